@@ -1,0 +1,196 @@
+// Everything that an object does is a component. One that data files, buttons or scripts name is declared in its
+// source file: see declare.h.
+#pragma once
+
+#include "platform/scene/object.h"
+#include "platform/scene/routine.h"
+#include "platform/scene/time.h"
+
+namespace talvik {
+
+class component_type;
+
+class component {
+public:
+    // Reads and assigns as a bool, and runs the callbacks when it changes.
+    class enabled_switch {
+    public:
+        explicit enabled_switch(component& owner) : owner_(owner) {}
+        operator bool() const { return on_; }
+        enabled_switch& operator=(bool on);
+        enabled_switch& operator=(const enabled_switch& other) { return *this = other.on_; }
+
+    private:
+        component& owner_;
+        bool on_ = true;
+    };
+
+    component();
+    component(const component&) = delete;
+    component& operator=(const component&) = delete;
+    virtual ~component();
+
+    object self() const { return owner_; }
+    // Enabled, on an active object.
+    bool live() const { return live_; }
+    template <class T>
+    ref<T> sibling() const {
+        return owner_.get<T>();
+    }
+    // Takes only this component off its object, at the frame's end.
+    void remove();
+
+    running_routine start(routine body) { return start_routine(owner_, std::move(body), this); }
+    void stop_all_routines() { stop_routines(owner_, this); }
+
+    const component_type& type() const { return *type_; }
+    detail::slot handle_slot() const { return slot_; }
+
+    // At the object's first activation, inside the activating call, even while this is disabled. Fields that come
+    // from data are set; those that a creator sets after `spawn` are not yet.
+    virtual void on_create() {}
+    // Whenever `live` changes.
+    virtual void on_enable() {}
+    virtual void on_disable() {}
+    // Once, before its first frame or step.
+    virtual void on_start() {}
+    virtual void on_frame() {}
+    virtual void on_step() {}
+    virtual void on_after_animation() {}
+    // Only if `on_create` ran.
+    virtual void on_destroy() {}
+
+    // After `watch_object`: the object's world pose is out of date. It comes once until the pose is read again, in
+    // the middle of the change, so only take a note here.
+    virtual void on_moved() {}
+    // After `watch_object`: the object's layer, or its own or an ancestor's parent, has changed.
+    virtual void on_rearranged() {}
+
+    enabled_switch enabled{*this};
+
+protected:
+    void watch_object();
+
+private:
+    friend struct component_life;
+
+    object owner_;
+    detail::slot slot_;
+    component_type* type_ = nullptr;
+    bool created_ = false;
+    bool started_ = false;
+    bool live_ = false;
+};
+
+// What the scene knows of a class of components: which callbacks it has, and all its instances.
+class component_type {
+public:
+    struct callbacks {
+        bool frame, step, after_animation;
+    };
+
+    template <class T>
+    static component_type& of();
+
+    std::string name;
+    int order = 0;  // within each phase, lower runs first; equal ones run by name
+    callbacks overrides;
+    std::vector<component*> instances;  // oldest first
+
+private:
+    component_type(const std::type_info& type, callbacks overrides);
+};
+
+// True also for an override that is private.
+#define TALVIK_OVERRIDES(T, callback) \
+    !requires { requires std::is_same_v<decltype(&T::callback), void (component::*)()>; }
+
+template <class T>
+component_type& component_type::of() {
+    static component_type type{
+        typeid(T),
+        {TALVIK_OVERRIDES(T, on_frame), TALVIK_OVERRIDES(T, on_step), TALVIK_OVERRIDES(T, on_after_animation)}};
+    return type;
+}
+
+#undef TALVIK_OVERRIDES
+
+// Calls `visit(T&)` for each live component of exactly this class, oldest first.
+template <class T>
+void for_each_live(auto&& visit) {
+    const auto& instances = component_type::of<T>().instances;
+    // By index, as `visit` may add more.
+    for (size_t i = 0, count = instances.size(); i < count; ++i) {
+        if (instances[i]->live()) visit(static_cast<T&>(*instances[i]));
+    }
+}
+
+// The oldest component of exactly this class on an active object.
+template <class T>
+ref<T> find_component() {
+    for (component* instance : component_type::of<T>().instances) {
+        if (instance->self().active()) return static_cast<T*>(instance);
+    }
+    return {};
+}
+
+namespace detail {
+void attach_component(object owner, std::unique_ptr<component> added, component_type& type);
+void wake_component(component& added);
+}  // namespace detail
+
+template <class T>
+ref<T> object::get() const {
+    for (component* candidate : components()) {
+        if (T* found = dynamic_cast<T*>(candidate)) return {found, candidate->handle_slot()};
+    }
+    return {};
+}
+
+template <class T>
+ref<T> object::get_in_parents() const {
+    for (object level = *this; level; level = level.parent()) {
+        if (const ref<T> found = level.get<T>()) return found;
+    }
+    return {};
+}
+
+template <class T>
+ref<T> object::get_in_children() const {
+    if (const ref<T> own = get<T>()) return own;
+    for (const object below : children_view()) {
+        if (const ref<T> found = below.get_in_children<T>()) return found;
+    }
+    return {};
+}
+
+template <class T>
+std::vector<ref<T>> object::get_all() const {
+    std::vector<ref<T>> all;
+    for (component* candidate : components()) {
+        if (T* found = dynamic_cast<T*>(candidate)) all.emplace_back(found, candidate->handle_slot());
+    }
+    return all;
+}
+
+template <class T>
+std::vector<ref<T>> object::get_all_in_children() const {
+    std::vector<ref<T>> all = get_all<T>();
+    for (const object below : children_view()) {
+        for (const ref<T>& found : below.get_all_in_children<T>()) all.push_back(found);
+    }
+    return all;
+}
+
+template <class T, class Prepare>
+ref<T> object::add(Prepare prepare) const {
+    if (!*this) return {};
+    auto owned = std::make_unique<T>();
+    T& added = *owned;
+    detail::attach_component(*this, std::move(owned), component_type::of<T>());
+    prepare(added);
+    detail::wake_component(added);
+    return &added;
+}
+
+}  // namespace talvik

@@ -1,0 +1,60 @@
+// The frame. In order: a pending level; input; the physics steps due; `on_frame`; routines; paths; animation;
+// `on_after_animation`; end-of-frame routines; destruction; effects. Drawing is up to whoever calls `run_frame`.
+// A step is `on_step`, then physics with its notices, then the routines that wait for a step.
+#pragma once
+
+#include <string_view>
+
+#include "platform/scene/component.h"
+
+namespace talvik {
+
+// Where the platform's other libraries join the frame.
+enum class phase {
+    input,
+    pointer,  // the interface takes its events
+    before_steps,
+    physics,  // once in each step
+    after_steps,
+    paths,
+    animation,
+    effects,         // particles, sound: what follows the finished frame
+    level_unloaded,  // between the old level's objects and the new one's
+    reset,           // after `reset_scene` has destroyed everything
+};
+
+// At namespace scope: `const loop_hook stepping{phase::physics, step_world};`
+struct loop_hook {
+    loop_hook(phase when, void (*run)());
+};
+
+void run_frame();
+void run_frames(int count);
+
+// Destroys every object and puts time back to zero.
+void reset_scene();
+
+void request_quit();
+bool quit_requested();
+
+// Runs `call`. If that goes through an empty reference, it ends there with a warning that names `where`.
+void report_empty_reference(object where, const empty_reference& error);
+void guarded(object where, auto&& call) try { call(); } catch (const empty_reference& error) {
+    report_empty_reference(where, error);
+}
+
+// Calls `call(Listener&)` on each component of `target` that is a `Listener`, guarded. True if there was one.
+template <class Listener>
+bool notify(object target, auto&& call) {
+    bool heard = false;
+    // By index, as a listener may add components.
+    for (size_t i = 0; i < target.components().size(); ++i) {
+        if (auto* listener = dynamic_cast<Listener*>(target.components()[i])) {
+            guarded(target, [&] { call(*listener); });
+            heard = true;
+        }
+    }
+    return heard;
+}
+
+}  // namespace talvik

@@ -1,0 +1,24 @@
+// The running game's state by name, for scripts and tests. A query is a class-wide field (`player.money`,
+// `girls[9].score`, `cs_body.sit_state`), `level`, or a property of an object: `@obj_player.position`, `.rotation`,
+// `.scale`, `.active`, `.layer`, `.parent`, any declared field of its components (`@label.text`), or one of a given
+// class (`@obj_lamp.point_light.enabled`). All of these throw `data_error`.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "platform/core/json.h"
+#include "platform/scene/object.h"
+
+namespace talvik {
+
+json read_query(std::string_view query);
+void write_query(std::string_view query, const json& value);
+
+// By name or the end of its path: an active object if there is one, else an inactive one, else empty.
+object find_anywhere(std::string_view path);
+
+// Over every class-wide field and every object's name, activity and pose.
+uint64_t state_hash();
+
+}  // namespace talvik

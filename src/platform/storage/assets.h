@@ -1,0 +1,86 @@
+// The game's read-only content, by name: the path below `assets/` without its ending.
+//
+// A kind of asset is a type with a `static constexpr std::string_view ending` and a
+// `static T decode(std::string_view bytes)` that throws `data_error`. Each asset is decoded once and then shared. One
+// that is missing or broken loads as nothing, with one warning.
+#pragma once
+
+#include <filesystem>
+#include <future>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/core/codec.h"
+#include "platform/core/log.h"
+#include "platform/core/text.h"
+
+namespace talvik {
+
+template <class T>
+using asset = std::shared_ptr<const T>;
+
+// `assets/` beside the executable, or `../share/talvik/assets` when installed, unless set.
+void set_asset_folder(std::filesystem::path folder);
+const std::filesystem::path& asset_folder();
+
+// With any ending when none is given.
+bool asset_exists(std::string_view name, std::string_view ending = {});
+// The names that begin with `prefix`, sorted.
+std::vector<std::string> list_assets(std::string_view prefix, std::string_view ending);
+// Uncached. Warns when the file is missing.
+std::optional<std::string> read_asset(std::string_view name, std::string_view ending);
+
+// Uncached, for what is used once, such as a picture on its way to the graphics card.
+template <class T>
+asset<T> decode_asset(std::string_view name) try {
+    const auto bytes = read_asset(name, T::ending);
+    return bytes ? std::make_shared<const T>(T::decode(*bytes)) : nullptr;
+} catch (const data_error& error) {
+    log_warning("{}{}: {}", name, T::ending, error.what());
+    return nullptr;
+}
+
+namespace detail {
+template <class T>
+inline name_map<std::shared_future<asset<T>>> asset_cache;
+
+template <class T>
+const std::shared_future<asset<T>>& request_asset(std::string_view name, std::launch when) {
+    if (const auto known = asset_cache<T>.find(name); known != asset_cache<T>.end()) return known->second;
+    asset_folder();  // lists the files, which other threads must find done
+    return asset_cache<T>[std::string{name}] = std::async(when, decode_asset<T>, std::string{name}).share();
+}
+}  // namespace detail
+
+// An empty name loads as nothing, silently.
+template <class T>
+asset<T> load_asset(std::string_view name) {
+    return name.empty() ? nullptr : detail::request_asset<T>(name, std::launch::deferred).get();
+}
+
+// Starts decoding in the background, for a `load_asset` some frames later. That one waits if it must, so how fast
+// the disk is never changes what happens in the game.
+template <class T>
+void preload_asset(std::string_view name) {
+    detail::request_asset<T>(name, std::launch::async);
+}
+
+struct json_file {
+    static constexpr std::string_view ending = ".json";
+    static json_file decode(std::string_view bytes) { return {json::parse(bytes)}; }
+
+    json root;
+};
+
+// A field that names an asset. Reading one that does not exist is an error, so the content check finds it.
+struct asset_name : std::string {
+    using std::string::string;
+    asset_name(std::string name) : std::string(std::move(name)) {}
+
+    json to_json() const { return std::string{*this}; }
+    void from_json(const json& source, read_context&);
+};
+
+}  // namespace talvik

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace talvik {
+
+struct pixel {
+    uint8_t r = 0, g = 0, b = 0, a = 0;
+
+    bool operator==(const pixel&) const = default;
+};
+
+// A picture in memory: sRGB with straight opacity, top row first.
+struct image {
+    static constexpr std::string_view ending = ".png";
+    // Throws `data_error`.
+    static image decode(std::string_view png);
+
+    image() = default;
+    image(int width, int height, pixel fill = {});
+
+    std::string to_png() const;
+    image resized(int new_width, int new_height) const;
+    // Copies `source` with its top left corner at (left, top); what falls outside is cut off.
+    void paste(const image& source, int left, int top);
+
+    bool empty() const { return pixels.empty(); }
+    pixel& at(int x, int y) { return pixels[static_cast<size_t>(y) * width + x]; }
+    const pixel& at(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
+
+    int width = 0;
+    int height = 0;
+    std::vector<pixel> pixels;
+};
+
+}  // namespace talvik
