@@ -17,7 +17,7 @@ from math import cos, radians, sin
 Bone = namedtuple("Bone", "name parent position rotation")
 
 ARM_SPREAD = 35  # degrees between a resting arm and the vertical
-SHOULDER = (0.138, 1.283, -0.018)  # the right arm's joint
+SHOULDER = (0.126, 1.277, -0.018)  # the right arm's joint
 UPPER_ARM, FOREARM, PALM = 0.255, 0.22, 0.078  # m
 FINGER_JOINT = 0.036  # m from a knuckle to the finger's second bone
 LEG_X, HIP_Y, KNEE_Y, ANKLE_Y = 0.076, 0.85, 0.47, 0.075  # m

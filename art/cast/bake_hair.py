@@ -1,0 +1,34 @@
+"""Bakes every hair style, and the pictures that they share."""
+
+import numpy as np
+
+from cast import export, locks
+from cast.hairstyles import STYLES
+from cast.skeleton import UP, Bone
+from cast.surface import Y, join
+from kit import Material, Node, output, write_model
+from kit.outputs import write_picture
+from kit.space import aim
+
+FRAME = Bone("hair", None, locks.ORIGIN, UP)
+# The same as materials/mat_hair, which takes its place once the hair is worn.
+LOOK = {"_MainTex": "hair/tex_hair", "_Color": "#4c3131", "gain": 255 / 106, "_MainTex2": "hair/tex_gleam", "outline": 0.0008}
+
+
+def hair(name, style):
+    lengths = export.mesh(join(*style.lengths), Material("hair", **LOOK), FRAME)
+    crown = export.mesh(style.crown(), Material("hair_top", **LOOK), FRAME)
+    root = Node(name, export.rig(style.bones(), FRAME), Node("mesh_hair", lengths, crown))
+    for slot, (at, outward) in style.slots().items():
+        root.anchor(slot, **export.local(FRAME, at, aim(np.cross(outward, np.cross(Y, outward)), outward)))
+    if style.falls_in_front:
+        root.anchor("front_fix")
+    return root
+
+
+@output
+def styles(out):
+    for key, make in STYLES.items():
+        write_model(out, f"hair/pf_hair_{key}", hair(f"pf_hair_{key}", make()), ao=0)
+    write_picture(out.path("hair/tex_hair.png"), locks.PICTURE)
+    write_picture(out.path("hair/tex_gleam.png"), locks.GLEAM)

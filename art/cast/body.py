@@ -1,0 +1,89 @@
+"""The body. Its own mesh wears a T-shirt and knee-length shorts, and has nothing beneath them."""
+
+import numpy as np
+
+from cast import figure, head, skeleton
+from cast.figure import ARM, ARM_SIDES, LEG, LEG_SIDES, SEAT_Y, TORSO, TORSO_SIDES, WRIST, loft, stations
+from cast.surface import circle, grid, join, mix, oval, ramp, rgb, tube
+
+SKIN = "#ffe6d6"
+SKIN_SHADOW = rgb("#e8c8cc")  # a factor on SKIN
+SLEEVE_END, SHORTS_END = 0.12, 0.47  # m down the arm; m above the floor
+TUCK = 0.012  # m that a morph draws the base layer in, under a garment
+UNDER_SKIRT, UNDER_SLEEVES, UNDER_TOP = 5, 10, 11
+LEGWEAR_TOP = 0.56  # m; the height of the top edge of a legwear picture
+
+# offset towards the thumb (m), length (m), the bones' stem
+FINGERS = [(0.025, 0.070, "index"), (0.008, 0.076, "fingers"), (-0.009, 0.071, "fingers"), (-0.025, 0.057, "fingers")]
+
+
+def _neck():
+    sections = [(1.32, 0.036, 0.014, -0.058), (1.35, 0.029, 0.011, -0.050), (1.38, 0.027, 0.015, -0.043), (1.43, 0.031, 0.024, -0.046)]
+    neck = grid([[oval(angle, *section) for angle in circle(10)] for section in sections])
+    # The jaw's shadow is painted on, so the chin reads in any light.
+    return neck.painted(lambda point: mix(np.ones(3), SKIN_SHADOW, ramp(point[1], 1.34, 1.38))).skinned(figure.neck_weights)
+
+
+def _finger(forward, length, stem):
+    knuckle = WRIST + skeleton.PALM
+    joint = knuckle + skeleton.FINGER_JOINT
+    rings = [(knuckle - 0.012, 0.0092), (knuckle + 0.008, 0.0088), (joint, 0.0076), (knuckle + length - 0.006, 0.0062), (knuckle + length, 0.001)]
+    finger = tube([skeleton.along_arm(1, distance, forward) for distance, _ in rings], [radius for _, radius in rings], sides=5)
+    joints = (f"{stem}.01.R", knuckle - 0.012, knuckle + 0.01), (f"{stem}.02.R", joint - 0.01, joint + 0.01)
+    return finger.skinned(lambda point: figure.chain(figure.arm_distance(point), "hand.R", *joints))
+
+
+def _thumb():
+    root, joint = (np.array(skeleton.BY_NAME[f"thumb.0{index}.R"].position) for index in (1, 2))
+    thumb = tube([mix(root, joint, share) for share in (-0.3, 0.35, 1, 1.6, 1.76)], [0.008, 0.0125, 0.009, 0.007, 0.001], sides=5)
+    joints = ("thumb.01.R", -0.3, 0.4), ("thumb.02.R", 0.75, 1.25)
+    return thumb.skinned(lambda point: figure.chain((point - root) @ (joint - root) / np.sum((joint - root) ** 2), "hand.R", *joints))
+
+
+def _arms():
+    arm = loft(figure.arm_point, [(distance, 0) for distance in stations(ARM, SLEEVE_END - 0.03, ARM[-1][0])], ARM_SIDES)
+    return join(arm.skinned(figure.arm_weights), _thumb(), *(_finger(*finger) for finger in FINGERS)).paired()
+
+
+def _tucked(surface, share, *morphs):
+    offsets = np.array([-normal * TUCK * share(point) for point, normal in zip(surface.points, surface.normals)])
+    for index in morphs:
+        surface = surface.morphed(index, offsets)
+    return surface
+
+
+def _t_shirt():
+    trunk = loft(figure.torso_point, [(y, 0) for y in stations(TORSO, 0.98, TORSO[-1][0])], TORSO_SIDES)
+    rings = [(distance, 0.002) for distance in stations(ARM, ARM[0][0], SLEEVE_END)]
+    sleeve = loft(figure.arm_point, rings, ARM_SIDES).skinned(figure.arm_weights)
+    shirt = join(trunk.skinned(figure.torso_weights), sleeve.paired())
+    return _tucked(shirt, lambda point: ramp(point[1], 1.337, 1.315), UNDER_SLEEVES, UNDER_TOP)
+
+
+def _shorts():
+    waist = [(y, 0) for y in stations(TORSO, SEAT_Y, 0.98)]
+    shorts = figure.breeches(waist, [(y, 0.002) for y in stations(LEG, SHORTS_END, LEG[-1][0])])
+    return _tucked(shorts, lambda point: ramp(point[1], 0.5, 0.62), UNDER_SKIRT)
+
+
+def _legs():
+    rings = [(0, -0.03)] + [(y, 0) for y in stations(LEG, 0, SHORTS_END)] + [(SHORTS_END + 0.02, -0.004)]
+    leg = loft(figure.leg_point, rings, LEG_SIDES, lambda share, y: (share, 0.99 - 0.98 * y / LEGWEAR_TOP))
+    return leg.skinned(figure.leg_weights).paired()
+
+
+def parts():
+    """(material's name, its description, its surface), in the order that the game counts them."""
+    skin = {"_Color": SKIN, "outline": 0.0012, "emission": 0.12}
+    cloth = {"outline": 0.002}
+    eye_layers = {"_MainTex2": "cast/tex_eyes_std", "_Color2": "#829eee", "gain2": 1.2, "_MainTex3": "cast/tex_eyes_light"}
+    face_layers = {"_MainTex2": "cast/tex_empty", "_MainTex3": "cast/tex_ebrows_std"}
+    legwear = {"_MainTex2": "cast/tex_empty", "_Color2": "#b7b7b7", "gain2": 255 / 183}
+    return [
+        ("skin", skin, join(_neck(), _arms())),
+        ("t_shirt", {**cloth, "_MainTex2": "clothes/tex_11005"}, _t_shirt()),
+        ("legs", {**skin, **legwear}, _legs()),
+        ("shorts", {**cloth, "_Color": "#4a4a5e", "_MainTex2": "clothes/tex_10008"}, _shorts()),
+        ("eyes", {"_MainTex": "cast/tex_sclera", **eye_layers, "emission": 0.55}, head.eyes()),
+        ("face", {**skin, "_MainTex": "cast/tex_face", **face_layers, "emission": 0.35}, head.face()),
+    ]

@@ -1,0 +1,95 @@
+"""The face's pictures, drawn in millimetres: the eye's about the iris, the rest about the eye line."""
+
+from cast.head import EYE_PICTURE, EYE_Y, FACE_PICTURE, FACE_TOP
+
+
+def _svg(pixels, left, top, size, body):
+    return (
+        f'<svg xmlns="http://www.w3.org/2000/svg" width="{pixels}" height="{pixels}" '
+        f'viewBox="{left} {top} {size} {size}">{body}</svg>'
+    )
+
+
+def _eye(body):
+    return _svg(256, -EYE_PICTURE / 2, -EYE_PICTURE / 2, EYE_PICTURE, body)
+
+
+def _face(right_half, middle=""):
+    body = f'{middle}{right_half}<g transform="scale(-1 1)">{right_half}</g>'
+    return _svg(512, -FACE_PICTURE / 2, EYE_Y - FACE_TOP, FACE_PICTURE, body)
+
+
+def _glow(name, x, y, width, height, colour, opacity):
+    return f"""
+        <radialGradient id="{name}"><stop offset=".25" stop-color="{colour}" stop-opacity="{opacity}"/>
+        <stop offset="1" stop-color="{colour}" stop-opacity="0"/></radialGradient>
+        <ellipse cx="{x}" cy="{y}" rx="{width}" ry="{height}" fill="url(#{name})"/>"""
+
+
+def _iris(width, height, pupil):
+    """Grey, for the eye colour to tint: dark under the lid and bright below."""
+    return _eye(f"""
+        <linearGradient id="depth" x2="0" y2="1"><stop offset=".15" stop-color="#2c2c34"/>
+        <stop offset=".5" stop-color="#858588"/><stop offset=".9" stop-color="#d8d8d8"/></linearGradient>
+        <g transform="scale({width} {height})">
+        <circle r="1" fill="#26262c"/><circle r=".91" fill="url(#depth)"/>
+        <path d="M-.66 .42Q0 .12 .66 .42Q.42 .84 0 .85Q-.42 .84-.66 .42" fill="#fff" opacity=".7"/>
+        <circle cy="-.04" r="{pupil * 1.55}" fill="none" stroke="#303038" stroke-width=".05" opacity=".35"/>
+        <ellipse cy="-.06" rx="{pupil}" ry="{pupil * 1.1}" fill="#1c1a24"/></g>""")
+
+
+def _highlight(scale):
+    return _eye(f"""<g transform="scale({scale})" fill="#fff">
+        <ellipse cx="-4" cy="-3.4" rx="2.9" ry="2.4" transform="rotate(-25 -3.6 -3.2)"/>
+        <circle cx="4" cy="4.2" r="1.1" opacity=".85"/></g>""")
+
+
+def _brow(inner, middle, outer):
+    """A tapered stroke through three heights above the eye line."""
+    return _face(f"""<path fill="#63464a" d="M16.5 {-inner}Q36 {-middle - 1.5} 56 {-outer}
+        Q36 {-middle + 2} 17 {-inner + 1.9}z"/>""")
+
+
+def _blush(opacity, strokes):
+    hatching = "".join(f"M{37 + 4.5 * index} 19.5l-2 5.5" for index in range(strokes))
+    return _face(
+        _glow("cheek", 42, 22, 22, 12, "#ff6f82", opacity)
+        + f'<path d="{hatching}" stroke="#e4586c" stroke-width=".6" stroke-linecap="round" opacity=".7"/>'
+    )
+
+
+SCLERA = _eye("""
+    <linearGradient id="shade" x2="0" y2="1"><stop offset=".33" stop-color="#c4bcd6"/>
+    <stop offset=".46" stop-color="#fffdfb"/></linearGradient>
+    <rect x="-24" y="-24" width="48" height="48" fill="url(#shade)"/>""")
+
+SKIN = _face(
+    _glow("cheek", 44, 22, 25, 14, "#ff9ca2", 0.28) + _glow("lid", 41, -8, 21, 12, "#f0aaa0", 0.4),
+    '<rect x="-80" y="-70" width="160" height="170" fill="#fff"/>'
+    + _glow("lip", 0, 55, 11, 4.2, "#f7868e", 0.5)
+    + _glow("nose", 0, 27, 6, 6, "#ffb4ac", 0.4)
+    + '<path transform="translate(0 -1.5)" d="M1.2 25.5Q3 30.5 .2 32.6Q-1 32.8-1.8 32.2Q1.6 30.6 1.2 25.5" fill="#cf8f88"/>',
+)
+
+GLOOM = _face(
+    '<path d="M3 -16v22M9 -17v17M14 -18v11" stroke="#6f74b8" stroke-width=".7" stroke-linecap="round" opacity=".6"/>',
+    _glow("pallor", 0, -14, 70, 30, "#7f86d0", 0.45),
+)
+
+PICTURES = {
+    "tex_face": SKIN,
+    "tex_sclera": SCLERA,
+    "tex_eyes_std": _iris(10.4, 12.2, 0.33),
+    "tex_eyes_round": _iris(10.2, 10.8, 0.3),
+    "tex_eyes_small": _iris(5.8, 6.6, 0.28),
+    "tex_eyes_light": _highlight(1),
+    "tex_eyes_light_r": _highlight(0.8),
+    "tex_eyes_light_s": _highlight(0.55),
+    "tex_ebrows_std": _brow(24.5, 29.5, 22),
+    "tex_ebrows_angry": _brow(18, 23, 26),
+    "tex_ebrows_sad": _brow(27, 23.5, 20),
+    "tex_blush": _blush(0.62, 4),
+    "tex_blush2": _blush(0.42, 3),
+    "tex_blush3": GLOOM,
+    "tex_empty": _svg(4, 0, 0, 1, ""),
+}

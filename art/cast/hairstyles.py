@@ -1,0 +1,207 @@
+"""The hair styles: each is a fringe, side locks and back hair, with whatever is tied up."""
+
+from dataclasses import dataclass, field
+
+import numpy as np
+
+from cast import locks
+from cast.figure import blend
+from cast.locks import BOB, CLOSE, FLICKED, LONG, ROOT, hanging, lock, on_head, swaying
+from cast.skeleton import DOWN, Bone
+from cast.surface import Z, join, ramp, spline, unit
+
+LEFT = np.array([-1, 1, 1])
+BACK_BONES = {"right": "bone_hback.001", "middle": "bone_hback.002", "left": "bone_hback.003"}
+TAIL_STEMS = {"right": "bone_htail_right", "middle": "bone_htail", "left": "bone_htail_left"}
+
+# A fringe's locks: the azimuths of root and tip, the tip's height, the width, the length of the
+# point, and its hook. Broad locks give the shape, and a thin one or two loosen it.
+SWEPT = [
+    (-44, -57, 1.446, 26, 44, 5),
+    (-29, -42, 1.478, 19, 40, -3),
+    (-24, -18, 1.484, 7, 36, 5),
+    (-24, -3, 1.470, 22, 42, 9),
+    (-12, 19, 1.481, 31, 34, 11),
+    (4, 37, 1.474, 9, 40, 8),
+    (16, 50, 1.452, 36, 46, 8),
+]
+CURTAIN = [
+    (-26, -57, 1.444, 30, 46, 2),
+    (-10, -34, 1.477, 30, 38, -13),
+    (-3, -15, 1.480, 9, 40, 2),
+    (-4, -2, 1.468, 12, 44, 7),
+    (5, 18, 1.484, 11, 36, 1),
+    (11, 35, 1.477, 30, 38, 13),
+    (26, 57, 1.444, 30, 46, -2),
+]
+FULL = [
+    (-48, -55, 1.452, 22, 36, 4),
+    (-32, -37, 1.483, 25, 15, 3),
+    (-14, -15, 1.484, 23, 13, 2),
+    (-2, -1, 1.476, 9, 30, 2),
+    (10, 14, 1.484, 26, 13, -2),
+    (30, 37, 1.483, 26, 15, -3),
+    (48, 55, 1.452, 22, 36, -4),
+]
+TOUSLED = [
+    (-30, -54, 1.458, 30, 40, -6),
+    (-4, -29, 1.481, 30, 32, -11),
+    (12, -8, 1.474, 22, 38, -7),
+    (18, 6, 1.470, 8, 40, -5),
+    (25, 26, 1.488, 15, 32, -5),
+    (33, 42, 1.479, 19, 36, 4),
+    (46, 58, 1.452, 24, 40, -5),
+]
+OPEN = [
+    (-50, -62, 1.45, 24, 44, 4),
+    (-36, -47, 1.49, 22, 36, -8),
+    (-34, -22, 1.478, 6, 40, 4),
+    (-34, 0, 1.496, 28, 36, 14),
+    (-18, 28, 1.481, 34, 38, 14),
+    (8, 52, 1.45, 38, 46, 8),
+]
+
+
+@dataclass
+class Style:
+    """`crown` and `lengths` become the two materials. Ornaments sit at `ties`, given for her right."""
+
+    fringe: list
+    lengths: list = field(default_factory=list)
+    chains: dict = field(default_factory=dict)
+    ties: tuple = None
+    falls_in_front: bool = False
+
+    def sides(self, end_y, fall=BOB, width=19, point=45):
+        strand = lock(68, 70, end_y, width + 4, fall, lift=0.006, point=point, hook=-11)
+        behind = lock(86, 87, min(end_y + 0.025, 1.455), 24, fall, lift=0.005, hook=-6)
+        return self._beside(join(strand, behind), 0.3)
+
+    def front_locks(self, end_y):
+        """Long locks that come forward over the collarbones."""
+        through = [on_head(74, 62), (0.087, 1.47, 0.022), (0.083, 1.39, 0.032), (0.083, 1.31, 0.066), (0.08, (1.31 + end_y) / 2, 0.104), (0.07, end_y, 0.122)]
+        return self._beside(locks.loose_lock(through, 0.036, (0.7, 0, 0.7), rings=9, first_reach=62), 0.0)
+
+    def _beside(self, right, share):
+        self.lengths += [right.skinned(swaying("bone_hright", share, 1.5, 1.38)), right.mirrored().skinned(swaying("bone_hleft", share, 1.5, 1.38))]
+        return self
+
+    def back(self, end_y, fall, rise=0.0, ragged=0.01, point=38, first=98, wave=0.0):
+        """Locks from ear to ear. Those at the sides end `rise` higher, and every other `ragged` higher."""
+        for index, azimuth in enumerate(np.linspace(first, 360 - first, 9)):
+            end = end_y + rise * (abs(index - 4) / 4) ** 2 + ragged * (index % 2)
+            strand = lock(azimuth, azimuth, end, 30, fall, 0.001 + 0.003 * (index % 2), point=point, wave=wave * (-1) ** (index > 4))
+            self.lengths.append(strand.skinned(self._back_weights if fall is not CLOSE else {ROOT: 1}))
+        return self
+
+    def layer(self, end_y, fall=FLICKED):
+        """A shorter, livelier layer over the back hair."""
+        for azimuth in (104, 135, 166, 194, 225, 256):
+            self.lengths.append(lock(azimuth, azimuth + (azimuth - 180) * 0.1, end_y, 30, fall, 0.011).skinned({ROOT: 1}))
+        return self
+
+    def gathered(self):
+        return self.back(1.402, CLOSE, rise=0.06, ragged=0, point=22, first=102)
+
+    def flowing(self, end_y, **cut):
+        for place, x in (("right", 0.06), ("middle", 0), ("left", -0.06)):
+            self._chain(place, [(x, 1.47, -0.09), (x, 1.33, -0.115), (x, end_y, -0.12)])
+        return self.back(end_y, LONG, **{"rise": 0.06, "ragged": 0.025, "point": 70, "first": 94, **cut})
+
+    def _back_weights(self, point):
+        def strand(place):
+            return (hanging(self.chains[place]) if self.chains else swaying(BACK_BONES[place], 0.5, 1.49, 1.38))(point)
+
+        return blend(strand("middle"), strand("right" if point[0] > 0 else "left"), ramp(abs(point[0]), 0.0, 0.08))
+
+    def _chain(self, place, through):
+        names = [BACK_BONES[place]] + [f"{TAIL_STEMS[place]}.00{number}" for number in range(1, 5 if place == "middle" else 4)]
+        joints = spline(through, len(names) + 1)
+        self.chains[place] = [Bone(name, parent, tuple(at), DOWN) for name, parent, at in zip(names, [ROOT] + names, joints)]
+        return hanging(self.chains[place])
+
+    def tied(self, make, through, *shape, **options):
+        """One tail or braid down the middle, or a pair if `through` starts off centre."""
+        through = np.array(through)
+        right = make(through, *shape, **options)
+        if make is locks.tail:
+            heading = unit(through[1] - through[0])
+            right = join(right, locks.band(through[0] + heading * 0.01, heading, 0.017))
+        if through[0][0] == 0:
+            self.lengths.append(right.skinned(self._chain("middle", through)))
+            return self
+        self.ties = tuple(through[0] + unit(through[0] - locks.CENTRE) * 0.022)
+        self.lengths += [right.skinned(self._chain("right", through)), right.mirrored().skinned(self._chain("left", through * LEFT))]
+        return self
+
+    def buns(self, azimuth, reach, radius):
+        bun = locks.bun(on_head(azimuth, reach, radius * 0.75), radius)
+        self.lengths.append((bun if azimuth == 180 else bun.paired()).skinned({ROOT: 1}))
+        return self
+
+    def crown(self):
+        def weights(point):
+            bone = "bone_htop.00" + ("1" if point[0] > 0.025 else "3" if point[0] < -0.025 else "2")
+            return swaying(bone, 0.18, 1.56, 1.48)(point)
+
+        fringe = [
+            lock(*course, lift=0.003 + 0.002 * (index % 2), point=point, hook=hook)
+            for index, (*course, point, hook) in enumerate(self.fringe)
+        ]
+        top = [lock(azimuth, azimuth, 1.535, 44, lift=0.0005, point=20) for azimuth in (-42, 0, 42)]
+        return join(locks.cap(), join(*fringe, *top).skinned(weights))
+
+    def bones(self):
+        rest = {
+            "bone_htop.001": on_head(35, 45),
+            "bone_htop.002": on_head(0, 45),
+            "bone_htop.003": on_head(-35, 45),
+            "bone_hright": on_head(70, 80),
+            "bone_hleft": on_head(-70, 80),
+            **{BACK_BONES[place]: on_head(azimuth, 85) for place, azimuth in (("right", 135), ("middle", 180), ("left", 225)) if place not in self.chains},
+        }
+        sway = [Bone(name, ROOT, tuple(at), DOWN) for name, at in rest.items()]
+        return [Bone(ROOT, None, tuple(locks.ORIGIN), DOWN), *sway, *(bone for bones in self.chains.values() for bone in bones)]
+
+    def slots(self):
+        """Each ornament point's position, and the direction that it faces."""
+        temple = on_head(62, 58, 0.013)
+        tie = np.array(self.ties) if self.ties else on_head(84, 76, 0.013)
+        places = {"slot0": temple * LEFT, "slot1": temple, "slot3": tie * LEFT, "slot4": tie}
+        return {name: (at, unit(locks.hair_normal(at) + 0.3 * Z)) for name, at in places.items()}
+
+
+def _in_front():
+    through = [(0.068, 1.425, -0.03), (0.084, 1.37, 0.012), (0.088, 1.31, 0.078), (0.086, 1.23, 0.128), (0.078, 1.12, 0.138)]
+    return Style(CURTAIN, falls_in_front=True).sides(1.41).gathered().tied(locks.tail, through, 0.027)
+
+
+HIGH_TAILS = [(0.066, 1.545, -0.058), (0.112, 1.545, -0.09), (0.132, 1.44, -0.112), (0.128, 1.30, -0.135), (0.14, 1.14, -0.14)]
+SPORTY_TAILS = [(0.07, 1.50, -0.066), (0.112, 1.495, -0.09), (0.132, 1.43, -0.102), (0.122, 1.34, -0.108)]
+SHORT_TAILS = [(0.052, 1.435, -0.066), (0.08, 1.41, -0.09), (0.096, 1.37, -0.104), (0.098, 1.315, -0.116)]
+RINGLETS = [(0.062, 1.46, -0.07), (0.098, 1.43, -0.105), (0.108, 1.34, -0.13), (0.112, 1.26, -0.135), (0.106, 1.17, -0.135)]
+BUN_TAILS = [(0.074, 1.53, -0.06), (0.104, 1.49, -0.085), (0.114, 1.39, -0.108), (0.12, 1.29, -0.125), (0.108, 1.19, -0.13)]
+PONYTAIL = [(0, 1.545, -0.094), (0, 1.562, -0.145), (0, 1.48, -0.178), (0, 1.35, -0.165), (0, 1.19, -0.165)]
+BRAID = [(0, 1.45, -0.098), (0, 1.35, -0.112), (0, 1.24, -0.122), (0, 1.07, -0.115)]
+TWO_BRAIDS = [(0.056, 1.455, -0.07), (0.082, 1.37, -0.092), (0.104, 1.27, -0.116), (0.122, 1.10, -0.112)]
+
+STYLES = {
+    "long": lambda: Style(SWEPT).sides(1.40).front_locks(1.2).flowing(1.06),
+    "long2": lambda: Style(OPEN).sides(1.37, FLICKED).flowing(1.1, wave=9, ragged=0.05).layer(1.37),
+    "longbun": lambda: Style(CURTAIN).sides(1.38).flowing(1.13).buns(180, 48, 0.04),
+    "medium": lambda: Style(TOUSLED).sides(1.41).front_locks(1.27).flowing(1.235, rise=0.04, point=50),
+    "medium1": lambda: Style(FULL).sides(1.365, point=22).back(1.352, BOB, ragged=0.002, point=16, first=92),
+    "short": lambda: Style(TOUSLED).sides(1.425, CLOSE).back(1.385, CLOSE, rise=0.06, ragged=0.015).layer(1.45),
+    "shizuku": lambda: Style(OPEN).sides(1.362).back(1.40, BOB, rise=-0.028, ragged=0.004, point=28, first=92),
+    "yuu": lambda: Style(SWEPT).sides(1.385).back(1.352, FLICKED, rise=0.012, first=92).layer(1.43, BOB),
+    "ponytail": lambda: Style(SWEPT).sides(1.39, width=14).gathered().tied(locks.tail, PONYTAIL, 0.04, count=6),
+    "braid": lambda: Style(CURTAIN).sides(1.39, width=15).gathered().tied(locks.braid, BRAID, 0.028, 11),
+    "2braid": lambda: Style(FULL).sides(1.40).gathered().tied(locks.braid, TWO_BRAIDS, 0.023, 10),
+    "2tail": lambda: Style(SWEPT).sides(1.39).gathered().tied(locks.tail, HIGH_TAILS, 0.033),
+    "2stail": lambda: Style(TOUSLED).sides(1.42, width=15).gathered().tied(locks.tail, SPORTY_TAILS, 0.028, rings=9),
+    "2mtail": lambda: Style(CURTAIN).sides(1.40).gathered().tied(locks.tail, SHORT_TAILS, 0.023, rings=8),
+    "2rtail": lambda: Style(OPEN).sides(1.385).gathered().tied(locks.tail, RINGLETS, 0.034, count=4, twist=0.9, rings=14),
+    "2ftail": _in_front,
+    "2bun": lambda: Style(TOUSLED).sides(1.395, width=14).gathered().buns(128, 104, 0.034),
+    "2tailbun": lambda: Style(CURTAIN).sides(1.40).gathered().buns(112, 52, 0.033).tied(locks.tail, BUN_TAILS, 0.02, count=4, rings=9),
+}

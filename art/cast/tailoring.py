@@ -1,0 +1,159 @@
+"""The pieces that garments are sewn from. Cloth reads the garment's fabric; trims are painted.
+
+Tops and bottoms mix freely because they agree on ease at the waist: a tucked top lies inside every
+bottom, and a loose one outside.
+"""
+
+import numpy as np
+
+from cast import figure
+from cast.fabrics import sleeve_uv, wrap_uv
+from cast.figure import ARM, ARM_SIDES, LEG, SEAT_Y, TORSO, TORSO_SIDES, WRIST, loft, stations, torso_point
+from cast.surface import Y, Z, ball, circle, grid, join, look_up, mix, oval, ramp, rgb, spline, tube, turn
+
+WAIST_Y, NECK_Y = 1.03, TORSO[-1][0]  # m
+TUCKED_EASE, BOTTOM_EASE, LOOSE_EASE, CHEST_EASE = 0.004, 0.010, 0.018, 0.007  # m
+KNEE_LENGTH, MIDI, MAXI = 0.43, 0.33, 0.13  # m; heights of a hem
+
+# A sleeve's (distance from the shoulder, ease) where it changes.
+SHORT = [(0, 0.006), (0.145, 0.010)]
+PUFFED = [(-0.02, 0.009), (0.05, 0.016), (0.12, 0.019), (0.145, 0.006), (0.16, 0.006)]
+ELBOW = [(0, 0.006), (0.18, 0.007), (0.185, 0.010), (0.212, 0.010)]
+FITTED = [(0, 0.006), (0.39, 0.007), (WRIST - 0.004, 0.006)]
+BISHOP = [(0, 0.007), (0.255, 0.011), (0.39, 0.019), (0.425, 0.017), (0.44, 0.005), (WRIST, 0.005)]
+BELL = [(0, 0.007), (0.255, 0.009), (0.39, 0.026), (WRIST - 0.01, 0.046)]
+WIDE = [(0, 0.007), (0.12, 0.016), (0.255, 0.036), (0.44, 0.062)]
+
+
+def _eased(table, start, cut):
+    """Rings at every key of the cut, and at the figure's own where the cut has none near."""
+    keys = [key for key, _ in cut]
+    own = [key for key in stations(table, start, keys[-1]) if min(abs(key - other) for other in keys) > 0.012]
+    return [(key, look_up(cut, key)[0]) for key in sorted(own + keys)]
+
+
+def _trunk(cut, hem=()):
+    rings = [*hem, *_eased(TORSO, cut[0][0], cut + [(1.185, CHEST_EASE), (NECK_Y, 0.005)]), (NECK_Y, -0.012)]
+    return loft(torso_point, rings, TORSO_SIDES, wrap_uv).skinned(figure.torso_weights)
+
+
+def tucked_body():
+    return _trunk([(0.99, TUCKED_EASE), (WAIST_Y, TUCKED_EASE), (1.05, 0.013)])
+
+
+def loose_body(hem_y=0.9):
+    return _trunk([(hem_y, LOOSE_EASE), (hem_y + 0.015, LOOSE_EASE), (WAIST_Y, LOOSE_EASE + 0.003)], hem=[(hem_y, 0.006)])
+
+
+def sleeves(cut):
+    rings = _eased(ARM, ARM[0][0], cut)
+    end, ease = rings[-1]
+    sleeve = loft(figure.arm_point, rings + [(end - 0.002 - ease * 0.5, -0.002)], ARM_SIDES, sleeve_uv)
+    return sleeve.skinned(figure.arm_weights).paired()
+
+
+def _skirt_point(angle, y, flare):
+    if y >= SEAT_Y:
+        return torso_point(angle, y, BOTTOM_EASE)
+    half_width, front, back = look_up(TORSO, SEAT_Y)
+    spread = BOTTOM_EASE + flare * (SEAT_Y - y)
+    depth = BOTTOM_EASE + flare * 0.62 * (SEAT_Y - y)
+    return oval(angle, y, half_width + spread, front + depth, back - depth, figure.SQUARENESS)
+
+
+def skirt(hem_y, flare=0.16, folds=0.008, pleated=False):
+    """`flare` is m outward for each m down; `folds` is their depth at the hem, m."""
+    sides = 2 * TORSO_SIDES
+    heights = [WAIST_Y, 0.98, 0.92, SEAT_Y, 0.79, 0.70, 0.58, 0.50] + [y for y in (0.42,) if y > hem_y + 0.03] + [hem_y]
+
+    def point(column, y):
+        at = _skirt_point(circle(sides)[column], y, flare)
+        ripple = column % 2 * 2 - 0.6 if pleated else (1, 0.3, -0.8, 0.3)[column % 4] + 0.4 * np.cos(column * 6 * np.pi / sides)
+        return at * (1 + np.array([1, 0, 1]) * ripple * folds / 0.15 * np.clip((0.88 - y) / (0.88 - hem_y), 0, 1) ** 0.7)
+
+    rows = [[point(column, y) for column in range(sides + 1)] for y in heights]
+    uvs = [[wrap_uv(column / sides, y) for column in range(sides + 1)] for y in heights]
+    return grid(rows, uvs=uvs).skinned(figure.skirt_weights)
+
+
+def trousers(hem_y, hem_ease, knee_ease=None):
+    knee = [(0.47, knee_ease)] if knee_ease else []
+    cut = [(hem_y, hem_ease), *knee, (LEG[-1][0], BOTTOM_EASE)]
+    # Cloth hangs straight past the calf, so it gets back the width that the ankle loses.
+    legs = [(y, ease + 0.014 * ramp(y, 0.35, 0.12)) for y, ease in _eased(LEG, hem_y, cut)]
+    waist = [(y, BOTTOM_EASE) for y in stations(TORSO, SEAT_Y, WAIST_Y)]
+    return figure.breeches(waist, [(hem_y + 0.01, 0.0)] + legs, wrap_uv)
+
+
+def belt(colour, low=1.005, high=WAIST_Y + 0.004, ease=0.014):
+    rings = [(low, ease - 0.004), (low + 0.002, ease), (high - 0.002, ease), (high, 0.002)]
+    return loft(torso_point, rings, TORSO_SIDES).painted(colour).skinned(figure.torso_weights)
+
+
+def _round_neck(angle, y, ease):
+    return oval(angle, y, 0.031 + ease, 0.012 + ease, -0.053 - ease)
+
+
+def neckband(colour, height=0.01):
+    """A ribbed edge, or with more height a roll neck."""
+    rings = [(NECK_Y - 0.005, 0.017), (NECK_Y + 0.007, 0.009), (NECK_Y + height, 0.005), (NECK_Y + height, -0.004)]
+    return loft(_round_neck, rings, 12).painted(colour).skinned(figure.neck_weights)
+
+
+def _on_shoulders(angle, distance):
+    """Where cloth that reaches `distance` from the neck, in the direction `angle`, lies on a top."""
+    course = np.array([torso_point(angle, y, CHEST_EASE + 0.005) for y in np.linspace(NECK_Y, 1.24, 30)])
+    along = np.cumsum(np.linalg.norm(np.diff(course, axis=0, prepend=course[:1]), axis=1))
+    return np.array([np.interp(distance, along, axis) for axis in course.T])
+
+
+def collar(colour, rounded=False):
+    """A turned-down collar, with points or round ends. Its darker edge sets it off from the top."""
+    angles = np.radians([2, 12, 26, 48, 80, 115, 150, 180])
+    widths = [0.016, 0.038, 0.041, 0.032, 0.026, 0.026, 0.026, 0.026] if rounded else [0.004, 0.026, 0.046, 0.024, 0.014, 0.016, 0.018, 0.018]
+    fold = [_round_neck(angle, NECK_Y + mix(0.004, 0.02, ramp(angle, 0, 1.3)), mix(0.011, 0.006, ramp(angle, 0, 1))) for angle in angles]
+    inside = [_round_neck(angle, NECK_Y - 0.004, -0.003) for angle in angles]
+    edge, rim = (np.array([_on_shoulders(angle, width + extra) for angle, width in zip(angles, widths)]) for extra in (0, 0.002))
+    upward = Y + (1, 0, 0)
+    piping = grid([edge, rim - 0.002 * Y], facing=upward).painted(lambda _: rgb(colour) * (0.68, 0.64, 0.7))
+    return join(grid([inside, fold, edge], facing=upward).painted(colour), piping).paired().skinned({"chest": 1})
+
+
+def hood(colour):
+    course = spline([(0.004, 1.318, 0.036), (0.05, 1.342, 0.005), (0.066, 1.345, -0.05), (0.04, 1.335, -0.088), (0, 1.33, -0.096)], 7)
+    roll = tube(course, np.linspace(0.008, 0.024, 7), facing=Y).paired().smoothed()
+    return join(roll, ball((0.072, 0.062, 0.024), (0, 1.283, -0.094))).painted(colour).skinned({"chest": 1})
+
+
+def capelet(colour, edge):
+    sections = [(1.352, 0.036, 0.02, -0.06), (1.333, 0.088, 0.04, -0.078), (1.309, 0.154, 0.062, -0.092), (1.26, 0.19, 0.094, -0.102), (1.215, 0.214, 0.112, -0.104), (1.203, 0.219, 0.116, -0.105)]
+    angles = np.radians([4, 22, 45, 68, 90, 112, 135, 158, 180])
+    rows = [[oval(max(angle, (1.36 - section[0]) * 0.9), *section, 2.5) for angle in angles] for section in sections]
+
+    def weights(point):
+        return figure.blend(figure.torso_weights(point), {"upper_arm.R": 1}, 0.6 * ramp(point[0], 0.12, 0.21))
+
+    cloth, border = grid(rows[:-1], facing=(1, 0, 0)).painted(colour), grid(rows[-2:], facing=(1, 0, 0)).painted(edge)
+    return join(cloth, border).skinned(weights).paired().smoothed()
+
+
+def bow(size, colour, tails=1.3):
+    """Faces +Z from the origin; `size` is the length of one loop."""
+    loop = tube(np.outer([0, 0.45, 0.9, 1], (size, size * 0.2, 0)), np.array([0.1, 0.36, 0.46, 0.2]) * size, sides=4, flatness=0.4)
+    end = tube(np.outer([0, 0.8, 1], (size * 0.5, -size * tails, 0)), np.array([0.08, 0.22, 0.02]) * size, sides=4, flatness=0.25)
+    knot = ball(np.array([0.17, 0.2, 0.2]) * size, sides=5)
+    return join(join(loop, end).paired(), knot).painted(colour)
+
+
+def neck_bow(colour, size=0.03):
+    return bow(size, colour).placed((0, 1.318, 0.038), turn(-34)).skinned({"chest": 1})
+
+
+def waist_bow(colour, size=0.06, behind=True):
+    at = torso_point(np.pi if behind else 0, 1.02, 0.024)
+    return bow(size, colour).placed(at, turn(-14, 180 * behind)).skinned(figure.torso_weights)
+
+
+def drawstrings(colour):
+    cord = tube([torso_point(0.14, y, CHEST_EASE + 0.004) for y in (1.31, 1.275, 1.23, 1.195)], 0.0028, sides=4, facing=Z)
+    return cord.painted(colour).paired().skinned({"chest": 1})
