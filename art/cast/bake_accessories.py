@@ -21,7 +21,11 @@ TAIL = _mount("bone_tail", (0, 0.04, -0.015), (70, 0, 0))
 
 @output
 def small_things(out):
-    for table, frame in ((accessories.HATS, HAT), (accessories.ORNAMENTS, export.WORLD), (accessories.WRIST_ITEMS, export.WORLD)):
+    for table, frame in (
+        (accessories.HATS, HAT),
+        (accessories.ORNAMENTS, export.WORLD),
+        (accessories.WRIST_ITEMS, export.WORLD),
+    ):
         for uid, make in table.items():
             write_model(out, f"clothes/pf_{uid}", export.mesh(make(), PLAIN, frame), ao=0)
 

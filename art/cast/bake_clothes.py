@@ -28,11 +28,11 @@ def write_garment(out, uid, surface, core_bones, picture):
 
 @output
 def tops_and_bottoms(out):
-    for table, bones in ((garments.TOPS, TOP_BONES), (garments.BOTTOMS, BOTTOM_BONES)):
+    for table, bones, wear in ((garments.TOPS, TOP_BONES, fabrics.gathers()), (garments.BOTTOMS, BOTTOM_BONES, "")):
         for uid, make in table.items():
             pieces, fabric = make()
             write_garment(out, uid, join(*pieces), bones, f"clothes/tex_{uid}")
-            write_picture(out.path(f"clothes/tex_{uid}.png"), fabrics.picture(*fabric))
+            write_picture(out.path(f"clothes/tex_{uid}.png"), fabrics.picture(*fabric, wear))
 
 
 @output

@@ -12,7 +12,13 @@ from kit.space import aim
 
 FRAME = Bone("hair", None, locks.ORIGIN, UP)
 # The same as materials/mat_hair, which takes its place once the hair is worn.
-LOOK = {"_MainTex": "hair/tex_hair", "_Color": "#4c3131", "gain": 255 / 106, "_MainTex2": "hair/tex_gleam", "outline": 0.0008}
+LOOK = {
+    "_MainTex": "hair/tex_hair",
+    "_Color": "#4c3131",
+    "gain": 255 / 106,
+    "_MainTex2": "hair/tex_gleam",
+    "outline": 0.0008,
+}
 
 
 def hair(name, style):

@@ -18,30 +18,51 @@ FINGERS = [(0.025, 0.070, "index"), (0.008, 0.076, "fingers"), (-0.009, 0.071, "
 
 
 def _neck():
-    sections = [(1.32, 0.036, 0.014, -0.058), (1.35, 0.029, 0.011, -0.050), (1.38, 0.027, 0.015, -0.043), (1.43, 0.031, 0.024, -0.046)]
+    sections = [
+        (1.32, 0.036, 0.014, -0.058),
+        (1.35, 0.029, 0.011, -0.050),
+        (1.38, 0.027, 0.015, -0.043),
+        (1.43, 0.031, 0.024, -0.046),
+    ]
     neck = grid([[oval(angle, *section) for angle in circle(10)] for section in sections])
     # The jaw's shadow is painted on, so the chin reads in any light.
-    return neck.painted(lambda point: mix(np.ones(3), SKIN_SHADOW, ramp(point[1], 1.34, 1.38))).skinned(figure.neck_weights)
+    return neck.painted(lambda point: mix(np.ones(3), SKIN_SHADOW, ramp(point[1], 1.34, 1.38))).skinned(
+        figure.neck_weights
+    )
 
 
 def _finger(forward, length, stem):
     knuckle = WRIST + skeleton.PALM
     joint = knuckle + skeleton.FINGER_JOINT
-    rings = [(knuckle - 0.012, 0.0092), (knuckle + 0.008, 0.0088), (joint, 0.0076), (knuckle + length - 0.006, 0.0062), (knuckle + length, 0.001)]
-    finger = tube([skeleton.along_arm(1, distance, forward) for distance, _ in rings], [radius for _, radius in rings], sides=5)
+    rings = [
+        (knuckle - 0.012, 0.0092),
+        (knuckle + 0.008, 0.0088),
+        (joint, 0.0076),
+        (knuckle + length - 0.006, 0.0062),
+        (knuckle + length, 0.001),
+    ]
+    finger = tube(
+        [skeleton.along_arm(1, distance, forward) for distance, _ in rings], [radius for _, radius in rings], sides=5
+    )
     joints = (f"{stem}.01.R", knuckle - 0.012, knuckle + 0.01), (f"{stem}.02.R", joint - 0.01, joint + 0.01)
     return finger.skinned(lambda point: figure.chain(figure.arm_distance(point), "hand.R", *joints))
 
 
 def _thumb():
     root, joint = (np.array(skeleton.BY_NAME[f"thumb.0{index}.R"].position) for index in (1, 2))
-    thumb = tube([mix(root, joint, share) for share in (-0.3, 0.35, 1, 1.6, 1.76)], [0.008, 0.0125, 0.009, 0.007, 0.001], sides=5)
+    thumb = tube(
+        [mix(root, joint, share) for share in (-0.3, 0.35, 1, 1.6, 1.76)], [0.008, 0.0125, 0.009, 0.007, 0.001], sides=5
+    )
     joints = ("thumb.01.R", -0.3, 0.4), ("thumb.02.R", 0.75, 1.25)
-    return thumb.skinned(lambda point: figure.chain((point - root) @ (joint - root) / np.sum((joint - root) ** 2), "hand.R", *joints))
+    return thumb.skinned(
+        lambda point: figure.chain((point - root) @ (joint - root) / np.sum((joint - root) ** 2), "hand.R", *joints)
+    )
 
 
 def _arms():
-    arm = loft(figure.arm_point, [(distance, 0) for distance in stations(ARM, SLEEVE_END - 0.03, ARM[-1][0])], ARM_SIDES)
+    arm = loft(
+        figure.arm_point, [(distance, 0) for distance in stations(ARM, SLEEVE_END - 0.03, ARM[-1][0])], ARM_SIDES
+    )
     return join(arm.skinned(figure.arm_weights), _thumb(), *(_finger(*finger) for finger in FINGERS)).paired()
 
 
@@ -76,7 +97,12 @@ def parts():
     """(material's name, its description, its surface), in the order that the game counts them."""
     skin = {"_Color": SKIN, "outline": 0.0012, "emission": 0.12}
     cloth = {"outline": 0.002}
-    eye_layers = {"_MainTex2": "cast/tex_eyes_std", "_Color2": "#829eee", "gain2": 1.2, "_MainTex3": "cast/tex_eyes_light"}
+    eye_layers = {
+        "_MainTex2": "cast/tex_eyes_std",
+        "_Color2": "#829eee",
+        "gain2": 1.2,
+        "_MainTex3": "cast/tex_eyes_light",
+    }
     face_layers = {"_MainTex2": "cast/tex_empty", "_MainTex3": "cast/tex_ebrows_std"}
     legwear = {"_MainTex2": "cast/tex_empty", "_Color2": "#b7b7b7", "gain2": 255 / 183}
     return [

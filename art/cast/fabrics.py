@@ -74,12 +74,21 @@ def placket(colour, low=900):
 
 
 def ribbing(low, high, step=12):
-    return seam("".join(f"M{x} {low}V{high}" for x in range(step // 2, 400, step)), opacity=0.12) + seam(f"M0 {high}H400", opacity=0.2)
+    return seam("".join(f"M{x} {low}V{high}" for x in range(step // 2, 400, step)), opacity=0.12) + seam(
+        f"M0 {high}H400", opacity=0.2
+    )
 
 
 def creases(hem, top=880):
     """Lines in the troughs of a skirt's folds."""
     return "".join(shape(f"M{x} {top - x % 150}L{x + 5} {hem}h-10z", "#2a203026") for x in range(50, 400, 100))
+
+
+def gathers():
+    """The small folds that any top has, above the waist and in the crook of the arm."""
+    waist = "M60 1035q4 40 22 70q-8-40-10-70zM125 1035q0 35 12 60q-2-35 0-60zM300 1035q-2 40-16 75q20-35 27-75zM370 1035q0 30-6 50q12-22 15-50z"
+    elbow = '<path d="M560 1085q40 14 80-4q-40 8-80 4M570 1062q30-2 60-12q-30 16-60 12" fill="#2a203030"/>'
+    return shape(waist, "#3a204022") + elbow
 
 
 def pleats(hem):
@@ -104,7 +113,9 @@ def checks(colour, step=40, opacity=0.4, thread=None):
 
 def scattered(motif, step=50, squeeze=0.8, low=0, high=HEIGHT):
     """`squeeze` narrows the motif, to make up for a skirt being wider than the picture."""
-    tile = "".join(f'<g transform="translate({step * at} {step * 1.3 * at}) scale({squeeze} 1)">{motif}</g>' for at in (0.25, 0.75))
+    tile = "".join(
+        f'<g transform="translate({step * at} {step * 1.3 * at}) scale({squeeze} 1)">{motif}</g>' for at in (0.25, 0.75)
+    )
     return _repeat("scattered", step, step * 1.3, tile, low, high)
 
 
@@ -113,7 +124,9 @@ def dot(colour, radius=5):
 
 
 def daisy(petal, heart, size=1.0):
-    petals = "".join(f'<ellipse cy="6.5" rx="3.8" ry="5" fill="{petal}" transform="rotate({72 * index})"/>' for index in range(5))
+    petals = "".join(
+        f'<ellipse cy="6.5" rx="3.8" ry="5" fill="{petal}" transform="rotate({72 * index})"/>' for index in range(5)
+    )
     return f'<g transform="scale({size})">{petals}{dot(heart, 3)}</g>'
 
 
@@ -136,7 +149,11 @@ def zigzag(colour, y, height=16, width=5):
 
 def cardigan(knit, inner, button):
     """Open to a V over another top."""
-    front = shape("M-1 1120L46 1300L52 1352H-1z", inner) + seam("M0 880V1120L46 1300L52 1352") + seam("M14 880V1116L60 1296L66 1352", opacity=0.15)
+    front = (
+        shape("M-1 1120L46 1300L52 1352H-1z", inner)
+        + seam("M0 880V1120L46 1300L52 1352")
+        + seam("M14 880V1116L60 1296L66 1352", opacity=0.15)
+    )
     return ground(knit) + ribbing(880, 935) + front + buttons(button, 945, 1095, 4, x=6) + seam("M48 1010h58v-55h-58z")
 
 

@@ -28,26 +28,32 @@ def _glow(name, x, y, width, height, colour, opacity):
 
 def _iris(width, height, pupil):
     """Grey, for the eye colour to tint: dark under the lid and bright below."""
-    return _eye(f"""
+    return _eye(
+        f"""
         <linearGradient id="depth" x2="0" y2="1"><stop offset=".15" stop-color="#2c2c34"/>
         <stop offset=".5" stop-color="#858588"/><stop offset=".9" stop-color="#d8d8d8"/></linearGradient>
         <g transform="scale({width} {height})">
         <circle r="1" fill="#26262c"/><circle r=".91" fill="url(#depth)"/>
         <path d="M-.66 .42Q0 .12 .66 .42Q.42 .84 0 .85Q-.42 .84-.66 .42" fill="#fff" opacity=".7"/>
         <circle cy="-.04" r="{pupil * 1.55}" fill="none" stroke="#303038" stroke-width=".05" opacity=".35"/>
-        <ellipse cy="-.06" rx="{pupil}" ry="{pupil * 1.1}" fill="#1c1a24"/></g>""")
+        <ellipse cy="-.06" rx="{pupil}" ry="{pupil * 1.1}" fill="#1c1a24"/></g>"""
+    )
 
 
 def _highlight(scale):
-    return _eye(f"""<g transform="scale({scale})" fill="#fff">
+    return _eye(
+        f"""<g transform="scale({scale})" fill="#fff">
         <ellipse cx="-4" cy="-3.4" rx="2.9" ry="2.4" transform="rotate(-25 -3.6 -3.2)"/>
-        <circle cx="4" cy="4.2" r="1.1" opacity=".85"/></g>""")
+        <circle cx="4" cy="4.2" r="1.1" opacity=".85"/></g>"""
+    )
 
 
 def _brow(inner, middle, outer):
     """A tapered stroke through three heights above the eye line."""
-    return _face(f"""<path fill="#63464a" d="M16.5 {-inner}Q36 {-middle - 1.5} 56 {-outer}
-        Q36 {-middle + 2} 17 {-inner + 1.9}z"/>""")
+    return _face(
+        f"""<path fill="#63464a" d="M16.5 {-inner}Q36 {-middle - 1.5} 56 {-outer}
+        Q36 {-middle + 2} 17 {-inner + 1.9}z"/>"""
+    )
 
 
 def _blush(opacity, strokes):
@@ -58,10 +64,12 @@ def _blush(opacity, strokes):
     )
 
 
-SCLERA = _eye("""
+SCLERA = _eye(
+    """
     <linearGradient id="shade" x2="0" y2="1"><stop offset=".33" stop-color="#c4bcd6"/>
     <stop offset=".46" stop-color="#fffdfb"/></linearGradient>
-    <rect x="-24" y="-24" width="48" height="48" fill="url(#shade)"/>""")
+    <rect x="-24" y="-24" width="48" height="48" fill="url(#shade)"/>"""
+)
 
 SKIN = _face(
     _glow("cheek", 44, 22, 25, 14, "#ff9ca2", 0.28) + _glow("lid", 41, -8, 21, 12, "#f0aaa0", 0.4),

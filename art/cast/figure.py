@@ -90,7 +90,9 @@ def arm_point(angle, distance, ease=0.0):
     """On the right arm; `angle` is 0 on the outer side."""
     thickness, breadth = look_up(ARM, distance)
     ease *= mix(0.45, 1, ramp(distance, -0.03, 0.08))
-    return np.array(skeleton.along_arm(1, distance, (breadth + ease) * np.sin(angle), (thickness + ease) * np.cos(angle)))
+    return np.array(
+        skeleton.along_arm(1, distance, (breadth + ease) * np.sin(angle), (thickness + ease) * np.cos(angle))
+    )
 
 
 def arm_distance(point):
@@ -145,7 +147,9 @@ def hip_share(point):
 def torso_weights(point):
     x, y, _ = point
     weights = chain(y, "hips", ("spine", 0.93, 1.03), ("chest", 1.04, 1.17))
-    weights = blend(weights, {"shoulder.R" if x > 0 else "shoulder.L": 1}, 0.7 * ramp(abs(x), 0.05, 0.14) * ramp(y, 1.2, 1.29))
+    weights = blend(
+        weights, {"shoulder.R" if x > 0 else "shoulder.L": 1}, 0.7 * ramp(abs(x), 0.05, 0.14) * ramp(y, 1.2, 1.29)
+    )
     thighs = blend({"thigh.L": 1}, {"thigh.R": 1}, ramp(x, -0.04, 0.04))
     return blend(weights, thighs, hip_share(point))
 
@@ -166,7 +170,11 @@ def leg_weights(point):
 def arm_weights(point):
     """For the right arm."""
     elbow = skeleton.UPPER_ARM
-    joints = ("upper_arm.R", -0.045, 0.045), ("forearm.R", elbow - 0.04, elbow + 0.04), ("hand.R", WRIST - 0.025, WRIST + 0.02)
+    joints = (
+        ("upper_arm.R", -0.045, 0.045),
+        ("forearm.R", elbow - 0.04, elbow + 0.04),
+        ("hand.R", WRIST - 0.025, WRIST + 0.02),
+    )
     return chain(arm_distance(point), "shoulder.R", *joints)
 
 

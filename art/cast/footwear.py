@@ -5,7 +5,25 @@ import numpy as np
 from cast import figure, skeleton
 from cast.body import LEGWEAR_TOP
 from cast.figure import LEG, LEG_SIDES, leg_point, loft, stations
-from cast.garments import CORAL, CREAM, GOLD, INK, LEATHER, MUSTARD, NAVY, PINE, PLUM, ROSE, SAGE, SCARLET, SKY, TAN, TEAL, WHITE, WINE
+from cast.garments import (
+    CORAL,
+    CREAM,
+    GOLD,
+    INK,
+    LEATHER,
+    MUSTARD,
+    NAVY,
+    PINE,
+    PLUM,
+    ROSE,
+    SAGE,
+    SCARLET,
+    SKY,
+    TAN,
+    TEAL,
+    WHITE,
+    WINE,
+)
 from cast.surface import Y, circle, grid, join, mix, ramp, tube, turn
 from cast.tailoring import bow
 
@@ -24,13 +42,16 @@ def _upper(colour, instep, heel):
 
 
 def _sole(colour, height=0.004):
-    rings = [(-SOLE, -0.03), (-SOLE, EASE + 0.001), (height, EASE + 0.002), (height, 0)]
+    rings = [(-SOLE, -0.03), (-SOLE, EASE + 0.001), (height, EASE + 0.001)]
     return grid([[leg_point(angle, y, ease) for angle in circle(LEG_SIDES)] for y, ease in rings]).painted(colour)
 
 
 def _strap(colour, y, half_width=0.005, reach=1.1, ease=EASE):
     """Across the instep at the height `y`, and down both sides."""
-    course = [leg_point(angle, y - 0.014 * angle**2, ease + 0.001) for angle in np.linspace(-reach, reach, 5)]
+    course = [
+        leg_point(angle, y - 0.014 * angle**2, ease + 0.001)
+        for angle in np.linspace(-reach, reach, 5 if reach > 0.5 else 3)
+    ]
     return tube(course, half_width, sides=3, facing=Y, flatness=0.5).painted(colour)
 
 
@@ -39,7 +60,7 @@ def _laces(colour, *heights):
 
 
 def _cuff(colour, y, height=0.025):
-    return loft(leg_point, [(y - height, EASE), (y - height, 0.009), (y, 0.01), (y, 0)], LEG_SIDES).painted(colour)
+    return loft(leg_point, [(y - height, EASE + 0.001), (y, 0.011), (y, 0)], LEG_SIDES).painted(colour)
 
 
 def trainers(colour, laces=WHITE, top=0.075):
@@ -60,11 +81,16 @@ def bar_shoes(colour):
 
 
 def sandals(colour):
-    return [_sole(TAN), _strap(colour, 0.033, 0.009, 1.4, 0.001), _strap(colour, 0.058, 0.006, 1.6, 0.001)]
+    return [
+        _sole(TAN),
+        _upper(TAN, 0.005, 0.005),
+        _strap(colour, 0.033, 0.009, 1.4, 0.001),
+        _strap(colour, 0.058, 0.006, 1.6, 0.001),
+    ]
 
 
 def boots(colour, top, cuff, laces=None):
-    lacing = [_laces(laces, *np.linspace(0.05, top - 0.04, 4))] if laces else []
+    lacing = [_laces(laces, *np.linspace(0.05, top - 0.04, 3))] if laces else []
     return [_upper(colour, top, top), _sole(INK), _cuff(cuff, top)] + lacing
 
 
@@ -106,15 +132,25 @@ def _hoops(colour, heights, thickness=12):
 
 
 def _ribs():
-    return "".join(f'<rect x="{x}" width="4" height="560" fill="#2a2030" opacity=".13"/>' for x in np.arange(0, 250, 15.625))
+    return "".join(
+        f'<rect x="{x}" width="4" height="560" fill="#2a2030" opacity=".13"/>' for x in np.arange(0, 250, 15.625)
+    )
 
 
 def _spots(colour):
-    return "".join(f'<circle cx="{x + row % 2 * 25}" cy="{row * 32}" r="6" fill="{colour}"/>' for row in range(18) for x in range(0, 251, 50))
+    return "".join(
+        f'<circle cx="{x + row % 2 * 25}" cy="{row * 32}" r="6" fill="{colour}"/>'
+        for row in range(18)
+        for x in range(0, 251, 50)
+    )
 
 
 def _diamonds(colour):
-    return "".join(f'<path d="M{x} {y}l31 45l31.5-45l-31.5-45z" fill="{colour}"/>' for x in np.arange(0, 250, 62.5) for y in range(0, 560, 90))
+    return "".join(
+        f'<path d="M{x} {y}l31 45l31.5-45l-31.5-45z" fill="{colour}"/>'
+        for x in np.arange(0, 250, 62.5)
+        for y in range(0, 560, 90)
+    )
 
 
 TIGHTS, KNEE_SOCKS, CREW_SOCKS, ANKLE_SOCKS = 560, 400, 210, 125  # mm; where each ends

@@ -21,12 +21,23 @@ TOPS = {
     ),
     60002: lambda: (
         [t.loose_body(0.92), t.sleeves(BISHOP), t.neckband(TEAL, 0.024)],
-        [f.ground(TEAL), f.shape("M-1 1170L200 1230H402V1190H200L-1 1130z", WHITE), f.band(NAVY, 900, 950), f.line("M0 900V1350", CREAM, 5)]
+        [
+            f.ground(TEAL),
+            f.shape("M-1 1170L200 1230H402V1190H200L-1 1130z", WHITE),
+            f.band(NAVY, 900, 950),
+            f.line("M0 900V1350", CREAM, 5),
+        ]
         + [f.line("M532 1400V900M548 1400V900", WHITE, 8), f.sleeve(NAVY, 438), f.seam("M60 1050l26-65")],
     ),
     60003: lambda: (
         [t.loose_body(0.91), t.sleeves(SHORT), t.neckband(CORAL)],
-        [f.ground(WHITE), f.sleeve(CORAL), f.sleeve(WHITE, 118, 128), f.shape("M165 890h70V1260h-70z", CORAL), f.badge(f.sparkle(NAVY, 1.4), -52, 1235)],
+        [
+            f.ground(WHITE),
+            f.sleeve(CORAL),
+            f.sleeve(WHITE, 118, 128),
+            f.shape("M165 890h70V1260h-70z", CORAL),
+            f.badge(f.sparkle(NAVY, 1.4), -52, 1235),
+        ],
     ),
     60004: lambda: (
         [t.loose_body(0.91), t.sleeves(BISHOP), t.collar(WHITE, rounded=True)],
@@ -42,11 +53,22 @@ TOPS = {
     ),
     60007: lambda: (
         [t.tucked_body(), t.sleeves(FITTED), t.neckband("#7c3244", 0.034)],
-        [f.ground(WINE), f.ribbing(900, 1400), f.line("M44 1335Q40 1250 0 1215", GOLD, 2), f.badge(f.dot(GOLD, 7), 0, 1210)],
+        [
+            f.ground(WINE),
+            f.ribbing(900, 1400),
+            f.line("M44 1335Q40 1250 0 1215", GOLD, 2),
+            f.badge(f.dot(GOLD, 7), 0, 1210),
+        ],
     ),
     60008: lambda: (
         [t.loose_body(), t.sleeves(BISHOP), t.neckband(CREAM, 0.014)],
-        [f.ground(PINE), f.band(CREAM, 1185, 1262), f.zigzag(SCARLET, 1215), f.zigzag(CREAM, 1158, 12), f.zigzag(CREAM, 1275, 10, 4)]
+        [
+            f.ground(PINE),
+            f.band(CREAM, 1185, 1262),
+            f.zigzag(SCARLET, 1215),
+            f.zigzag(CREAM, 1158, 12),
+            f.zigzag(CREAM, 1275, 10, 4),
+        ]
         + [f.scattered(f.dot(CREAM, 2.5), 40, 1, 950, 1140), f.ribbing(880, 935), f.sleeve(CREAM, 438)],
     ),
     60009: lambda: (
@@ -64,33 +86,75 @@ TOPS = {
     ),
     60103: lambda: (
         [t.loose_body(0.95), t.sleeves(FITTED), t.collar("#7ca0c8")],
-        [f.ground(DENIM), f.shape("M-1 930H30V1290L34 1350H-1z", WHITE), f.seam("M30 930V1290M44 930V1290M30 1250H400M30 980H400M56 1235h50v-45l-25-10l-25 10z", GOLD, opacity=0.8)]
+        [
+            f.ground(DENIM),
+            f.shape("M-1 930H30V1290L34 1350H-1z", WHITE),
+            f.seam("M30 930V1290M44 930V1290M30 1250H400M30 980H400M56 1235h50v-45l-25-10l-25 10z", GOLD, opacity=0.8),
+        ]
         + [f.buttons(GOLD, 965, 1265, 5, 37, 4), f.sleeve("#7ca0c8", 440)],
     ),
     61005: lambda: (
         _dress(PUFFED, MIDI, 0.17, 0.011) + [t.belt(WHITE), t.waist_bow(WHITE), t.collar(WHITE, rounded=True)],
-        [f.ground("#84b0dc"), f.scattered(f.daisy(WHITE, MUSTARD), 66.6), f.creases(330), f.band(WHITE, 300, 346), f.scallops(WHITE, 346), f.sleeve(WHITE, 142)],
+        [
+            f.ground("#84b0dc"),
+            f.scattered(f.daisy(WHITE, MUSTARD), 66.6),
+            f.creases(330),
+            f.band(WHITE, 300, 346),
+            f.scallops(WHITE, 346),
+            f.sleeve(WHITE, 142),
+        ],
     ),
     61006: lambda: (
         _dress(PUFFED, MIDI, 0.18, 0.011) + [t.belt(LEATHER), t.neckband(WHITE)],
-        [f.ground(WHITE), f.checks("#e89a30", 28.5), f.band(WHITE, 1232, 1400), f.sleeve(WHITE), f.shape("M52 1230h30L112 1302L200 1304V1318H84z", MUSTARD)]
-        + [f.shape("M348 1230h-30L288 1302L200 1304V1318H316z", MUSTARD), f.band(MUSTARD, 1220, 1234), f.creases(330), f.band(WHITE, 300, 350)],
+        [
+            f.ground(WHITE),
+            f.checks("#e89a30", 28.5),
+            f.band(WHITE, 1232, 1400),
+            f.sleeve(WHITE),
+            f.shape("M52 1230h30L112 1302L200 1304V1318H84z", MUSTARD),
+        ]
+        + [
+            f.shape("M348 1230h-30L288 1302L200 1304V1318H316z", MUSTARD),
+            f.band(MUSTARD, 1220, 1234),
+            f.creases(330),
+            f.band(WHITE, 300, 350),
+        ],
     ),
     61007: lambda: (
-        _dress(WIDE, MAXI, 0.11, 0.007, pleated=True) + [t.belt(SCARLET, 1.02, 1.085, 0.018), t.waist_bow("#e86052", 0.05, behind=False), t.neckband(WHITE, 0.012)],
+        _dress(WIDE, MAXI, 0.11, 0.007, pleated=True)
+        + [t.belt(SCARLET, 1.02, 1.085, 0.018), t.waist_bow("#e86052", 0.05, behind=False), t.neckband(WHITE, 0.012)],
         [f.ground(WHITE), f.band(SCARLET, 0, 1060), f.pleats(130), f.line("M30 1345L26 1305L0 1250", SCARLET, 6)]
-        + ['<path d="M52 1340L46 1298L-50 1090M-52 1340L-46 1298L0 1198" fill="none" stroke="#c8c0cc" stroke-width="3"/>']
+        + [
+            '<path d="M52 1340L46 1298L-50 1090M-52 1340L-46 1298L0 1198" fill="none" stroke="#c8c0cc" stroke-width="3"/>'
+        ]
         + [f'<path d="M420 925h250" stroke="{SCARLET}" stroke-width="7" stroke-dasharray="16 10"/>'],
     ),
     61008: lambda: (
-        _dress(PUFFED, 0.36, 0.2, 0.012) + [t.belt(WHITE), t.waist_bow(WHITE, 0.07), t.collar(WHITE, rounded=True), t.neck_bow(CORAL)],
-        [f.ground(PINE), f.shape("M-1 1010H105L125 560Q120 490 -1 485z", WHITE), f.shape("M-1 1030H52L66 1215L100 1310L90 1340H66L76 1305L44 1222H-1z", WHITE)]
-        + [f.seam("M94 1010L110 565Q106 510 0 505M25 850h50v-60q-25-25-50 0z", PINE), f.creases(360), f.band(WHITE, 330, 378), f.scallops(WHITE, 378), f.sleeve(WHITE, 142)]
+        _dress(PUFFED, 0.36, 0.2, 0.012)
+        + [t.belt(WHITE), t.waist_bow(WHITE, 0.07), t.collar(WHITE, rounded=True), t.neck_bow(CORAL)],
+        [
+            f.ground(PINE),
+            f.shape("M-1 1010H105L125 560Q120 490 -1 485z", WHITE),
+            f.shape("M-1 1030H52L66 1215L100 1310L90 1340H66L76 1305L44 1222H-1z", WHITE),
+        ]
+        + [
+            f.seam("M94 1010L110 565Q106 510 0 505M25 850h50v-60q-25-25-50 0z", PINE),
+            f.creases(360),
+            f.band(WHITE, 330, 378),
+            f.scallops(WHITE, 378),
+            f.sleeve(WHITE, 142),
+        ]
         + [f.line("M290 1300L402 1120", WHITE, 24), f.badge(f.daisy(CORAL, MUSTARD, 1.2), 0, 1165)],
     ),
     61009: lambda: (
-        _dress(BELL, 0.3, 0.16, 0.011) + [t.belt(LEATHER, 1.0, 1.05, 0.017), t.capelet("#3e3264", GOLD), t.neck_bow(GOLD, 0.022)],
-        [f.ground(PLUM), f.scattered(f.sparkle(GOLD), 100, 0.65, 380, 800), f.shape("M-1 1340H22V1020L70 280H-1z", LILAC), f.line("M22 1340V1020L70 280", GOLD, 5)]
+        _dress(BELL, 0.3, 0.16, 0.011)
+        + [t.belt(LEATHER, 1.0, 1.05, 0.017), t.capelet("#3e3264", GOLD), t.neck_bow(GOLD, 0.022)],
+        [
+            f.ground(PLUM),
+            f.scattered(f.sparkle(GOLD), 100, 0.65, 380, 800),
+            f.shape("M-1 1340H22V1020L70 280H-1z", LILAC),
+            f.line("M22 1340V1020L70 280", GOLD, 5),
+        ]
         + [f.creases(300), f.band(GOLD, 322, 336), f.sleeve(GOLD, 440, 456), f.buttons(GOLD, 1075, 1195, 4)],
     ),
     62001: lambda: (
@@ -99,24 +163,64 @@ TOPS = {
     ),
     62002: lambda: (
         _dress(ELBOW, 0.39, 0.15) + [t.belt(SCARLET), t.collar(WHITE)],
-        [f.ground(NAVY), f.scattered(f.dot(WHITE, 4.5), 40), f.creases(390), f.buttons(SCARLET, 1070, 1280, 4), f.sleeve(WHITE, 182)],
+        [
+            f.ground(NAVY),
+            f.scattered(f.dot(WHITE, 4.5), 40),
+            f.creases(390),
+            f.buttons(SCARLET, 1070, 1280, 4),
+            f.sleeve(WHITE, 182),
+        ],
     ),
 }
 
 BOTTOMS = {
-    80001: lambda: ([t.skirt(0.40), t.belt("#b85a50")], [f.ground("#d06c5c"), f.creases(400), f.band(CREAM, 428, 438), f.buttons(CREAM, 890, 975, 3)]),
-    80002: lambda: ([t.skirt(0.38, 0.15, 0.01), t.belt(LEATHER)], [f.ground("#4c6494"), f.creases(380), f.seam("M75 1005Q85 930 170 925M0 405H400", GOLD, opacity=0.7)]),
-    80003: lambda: ([t.trousers(0.1, 0.006, 0.013), t.belt(TEAL)], [f.ground(NAVY), f.line("M190 0V1010M210 0V1010", WHITE, 10), f.band(TEAL, 0, 135)]),
-    80004: lambda: ([t.trousers(0.45, 0.02), t.belt(CORAL)], [f.ground(NAVY), f.line("M200 0V1010", CORAL, 22), f.band(WHITE, 466, 476)]),
-    80005: lambda: ([t.skirt(KNEE_LENGTH, 0.06, 0.002), t.belt(INK)], [f.ground(TAN), f.checks(LEATHER, 40, 0.25, CREAM), f.seam("M0 430V1005")]),
+    80001: lambda: (
+        [t.skirt(0.40), t.belt("#b85a50")],
+        [f.ground("#d06c5c"), f.creases(400), f.band(CREAM, 428, 438), f.buttons(CREAM, 890, 975, 3)],
+    ),
+    80002: lambda: (
+        [t.skirt(0.38, 0.15, 0.01), t.belt(LEATHER)],
+        [f.ground("#4c6494"), f.creases(380), f.seam("M75 1005Q85 930 170 925M0 405H400", GOLD, opacity=0.7)],
+    ),
+    80003: lambda: (
+        [t.trousers(0.1, 0.006, 0.013), t.belt(TEAL)],
+        [f.ground(NAVY), f.line("M190 0V1010M210 0V1010", WHITE, 10), f.band(TEAL, 0, 135)],
+    ),
+    80004: lambda: (
+        [t.trousers(0.45, 0.02), t.belt(CORAL)],
+        [f.ground(NAVY), f.line("M200 0V1010", CORAL, 22), f.band(WHITE, 466, 476)],
+    ),
+    80005: lambda: (
+        [t.skirt(KNEE_LENGTH, 0.06, 0.002), t.belt(INK)],
+        [f.ground(TAN), f.checks(LEATHER, 40, 0.25, CREAM), f.seam("M0 430V1005")],
+    ),
     80101: lambda: ([t.skirt(0.2, 0.11, 0.006, pleated=True), t.belt("#8ca67c")], [f.ground(SAGE), f.pleats(200)]),
     80102: lambda: (
         [t.skirt(0.22, 0.14, 0.013), t.belt(WINE)],
-        [f.ground(ROSE), f.scattered(f.daisy(WHITE, WINE), 57, 0.65), f.creases(220), f.seam("M0 440H400M0 700H400"), f.band(WHITE, 200, 238), f.scallops(WHITE, 238)],
+        [
+            f.ground(ROSE),
+            f.scattered(f.daisy(WHITE, WINE), 57, 0.65),
+            f.creases(220),
+            f.seam("M0 440H400M0 700H400"),
+            f.band(WHITE, 200, 238),
+            f.scallops(WHITE, 238),
+        ],
     ),
-    80201: lambda: ([t.trousers(MIDI, 0.036, 0.034), t.belt(LEATHER)], [f.ground("#52709c"), f.trouser_seams(), f.seam("M62 330V930", opacity=0.18), f.band("#88a4c8", 300, 362)]),
+    80201: lambda: (
+        [t.trousers(MIDI, 0.036, 0.034), t.belt(LEATHER)],
+        [f.ground("#52709c"), f.trouser_seams(), f.seam("M62 330V930", opacity=0.18), f.band("#88a4c8", 300, 362)],
+    ),
     80202: lambda: ([t.trousers(MAXI, 0.03, 0.03), t.belt("#a83830")], [f.ground(SCARLET), f.pleats(130)]),
-    80203: lambda: ([t.trousers(0.11, 0.001, 0.009), t.belt(LEATHER)], [f.ground(DENIM), f.trouser_seams(GOLD, 0.7), f.band(SKY, 0, 150)]),
-    80204: lambda: ([t.trousers(0.1, 0.012, 0.018), t.belt(INK)], [f.ground("#dcc4a0"), f.trouser_seams(), f.seam("M62 0V930", opacity=0.18)]),
-    80206: lambda: ([t.trousers(0.41, 0.028), t.belt(INK)], [f.ground("#504a60"), f.trouser_seams(), f.band(WHITE, 400, 424), f.scallops(WHITE, 424)]),
+    80203: lambda: (
+        [t.trousers(0.11, 0.001, 0.009), t.belt(LEATHER)],
+        [f.ground(DENIM), f.trouser_seams(GOLD, 0.7), f.band(SKY, 0, 150)],
+    ),
+    80204: lambda: (
+        [t.trousers(0.1, 0.012, 0.018), t.belt(INK)],
+        [f.ground("#dcc4a0"), f.trouser_seams(), f.seam("M62 0V930", opacity=0.18)],
+    ),
+    80206: lambda: (
+        [t.trousers(0.41, 0.028), t.belt(INK)],
+        [f.ground("#504a60"), f.trouser_seams(), f.band(WHITE, 400, 424), f.scallops(WHITE, 424)],
+    ),
 }

@@ -5,7 +5,7 @@ from dataclasses import dataclass, field
 import numpy as np
 
 from cast import locks
-from cast.figure import blend
+from cast.figure import blend, torso_point
 from cast.locks import BOB, CLOSE, FLICKED, LONG, ROOT, hanging, lock, on_head, swaying
 from cast.skeleton import DOWN, Bone
 from cast.surface import Z, join, ramp, spline, unit
@@ -79,25 +79,40 @@ class Style:
 
     def front_locks(self, end_y):
         """Long locks that come forward over the collarbones."""
-        through = [on_head(74, 62), (0.087, 1.47, 0.022), (0.083, 1.39, 0.032), (0.083, 1.31, 0.066), (0.08, (1.31 + end_y) / 2, 0.104), (0.07, end_y, 0.122)]
+        through = [on_head(74, 62), (0.087, 1.47, 0.022), (0.084, 1.39, 0.028), (0.086, 1.32, 0.04)]
+        through += [torso_point(0.72, y, 0.02) for y in ((1.3 + end_y) / 2, end_y)]
         return self._beside(locks.loose_lock(through, 0.036, (0.7, 0, 0.7), rings=9, first_reach=62), 0.0)
 
     def _beside(self, right, share):
-        self.lengths += [right.skinned(swaying("bone_hright", share, 1.5, 1.38)), right.mirrored().skinned(swaying("bone_hleft", share, 1.5, 1.38))]
+        self.lengths += [
+            right.skinned(swaying("bone_hright", share, 1.5, 1.38)),
+            right.mirrored().skinned(swaying("bone_hleft", share, 1.5, 1.38)),
+        ]
         return self
 
     def back(self, end_y, fall, rise=0.0, ragged=0.01, point=38, first=98, wave=0.0):
         """Locks from ear to ear. Those at the sides end `rise` higher, and every other `ragged` higher."""
         for index, azimuth in enumerate(np.linspace(first, 360 - first, 9)):
             end = end_y + rise * (abs(index - 4) / 4) ** 2 + ragged * (index % 2)
-            strand = lock(azimuth, azimuth, end, 30, fall, 0.001 + 0.003 * (index % 2), point=point, wave=wave * (-1) ** (index > 4))
+            strand = lock(
+                azimuth,
+                azimuth,
+                end,
+                30,
+                fall,
+                0.001 + 0.003 * (index % 2),
+                point=point,
+                wave=wave * (-1) ** (index > 4),
+            )
             self.lengths.append(strand.skinned(self._back_weights if fall is not CLOSE else {ROOT: 1}))
         return self
 
     def layer(self, end_y, fall=FLICKED):
         """A shorter, livelier layer over the back hair."""
         for azimuth in (104, 135, 166, 194, 225, 256):
-            self.lengths.append(lock(azimuth, azimuth + (azimuth - 180) * 0.1, end_y, 30, fall, 0.011).skinned({ROOT: 1}))
+            self.lengths.append(
+                lock(azimuth, azimuth + (azimuth - 180) * 0.1, end_y, 30, fall, 0.011).skinned({ROOT: 1})
+            )
         return self
 
     def gathered(self):
@@ -115,9 +130,13 @@ class Style:
         return blend(strand("middle"), strand("right" if point[0] > 0 else "left"), ramp(abs(point[0]), 0.0, 0.08))
 
     def _chain(self, place, through):
-        names = [BACK_BONES[place]] + [f"{TAIL_STEMS[place]}.00{number}" for number in range(1, 5 if place == "middle" else 4)]
+        names = [BACK_BONES[place]] + [
+            f"{TAIL_STEMS[place]}.00{number}" for number in range(1, 5 if place == "middle" else 4)
+        ]
         joints = spline(through, len(names) + 1)
-        self.chains[place] = [Bone(name, parent, tuple(at), DOWN) for name, parent, at in zip(names, [ROOT] + names, joints)]
+        self.chains[place] = [
+            Bone(name, parent, tuple(at), DOWN) for name, parent, at in zip(names, [ROOT] + names, joints)
+        ]
         return hanging(self.chains[place])
 
     def tied(self, make, through, *shape, **options):
@@ -131,7 +150,10 @@ class Style:
             self.lengths.append(right.skinned(self._chain("middle", through)))
             return self
         self.ties = tuple(through[0] + unit(through[0] - locks.CENTRE) * 0.022)
-        self.lengths += [right.skinned(self._chain("right", through)), right.mirrored().skinned(self._chain("left", through * LEFT))]
+        self.lengths += [
+            right.skinned(self._chain("right", through)),
+            right.mirrored().skinned(self._chain("left", through * LEFT)),
+        ]
         return self
 
     def buns(self, azimuth, reach, radius):
@@ -158,10 +180,18 @@ class Style:
             "bone_htop.003": on_head(-35, 45),
             "bone_hright": on_head(70, 80),
             "bone_hleft": on_head(-70, 80),
-            **{BACK_BONES[place]: on_head(azimuth, 85) for place, azimuth in (("right", 135), ("middle", 180), ("left", 225)) if place not in self.chains},
+            **{
+                BACK_BONES[place]: on_head(azimuth, 85)
+                for place, azimuth in (("right", 135), ("middle", 180), ("left", 225))
+                if place not in self.chains
+            },
         }
         sway = [Bone(name, ROOT, tuple(at), DOWN) for name, at in rest.items()]
-        return [Bone(ROOT, None, tuple(locks.ORIGIN), DOWN), *sway, *(bone for bones in self.chains.values() for bone in bones)]
+        return [
+            Bone(ROOT, None, tuple(locks.ORIGIN), DOWN),
+            *sway,
+            *(bone for bones in self.chains.values() for bone in bones),
+        ]
 
     def slots(self):
         """Each ornament point's position, and the direction that it faces."""
@@ -172,24 +202,56 @@ class Style:
 
 
 def _in_front():
-    through = [(0.068, 1.425, -0.03), (0.084, 1.37, 0.012), (0.088, 1.31, 0.078), (0.086, 1.23, 0.128), (0.078, 1.12, 0.138)]
-    return Style(CURTAIN, falls_in_front=True).sides(1.41).gathered().tied(locks.tail, through, 0.027)
+    through = [
+        (0.068, 1.425, -0.03),
+        (0.082, 1.375, 0.002),
+        (0.086, 1.315, 0.052),
+        (0.084, 1.23, 0.102),
+        (0.074, 1.11, 0.118),
+    ]
+    return Style(CURTAIN, falls_in_front=True).sides(1.41).gathered().tied(locks.tail, through, 0.027, rings=9)
 
 
-HIGH_TAILS = [(0.066, 1.545, -0.058), (0.112, 1.545, -0.09), (0.132, 1.44, -0.112), (0.128, 1.30, -0.135), (0.14, 1.14, -0.14)]
+HIGH_TAILS = [
+    (0.066, 1.545, -0.058),
+    (0.1, 1.552, -0.08),
+    (0.126, 1.5, -0.098),
+    (0.132, 1.4, -0.112),
+    (0.124, 1.28, -0.13),
+    (0.142, 1.14, -0.14),
+]
 SPORTY_TAILS = [(0.07, 1.50, -0.066), (0.112, 1.495, -0.09), (0.132, 1.43, -0.102), (0.122, 1.34, -0.108)]
 SHORT_TAILS = [(0.052, 1.435, -0.066), (0.08, 1.41, -0.09), (0.096, 1.37, -0.104), (0.098, 1.315, -0.116)]
-RINGLETS = [(0.062, 1.46, -0.07), (0.098, 1.43, -0.105), (0.108, 1.34, -0.13), (0.112, 1.26, -0.135), (0.106, 1.17, -0.135)]
-BUN_TAILS = [(0.074, 1.53, -0.06), (0.104, 1.49, -0.085), (0.114, 1.39, -0.108), (0.12, 1.29, -0.125), (0.108, 1.19, -0.13)]
-PONYTAIL = [(0, 1.545, -0.094), (0, 1.562, -0.145), (0, 1.48, -0.178), (0, 1.35, -0.165), (0, 1.19, -0.165)]
+RINGLETS = [
+    (0.062, 1.46, -0.07),
+    (0.098, 1.43, -0.105),
+    (0.108, 1.34, -0.13),
+    (0.112, 1.26, -0.135),
+    (0.106, 1.17, -0.135),
+]
+BUN_TAILS = [
+    (0.074, 1.53, -0.06),
+    (0.104, 1.49, -0.085),
+    (0.114, 1.39, -0.108),
+    (0.12, 1.29, -0.125),
+    (0.108, 1.19, -0.13),
+]
+PONYTAIL = [
+    (0, 1.545, -0.094),
+    (0, 1.565, -0.132),
+    (0, 1.53, -0.168),
+    (0, 1.44, -0.178),
+    (0, 1.32, -0.16),
+    (0, 1.19, -0.172),
+]
 BRAID = [(0, 1.45, -0.098), (0, 1.35, -0.112), (0, 1.24, -0.122), (0, 1.07, -0.115)]
 TWO_BRAIDS = [(0.056, 1.455, -0.07), (0.082, 1.37, -0.092), (0.104, 1.27, -0.116), (0.122, 1.10, -0.112)]
 
 STYLES = {
-    "long": lambda: Style(SWEPT).sides(1.40).front_locks(1.2).flowing(1.06),
+    "long": lambda: Style(SWEPT).sides(1.40).front_locks(1.17).flowing(1.06),
     "long2": lambda: Style(OPEN).sides(1.37, FLICKED).flowing(1.1, wave=9, ragged=0.05).layer(1.37),
     "longbun": lambda: Style(CURTAIN).sides(1.38).flowing(1.13).buns(180, 48, 0.04),
-    "medium": lambda: Style(TOUSLED).sides(1.41).front_locks(1.27).flowing(1.235, rise=0.04, point=50),
+    "medium": lambda: Style(TOUSLED).sides(1.41).front_locks(1.24).flowing(1.235, rise=0.04, point=50),
     "medium1": lambda: Style(FULL).sides(1.365, point=22).back(1.352, BOB, ragged=0.002, point=16, first=92),
     "short": lambda: Style(TOUSLED).sides(1.425, CLOSE).back(1.385, CLOSE, rise=0.06, ragged=0.015).layer(1.45),
     "shizuku": lambda: Style(OPEN).sides(1.362).back(1.40, BOB, rise=-0.028, ragged=0.004, point=28, first=92),
@@ -200,8 +262,15 @@ STYLES = {
     "2tail": lambda: Style(SWEPT).sides(1.39).gathered().tied(locks.tail, HIGH_TAILS, 0.033),
     "2stail": lambda: Style(TOUSLED).sides(1.42, width=15).gathered().tied(locks.tail, SPORTY_TAILS, 0.028, rings=9),
     "2mtail": lambda: Style(CURTAIN).sides(1.40).gathered().tied(locks.tail, SHORT_TAILS, 0.023, rings=8),
-    "2rtail": lambda: Style(OPEN).sides(1.385).gathered().tied(locks.tail, RINGLETS, 0.034, count=4, twist=0.9, rings=14),
+    "2rtail": lambda: Style(OPEN)
+    .sides(1.385)
+    .gathered()
+    .tied(locks.tail, RINGLETS, 0.034, count=4, twist=0.9, rings=14),
     "2ftail": _in_front,
     "2bun": lambda: Style(TOUSLED).sides(1.395, width=14).gathered().buns(128, 104, 0.034),
-    "2tailbun": lambda: Style(CURTAIN).sides(1.40).gathered().buns(112, 52, 0.033).tied(locks.tail, BUN_TAILS, 0.02, count=4, rings=9),
+    "2tailbun": lambda: Style(CURTAIN)
+    .sides(1.40)
+    .gathered()
+    .buns(112, 52, 0.033)
+    .tied(locks.tail, BUN_TAILS, 0.02, count=4, rings=9),
 }

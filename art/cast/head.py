@@ -110,7 +110,9 @@ def _patch(draw, rest, shapes, lift):
         return np.array([[on_face(x, y, lift) for x, y in row] for row in draw(shape)])
 
     # Meshed in a shape where no row has collapsed, so that it keeps every triangle.
-    sheet = max((grid(points(shape), facing=Z) for shape in (rest, *shapes.values())), key=lambda each: len(each.triangles))
+    sheet = max(
+        (grid(points(shape), facing=Z) for shape in (rest, *shapes.values())), key=lambda each: len(each.triangles)
+    )
     sheet = replace(sheet, points=points(rest).reshape(-1, 3))
     for index, shape in shapes.items():
         sheet = sheet.morphed(index, points(shape).reshape(-1, 3) - sheet.points)

@@ -21,9 +21,27 @@ PICTURE_REACH = 400
 
 # How hair falls below the widest line: height, half width, front, back.
 _WIDEST = (CENTRE[1], RADII[0], CENTRE[2] + RADII[2], CENTRE[2] - RADII[2])
-CLOSE = [(1.38, 0.04, 0.06, -0.052), (1.40, 0.052, 0.07, -0.06), (1.43, 0.069, 0.082, -0.083), (1.46, 0.080, 0.089, -0.102), _WIDEST]
-BOB = [(1.355, 0.062, 0.062, -0.080), (1.38, 0.079, 0.076, -0.098), (1.41, 0.091, 0.085, -0.110), (1.45, 0.092, 0.090, -0.113), _WIDEST]
-FLICKED = [(1.35, 0.116, 0.085, -0.136), (1.375, 0.092, 0.078, -0.11), (1.41, 0.084, 0.082, -0.104), (1.45, 0.087, 0.089, -0.11), _WIDEST]
+CLOSE = [
+    (1.38, 0.04, 0.06, -0.052),
+    (1.40, 0.052, 0.07, -0.06),
+    (1.43, 0.069, 0.082, -0.083),
+    (1.46, 0.080, 0.089, -0.102),
+    _WIDEST,
+]
+BOB = [
+    (1.355, 0.062, 0.062, -0.080),
+    (1.38, 0.079, 0.076, -0.098),
+    (1.41, 0.091, 0.085, -0.110),
+    (1.45, 0.092, 0.090, -0.113),
+    _WIDEST,
+]
+FLICKED = [
+    (1.35, 0.116, 0.085, -0.136),
+    (1.375, 0.092, 0.078, -0.11),
+    (1.41, 0.084, 0.082, -0.104),
+    (1.45, 0.087, 0.089, -0.11),
+    _WIDEST,
+]
 LONG = [
     (0.98, 0.098, -0.085, -0.125),
     (1.14, 0.124, -0.092, -0.140),
@@ -33,7 +51,17 @@ LONG = [
     (1.45, 0.089, 0.075, -0.114),
     _WIDEST,
 ]
-HAIRLINE = [(0, 1.552), (30, 1.548), (55, 1.525), (72, 1.48), (90, 1.478), (108, 1.462), (130, 1.42), (155, 1.408), (180, 1.405)]
+HAIRLINE = [
+    (0, 1.552),
+    (30, 1.548),
+    (55, 1.525),
+    (72, 1.48),
+    (90, 1.478),
+    (108, 1.462),
+    (130, 1.42),
+    (155, 1.408),
+    (180, 1.405),
+]
 
 
 def reach_at(y):
@@ -53,7 +81,9 @@ def on_head(azimuth, reach, lift=0.0, fall=CLOSE):
         girth = np.sin(down) ** 0.88  # fuller than a ball, which would look like an egg
         return CENTRE + (RADII + lift) * (np.sin(around) * girth, np.cos(down), np.cos(around) * girth)
     y = CENTRE[1] - (reach - 90) * STEP
-    half_width, front, back = np.mean([look_up(fall, min(y + nearby, CENTRE[1])) for nearby in (-0.008, 0, 0.008)], axis=0)
+    half_width, front, back = np.mean(
+        [look_up(fall, min(y + nearby, CENTRE[1])) for nearby in (-0.008, 0, 0.008)], axis=0
+    )
     return oval(around, y, half_width + lift, front + lift, back - lift)
 
 
@@ -83,7 +113,11 @@ def lock(root, tip, end_y, width, fall=CLOSE, lift=0.003, start=2, point=38, wav
     is how far long hair ripples, in degrees.
     """
     end = reach_at(end_y)
-    stops = [reach for reach in (15, 29, 44, 59, 75, 92, 114, 140, 172, 208, 245, 285, 325) if start + 8 < reach < end - point * 0.7 - 5]
+    stops = [
+        reach
+        for reach in (15, 29, 44, 59, 75, 92, 114, 140, 172, 208, 245, 285, 325)
+        if start + 8 < reach < end - point * 0.7 - 5
+    ]
     reaches = [start, *stops, end - point * 0.7, end - point * 0.42, end - point * 0.19, end]
     sections = []
     for reach in reaches:
@@ -94,7 +128,9 @@ def lock(root, tip, end_y, width, fall=CLOSE, lift=0.003, start=2, point=38, wav
         rise = lift * ramp(reach, start - 8, start + 22)
         ridge = rise + (0.002 + width * 0.00017) * fullness * mix(0.4, 1, ramp(reach, start, start + 30))
         half = width / 2 * fullness
-        sections.append([on_head(azimuth + side * half, reach, ridge if side == 0 else rise, fall) for side in (-1, 0, 1)])
+        sections.append(
+            [on_head(azimuth + side * half, reach, ridge if side == 0 else rise, fall) for side in (-1, 0, 1)]
+        )
     return _strand(sections, reaches, int(abs(tip) * 0.37 + end)).lit_as(hair_normal, 0.6)
 
 
@@ -115,11 +151,13 @@ def tail(through, radius, count=5, twist=0.0, rings=11):
     """Gathered hair: a core, and locks round it that swell and then part at different lengths."""
     path = spline(through, rings)
     axes = list(frames(path, np.cross(X, path[1] - path[0]) + 1e-4 * Z))
-    swell = radius * np.interp(np.linspace(0, 1, rings), (0, 0.15, 0.4, 0.75, 1), (0.25, 0.62, 0.8, 0.62, 0.42))
+    swell = radius * np.interp(np.linspace(0, 1, rings), (0, 0.15, 0.4, 0.75, 1), (0.22, 0.45, 0.85, 0.7, 0.5))
     locks = [tube(path[:-1], swell[:-1] * np.linspace(1.1, 0.5, rings - 1), sides=4).mapped(_uv(0, 0.1, 20))]
     for index in range(count):
         angles = 2 * np.pi * (index / count + twist * np.linspace(0, 1, rings))
-        spokes = [np.cos(angle) * outward + np.sin(angle) * sideways for angle, (sideways, outward) in zip(angles, axes)]
+        spokes = [
+            np.cos(angle) * outward + np.sin(angle) * sideways for angle, (sideways, outward) in zip(angles, axes)
+        ]
         course = (path + np.array(spokes) * swell[:, None])[: rings - index % 2]
         locks.append(loose_lock(course, radius * 7 / count, spokes[0], len(course), index))
     return join(*locks)
@@ -136,7 +174,11 @@ def braid(through, radius, plaits):
         lobe = tube(course, np.array([0.1, 0.8, 0.75, 0.1]) * size, sides=4, facing=outward)
         pieces.append(_combed(lobe, 4, index, 34, 85))
     end, heading = path[-2], unit(path[-1] - path[-2])
-    tuft = tube([end + heading * distance for distance in (-0.02, 0.004, 0.03, 0.07)], np.array([0.4, 0.35, 0.72, 0.02]) * radius, sides=5)
+    tuft = tube(
+        [end + heading * distance for distance in (-0.02, 0.004, 0.03, 0.07)],
+        np.array([0.4, 0.35, 0.72, 0.02]) * radius,
+        sides=5,
+    )
     return join(*pieces, _combed(tuft, 5, 1, 100, 160), band(end, heading, radius * 0.55))
 
 
@@ -157,7 +199,11 @@ def bun(at, radius):
 
 def band(at, heading, radius):
     course = [np.add(at, unit(heading) * distance) for distance in (-0.007, -0.004, 0.004, 0.007)]
-    return tube(course, np.array([0.6, 1, 1, 0.6]) * radius, sides=6, facing=X + 0.1 * Z).mapped(_uv(0, 0.5, 20)).painted("#6a6068")
+    return (
+        tube(course, np.array([0.6, 1, 1, 0.6]) * radius, sides=6, facing=X + 0.1 * Z)
+        .mapped(_uv(0, 0.5, 20))
+        .painted("#6a6068")
+    )
 
 
 def swaying(bone, share, start_y, end_y):
@@ -173,7 +219,9 @@ def hanging(bones):
 
 def _strip(index):
     """Dark edges part the locks, and two strands run down each."""
-    strands = "".join(f"M{x} {top}l2.2 60l-2.2 190l-1.2-190z" for x, top in ((27 + index * 4, 62), (72 - index * 3, 78)))
+    strands = "".join(
+        f"M{x} {top}l2.2 60l-2.2 190l-1.2-190z" for x, top in ((27 + index * 4, 62), (72 - index * 3, 78))
+    )
     return f"""<g transform="translate({index * 100})"><rect width="100" height="400" fill="url(#edges)"/>
         <path d="{strands}" fill="#40384a" opacity=".3"/></g>"""
 
@@ -181,7 +229,9 @@ def _strip(index):
 def _gleam():
     """Slivers that join into a band round the head. A layer of its own, so that it is never tinted."""
     slivers = [(20 * at + 10, 54 + at * 7 % 3, 2.5 + at * 5 % 7 * 0.7) for at in range(5 * STRIPS)]
-    return "".join(f"M{x - 11} {y - 1}l11 {-height}l11 {height}v2l-11 {height}l-11 {-height}z" for x, y, height in slivers)
+    return "".join(
+        f"M{x - 11} {y - 1}l11 {-height}l11 {height}v2l-11 {height}l-11 {-height}z" for x, y, height in slivers
+    )
 
 
 _SVG = f'<svg xmlns="http://www.w3.org/2000/svg" width="256" height="1024" viewBox="0 0 400 {PICTURE_REACH}" preserveAspectRatio="none">'

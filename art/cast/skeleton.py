@@ -54,7 +54,9 @@ def _arm(suffix, side):
         ("fingers.01", "hand", along_arm(side, knuckles, -0.008), hanging),
         ("fingers.02", "fingers.01", along_arm(side, knuckles + FINGER_JOINT, -0.008), hanging),
     ]
-    return [Bone(f"{name}.{suffix}", f"{parent}.{suffix}" if parent else "chest", *rest) for name, parent, *rest in rows]
+    return [
+        Bone(f"{name}.{suffix}", f"{parent}.{suffix}" if parent else "chest", *rest) for name, parent, *rest in rows
+    ]
 
 
 def _leg(suffix, side):

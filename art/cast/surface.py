@@ -164,7 +164,9 @@ def circle(sides):
 
 def oval(angle, y, half_width, front, back, squareness=2.0):
     """A point of a level cross-section; `angle` is 0 at the front, and squareness 2 an ellipse."""
-    across, along = (np.sign(value) * abs(round(value, 9)) ** (2 / squareness) for value in (np.sin(angle), np.cos(angle)))
+    across, along = (
+        np.sign(value) * abs(round(value, 9)) ** (2 / squareness) for value in (np.sin(angle), np.cos(angle))
+    )
     return np.array([half_width * across, y, (front + back) / 2 + (front - back) / 2 * along])
 
 
@@ -208,7 +210,10 @@ def tube(path, radii, sides=6, facing=Z, flatness=1.0):
     radii = np.broadcast_to(radii, len(path))
     return grid(
         [
-            [point + radius * (np.sin(angle) * sideways + np.cos(angle) * outward * flatness) for angle in circle(sides)]
+            [
+                point + radius * (np.sin(angle) * sideways + np.cos(angle) * outward * flatness)
+                for angle in circle(sides)
+            ]
             for point, radius, (sideways, outward) in zip(path, radii, frames(path, facing))
         ]
     )

@@ -42,7 +42,9 @@ def tucked_body():
 
 
 def loose_body(hem_y=0.9):
-    return _trunk([(hem_y, LOOSE_EASE), (hem_y + 0.015, LOOSE_EASE), (WAIST_Y, LOOSE_EASE + 0.003)], hem=[(hem_y, 0.006)])
+    return _trunk(
+        [(hem_y, LOOSE_EASE), (hem_y + 0.015, LOOSE_EASE), (WAIST_Y, LOOSE_EASE + 0.003)], hem=[(hem_y, 0.006)]
+    )
 
 
 def sleeves(cut):
@@ -68,8 +70,14 @@ def skirt(hem_y, flare=0.16, folds=0.008, pleated=False):
 
     def point(column, y):
         at = _skirt_point(circle(sides)[column], y, flare)
-        ripple = column % 2 * 2 - 0.6 if pleated else (1, 0.3, -0.8, 0.3)[column % 4] + 0.4 * np.cos(column * 6 * np.pi / sides)
-        return at * (1 + np.array([1, 0, 1]) * ripple * folds / 0.15 * np.clip((0.88 - y) / (0.88 - hem_y), 0, 1) ** 0.7)
+        ripple = (
+            column % 2 * 2 - 0.6
+            if pleated
+            else (1, 0.3, -0.8, 0.3)[column % 4] + 0.4 * np.cos(column * 6 * np.pi / sides)
+        )
+        return at * (
+            1 + np.array([1, 0, 1]) * ripple * folds / 0.15 * np.clip((0.88 - y) / (0.88 - hem_y), 0, 1) ** 0.7
+        )
 
     rows = [[point(column, y) for column in range(sides + 1)] for y in heights]
     uvs = [[wrap_uv(column / sides, y) for column in range(sides + 1)] for y in heights]
@@ -110,23 +118,42 @@ def _on_shoulders(angle, distance):
 def collar(colour, rounded=False):
     """A turned-down collar, with points or round ends. Its darker edge sets it off from the top."""
     angles = np.radians([2, 12, 26, 48, 80, 115, 150, 180])
-    widths = [0.016, 0.038, 0.041, 0.032, 0.026, 0.026, 0.026, 0.026] if rounded else [0.004, 0.026, 0.046, 0.024, 0.014, 0.016, 0.018, 0.018]
-    fold = [_round_neck(angle, NECK_Y + mix(0.004, 0.02, ramp(angle, 0, 1.3)), mix(0.011, 0.006, ramp(angle, 0, 1))) for angle in angles]
+    widths = (
+        [0.016, 0.038, 0.041, 0.032, 0.026, 0.026, 0.026, 0.026]
+        if rounded
+        else [0.004, 0.026, 0.046, 0.024, 0.014, 0.016, 0.018, 0.018]
+    )
+    fold = [
+        _round_neck(angle, NECK_Y + mix(0.004, 0.02, ramp(angle, 0, 1.3)), mix(0.011, 0.006, ramp(angle, 0, 1)))
+        for angle in angles
+    ]
     inside = [_round_neck(angle, NECK_Y - 0.004, -0.003) for angle in angles]
-    edge, rim = (np.array([_on_shoulders(angle, width + extra) for angle, width in zip(angles, widths)]) for extra in (0, 0.002))
+    edge, rim = (
+        np.array([_on_shoulders(angle, width + extra) for angle, width in zip(angles, widths)]) for extra in (0, 0.002)
+    )
     upward = Y + (1, 0, 0)
     piping = grid([edge, rim - 0.002 * Y], facing=upward).painted(lambda _: rgb(colour) * (0.68, 0.64, 0.7))
     return join(grid([inside, fold, edge], facing=upward).painted(colour), piping).paired().skinned({"chest": 1})
 
 
 def hood(colour):
-    course = spline([(0.004, 1.318, 0.036), (0.05, 1.342, 0.005), (0.066, 1.345, -0.05), (0.04, 1.335, -0.088), (0, 1.33, -0.096)], 7)
+    course = spline(
+        [(0.004, 1.318, 0.036), (0.05, 1.342, 0.005), (0.066, 1.345, -0.05), (0.04, 1.335, -0.088), (0, 1.33, -0.096)],
+        7,
+    )
     roll = tube(course, np.linspace(0.008, 0.024, 7), facing=Y).paired().smoothed()
     return join(roll, ball((0.072, 0.062, 0.024), (0, 1.283, -0.094))).painted(colour).skinned({"chest": 1})
 
 
 def capelet(colour, edge):
-    sections = [(1.352, 0.036, 0.02, -0.06), (1.333, 0.088, 0.04, -0.078), (1.309, 0.154, 0.062, -0.092), (1.26, 0.19, 0.094, -0.102), (1.215, 0.214, 0.112, -0.104), (1.203, 0.219, 0.116, -0.105)]
+    sections = [
+        (1.352, 0.036, 0.02, -0.06),
+        (1.333, 0.088, 0.04, -0.078),
+        (1.309, 0.154, 0.062, -0.092),
+        (1.26, 0.19, 0.094, -0.102),
+        (1.215, 0.214, 0.112, -0.104),
+        (1.203, 0.219, 0.116, -0.105),
+    ]
     angles = np.radians([4, 22, 45, 68, 90, 112, 135, 158, 180])
     rows = [[oval(max(angle, (1.36 - section[0]) * 0.9), *section, 2.5) for angle in angles] for section in sections]
 
@@ -139,8 +166,18 @@ def capelet(colour, edge):
 
 def bow(size, colour, tails=1.3):
     """Faces +Z from the origin; `size` is the length of one loop."""
-    loop = tube(np.outer([0, 0.45, 0.9, 1], (size, size * 0.2, 0)), np.array([0.1, 0.36, 0.46, 0.2]) * size, sides=4, flatness=0.4)
-    end = tube(np.outer([0, 0.8, 1], (size * 0.5, -size * tails, 0)), np.array([0.08, 0.22, 0.02]) * size, sides=4, flatness=0.25)
+    loop = tube(
+        np.outer([0, 0.45, 0.9, 1], (size, size * 0.2, 0)),
+        np.array([0.1, 0.36, 0.46, 0.2]) * size,
+        sides=4,
+        flatness=0.4,
+    )
+    end = tube(
+        np.outer([0, 0.8, 1], (size * 0.5, -size * tails, 0)),
+        np.array([0.08, 0.22, 0.02]) * size,
+        sides=4,
+        flatness=0.25,
+    )
     knot = ball(np.array([0.17, 0.2, 0.2]) * size, sides=5)
     return join(join(loop, end).paired(), knot).painted(colour)
 
@@ -155,5 +192,7 @@ def waist_bow(colour, size=0.06, behind=True):
 
 
 def drawstrings(colour):
-    cord = tube([torso_point(0.14, y, CHEST_EASE + 0.004) for y in (1.31, 1.275, 1.23, 1.195)], 0.0028, sides=4, facing=Z)
+    cord = tube(
+        [torso_point(0.14, y, CHEST_EASE + 0.004) for y in (1.31, 1.275, 1.23, 1.195)], 0.0028, sides=4, facing=Z
+    )
     return cord.painted(colour).paired().skinned({"chest": 1})
