@@ -2,7 +2,7 @@
 
 import numpy as np
 
-from cast import accessories, export, fabrics, skeleton
+from cast import accessories, export, fabrics, hats, skeleton
 from kit import Node, output, write_model
 from kit.outputs import write_picture
 
@@ -22,7 +22,7 @@ TAIL = _mount("bone_tail", (0, 0.04, -0.015), (70, 0, 0))
 @output
 def small_things(out):
     for table, frame in (
-        (accessories.HATS, HAT),
+        (hats.HATS, HAT),
         (accessories.ORNAMENTS, export.WORLD),
         (accessories.WRIST_ITEMS, export.WORLD),
     ):

@@ -88,7 +88,7 @@ def _shorts():
 
 
 def _legs():
-    rings = [(0, -0.03)] + [(y, 0) for y in stations(LEG, 0, SHORTS_END)] + [(SHORTS_END + 0.02, -0.004)]
+    rings = [(0, -LEG[0][1])] + [(y, 0) for y in stations(LEG, 0, SHORTS_END)] + [(SHORTS_END + 0.02, -0.004)]
     leg = loft(figure.leg_point, rings, LEG_SIDES, lambda share, y: (share, 0.99 - 0.98 * y / LEGWEAR_TOP))
     return leg.skinned(figure.leg_weights).paired()
 

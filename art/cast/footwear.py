@@ -42,7 +42,7 @@ def _upper(colour, instep, heel):
 
 
 def _sole(colour, height=0.004):
-    rings = [(-SOLE, -0.03), (-SOLE, EASE + 0.001), (height, EASE + 0.001)]
+    rings = [(-SOLE, -LEG[0][1]), (-SOLE, EASE + 0.001), (height, EASE + 0.001)]
     return grid([[leg_point(angle, y, ease) for angle in circle(LEG_SIDES)] for y, ease in rings]).painted(colour)
 
 
@@ -60,7 +60,7 @@ def _laces(colour, *heights):
 
 
 def _cuff(colour, y, height=0.025):
-    return loft(leg_point, [(y - height, EASE + 0.001), (y, 0.011), (y, 0)], LEG_SIDES).painted(colour)
+    return loft(leg_point, [(y - height, EASE + 0.001), (y, 0.008), (y, 0)], LEG_SIDES).painted(colour)
 
 
 def trainers(colour, laces=WHITE, top=0.075):

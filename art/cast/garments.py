@@ -158,7 +158,7 @@ TOPS = {
         + [f.creases(300), f.band(GOLD, 322, 336), f.sleeve(GOLD, 440, 456), f.buttons(GOLD, 1075, 1195, 4)],
     ),
     62001: lambda: (
-        _dress(FITTED, KNEE_LENGTH, 0.08, 0.003) + [t.belt(LEATHER), t.neckband(CREAM, 0.03)],
+        _dress(FITTED, KNEE_LENGTH, 0.1, 0.003) + [t.belt(LEATHER), t.neckband(CREAM, 0.03)],
         [f.ground(CREAM), f.ribbing(400, 1400, 16), f.line("M40 1300" + "q12-20 0-40q-12-20 0-40" * 11, "#dcc8a4", 6)],
     ),
     62002: lambda: (
@@ -191,8 +191,8 @@ BOTTOMS = {
         [f.ground(NAVY), f.line("M200 0V1010", CORAL, 22), f.band(WHITE, 466, 476)],
     ),
     80005: lambda: (
-        [t.skirt(KNEE_LENGTH, 0.06, 0.002), t.belt(INK)],
-        [f.ground(TAN), f.checks(LEATHER, 40, 0.25, CREAM), f.seam("M0 430V1005")],
+        [t.skirt(KNEE_LENGTH, 0.09, 0.002), t.belt(INK)],
+        [f.ground(TAN), f.checks(LEATHER, 40, 0.25, CREAM), f.seam("M0 400V1005")],
     ),
     80101: lambda: ([t.skirt(0.2, 0.11, 0.006, pleated=True), t.belt("#8ca67c")], [f.ground(SAGE), f.pleats(200)]),
     80102: lambda: (
@@ -212,7 +212,7 @@ BOTTOMS = {
     ),
     80202: lambda: ([t.trousers(MAXI, 0.03, 0.03), t.belt("#a83830")], [f.ground(SCARLET), f.pleats(130)]),
     80203: lambda: (
-        [t.trousers(0.11, 0.001, 0.009), t.belt(LEATHER)],
+        [t.trousers(0.11, 0.004, 0.011), t.belt(LEATHER)],
         [f.ground(DENIM), f.trouser_seams(GOLD, 0.7), f.band(SKY, 0, 150)],
     ),
     80204: lambda: (

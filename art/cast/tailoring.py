@@ -13,7 +13,7 @@ from cast.surface import Y, Z, ball, circle, grid, join, look_up, mix, oval, ram
 
 WAIST_Y, NECK_Y = 1.03, TORSO[-1][0]  # m
 TUCKED_EASE, BOTTOM_EASE, LOOSE_EASE, CHEST_EASE = 0.004, 0.010, 0.018, 0.007  # m
-KNEE_LENGTH, MIDI, MAXI = 0.43, 0.33, 0.13  # m; heights of a hem
+KNEE_LENGTH, MIDI, MAXI = 0.40, 0.33, 0.13  # m; heights of a hem
 
 # A sleeve's (distance from the shoulder, ease) where it changes.
 SHORT = [(0, 0.006), (0.145, 0.010)]
