@@ -1,0 +1,73 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/scene/component.h"
+
+namespace talvik {
+
+// Poses the bones below its object from a controller: layers of states, each of which shows a clip. The format is in
+// docs/animation.md. Every bone that the controller's clips mention is rewritten each frame, so `on_after_animation`
+// may add to it freely.
+//
+// Orders take hold at once for the queries, and show at the next evaluation. An unknown state, layer or parameter is
+// a warning. Deactivating the object puts every layer back to its first state.
+//
+//     "animator": {"controller": "controllers/player"}
+class animator : public component {
+public:
+    animator();
+    ~animator() override;
+
+    const std::string& controller() const { return controller_name_; }
+    // Starts afresh, with the new controller's first states and parameters.
+    void set_controller(std::string_view name);
+
+    // `time` is normalised: 0 is the state's start and 1 its end. Without one, a state that is current runs on.
+    void play(std::string_view state, int layer = 0, std::optional<float> time = {});
+    // Over a fraction of the length of the state that is being left. An empty state counts as one second.
+    void cross_fade(std::string_view state, float fraction, int layer = 0, std::optional<float> time = {});
+    void cross_fade_seconds(std::string_view state, float duration, int layer = 0, std::optional<float> time = {});
+
+    // It stays set until a transition uses it.
+    void set_trigger(std::string_view name);
+    void reset_trigger(std::string_view name);
+    void set_float(std::string_view name, float value);
+    float get_float(std::string_view name) const;
+
+    // During a transition, the current state is still the one that is being left.
+    const std::string& state(int layer = 0) const;
+    bool in_state(std::string_view name, int layer = 0) const { return state(layer) == name; }
+    const std::string& state_tag(int layer = 0) const;
+    bool has_tag(std::string_view tag, int layer = 0) const { return state_tag(layer) == tag; }
+    // Grows past 1: the whole part counts the loops.
+    float normalized_time(int layer = 0) const;
+    // The place within the current loop, 0..1.
+    float phase(int layer = 0) const { return repeat(normalized_time(layer), 1); }
+    bool in_transition(int layer = 0) const;
+
+    bool has_state(std::string_view name, int layer = 0) const;
+    // Those that show a clip, in the controller's order.
+    std::vector<std::string> state_names(int layer = 0) const;
+    // In seconds, at speed 1.
+    float state_length(std::string_view name, int layer = 0) const;
+
+    // Moves time on by `step` seconds and poses the bones at once, also while disabled.
+    void evaluate(float step = 0);
+
+    void on_disable() override;
+
+    float speed = 1;  // factor on the time of every layer
+
+private:
+    struct machine;
+
+    std::string controller_name_;
+    std::unique_ptr<machine> machine_;
+};
+
+}  // namespace talvik
