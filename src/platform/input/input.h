@@ -20,7 +20,8 @@ bool key_released(std::string_view name);
 bool any_key_pressed();
 
 // "Horizontal" and "Vertical" (WASD and the arrows, or the on-screen stick), "Fire3" (shift, to run), and the mouse's
-// movement "Mouse X", "Mouse Y" (a tenth of a unit for each pixel) and "Mouse ScrollWheel" (a tenth for each notch).
+// movement "Mouse X", "Mouse Y" (a tenth of a unit for each pixel), "Mouse ScrollWheel" and "Mouse ScrollH" (a tenth
+// for each notch).
 float axis(std::string_view name);
 // The on-screen stick, -1..1 each way; it wins over the keys while it is off centre.
 void set_stick(vec2 deflection);
@@ -97,6 +98,7 @@ struct button_event {
 };
 struct wheel_event {
     float notches = 0;
+    float sideways = 0;
 };
 struct focus_lost_event {};
 using event = std::variant<key_event, text_event, motion_event, button_event, wheel_event, focus_lost_event>;

@@ -24,7 +24,7 @@ public:
     object() = default;
     object(std::nullptr_t) {}
     // An empty, active object, at its parent's origin.
-    static object create(std::string_view name, object parent = {});
+    static object create(std::string_view name, object parent = nullptr);
 
     explicit operator bool() const { return node() != nullptr; }
     bool operator==(const object& other) const { return node() == other.node(); }

@@ -18,7 +18,7 @@ unsigned char* out(std::string& bytes) {
     return reinterpret_cast<unsigned char*>(bytes.data());
 }
 
-int size(std::string_view bytes) {
+int count(std::string_view bytes) {
     return static_cast<int>(bytes.size());
 }
 
@@ -39,7 +39,7 @@ std::optional<std::string> run_aes(bool encrypt, std::string_view input, std::st
     int body = 0, tail = 0;
     const bool done = EVP_CipherInit_ex(aes.get(), aes_for(key), nullptr, in(key), in(iv), encrypt) &&
                       EVP_CIPHER_CTX_set_padding(aes.get(), padding == cipher_padding::pkcs7) &&
-                      EVP_CipherUpdate(aes.get(), out(output), &body, in(input), size(input)) &&
+                      EVP_CipherUpdate(aes.get(), out(output), &body, in(input), count(input)) &&
                       EVP_CipherFinal_ex(aes.get(), out(output) + body, &tail);
     if (!done) return std::nullopt;
     output.resize(body + tail);
@@ -51,7 +51,7 @@ std::optional<std::string> run_aes(bool encrypt, std::string_view input, std::st
 std::string pbkdf2_hmac_sha1(std::string_view password, std::string_view salt, int iterations, int key_size) {
     std::string key(key_size, '\0');
     const bool done =
-        PKCS5_PBKDF2_HMAC_SHA1(password.data(), size(password), in(salt), size(salt), iterations, key_size, out(key));
+        PKCS5_PBKDF2_HMAC_SHA1(password.data(), count(password), in(salt), count(salt), iterations, key_size, out(key));
     return done ? key : "";
 }
 
@@ -69,7 +69,7 @@ std::optional<std::string> aes_cbc_decrypt(std::string_view secret, std::string_
 
 std::string to_base64(std::string_view bytes) {
     std::string text((bytes.size() + 2) / 3 * 4 + 1, '\0');
-    text.resize(EVP_EncodeBlock(out(text), in(bytes), size(bytes)));
+    text.resize(EVP_EncodeBlock(out(text), in(bytes), count(bytes)));
     return text;
 }
 
@@ -80,7 +80,7 @@ std::optional<std::string> from_base64(std::string_view text) {
     const size_t padding = digits.size() - std::min(digits.find('='), digits.size());
     if (digits.size() % 4 != 0 || padding > 2 || (padding == 2 && digits.back() != '=')) return std::nullopt;
     std::string bytes(digits.size() / 4 * 3, '\0');
-    if (EVP_DecodeBlock(out(bytes), in(digits), size(digits)) != size(bytes)) return std::nullopt;
+    if (EVP_DecodeBlock(out(bytes), in(digits), count(digits)) != count(bytes)) return std::nullopt;
     bytes.resize(bytes.size() - padding);
     return bytes;
 }

@@ -1,0 +1,16 @@
+# The system's own Python: it is the one that has the packaged numpy.
+find_program(PYTHON python3 HINTS /usr/bin REQUIRED)
+set(assets ${PROJECT_BINARY_DIR}/assets)
+
+add_custom_target(data
+  COMMAND ${PYTHON} ${PROJECT_SOURCE_DIR}/cmake/copy_data.py ${PROJECT_SOURCE_DIR}/data ${assets} copied_data.txt
+  COMMENT "Copying the data" VERBATIM)
+
+add_custom_target(art
+  COMMAND ${PYTHON} ${PROJECT_SOURCE_DIR}/art/bake.py --out ${assets}
+  COMMENT "Baking the art" USES_TERMINAL VERBATIM)
+
+add_custom_target(assets ALL DEPENDS data art)
+
+target_compile_definitions(talvik-check PRIVATE TALVIK_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+add_custom_target(content_check ALL COMMAND talvik-check DEPENDS assets COMMENT "Checking the content" VERBATIM)

@@ -1,0 +1,10 @@
+# Fails when a file in FOLDER includes one of our headers from outside the ALLOWED platform folders.
+file(GLOB_RECURSE files ${FOLDER}/*.cpp ${FOLDER}/*.h)
+foreach(file IN LISTS files)
+  file(STRINGS ${file} includes REGEX "^#include \"")
+  list(FILTER includes EXCLUDE REGEX "\"platform/(${ALLOWED})/")
+  if(includes)
+    message(FATAL_ERROR "${file} reaches outside its layer: ${includes}")
+  endif()
+endforeach()
+file(TOUCH ${STAMP})

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "platform/core/math.h"
+
+namespace CLI {
+class App;
+}
+
+namespace talvik {
+
+// What the game and talvik-play both take from their command line.
+struct boot_options {
+    std::string data_dir;
+    std::optional<ivec2> size;
+    bool touch = false;
+    uint64_t seed = 1;
+};
+
+void add_boot_options(CLI::App& command_line, boot_options& options);
+// The exit code, when the program should end here: after --help, --version or a mistake.
+std::optional<int> parse_command_line(CLI::App& command_line, int argc, char** argv);
+
+// Sets the platform up and asks for the boot level, which the first frame loads.
+void boot(const boot_options& options);
+
+}  // namespace talvik

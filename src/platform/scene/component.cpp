@@ -1,0 +1,152 @@
+#include "platform/scene/component.h"
+
+#include <tuple>
+
+#include "platform/scene/loop.h"
+#include "platform/scene/scene_node.h"
+#include "platform/scene/type_name.h"
+
+namespace talvik {
+namespace {
+
+std::vector<ref<component>> waiting_to_start;
+std::vector<ref<component>> removed_components;
+bool types_sorted = false;
+
+// Types enlist while other statics are still being set up.
+std::vector<component_type*>& all_types() {
+    static std::vector<component_type*> types;
+    return types;
+}
+
+// A copy, since a callback may bring a new type to life.
+std::vector<component_type*> types_in_order() {
+    if (!std::exchange(types_sorted, true)) {
+        std::ranges::sort(all_types(), {},
+                          [](const component_type* type) { return std::tie(type->order, type->name); });
+    }
+    return all_types();
+}
+
+void call(component& target, void (component::*callback)()) {
+    guarded(target.self(), [&] { (target.*callback)(); });
+}
+
+}  // namespace
+
+component_type::component_type(const std::type_info& type, callbacks overrides)
+    : name(detail::type_name(type)), overrides(overrides) {
+    all_types().push_back(this);
+    types_sorted = false;
+}
+
+component::enabled_switch& component::enabled_switch::operator=(bool on) {
+    if (std::exchange(on_, on) != on) component_life::settle(owner_);
+    return *this;
+}
+
+component::component() : slot_(detail::claim_slot()) {}
+
+component::~component() {
+    detail::release_slot(slot_);
+}
+
+void component::remove() {
+    removed_components.emplace_back(this);
+}
+
+void component::watch_object() {
+    if (scene_node* node = owner_.node(); node && !contains(node->watchers, this)) node->watchers.push_back(this);
+}
+
+void detail::attach_component(object owner, std::unique_ptr<component> added, component_type& type) {
+    component_life::attach(owner, std::move(added), type);
+}
+
+void detail::wake_component(component& added) {
+    component_life::settle(added);
+}
+
+void component_life::attach(object owner, std::unique_ptr<component> added, component_type& type) {
+    added->owner_ = owner;
+    added->type_ = &type;
+    type.instances.push_back(added.get());
+    owner.node()->components.push_back(added.release());
+}
+
+void component_life::settle(component& target) {
+    if (!target.created_ && target.owner_.active()) {
+        target.created_ = true;
+        call(target, &component::on_create);
+    }
+    // Asked only now: on_create may have switched either of them.
+    const bool live = target.enabled && target.owner_.active();
+    if (std::exchange(target.live_, live) == live) return;
+    if (live && !target.started_) waiting_to_start.emplace_back(&target);
+    call(target, live ? &component::on_enable : &component::on_disable);
+}
+
+void component_life::start(component& target) {
+    if (!target.live_ || std::exchange(target.started_, true)) return;
+    call(target, &component::on_start);
+}
+
+void component_life::start_pending() {
+    while (!waiting_to_start.empty()) {
+        for (const auto& waiting : std::exchange(waiting_to_start, {})) {
+            if (waiting) start(*waiting);
+        }
+    }
+}
+
+void component_life::retire(component& target) {
+    target.enabled = false;
+    if (target.created_) call(target, &component::on_destroy);
+    target.stop_all_routines();
+}
+
+void component_life::dispose(std::span<component* const> retired) {
+    for (component* each : retired) {
+        scene_node& node = *each->owner_.node();
+        std::erase(node.components, each);
+        std::erase(node.watchers, each);
+        std::erase(each->type_->instances, each);
+        delete each;
+    }
+}
+
+void component_life::dispose_removed() {
+    for (const auto& removed : std::exchange(removed_components, {})) {
+        component* target = removed.get();
+        if (!target) continue;
+        retire(*target);
+        detail::discard_ended_routines();
+        dispose({&target, 1});
+    }
+}
+
+void component_life::run_callbacks(bool component_type::callbacks::* has, void (component::*callback)()) {
+    start_pending();
+    for (const component_type* type : types_in_order()) {
+        if (!(type->overrides.*has)) continue;
+        // By index, as a callback may add instances; these wait for the next round.
+        for (size_t i = 0, count = type->instances.size(); i < count; ++i) {
+            component& target = *type->instances[i];
+            if (target.live_ && target.started_) call(target, callback);
+        }
+    }
+}
+
+void component_life::run_frame_callbacks() {
+    run_callbacks(&component_type::callbacks::frame, &component::on_frame);
+}
+
+void component_life::run_step_callbacks() {
+    run_callbacks(&component_type::callbacks::step, &component::on_step);
+}
+
+void component_life::run_after_animation_callbacks() {
+    run_callbacks(&component_type::callbacks::after_animation, &component::on_after_animation);
+}
+
+}  // namespace talvik

@@ -1,0 +1,255 @@
+// An object's identity and life, and the searches over the whole scene.
+#include "platform/scene/object.h"
+
+#include <map>
+
+#include "platform/core/log.h"
+#include "platform/core/text.h"
+#include "platform/scene/scene_node.h"
+
+namespace talvik {
+namespace {
+
+using by_age = std::map<uint64_t, scene_node*>;
+
+// The active objects by name or by tag.
+class active_index {
+public:
+    void update(const std::string& key, scene_node& node, bool listed) {
+        if (key.empty()) return;
+        by_age& nodes = entries_[key];
+        if (listed) {
+            nodes.emplace(node.serial, &node);
+            return;
+        }
+        nodes.erase(node.serial);
+        if (nodes.empty()) entries_.erase(key);
+    }
+
+    const by_age& operator[](std::string_view key) const {
+        static const by_age none;
+        const auto found = entries_.find(key);
+        return found == entries_.end() ? none : found->second;
+    }
+
+private:
+    name_map<by_age> entries_;
+};
+
+struct timed_destruction {
+    object target;
+    detail::ticks due;
+};
+
+const std::string no_text;
+active_index names;
+active_index tags;
+by_age& all_nodes = *new by_age;  // owns them; the scene is not torn down at exit
+std::vector<object> doomed_objects;
+std::vector<timed_destruction> timed_destructions;
+uint64_t last_serial = 0;
+
+std::vector<object> handles(const by_age& nodes) {
+    std::vector<object> list;
+    for (const auto& [serial, node] : nodes) list.emplace_back(node);
+    return list;
+}
+
+void relabel(scene_node* node, std::string scene_node::* label, active_index& index, std::string_view text) {
+    if (!node) return;
+    index.update(node->*label, *node, false);
+    node->*label = text;
+    index.update(node->*label, *node, node->active);
+}
+
+void spread_activity(scene_node& node, std::vector<ref<component>>& affected) {
+    const bool active = node.active_self && (!node.parent || node.parent->active);
+    if (active == node.active) return;
+    node.active = active;
+    names.update(node.name, node, active);
+    tags.update(node.tag, node, active);
+    if (!active) stop_routines(object{&node});
+    affected.insert(affected.end(), node.components.begin(), node.components.end());
+    for (const object child : node.children) spread_activity(*child.node(), affected);
+}
+
+void collect_tree(object top, std::vector<scene_node*>& nodes) {
+    nodes.push_back(top.node());
+    for (const object child : top.children_view()) collect_tree(child, nodes);
+}
+
+std::vector<component*> components_in(object top) {
+    std::vector<component*> all;
+    for (const auto& each : top.get_all_in_children<component>()) all.push_back(each.get());
+    return all;
+}
+
+void destroy_now(object top) {
+    if (!top) return;
+    top.set_active(false);
+    for (component* each : components_in(top)) component_life::retire(*each);
+    // The callbacks may have changed the tree, so it is gone through afresh.
+    detail::discard_ended_routines();
+    component_life::dispose(components_in(top));
+    if (scene_node* parent = top.node()->parent) std::erase(parent->children, top);
+    std::vector<scene_node*> nodes;
+    collect_tree(top, nodes);
+    for (scene_node* node : nodes) {
+        detail::release_slot(node->slot);
+        all_nodes.erase(node->serial);
+        delete node;
+    }
+}
+
+}  // namespace
+
+object::object(scene_node* node) : node_(node), slot_(node ? node->slot : detail::slot{}) {}
+
+object object::create(std::string_view name, object parent) {
+    auto* node = new scene_node;
+    node->slot = detail::claim_slot();
+    node->serial = ++last_serial;
+    node->name = name;
+    node->parent = parent.node();
+    all_nodes.emplace_hint(all_nodes.end(), node->serial, node);
+    const object created{node};
+    if (node->parent) node->parent->children.push_back(created);
+    created.set_active(true);
+    return created;
+}
+
+const std::string& object::name() const {
+    return node() ? node_->name : no_text;
+}
+
+void object::set_name(std::string_view name) const {
+    relabel(node(), &scene_node::name, names, name);
+}
+
+const std::string& object::tag() const {
+    return node() ? node_->tag : no_text;
+}
+
+void object::set_tag(std::string_view tag) const {
+    relabel(node(), &scene_node::tag, tags, tag);
+}
+
+int object::layer() const {
+    return node() ? node_->layer : 0;
+}
+
+void object::set_layer(int layer) const {
+    if (!node() || node_->layer == layer) return;
+    if (layer < 0 || layer > 31) return log_warning("{}: there is no layer {}", path(), layer);
+    node_->layer = layer;
+    for (component* watcher : node_->watchers) watcher->on_rearranged();
+}
+
+void object::set_layer_deep(int layer) const {
+    set_layer(layer);
+    for (const object child : children_view()) child.set_layer_deep(layer);
+}
+
+uint64_t object::serial() const {
+    return node() ? node_->serial : 0;
+}
+
+bool object::active_self() const {
+    return node() && node_->active_self;
+}
+
+bool object::active() const {
+    return node() && node_->active;
+}
+
+// All the flags change before the first callback, so that each one finds the whole tree in its new state.
+void object::set_active(bool active) const {
+    std::vector<ref<component>> affected;
+    detail::activate_silently(*this, active, affected);
+    detail::settle_all(affected);
+}
+
+void detail::activate_silently(object target, bool active, std::vector<ref<component>>& affected) {
+    if (!target) return;
+    target.node()->active_self = active;
+    spread_activity(*target.node(), affected);
+}
+
+void detail::settle_all(std::span<const ref<component>> affected) {
+    for (const auto& each : affected) {
+        if (each) component_life::settle(*each);
+    }
+}
+
+void object::destroy() const {
+    if (!node() || node_->doomed) return;
+    node_->doomed = true;
+    doomed_objects.push_back(*this);
+}
+
+void object::destroy_after(float delay) const {
+    timed_destructions.push_back({*this, detail::now() + detail::to_ticks(delay)});
+}
+
+bool object::doomed() const {
+    return node() && (node_->doomed || parent().doomed());
+}
+
+void object::keep_across_levels() const {
+    if (node()) node_->kept = true;
+}
+
+std::span<component* const> object::components() const {
+    return node() ? std::span<component* const>{node_->components} : std::span<component* const>{};
+}
+
+object find_object(std::string_view path) {
+    for (const auto& [serial, node] : names[path.substr(path.rfind('/') + 1)]) {
+        if (const object candidate{node}; candidate.matches(path)) return candidate;
+    }
+    return {};
+}
+
+object find_tagged(std::string_view tag) {
+    const by_age& tagged = tags[tag];
+    return tagged.empty() ? object{} : object{tagged.begin()->second};
+}
+
+std::vector<object> find_all_named(std::string_view name) {
+    return handles(names[name]);
+}
+
+std::vector<object> find_all_tagged(std::string_view tag) {
+    return handles(tags[tag]);
+}
+
+std::vector<object> root_objects() {
+    std::vector<object> roots;
+    for (const auto& [serial, node] : all_nodes) {
+        if (!node->parent) roots.emplace_back(node);
+    }
+    return roots;
+}
+
+void detail::destroy_doomed() {
+    std::erase_if(timed_destructions, [](const timed_destruction& entry) {
+        if (entry.due <= now()) entry.target.destroy();
+        return !entry.target || entry.due <= now();
+    });
+    component_life::dispose_removed();
+    // A destruction callback may doom more.
+    while (!doomed_objects.empty()) {
+        for (const object top : std::exchange(doomed_objects, {})) destroy_now(top);
+    }
+    discard_ended_routines();
+}
+
+void detail::destroy_everything() {
+    while (!all_nodes.empty()) {
+        for (const object root : root_objects()) root.destroy();
+        destroy_doomed();
+    }
+    timed_destructions.clear();
+}
+
+}  // namespace talvik

@@ -1,0 +1,135 @@
+// Poses. The world pose is worked out only when somebody asks for it.
+#include "platform/core/log.h"
+#include "platform/scene/scene_node.h"
+
+namespace talvik {
+namespace {
+
+const mat4 identity{1};
+
+vec3 signs(vec3 scale) {
+    return {scale.x < 0 ? -1 : 1, scale.y < 0 ? -1 : 1, scale.z < 0 ? -1 : 1};
+}
+
+// A rotation as it looks in a mirror along the negative axes; doing it twice undoes it.
+quat mirrored(quat rotation, vec3 mirror) {
+    return {rotation.w, rotation.x * mirror.y * mirror.z, rotation.y * mirror.x * mirror.z,
+            rotation.z * mirror.x * mirror.y};
+}
+
+bool usable(quat rotation) {
+    return is_finite(rotation) && dot(rotation, rotation) > 1e-12f;
+}
+
+void refuse(object target) {
+    log_warning("{}: refused a pose that is not finite", target.path());
+}
+
+quat to_parent_space(scene_node* parent, quat world_rotation) {
+    if (!parent) return world_rotation;
+    parent->refresh();
+    return mirrored(glm::conjugate(parent->world_rotation) * world_rotation, parent->mirror);
+}
+
+}  // namespace
+
+void scene_node::refresh() {
+    if (!stale) return;
+    stale = false;
+    world = compose(local_position, local_rotation, local_scale);
+    world_rotation = local_rotation;
+    mirror = signs(local_scale);
+    if (!parent) return;
+    parent->refresh();
+    world = parent->world * world;
+    world_rotation = parent->world_rotation * mirrored(local_rotation, parent->mirror);
+    mirror *= parent->mirror;
+}
+
+void scene_node::invalidate() {
+    if (stale) return;
+    stale = true;
+    for (const object child : children) child.node()->invalidate();
+    for (component* watcher : watchers) watcher->on_moved();
+}
+
+vec3 object::local_position() const {
+    return node() ? node_->local_position : vec3{};
+}
+
+quat object::local_rotation() const {
+    return node() ? node_->local_rotation : quat{};
+}
+
+vec3 object::local_scale() const {
+    return node() ? node_->local_scale : vec3{1};
+}
+
+void object::set_local_position(vec3 position) const {
+    if (!node()) return;
+    if (!is_finite(position)) return refuse(*this);
+    node_->local_position = position;
+    node_->invalidate();
+}
+
+void object::set_local_rotation(quat rotation) const {
+    if (!node()) return;
+    if (!usable(rotation)) return refuse(*this);
+    node_->local_rotation = glm::normalize(rotation);
+    node_->invalidate();
+}
+
+void object::set_local_scale(vec3 scale) const {
+    if (!node()) return;
+    if (!is_finite(scale)) return refuse(*this);
+    node_->local_scale = scale;
+    node_->invalidate();
+}
+
+void object::set_local_pose(vec3 position, quat rotation) const {
+    set_local_position(position);
+    set_local_rotation(rotation);
+}
+
+const mat4& object::world_matrix() const {
+    if (!node()) return identity;
+    node_->refresh();
+    return node_->world;
+}
+
+quat object::rotation() const {
+    if (!node()) return {};
+    node_->refresh();
+    return node_->world_rotation;
+}
+
+vec3 object::world_scale() const {
+    if (!node()) return vec3{1};
+    const mat3 axes{world_matrix()};
+    return vec3{length(axes[0]), length(axes[1]), length(axes[2])} * node_->mirror;
+}
+
+void object::set_position(vec3 position) const {
+    set_local_position(parent().to_local(position));
+}
+
+void object::set_rotation(quat rotation) const {
+    if (node()) set_local_rotation(to_parent_space(node_->parent, rotation));
+}
+
+void object::set_pose(vec3 position, quat rotation) const {
+    set_position(position);
+    set_rotation(rotation);
+}
+
+vec3 object::to_world(vec3 local_point) const {
+    return vec3{world_matrix() * vec4{local_point, 1}};
+}
+
+vec3 object::to_local(vec3 world_point) const {
+    if (!node()) return world_point;
+    const mat3 axes{world_matrix()};
+    return glm::determinant(axes) == 0 ? vec3{} : inverse(axes) * (world_point - position());
+}
+
+}  // namespace talvik

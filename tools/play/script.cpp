@@ -1,0 +1,107 @@
+#include "play/script.h"
+
+#include <fstream>
+#include <iostream>
+
+#include "platform/core/codec.h"
+#include "platform/core/log.h"
+#include "platform/core/text.h"
+#include "platform/scene/query.h"
+
+namespace talvik::play {
+namespace {
+
+constexpr size_t deepest_include = 16;
+
+std::vector<std::filesystem::path> open_scripts;
+
+name_map<void (*)(arguments&)>& commands() {
+    static name_map<void (*)(arguments&)> by_name;
+    return by_name;
+}
+
+// Where one of `stops` first stands outside quotes and brackets.
+size_t find_outside(std::string_view text, std::string_view stops) {
+    bool quoted = false;
+    int depth = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (quoted && text[i] == '\\') {
+            ++i;
+        } else if (text[i] == '"') {
+            quoted = !quoted;
+        } else if (!quoted) {
+            if (depth == 0 && contains(stops, text[i])) return i;
+            depth += (text[i] == '[' || text[i] == '{') - (text[i] == ']' || text[i] == '}');
+        }
+    }
+    return text.size();
+}
+
+void run_line(std::string_view text) {
+    arguments line{text.substr(0, find_outside(text, "#"))};
+    if (line.empty()) return;
+    const std::string name = line.word();
+    if (!commands().contains(name)) detail::refuse_name("command", name);
+    commands().at(name)(line);
+    if (!line.empty()) throw data_error(fmt::format("\"{}\" is too much", line.rest()));
+}
+
+void run_lines(std::istream& lines, const std::string& name) {
+    int number = 0;
+    for (std::string line; std::getline(lines, line);) {
+        ++number;
+        try {
+            run_line(line);
+        } catch (const std::exception& error) {
+            throw data_error(fmt::format("{}:{}: {}\n  {}", name, number, trim(line), error.what()));
+        }
+    }
+}
+
+const command including{"include",
+                        [](arguments& line) { run_script(open_scripts.back().parent_path() / line.rest()); }};
+
+}  // namespace
+
+bool arguments::empty() const {
+    return trim(rest_).empty();
+}
+
+std::string arguments::word() {
+    if (empty()) throw data_error("an argument is missing");
+    rest_ = trim(rest_);
+    const std::string_view taken = rest_.substr(0, find_outside(rest_, " \t"));
+    rest_.remove_prefix(taken.size());
+    return std::string{taken};
+}
+
+std::string arguments::rest() {
+    if (empty()) throw data_error("an argument is missing");
+    return std::string{trim(std::exchange(rest_, {}))};
+}
+
+object arguments::target() {
+    const std::string path = word();
+    if (const object found = find_anywhere(path)) return found;
+    detail::refuse_name("object", path);
+}
+
+command::command(const char* name, void (*run)(arguments&)) {
+    commands()[name] = run;
+}
+
+bool advance_until(const std::function<bool()>& done, int most_frames) {
+    for (int frame = 0; frame < most_frames && !done(); ++frame) advance();
+    return done();
+}
+
+void run_script(const std::filesystem::path& file) {
+    if (open_scripts.size() >= deepest_include) throw data_error("the scripts include each other");
+    std::ifstream lines{file};
+    if (file != "-" && !lines) throw data_error(fmt::format("cannot read {}", file.string()));
+    open_scripts.push_back(file);
+    run_lines(file == "-" ? std::cin : lines, file.string());
+    open_scripts.pop_back();
+}
+
+}  // namespace talvik::play
