@@ -1,0 +1,64 @@
+"""Drawings: SVG that a mesh carries along, packed into one picture when the mesh is written."""
+
+import numpy as np
+
+from kit.material import Material
+from kit.outputs import svg, write_picture
+from kit.shapes import quad
+
+WIDTH = 2048  # pixels
+GUTTER = 8  # pixels round each drawing, so that its neighbours don't bleed into it from afar
+
+
+def drawing(width, height, *elements, density=200, **description):
+    """An upright, centred quad that shows SVG elements and reads from +Z.
+
+    The elements are drawn in centimetres, from the top left. `density` is pixels to the metre.
+    """
+    pixels = np.ceil(np.array([width, height]) * min(density, (WIDTH - 2 * GUTTER - 1) / width)).astype(int).tolist()
+    content = (*pixels, width * 100, height * 100, "".join(elements))
+    return quad(width, height).material("drawing", drawing=content, **description)
+
+
+def pack_drawings(mesh, out, name):
+    """The mesh with all its drawings mapped to one picture, which is written as NAME.png."""
+    drawings = {material.description.get("drawing") for material in mesh.materials} - {None}
+    if not drawings:
+        return mesh
+    places, size = _shelve(sorted(drawings, key=lambda each: (-each[1], each)))
+    write_picture(out.path(name + ".png"), svg(*size, *(_element(each, *place) for each, place in places.items())))
+
+    uvs, materials = mesh.uvs.copy(), []
+    for slot, material in enumerate(mesh.materials):
+        description = dict(material.description)
+        if content := description.pop("drawing", None):
+            (left, top), (width, height) = places[content], content[:2]
+            used = np.unique(mesh.triangles[mesh.slots == slot])
+            uvs[used] = (uvs[used] * (width - 2, height - 2) + (left + 1, size[1] - top - height + 1)) / size
+            material = Material("drawings", name, **description)
+        materials.append(material)
+    distinct = list(dict.fromkeys(materials))
+    slots = np.array([distinct.index(material) for material in materials])[mesh.slots]
+    return mesh.replace(uvs=uvs, materials=distinct, slots=slots)
+
+
+def _shelve(drawings):
+    """Each drawing's top left corner, in rows from the tallest down, and the size that holds them."""
+    places, left, top, right, bottom = {}, GUTTER, GUTTER, 0, 0
+    for content in drawings:
+        width, height = content[:2]
+        if left + width + GUTTER > WIDTH:
+            left, top = GUTTER, bottom + GUTTER
+        places[content] = (left, top)
+        left += width + 2 * GUTTER
+        right, bottom = max(right, left - GUTTER), max(bottom, top + height + GUTTER)
+    return places, (right, bottom)
+
+
+def _element(content, left, top):
+    """The drawing twice: the slightly larger copy beneath fills the gutter with its edge colours."""
+    width, height, view_width, view_height, elements = content
+    margins = (GUTTER, 0) if elements.startswith("<rect") else (0,)
+    return "".join(f'<svg x="{left - margin}" y="{top - margin}" width="{width + 2 * margin}" '
+                   f'height="{height + 2 * margin}" viewBox="0 0 {view_width} {view_height}" '
+                   f'preserveAspectRatio="none">{elements}</svg>' for margin in margins)

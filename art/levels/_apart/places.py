@@ -1,0 +1,34 @@
+"""The 36 places for the player's own furniture, and the floor plan at which they are arranged."""
+
+import numpy as np
+
+from kit import Node
+from kit.level import put
+from levels._apart import room, terrace
+from props import points
+
+TABLE = (-2.9, 1.9)
+PLAN_X = 1.45  # on the south wall
+FROM_WALL = 0.45  # m
+
+# The first place's (x, z), the way that they all face, and how many follow at each metre to the right.
+RUNS = [((FROM_WALL - room.EAST, 3.5), 90, 8),
+        ((-4.5, FROM_WALL - room.NORTH), 0, 6),
+        ((terrace.EAST - FROM_WALL, 5.7), -90, 5),
+        ((terrace.WEST + FROM_WALL, 9.7), 90, 5),
+        ((room.EAST - FROM_WALL, -2.6), -90, 6),
+        ((-2.6, room.NORTH - FROM_WALL), 180, 3)]
+
+
+def _places():
+    """(x, z, yaw) in the order of the stored furniture: two windows, the table, then along the walls."""
+    yield from ((x, room.NORTH - 0.14, 180) for x in room.WINDOWS_X)
+    yield (*TABLE, 0)
+    for (x, z), yaw, count in RUNS:
+        yield from ((x + i * np.cos(np.radians(yaw)), z - i * np.sin(np.radians(yaw)), yaw) for i in range(count))
+
+
+def house_array():
+    spots = [points.display_spot("house_array", i, (x, 0, z), yaw) for i, (x, z, yaw) in enumerate(_places())]
+    plan = points.point("house", "house", name="trigger_house", size=(0.7, 1.4, 1.6), icon_at=(0, 2, 0.25))
+    return Node("house_array", spots, put(plan.anchor("return_spot", (0.9, 0, 2)), PLAN_X, -room.NORTH))

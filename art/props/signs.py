@@ -1,0 +1,87 @@
+"""Lettering and pictograms. Drawings are measured in centimetres from their top left corner."""
+
+from xml.sax.saxutils import escape
+
+from kit import box, darker, hex_colour
+from kit.atlas import drawing
+
+FONTS = "Comfortaa, MotoyaLMaru, sans-serif"
+LETTER_WIDTH = 0.68  # of the type size, on average
+
+# Outlines in a square of 100, drawn with a round pen.
+PICTOGRAMS = {
+    "hand": "M36 56V26a6 6 0 0 1 12 0v20m0-26a6 6 0 0 1 12 0v26m0-20a6 6 0 0 1 12 0v34q0 24-22 24q-14 0-22-16l-7-14q6-9 15 2",
+    "heart": "M50 80C10 54 16 24 35 24q10 0 15 11q5-11 15-11C84 24 90 54 50 80z",
+    "map": "M50 84C34 64 26 54 26 42a24 24 0 0 1 48 0c0 12-8 22-24 42zM50 35a7 7 0 1 0 .1 0z",
+    "bed": "M18 28v48m0-12h64v12m0-12V54q0-10-10-10H46v20M32 46a5 5 0 1 0 .1 0z",
+    "shirt": "M38 22q12 12 24 0l22 14l-8 14l-9-4v34H33V46l-9 4l-8-14z",
+    "house": "M16 50L50 20l34 30M27 44v36h46V44M44 80V60h12v20",
+    "music": "M40 70V28l34-8v42M40 42l34-8M31 61a9 9 0 1 0 .1 0zM65 53a9 9 0 1 0 .1 0z",
+    "meal": "M26 20v18q0 10 10 10t10-10V20M36 20v62M72 82V20q-14 8-14 38h14",
+    "book": "M50 30q-14-10-32-6v48q18-4 32 6q14-10 32-6V24q-18-4-32 6v48",
+    "bag": "M26 38h48l4 42H22zM38 48V32a12 12 0 0 1 24 0v16",
+    "coin": "M50 18a32 32 0 1 0 .1 0zM38 34l12 16l12-16M50 50v18M39 54h22",
+    "talk": "M30 24h40q12 0 12 12v18q0 12-12 12H48L32 80V66q-14 0-14-12V36q0-12 12-12z",
+    "star": "M50 18l10 22l24 3l-18 16l5 23l-21-12l-21 12l5-23l-18-16l24-3z",
+    "drop": "M50 18C36 38 28 48 28 60a22 22 0 0 0 44 0c0-12-8-22-22-42z",
+    "leaf": "M22 80Q40 50 62 38M30 68Q18 26 78 22Q82 78 30 68",
+    "cup": "M22 38h44v22q0 18-22 18T22 60zM66 44q16 0 14 11t-15 9M36 18v10M52 18v10",
+}
+
+
+def fill(colour, x=0, y=0, width="100%", height="100%", radius=0):
+    """A rectangle; with only a colour, the background."""
+    return f'<rect x="{x}" y="{y}" width="{width}" height="{height}" rx="{radius}" fill="{hex_colour(colour)}"/>'
+
+
+def dot(colour, x, y, radius):
+    return f'<circle cx="{x}" cy="{y}" r="{radius}" fill="{hex_colour(colour)}"/>'
+
+
+def shape(colour, outline):
+    return f'<path d="{outline}" fill="{hex_colour(colour)}"/>'
+
+
+def line(colour, outline, width):
+    return (f'<path d="{outline}" fill="none" stroke="{hex_colour(colour)}" stroke-width="{width}" '
+            f'stroke-linecap="round" stroke-linejoin="round"/>')
+
+
+def lettering(text, x, y, size, colour="ink", anchor="middle"):
+    """One line of text whose middle is at the height `y`."""
+    return (f'<text x="{x}" y="{y + size * 0.36}" font-family="{FONTS}" font-weight="bold" font-size="{size}" '
+            f'text-anchor="{anchor}" fill="{hex_colour(colour)}">{escape(text)}</text>')
+
+
+def pictogram(name, x, y, size, colour="ink"):
+    """One of `PICTOGRAMS`, centred on (x, y)."""
+    return (f'<g transform="translate({x - size / 2} {y - size / 2}) scale({size / 100})">'
+            f'{line(colour, PICTOGRAMS[name], 7)}</g>')
+
+
+def framed(width, height, *elements, frame="walnut", border=0.04, depth=0.04, **description):
+    """A drawing in a frame, centred, with its back at z = 0."""
+    backing = box((width + 2 * border, height + 2 * border, depth), frame).move(0, -height / 2 - border, depth / 2)
+    return backing + drawing(width, height, *elements, **description).move(z=depth + 0.006)
+
+
+def sign(text, width, height, colour="cream", ink="chocolate", *, icon=None, frame=None, **description):
+    """A lettered board, centred, with its back at z = 0. `emission=0.8` lights it up."""
+    across, tall = width * 100, height * 100
+    indent = tall * 0.8 if icon else 0
+    size = min(tall * 0.52, (across - indent - tall * 0.35) / (len(text) * LETTER_WIDTH))
+    inset = tall * 0.08
+    rule = line(ink, f"M{inset} {inset}H{across - inset}V{tall - inset}H{inset}z", tall * 0.018)
+    return framed(width, height, fill(colour), rule, pictogram(icon, tall * 0.58, tall / 2, tall * 0.66, ink) if icon else "",
+                  lettering(text, (across + indent) / 2, tall / 2, size, ink),
+                  frame=frame or darker(colour, 0.3), density=min(260, 130 / height), **description)
+
+
+def poster(title, icon, colour, ink="white", width=0.5, height=0.7):
+    """A sheet of paper with a pictogram, a title and some small print; centred."""
+    across, tall = width * 100, height * 100
+    small_print = line(ink, f"M{across * 0.2} {tall * 0.83}H{across * 0.8}M{across * 0.3} {tall * 0.9}H{across * 0.7}", tall * 0.016)
+    return drawing(width, height, fill(colour), dot(darker(colour, 0.12), across / 2, tall * 0.34, tall * 0.25),
+                   pictogram(icon, across / 2, tall * 0.34, tall * 0.38, ink), small_print,
+                   lettering(title, across / 2, tall * 0.7, min(tall * 0.12, across * 0.88 / (len(title) * LETTER_WIDTH)), ink),
+                   density=300)

@@ -1,0 +1,29 @@
+"""The objects that every level has."""
+
+from kit import Node
+from kit.level import invisible_wall, put, through
+
+COMPANION_OFFSET = (1.1, 0, -0.2)  # m, as the player sees it
+
+
+def player():
+    return Node("obj_player", template="templates/obj_player")
+
+
+def arrivals(x, z, yaw, y=0):
+    """The player and the companion. The camera needs 3.6 m behind them."""
+    return put([player(), Node("obj_chara", position=COMPANION_OFFSET, template="templates/obj_chara")], x, z, yaw, y=y)
+
+
+def music(tune, *parts):
+    """The level's looping tune, bgm/TUNE, which the loader starts."""
+    return Node("obj_audio", *parts, audio_source={"clip": f"bgm/{tune}", "loop": True, "volume": 0.5})
+
+
+def walkable(outline, y=0):
+    """Invisible walls round an outline of (x, z) points, and the companion's walking mesh."""
+    return [through(outline, invisible_wall, closed=True, y=y), Node("navmesh", nav_surface={})]
+
+
+def townsperson(template, x, z, yaw, y=0, **overrides):
+    return Node(template, position=(x, y, z), rotation=(0, yaw, 0), template=f"templates/{template}", **overrides)
