@@ -1,0 +1,53 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/ui/graphic.h"
+
+namespace talvik {
+
+struct text_block;
+
+// Text in any script: give it in reading order, unshaped. It may hold <color='yellow'>...</color> (also "#rrggbbaa" or
+// a theme colour) and <b>...</b>; anything else in angle brackets is shown as it stands.
+class ui_text : public ui_graphic {
+public:
+    ui_text();
+
+    // The room that it needs at its full size, padding included, when it may be this wide.
+    vec2 measure(float width = INFINITY) const;
+    // Its lines as they are set in a rectangle of this size.
+    const text_block& block(vec2 room) const;
+    void paint(ui_painter& painter, const ui_box& box) const override;
+    int paint_order() const override { return 1; }
+
+    std::string text;
+    std::string key;  // while set, `text` follows this system text in the current language
+    float size = 36;
+    float min_size = 12;  // it shrinks as far as this to fit its rectangle; 0 never shrinks
+    ui_align align = ui_align::center;
+    bool wrap = true;
+    bool bold = false;
+    bool rich = true;          // false shows tags too
+    float line_height = 1.3f;  // times the size
+    ui_insets padding;
+    float outline = 0;  // its width; for text over the world
+    ui_color outline_tint{0.18f, 0.17f, 0.23f};
+
+private:
+    void on_enable() override;
+    void on_frame() override;
+
+    struct cache;
+    mutable std::shared_ptr<cache> set_, measured_;
+};
+
+// What the player typed, made safe to put inside a text with tags: it shows exactly as typed.
+std::string literal_text(std::string_view typed);
+
+// How a `key` becomes a text. Until this is set, a key shows as itself.
+void set_text_lookup(std::function<std::string(std::string_view key)> lookup);
+
+}  // namespace talvik
