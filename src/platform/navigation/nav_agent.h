@@ -1,0 +1,59 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "platform/scene/component.h"
+
+namespace talvik {
+
+class path_corridor;
+
+// Walks its object over the walkable mesh, round other agents and obstacles, and turns it the way it goes. While it
+// is on the mesh it holds the object's rigid body, if there is one. Switched off (`enabled = false`) it forgets its
+// destination, reports no velocity and ignores orders.
+class nav_agent : public component {
+public:
+    nav_agent();
+    ~nav_agent() override;
+
+    // Cheap enough for every frame. The agent goes as near as the mesh allows.
+    void set_destination(vec3 point);
+    void clear_destination() { destination_.reset(); }
+    std::optional<vec3> destination() const { return destination_; }
+    // Puts the object on the mesh near `point` and stops it; false if there is none. It also works while switched off.
+    bool warp(vec3 point);
+
+    bool on_mesh();
+    float remaining_distance() const { return remaining_; }  // m along the way
+    vec3 velocity() const { return velocity_; }
+    vec3 desired_velocity() const { return desired_velocity_; }
+
+    float speed = 2.5f;           // m/s
+    float acceleration = 8;       // m/s²
+    float angular_speed = 300;    // degrees/s; 0 leaves the rotation alone
+    float stopping_distance = 0;  // m from the end, where it starts to brake; with 0 it brakes to stop on the spot
+    float base_offset = 0;        // m from the ground up to the object
+    float radius = 0.4f;          // m that others keep clear
+
+    // For the navigation's own code.
+    void steer();
+    void advance();
+
+private:
+    void on_disable() override;
+    bool settle();
+    void leave_mesh();
+    vec3 velocity_along_path();
+    vec3 avoiding_others(vec3 wanted) const;
+    void place_object();
+
+    std::unique_ptr<path_corridor> corridor_;  // only while on the mesh
+    std::optional<vec3> destination_;
+    vec3 placed_;  // where it last put the object
+    vec3 velocity_;
+    vec3 desired_velocity_;
+    float remaining_ = 0;
+};
+
+}  // namespace talvik

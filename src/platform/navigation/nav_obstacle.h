@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/scene/component.h"
+
+namespace talvik {
+
+// An upright cylinder, standing on its object's origin, that agents steer round. One that carves also cuts a hole in
+// the walkable mesh while it stands still, so that paths are planned round it.
+class nav_obstacle : public component {
+public:
+    float radius = 0.4f;  // m
+    float height = 1.6f;  // m
+    bool carve = false;
+
+    // For the navigation's own code: once a frame. Gives where the hole should be, if anywhere.
+    std::optional<vec3> track();
+
+private:
+    vec3 resting_at_;
+    float rested_ = 0;  // s
+};
+
+}  // namespace talvik

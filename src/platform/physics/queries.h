@@ -1,0 +1,39 @@
+// Asking what is where. Queries see every change made so far, also within a frame, and answer with the collider's own
+// object. Casts give the nearest first, overlaps the oldest first.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "platform/physics/layers.h"
+#include "platform/scene/object.h"
+
+namespace talvik {
+
+struct query_filter {
+    layer_mask layers = all_layers;  // left like this, casts pass over `layer_ignored_by_casts`
+    bool triggers = true;
+    bool bodies = true;  // false: static colliders only
+};
+
+struct cast_hit {
+    object target;
+    vec3 point;
+    vec3 normal;
+    float distance = 0;
+};
+
+// A ray ignores the collider that it starts in.
+std::optional<cast_hit> raycast(vec3 origin, vec3 direction, float reach, query_filter filter = {});
+std::vector<cast_hit> raycast_all(vec3 origin, vec3 direction, float reach, query_filter filter = {});
+std::optional<cast_hit> linecast(vec3 from, vec3 to, query_filter filter = {});
+
+// A sweep meets a collider that it starts in at distance 0.
+std::optional<cast_hit> sweep_sphere(vec3 origin, float radius, vec3 direction, float reach, query_filter filter = {});
+std::vector<cast_hit> sweep_sphere_all(vec3 origin, float radius, vec3 direction, float reach,
+                                       query_filter filter = {});
+
+std::vector<object> overlap_sphere(vec3 center, float radius, query_filter filter = {});
+std::vector<object> overlap_box(vec3 center, vec3 half_size, quat rotation = {}, query_filter filter = {});
+
+}  // namespace talvik
