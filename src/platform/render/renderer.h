@@ -1,0 +1,30 @@
+// Drawing the scene. The first picture takes the window's OpenGL context or, without a window, makes one of its own;
+// until then nothing here touches the graphics card.
+#pragma once
+
+#include "platform/core/math.h"
+#include "platform/storage/image.h"
+
+namespace talvik {
+
+struct quality_settings {
+    int anti_aliasing = 0;  // samples; clamped to what the device has
+    bool vertical_sync = true;
+    bool shadows = true;  // false overrules every light
+};
+inline quality_settings quality;
+
+// What a picture cost, over all its cameras and passes.
+struct draw_figures {
+    int triangles = 0;
+    int draws = 0;
+};
+
+// Every camera on screen and then the interface, at `input::screen_size()`, into the window if there is one.
+draw_figures draw_frame();
+// Draws the same now, and gives it as a picture. Black, with a warning, on a machine that cannot draw.
+image capture_screen();
+// Returns when the device has finished all that it was given; for measuring.
+void finish_drawing();
+
+}  // namespace talvik

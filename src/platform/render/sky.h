@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/scene/component.h"
+
+namespace talvik {
+
+// The time of day and the weather: the sky's colours and clouds, and the light that the world stands in.
+class sky : public component {
+public:
+    float hour = 11;               // 0..24
+    float brightness = 1.5f;       // 1.5 is neutral
+    float contrast = 1.5f;         // 1.5 is neutral; more deepens the blue
+    float cloud_coverage = 0.3f;   // 0 is clear, 0.3 fair and 0.8 overcast
+    float fogginess = 0;           // haze over sky and land; 0.4 in rain
+    float ambient_multiplier = 1;  // on the light in daytime shade
+};
+
+// Linear fog in the colour of the horizon.
+struct fog_settings {
+    bool enabled = true;
+    float start = 500;  // m
+    float end = 900;    // m
+};
+inline fog_settings fog;
+
+// The wind that sways materials with a `wind`, along its object's forward axis. A scene without one has strength 1.
+class wind_zone : public component {
+public:
+    float strength = 1;
+};
+
+}  // namespace talvik
