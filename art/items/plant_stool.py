@@ -1,8 +1,9 @@
-"""A garden stool with a potted seedling: the worked example of art/README.md."""
+"""A stool with a potted seedling: the worked example of art/README.md."""
 
 from kit import Node, box, cylinder, lathe, model, rod, sphere, spline, sweep
 
-SEAT_HEIGHT = 0.5
+SEAT_HEIGHT = 0.5  # m
+FURNITURE_LAYER = 9
 
 
 def seedling():
@@ -19,4 +20,4 @@ def plant_stool():
     legs = rod((0.16, 0, 0.16), (0.1, SEAT_HEIGHT - 0.03, 0.1), (0.014, 0.02), "oak").mirror("xz")
     rungs = box((0.28, 0.025, 0.018), "oak", bevel=0.005).move(0, 0.18, 0.137).around(4)
     plant = Node("plant", seedling(), position=(0, SEAT_HEIGHT, 0))
-    return Node("plant_stool", seat, legs, rungs, plant, layer=9).box_collider().anchor("front", (0, 0, 0.6))
+    return Node("plant_stool", seat, legs, rungs, plant, layer=FURNITURE_LAYER).box_collider()

@@ -1,0 +1,55 @@
+"""Floats and balls. A seat lies as far below its sitter's hips as the pose lowers them."""
+
+import numpy as np
+
+from items.common import bead, eyes, gores, item
+from kit import Node, arc, cylinder, extrude, lathe, sphere, sweep
+
+RING_RADIUS, RING_TUBE = 36, 14  # cm
+RING_SEAT = -0.34  # m
+BALL_RADIUS = 12  # cm; fits between the hands
+
+
+def seat(name, height, length):
+    """Off until the float is put down."""
+    return Node(name, position=(0, height, 0), tag="tag_bench", active=False).box_collider((1.1, 1, length), is_trigger=True)
+
+
+def ring(colour):
+    return gores(arc(RING_TUBE, -180, 180, 8, (RING_RADIUS, 0)), (colour, "white"), 8)
+
+
+@item("swim_ring", "pf_swimring", pose=(25, 0, 0))
+def swim_ring():
+    return ring("coral"), seat("trigger_swimring", RING_SEAT, 1.1)
+
+
+@item("double_swim_ring", "pf_swimring2", pose=(20, 60, 15))
+def double_swim_ring():
+    handle = sweep(arc(5, 0, 180, 4), 1.2, "navy", 4).turn(y=90).move(RING_RADIUS, RING_TUBE - 1, 40)
+    return ring("yellow").move(z=40), ring("aqua").move(z=-40), handle.mirror("xz"), seat("trigger_swimring2", RING_SEAT, 1.9)
+
+
+@item("dolphin_float", "pf_dolphin", pose=(0, 75, 0))
+def dolphin_float():
+    profile = [(0, -92), (6, -86), (11, -65), (19, -35), (23, 0), (23, 30), (20, 52), (14, 66), (7, 72), (6, 84), (0, 88)]
+    body = lathe(profile, sides=12, smooth=180).turn(90).gradient("white", "white", "sky", "blue", "blue")
+    fin = extrude([(0, -12), (0, 12), (16, 4), (30, -14), (14, -10)], 6, "blue", bevel=2, plane="xz").smooth().move(y=-3)
+    return (body, fin.turn(z=-15).move(18, -6, 32).mirror(), fin.move(z=-82).mirror(), fin.scale(0.7).turn(z=90).move(0, 19, 42),
+            eyes(0, 2.6).turn(y=65).move(15.5, 5, 60).mirror(), bead((1, 2, 3.4), "pink").move(18.4, -1, 55).mirror(),
+            seat("trigger_dolphin", -0.1, 1.7))
+
+
+@item("beach_ball", "pf_ball", pose=(20, 0, 20))
+def beach_ball():
+    panels = gores(arc(BALL_RADIUS, -90, 90, 8), ("red", "white", "yellow", "white", "blue", "white"), 6, 3)
+    return panels, cylinder(2.6, 0.5, "white", 8).move(y=BALL_RADIUS - 0.4).mirror("y")
+
+
+@item("football", "pf_football")
+def football():
+    golden = (1 + 5 ** 0.5) / 2
+    corners = [np.roll((0, a, b * golden), shift) for a in (-1, 1) for b in (-1, 1) for shift in range(3)]
+    radius = BALL_RADIUS - 1
+    spot = lathe(arc(radius + 0.15, 70, 90, 2), "charcoal", 5)
+    return sphere(radius, "white", 16), [spot.aim(corner) for corner in corners]
