@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+
+#include "platform/scene/component.h"
+#include "state/item_value.h"
+
+namespace talvik {
+
+// An interaction point: a trigger at which the use button does something. `cs_main::f_action_btn` reads its fields.
+class cs_action : public component {
+public:
+    void on_create() override;
+    void on_frame() override;
+
+    void f_activate();
+    void f_deactivate();
+    // Removes a pick-up that has been taken.
+    void f_destroy();
+    // How far the curtain is drawn, 0..100: eased towards, and at once.
+    void f_curtains(int closure);
+    void f_curtains_start(int closure);
+
+    std::string action;   // its kind: "obtain", "shop", "door"...
+    item_value obtain;    // what a pick-up gives
+    std::string message;  // the key of what is said here
+    int stamina = 0;      // its cost; from 2 up, a hungry or wet partner refuses
+    bool obtain_infinite = false;
+    object obj_ico;
+    object parent_obj;  // whom it belongs to
+
+private:
+    void set_usable(bool usable);
+    void draw_curtain();
+
+    float cweight = 0;
+    float cweight_target = 0;
+};
+
+}  // namespace talvik

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/scene/component.h"
+#include "state/item_value.h"
+
+namespace talvik {
+
+// A small picture that rises over someone's head, faces the camera and fades.
+class cs_ico_alert : public component {
+public:
+    // "heart", "zzz", "bubble", "chuu", or "food" with the item.
+    static object show(std::string_view kind, vec3 position, object parent = {}, const item_value& food = {});
+
+    void on_start() override;
+    void on_step() override;
+    void on_frame() override;
+
+    std::string kind = "none";
+    item_value item_id;
+
+private:
+    bool widen();
+    void fade();
+
+    int counter = 109;       // steps left
+    float scale_x_step = 0;  // a tenth of its full width
+    vec2 sin_offset{};       // phases of the drift along X and Z
+};
+
+}  // namespace talvik

@@ -1,0 +1,29 @@
+// Look-ups in the XML catalogues. An entry's English texts are its own children, and a translation stands in a child
+// named after its language. English stands in wherever a translation is missing.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/storage/xml.h"
+#include "state/item_value.h"
+
+namespace talvik {
+
+// From the catalogue that the id's first digit names; an empty element when there is none.
+const xml_element& item_entry(const item_value& item);
+
+// The entry's first child of that name in the current language; an empty element when there is none.
+const xml_element& localized(const xml_element& entry, std::string_view child);
+// The texts of all its children of that name. A translation with fewer than `needed` is passed over.
+std::vector<std::string> localized_texts(const xml_element& entry, std::string_view child, size_t needed = 1);
+// The entry's translation into the current language; an empty element for English or when there is none.
+const xml_element& translation(const xml_element& entry);
+
+// For what the player typed: shown as it stands, never read as colour tags.
+std::string literal_text(std::string_view typed);
+// `markup` in a colour such as "yellow" or "#FF98B4FF".
+std::string colored_text(std::string_view markup, std::string_view color_name);
+
+}  // namespace talvik

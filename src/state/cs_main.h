@@ -1,0 +1,308 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/scene/component.h"
+#include "platform/storage/xml.h"
+#include "state/records.h"
+
+namespace talvik {
+
+class cs_body;
+class cs_camera;
+class cs_chara;
+
+// The hub of the game: its whole state, the rules that change it, and the interface that shows it. One instance sits
+// on the interface's root for the whole run and drives the frame loop. Everything else is class-wide, so any code calls
+// `cs_main::f_close_all()` or reads `cs_main::player` directly. Each group below names the file that holds it.
+//
+// A refused action shows a message by key and changes nothing.
+class cs_main : public component {
+public:
+    // ---- What is saved
+
+    static inline pstats player;
+    static inline cstats chara;
+    static inline std::array<gstats, girl_slot::count> girls;
+    static inline settings sett;
+    static inline cstored storage;
+
+    // ---- What lasts for the run
+
+    static inline std::string gui_state = "disable";  // the screen or activity that owns input
+    static inline std::string req_action = "none";    // the pending confirmation
+    static inline event_game vr = event_game::none;
+    static inline int bgm = 1;           // 1 while the level's music is wanted
+    static inline int girls_count = 0;   // named students at the college today
+    static inline int rack_id = 0;       // the rack or lunch table that the item screen shows
+    static inline int kiss_counter = 0;  // steps left in the partner's kiss window
+    static inline float height_diff = 0;  // the player's `bscale` minus the companion's, during a kiss
+    static inline float shoe_diff = 0;    // 1 when only the companion wears shoes, -1 when only the player does
+    static inline bool mobile = false;    // played by touch
+    static inline bool toggle_run = false;
+    static inline bool debug = false;  // opens the developer keys
+    static inline std::array<item_value, 1> sell_array;
+    static inline std::array<item_value, 6> lunch_array;  // the dish on each lunch table
+    static inline word_list recipes, recipescafe;
+    static inline catalogue xml_baselayer, xml_clothes, xml_items, xml_food, xml_recipes, xml_message, xml_system,
+        xml_hair;
+
+    // ---- Objects of the current level
+
+    static inline object obj_player;      // found again by name after every level change
+    static inline object obj_chara;       // set by the companion when she starts
+    static inline object action_trigger;  // the interaction point in reach
+    static inline object action_details;  // what the details view shows
+    static inline object interact_spot;   // the point whose screen or talk is open
+    static inline object npc_spot;        // the head marker of whoever speaks the next line
+    static inline object date_spot;       // the point of the event that is proposed or running
+    static inline object bench_spot;      // the player's seat
+    static inline object walk_spot;       // where the companion is sent
+    static inline object chase_agent;     // the guard who is after the player
+
+    // ---- Panels, bound at start-up
+
+    static inline object gui_ref;  // the interface's root; empty until start-up has run
+    static inline object gui_action, gui_announce, gui_book, gui_btns, gui_details, gui_drop_btn, gui_fps, gui_game_end,
+        gui_infobox, gui_inv, gui_kiss, gui_map, gui_mess, gui_money, gui_phone, gui_phone_btn, gui_pocky, gui_req,
+        gui_sell, gui_sit_btn, gui_skillreq, gui_stats, gui_title, gui_tl, gui_toolbar, gui_tr, gui_vr, touch_controls;
+
+    // ---- Tables. Those of categories and ids go with `item_value::listed_in`.
+
+    template <size_t Length>
+    using table = std::array<std::string_view, Length>;
+
+    static constexpr std::string_view version = "version 1.6";
+    static constexpr int total_holds = 14;  // poses in the strip of hand holds
+    static constexpr int total_poses = 12;  // and in that of arm poses
+    // The keepsake of each partner's ending.
+    static constexpr table<10> achievements_ref{"0",     "90010", "90606", "93020", "90016",
+                                                "31029", "90009", "0",     "93018", "0"};
+    static constexpr table<8> icecream_array{"31031", "31032", "31033", "31034", "31035", "31036", "31037", "31038"};
+    static constexpr table<1> stack_allow{"910"};
+    static constexpr table<24> zoom_allow{"300", "310", "320", "321", "322", "330", "500", "510",
+                                          "520", "550", "551", "811", "900", "903", "905", "906",
+                                          "907", "908", "909", "920", "930", "931", "940", "998"};
+    static constexpr table<5> house_allow{"941", "942", "943", "944", "946"};
+    static constexpr table<2> recycle_disallow{"902", "910"};
+    static constexpr table<4> shelf_disallow{"910", "940", "945", "947"};
+    static constexpr table<2> sit_disallow{"906", "90703"};
+    static constexpr table<3> inv_disallow{"90601", "90602", "90605"};
+    // Names of held objects that leave a hand free.
+    static constexpr table<9> holds_onehand{"none",    "pf_wgun",    "pf_magic_wand", "obj_leek",   "obj_tennis_racket",
+                                            "pf_wcan", "obj_pencil", "pf_balloon",    "pf_balloon1"};
+
+    // Asset names.
+    static constexpr std::string_view mat_item = "materials/mat_item";
+    static constexpr std::string_view mat_item2 = "materials/mat_item2";
+    static constexpr std::string_view pf_item_obtain = "templates/pf_item_obtain";
+    static constexpr std::string_view spr_no_item = "ui/no_item";
+
+    // ---- Who is who: state/cs_main.cpp
+
+    // The record that `player.gfref` names.
+    static gstats& partner();
+    // The partner is a person: neither nobody nor the pillow.
+    static bool has_companion();
+    // And her body is in this level.
+    static bool companion_present();
+    static item_value& held() { return player.equip[outfit::held]; }
+    static ref<cs_body> body();
+    static ref<cs_chara> companion();
+    static ref<cs_camera> camera_rig();
+
+    // ---- Catalogues: state/catalogues.cpp
+
+    static void f_load_xml();
+    static void f_build_rbook();
+    // Both give "..." for what no catalogue has.
+    static std::string f_item_name(const item_value& item);
+    static std::string f_item_desc(const item_value& item);
+    // How complete a translation is, such as "37.5%": as shipped ("error" for an unknown code), and counted anew.
+    static std::string f_lang_stats(std::string_view language);
+    static std::string f_lang_full(std::string_view language);
+    // Puts in the game's name on this platform. Labels shape and wrap right-to-left text themselves.
+    static std::string f_text_fix(std::string_view text);
+    static void f_text_align();
+
+    // ---- A new game: state/roster.cpp, state/new_game.cpp
+
+    static void f_girls_clear();
+    // Gives the named students and the pillow their names in the current language.
+    static void name_roster();
+    static void f_racks_clear();
+    static void f_newgame_reset();
+    static void f_chara_build();
+    // No element stays in its place.
+    static word_list& f_array_shuffle(word_list& list);
+
+    // ---- Effects: state/effects.cpp. Each clamps, and rounds halves to the even number.
+
+    static void f_stamina_effect(int amount);
+    static void f_grade_effect(int amount);
+    static void f_skill_effect(std::string_view skill_name, float amount);
+    static void f_intimacy_effect(float amount);
+    // "category": that of the worn charm, as a number. Anything else: its `luck`, negative for bad.
+    static int f_check_luck(std::string_view kind = "effect");
+    static void f_spend_luck(int charge);
+
+    // ---- Food: state/food.cpp
+
+    enum class eater { player, companion };
+    // One bite.
+    static void f_food_effect(item_value food, eater target);
+    static void f_request_food();
+    static bool f_check_hungry(int level);
+    static bool f_check_wet();
+
+    // ---- The clock: state/clock.cpp
+
+    static routine f_time_update();
+    // 1..7
+    static int f_check_weekday();
+    // Shows the day's name on the phone, and returns it.
+    static std::string f_weekday_update();
+
+    // ---- Money and trade: state/trade.cpp
+
+    static int f_sell_price(const item_value& item);
+    static void f_item_buy(item_value item);
+    static void f_sell();
+    static bool f_item_obtain(item_value item);
+    static void f_obtain_final();
+    static void f_obtain_simple(item_value item);
+    static std::optional<item_value> f_gacha_open(const item_value& capsule);
+    static void f_rent_pay();
+    static void f_money_update(int amount);
+
+    // ---- Worn and held things: state/equipment.cpp
+
+    // Dresses the body after a cell has written `item` to the place with that one of `outfit::codes`.
+    static void f_slot_change(std::string_view code, const item_value& item);
+    // Kind 0: the held item's category code. Else its id. `held()` says the same more plainly.
+    static std::string f_check_hold(int kind);
+    static void f_hold_update();
+    static void f_drop_btn();
+    static void f_item_drop_pre(bool block_override);
+
+    // ---- Putting down floats and the pillow: state/floats.cpp, state/pillow.cpp
+
+    enum class pillow_state { none, carried, put_down, put_down_hands_full };
+    static void f_item_drop(object seat);
+    static void f_pillow(object seat);
+    static pillow_state f_check_pillow();
+    static void f_dinner_pillow();
+    static void f_pillow_multiple();
+    static void f_pillow_stats();
+
+    // ---- Tables, shelves and furniture: state/displays.cpp
+
+    static void f_dinner_end();
+    static void f_spawn_rack(int id);
+    static void f_house_lock();
+
+    // ---- Describing items and people: state/infobox.cpp, state/stats.cpp
+
+    static void f_infobox(object cell);
+    static void f_pstats_btn();
+    static void f_stats_btn();
+    // The camera calls these two when it has found room for its view.
+    static void f_stats_success(std::string_view id);
+    static void f_inv_success(std::string_view id);
+    static void f_player_stats();
+    static void f_chara_stats();
+
+    // ---- Start-up, frame loop and toolbar: hud/start_up.cpp, hud/frame.cpp, hud/keys.cpp
+
+    void on_enable() override;
+    void on_frame() override;
+    void f_initialize();
+    static void f_find_player();
+    static void f_toggle_fps();
+    static void f_toggle_run();
+    static void f_toggle_zoom();
+    static void f_sit_btn();
+
+    // ---- Opening and closing screens: hud/screens.cpp, hud/close_all.cpp, hud/back.cpp
+
+    // Hides every panel and frees the camera and the hands. Leaves `gui_state` as it is.
+    static void f_restore_all();
+    // Also ends whatever `gui_state` names.
+    static void f_close_all();
+    // The back action.
+    static void f_inv_btn();
+    // Hides the toolbar.
+    static void f_gui_simple();
+    static void f_money_activate();
+    static void f_dots_clear();
+    static void f_book_open(std::string_view id);
+    static void f_title_enable();
+    static void f_title_disable();
+    static void f_level_delay();
+    static void f_rent_close();
+    static void f_phone_btn();
+    static void f_phone_fast();
+
+    // ---- Confirmations: hud/requests.cpp
+
+    static void f_req_confirm();
+    static void f_req_close();
+    static void f_savedel_req(int save_slot);
+    static void f_day_req();
+    static void f_req_table();
+    static void f_date_prepare();
+
+    // ---- The use button and seat menus: hud/actions.cpp, hud/seat_menus.cpp
+
+    static void f_action_btn();
+    static object f_triggers_check();
+    static void f_triggers_e();
+    static void f_triggers_activate();
+    static void f_triggers_reset();
+    static void f_hairstyle_player();
+
+    // ---- Talking, kissing and inviting: hud/talk.cpp, hud/kiss_chooser.cpp, hud/room.cpp
+
+    enum class talk_with { companion, acquaintance };
+    static void f_chara_action();
+    static void f_gui_tr(talk_with whom);
+    static void f_tr_disable();
+    static void f_cinv_btn();
+    static void f_gui_invite();
+    static void f_gui_pocky();
+    static void f_gui_pocky1();
+    static void f_gui_pocky2();
+    static void f_gui_kiss();
+    // Both are true when there is NO room: ahead, or for the pose "kiss" or "selfie".
+    static bool f_player_space_forward();
+    static bool f_player_space(std::string_view mode);
+    // Above 0 when a guard would object.
+    static int f_check_conduct();
+
+    // ---- Scores of event games: hud/event_panel.cpp
+
+    static void f_vr_activate();
+    static void f_vr_disable();
+    static void f_hp_update(int amount);
+    static void f_hs_update(std::string_view amount, std::string_view name);
+    static void f_arubaito1_update(int earnings);
+    static void f_tennis_update(float player_score, float partner_score);
+    static void f_baseball_update(int hits, int misses);
+    static void f_wgun_update(int charge);
+    static void f_ride_end(int ride_score);
+
+private:
+    routine f_fps_update();
+    void sample_frame_rate();
+    void refresh_sit_button();
+
+    int check_bench_counter = 120;  // frames until the next search for a seat
+    int update_spr_counter = 0;     // frames since the buttons were refreshed
+    int frames_sampled = 0;
+    float time_sampled = 0;  // s
+    float frame_rate = 0;
+};
+
+}  // namespace talvik
