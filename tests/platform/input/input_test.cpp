@@ -1,0 +1,64 @@
+#include "platform/input/input.h"
+
+#include "support/scene_test.h"
+
+namespace talvik::input {
+namespace {
+
+using input_queue = scene_test;
+
+TEST_F(input_queue, taps_faster_than_a_frame_are_all_seen) {
+    for (const bool down : {true, false, true, false}) post(key_event{"e", down});
+    int presses = 0;
+    for (int frame = 0; frame < 6; ++frame) {
+        run_frame();
+        presses += key_pressed("e");
+    }
+    EXPECT_EQ(presses, 2);
+    EXPECT_FALSE(key_held("e"));
+}
+
+TEST_F(input_queue, key_axes_reach_exactly_one_on_diagonals) {
+    post(key_event{"w"});
+    post(key_event{"left"});
+    run_seconds(0.5f);
+    EXPECT_EQ(axis("Vertical"), 1);
+    EXPECT_EQ(axis("Horizontal"), -1);
+}
+
+TEST_F(input_queue, losing_focus_releases_everything_without_a_click) {
+    post(key_event{"w"});
+    post(button_event{});
+    post(button_event{.button = 1});
+    run_frame();
+    post(focus_lost_event{});
+    run_frame();
+    EXPECT_FALSE(key_held("w") || button_held(0) || button_held(1));
+    EXPECT_TRUE(primary().cancelled);
+}
+
+TEST_F(input_queue, typing_fires_no_game_keys) {
+    set_text_entry(true);
+    post(key_event{"e"});
+    post(text_event{"e"});
+    run_frame();
+    EXPECT_FALSE(key_pressed("e"));
+    EXPECT_EQ(typed().back().text, "e");
+}
+
+TEST_F(input_queue, a_touch_is_the_first_button_until_the_interface_claims_it) {
+    post(button_event{.pointer_id = 4, .position = {10, 20}});
+    run_frame();
+    EXPECT_TRUE(button_pressed(0) && world_pressed());
+    EXPECT_EQ(primary().position, (vec2{10, 20}));
+    claim_for_interface(4);
+    EXPECT_FALSE(world_pressed());
+    post(button_event{.pointer_id = 4, .down = false});
+    run_frame();
+    EXPECT_TRUE(button_released(0));
+    run_frame();
+    EXPECT_TRUE(touches().empty());
+}
+
+}  // namespace
+}  // namespace talvik::input

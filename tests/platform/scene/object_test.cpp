@@ -1,0 +1,108 @@
+#include "support/scene_test.h"
+
+namespace talvik {
+namespace {
+
+struct witness : component {
+    void on_create() override { trail += "create "; }
+    void on_enable() override { trail += "enable "; }
+    void on_disable() override { trail += "disable "; }
+    void on_start() override { trail += "start:" + given + " "; }
+    void on_frame() override { trail += "frame "; }
+
+    std::string trail;
+    std::string given;
+};
+
+using objects = scene_test;
+
+TEST_F(objects, handles_empty_at_the_frames_end_and_stay_empty) {
+    const object parent = object::create("parent");
+    const object child = object::create("child", parent);
+    const ref<witness> part = child.add<witness>();
+    parent.destroy();
+    EXPECT_TRUE(child && part);
+    run_frame();
+    for (int i = 0; i < 10; ++i) object::create("heir").add<witness>();  // takes the freed slots
+    EXPECT_FALSE(parent || child || part);
+    EXPECT_EQ(child, object{});
+    child.set_position({1, 2, 3});
+    EXPECT_EQ(child.child("a").position(), vec3{});
+    EXPECT_THROW(part->trail.clear(), empty_reference);
+}
+
+TEST_F(objects, callbacks_follow_activation) {
+    const object parent = object::create("parent");
+    parent.set_active(false);
+    const auto part = object::create("child", parent).add<witness>();
+    run_frame();
+    EXPECT_EQ(part->trail, "");
+    parent.set_active(true);
+    EXPECT_EQ(part->trail, "create enable ");
+    part->given = "late";
+    run_frame();
+    part->enabled = false;
+    run_frame();
+    part->enabled = true;
+    run_frame();
+    EXPECT_EQ(part->trail, "create enable start:late frame disable enable frame ");
+}
+
+TEST_F(objects, scene_searches_see_only_the_active_and_tree_searches_all) {
+    const object room = object::create("room");
+    const object shelf = object::create("shelf", room);
+    const object deep = object::create("cup", shelf);
+    const object shallow = object::create("cup", room);
+    deep.set_tag("tag_cup");
+    EXPECT_EQ(find_object("cup"), deep);
+    EXPECT_EQ(find_object("room/cup"), shallow);
+    EXPECT_EQ(room.find_deep("cup"), shallow);
+    shelf.set_active(false);
+    EXPECT_EQ(find_object("cup"), shallow);
+    EXPECT_FALSE(find_tagged("tag_cup"));
+    EXPECT_EQ(room.child("shelf/cup"), deep);
+    deep.set_parent(room);
+    deep.set_name("mug");
+    EXPECT_EQ(find_tagged("tag_cup"), find_object("mug"));
+    EXPECT_THAT(room.children(), testing::ElementsAre(shelf, shallow, deep));
+}
+
+TEST_F(objects, reparenting_keeps_the_world_pose_even_under_a_mirror) {
+    for (const vec3 scale : {vec3{2}, vec3{-2, 2, 2}, vec3{3, -3, -3}}) {
+        const object parent = object::create("parent");
+        parent.set_pose({1, 2, 3}, from_euler(20, 70, 5));
+        parent.set_local_scale(scale);
+        const object thing = object::create("thing");
+        thing.set_pose({-4, 0, 1}, from_euler(10, 200, 40));
+        thing.set_local_scale({1, 2, 3});
+        const vec3 corner = thing.to_world(vec3{1});
+        for (const object next : {parent, object{}}) {
+            thing.set_parent(next);
+            EXPECT_THAT(thing.euler(), is_near({10, 200, 40}, 1e-3f));
+            EXPECT_THAT(thing.world_scale(), is_near({1, 2, 3}));
+            EXPECT_THAT(thing.to_world(vec3{1}), is_near(corner));
+        }
+    }
+}
+
+TEST_F(objects, interface_objects_keep_their_local_layout) {
+    const object panel = object::create("panel");
+    panel.set_position({100, 0, 0});
+    const object icon = object::create("icon");
+    icon.always_keep_local();
+    icon.set_local_position({5, 5, 0});
+    icon.set_parent(panel);
+    EXPECT_THAT(icon.position(), is_near({105, 5, 0}));
+}
+
+TEST_F(objects, nan_poses_and_loops_are_refused) {
+    const object top = object::create("top");
+    top.set_position({NAN, 0, 0});
+    top.set_parent(object::create("below", top));
+    EXPECT_EQ(top.position(), vec3{});
+    EXPECT_FALSE(top.parent());
+    EXPECT_EQ(take_warnings().size(), 2u);
+}
+
+}  // namespace
+}  // namespace talvik

@@ -1,0 +1,98 @@
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+
+#include <csignal>
+
+#include "platform/storage/cipher.h"
+#include "platform/storage/files.h"
+#include "platform/storage/model.h"
+#include "platform/storage/temporary_folder.h"
+#include "platform/storage/xml.h"
+
+namespace talvik {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class storage : public testing::Test {
+protected:
+    storage() {
+        user_files::set_folder(folder.path() / "data");
+        forget_warnings();
+    }
+
+    temporary_folder folder;
+};
+
+TEST_F(storage, a_write_that_runs_out_of_room_keeps_the_old_file) {
+    ASSERT_TRUE(user_files::write("slot", "old"));
+    rlimit before{};
+    getrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit tight{8, before.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &tight);
+    const bool written = user_files::write("slot", std::string(100, 'x'));
+    setrlimit(RLIMIT_FSIZE, &before);
+    EXPECT_FALSE(written);
+    EXPECT_EQ(user_files::read("slot"), "old");
+    EXPECT_FALSE(user_files::exists("slot.tmp"));
+}
+
+TEST_F(storage, names_cannot_leave_their_folder) {
+    ASSERT_TRUE(write_file(folder.path() / "secret.json", "{}"));
+    ASSERT_TRUE(user_files::write("any", ""));
+    set_asset_folder(user_files::folder());
+    EXPECT_FALSE(user_files::read("../secret.json"));
+    EXPECT_FALSE(user_files::remove("../secret.json"));
+    EXPECT_FALSE(load_asset<json_file>("../secret"));
+}
+
+TEST_F(storage, the_device_identifier_is_kept_unless_given) {
+    unsetenv("TALVIK_DEVICE_ID");
+    const std::string made = user_files::device_id();
+    EXPECT_EQ(made.size(), 32u);
+    EXPECT_EQ(user_files::device_id(), made);
+    setenv("TALVIK_DEVICE_ID", "given", 1);
+    EXPECT_EQ(user_files::device_id(), "given");
+}
+
+TEST_F(storage, missing_and_broken_assets_load_as_nothing_with_one_warning) {
+    ASSERT_TRUE(write_file(folder.path() / "props/bent.glb", "glTF and then nonsense"));
+    ASSERT_TRUE(write_file(folder.path() / "dot.png", image{2, 1, {1, 2, 3, 4}}.to_png()));
+    set_asset_folder(folder.path());
+    preload_asset<image>("dot");
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        EXPECT_FALSE(load_asset<image>("gone"));
+        EXPECT_FALSE(load_mesh("props/bent#0"));
+    }
+    EXPECT_THAT(logged_warnings(), ElementsAre(HasSubstr("gone.png"), HasSubstr("props/bent.glb")));
+    EXPECT_EQ(load_asset<image>("dot")->at(1, 0), (pixel{1, 2, 3, 4}));
+}
+
+TEST(catalogues, find_entries_by_key_alone) {
+    const auto foods = catalogue::decode("<index>\n<item><uid>1</uid><ja><name>茶</name></ja></item></index>");
+    EXPECT_EQ(foods.find("1")["ja"]["name"].text, "茶");
+    EXPECT_EQ(foods.find("1").line, 2);
+    EXPECT_FALSE(foods.find("0 or 1")["ja"]["name"]);
+    EXPECT_THAT([] { catalogue::decode("<index>\n\n</item>"); },
+                testing::ThrowsMessage<data_error>(HasSubstr("line 3")));
+}
+
+TEST(cipher, matches_published_vectors) {
+    EXPECT_EQ(to_base64(pbkdf2_hmac_sha1("password", "salt", 2, 20)), "6mwBTcctb4zNHtkqzh1B8NjeiVc=");  // RFC 6070
+    const std::string zeros(16, '\0');
+    EXPECT_EQ(to_base64(*aes_cbc_encrypt(zeros, zeros, zeros, cipher_padding::zeros)), "ZulL1O+KLDuITPpZyjQrLg==");
+}
+
+TEST(cipher, refuses_what_does_not_fit) {
+    const std::string key(32, 'k'), iv(16, 'i');
+    const std::string secret = *aes_cbc_encrypt("rent", key, iv);
+    EXPECT_EQ(aes_cbc_decrypt(secret, key, iv), "rent");
+    EXPECT_FALSE(aes_cbc_decrypt(secret.substr(1), key, iv));
+    EXPECT_EQ(from_base64("YQ==\n"), "a");
+    for (const char* bad : {"YQ=", "Y=Q=", "YQ=a", "!!!!"}) EXPECT_FALSE(from_base64(bad)) << bad;
+}
+
+}  // namespace
+}  // namespace talvik
