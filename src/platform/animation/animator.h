@@ -15,16 +15,16 @@ namespace talvik {
 // may add to it freely.
 //
 // Orders take hold at once for the queries, and show at the next evaluation. An unknown state, layer or parameter is
-// a warning. Deactivating the object puts every layer back to its first state.
+// a warning. Time stands still while it is disabled or inactive.
 //
-//     "animator": {"controller": "controllers/player"}
+//     "animator": {"controller": "controllers/body"}
 class animator : public component {
 public:
     animator();
     ~animator() override;
 
-    const std::string& controller() const { return controller_name_; }
-    // Starts afresh, with the new controller's first states and parameters.
+    const std::string& controller() const;
+    // Starts afresh, with the new controller's first states and parameters, unless it is the one in use.
     void set_controller(std::string_view name);
 
     // `time` is normalised: 0 is the state's start and 1 its end. Without one, a state that is current runs on.
@@ -59,14 +59,11 @@ public:
     // Moves time on by `step` seconds and poses the bones at once, also while disabled.
     void evaluate(float step = 0);
 
-    void on_disable() override;
-
     float speed = 1;  // factor on the time of every layer
 
 private:
     struct machine;
 
-    std::string controller_name_;
     std::unique_ptr<machine> machine_;
 };
 

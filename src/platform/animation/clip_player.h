@@ -30,7 +30,7 @@ public:
     const std::string& current() const;
     // False once a clip that does not loop has reached its end.
     bool playing() const;
-    // Of the current clip, in seconds. It grows past the length of one that loops.
+    // Of the current clip, in seconds. It grows past the length.
     float time() const;
     // Passes over the events on the way.
     void set_time(float time);
@@ -48,7 +48,9 @@ public:
 private:
     struct playback;
 
-    std::unique_ptr<playback> playback_;
+    bool started() const;
+
+    std::unique_ptr<playback> playback_;  // made at the first play
 };
 
 }  // namespace talvik

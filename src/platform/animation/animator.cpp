@@ -1,0 +1,183 @@
+#include "platform/animation/animator.h"
+
+#include "platform/animation/clip_player.h"
+#include "platform/animation/state_machine.h"
+#include "platform/scene/declare.h"
+#include "platform/scene/loop.h"
+
+namespace talvik {
+namespace {
+
+const std::string no_name;
+
+// Plain objects move first, as a character may be riding one.
+void animate_all() {
+    for_each_live<clip_player>([](clip_player& player) { player.evaluate(frame_time); });
+    for_each_live<animator>([](animator& posed) { posed.evaluate(frame_time); });
+}
+
+const loop_hook animating{phase::animation, animate_all};
+
+}  // namespace
+
+struct animator::machine {
+    // Null, with a warning, for a layer that the controller lacks.
+    state_machine* layer(int number) {
+        if (number >= 0 && number < std::ssize(layers)) return &layers[static_cast<size_t>(number)];
+        warn_unknown("layer", std::to_string(number));
+        return nullptr;
+    }
+
+    const controller_state* find(std::string_view name, int number) const {
+        if (number < 0 || number >= std::ssize(layers)) return nullptr;
+        const controller_layer& searched = layers[static_cast<size_t>(number)].layer();
+        const size_t index = searched.index_of(name);
+        return index < searched.states.size() ? &searched.states[index] : nullptr;
+    }
+
+    float* float_named(std::string_view name) {
+        if (const auto found = parameters.floats.find(name); found != parameters.floats.end()) return &found->second;
+        warn_unknown("parameter", name);
+        return nullptr;
+    }
+
+    // A controller that is missing or broken has had its own warning.
+    void warn_unknown(std::string_view what, std::string_view name) const {
+        if (source) log_warning("{} has no {} \"{}\"", source_name, what, name);
+    }
+
+    void bind(object root) {
+        bones.bind(root, source->slots);
+        for (state_machine& each : layers) each.mask = bones.mask_of(root, each.layer().mask);
+        bound = true;
+    }
+
+    std::string source_name;
+    asset<animation_controller> source;
+    machine_parameters parameters;
+    std::vector<state_machine> layers;
+    rig bones;
+    bool bound = false;  // put off until the first pose, as the bones may be made after the animator
+    std::vector<local_pose> poses;
+};
+
+TALVIK_COMPONENT(animator) {
+    FIELDS(speed);
+    type.property(
+        "controller", [](const animator& posed) { return asset_name{posed.controller()}; }, &animator::set_controller);
+    type.property(
+        "state", [](const animator& posed) { return posed.state(); },
+        [](animator& posed, const std::string& state) { posed.play(state); });
+}
+
+animator::animator() : machine_(std::make_unique<machine>()) {}
+animator::~animator() = default;
+
+const std::string& animator::controller() const {
+    return machine_->source_name;
+}
+
+void animator::set_controller(std::string_view name) {
+    if (name == controller()) return;
+    machine_->source_name = name;
+    machine_->source = load_asset<animation_controller>(name);
+    machine_->parameters = {};
+    machine_->layers.clear();
+    machine_->bound = false;
+    if (!machine_->source) return;
+    machine_->parameters.floats = machine_->source->floats;
+    for (const controller_layer& layer : machine_->source->layers) machine_->layers.emplace_back(layer);
+}
+
+void animator::play(std::string_view state, int layer, std::optional<float> time) {
+    cross_fade_seconds(state, 0, layer, time);
+}
+
+void animator::cross_fade(std::string_view state, float fraction, int layer, std::optional<float> time) {
+    const state_machine* running = machine_->layer(layer);
+    if (running) cross_fade_seconds(state, fraction * running->current().motion.length(), layer, time);
+}
+
+void animator::cross_fade_seconds(std::string_view state, float duration, int layer, std::optional<float> time) {
+    if (!has_state(state, layer)) return machine_->warn_unknown(fmt::format("state on layer {} named", layer), state);
+    if (!std::isfinite(duration + time.value_or(0))) return log_warning("{}: the time is not finite", state);
+    state_machine& running = *machine_->layer(layer);
+    running.go_to(running.layer().index_of(state), duration, time);
+}
+
+void animator::set_trigger(std::string_view name) {
+    if (!machine_->source || !contains(machine_->source->triggers, name)) {
+        return machine_->warn_unknown("trigger", name);
+    }
+    auto& set = machine_->parameters.set_triggers;
+    if (!contains(set, name)) set.emplace_back(name);
+}
+
+void animator::reset_trigger(std::string_view name) {
+    std::erase(machine_->parameters.set_triggers, name);
+}
+
+void animator::set_float(std::string_view name, float value) {
+    if (!std::isfinite(value)) return log_warning("{}: \"{}\" is not finite", self().path(), name);
+    if (float* parameter = machine_->float_named(name)) *parameter = value;
+}
+
+float animator::get_float(std::string_view name) const {
+    const float* parameter = machine_->float_named(name);
+    return parameter ? *parameter : 0;
+}
+
+const std::string& animator::state(int layer) const {
+    const state_machine* running = machine_->layer(layer);
+    return running ? running->current().name : no_name;
+}
+
+const std::string& animator::state_tag(int layer) const {
+    const state_machine* running = machine_->layer(layer);
+    return running ? running->current().tag : no_name;
+}
+
+float animator::normalized_time(int layer) const {
+    const state_machine* running = machine_->layer(layer);
+    return running ? running->normalized_time() : 0;
+}
+
+bool animator::in_transition(int layer) const {
+    const state_machine* running = machine_->layer(layer);
+    return running && running->in_transition();
+}
+
+bool animator::has_state(std::string_view name, int layer) const {
+    return machine_->find(name, layer) != nullptr;
+}
+
+std::vector<std::string> animator::state_names(int layer) const {
+    const state_machine* running = machine_->layer(layer);
+    if (!running) return {};
+    std::vector<std::string> names;
+    for (const controller_state& state : running->layer().states) {
+        if (state.motion.source) names.push_back(state.name);
+    }
+    return names;
+}
+
+float animator::state_length(std::string_view name, int layer) const {
+    const controller_state* state = machine_->find(name, layer);
+    return state ? state->motion.length() : 0;
+}
+
+void animator::evaluate(float step) {
+    machine& running = *machine_;
+    if (!running.source) return;
+    if (!std::isfinite(step * speed)) return log_warning("{}: the animation's speed is not finite", self().path());
+    if (!running.bound) running.bind(self());
+
+    running.poses = running.bones.rest();
+    for (state_machine& layer : running.layers) {
+        if (step != 0) layer.advance(step * speed, running.parameters);
+        layer.cover(running.poses);
+    }
+    running.bones.apply(running.poses);
+}
+
+}  // namespace talvik

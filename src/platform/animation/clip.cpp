@@ -1,0 +1,98 @@
+#include "platform/animation/clip.h"
+
+namespace talvik {
+namespace {
+
+template <class T>
+T weighted_sum(const key_mix& mix, const std::vector<T>& values) {
+    if (values.size() == 1) return values.front();
+    T sum{0};
+    for (size_t i = 0; i < mix.keys.size(); ++i) sum += values[mix.keys[i]] * mix.shares[i];
+    return sum;
+}
+
+template <class T>
+void check_column(const std::string& track, const std::vector<T>& values, size_t key_count) {
+    if (values.size() > 1 && values.size() != key_count) {
+        throw data_error(fmt::format("\"{}\" has {} values for {} times", track, values.size(), key_count));
+    }
+    if constexpr (!std::is_same_v<T, float>) {
+        const auto sound = [](const T& value) { return is_finite(value); };
+        if (!std::ranges::all_of(values, sound)) throw data_error(fmt::format("\"{}\" is not finite", track));
+    }
+}
+
+void check(const clip& decoded) {
+    const auto& times = decoded.times;
+    const bool rising = std::ranges::adjacent_find(times, std::greater_equal{}) == times.end();
+    if (times.size() < 2 || times.front() != 0 || !rising || !std::isfinite(times.back())) {
+        throw data_error("needs two or more times that rise from 0");
+    }
+    for (const auto& [name, track] : decoded.tracks) {
+        check_column(name, track.position, times.size());
+        check_column(name, track.rotation, times.size());
+        check_column(name, track.scale, times.size());
+        check_column(name, track.weight, times.size());
+    }
+}
+
+// A cubic through the two middle keys, whose slope at each is that of the line between its neighbours. A clip that
+// does not loop starts and ends at rest.
+void smooth_out(key_mix& mix, const clip& source, float along) {
+    const auto& times = source.times;
+    const auto last = static_cast<uint32_t>(times.size() - 1);
+    const uint32_t from = mix.keys[1], to = mix.keys[2];
+    const uint32_t before = from > 0 ? from - 1 : last - 1;
+    const uint32_t after = to < last ? to + 1 : 1;
+    const float span = times[to] - times[from];
+    const float entry = from > 0 || source.loop ? span / (span + times[before + 1] - times[before]) : 0;
+    const float exit = to < last || source.loop ? span / (span + times[after] - times[after - 1]) : 0;
+
+    const float rest = 1 - along;
+    const float eased = along * along * (3 - 2 * along);
+    const float lead_in = along * rest * rest * entry;
+    const float lead_out = along * along * rest * exit;
+    mix.keys = {before, from, to, after};
+    mix.shares = {-lead_in, 1 - eased + lead_out, eased + lead_in, -lead_out};
+}
+
+}  // namespace
+
+vec3 key_mix::of(const std::vector<vec3>& values) const {
+    return weighted_sum(*this, values);
+}
+
+float key_mix::of(const std::vector<float>& values) const {
+    return weighted_sum(*this, values);
+}
+
+quat key_mix::of(const std::vector<quat>& values) const {
+    if (values.size() == 1) return values.front();
+    const quat nearest = values[keys[1]];
+    quat sum{0, 0, 0, 0};
+    for (size_t i = 0; i < keys.size(); ++i) {
+        const quat value = values[keys[i]];
+        sum += value * (dot(value, nearest) < 0 ? -shares[i] : shares[i]);
+    }
+    return glm::normalize(sum);
+}
+
+clip clip::decode(std::string_view bytes) {
+    auto decoded = from_json<clip>(json::parse(bytes));
+    check(decoded);
+    return decoded;
+}
+
+key_mix clip::mix_at(float time) const {
+    time = loop ? repeat(time, length()) : std::clamp(time, 0.0f, length());
+    const auto to = static_cast<uint32_t>(std::upper_bound(times.begin() + 1, times.end() - 1, time) - times.begin());
+    const uint32_t from = to - 1;
+    float along = inverse_lerp(times[from], times[to], time);
+    if (curve == clip_curve::step) along = std::floor(along);
+
+    key_mix mix{{from, from, to, to}, {0, 1 - along, along, 0}};
+    if (curve == clip_curve::smooth) smooth_out(mix, *this, along);
+    return mix;
+}
+
+}  // namespace talvik

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "platform/storage/assets.h"
+
+namespace talvik {
+
+enum class clip_curve { smooth, linear, step };
+TALVIK_ENUM(clip_curve, smooth, linear, step);
+
+// A moment in a clip, as the four keys around it and the share of each.
+struct key_mix {
+    std::array<uint32_t, 4> keys{};
+    std::array<float, 4> shares{0, 1, 0, 0};
+
+    // `values` has one entry for each key, or a single one for all.
+    vec3 of(const std::vector<vec3>& values) const;
+    quat of(const std::vector<quat>& values) const;
+    float of(const std::vector<float>& values) const;
+};
+
+// One object's column of the pose table. An empty list leaves that part of its pose alone.
+struct clip_track {
+    std::vector<vec3> position;
+    std::vector<quat> rotation;
+    std::vector<vec3> scale;
+    std::vector<float> weight;  // 0..1: how far it covers the layers beneath; none means wholly
+    TALVIK_RECORD(position, rotation, scale, weight);
+};
+
+struct clip_event {
+    float time = 0;  // s
+    json call;       // a binding
+    TALVIK_RECORD(time, call);
+};
+
+// A table of local poses: a row for each key time, and a column for each object. All columns share the times, so the
+// curve is worked out once for the whole skeleton.
+struct clip {
+    static constexpr std::string_view ending = ".json";
+    static clip decode(std::string_view bytes);
+
+    // In seconds.
+    float length() const { return times.back(); }
+    // Wraps `time` if the clip loops, and else holds the ends.
+    key_mix mix_at(float time) const;
+
+    std::vector<float> times;  // s, rising from 0
+    bool loop = false;         // then the last row repeats the first
+    clip_curve curve = clip_curve::smooth;
+    std::map<std::string, clip_track> tracks;  // by name or the end of a path; "." is the animated object itself
+    std::vector<clip_event> events;            // in the order of their times
+    TALVIK_RECORD(times, loop, curve, tracks, events);
+};
+
+}  // namespace talvik

@@ -1,0 +1,119 @@
+#include "platform/animation/rig.h"
+
+namespace talvik {
+namespace {
+
+constexpr size_t max_fades = 4;  // on one layer; a caller that changes its mind each frame must not pile them up
+
+local_pose blend(const local_pose& from, const local_pose& to, float factor) {
+    const float turn_factor = dot(from.rotation, to.rotation) < 0 ? -factor : factor;
+    return {glm::mix(from.position, to.position, factor),
+            glm::normalize(from.rotation * (1 - factor) + to.rotation * turn_factor),
+            glm::mix(from.scale, to.scale, factor)};
+}
+
+void lay_over(std::vector<local_pose>& poses, const fade_stack::entry& shown, const std::vector<bool>& mask) {
+    const clip* source = shown.clip->source.get();
+    if (!source) return;
+    const double time = source->loop ? std::fmod(shown.time, double{source->length()}) : shown.time;
+    const key_mix mix = source->mix_at(static_cast<float>(time));
+    for (const auto& [slot, track] : shown.clip->tracks) {
+        if (!mask.empty() && !mask[slot]) continue;
+        local_pose pose = poses[slot];
+        if (!track->position.empty()) pose.position = mix.of(track->position);
+        if (!track->rotation.empty()) pose.rotation = mix.of(track->rotation);
+        if (!track->scale.empty()) pose.scale = mix.of(track->scale);
+        poses[slot] = track->weight.empty() ? pose : blend(poses[slot], pose, clamp01(mix.of(track->weight)));
+    }
+}
+
+object find_part(object root, const std::string& path) {
+    const object found = path == "." ? root : root.find_deep(path);
+    if (!found) log_warning("{} has no \"{}\" to animate", root.path(), path);
+    return found;
+}
+
+}  // namespace
+
+bound_clip::bound_clip(asset<clip> source, std::vector<rig_slot>& slots) : source(std::move(source)) {
+    if (!this->source) return;
+    for (const auto& [path, track] : this->source->tracks) {
+        auto slot = std::ranges::find(slots, path, &rig_slot::path);
+        if (slot == slots.end()) slot = slots.insert(slots.end(), {path});
+        slot->moves |= !track.position.empty();
+        slot->turns |= !track.rotation.empty();
+        slot->scales |= !track.scale.empty();
+        tracks.emplace_back(slot - slots.begin(), &track);
+    }
+}
+
+void fade_stack::push(const bound_clip& clip, size_t id, double time, float fade) {
+    if (entries.size() == max_fades) entries.erase(entries.begin());
+    entries.push_back({&clip, id, time, 0, fade});
+    if (!(fade > 0) || entries.size() == 1) settle();
+}
+
+void fade_stack::advance_fades(float step) {
+    for (size_t i = entries.size(); i-- > 1;) {
+        entry& shown = entries[i];
+        shown.weight = std::min(shown.weight + step / shown.fade, 1.0f);
+        if (shown.weight < 1) continue;
+        entries.erase(entries.begin(), entries.begin() + static_cast<ptrdiff_t>(i));
+        return;
+    }
+}
+
+void fade_stack::settle() {
+    entries.erase(entries.begin(), entries.end() - 1);
+    entries.front().weight = 1;
+}
+
+void fade_stack::cover(std::vector<local_pose>& poses, const std::vector<bool>& mask) const {
+    if (entries.empty()) return;
+    if (!fading()) return lay_over(poses, entries.front(), mask);
+
+    static std::vector<local_pose> beneath, incoming;  // kept, so that a fade allocates nothing
+    beneath = poses;
+    lay_over(poses, entries.front(), mask);
+    for (const entry& shown : std::span{entries}.subspan(1)) {
+        incoming = beneath;
+        lay_over(incoming, shown, mask);
+        const float eased = glm::smoothstep(0.0f, 1.0f, shown.weight);
+        for (size_t slot = 0; slot < poses.size(); ++slot) poses[slot] = blend(poses[slot], incoming[slot], eased);
+    }
+}
+
+void rig::bind(object root, std::span<const rig_slot> slots) {
+    rig bound;
+    bound.slots_ = slots;
+    for (const rig_slot& slot : slots) {
+        const object part = find_part(root, slot.path);
+        const auto known = static_cast<size_t>(std::ranges::find(objects_, part) - objects_.begin());
+        bound.objects_.push_back(part);
+        bound.rest_.push_back(known < rest_.size()
+                                  ? rest_[known]
+                                  : local_pose{part.local_position(), part.local_rotation(), part.local_scale()});
+    }
+    *this = std::move(bound);
+}
+
+std::vector<bool> rig::mask_of(object root, std::span<const std::string> branches) const {
+    std::vector<bool> mask(branches.empty() ? 0 : objects_.size());
+    for (const std::string& path : branches) {
+        const object branch = find_part(root, path);
+        for (size_t slot = 0; slot < mask.size(); ++slot) {
+            if (branch && objects_[slot].is_within(branch)) mask[slot] = true;
+        }
+    }
+    return mask;
+}
+
+void rig::apply(std::span<const local_pose> poses) const {
+    for (size_t slot = 0; slot < objects_.size(); ++slot) {
+        if (slots_[slot].moves) objects_[slot].set_local_position(poses[slot].position);
+        if (slots_[slot].turns) objects_[slot].set_local_rotation(poses[slot].rotation);
+        if (slots_[slot].scales) objects_[slot].set_local_scale(poses[slot].scale);
+    }
+}
+
+}  // namespace talvik

@@ -1,0 +1,79 @@
+// What the animator and the clip player share: poses of many objects at once, and fades between clips.
+#pragma once
+
+#include <span>
+
+#include "platform/animation/clip.h"
+#include "platform/scene/object.h"
+
+namespace talvik {
+
+struct local_pose {
+    vec3 position;
+    quat rotation;
+    vec3 scale{1};
+};
+
+// One of the objects that a set of clips moves, and the parts of its pose that they mention.
+struct rig_slot {
+    std::string path;
+    bool moves = false;
+    bool turns = false;
+    bool scales = false;
+};
+
+// A clip whose tracks have their places in a list of slots. Without a source it is empty, and covers nothing.
+struct bound_clip {
+    bound_clip() = default;
+    // Adds the slots that are missing.
+    bound_clip(asset<clip> source, std::vector<rig_slot>& slots);
+
+    // In seconds. An empty clip counts as one.
+    float length() const { return source ? source->length() : 1; }
+
+    asset<clip> source;
+    std::vector<std::pair<size_t, const clip_track*>> tracks;
+};
+
+// The clips that show on one layer: the last one fades in over all that came before it.
+class fade_stack {
+public:
+    struct entry {
+        const bound_clip* clip = nullptr;
+        size_t id = 0;     // the owner's
+        double time = 0;   // s; a float would begin to stutter after some hours
+        float weight = 1;  // 0..1
+        float fade = 0;    // s
+    };
+
+    void push(const bound_clip& clip, size_t id, double time, float fade);
+    // Moves the fades on; the owner moves the times.
+    void advance_fades(float step);
+    // Ends the fade.
+    void settle();
+
+    bool fading() const { return entries.size() > 1; }
+    // Lays the clips over `poses`. `mask` has a flag for each slot; an empty one lets all through.
+    void cover(std::vector<local_pose>& poses, const std::vector<bool>& mask = {}) const;
+
+    std::vector<entry> entries;
+};
+
+// The objects behind a list of slots, with the poses that they had before any clip moved them.
+class rig {
+public:
+    // Objects that were in the rig before keep their rest pose.
+    void bind(object root, std::span<const rig_slot> slots);
+
+    const std::vector<local_pose>& rest() const { return rest_; }
+    // Flags the slots that are, or lie below, one of the objects named.
+    std::vector<bool> mask_of(object root, std::span<const std::string> branches) const;
+    void apply(std::span<const local_pose> poses) const;
+
+private:
+    std::span<const rig_slot> slots_;
+    std::vector<object> objects_;
+    std::vector<local_pose> rest_;
+};
+
+}  // namespace talvik

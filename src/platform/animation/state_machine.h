@@ -1,0 +1,41 @@
+#pragma once
+
+#include <optional>
+
+#include "platform/animation/controller.h"
+
+namespace talvik {
+
+// The values that steer one animator's layers.
+struct machine_parameters {
+    std::map<std::string, float, std::less<>> floats;
+    std::vector<std::string> set_triggers;
+};
+
+// One layer of one animator, as it runs.
+class state_machine {
+public:
+    explicit state_machine(const controller_layer& layer);
+
+    // `fade` is in seconds and `time` is normalised.
+    void go_to(size_t state, float fade, std::optional<float> time);
+    void advance(float step, machine_parameters& parameters);
+    void cover(std::vector<local_pose>& poses) const { shown_.cover(poses, mask); }
+
+    const controller_layer& layer() const { return *layer_; }
+    // In a transition, these tell of the state that is being left.
+    const controller_state& current() const { return layer_->states[current_entry().id]; }
+    float normalized_time() const;
+    bool in_transition() const { return shown_.fading(); }
+
+    std::vector<bool> mask;  // for each slot of the rig
+
+private:
+    const fade_stack::entry& current_entry() const;
+    void take_transition(machine_parameters& parameters);
+
+    const controller_layer* layer_;
+    fade_stack shown_;
+};
+
+}  // namespace talvik

@@ -1,0 +1,165 @@
+#include "platform/animation/animator.h"
+
+#include "platform/animation/animation_test.h"
+
+namespace talvik {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+const std::map<std::string, std::string> files{
+    {"idle", R"({"times": [0, 2], "loop": true,
+        "tracks": {"leg": {"position": [[0, 0, 0]], "rotation": [[10, 0, 0]]}, "hand": {"position": [[0, 0, 0]]}}})"},
+    {"walk", R"({"times": [0, 0.5, 1], "loop": true, "curve": "linear",
+        "tracks": {"leg": {"position": [[0, 0, 0], [1, 0, 0], [0, 0, 0]]}, "hand": {"position": [[0, 1, 0]]}}})"},
+    {"wave", R"({"times": [0, 0.5], "tracks": {"leg": {"position": [[9, 9, 9]]}, "hand": {"position": [[0, 5, 0]]}}})"},
+    {"strip", R"({"times": [0, 0.5, 1], "curve": "linear",
+        "tracks": {"hand": {"position": [[0, 2, 0], [0, 3, 0], [0, 4, 0]], "weight": [0, 1, 1]}}})"},
+    {"body", R"({"floats": {"pace": 1}, "layers": [
+        {"states": {
+            "Idle": {"clip": "idle", "tag": "tag_idle", "transitions": [{"trigger": "go", "to": "Walk", "fade": 0.2}]},
+            "Walk": {"clip": "walk", "tag": "tag_walk", "speed_parameter": "pace",
+                     "transitions": [{"trigger": "hurry", "to": "Run", "fade": 0, "keep_phase": true}]},
+            "Run": {"clip": "idle"}}},
+        {"mask": ["arm"], "states": {
+            "None": {},
+            "Wave": {"clip": "wave", "transitions": [{"to": "None", "fade": 0.1}]},
+            "Strip": {"clip": "strip", "speed": 0}}}]})"},
+    {"waving", R"({"base": "body", "clips": {"idle": "wave"}})"},
+    {"lost", R"({"layers": [{"states": {"Idle": {"transitions": [{"to": "Nowhere"}]}}}]})"},
+};
+
+class animator_test : public animation_test {
+protected:
+    animator_test() : animation_test(files) { posed->set_controller("body"); }
+
+    object body = object::create("body");
+    object leg = object::create("leg", body);
+    object hand = object::create("hand", object::create("arm", body));
+    ref<animator> posed = body.add<animator>();
+};
+
+TEST_F(animator_test, a_layer_covers_only_its_mask_and_a_gesture_ends_in_the_empty_state) {
+    posed->play("Walk");
+    posed->play("Wave", 1);
+    run_seconds(0.25f);
+    EXPECT_THAT(leg.local_position(), is_near({0.5f, 0, 0}));
+    EXPECT_THAT(hand.local_position(), is_near({0, 5, 0}));
+
+    run_seconds(0.35f);
+    EXPECT_EQ(posed->state(1), "None");
+    EXPECT_THAT(hand.local_position(), is_near({0, 1, 0}));
+}
+
+TEST_F(animator_test, playing_the_current_state_restarts_it_only_with_a_time) {
+    posed->play("Walk");
+    run_seconds(2.5f);
+    posed->play("Walk");
+    posed->cross_fade("Walk", 0.3f);
+    EXPECT_NEAR(posed->normalized_time(), 2.5f, 1e-3f);
+    EXPECT_FALSE(posed->in_transition());
+
+    posed->play("Walk", 0, 0.25f);
+    EXPECT_FLOAT_EQ(posed->normalized_time(), 0.25f);
+}
+
+TEST_F(animator_test, cross_fades_come_in_fractions_and_in_seconds) {
+    posed->cross_fade("Walk", 0.5f);  // of the two seconds of "Idle"
+    run_seconds(0.5f);
+    EXPECT_TRUE(posed->has_tag("tag_idle"));
+    EXPECT_NEAR(hand.local_position().y, 0.5f, 1e-3f);
+    run_seconds(0.55f);
+    EXPECT_TRUE(posed->has_tag("tag_walk"));
+
+    posed->cross_fade_seconds("Idle", 0.2f);
+    run_seconds(0.1f);
+    EXPECT_NEAR(hand.local_position().y, 0.5f, 1e-3f);
+}
+
+TEST_F(animator_test, interrupting_a_fade_does_not_jump) {
+    posed->cross_fade_seconds("Walk", 1);
+    run_seconds(0.5f);
+    posed->cross_fade_seconds("Run", 1);
+    run_frame();
+    EXPECT_NEAR(hand.local_position().y, 0.5f, 0.05f);
+    run_seconds(1.1f);
+    EXPECT_EQ(posed->state(), "Run");
+    EXPECT_FALSE(posed->in_transition());
+}
+
+TEST_F(animator_test, a_trigger_stays_set_until_it_is_used_once) {
+    posed->set_trigger("hurry");
+    run_seconds(1);
+    posed->play("Walk", 0, 0.4f);
+    run_frame();
+    EXPECT_EQ(posed->state(), "Run");
+    EXPECT_NEAR(posed->phase(), 0.4f, 0.02f);
+
+    posed->play("Walk");
+    run_seconds(1);
+    EXPECT_EQ(posed->state(), "Walk");
+}
+
+TEST_F(animator_test, a_parameter_drives_speed_also_backwards) {
+    posed->play("Walk");
+    posed->set_float("pace", -0.25f);
+    run_seconds(1);
+    EXPECT_NEAR(posed->phase(), 0.75f, 1e-3f);
+    EXPECT_NEAR(leg.local_position().x, 0.5f, 1e-3f);
+}
+
+TEST_F(animator_test, a_strip_is_frozen_does_not_wrap_and_poses_at_once_while_disabled) {
+    posed->play("Strip", 1, 0.5f);
+    run_seconds(1);
+    EXPECT_THAT(hand.local_position(), is_near({0, 3, 0}));
+
+    posed->enabled = false;
+    for (const auto& [time, height] : {std::pair{1.0f, 4.0f}, {0.0f, 0.0f}}) {  // the first pose has no weight
+        posed->play("Strip", 1, time);
+        posed->evaluate();
+        EXPECT_THAT(hand.local_position(), is_near({0, height, 0}));
+    }
+}
+
+struct bend : component {
+    void on_after_animation() override { self().turn({5, 0, 0}); }
+};
+
+TEST_F(animator_test, corrections_after_animation_do_not_accumulate) {
+    leg.add<bend>();
+    run_frames(1000);
+    EXPECT_NEAR(leg.local_euler().x, 15, 1e-3f);
+
+    posed->play("Walk");  // which has no rotation for the leg
+    run_frames(1000);
+    EXPECT_NEAR(leg.local_euler().x, 5, 1e-3f);
+}
+
+TEST_F(animator_test, another_controller_exchanges_clips_and_keeps_the_rest_pose) {
+    run_frame();
+    posed->set_controller("waving");
+    run_frame();
+    EXPECT_THAT(leg.local_position(), is_near({9, 9, 9}));
+
+    posed->set_controller("body");
+    posed->play("Walk");
+    run_frame();
+    EXPECT_NEAR(leg.local_euler().x, 0, 1e-3f);
+}
+
+TEST_F(animator_test, bad_input_warns_and_changes_nothing) {
+    posed->play("Walk");
+    posed->play("Fly");
+    posed->set_float("pace", NAN);
+    run_seconds(0.25f);
+    EXPECT_THAT(leg.local_position(), is_near({0.5f, 0, 0}));
+
+    posed->set_controller("lost");
+    posed->play("Idle");
+    run_frame();
+    EXPECT_THAT(take_warnings(), ElementsAre(HasSubstr("Fly"), HasSubstr("pace"), HasSubstr("lost.json")));
+}
+
+}  // namespace
+}  // namespace talvik
