@@ -1,7 +1,7 @@
 """The animals that can be carried, and their small cousins from the capsule machine. All stand on the origin."""
 
 from items.common import bead, eyes, item, items, speck
-from kit import Node, arc, cone, cylinder, darker, extrude, join, lighter, sphere, spline, sweep
+from kit import Node, arc, cone, cylinder, darker, extrude, join, lighter, rod, sphere, spline, sweep
 
 
 def sitting(coat, belly, ear, muzzle="ink"):
@@ -25,9 +25,9 @@ def tail(coat, tip, radii):
     return sweep(spline([(0, 0.8, -1.4), (1.8, 1, -2.4), (3, 2.6, -1.8), (3, 4.4, -1.4)], 2), radii, sides=6).gradient(coat, coat, coat, tip)
 
 
+WHISKERS = join(rod((1.3, 4.7, 1.8), (3, y, 1.7), 0.06, "white", 3) for y in (4.3, 5)).mirror()
 FIGURES = {
-    "cat_figure": (sitting("charcoal", "white", pointed_ear("charcoal", 1.8), "pink").paint("grey", where=lambda x, y, z: y > 4.9 and z < 1.75)
-                   + tail("charcoal", "white", 0.45),),
+    "cat_figure": (sitting("grey", "white", pointed_ear("slate", 1.8), "pink") + tail("grey", "white", 0.45) + WHISKERS,),
     "rabbit_figure": (sitting("white", "blush", round_ear("white", 2.1), "rose") + bead(0.8, "white").move(0, 1, -2),),
     "bear_figure": (sitting("walnut", "birch", round_ear("walnut", 0.8)),),
     "fox_figure": (sitting("orange", "white", pointed_ear("orange", 2.5)) + tail("orange", "white", (0.5, 1.2, 1.2, 0.2)),),

@@ -1,11 +1,11 @@
 """What item scripts share: their declaration, and the small shapes that recur on food and toys."""
 
 import random
-from math import cos, radians, sin, sqrt
+from math import sqrt
 
 import numpy as np
 
-from kit import Material, Mesh, Node, join, lathe, lighter, loft, model, sphere
+from kit import Material, Mesh, Node, arc, join, lathe, lighter, loft, model, sphere
 
 CM = 0.01
 GOLDEN_ANGLE = 137.5  # degrees
@@ -70,9 +70,8 @@ def leaf(length, width, colour="leaf"):
 
 
 def heart(width, points=16):
-    angles = [radians(360 * i / points) for i in range(points)]
-    return np.array([(16 * sin(t) ** 3, 2.5 + 13 * cos(t) - 5 * cos(2 * t) - 2 * cos(3 * t) - cos(4 * t))
-                     for t in angles]) * width / 32
+    half = [(0, 0.27), *arc(0.26, 135, -25, points // 2 - 2, (0.24, 0.18)), (0.28, -0.19), (0.05, -0.42)]
+    return np.array(half + [(-x, y) for x, y in half[:0:-1]]) * width
 
 
 def puff(outline, depth, colour):
@@ -93,8 +92,8 @@ def bar(width, height, colour):
 
 
 def wrapped(mesh, radius):
-    """A small flat decoration, bent round an upright cylinder at its front."""
-    return mesh.warp(lambda x, y, z: ((radius + z) * sin(x / radius), y, (radius + z) * cos(x / radius)))
+    """A small flat decoration on the front of an upright cylinder, bent half as much so that it stays outside."""
+    return mesh.warp(lambda x, y, z: (x, y, z + radius - x * x / radius / 4))
 
 
 def gores(profile, colours, count, steps=2):

@@ -5,7 +5,7 @@ from items.groceries import noodle_nest, salmon_fillet, shrimp_curl
 from items.snacks import SEAWEED, octopus_ball
 from kit import box, circle, cylinder, disc, extrude, join, lathe, rod, sphere, spline, sweep, torus
 
-FROM_ABOVE = (18, 0, 0)
+FROM_ABOVE = (22, 0, 0)
 CRUMB = ("caramel", "#e5a94f")
 
 
@@ -20,8 +20,8 @@ def bowl(colour, filling, *food):
 
 
 def board(*food):
-    garnish = dome(1.1, 1.3, "lime", 6).move(8.3, 0, 3.5) + bead((1.4, 0.7, 1.2), "blush").move(8.2, 0.4, 0)
-    return (box((22, 1.5, 13), "birch", 0.3).move(y=1.2), box((1.8, 1.3, 12), "oak").move(x=7).mirror(),
+    garnish = dome(1.1, 1.3, "lime", 6).move(6.4, 0, 4.2) + bead((1.2, 0.7, 1.2), "blush").move(6.6, 0.4, -3.6)
+    return (box((17.5, 1.5, 12), "birch", 0.3).move(y=1.2), box((1.8, 1.3, 11), "oak").move(x=5.5).mirror(),
             join(food, garnish).move(y=2.7))
 
 
@@ -95,7 +95,7 @@ def pork_cutlet():
 
 @item("dumplings", "obj_plate1", pose=FROM_ABOVE)
 def dumplings():
-    body = sphere((1.6, 1.6, 3.6), sides=7).gradient("caramel", "cream", "cream").move(y=1.2)
+    body = sphere((1.7, 1.6, 3.6), sides=7).gradient("caramel", "gold", "butter").move(y=1.2)
     pleats = [speck((0.5, 0.9, 0.7), "cream").move(0, 2.9 - z * z * 0.13, z) for z in (-2, -1, 0, 1, 2)]
     return plate("red", join(body, pleats).turn(y=25).move(z=4.3).around(5), chopped("leaf", 3, 1).move(y=0.3))
 
@@ -172,13 +172,13 @@ NIGIRI = {
 
 @items("obj_cboard", NIGIRI, pose=FROM_ABOVE)
 def nigiri(top):
-    return board((box((3, 2.2, 6), "white", 0.9) + top).turn(y=20).move(x=-6.8).repeat(3, (4.9, 0, 0)))
+    return board((box((3, 2.2, 6), "white", 0.9) + top).turn(y=20).scale(1.1).move(x=-5.4).repeat(3, (4.7, 0, 0)))
 
 
 @item("cucumber_rolls", "obj_cboard1", pose=FROM_ABOVE)
 def cucumber_rolls():
     roll = lathe([(2.1, 0), (2.1, 2.8), (1.8, 2.9, "white"), (0.8, 3, "leaf"), (0, 3)], SEAWEED, 8)
-    return board(roll.move(-6.8, 0, 2.4).repeat(3, (4.6, 0, 0)).mirror("z"))
+    return board(roll.move(-5.9, 0, 2.3).repeat(3, (4.4, 0, 0)).mirror("z"))
 
 
 def chopsticks():

@@ -12,7 +12,7 @@ CANS = {
     "grape_soda": ("violet", "white", patch(circle(0.75, 8, (0, -0.9)), "plum").around(3, "z")),
     "black_coffee": ("ink", "gold", patch(BEAN, "chocolate") + patch(BEAN * (0.15, 1), "gold").move(z=0.05)),
     "milk_coffee": ("oak", "cream", patch(BEAN, "walnut") + patch(BEAN * (0.15, 1), "cream").move(z=0.05)),
-    "azuki_drink": ("berry", "blush", patch(BEAN * 0.6, "berry").move(y=0.9).turn(z=20).around(3, "z")),
+    "azuki_drink": ("berry", "blush", patch(BEAN * 0.7, "berry").turn(z=25).move(-0.8, 0.3).repeat(2, (1.6, -0.6, 0))),
 }
 
 
@@ -21,7 +21,7 @@ def can(colour, band, emblem):
     body = lathe([(0, -6), (2.7, -6), (3.3, -5.3, colour), (3.3, -2.3, band), (3.3, 2.3, colour), (3.3, 4.8),
                   (2.8, 5.7, "silver"), (2.9, 6.1), (2.5, 6.1), (2.5, 5.8), (0, 5.8)], "silver", 14)
     tab = torus(0.6, 0.18, "grey", 6, 3).move(0, 5.95, 0.5) + disc(0.75, "charcoal", 6).move(0, 5.85, -1.3)
-    return body, tab, wrapped(emblem, 3.62)
+    return body, tab, wrapped(emblem, 3.5)
 
 
 @item("holds/obj_pet", None, True)

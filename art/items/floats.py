@@ -30,13 +30,13 @@ def double_swim_ring():
     return ring("yellow").move(z=40), ring("aqua").move(z=-40), handle.mirror("xz"), seat("trigger_swimring2", RING_SEAT, 1.9)
 
 
-@item("dolphin_float", "pf_dolphin", pose=(0, 75, 0))
+@item("dolphin_float", "pf_dolphin", pose=(-20, 60, 0))
 def dolphin_float():
-    profile = [(0, -92), (6, -86), (11, -65), (19, -35), (23, 0), (23, 30), (20, 52), (14, 66), (7, 72), (6, 84), (0, 88)]
+    profile = [(0, -92), (6, -86), (12, -65), (20, -35), (24, 0), (26, 30), (24, 50), (16, 66), (8, 72), (6, 84), (0, 88)]
     body = lathe(profile, sides=12, smooth=180).turn(90).gradient("white", "white", "sky", "blue", "blue")
     fin = extrude([(0, -12), (0, 12), (16, 4), (30, -14), (14, -10)], 6, "blue", bevel=2, plane="xz").smooth().move(y=-3)
-    return (body, fin.turn(z=-15).move(18, -6, 32).mirror(), fin.move(z=-82).mirror(), fin.scale(0.7).turn(z=90).move(0, 19, 42),
-            eyes(0, 2.6).turn(y=65).move(15.5, 5, 60).mirror(), bead((1, 2, 3.4), "pink").move(18.4, -1, 55).mirror(),
+    return (body, fin.turn(z=-15).move(18, -6, 32).mirror(), fin.move(z=-82).mirror(), fin.scale(0.7).turn(z=90).move(0, 22, 40),
+            eyes(0, 2.6).turn(y=65).move(17.5, 6, 60).mirror(), bead((1, 2, 3.4), "pink").move(21.2, -1, 55).mirror(),
             seat("trigger_dolphin", -0.1, 1.7))
 
 

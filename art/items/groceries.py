@@ -4,11 +4,11 @@ from items.common import bar, bead, dome, item, leaf, patch, puff, scatter, spec
 from kit import (arc, box, circle, cylinder, disc, extrude, join, lathe, loft, rod, rounded_rectangle, sphere, spline,
                  star, sweep, torus)
 
-FROM_ABOVE = (25, 0, 0)
+FROM_ABOVE = (35, 0, 0)
 
 
 def tray(colour, *goods):
-    rings = [[(x, y, z) for x, z in rounded_rectangle(16 + grow, 11 + grow, 2, 2)] for grow, y in ((-2, 0), (0, 1.6), (-1, 1.6), (-2, 0.6))]
+    rings = [[(x, y, z) for x, z in rounded_rectangle(15 + grow, 11 + grow, 2, 2)] for grow, y in ((-2, 0), (0, 1.6), (-1, 1.6), (-2, 0.6))]
     return loft(rings, colour), join(goods).move(y=0.6)
 
 
@@ -88,7 +88,7 @@ def sack(colour, band, emblem):
 
 @item("rice")
 def rice():
-    return sack("sand", "pine", patch(circle((0.6, 1), 8, (0, 1.2)), "white").around(3, "z"))
+    return sack("sand", "pine", patch(arc(1.9, 180, 360, 6), "coral") + patch(arc(1.6, 0, 180, 6), "white"))
 
 
 @item("flour")
@@ -101,7 +101,7 @@ def flour():
 def soy_sauce():
     bottle = lathe([(0, 0), (2.8, 0), (2.9, 2, "cream"), (2.9, 8, "chocolate"), (2.8, 10), (1.2, 13), (1.2, 15, "gold"), (1.5, 15),
                     (1.5, 17), (0, 17)], "chocolate")
-    return bottle, wrapped(patch(circle(1.5, 8), "red"), 3.05).move(y=5)
+    return bottle, wrapped(patch(circle(1.5, 8), "red"), 3.1).move(y=5)
 
 
 def tin(colour, lid, emblem, radius=3.4, height=8):
@@ -137,7 +137,7 @@ def frying_pan():
 def pot():
     body = lathe([(0, 0), (9, 0), (10.2, 1.5), (10.2, 11, "cream"), (10.8, 11.2), (10.8, 12, "teal"), (9, 13.4), (4, 14.6), (0, 14.8)], "teal", 18)
     knob = lathe([(0.8, 14.6), (0.8, 15.6), (2, 16.4), (0, 17.2)], "oak", 8)
-    flowers = wrapped(patch(star(1.8, 1, 6), "cream"), 10.3).move(y=6).around(6)
+    flowers = wrapped(patch(circle(0.7, 6, (0, 1.1)), "cream").around(5, "z"), 10.3).move(y=6).around(6)
     return body, knob, flowers, torus(2.8, 0.6, "cream", 6, 5, start=0, end=180).move(10, 9.5).mirror()
 
 
@@ -152,6 +152,6 @@ def cutting_board():
 
 @item("steamer")
 def steamer():
-    tiers = [point for y in (0, 5) for point in ((10.6, y, "oak"), (10.6, y + 1.2), (10.1, y + 1.2, "birch"), (10.1, y + 5))]
+    tiers = [point for y in (0, 5) for point in ((10.6, y, "oak"), (10.6, y + 1.2), (10.4, y + 1.3, "birch"), (10.4, y + 3), (10.4, y + 4.9))]
     body = lathe([(0, 0), *tiers, (10.7, 10, "oak"), (10.7, 11.5), (9.6, 11.7, "birch"), (7, 13, "sand"), (4, 13.8, "birch"), (0, 14.1)], "oak", 18)
     return body, sweep(arc((2.4, 1.8), 0, 180, 5, (0, 13.8)), 0.4, "walnut", 4)

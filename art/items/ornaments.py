@@ -7,18 +7,19 @@ from kit import (arc, box, circle, cone, cylinder, extrude, join, lathe, quad, r
 SIDE_ON = (0, 70, 0)
 
 
-@item("scallop_shell", pose=(35, 180, 0))
+@item("scallop_shell", pose=(-55, 180, 0))
 def scallop_shell():
     rib = sweep([(0, 0.4, 0), (0, 1.5, 3), (0, 1.2, 6), (0, 0.5, 7.6)], (0.3, 0.7, 0.95, 0.6), sides=5, up=(1, 0, 0)).gradient("rose", "pink", "cream", axis="z")
     return join([rib.turn(y=13 * i) for i in range(-4, 5)], box((4, 0.7, 1.6), "pink", 0.3).move(z=0.4)).move(z=-3.5)
 
 
-@item("spiral_shell", pose=(0, 0, 25))
+@item("spiral_shell", pose=(0, 0, -40))
 def spiral_shell():
-    turns = [(0.9 ** i, 50 * i) for i in range(24)]
-    path = [(*arc(1.7 * size, angle, angle)[0], 9 * (1 - size)) for size, angle in turns]
-    shell = sweep(path, [2.5 * size for size, _ in turns], sides=7, smooth=70).gradient("blush", "cream", "oak", "cream", "caramel", axis="z")
-    return (shell + bead((1.9, 0.4, 1.9), "rose").move(1.7, -0.1).turn(z=20, about=(1.7, 0, 0))).move(z=-3).turn(y=-90).turn(-100).grounded()
+    whorls = [sphere((2.9 * size, 2.2 * size, 2.9 * size), sides=9).gradient("caramel", "cream", "cream").turn(z=12).move(y=7.5 * (1 - size))
+              for size in (0.72 ** i for i in range(6))]
+    canal = lathe([(0, -5.5), (1, -3.5), (2.6, -0.8)], sides=9, smooth=180).gradient("oak", "cream")
+    mouth = bead((1.5, 2.6, 0.9), "rose") + sweep(circle((1.5, 2.7), 10), 0.4, "blush", 4, loop=True).move(z=0.4)
+    return join(whorls, canal, mouth.turn(20, 0, 15).move(-0.7, -1.7, 2)).turn(z=75).grounded()
 
 
 @item("pillow_trophy")

@@ -28,7 +28,7 @@ def scoop(colour):
 
 @items("obj_icecream1", {"chocolate_ice": ("#7a4d3a",), "matcha_ice": ("#9cc26b",), "coffee_ice": ("#c79c74",)})
 def soft_ice(colour):
-    return wafer_cone(), swirl(colour).move(y=4.5)
+    return wafer_cone(), dome(3, 3, colour, 10).move(y=4), swirl(colour).move(y=5)
 
 
 SCOOPS = {

@@ -17,7 +17,7 @@ def nozzle(mouth, rotation, filler):
                 Node("charge", position=[CM * x for x in filler], rotation=rotation))
 
 
-@item("water_gun", "pf_wgun", pose=(0, 90, 90))
+@item("water_gun", "pf_wgun", pose=(-90, 80, 0))
 def water_gun():
     """The barrel points down, so that it points ahead once the arm is raised."""
     barrel = lathe([(0, -6), (2.6, -5), (2.8, 9), (1.8, 11, "yellow"), (1.8, 17, "coral"), (2.2, 17), (2, 19.5), (0.6, 19.5, "ink"), (0, 19)], "aqua", 10)

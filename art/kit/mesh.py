@@ -68,10 +68,9 @@ class Mesh:
         """By Euler angles: +x tips the top forward, +y turns the front right, +z tips the top left."""
         return self.move(-triple(about)).transformed(transform(about, (x, y, z)))
 
-    def scale(self, x=1, y=None, z=None):
-        """Evenly by one number, or by one for each axis."""
-        even = y is None and z is None
-        return self.transformed(transform(scale=x if even else [1 if k is None else k for k in (x, y, z)]))
+    def scale(self, *factors, x=1, y=1, z=1):
+        """Evenly by one number, by one for each axis, or along the axes that are named."""
+        return self.transformed(transform(scale=triple(np.ravel(factors or 1)) * (x, y, z)))
 
     def aim(self, direction):
         """Turned so that what pointed up points along `direction`."""
