@@ -14,7 +14,7 @@ from kit.material import Material
 from kit.occlusion import SHADE, occlusion
 
 GROUND = Material("ground")  # marks what takes the picture; where floors overlap, the top one decides
-MAX_PIXELS = 512  # along the longer side
+MAX_PIXELS = 720  # along the longer side
 FINEST = 0.06  # m to a pixel
 SURVEY_STEP = 4  # pixels between the first samples, which find the open ground that needs no more
 

@@ -1,6 +1,6 @@
 """What can be seen from all over town."""
 
-from kit import box, cone, join, sphere
+from kit import box, cone, cylinder, join, rod, sphere, torus
 from kit.level import meshes_of, put
 from props import buildings, household
 from props.surfaces import patterned
@@ -23,3 +23,16 @@ def clock_tower(height, width=4):
 def distant_college():
     hall = patterned(box((44, 9, 11), COLLEGE_BRICK), "windows") + buildings.hip_roof(44, 11, 3.5, COLLEGE_ROOF).move(y=9)
     return hall + meshes_of(put(clock_tower(15), 0, 4)).scale(1.25)
+
+
+def big_wheel(radius=11):
+    """The park's wheel, as scenery."""
+    hub = radius + 2.5
+    cabins = (box((1.6, 1.6, 1.6), ("coral", "yellow", "aqua")[i % 3]).move(y=-0.8).turn(z=-30 * i).move(y=radius).turn(z=30 * i) for i in range(12))
+    wheel = join(torus(radius, 0.22, "white", 24, 3).turn(x=90), rod((0, 0, 0), (0, radius, 0), 0.14, "white", 3).around(12, "z"), cabins)
+    return wheel.move(y=hub) + rod((5, 0, 1), (0, hub, 1), 0.35, "coral", 4).mirror()
+
+
+def shrine_gate():
+    """The shrine's gate, as scenery."""
+    return join(cylinder(0.3, 4.6, "red", 6).move(2).mirror(), box((5.2, 0.35, 0.3), "red").move(y=3.5), box((6.2, 0.45, 0.6), "charcoal").move(y=4.6))

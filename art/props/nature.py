@@ -130,12 +130,12 @@ def bush(seed=0, flowers=None, colours=GREENS):
     return join(crown(blobs, colours, cards=11, card_size=0.55, seed=seed), blooms).turn(y=seed * 70)
 
 
-def hedge(length, height=1.1, depth=0.8):
-    """For `along` and `through`."""
+def hedge(length, height=1.1, depth=0.8, *, spacing=0.4):
+    """For `along` and `through`. A sprig sticks out of its top at every `spacing`."""
     random = np.random.default_rng(round(length * 10))
     body = patterned(box((length, height + 0.2, depth), bevel=0.2).move(y=-0.2), "leaves")
     sprigs = [_card(LEAF_SPRAY).scale(0.6).turn(*random.uniform(-50, 50, 3)).move(x, height - 0.17, random.uniform(-0.3, 0.3) * depth)
-              for x in np.arange(-length / 2 + 0.25, length / 2 - 0.1, 0.4)]
+              for x in np.arange(-length / 2 + 0.25, length / 2 - 0.1, spacing)]
     return [join(body, _lit_from_above(join(sprigs))).gradient("#4f9460", "#6cae60", "#9ccd6e"),
             solid((length, height + 0.4, depth), layer=FURNITURE)]
 

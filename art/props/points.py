@@ -43,6 +43,7 @@ def date_spot():
 
 def sliding_door(leaf, width, height=2.3, *, travel=None, lock="0"):
     """A door whose `leaf` is centred on X and slides `travel` to its right (by default, left)."""
-    door = Node("obj_door", leaf, layer=FURNITURE, cs_door={"move_target": travel or -width, "door_lock": lock})
+    door = Node("obj_door", leaf, layer=FURNITURE, rigid_body={"kinematic": True},
+                cs_door={"move_target": travel or -width, "door_lock": lock})
     door.box_collider((width, height, 0.1)).box_collider((width, height, 0.5), is_trigger=True)
     return door.add(point("door", size=(width + 0.3, 1.6, 1.3)))

@@ -15,6 +15,11 @@ def arrivals(x, z, yaw, y=0):
     return put([player(), Node("obj_chara", position=COMPANION_OFFSET, template="templates/obj_chara")], x, z, yaw, y=y)
 
 
+def sunlight(pitch=48, yaw=-30, shade=None):
+    """The way that the sun shines at 11 o'clock. `shade` is what white looks like out of it: rooms want it warm."""
+    return Node("dir_light", rotation=(pitch, yaw, 0), directional_light={"shade": shade} if shade else {})
+
+
 def music(tune, *parts):
     """The level's looping tune, bgm/TUNE, which the loader starts."""
     return Node("obj_audio", *parts, audio_source={"clip": f"bgm/{tune}", "loop": True, "volume": 0.5})
@@ -23,7 +28,3 @@ def music(tune, *parts):
 def walkable(outline, y=0):
     """Invisible walls round an outline of (x, z) points, and the companion's walking mesh."""
     return [through(outline, invisible_wall, closed=True, y=y), Node("navmesh", nav_surface={})]
-
-
-def townsperson(template, x, z, yaw, y=0, **overrides):
-    return Node(template, position=(x, y, z), rotation=(0, yaw, 0), template=f"templates/{template}", **overrides)

@@ -4,7 +4,7 @@ from random import Random
 
 import numpy as np
 
-from kit import Material, mix, picture, svg
+from kit import Material, mix, picture, quad, svg
 
 FOLIAGE = Material("foliage", wind=0.03)
 GLOW = Material("glow", emission=0.85)
@@ -24,6 +24,12 @@ def patterned(mesh, pattern, size=None):
     upward = np.where(is_level, points[:, 2], points[:, 1] / np.sqrt(np.maximum(1 - normals[:, 1] ** 2, 0.05)))
     uvs = np.column_stack([across, upward]) / (size or REPEATS[pattern])
     return mesh.replace(uvs=uvs).material(pattern, texture=f"props/patterns/{pattern}")
+
+
+def netting(width, height, colour, mesh_size):
+    """A see-through net that stands on the origin and runs along X."""
+    net = quad(width, height, colour=colour, uv=(0, 0, width / mesh_size, height / mesh_size)).move(y=height / 2)
+    return net.material("net", texture="props/patterns/net", blend="alpha", two_sided=True)
 
 
 def _shade(amount):
@@ -115,3 +121,9 @@ def windows():
     return _tile(0, *(f'<rect x="{x + 20}" y="{y + 34}" width="46" height="62" rx="4" '
                       f'fill="{random.choice(["#9db6d6", "#8aa3c8", "#b4cbe2"])}"/>'
                       for x in (0, TILE / 3, TILE * 2 / 3) for y in (0, 128)))
+
+
+@picture("props/patterns/net")
+def net():
+    return svg(64, 64, '<rect width="64" height="64" fill="#fff" opacity="0.02"/>',
+               '<path d="M0 0L64 64M64 0L0 64" stroke="#fff" stroke-width="4"/>')

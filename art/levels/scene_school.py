@@ -1,0 +1,15 @@
+"""Talvik College: a gate, an avenue of blossom, the hall under its clock tower, and the playing fields."""
+
+from kit.level import level, put
+from levels._school import court, fields, garden, hall, lunch
+from props import ground, horizon, standard
+
+BOUNDS = [(-30, -24), (30, -24), (30, 20), (56, 20), (56, 31), (42, 31), (42, 66), (-30, 66), (-30, 31), (-56, 31), (-56, 20), (-30, 20)]
+
+
+@level("scene_school", chunk=14)
+def scene_school():
+    return [put([ground.floor(124, 104), ground.lawn(120, 100)], 0, 20), court.court(), put(hall.hall(), 0, hall.CENTRE_Z),
+            garden.garden(), lunch.terrace(), fields.fields(), court.boundary(BOUNDS), put([horizon.skyline(68), horizon.hills()], 0, 20),
+            standard.arrivals(0, -18.5, 0), standard.walkable(BOUNDS), standard.music("bgm_school"),
+            standard.sunlight(46, -32, "#d5cfe2")]
