@@ -6,6 +6,14 @@ add_custom_target(data
   COMMAND ${PYTHON} ${PROJECT_SOURCE_DIR}/cmake/copy_data.py ${PROJECT_SOURCE_DIR}/data ${assets} copied_data.txt
   COMMENT "Copying the data" VERBATIM)
 
+# src/platform/ui/fonts.cpp gives the order in which they are tried.
+foreach(font Comfortaa-Bold.ttf MTLmr3m.ttf NotoSansArabic-Regular.ttf NotoSans-Regular.ttf NotoSansCJK-Regular.ttc
+        NotoSansSymbols-Regular.ttf NotoSansSymbols2-Regular.ttf)
+  find_file(FONT_${font} ${font} REQUIRED PATHS /usr/share/fonts
+    PATH_SUFFIXES truetype/comfortaa truetype/motoya-l-maruberi truetype/noto opentype/noto)
+  configure_file(${FONT_${font}} ${assets}/fonts/${font} COPYONLY)
+endforeach()
+
 add_custom_target(art
   COMMAND ${PYTHON} ${PROJECT_SOURCE_DIR}/art/bake.py --out ${assets}
   COMMENT "Baking the art" USES_TERMINAL VERBATIM)

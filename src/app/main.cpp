@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "app/boot.h"
+#include "platform/audio/device.h"
 #include "platform/core/log.h"
 #include "platform/input/window.h"
 #include "platform/scene/loop.h"
@@ -49,6 +50,7 @@ int main(int argc, char** argv) try {
     if (const auto exit_code = parse_command_line(command_line, argc, argv)) return *exit_code;
 
     window screen{{.title = "Talvik", .size = options.size, .fullscreen = fullscreen, .mouse_as_touch = options.touch}};
+    const audio_device speakers;
     boot(options);
     play(screen);
 } catch (const std::exception& error) {

@@ -1,15 +1,13 @@
 #pragma once
 
-#include <memory>
 #include <optional>
 
+#include "platform/render/texture.h"
 #include "platform/storage/assets.h"
 #include "platform/storage/image.h"
 #include "platform/ui/graphic.h"
 
 namespace talvik {
-
-class texture;
 
 // A picture, or without one a plain shape. Corners, outline and shadow are geometry, so they are sharp at any size.
 class ui_image : public ui_graphic {
@@ -20,11 +18,11 @@ public:
     void set_picture(const image& picture);
     void paint(ui_painter& painter, const ui_box& box) const override;
 
-    asset_name sprite;             // "ui/icons/close", "item/i30001"
-    std::shared_ptr<texture> raw;  // shown in place of the sprite while set
-    ui_box uv{{0, 0}, {1, 1}};     // the part shown; (0, 0) is the picture's bottom left corner
-    bool keep_aspect = false;      // fits the picture inside the rectangle
-    float border = 0;              // nine-slicing: the picture's outer thirds are drawn this wide
+    asset_name sprite;          // "ui/icons/close", "item/i30001"
+    texture raw;                // shown in place of the sprite while set
+    ui_box uv{{0, 0}, {1, 1}};  // the part shown; (0, 0) is the picture's bottom left corner
+    bool keep_aspect = false;   // fits the picture inside the rectangle
+    float border = 0;           // nine-slicing: the picture's outer thirds are drawn this wide
     ui_insets padding;
 
     float radius = 0;                     // of the corners; a large one gives a pill or a disc
@@ -33,8 +31,14 @@ public:
     ui_color outline_tint;
     float shadow = 0;  // how far it blurs
 
-    float fill = 1;  // 0..1 of it is shown, for bars and dials
+    float fill = 1;  // 0..1 of it is shown, for bars; `clockwise` makes it a dial
     fill_from fill_origin = fill_from::left;
+
+private:
+    const texture& picture() const;
+
+    mutable std::string loaded_name_;
+    mutable texture loaded_;
 };
 TALVIK_ENUM(ui_image::fill_from, left, right, bottom, top, clockwise);
 

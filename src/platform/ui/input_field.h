@@ -33,6 +33,7 @@ private:
     void on_frame() override;
     void on_disable() override;
     void on_pointer_down(const pointer_event& event) override;
+    void type_in(std::string_view typed, std::string_view key);
     void press_key(std::string_view key, std::u32string& characters);
     void insert(std::string_view typed, std::u32string& characters);
 

@@ -106,7 +106,7 @@ public:
 };
 TALVIK_ENUM(ui_layout::flow, row, column, grid);
 
-// Cuts its descendants off at its rectangle, for drawing and for the pointer.
+// Cuts its descendants off at its rectangle, for drawing and for the pointer. Not in the world.
 class ui_mask : public component {};
 
 // Settings for an object and all below it.

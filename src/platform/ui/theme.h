@@ -9,6 +9,8 @@ namespace talvik {
 
 // "accent", "ink", "paper"... An unknown name warns and gives white.
 color theme_color(std::string_view name);
+// A theme colour, or anything that `color::parse` knows.
+std::optional<color> find_color(std::string_view name);
 
 // A colour field that data may also fill with a theme colour's name, and an opacity after a slash: "ink/0.5".
 struct ui_color : color {

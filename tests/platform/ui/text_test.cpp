@@ -1,0 +1,65 @@
+#include "platform/ui/text_block.h"
+#include "platform/ui/ui_test.h"
+
+namespace talvik {
+namespace {
+
+using text = ui_test;
+
+text_block set(std::string text, vec2 room = vec2{INFINITY}, float min_size = 0) {
+    return set_text_block({.text = std::move(text), .room = room, .size = 40, .min_size = min_size});
+}
+
+TEST_F(text, tags_colour_their_span_and_anything_else_is_shown) {
+    const styled_text tagged = read_markup("a<color='yellow'>b<color='#FF98B4FF'>c</color>d</color>e", true);
+    ASSERT_EQ(tagged.characters, U"abcde");
+    EXPECT_EQ(tagged.styles[2].tint, color::parse("#ff98b4"));
+    EXPECT_EQ(tagged.styles[3].tint, color::parse("yellow"));
+    EXPECT_FALSE(tagged.styles[4].tint);
+
+    const std::pair<std::string, std::u32string> cases[] = {
+        {"<color='red'>open", U"open"}, {"x</color>", U"x"},     {"1 < 2 <3", U"1 < 2 <3"},
+        {"<color='", U"<color='"},      {"a\xff<", U"a\uFFFD<"}, {"<color=no>", U"<color=no>"},
+    };
+    for (const auto& [source, shown] : cases) EXPECT_EQ(read_markup(source, true).characters, shown) << source;
+}
+
+TEST_F(text, a_typed_name_shows_as_typed) {
+    const std::string name = "<b>Ann</color>";
+    const text_block plain = set_text_block({.text = name, .room = vec2{INFINITY}, .size = 40, .rich = false});
+    EXPECT_NEAR(set(literal_text(name)).extent.x, plain.extent.x, 1);
+}
+
+TEST_F(text, every_script_and_sign_has_a_glyph) {
+    for (const auto& placed : set("Talvik é ¥ ￥ 点 支払 ♫ ◥ ひらがな 设置语言 مرحبًا Привет").glyphs) {
+        EXPECT_NE(placed.glyph.index, 0u);
+    }
+}
+
+TEST_F(text, lines_break_within_the_room) {
+    for (const char* sentence : {"a walk in the park before class", "今日はいい天気ですね、公園へ行きましょう。",
+                                 "Unbreakablelongestwordofall", "صباح الخير يا صديقتي العزيزة جدا"}) {
+        const text_block block = set(sentence, {220, INFINITY});
+        EXPECT_GT(block.lines, 1) << sentence;
+        EXPECT_LE(block.extent.x, 220.1f) << sentence;
+    }
+    const text_block japanese = set("あいう。え", {125, INFINITY});
+    EXPECT_EQ(japanese.carets[2].y, japanese.carets[3].y) << "a full stop never begins a line";
+}
+
+TEST_F(text, arabic_joins_and_begins_at_the_top_right) {
+    const text_block word = set("ببب");
+    EXPECT_NE(word.glyphs.front().glyph, word.glyphs.back().glyph);
+    const text_block wrapped = set("صباح الخير يا صديقتي", {220, INFINITY});
+    EXPECT_GT(wrapped.carets[0].x, wrapped.carets[5].x);
+    EXPECT_GT(wrapped.carets.front().y, wrapped.carets.back().y);
+}
+
+TEST_F(text, shrinks_to_fit_rather_than_split_a_word) {
+    const text_block block = set("Electronics", {150, 200}, 12);
+    EXPECT_EQ(block.lines, 1);
+    EXPECT_THAT(block.extent.x, testing::AllOf(testing::Gt(140), testing::Le(150.1f)));
+}
+
+}  // namespace
+}  // namespace talvik
