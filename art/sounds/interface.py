@@ -63,6 +63,14 @@ def college_bell():
     return mix(melody("G4 C5 E5 D5", 0.55, 2.5), (2.6, melody("E5 A4 B4 C5", 0.55, 3)))
 
 
-@sound("tune", peak=0.45)
+@sound("train_tune", peak=0.45)
 def station_tune():
     return mix(melody("D5 G5 B5 A5 F#5 D5 E5 G5", 0.24, 1), (2.05, melody("G4 D5 B5", 0.04, 1.8)))
+
+
+# The train's three calls: the next station, the doors, the end of the line.
+@sound("train0", "E5 C5", peak=0.45)
+@sound("train1", "C5 E5 G5", peak=0.45)
+@sound("train2", "G5 E5 C5 G4", peak=0.45)
+def train_call(notes):
+    return melody(notes, 0.45, 2)
