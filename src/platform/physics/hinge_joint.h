@@ -1,10 +1,13 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "platform/physics/rigid_body.h"
 
 namespace talvik {
+
+struct hinge_constraint;
 
 // Lets the rigid body of its object only turn about one axis: a swing, a rocking horse. The axis stays where it is, in
 // the parent's space, when the joint is first simulated, and the pose at that time is angle 0.
@@ -26,12 +29,17 @@ public:
     void release();
 
 private:
-    struct link;
+    // In the parent's space.
+    struct rest_pose {
+        vec3 anchor;
+        quat rotation;
+    };
 
     void on_disable() override { release(); }
     void attach(rigid_body& body);
 
-    std::unique_ptr<link> link_;
+    std::optional<rest_pose> rest_;
+    std::unique_ptr<hinge_constraint> constraint_;
 };
 
 }  // namespace talvik

@@ -60,6 +60,8 @@ private:
     friend body_state;
 
     bool accepts(vec3 value) const;
+    void restart();
+    void catch_up() const;
     void on_enable() override;
     void on_disable() override;
     void on_moved() override;

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <DetourPathCorridor.h>
+
+#include "platform/navigation/detail/walkable_mesh.h"
+
+namespace talvik {
+
+// An agent's place on the mesh and the polygons between there and its destination. Small moves of either end only
+// adjust it, and a search is made when that is not enough.
+class path_corridor {
+public:
+    struct outlook {
+        vec3 next_corner;
+        float remaining = 0;  // m
+    };
+
+    path_corridor(nav_surface& surface, const mesh_point& start);
+
+    // False once the mesh under it has gone for good.
+    bool keep_valid();
+    void aim_at(vec3 destination);
+    outlook look_ahead();
+    bool has_room(vec3 offset) const;
+    void move_by(vec3 offset);
+
+    vec3 position() const { return {polygons_.getPos()[0], polygons_.getPos()[1], polygons_.getPos()[2]}; }
+    vec3 ground() const { return mesh().on_ground(position()); }
+
+private:
+    walkable_mesh& mesh() const { return surface_->mesh(); }
+    vec3 end() const { return {polygons_.getTarget()[0], polygons_.getTarget()[1], polygons_.getTarget()[2]}; }
+    void search(vec3 destination);
+
+    ref<nav_surface> surface_;
+    dtPathCorridor polygons_;
+    int mesh_version_;
+    std::optional<vec3> aimed_at_;
+    vec3 searched_for_;
+};
+
+}  // namespace talvik

@@ -1,0 +1,22 @@
+#include "platform/navigation/nav_obstacle.h"
+
+#include "platform/scene/declare.h"
+
+namespace talvik {
+
+TALVIK_COMPONENT(nav_obstacle) {
+    FIELDS(radius, height, carve);
+}
+
+std::optional<vec3> nav_obstacle::track() {
+    constexpr float stir = 0.1f;      // m; less than this is not moving
+    constexpr float settling = 0.5f;  // s at rest before it carves, since that costs about a millisecond
+    rested_ += frame_time;
+    if (distance(self().position(), resting_at_) > stir) {
+        resting_at_ = self().position();
+        rested_ = 0;
+    }
+    return carve && rested_ >= settling ? std::optional{resting_at_} : std::nullopt;
+}
+
+}  // namespace talvik

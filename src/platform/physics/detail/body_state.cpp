@@ -1,0 +1,175 @@
+#include "platform/physics/detail/world.h"
+
+namespace talvik {
+namespace {
+
+constexpr float max_spin = 7;           // rad/s
+constexpr float resting_speed = 0.04f;  // m/s and rad/s; slower than this for two seconds, a body sleeps
+constexpr float longest_glide = 0.5f;   // m; a pose written within a step is blended to, unless it is farther away
+
+vec3 dragged(vec3 velocity, float drag) {
+    return velocity * std::max(0.0f, 1 - drag * step_time);
+}
+
+}  // namespace
+
+body_state::body_state(rigid_body& owner) : owner(owner) {
+    core.setUserPointer(&identity);
+    core.setSleepingThresholds(resting_speed, resting_speed);
+    core.setFlags(0);  // no gyroscopic force
+}
+
+void body_state::refresh() {
+    adopt_pose();
+    if (outdated) rebuild();
+}
+
+void body_state::leave() {
+    outdated = true;
+    if (!core.isInWorld()) return;
+    physics().wake_bodies_in(bounds_of(core));
+    physics().solids().removeRigidBody(&core);
+}
+
+void body_state::rebuild() {
+    leave();
+    outdated = false;
+    identity = {owner.self(), owner.self().layer(), this};
+    assemble_shape();
+
+    btVector3 inertia{1, 1, 1};
+    if (parts_.size() == 1) parts_[0]->calculateLocalInertia(owner.mass_, inertia);
+    if (parts_.size() > 1) shape_->calculateLocalInertia(owner.mass_, inertia);
+    if (chosen_inertia) inertia = to_bullet(*chosen_inertia);
+    core.setMassProps(simulated() ? owner.mass_ : 0, simulated() ? inertia : btVector3{0, 0, 0});
+    core.forceActivationState(simulated() ? ACTIVE_TAG : ISLAND_SLEEPING);
+    place_core();
+    physics().solids().addRigidBody(&core);
+}
+
+void body_state::assemble_shape() {
+    std::vector<const collider_state*> solid;
+    std::ranges::copy_if(colliders, std::back_inserter(solid), &collider_state::solid);
+    const object self = owner.self();
+    const btTransform to_body = to_bullet(self.position(), self.rotation()).inverse();
+
+    vec3 middle;
+    for (const collider_state* part : solid) {
+        middle +=
+            from_bullet(to_body * part->placed.getWorldTransform().getOrigin()) / static_cast<float>(solid.size());
+    }
+    center = chosen_center ? *chosen_center * self.world_scale() : middle;
+
+    shape_ = std::make_unique<btCompoundShape>(false);
+    parts_.clear();
+    inner_radius_ = INFINITY;
+    for (const collider_state* part : solid) {
+        shape_->addChildShape(to_bullet(-center, {}) * to_body * part->placed.getWorldTransform(),
+                              part->built.shape.get());
+        parts_.push_back(part->built.shape);
+        inner_radius_ = std::min(inner_radius_, part->built.inner_radius);
+    }
+    core.setCollisionShape(shape_.get());
+    round = solid.size() == 1 && !parts_[0]->isPolyhedral();
+    if (solid.empty()) return;
+    core.setFriction(solid[0]->owner.friction);
+    core.setRestitution(solid[0]->owner.bounce);
+}
+
+// Position and rotation are taken apart: turning a body between steps must not pull it back to the place shown.
+void body_state::adopt_pose() {
+    if (!std::exchange(moved, false)) return;
+    const pose found{owner.self().position(), owner.self().rotation()};
+    const bool fresh = !core.isInWorld() || !simulated();
+    if (!fresh && found == shown_) return;
+
+    const bool blend = !fresh && in_physics_step() && distance(found.position, true_.position) < longest_glide;
+    if (fresh || found.position != shown_.position) {
+        asked_.position = true_.position = found.position;
+        if (!blend) step_before_.position = last_step_.position = found.position;
+    }
+    if (fresh || found.rotation != shown_.rotation) {
+        asked_.rotation = true_.rotation = found.rotation;
+        if (!blend) step_before_.rotation = last_step_.rotation = found.rotation;
+    }
+    shown_ = found;
+    if (!core.isInWorld()) return;
+    place_core();
+    core.activate();
+    physics().solids().updateSingleAabb(&core);
+    if (!simulated()) physics().wake_bodies_in(bounds_of(core));
+}
+
+void body_state::place_core() {
+    core.setCenterOfMassTransform(to_bullet(true_.position + true_.rotation * center, true_.rotation));
+}
+
+void body_state::apply_forces() {
+    const vec3 push = std::exchange(force, {}), twist = std::exchange(torque, {});
+    velocity_before_contacts = {};
+    if (!simulated() || !core.isActive()) return;
+
+    const vec3 free_axes = owner.upright ? world_up : vec3{1};
+    const vec3 acceleration = push / owner.mass_ + (owner.use_gravity ? gravity : vec3{});
+    const vec3 turning = from_bullet(core.getInvInertiaTensorWorld() * to_bullet(twist));
+    const vec3 spin = dragged(owner.angular_velocity() + turning * step_time, owner.angular_drag);
+    velocity_before_contacts = dragged(owner.velocity() + acceleration * step_time, owner.drag);
+    core.setLinearVelocity(to_bullet(velocity_before_contacts));
+    core.setAngularFactor(to_bullet(free_axes));
+    core.setAngularVelocity(to_bullet(clamp_length(spin * free_axes, max_spin)));
+}
+
+// A fast body is put against whatever it would pass through in this step, so that the contact is found.
+void body_state::stop_at_walls() {
+    constexpr float core_share = 0.95f;  // of the inner radius: clear of the floor that it slides on
+    const float travel = length(velocity_before_contacts) * step_time;
+    if (travel < inner_radius_ / 2) return;
+
+    const ray path{from_bullet(core.getCenterOfMassPosition()), normalized(velocity_before_contacts)};
+    const float radius = inner_radius_ * core_share;
+    const vec3 end = path.at(travel);
+    float free_way = travel;
+    physics().for_each_near({glm::min(path.origin, end) - radius, glm::max(path.origin, end) + radius},
+                            [&](const collider_state& other) {
+                                if (!other.solid() || other.body == this) return;
+                                if (!collide(identity, other.body ? other.body->identity : other.identity)) return;
+                                const auto hit = sweep_sphere_at(other.placed, path, radius, travel);
+                                if (hit && hit->distance > 0) free_way = std::min(free_way, hit->distance);
+                            });
+    if (free_way < travel) core.translate(to_bullet(path.direction * free_way));
+}
+
+void body_state::finish_step() {
+    if (!simulated()) return;
+    step_before_ = last_step_;
+    if (core.isActive()) {
+        const quat rotation = from_bullet(core.getOrientation());
+        true_ = {from_bullet(core.getCenterOfMassPosition()) - rotation * center, rotation};
+    }
+    last_step_ = true_;
+    show(true_);
+}
+
+void body_state::show(const pose& wanted) {
+    if (std::exchange(asked_, wanted) == wanted) return;
+    owner.self().set_pose(wanted.position, wanted.rotation);
+    shown_ = {owner.self().position(), owner.self().rotation()};
+    moved = false;
+}
+
+void body_state::show_true_pose() {
+    if (!simulated()) return;
+    adopt_pose();
+    show(true_);
+}
+
+void body_state::show_pose_between_steps() {
+    if (!simulated() || !owner.interpolate) return;
+    adopt_pose();
+    if (step_before_ == last_step_) return;
+    const float share = step_fraction();
+    show({lerp(step_before_.position, last_step_.position, share),
+          slerp(step_before_.rotation, last_step_.rotation, share)});
+}
+
+}  // namespace talvik

@@ -1,0 +1,97 @@
+#include "platform/physics/detail/world.h"
+
+namespace talvik {
+namespace {
+
+constexpr float rounding = 1e-3f;  // a smaller change of scale, or of place within a body, is only rounding
+constexpr float slack = 0.05f;     // m round a moving collider's box, so that the tree is not refiled every step
+
+body_state* live_body_above(object start) {
+    for (object level = start; level; level = level.parent()) {
+        if (const auto body = level.get<rigid_body>(); body && body->live()) return &body->state();
+    }
+    return nullptr;
+}
+
+bool nearly_equal(const btTransform& first, const btTransform& second) {
+    const auto near = [](const btVector3& a, const btVector3& b) { return a.distance2(b) < rounding * rounding; };
+    return near(first.getOrigin(), second.getOrigin()) && near(first.getBasis()[0], second.getBasis()[0]) &&
+           near(first.getBasis()[1], second.getBasis()[1]);
+}
+
+btTransform pose_of(object target, vec3 offset = {}) {
+    return to_bullet(target.position() + target.rotation() * offset, target.rotation());
+}
+
+}  // namespace
+
+void collider_state::note_change() {
+    if (owner.live() && !std::exchange(noted, true)) physics().changed.push_back(this);
+}
+
+void collider_state::refresh() {
+    noted = false;
+    const vec3 scale = owner.self().world_scale();
+    if (outdated || distance(scale, scale_) > rounding * length(scale)) {
+        leave();
+        scale_ = scale;
+        join();
+    } else if (leaf) {
+        place();
+    }
+}
+
+void collider_state::join() {
+    outdated = false;
+    built = owner.build_shape(scale_);
+    if (!built.shape) return;
+    identity = {owner.self(), owner.self().layer()};
+    placed.setCollisionShape(built.shape.get());
+    placed.setWorldTransform(pose_of(owner.self(), built.offset));
+    placed.setUserPointer(&identity);
+    placed.setFriction(owner.friction);
+    placed.setRestitution(owner.bounce);
+    leaf = physics().tree.insert(to_volume(bounds_of(placed)), this);
+
+    body = live_body_above(owner.self());
+    if (body) {
+        body->colliders.push_back(this);
+        body->outdated |= solid();
+        in_body_ = pose_of(body->owner.self()).inverseTimes(placed.getWorldTransform());
+    } else if (solid()) {
+        placed.forceActivationState(ISLAND_SLEEPING);
+        physics().solids().addCollisionObject(&placed);
+        physics().static_changes.push_back(bounds_of(placed));
+    }
+}
+
+void collider_state::place() {
+    const bool in_world = placed.getBroadphaseHandle();
+    if (in_world) physics().wake_bodies_in(bounds_of(placed));
+    placed.setWorldTransform(pose_of(owner.self(), built.offset));
+    btDbvtVolume box = to_volume(bounds_of(placed));
+    physics().tree.update(leaf, box, slack);
+    if (in_world) physics().solids().updateSingleAabb(&placed);
+    if (!body || !solid()) return;
+
+    const btTransform in_body = pose_of(body->owner.self()).inverseTimes(placed.getWorldTransform());
+    if (nearly_equal(in_body, in_body_)) return;
+    in_body_ = in_body;
+    body->outdated = true;
+}
+
+void collider_state::leave() {
+    outdated = true;
+    if (!leaf) return;
+    physics().tree.remove(std::exchange(leaf, nullptr));
+    if (body) {
+        std::erase(body->colliders, this);
+        std::exchange(body, nullptr)->outdated = true;
+    }
+    if (!placed.getBroadphaseHandle()) return;
+    physics().solids().removeCollisionObject(&placed);
+    physics().wake_bodies_in(bounds_of(placed));
+    physics().static_changes.push_back(bounds_of(placed));
+}
+
+}  // namespace talvik

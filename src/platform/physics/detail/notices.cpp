@@ -1,0 +1,98 @@
+// Trigger and contact notices. All are found before the first is told, since a listener may change anything.
+#include "platform/physics/detail/world.h"
+#include "platform/physics/listener.h"
+#include "platform/scene/loop.h"
+
+namespace talvik {
+namespace {
+
+constexpr float touching_gap = 0.005f;  // m
+
+using trigger_notice = void (physics_listener::*)(object);
+
+void tell_one_side(const collider& own, const collider& other, trigger_notice notice) {
+    const auto tell = [&](physics_listener& listener) { (listener.*notice)(other.self()); };
+    const body_state* body = own.state().body;
+    const object carrier = body && !own.is_trigger() ? body->owner.self() : object{};
+    notify<physics_listener>(own.self(), tell);
+    if (carrier != own.self()) notify<physics_listener>(carrier, tell);
+}
+
+void tell_both_sides(const std::pair<ref<collider>, ref<collider>>& sides, trigger_notice notice) {
+    const auto& [first, second] = sides;
+    if (!first || !second || !first->live() || !second->live()) return;
+    tell_one_side(*first, *second, notice);
+    tell_one_side(*second, *first, notice);
+}
+
+bool meet_as_trigger(const collider_state& mover, const collider_state& other) {
+    if (other.body == mover.body || other.owner.query_only) return false;
+    if (other.body && other.serial < mover.serial) return false;  // found from the other side
+    if (!mover.owner.is_trigger() && !other.owner.is_trigger()) return false;
+    if (layer_pair_ignored(mover.identity.layer, other.identity.layer)) return false;
+    return overlaps(other.placed, static_cast<const btConvexShape&>(*mover.built.shape),
+                    mover.placed.getWorldTransform());
+}
+
+const btManifoldPoint* touching_point(const btPersistentManifold& manifold) {
+    for (int i = 0; i < manifold.getNumContacts(); ++i) {
+        const btManifoldPoint& point = manifold.getContactPoint(i);
+        if (point.getDistance() < touching_gap || point.getAppliedImpulse() > 0) return &point;
+    }
+    return nullptr;
+}
+
+vec3 approach_of(const solid_owner& side) {
+    return side.body ? side.body->velocity_before_contacts : vec3{};
+}
+
+}  // namespace
+
+physics_world::overlap_map physics_world::find_trigger_overlaps() {
+    take_in_changes();
+    overlap_map found;
+    for (const body_state* body : bodies) {
+        for (const collider_state* mover : body->colliders) {
+            if (mover->owner.query_only) continue;
+            for_each_near(bounds_of(mover->placed), [&](const collider_state& other) {
+                if (!meet_as_trigger(*mover, other)) return;
+                found[std::minmax(mover->serial, other.serial)] = {&mover->owner, &other.owner};
+            });
+        }
+    }
+    return found;
+}
+
+void physics_world::tell_triggers() {
+    const overlap_map before = std::exchange(overlaps_, find_trigger_overlaps());
+    for (const auto& [key, sides] : before) {
+        if (!overlaps_.contains(key)) tell_both_sides(sides, &physics_listener::on_trigger_exit);
+    }
+    for (const auto& [key, sides] : overlaps_) {
+        tell_both_sides(
+            sides, before.contains(key) ? &physics_listener::on_trigger_stay : &physics_listener::on_trigger_enter);
+    }
+}
+
+void physics_world::tell_contacts() {
+    const std::set<serial_pair> before = std::exchange(touching_, {});
+    std::vector<std::pair<object, contact>> news;
+    for (int i = 0; i < dispatcher_.getNumManifolds(); ++i) {
+        const btPersistentManifold& manifold = *dispatcher_.getManifoldByIndexInternal(i);
+        const btManifoldPoint* touch = touching_point(manifold);
+        if (!touch) continue;
+        const solid_owner &first = solid_owner::of(manifold.getBody0()), &second = solid_owner::of(manifold.getBody1());
+        const serial_pair key = std::minmax({first.holder.serial(), second.holder.serial()});
+        if (!touching_.insert(key).second || before.contains(key)) continue;
+
+        const vec3 point = from_bullet(touch->m_positionWorldOnB), normal = from_bullet(touch->m_normalWorldOnB);
+        const vec3 closing = approach_of(second) - approach_of(first);
+        news.push_back({first.holder, {second.holder, point, normal, closing}});
+        news.push_back({second.holder, {first.holder, point, -normal, -closing}});
+    }
+    for (const auto& [hearer, touch] : news) {
+        notify<physics_listener>(hearer, [&](physics_listener& listener) { listener.on_contact(touch); });
+    }
+}
+
+}  // namespace talvik

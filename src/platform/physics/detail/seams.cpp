@@ -1,0 +1,49 @@
+// A ball or capsule that slides over a flat floor made of several pieces also meets the edges between them, and each
+// would make it hop. Such a contact lies in the plane of a deeper one, which is how it is told from a real edge.
+#include "platform/physics/detail/world.h"
+
+namespace talvik {
+namespace {
+
+constexpr float flatness = 0.003f;           // m that a seam may stand out of the plane
+constexpr float same_direction = 0.999999f;  // cosine
+
+struct ground_contact {
+    const body_state* body;
+    btPersistentManifold* manifold;
+    int index;
+    btVector3 point, normal;  // on the ground, and out of it
+    float gap;
+};
+
+void gather(btPersistentManifold& manifold, std::vector<ground_contact>& contacts) {
+    const bool ground_first = manifold.getBody0()->isStaticObject();
+    if (!ground_first && !manifold.getBody1()->isStaticObject()) return;
+    const body_state* body = solid_owner::of(ground_first ? manifold.getBody1() : manifold.getBody0()).body;
+    if (!body || !body->round || !body->core.isActive()) return;
+    // Last first, since removing one moves the last into its place.
+    for (int i = manifold.getNumContacts() - 1; i >= 0; --i) {
+        const btManifoldPoint& touch = manifold.getContactPoint(i);
+        contacts.push_back({body, &manifold, i, ground_first ? touch.m_positionWorldOnA : touch.m_positionWorldOnB,
+                            ground_first ? -touch.m_normalWorldOnB : touch.m_normalWorldOnB, touch.getDistance()});
+    }
+}
+
+bool hides(const ground_contact& face, const ground_contact& edge) {
+    return face.body == edge.body && face.gap < edge.gap && face.normal.dot(edge.normal) < same_direction &&
+           face.normal.dot(edge.point - face.point) < flatness;
+}
+
+}  // namespace
+
+void drop_seam_contacts(btDispatcher& dispatcher) {
+    std::vector<ground_contact> contacts;
+    for (int i = 0; i < dispatcher.getNumManifolds(); ++i) gather(*dispatcher.getManifoldByIndexInternal(i), contacts);
+    for (const ground_contact& edge : contacts) {
+        if (std::ranges::any_of(contacts, [&](const ground_contact& face) { return hides(face, edge); })) {
+            edge.manifold->removeContactPoint(edge.index);
+        }
+    }
+}
+
+}  // namespace talvik

@@ -1,0 +1,117 @@
+#include "platform/physics/detail/world.h"
+
+#include "platform/physics/hinge_joint.h"
+#include "platform/physics/wheel_collider.h"
+#include "platform/scene/loop.h"
+
+namespace talvik {
+namespace {
+
+// Never destroyed at exit, when colliders may or may not still be in it.
+physics_world* current_world = nullptr;
+std::array<layer_mask, 32> ignored_layers;
+
+struct pair_filter : btOverlapFilterCallback {
+    bool needBroadphaseCollision(btBroadphaseProxy* first, btBroadphaseProxy* second) const override {
+        const auto* one = static_cast<btCollisionObject*>(first->m_clientObject);
+        const auto* other = static_cast<btCollisionObject*>(second->m_clientObject);
+        if (one->isStaticObject() && other->isStaticObject()) return false;
+        return collide(solid_owner::of(one), solid_owner::of(other));
+    }
+} filter;
+
+struct seamless_world : btDiscreteDynamicsWorld {
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+
+    void performDiscreteCollisionDetection() override {
+        btDiscreteDynamicsWorld::performDiscreteCollisionDetection();
+        drop_seam_contacts(*getDispatcher());
+    }
+    // It would visit every static collider in every step, for a kind of body that we do not use.
+    void saveKinematicState(btScalar) override {}
+};
+
+const loop_hook restoring{phase::before_steps, [] {
+                              for (body_state* body : physics().bodies) body->show_true_pose();
+                          }};
+const loop_hook stepping{phase::physics, [] { physics().step(); }};
+const loop_hook smoothing{phase::after_steps, [] {
+                              for (body_state* body : physics().bodies) body->show_pose_between_steps();
+                          }};
+const loop_hook unloading{phase::level_unloaded, [] { physics().static_changes.clear(); }};
+const loop_hook resetting{phase::reset, [] {
+                              delete std::exchange(current_world, nullptr);
+                              ignored_layers = {};
+                          }};
+
+}  // namespace
+
+physics_world& physics() {
+    if (!current_world) current_world = new physics_world;
+    return *current_world;
+}
+
+physics_world::physics_world()
+    : solids_(std::make_unique<seamless_world>(&dispatcher_, &broadphase_, &solver_, &configuration_)) {
+    solids_->setGravity({0, 0, 0});  // it has to come before drag, so the bodies add it themselves
+    solids_->setForceUpdateAllAabbs(false);
+    solids_->getPairCache()->setOverlapFilterCallback(&filter);
+
+    btContactSolverInfo& solving = solids_->getSolverInfo();
+    solving.m_splitImpulsePenetrationThreshold = 0;  // pushing things apart never gives them speed
+    solving.m_erp2 = 0.5f;                           // share of an overlap that is undone in one step
+    solving.m_linearSlop = 0.0003f;  // m of overlap that stays, or a resting body would lose touch every few steps
+    solving.m_restitutionVelocityThreshold = 1;  // m/s; anything slower comes to rest
+    gCalculateCombinedRestitutionCallback = [](const btCollisionObject* first, const btCollisionObject* second) {
+        return std::max(first->getRestitution(), second->getRestitution());
+    };
+}
+
+void physics_world::take_in_changes() {
+    for (collider_state* each : changed) each->refresh();
+    changed.clear();
+}
+
+void physics_world::step() {
+    take_in_changes();
+    for (body_state* body : bodies) body->refresh();
+    for_each_live<hinge_joint>([](hinge_joint& hinge) { hinge.prepare_step(); });
+    for_each_live<wheel_collider>([](wheel_collider& wheel) { wheel.prepare_step(); });
+    for (body_state* body : bodies) body->apply_forces();
+    for (body_state* body : bodies) body->stop_at_walls();
+    solids_->stepSimulation(step_time, 0);
+    for (body_state* body : bodies) body->finish_step();
+    tell_contacts();
+    tell_triggers();
+}
+
+void physics_world::wake_bodies_in(const bounds& region) {
+    for (body_state* body : bodies) {
+        const btBroadphaseProxy* box = body->core.getBroadphaseHandle();
+        if (!box || body->core.isActive() || !body->simulated()) continue;
+        if (TestAabbAgainstAabb2(box->m_aabbMin, box->m_aabbMax, to_bullet(region.low), to_bullet(region.high))) {
+            body->core.activate();
+        }
+    }
+}
+
+bool collide(const solid_owner& first, const solid_owner& second) {
+    if (layer_pair_ignored(first.layer, second.layer)) return false;
+    if (!first.body || !second.body) return true;
+    return !first.holder.is_within(second.holder) && !second.holder.is_within(first.holder);
+}
+
+void ignore_layer_pair(int first, int second, bool ignored) {
+    if (layer_pair_ignored(first, second) == ignored) return;
+    ignored_layers.at(first) ^= only_layers(second);
+    if (first != second) ignored_layers.at(second) ^= only_layers(first);
+    for (body_state* body : physics().bodies) {
+        if (body->identity.layer == first || body->identity.layer == second) body->outdated = true;
+    }
+}
+
+bool layer_pair_ignored(int first, int second) {
+    return ignored_layers.at(first) & only_layers(second);
+}
+
+}  // namespace talvik

@@ -1,0 +1,160 @@
+// The physics keeps two views of the scene. Bullet's world holds what is solid: each static collider, and each rigid
+// body with its colliders as one shape. A tree of every single collider, triggers included, serves queries and
+// triggers. Changes in the scene are only noted when they happen, and taken in just before a query or a step.
+#pragma once
+
+#include <map>
+#include <set>
+
+#include "platform/physics/collider.h"
+#include "platform/physics/detail/shapes.h"
+#include "platform/physics/rigid_body.h"
+
+namespace talvik {
+
+// What Bullet's objects point back to.
+struct solid_owner {
+    object holder;
+    int layer = 0;
+    body_state* body = nullptr;  // none for a static collider
+
+    static const solid_owner& of(const btCollisionObject* thing) {
+        return *static_cast<const solid_owner*>(thing->getUserPointer());
+    }
+};
+
+struct collider_state {
+    explicit collider_state(collider& owner) : owner(owner) {}
+
+    void note_change();
+    void refresh();
+    void leave();
+    bool solid() const { return leaf && !owner.is_trigger() && !owner.query_only; }
+
+    collider& owner;
+    uint64_t serial = 0;  // rises with each collider that is enabled
+    solid_shape built;
+    btCollisionObject placed;
+    solid_owner identity;
+    body_state* body = nullptr;
+    btDbvtNode* leaf = nullptr;  // while queries can meet it
+    bool noted = false;
+    bool outdated = true;  // in more than its pose
+
+private:
+    void join();
+    void place();
+
+    vec3 scale_;
+    btTransform in_body_;
+};
+
+struct body_state {
+    explicit body_state(rigid_body& owner);
+
+    bool simulated() const { return !owner.kinematic_ && !owner.guided_; }
+    // Takes in what has changed in the scene: the colliders, the settings, a pose written by game code.
+    void refresh();
+    void leave();
+    void apply_forces();
+    void stop_at_walls();
+    void finish_step();
+    void show_true_pose();
+    void show_pose_between_steps();
+
+    rigid_body& owner;
+    btRigidBody core{0, nullptr, nullptr};
+    solid_owner identity;
+    std::vector<collider_state*> colliders;
+    std::optional<vec3> chosen_center, chosen_inertia;
+    vec3 center;  // of mass, from the object along its axes
+    vec3 force, torque;
+    vec3 velocity_before_contacts;
+    bool round = false;  // its shape is one ball or capsule
+    bool outdated = true;
+    bool moved = true;
+
+private:
+    struct pose {
+        vec3 position;
+        quat rotation;
+
+        bool operator==(const pose&) const = default;
+    };
+
+    void rebuild();
+    void assemble_shape();
+    void adopt_pose();
+    void place_core();
+    void show(const pose& wanted);
+
+    std::unique_ptr<btCompoundShape> shape_;
+    std::vector<std::shared_ptr<btCollisionShape>> parts_;
+    float inner_radius_ = 0;
+    pose true_, last_step_, step_before_;
+    pose asked_, shown_;  // what it last gave the object, and how that read back
+};
+
+class physics_world {
+public:
+    physics_world();
+
+    // Brings the tree of colliders up to date.
+    void take_in_changes();
+    void step();
+    void wake_bodies_in(const bounds& region);
+
+    // Calls `visit(collider_state&)` for the colliders whose boxes meet `region`.
+    template <class Visit>
+    void for_each_near(const bounds& region, Visit visit) {
+        collide_callback<Visit> each{visit};
+        tree.collideTVNoStackAlloc(tree.m_root, to_volume(region), stack_, each);
+    }
+
+    template <class Visit>
+    void for_each_along(const ray& path, float reach, Visit visit) {
+        collide_callback<Visit> each{visit};
+        btDbvt::rayTest(tree.m_root, to_bullet(path.origin), to_bullet(path.at(reach)), each);
+    }
+
+    btDiscreteDynamicsWorld& solids() { return *solids_; }
+
+    btDbvt tree;
+    std::vector<collider_state*> changed;
+    std::vector<body_state*> bodies;
+    std::vector<bounds> static_changes;
+    uint64_t next_serial = 0;
+
+private:
+    template <class Visit>
+    struct collide_callback : btDbvt::ICollide {
+        explicit collide_callback(Visit& visit) : visit(visit) {}
+        using btDbvt::ICollide::Process;
+        void Process(const btDbvtNode* leaf) override { visit(*static_cast<collider_state*>(leaf->data)); }
+        Visit& visit;
+    };
+
+    using serial_pair = std::pair<uint64_t, uint64_t>;
+    using overlap_map = std::map<serial_pair, std::pair<ref<collider>, ref<collider>>>;
+
+    overlap_map find_trigger_overlaps();
+    void tell_triggers();
+    void tell_contacts();
+
+    btDefaultCollisionConfiguration configuration_;
+    btCollisionDispatcher dispatcher_{&configuration_};
+    btDbvtBroadphase broadphase_;
+    btSequentialImpulseConstraintSolver solver_;
+    std::unique_ptr<btDiscreteDynamicsWorld> solids_;
+    btNodeStack stack_;
+    overlap_map overlaps_;
+    std::set<serial_pair> touching_;
+};
+
+physics_world& physics();
+
+// Whether two solid things stop each other.
+bool collide(const solid_owner& first, const solid_owner& second);
+void drop_seam_contacts(btDispatcher& dispatcher);
+
+}  // namespace talvik

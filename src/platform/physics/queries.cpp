@@ -1,0 +1,99 @@
+#include "platform/physics/queries.h"
+
+#include "platform/physics/detail/world.h"
+
+namespace talvik {
+namespace {
+
+constexpr float farthest = 10000;  // m; an endless reach would leave nothing of a float's precision
+
+struct ranked_hit {
+    cast_hit hit;
+    uint64_t serial;
+
+    bool operator<(const ranked_hit& other) const {
+        return std::tie(hit.distance, serial) < std::tie(other.hit.distance, other.serial);
+    }
+};
+
+bool passes(const collider_state& candidate, const query_filter& filter) {
+    return (filter.layers & only_layers(candidate.identity.layer)) && (filter.bodies || !candidate.body) &&
+           (filter.triggers || !candidate.owner.is_trigger());
+}
+
+// Calls `take(ranked_hit)` for everything in the way of a ball, or of a ray if the radius is 0.
+void cast(vec3 origin, float radius, vec3 direction, float reach, query_filter filter, auto take) {
+    const ray path{origin, normalized(direction)};
+    if (!is_finite(origin) || !is_finite(direction) || path.direction == vec3{} || !(reach > 0)) return;
+    if (filter.layers == all_layers) filter.layers = all_layers_but(layer_ignored_by_casts);
+    reach = std::min(reach, farthest);
+
+    const auto test = [&](const collider_state& candidate) {
+        if (!passes(candidate, filter)) return;
+        auto hit = radius > 0 ? sweep_sphere_at(candidate.placed, path, radius, reach)
+                              : cast_ray_at(candidate.placed, path, reach);
+        if (!hit) return;
+        hit->target = candidate.owner.self();
+        take(ranked_hit{*hit, candidate.serial});
+    };
+    physics().take_in_changes();
+    if (radius <= 0) return physics().for_each_along(path, reach, test);
+    const vec3 end = path.at(reach);
+    physics().for_each_near({glm::min(origin, end) - radius, glm::max(origin, end) + radius}, test);
+}
+
+std::vector<object> overlap(const btConvexShape& shape, vec3 center, quat rotation, const query_filter& filter) {
+    if (!is_finite(center) || !is_finite(rotation)) return {};
+    const btTransform pose = to_bullet(center, rotation);
+    std::vector<const collider_state*> found;
+    physics().take_in_changes();
+    physics().for_each_near(bounds_of(shape, pose), [&](const collider_state& candidate) {
+        if (passes(candidate, filter) && overlaps(candidate.placed, shape, pose)) found.push_back(&candidate);
+    });
+    std::ranges::sort(found, {}, &collider_state::serial);
+    std::vector<object> objects;
+    for (const collider_state* each : found) objects.push_back(each->owner.self());
+    return objects;
+}
+
+}  // namespace
+
+std::optional<cast_hit> sweep_sphere(vec3 origin, float radius, vec3 direction, float reach, query_filter filter) {
+    std::optional<ranked_hit> nearest;
+    cast(origin, radius, direction, reach, filter, [&](const ranked_hit& found) {
+        if (!nearest || found < *nearest) nearest = found;
+    });
+    return nearest ? std::optional{nearest->hit} : std::nullopt;
+}
+
+std::vector<cast_hit> sweep_sphere_all(vec3 origin, float radius, vec3 direction, float reach, query_filter filter) {
+    std::set<ranked_hit> ranked;
+    cast(origin, radius, direction, reach, filter, [&](const ranked_hit& found) { ranked.insert(found); });
+    std::vector<cast_hit> hits;
+    for (const ranked_hit& each : ranked) hits.push_back(each.hit);
+    return hits;
+}
+
+std::optional<cast_hit> raycast(vec3 origin, vec3 direction, float reach, query_filter filter) {
+    return sweep_sphere(origin, 0, direction, reach, filter);
+}
+
+std::vector<cast_hit> raycast_all(vec3 origin, vec3 direction, float reach, query_filter filter) {
+    return sweep_sphere_all(origin, 0, direction, reach, filter);
+}
+
+std::optional<cast_hit> linecast(vec3 from, vec3 to, query_filter filter) {
+    return raycast(from, to - from, distance(from, to), filter);
+}
+
+std::vector<object> overlap_sphere(vec3 center, float radius, query_filter filter) {
+    return overlap(btSphereShape{radius}, center, {}, filter);
+}
+
+std::vector<object> overlap_box(vec3 center, vec3 half_size, quat rotation, query_filter filter) {
+    btBoxShape box{to_bullet(half_size)};
+    box.setMargin(0);
+    return overlap(box, center, rotation, filter);
+}
+
+}  // namespace talvik

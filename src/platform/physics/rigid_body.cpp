@@ -1,0 +1,157 @@
+#include "platform/physics/rigid_body.h"
+
+#include "platform/physics/detail/world.h"
+#include "platform/physics/hinge_joint.h"
+#include "platform/scene/declare.h"
+
+namespace talvik {
+namespace {
+
+// They have to find out again which body they belong to.
+void release_colliders(object holder) {
+    for (const auto& below : holder.get_all_in_children<collider>()) {
+        below->state().leave();
+        below->state().note_change();
+    }
+}
+
+}  // namespace
+
+TALVIK_COMPONENT(rigid_body) {
+    FIELDS(drag, angular_drag, use_gravity, upright, interpolate);
+    type.property("mass", &rigid_body::mass, &rigid_body::set_mass);
+    type.property("kinematic", &rigid_body::kinematic, &rigid_body::set_kinematic);
+    type.property("velocity", &rigid_body::velocity, &rigid_body::set_velocity);
+    type.property(
+        "center_of_mass", [](const rigid_body& body) { return body.state().center; }, &rigid_body::set_center_of_mass);
+}
+
+rigid_body::rigid_body() : state_(std::make_unique<body_state>(*this)) {}
+
+rigid_body::~rigid_body() = default;
+
+void rigid_body::set_kinematic(bool kinematic) {
+    if (std::exchange(kinematic_, kinematic) != kinematic) restart();
+}
+
+void rigid_body::set_guided(bool guided) {
+    if (std::exchange(guided_, guided) != guided) restart();
+}
+
+void rigid_body::restart() {
+    state_->leave();
+    state_->moved = true;
+    state_->core.setLinearVelocity({0, 0, 0});
+    state_->core.setAngularVelocity({0, 0, 0});
+}
+
+// A push wakes the body.
+bool rigid_body::accepts(vec3 value) const {
+    if (!is_finite(value)) log_warning("{}: refused a force or velocity that is not finite", self().path());
+    if (!is_finite(value) || !state_->simulated()) return false;
+    state_->core.activate();
+    return true;
+}
+
+vec3 rigid_body::velocity() const {
+    return from_bullet(state_->core.getLinearVelocity());
+}
+
+void rigid_body::set_velocity(vec3 velocity) {
+    if (velocity != this->velocity() && accepts(velocity)) state_->core.setLinearVelocity(to_bullet(velocity));
+}
+
+vec3 rigid_body::angular_velocity() const {
+    return from_bullet(state_->core.getAngularVelocity());
+}
+
+void rigid_body::set_angular_velocity(vec3 spin) {
+    if (spin != angular_velocity() && accepts(spin)) state_->core.setAngularVelocity(to_bullet(spin));
+}
+
+vec3 rigid_body::velocity_at(vec3 point) const {
+    return velocity() + cross(angular_velocity(), point - world_center_of_mass());
+}
+
+void rigid_body::add_force(vec3 force) {
+    if (accepts(force)) state_->force += force;
+}
+
+void rigid_body::add_force_at(vec3 force, vec3 point) {
+    add_force(force);
+    add_torque(cross(point - world_center_of_mass(), force));
+}
+
+void rigid_body::add_torque(vec3 torque) {
+    if (accepts(torque)) state_->torque += torque;
+}
+
+void rigid_body::add_impulse(vec3 impulse) {
+    set_velocity(velocity() + impulse / mass_);
+}
+
+void rigid_body::add_angular_impulse(vec3 impulse) {
+    catch_up();
+    set_angular_velocity(angular_velocity() +
+                         from_bullet(state_->core.getInvInertiaTensorWorld() * to_bullet(impulse)));
+}
+
+void rigid_body::set_mass(float mass) {
+    if (!(mass > 0 && std::isfinite(mass))) return log_warning("{}: refused a mass of {}", self().path(), mass);
+    mass_ = mass;
+    state_->outdated = true;
+}
+
+void rigid_body::set_center_of_mass(vec3 center) {
+    state_->chosen_center = center;
+    state_->outdated = true;
+}
+
+void rigid_body::set_inertia(vec3 inertia) {
+    state_->chosen_inertia = inertia;
+    state_->outdated = true;
+}
+
+void rigid_body::reset_inertia() {
+    state_->chosen_inertia.reset();
+    state_->outdated = true;
+}
+
+vec3 rigid_body::world_center_of_mass() const {
+    catch_up();
+    return self().position() + self().rotation() * state_->center;
+}
+
+void rigid_body::catch_up() const {
+    if (!live()) return;
+    physics().take_in_changes();
+    state_->refresh();
+}
+
+void rigid_body::on_enable() {
+    watch_object();
+    state_->moved = true;
+    physics().bodies.push_back(state_.get());
+    release_colliders(self());
+}
+
+void rigid_body::on_disable() {
+    for (const auto& hinge : self().get_all<hinge_joint>()) hinge->release();
+    restart();
+    std::erase(physics().bodies, state_.get());
+    while (!state_->colliders.empty()) {
+        collider_state& part = *state_->colliders.back();
+        part.leave();
+        part.note_change();
+    }
+}
+
+void rigid_body::on_moved() {
+    state_->moved = true;
+}
+
+void rigid_body::on_rearranged() {
+    state_->outdated = true;
+}
+
+}  // namespace talvik

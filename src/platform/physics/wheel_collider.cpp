@@ -1,0 +1,54 @@
+#include "platform/physics/wheel_collider.h"
+
+#include "platform/physics/detail/world.h"
+#include "platform/scene/declare.h"
+
+namespace talvik {
+namespace {
+
+constexpr float bite = 0.5f;  // share of a sideways slip that the tyres take out in one step
+
+std::optional<cast_hit> find_ground(const body_state& body, const ray& down, float reach) {
+    std::optional<cast_hit> nearest;
+    physics().for_each_along(down, reach, [&](const collider_state& other) {
+        if (!other.solid() || other.body == &body) return;
+        if (!collide(body.identity, other.body ? other.body->identity : other.identity)) return;
+        const auto hit = cast_ray_at(other.placed, down, nearest ? nearest->distance : reach);
+        if (hit) nearest = hit;
+    });
+    return nearest;
+}
+
+}  // namespace
+
+TALVIK_COMPONENT(wheel_collider) {
+    FIELDS(radius, travel, spring, damper, grip, rolling_resistance, motor_torque, steer_angle);
+}
+
+void wheel_collider::prepare_step() {
+    const auto body = self().get_in_parents<rigid_body>();
+    if (!body || !body->live() || !body->state().simulated()) {
+        rpm_ = 0;
+        return;
+    }
+    const vec3 up = self().up(), hub = self().position();
+    const auto ground = find_ground(body->state(), {hub, -up}, radius + travel);
+    grounded_ = ground.has_value();
+    if (!ground) return;
+
+    const vec3 velocity = body->velocity_at(hub);
+    const float load = std::max(0.0f, spring * (radius + travel - ground->distance) - damper * dot(velocity, up));
+    const vec3 sideways = normalized(cross(ground->normal, angle_axis(steer_angle, up) * self().forward()));
+    const vec3 ahead = cross(sideways, ground->normal);
+    const float speed = dot(velocity, ahead);
+    rpm_ = speed / (2 * pi * radius) * 60;
+
+    // The force that takes 1 m/s from the share of the vehicle that rests on this wheel.
+    const float holding = bite * load / length(gravity) / step_time;
+    const float resistance = rolling_resistance * load;
+    const float drive = motor_torque / radius - std::clamp(speed * holding, -resistance, resistance);
+    const vec3 traction = ahead * drive - sideways * dot(velocity, sideways) * holding;
+    body->add_force_at(ground->normal * load + clamp_length(traction, grip * load), hub);
+}
+
+}  // namespace talvik

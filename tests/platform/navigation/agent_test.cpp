@@ -1,0 +1,124 @@
+#include "platform/navigation/nav_agent.h"
+#include "platform/navigation/nav_obstacle.h"
+#include "platform/navigation/nav_surface.h"
+#include "platform/scene/query.h"
+#include "support/physics_yard.h"
+#include "support/scene_test.h"
+
+namespace talvik {
+namespace {
+
+struct agents : scene_test {
+    agents() { lay_out(); }
+
+    static void lay_out() {
+        add_floor(40);
+        object::create("paths").add<nav_surface>();
+    }
+
+    static ref<nav_agent> add_walker(vec3 position) { return add_person(position)->self().add<nav_agent>(); }
+
+    // How near `walker` comes to `other` in that time.
+    static float closest_within(float duration, object walker, object other) {
+        float closest = INFINITY;
+        for (float time = 0; time < duration; time += frame_time) {
+            run_frame();
+            closest = std::min(closest, length(flattened(walker.position() - other.position())));
+        }
+        return closest;
+    }
+
+    static uint64_t run_crowd() {
+        seed_random(7);
+        const auto anywhere = [](float height) { return vec3{random_float(-9, 9), height, random_float(-9, 9)}; };
+        for (const float side : {-10.0f, 10.0f}) {
+            add_box("wall", {side, 2, 0}, {1, 4, 21});
+            add_box("wall", {0, 2, side}, {21, 4, 1});
+        }
+        std::vector<ref<nav_agent>> walkers;
+        for (int i = 0; i < 30; ++i) {
+            walkers.push_back(add_walker(anywhere(0)));
+            i % 2 ? add_ball(anywhere(2), 0.3f, 0.5f) : add_box("crate", anywhere(2), vec3{0.5f}).add<rigid_body>();
+        }
+        for (int round = 0; round < 1000; ++round) {
+            random_pick(walkers)->set_destination(anywhere(0));
+            run_steps(10);
+        }
+        return state_hash();
+    }
+};
+
+TEST_F(agents, go_round_walls_and_up_ramps_and_arrive_on_the_spot) {
+    add_box("wall", {0, 1, 3}, {8, 2, 0.3f});
+    add_box("stage", {0, 0.5f, 12}, {6, 1, 4});
+    add_box("ramp", {0, 0.41f, 9.04f}, {2, 0.2f, 2.236f}).set_euler({-26.57f, 0, 0});
+    const auto walker = add_walker({0, 0, 0});
+    for (int frame = 0; frame < 60 * 9; ++frame) {
+        walker->set_destination({1.5f, 1, 12});
+        run_frame();
+    }
+    EXPECT_THAT(walker->self().position(), is_near({1.5f, 1, 12}, 0.02f));
+    EXPECT_EQ(walker->velocity(), vec3{});
+}
+
+TEST_F(agents, stand_as_high_as_a_body_and_let_go_when_switched_off) {
+    const auto walker = add_walker({0, 0.4f, 0});
+    const auto other = add_person({3, 0.4f, 0});
+    walker->stopping_distance = 2;
+    walker->set_destination({-10, 0, 0});
+    run_seconds(6);
+    EXPECT_NEAR(walker->self().position().y, other->self().position().y, 0.002f);
+    EXPECT_THAT(walker->self().position().x, testing::AllOf(testing::Lt(-8.1f), testing::Gt(-9)));
+    EXPECT_NEAR(walker->self().euler().y, 270, 1);
+
+    const vec3 stopped = walker->self().position();
+    walker->enabled = false;
+    walker->set_destination({});
+    walker->self().move(world_up);
+    run_seconds(2);
+    EXPECT_FALSE(walker->destination());
+    EXPECT_THAT(walker->self().position(), is_near(stopped, 0.01f));
+}
+
+TEST_F(agents, pass_each_other) {
+    const auto first = add_walker({0, 0, -5}), second = add_walker({0, 0, 5});
+    first->set_destination({0, 0, 5});
+    second->set_destination({0, 0, -5});
+    EXPECT_GT(closest_within(6, first->self(), second->self()), 0.7f);
+    EXPECT_THAT(first->self().position(), is_near({0, 0, 5}, 0.05f));
+}
+
+TEST_F(agents, plan_round_a_hole_for_as_long_as_it_is_carved) {
+    const auto obstacle = object::create("pillar").add<nav_obstacle>();
+    obstacle->radius = 2;
+    obstacle->carve = true;
+    run_seconds(1);
+    EXPECT_FALSE(nearest_walkable({}, 1.5f));
+    const auto walker = add_walker({0, 0, -6});
+    walker->set_destination({0, 0, 6});
+    EXPECT_GT(closest_within(8, walker->self(), obstacle->self()), 2);
+    EXPECT_THAT(walker->self().position(), is_near({0, 0, 6}, 0.05f));
+
+    obstacle->carve = false;
+    run_frame();
+    EXPECT_THAT(nearest_walkable({0, 1, 0}, 1.5f), testing::Optional(is_near({})));
+}
+
+TEST_F(agents, find_no_ground_inside_a_block_that_came_later_or_beyond_the_edge) {
+    run_frame();
+    add_box("house", {10, 3, 10}, {8, 6, 8});
+    run_frame();
+    EXPECT_FALSE(nearest_walkable({10, 0, 10}, 2));
+    EXPECT_FALSE(add_walker({})->warp({30, 0, 0}));
+    EXPECT_GT(find_path({10, 0, 4}, {10, 0, 16}).size(), 2u);
+}
+
+TEST_F(agents, and_loose_bodies_end_two_long_runs_in_the_same_state) {
+    const uint64_t first = run_crowd();
+    reset_scene();
+    lay_out();
+    EXPECT_EQ(run_crowd(), first);
+}
+
+}  // namespace
+}  // namespace talvik

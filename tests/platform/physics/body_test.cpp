@@ -1,0 +1,157 @@
+#include "platform/physics/hinge_joint.h"
+#include "platform/physics/queries.h"
+#include "platform/physics/wheel_collider.h"
+#include "support/physics_yard.h"
+#include "support/scene_test.h"
+
+namespace talvik {
+namespace {
+
+using bodies = scene_test;
+
+void lay_box_floor() {
+    add_floor(200);
+}
+
+void lay_tiled_floor() {
+    add_tiled_floor(80);
+}
+
+void lay_slabs() {
+    for (int z = -2; z < 40; ++z) add_box("slab", {30, -0.1f, z}, {4, 0.2f, 1});
+}
+
+struct any_floor : scene_test, testing::WithParamInterface<void (*)()> {};
+INSTANTIATE_TEST_SUITE_P(bodies, any_floor, testing::Values(lay_box_floor, lay_tiled_floor, lay_slabs));
+
+TEST_P(any_floor, a_capsule_rests_on_it_and_runs_over_it_without_a_hop) {
+    GetParam()();
+    const auto person = add_person({30.3f, 0.5f, 0.2f});
+    run_seconds(1.5f);
+    EXPECT_THAT(person->self().position(), is_near({30.3f, 0, 0.2f}, 0.001f));
+
+    float highest = 0;
+    for (int i = 0; i < 200; ++i) {
+        person->add_force({0, 0, 1015});
+        run_steps(1);
+        highest = std::max(highest, std::abs(person->self().position().y));
+    }
+    EXPECT_LT(highest, 0.002f);
+    EXPECT_THAT(person->velocity(), is_near({0, 0, 6.09f}, 0.02f));
+}
+
+TEST_F(bodies, forces_last_a_step_impulses_act_at_once_and_drag_50_is_a_brake) {
+    const auto ball = add_ball({});
+    ball->use_gravity = false;
+    ball->set_mass(2);
+    ball->add_impulse({4, 0, 0});
+    EXPECT_EQ(ball->velocity(), vec3(2, 0, 0));
+    ball->add_force({100, 0, 0});
+    ball->add_torque({0, 1000, 0});
+    run_steps(3);
+    EXPECT_THAT(ball->velocity(), is_near({3, 0, 0}));
+    EXPECT_NEAR(ball->angular_velocity().y, 7, 0.05f);
+
+    ball->drag = 50;
+    ball->use_gravity = true;
+    run_steps(1);
+    EXPECT_EQ(ball->velocity(), vec3{});
+}
+
+TEST_F(bodies, move_evenly_from_frame_to_frame_even_when_turned_between_steps) {
+    const auto ball = add_ball({});
+    ball->use_gravity = false;
+    ball->set_velocity({3, 0, 0});
+    run_frames(5);
+    for (int i = 0; i < 20; ++i) {
+        const float before = ball->self().position().x;
+        ball->self().turn({0, 5, 0});
+        run_frame();
+        EXPECT_NEAR(ball->self().position().x - before, 3 * frame_time, 1e-4f);
+    }
+}
+
+TEST_F(bodies, a_fast_ball_bounces_off_a_thin_wall) {
+    add_box("wall", {0, 0, 10}, {10, 10, 0.02f});
+    const auto ball = add_ball({}, 0.04f, 0.5f);
+    ball->set_velocity({0, 0, 60});
+    run_seconds(0.5f);
+    EXPECT_LT(ball->self().position().z, 10);
+    EXPECT_NEAR(ball->velocity().z, -30, 1);
+}
+
+TEST_F(bodies, a_kinematic_rider_is_carried_and_does_not_push_its_ride) {
+    const auto ride = add_ball({}, 0.5f);
+    const auto rider = add_person({0, 0.1f, 0});
+    rider->set_kinematic(true);
+    rider->self().set_parent(ride->self());
+    ride->use_gravity = false;
+    ride->set_velocity({2, 0, 0});
+    run_seconds(2);
+    EXPECT_THAT(rider->self().position(), is_near({4, 0.1f, 0}, 0.05f));
+    EXPECT_EQ(rider->velocity(), vec3{});
+    EXPECT_THAT(overlap_sphere({4, 1.5f, 0}, 0.1f), testing::ElementsAre(rider->self()));
+}
+
+TEST_F(bodies, a_sleeper_falls_when_its_floor_is_ignored_or_gone) {
+    const object shelf = add_box("shelf", {0, 4.5f, 0}, {2, 1, 2});
+    add_floor();
+    const auto ball = add_ball({0, 5.1f, 0});
+    ball->self().set_layer(10);
+    run_seconds(4);
+    shelf.destroy();
+    run_seconds(5);
+    EXPECT_NEAR(ball->self().position().y, 0.1f, 0.002f);
+    ignore_layer_pair(0, 10);
+    run_seconds(1);
+    EXPECT_LT(ball->self().position().y, -3);
+}
+
+TEST_F(bodies, refuse_what_is_not_finite) {
+    add_floor();
+    const auto ball = add_ball({0, 0.1f, 0});
+    ball->add_force({NAN, 0, 0});
+    ball->add_impulse({0, INFINITY, 0});
+    run_steps(5);
+    EXPECT_THAT(ball->self().position(), is_near({0, 0.1f, 0}, 0.002f));
+    EXPECT_EQ(take_warnings().size(), 1u);
+}
+
+TEST_F(bodies, a_hinged_body_swings_about_its_anchor_and_its_spring_brings_it_back) {
+    const auto seat = add_ball({0, 1, 0});
+    const auto hinge = seat->self().add<hinge_joint>();
+    hinge->anchor = {0, 2, 0};
+    seat->set_velocity({1, 0, 3});
+    run_seconds(0.6f);
+    EXPECT_NEAR(distance(seat->self().position(), vec3{0, 3, 0}), 2, 0.02f);
+    EXPECT_NEAR(seat->self().position().x, 0, 0.01f);
+    EXPECT_LT(hinge->angle(), -25);
+
+    seat->use_gravity = false;
+    hinge->spring = 40;
+    hinge->damper = 15;
+    run_seconds(5);
+    EXPECT_NEAR(hinge->angle(), 0, 1);
+}
+
+TEST_F(bodies, wheels_carry_drive_and_steer) {
+    add_floor();
+    const object cart = add_box("cart", {0, 0.45f, 0}, {0.6f, 0.2f, 1.2f});
+    cart.add<rigid_body>()->set_mass(40);
+    std::vector<ref<wheel_collider>> wheels;
+    for (const vec3 hub : {vec3{0, 0, 0.6f}, vec3{-0.4f, 0, -0.6f}, vec3{0.4f, 0, -0.6f}}) {
+        wheels.push_back(object::create("wheel", cart).add<wheel_collider>());
+        wheels.back()->self().set_local_position(hub);
+        wheels.back()->motor_torque = 5;
+    }
+    run_seconds(3);
+    EXPECT_NEAR(cart.position().y, 0.39f, 0.02f);
+    EXPECT_NEAR(wheels[0]->rpm() / 60 * 2 * pi * 0.33f, cart.get<rigid_body>()->velocity().z, 0.1f);
+    EXPECT_GT(cart.position().z, 3);
+    wheels[0]->steer_angle = 15;
+    run_seconds(1);
+    EXPECT_THAT(cart.euler().y, testing::AllOf(testing::Gt(25), testing::Lt(60)));
+}
+
+}  // namespace
+}  // namespace talvik

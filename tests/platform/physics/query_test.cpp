@@ -1,0 +1,90 @@
+#include "platform/physics/listener.h"
+#include "platform/physics/queries.h"
+#include "support/physics_yard.h"
+#include "support/scene_test.h"
+
+namespace talvik {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using queries = scene_test;
+using notices = scene_test;
+
+struct diary : component, physics_listener {
+    void on_trigger_enter(object other) override { lines.push_back("enter " + other.name()); }
+    void on_trigger_exit(object other) override { lines.push_back("exit " + other.name()); }
+    void on_contact(const contact& touch) override {
+        lines.push_back("touch " + touch.other.name());
+        last = touch;
+    }
+
+    std::vector<std::string> lines;
+    contact last;
+};
+
+TEST_F(queries, rays_are_exact_and_ignore_the_collider_they_start_in) {
+    const object floor = add_tiled_floor(10);
+    floor.set_local_scale({-2, 1, 2});
+    const object person = add_person({7, 0, 0})->self();
+    add_box("crate", {0, 1, 0}, {1, 1, 1}).set_local_scale({1, 2, 1});
+    add_ball({3, 1, 0}, 0.5f);
+
+    for (const auto& [x, height] : {std::pair{0.0f, 2.0f}, {3, 1.5f}, {7, 1.6f}, {9, 0}}) {
+        EXPECT_THAT(raycast({x, 5, 0}, -world_up, 10)->point, is_near({x, height, 0}));
+        EXPECT_THAT(raycast({x, 5, 0}, -world_up, 10)->normal, is_near(world_up));
+        EXPECT_EQ(raycast({x, 1, 0}, -world_up, 10)->target, floor);
+    }
+    EXPECT_NEAR(linecast({9, 1, 0}, {0, 1, 0})->distance, 2 - 0.42f, 1e-4f);
+    person.set_position({8, 0, 0});
+    EXPECT_NEAR(linecast({9, 1, 0}, {0, 1, 0})->distance, 1 - 0.42f, 1e-4f);
+}
+
+TEST_F(queries, keep_to_their_filter_and_their_order) {
+    const object far = add_box("far", {0, 0, 6}, vec3{1}), zone = add_box("zone", {0, 0, 4}, vec3{1}, true);
+    const object hidden = add_box("hidden", {0, 0, 2}, vec3{1});
+    hidden.set_layer(layer_ignored_by_casts);
+    EXPECT_EQ(raycast({}, world_forward, 10)->target, zone);
+    EXPECT_EQ(raycast({}, world_forward, 10, {.triggers = false})->target, far);
+    EXPECT_EQ(raycast({}, world_forward, 10, {only_layers(2)})->target, hidden);
+    EXPECT_THAT(overlap_box({0, 0, 4}, {1, 1, 2}), ElementsAre(far, zone, hidden));
+    EXPECT_THAT(overlap_sphere({0.9f, 0.9f, 6}, 0.5f), IsEmpty());  // only the boxes round them meet
+
+    const auto hits = sweep_sphere_all({0.6f, 0, 4}, 0.25f, world_forward, 10);
+    ASSERT_EQ(hits.size(), 2u);
+    EXPECT_EQ(hits[0].distance, 0);
+    EXPECT_NEAR(hits[1].distance, 1.5f - std::sqrt(0.25f * 0.25f - 0.01f), 0.01f);
+}
+
+TEST_F(notices, a_trigger_tells_both_sides_once_whatever_happens_inside) {
+    const auto zone = add_box("zone", {0, 0, 0}, vec3{2}, true).add<diary>();
+    const auto ball = add_ball({1.4f, 1.4f, 0}, 0.5f);
+    const auto own = ball->self().add<diary>();
+    ball->use_gravity = false;
+    run_steps(2);
+    EXPECT_THAT(own->lines, IsEmpty());
+
+    ball->self().set_position({1.2f, 1.2f, 0});
+    run_steps(2);
+    ball->set_kinematic(true);
+    const object carrier = object::create("carrier");
+    ball->self().set_parent(carrier);
+    run_steps(2);
+    carrier.move({5, 0, 0});
+    run_steps(2);
+    EXPECT_THAT(own->lines, ElementsAre("enter zone", "exit zone"));
+    EXPECT_THAT(zone->lines, ElementsAre("enter ball", "exit ball"));
+}
+
+TEST_F(notices, a_contact_is_told_once_with_its_speed) {
+    const auto floor = add_floor().add<diary>();
+    const auto own = add_ball({0, 1.1f, 0})->self().add<diary>();
+    run_seconds(4);
+    EXPECT_THAT(own->lines, ElementsAre("touch floor"));
+    EXPECT_THAT(floor->lines, ElementsAre("touch ball"));
+    EXPECT_THAT(own->last.normal, is_near(world_up, 0.01f));
+    EXPECT_NEAR(own->last.relative_velocity.y, 4.4f, 0.3f);
+}
+
+}  // namespace
+}  // namespace talvik
