@@ -46,6 +46,8 @@ struct overlay_view {
 };
 
 pixel to_pixel(color value);
+// A white spot that fades toward its rim.
+const texture& soft_dot();
 
 // At namespace scope: `const screen_overlay interface{add_panels};`. It is called once for each picture of the screen,
 // and its batches are drawn last, in order.

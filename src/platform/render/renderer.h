@@ -1,5 +1,5 @@
-// Drawing the scene. The first picture takes the window's OpenGL context or, without a window, makes one of its own;
-// until then nothing here touches the graphics card.
+// Drawing the scene. Without a window the first picture makes an OpenGL context of its own; until then nothing here
+// touches the graphics card.
 #pragma once
 
 #include "platform/core/math.h"
@@ -19,6 +19,9 @@ struct draw_figures {
     int triangles = 0;
     int draws = 0;
 };
+
+// Once, before the first picture, when a window has made its context current.
+void draw_into_window();
 
 // Every camera on screen and then the interface, at `input::screen_size()`, into the window if there is one.
 draw_figures draw_frame();

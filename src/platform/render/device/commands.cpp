@@ -1,0 +1,116 @@
+#include "platform/render/device/commands.h"
+
+#include "platform/render/texture_data.h"
+#include "platform/storage/assets.h"
+
+namespace talvik::gl {
+namespace {
+
+const image white_dot{1, 1, {255, 255, 255, 255}};
+
+std::vector<pixel> premultiplied_rows(const image& picture, int first_row, int end_row) {
+    const auto row = [&](int y) { return picture.pixels.begin() + static_cast<ptrdiff_t>(y) * picture.width; };
+    std::vector<pixel> rows{row(first_row), row(end_row)};
+    for (pixel& each : rows) {
+        for (uint8_t* channel : {&each.r, &each.g, &each.b}) *channel = (*channel * each.a + 127) / 255;
+    }
+    return rows;
+}
+
+void upload_whole(texture_data& data, const image& source) {
+    const image& picture = source.empty() ? white_dot : source;
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, picture.width, picture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 premultiplied_rows(picture, 0, picture.height).data());
+    data.uploaded_size = {source.width, source.height};
+}
+
+void upload_asset(texture_data& data) {
+    const asset<image> decoded = decode_asset<image>(data.name);
+    upload_whole(data, decoded ? *decoded : white_dot);
+    data.size = data.uploaded_size;
+}
+
+void upload_changes(texture_data& data) {
+    const int first = std::exchange(data.stale_first_row, 0), end = std::exchange(data.stale_end_row, 0);
+    data.has_mipmaps = false;
+    if (data.uploaded_size != data.size || data.picture.empty()) return upload_whole(data, data.picture);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, data.size.x, end - first, GL_RGBA, GL_UNSIGNED_BYTE,
+                    premultiplied_rows(data.picture, first, end).data());
+}
+
+GLuint make_sampler(wrap edges, bool mipmaps) {
+    const GLint between_mipmaps = device().software ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR;
+    GLuint sampler = 0;
+    glGenSamplers(1, &sampler);
+    glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, mipmaps ? between_mipmaps : GL_LINEAR);
+    for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
+        glSamplerParameteri(sampler, axis, edges == wrap::repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    }
+    return sampler;
+}
+
+GLuint sampler_for(wrap edges, bool mipmaps) {
+    static GLuint samplers[2][2];
+    GLuint& sampler = samplers[static_cast<int>(edges)][mipmaps];
+    if (sampler == 0) sampler = make_sampler(edges, mipmaps);
+    return sampler;
+}
+
+}  // namespace
+
+void point_attribute(attribute which, int components, size_t stride, size_t offset) {
+    const bool bytes = which == attribute::tint;
+    glEnableVertexAttribArray(static_cast<GLuint>(which));
+    glVertexAttribPointer(static_cast<GLuint>(which), components, bytes ? GL_UNSIGNED_BYTE : GL_FLOAT, bytes,
+                          static_cast<GLsizei>(stride), reinterpret_cast<const void*>(offset));
+}
+
+void disable_attribute(attribute which) {
+    glDisableVertexAttribArray(static_cast<GLuint>(which));
+}
+
+void bind_texture(texture_unit unit, const texture& picture, wrap edges) {
+    static const texture white{white_dot};
+    texture_data& data = *(picture ? picture : white).data();
+    const bool is_new = data.uploaded == 0, is_asset = !data.name.empty();
+    if (is_new) data.uploaded = name{kind::texture};
+    glActiveTexture(GL_TEXTURE0 + static_cast<GLuint>(unit));
+    glBindTexture(GL_TEXTURE_2D, data.uploaded);
+    if (is_asset && is_new) upload_asset(data);
+    if (!is_asset && (is_new || data.stale_first_row < data.stale_end_row)) upload_changes(data);
+
+    // Pictures made in code for the interface, such as glyphs, change often and are drawn at their own size.
+    const bool mipmaps = is_asset || edges == wrap::repeat;
+    if (mipmaps && !std::exchange(data.has_mipmaps, true)) glGenerateMipmap(GL_TEXTURE_2D);
+    glBindSampler(static_cast<GLuint>(unit), sampler_for(edges, mipmaps));
+}
+
+void bind_drawn_texture(texture_unit unit, GLuint drawn) {
+    glActiveTexture(GL_TEXTURE0 + static_cast<GLuint>(unit));
+    glBindTexture(GL_TEXTURE_2D, drawn);
+    glBindSampler(static_cast<GLuint>(unit), 0);
+}
+
+void set_enabled(GLenum capability, bool on) {
+    on ? glEnable(capability) : glDisable(capability);
+}
+
+void draw_indexed(size_t first_index, size_t index_count) {
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(index_count), GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(first_index * sizeof(uint32_t)));
+    figures.triangles += static_cast<int>(index_count / 3);
+    ++figures.draws;
+}
+
+void draw_full_view() {
+    for (const attribute each : {attribute::position, attribute::uv, attribute::tint, attribute::normal}) {
+        disable_attribute(each);
+    }
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++figures.triangles;
+    ++figures.draws;
+}
+
+}  // namespace talvik::gl

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "platform/core/math.h"
+
+namespace talvik::gl {
+
+// A linked pair of shaders, which lives as long as the context. Its samplers and the block of `view_uniforms` are
+// bound by their names. A program that does not compile draws nothing, after a warning.
+class program {
+public:
+    // Each shader is the version line, `prelude`, and its own text.
+    program(std::string_view prelude, std::string_view vertex, std::string_view fragment);
+
+    void use() const;
+    // `uniform` is a string literal: locations are remembered by its address.
+    void set(const char* uniform, vec4 value);
+    void set(const char* uniform, const mat4& value);
+
+private:
+    int locate(const char* uniform);
+
+    unsigned id_ = 0;
+    std::vector<std::pair<const char*, int>> locations_;
+};
+
+}  // namespace talvik::gl

@@ -1,0 +1,73 @@
+#include "platform/render/drawing/camera_pass.h"
+
+#include "platform/render/device/commands.h"
+#include "platform/render/drawing/batches.h"
+#include "platform/render/drawing/shadows.h"
+#include "platform/render/drawing/sky_dome.h"
+#include "platform/render/drawing/surfaces.h"
+
+namespace talvik {
+namespace {
+
+// A camera that leaves out the default layer shows something apart from the world, such as a portrait.
+daylight light_for(const view& seen) {
+    const bool shows_world = seen.eye.clear != backdrop::overlay && (seen.eye.layer_mask & 1) != 0;
+    return shows_world ? scene_daylight() : studio_light(seen.rotation);
+}
+
+void clear_area(const view& seen) {
+    glViewport(seen.area.x, seen.area.y, seen.area.z, seen.area.w);
+    glScissor(seen.area.x, seen.area.y, seen.area.z, seen.area.w);
+    glEnable(GL_SCISSOR_TEST);
+    glDepthMask(true);
+    const color back = seen.eye.background;
+    glClearColor(back.r * back.a, back.g * back.a, back.b * back.a, back.a);
+    glClear(GL_DEPTH_BUFFER_BIT | (seen.eye.clear == backdrop::overlay ? 0 : GL_COLOR_BUFFER_BIT));
+}
+
+// Meshes and batches together, from far to near. Water comes first, as ripples and splashes lie on it.
+void draw_see_through(const draw_list& list, std::vector<draw_call> calls, const view& seen, const daylight& light,
+                      surface_lighting lighting) {
+    for (draw_call& call : calls) {
+        if (call.key.surface->shader == shading::water) call.distance = INFINITY;
+    }
+    std::ranges::stable_sort(calls, std::greater{}, &draw_call::distance);
+    std::vector<overlay_batch> batches =
+        world_batches({seen.position, seen.rotation, seen.eye.layer_mask, glm::min(light.shade + light.sun, 1.0f)});
+    const auto away = [&](const overlay_batch& batch) { return batch.on_top ? -1 : distance(batch.anchor, seen.position); };
+    std::ranges::stable_sort(batches, std::greater{}, away);
+
+    auto undrawn = batches.begin();
+    for (const draw_call& call : calls) {
+        const auto nearer = std::find_if(undrawn, batches.end(), [&](auto& batch) { return away(batch) <= call.distance; });
+        draw_batches({std::exchange(undrawn, nearer), nearer}, seen.to_clip, true);
+        draw_surfaces(list, {&call, 1}, surface_pass::color, lighting);
+    }
+    draw_batches({undrawn, batches.end()}, seen.to_clip, true);
+}
+
+}  // namespace
+
+void draw_view(const scenery& scene, const view& seen, const gl::target& canvas) {
+    static draw_list list;
+    static sun_shadows shadows;
+    const daylight light = light_for(seen);
+    view_uniforms uniforms = uniforms_for(seen, light);
+    const surface_lighting lighting{.shadows = light.shadows, .lamps = static_cast<int>(uniforms.fog.w)};
+
+    list.begin(scene);
+    camera_draws draws = list.add_visible(seen);
+    if (light.shadows) shadows.plan(scene, seen, light.to_sun, list);
+    list.upload();
+    if (light.shadows) shadows.draw(list, uniforms);
+
+    canvas.bind();
+    clear_area(seen);
+    bind_uniforms(uniforms);
+    draw_surfaces(list, draws.solid, surface_pass::color, lighting);
+    draw_surfaces(list, draws.outlined, surface_pass::outline);
+    if (seen.eye.clear == backdrop::sky && light.has_sky) draw_sky(seen, light);
+    draw_see_through(list, std::move(draws.see_through), seen, light, lighting);
+}
+
+}  // namespace talvik

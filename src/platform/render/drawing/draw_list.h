@@ -1,0 +1,64 @@
+#pragma once
+
+#include <span>
+
+#include "platform/render/drawing/posing.h"
+#include "platform/render/drawing/view.h"
+
+namespace talvik {
+
+// Triangles that can be drawn at once.
+struct draw_key {
+    auto operator<=>(const draw_key&) const = default;
+
+    const material* surface = nullptr;
+    unsigned vertices = 0;         // the buffer
+    const mat4* matrix = nullptr;  // none for vertices in world space
+    bool mirrored = false;
+    bool character = false;  // lit more gently, and never by its own shadow
+};
+
+struct draw_call {
+    draw_key key;
+    size_t first_index = 0;
+    size_t index_count = 0;
+    float distance = 0;  // m, of its nearest piece
+};
+
+// What a camera sees.
+struct camera_draws {
+    std::vector<draw_call> solid;        // near to far
+    std::vector<draw_call> outlined;     // those of `solid` that are near enough to show a line
+    std::vector<draw_call> see_through;  // far to near
+};
+
+// Chooses pieces and their levels of detail for the passes of one camera, and merges them into few draws. All their
+// indices go into one buffer that is filled anew for each camera, so culling and detail stay per piece.
+class draw_list {
+public:
+    void begin(const scenery& scene);
+    camera_draws add_visible(const view& seen);
+    // `allowed_error` is in metres.
+    std::vector<draw_call> add_casters(std::span<mesh_renderer* const> casters, const frustum& lit, float allowed_error);
+    // After the last `add_`.
+    void upload();
+    void bind_indices() const;
+
+private:
+    struct item {
+        draw_key key;
+        std::span<const uint32_t> indices;
+        uint32_t first_vertex = 0;
+        float distance = 0;
+    };
+
+    item make_item(mesh_renderer& renderer, int part, const detail_level& level);
+    std::vector<draw_call> merge(std::span<const item> items);
+
+    const scenery* scene_ = nullptr;
+    posed_vertices posed_;
+    std::vector<uint32_t> indices_;
+    gl::name index_buffer_;
+};
+
+}  // namespace talvik

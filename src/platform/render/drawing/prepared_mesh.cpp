@@ -1,0 +1,131 @@
+#include "platform/render/drawing/prepared_mesh.h"
+
+#include <atomic>
+#include <thread>
+
+#include "platform/render/drawing/simplify.h"
+
+namespace talvik {
+namespace {
+
+// A part is cut in two while it is larger than both of these.
+constexpr float piece_width = 12;  // m
+constexpr size_t piece_triangles = 600;
+
+using triangle = std::array<uint32_t, 3>;
+
+std::unordered_map<const mesh_data*, std::shared_ptr<prepared_mesh>> prepared;
+std::vector<std::shared_ptr<prepared_mesh>> waiting;
+
+std::vector<mesh_vertex> interleave(const mesh_part& part, const bounds& whole) {
+    std::vector<mesh_vertex> vertices;
+    for (size_t i = 0; i < part.positions.size(); ++i) {
+        const float height = inverse_lerp(whole.low.y, whole.high.y, part.positions[i].y);
+        vertices.push_back({part.positions[i], part.uvs[i], part.colors[i], part.normals[i], height * height});
+    }
+    return vertices;
+}
+
+void add_pieces(prepared_part& part, std::span<triangle> triangles, bool may_cut) {
+    bounds box;
+    for (const triangle& corners : triangles) {
+        for (const uint32_t corner : corners) box.add(part.vertices[corner].position);
+    }
+    const vec3 size = box.size();
+    const int axis = size.x >= std::max(size.y, size.z) ? 0 : size.z >= size.y ? 2 : 1;
+    if (!may_cut || size[axis] <= piece_width || triangles.size() <= piece_triangles) {
+        std::vector<uint32_t> indices;
+        for (const triangle& corners : triangles) indices.insert(indices.end(), corners.begin(), corners.end());
+        part.pieces.push_back({box, detail_levels(part.vertices, indices, length(size) > piece_width / 2)});
+        return;
+    }
+    const size_t half = triangles.size() / 2;
+    std::ranges::nth_element(triangles, triangles.begin() + static_cast<ptrdiff_t>(half), {},
+                             [&](const triangle& corners) { return part.vertices[corners[0]].position[axis]; });
+    add_pieces(part, triangles.first(half), may_cut);
+    add_pieces(part, triangles.subspan(half), may_cut);
+}
+
+// Puts the vertices of coarse levels first, so that a far mesh is posed in a fraction of the time.
+void order_for_posing(prepared_part& part, const mesh_part& source) {
+    constexpr uint32_t unused = ~0u;
+    const std::vector<mesh_vertex> unordered = std::exchange(part.vertices, {});
+    std::vector<uint32_t> new_index(unordered.size(), unused);
+    std::vector<detail_level>& levels = part.pieces.front().levels;
+    for (auto level = levels.rbegin(); level != levels.rend(); ++level) {
+        for (uint32_t& index : level->indices) {
+            if (new_index[index] == unused) {
+                new_index[index] = static_cast<uint32_t>(part.vertices.size());
+                part.vertices.push_back(unordered[index]);
+                if (!source.joints.empty()) part.skin.push_back({source.joints[index], source.weights[index]});
+            }
+            index = new_index[index];
+        }
+        level->vertex_count = static_cast<uint32_t>(part.vertices.size());
+    }
+    part.morphs = source.morphs;
+    for (std::vector<morph_offset>& morph : part.morphs) {
+        for (morph_offset& offset : morph) offset.vertex = new_index[offset.vertex];
+        std::ranges::sort(morph, {}, &morph_offset::vertex);
+    }
+}
+
+void add_to_joint_boxes(const prepared_part& part, std::vector<bounds>& boxes) {
+    for (size_t i = 0; i < part.skin.size(); ++i) {
+        for (int influence = 0; influence < 4; ++influence) {
+            const size_t joint = part.skin[i].joints[influence];
+            if (part.skin[i].weights[influence] > 0 && joint < boxes.size()) boxes[joint].add(part.vertices[i].position);
+        }
+    }
+}
+
+void build(prepared_mesh& mesh) {
+    mesh.joint_boxes.resize(mesh.source->joint_names.size());
+    for (const mesh_part& source : mesh.source->parts) {
+        prepared_part& part = mesh.parts.emplace_back();
+        part.vertices = interleave(source, mesh.source->box);
+        std::vector<triangle> triangles;
+        for (size_t i = 0; i + 2 < source.indices.size(); i += 3) {
+            triangles.push_back({source.indices[i], source.indices[i + 1], source.indices[i + 2]});
+        }
+        if (triangles.empty()) continue;
+        add_pieces(part, triangles, !mesh.deforms());
+        if (mesh.deforms()) order_for_posing(part, source);
+        add_to_joint_boxes(part, mesh.joint_boxes);
+        mesh.vertex_count += part.vertices.size();
+    }
+}
+
+}  // namespace
+
+const detail_level& mesh_piece::level_for(float allowed_error) const {
+    size_t level = 0;
+    while (level + 1 < levels.size() && levels[level + 1].error <= allowed_error) ++level;
+    return levels[level];
+}
+
+std::shared_ptr<prepared_mesh> prepare(const asset<mesh_data>& mesh) {
+    std::shared_ptr<prepared_mesh>& entry = prepared[mesh.get()];
+    if (!entry) waiting.push_back(entry = std::make_shared<prepared_mesh>(mesh));
+    return entry;
+}
+
+void finish_preparing() {
+    std::atomic<size_t> next = 0;
+    const auto work = [&] {
+        for (size_t job = next++; job < waiting.size(); job = next++) build(*waiting[job]);
+    };
+    std::vector<std::jthread> workers;
+    while (workers.size() + 1 < std::min<size_t>(waiting.size(), std::thread::hardware_concurrency())) {
+        workers.emplace_back(work);
+    }
+    work();
+    workers.clear();
+    waiting.clear();
+}
+
+void forget_unused_meshes() {
+    std::erase_if(prepared, [](const auto& entry) { return entry.second.use_count() == 1; });
+}
+
+}  // namespace talvik

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "platform/render/device/context.h"
+#include "platform/storage/model.h"
+
+namespace talvik {
+
+struct mesh_vertex {
+    vec3 position;
+    vec2 uv;
+    pixel tint;
+    vec3 normal;
+    float sway = 0;  // 0..1 of the material's wind
+};
+
+struct detail_level {
+    float error = 0;  // m, in the mesh's own space, by which it may stray from the full mesh
+    std::vector<uint32_t> indices;
+    uint32_t vertex_count = 0;  // in a part that deforms, it uses only this many of the first vertices
+};
+
+// Neighbouring triangles of one part, which are culled together and share a level of detail.
+struct mesh_piece {
+    // The coarsest that strays no further.
+    const detail_level& level_for(float allowed_error) const;
+
+    bounds box;
+    std::vector<detail_level> levels;  // finest first
+};
+
+struct vertex_skin {
+    std::array<uint8_t, 4> joints;
+    vec4 weights;
+};
+
+struct prepared_part {
+    std::vector<mesh_vertex> vertices;
+    std::vector<vertex_skin> skin;
+    std::vector<std::vector<morph_offset>> morphs;  // each by rising vertex
+    std::vector<mesh_piece> pieces;                 // only one in a part that deforms
+    gl::name buffer;                                // made when first needed
+};
+
+// A mesh in the form in which it is drawn, shared by all its renderers.
+struct prepared_mesh {
+    bool deforms() const { return source->morph_count > 0 || !source->joint_names.empty(); }
+
+    asset<mesh_data> source;
+    std::vector<prepared_part> parts;
+    std::vector<bounds> joint_boxes;  // of the vertices that each joint moves, in the mesh's space
+    size_t vertex_count = 0;
+};
+
+// Has no parts until `finish_preparing`, which shares the work for all new meshes among the processor's cores.
+std::shared_ptr<prepared_mesh> prepare(const asset<mesh_data>& mesh);
+void finish_preparing();
+void forget_unused_meshes();
+
+}  // namespace talvik

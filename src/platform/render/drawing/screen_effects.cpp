@@ -1,0 +1,92 @@
+#include "platform/render/drawing/screen_effects.h"
+
+#include "platform/render/device/commands.h"
+#include "platform/render/device/program.h"
+
+namespace talvik {
+namespace {
+
+constexpr std::string_view vertex_shader = R"(
+out vec2 uv;
+
+void main() {
+    uv = vec2(gl_VertexID & 1, gl_VertexID >> 1) * 2.0;
+    gl_Position = vec4(uv * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+constexpr std::string_view fragment_prelude = R"(
+uniform sampler2D main_picture;
+uniform vec4 amount;
+)";
+
+// A bell curve over nine texels along `amount.xy`, in five filtered samples.
+constexpr std::string_view blur_shader = R"(
+in vec2 uv;
+out vec4 result;
+
+vec4 pair(float texels) {
+    return texture(main_picture, uv + amount.xy * texels) + texture(main_picture, uv - amount.xy * texels);
+}
+
+void main() {
+    result = texture(main_picture, uv) * 0.2270 + pair(1.3846) * 0.3162 + pair(3.2308) * 0.0703;
+}
+)";
+
+constexpr std::string_view gray_shader = R"(
+in vec2 uv;
+out vec4 result;
+
+void main() {
+    result = texture(main_picture, uv);
+    result.rgb = mix(result.rgb, vec3(dot(result.rgb, vec3(0.299, 0.587, 0.114))), amount.x);
+}
+)";
+
+constexpr int blurred_height = 180;  // pixels, so that the blur looks the same on every screen
+
+void filter(gl::program& shader, const gl::target& source, vec4 amount) {
+    shader.use();
+    shader.set("amount", amount);
+    gl::bind_drawn_texture(gl::texture_unit::main, source.texture());
+    glDisable(GL_DEPTH_TEST);
+    gl::draw_full_view();
+}
+
+const gl::target& blurred(const gl::target& sharp) {
+    static gl::program blur{fragment_prelude, vertex_shader, blur_shader};
+    static std::deque<gl::target> halves;
+    static gl::target small, across;
+    const gl::target* source = &sharp;
+    for (size_t step = 0; source->size().y > 2 * blurred_height; ++step) {
+        if (step == halves.size()) halves.emplace_back();
+        halves[step].require({.size = (source->size() + 1) / 2, .has_depth = false});
+        std::exchange(source, &halves[step])->copy_to(halves[step]);
+    }
+    const ivec2 size{std::clamp(blurred_height * sharp.size().x / sharp.size().y, 1, 1024), blurred_height};
+    for (gl::target* each : {&small, &across}) each->require({.size = size, .has_depth = false});
+    source->copy_to(small);
+    across.bind();
+    filter(blur, small, {1 / vec2{size}.x, 0, 0, 0});
+    small.bind();
+    filter(blur, across, {0, 1 / vec2{size}.y, 0, 0});
+    return small;
+}
+
+}  // namespace
+
+void apply_screen_effects(const view& seen, const gl::target& canvas) {
+    if (!seen.eye.blur && !seen.eye.grayscale) return;
+    static gl::program gray{fragment_prelude, vertex_shader, gray_shader};
+    static gl::target copy;
+    copy.require({.size = canvas.size(), .has_depth = false});
+    canvas.copy_to(copy);
+    const gl::target& source = seen.eye.blur ? blurred(copy) : copy;
+    canvas.bind();
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(seen.area.x, seen.area.y, seen.area.z, seen.area.w);
+    filter(gray, source, vec4{seen.eye.grayscale ? 1.0f : 0.0f});
+}
+
+}  // namespace talvik

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "platform/render/device/target.h"
+#include "platform/render/drawing/view.h"
+
+namespace talvik {
+
+// The camera's blur and grayscale, if it has any, over its area of `canvas`.
+void apply_screen_effects(const view& seen, const gl::target& canvas);
+
+}  // namespace talvik

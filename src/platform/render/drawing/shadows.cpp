@@ -1,0 +1,115 @@
+#include "platform/render/drawing/shadows.h"
+
+#include <glm/ext/matrix_clip_space.hpp>
+
+#include "platform/render/device/commands.h"
+#include "platform/render/drawing/surfaces.h"
+
+namespace talvik {
+namespace {
+
+constexpr float far_radius = 68;      // m
+constexpr float smallest_radius = 6;  // m, for a level that fits whole
+constexpr float far_lead = 10;        // m ahead of the camera
+constexpr float far_slack = 21;       // m that its middle may lag; over twice the lead, so looking round is free
+constexpr float near_radius = 11;     // m
+constexpr float near_lead = 9;        // m ahead of the camera
+constexpr float depth_reach = 160;    // m toward the sun and away from it
+constexpr float caster_error = 0.5f;  // texels
+constexpr float sun_slack = 0.5f;     // degrees
+
+gl::target_format map_format(int in_software, int in_hardware) {
+    const int size = gl::device().software ? in_software : std::min(in_hardware, gl::device().max_texture_size);
+    return {.size = ivec2{size}, .has_color = false};
+}
+
+uint64_t fingerprint(std::span<mesh_renderer* const> casters) {
+    constexpr uint64_t mixer = 0x100000001b3;
+    uint64_t print = 1;
+    for (mesh_renderer* caster : casters) {
+        print = (print * mixer ^ caster->self().serial()) * mixer ^ caster->drawn().first_picture;
+    }
+    return print;
+}
+
+}  // namespace
+
+void sun_shadows::map::place(vec3 around, float radius, vec3 to_sun) {
+    center = around;
+    texel = 2 * radius * texel_share();
+    const mat4 to_light = glm::mat4_cast(inverse(look_rotation(-to_sun)));
+    // Whole texels, or edges would crawl as the camera moves.
+    const vec3 middle = glm::round(vec3{to_light * vec4{around, 1}} / texel) * texel;
+    to_clip = glm::orthoLH_NO(middle.x - radius, middle.x + radius, middle.y - radius, middle.y + radius,
+                              middle.z - depth_reach, middle.z + depth_reach) *
+              to_light;
+}
+
+void sun_shadows::map::draw(const draw_list& list) {
+    if (!std::exchange(stale, false)) return;
+    depths.bind();
+    glDepthMask(true);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    bind_uniforms({.to_clip = to_clip});
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1, 1);
+    draw_surfaces(list, casters, surface_pass::caster);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+void sun_shadows::plan_far(std::span<mesh_renderer* const> casters, const view& seen, vec3 to_sun, draw_list& list) {
+    // From high up, the ground that is looked at lies further off.
+    const vec3 wanted = seen.position + seen.forward() * std::max(far_lead, seen.position.y * 1.5f);
+    const uint64_t content = fingerprint(casters);
+    const bool in_reach = far_holds_all_ || distance(wanted, far_.center) < far_slack;
+    if (in_reach && content == far_content_ && angle_between(to_sun, far_to_sun_) < sun_slack) return;
+    far_content_ = content;
+    far_to_sun_ = to_sun;
+
+    bounds all;
+    for (mesh_renderer* caster : casters) all.add(caster->drawn().box);
+    const float whole_radius = length(all.size()) * 0.6f;  // with room for the rim, where shadows fade
+    far_holds_all_ = !all.empty() && whole_radius < far_radius;
+    far_.place(far_holds_all_ ? all.center() : wanted, std::clamp(whole_radius, smallest_radius, far_radius), to_sun);
+    far_.casters = list.add_casters(casters, frustum{far_.to_clip}, far_.texel * caster_error);
+    far_.stale = true;
+}
+
+void sun_shadows::plan(const scenery& scene, const view& seen, vec3 to_sun, draw_list& list) {
+    far_.depths.require(map_format(3072, 4096));
+    near_.depths.require(map_format(1024, 2048));
+    std::vector<mesh_renderer*> settled, moving;
+    for (mesh_renderer* renderer : scene.renderers) {
+        if (!renderer->casts_shadows || !seen.shows(renderer->self())) continue;
+        (renderer->drawn().settled ? settled : moving).push_back(renderer);
+    }
+    plan_far(settled, seen, to_sun, list);
+
+    // Only those whose shadow can fall into the picture.
+    const frustum volume{seen.to_clip};
+    std::erase_if(moving, [&](mesh_renderer* caster) {
+        bounds reach = caster->drawn().box;
+        const vec3 fall = to_sun * ((reach.size().y + 2) / -to_sun.y);
+        reach.add({reach.low + fall, reach.high + fall});
+        return !volume.touches(reach);
+    });
+    near_.place(seen.position + seen.forward() * near_lead, near_radius, to_sun);
+    near_.casters = list.add_casters(moving, frustum{near_.to_clip}, near_.texel * caster_error);
+    near_.stale = true;
+}
+
+void sun_shadows::draw(const draw_list& list, view_uniforms& uniforms) {
+    gl::bind_drawn_texture(gl::texture_unit::far_shadows, 0);
+    gl::bind_drawn_texture(gl::texture_unit::near_shadows, 0);
+    far_.draw(list);
+    near_.draw(list);
+    gl::bind_drawn_texture(gl::texture_unit::far_shadows, far_.depths.texture());
+    gl::bind_drawn_texture(gl::texture_unit::near_shadows, near_.depths.texture());
+
+    const mat4 clip_to_map = compose(vec3{0.5f}, quat{}, vec3{0.5f});
+    uniforms.to_far_shadows = clip_to_map * far_.to_clip;
+    uniforms.to_near_shadows = clip_to_map * near_.to_clip;
+    uniforms.shadow_texels = {far_.texel, near_.texel, far_.texel_share(), near_.texel_share()};
+}
+
+}  // namespace talvik

@@ -1,0 +1,107 @@
+#include "platform/render/drawing/surfaces.h"
+
+#include <bit>
+
+#include "platform/render/device/commands.h"
+#include "platform/render/device/program.h"
+#include "platform/render/drawing/noise.h"
+#include "platform/render/drawing/surface_shaders.h"
+#include "platform/render/drawing/view_uniforms.h"
+
+namespace talvik {
+namespace {
+
+int layer_count(const material& surface) {
+    if (surface.shader == shading::water) return surface.main.picture ? 1 : 0;
+    return surface.third.picture ? 3 : surface.second.picture ? 2 : surface.main.picture ? 1 : 0;
+}
+
+gl::program& program_for(const draw_key& key, surface_pass pass, surface_lighting lighting) {
+    const material& surface = *key.surface;
+    const bool shaded = pass == surface_pass::color && surface.shader != shading::unlit;
+    const bool toon = shaded && surface.shader == shading::toon;
+    // Lamps come in few sizes, as each new shader costs a moment to compile.
+    const int lamps = lighting.lamps > 0 ? std::max<int>(2, std::bit_ceil<unsigned>(lighting.lamps)) : 0;
+    const int shadow_quality = gl::device().software ? 1 : 2;
+    const std::pair<const char*, int> switches[] = {
+        {"LAYERS", layer_count(surface)},
+        {"TOON", toon},
+        {"WATER", shaded && !toon},
+        {"OUTLINE", pass == surface_pass::outline},
+        {"CASTER", pass == surface_pass::caster},
+        {"CHARACTER", toon && key.character},
+        {"SHADOWS", shaded && lighting.shadows ? shadow_quality : 0},
+        {"LAMPS", toon ? lamps : 0},
+        {"CUTOUT", surface.blend == blending::cutout},
+        {"BLENDED", surface.see_through()},
+        {"WIND", surface.wind != 0 && pass != surface_pass::caster},
+        {"MOVED", key.matrix != nullptr},
+    };
+    uint64_t variant = 0;
+    for (const auto& [name, value] : switches) variant = variant << 4 | value;
+
+    static std::unordered_map<uint64_t, gl::program> programs;
+    if (const auto known = programs.find(variant); known != programs.end()) return known->second;
+    std::string prelude{view_block};
+    for (const auto& [name, value] : switches) prelude += fmt::format("#define {} {}\n", name, value);
+    return programs.try_emplace(variant, prelude, surface_vertex_shader, surface_fragment_shader).first->second;
+}
+
+void bind_vertices(unsigned buffer) {
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    gl::point_attribute(gl::attribute::position, 3, sizeof(mesh_vertex), offsetof(mesh_vertex, position));
+    gl::point_attribute(gl::attribute::uv, 2, sizeof(mesh_vertex), offsetof(mesh_vertex, uv));
+    gl::point_attribute(gl::attribute::tint, 4, sizeof(mesh_vertex), offsetof(mesh_vertex, tint));
+    gl::point_attribute(gl::attribute::normal, 4, sizeof(mesh_vertex), offsetof(mesh_vertex, normal));
+}
+
+void bind_material(gl::program& shader, const material& surface) {
+    struct slot {
+        material_layer material::* layer;
+        gl::texture_unit unit;
+        const char* tint;
+        const char* placing;
+    };
+    static constexpr slot slots[] = {{&material::main, gl::texture_unit::main, "main_tint", "main_placing"},
+                                     {&material::second, gl::texture_unit::second, "second_tint", "second_placing"},
+                                     {&material::third, gl::texture_unit::third, "third_tint", "third_placing"}};
+    const int layers = layer_count(surface);
+    for (int index = 0; index < std::max(layers, 1); ++index) {
+        const material_layer& layer = surface.*slots[index].layer;
+        const bool absent = index > 0 && !layer.picture;
+        shader.set(slots[index].tint, vec4{layer.tint.rgb() * layer.gain, absent ? 0 : layer.tint.a});
+        if (layers == 0) break;
+        shader.set(slots[index].placing, vec4{layer.tiling, layer.offset.x, -layer.offset.y});
+        gl::bind_texture(slots[index].unit, layer.picture, gl::wrap::repeat);
+    }
+    if (surface.shader == shading::water) gl::bind_texture(gl::texture_unit::second, smooth_noise(), gl::wrap::repeat);
+    shader.set("traits", vec4{surface.outline, surface.emission, surface.wind, surface.blend != blending::add});
+}
+
+void set_state(const draw_key& key, surface_pass pass) {
+    const bool both_faces = pass == surface_pass::caster || (pass == surface_pass::color && key.surface->two_sided);
+    gl::set_enabled(GL_CULL_FACE, !both_faces);
+    glCullFace(pass == surface_pass::outline ? GL_FRONT : GL_BACK);
+    glFrontFace(key.mirrored ? GL_CCW : GL_CW);
+    gl::set_enabled(GL_BLEND, key.surface->see_through());
+    glDepthMask(!key.surface->see_through());
+}
+
+}  // namespace
+
+void draw_surfaces(const draw_list& list, std::span<const draw_call> calls, surface_pass pass,
+                   surface_lighting lighting) {
+    list.bind_indices();
+    glEnable(GL_DEPTH_TEST);
+    for (const draw_call& call : calls) {
+        gl::program& shader = program_for(call.key, pass, lighting);
+        shader.use();
+        bind_material(shader, *call.key.surface);
+        if (call.key.matrix) shader.set("to_world", *call.key.matrix);
+        bind_vertices(call.key.vertices);
+        set_state(call.key, pass);
+        gl::draw_indexed(call.first_index, call.index_count);
+    }
+}
+
+}  // namespace talvik

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/render/drawing/draw_list.h"
+
+namespace talvik {
+
+enum class surface_pass { color, outline, caster };
+
+// What the light of a picture asks of its shaders.
+struct surface_lighting {
+    bool shadows = false;
+    int lamps = 0;
+};
+
+// Into the bound target, with the bound view uniforms.
+void draw_surfaces(const draw_list& list, std::span<const draw_call> calls, surface_pass pass,
+                   surface_lighting lighting = {});
+
+}  // namespace talvik

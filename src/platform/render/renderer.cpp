@@ -1,0 +1,111 @@
+#include "platform/render/renderer.h"
+
+#include <glm/ext/matrix_clip_space.hpp>
+
+#include "platform/input/input.h"
+#include "platform/render/device/commands.h"
+#include "platform/render/drawing/batches.h"
+#include "platform/render/drawing/camera_pass.h"
+#include "platform/render/drawing/screen_effects.h"
+
+namespace talvik {
+namespace {
+
+constexpr pixel black{0, 0, 0, 255};
+
+// A picture in the making. With anti-aliasing, cameras draw into samples of their own, which `finish` merges.
+class canvas {
+public:
+    void begin(ivec2 size, int samples) {
+        size = glm::min(size, gl::device().max_texture_size);
+        samples_ = samples > 1 ? std::min(samples, gl::device().max_samples) : 0;
+        finished_.require({.size = size, .has_depth = samples_ == 0});
+        if (samples_ > 0) sampled_.require({.size = size, .samples = samples_});
+        drawn_into().bind();
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+
+    // `viewport` is in fractions of the whole.
+    void draw(const scenery& scene, const camera& eye, vec4 viewport) {
+        const vec2 size{finished_.size()}, corner{viewport};
+        const ivec2 low{glm::round(corner * size)}, high{glm::round((corner + vec2{viewport.z, viewport.w}) * size)};
+        if (high.x <= low.x || high.y <= low.y) return;
+        const view seen{eye, {low, high - low}};
+        draw_view(scene, seen, drawn_into());
+        apply_screen_effects(seen, drawn_into());
+    }
+
+    const gl::target& finish() {
+        if (samples_ > 0) sampled_.copy_to(finished_);
+        finished_.bind();
+        return finished_;
+    }
+
+private:
+    const gl::target& drawn_into() const { return samples_ > 0 ? sampled_ : finished_; }
+
+    gl::target sampled_, finished_;
+    int samples_ = 0;
+};
+
+std::vector<const camera*> cameras_on_screen() {
+    std::vector<const camera*> cameras;
+    for_each_live<camera>([&](const camera& eye) {
+        if (eye.on_screen) cameras.push_back(&eye);
+    });
+    std::ranges::stable_sort(cameras, {}, [](const camera* eye) {
+        return std::pair{eye->order, eye->clear == backdrop::overlay};
+    });
+    return cameras;
+}
+
+const gl::target& draw_screen() {
+    static canvas screen;
+    gl::delete_unused();
+    gl::figures = {};
+    const scenery scene = survey_scenery();
+    screen.begin(input::screen_size(), quality.anti_aliasing);
+    for (const camera* eye : cameras_on_screen()) screen.draw(scene, *eye, eye->viewport);
+    const gl::target& finished = screen.finish();
+
+    const vec2 size{input::screen_size()};
+    mat4 to_clip = glm::ortho(0.0f, size.x, 0.0f, size.y);
+    to_clip[2][2] = 0;
+    draw_batches(screen_batches(input::screen_size()), to_clip, false);
+    return finished;
+}
+
+}  // namespace
+
+void draw_into_window() {
+    gl::adopt_window_context();
+}
+
+draw_figures draw_frame() {
+    if (!gl::open_device()) return {};
+    const gl::target& finished = draw_screen();
+    if (gl::device().has_window) finished.copy_to_window();
+    return gl::figures;
+}
+
+image capture_screen() {
+    return gl::open_device() ? draw_screen().read() : image{input::screen_size().x, input::screen_size().y, black};
+}
+
+void finish_drawing() {
+    if (gl::open_device()) glFinish();
+}
+
+image camera::take_picture(ivec2 size, int samples) const {
+    size = glm::max(size, 1);
+    if (!gl::open_device()) return {size.x, size.y, black};
+    gl::delete_unused();
+    const scenery scene = survey_scenery();
+    canvas picture;
+    picture.begin(size, samples);
+    picture.draw(scene, *this, {0, 0, 1, 1});
+    return picture.finish().read();
+}
+
+}  // namespace talvik

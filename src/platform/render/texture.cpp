@@ -1,0 +1,65 @@
+#include "platform/render/texture.h"
+
+#include "platform/render/texture_data.h"
+#include "platform/storage/assets.h"
+
+namespace talvik {
+
+void texture_data::mark_stale(int first_row, int end_row) {
+    const bool was_fresh = stale_first_row >= stale_end_row;
+    stale_first_row = std::max(0, was_fresh ? first_row : std::min(stale_first_row, first_row));
+    stale_end_row = std::min(size.y, was_fresh ? end_row : std::max(stale_end_row, end_row));
+}
+
+texture::texture(image picture) : data_(std::make_shared<texture_data>()) {
+    replace(std::move(picture));
+}
+
+texture texture::load(std::string_view name) {
+    static name_map<texture> loaded;
+    if (name.empty()) return {};
+    if (const auto known = loaded.find(name); known != loaded.end()) return known->second;
+    if (!asset_exists(name, image::ending)) {
+        log_warning("there is no picture \"{}\"", name);
+        return {};
+    }
+    texture added;
+    added.data_ = std::make_shared<texture_data>();
+    added.data_->name = name;
+    return loaded[std::string{name}] = added;
+}
+
+const std::string& texture::name() const {
+    static const std::string none;
+    return data_ ? data_->name : none;
+}
+
+ivec2 texture::size() const {
+    if (!data_) return ivec2{1};
+    if (data_->size.x == 0 && !data_->name.empty()) {
+        const asset<image> decoded = decode_asset<image>(data_->name);
+        data_->size = decoded ? ivec2{decoded->width, decoded->height} : ivec2{1};
+    }
+    return data_->size;
+}
+
+void texture::replace(image picture) const {
+    if (!data_ || !data_->name.empty()) return;
+    data_->picture = std::move(picture);
+    data_->size = {data_->picture.width, data_->picture.height};
+    data_->mark_stale(0, data_->size.y);
+}
+
+void texture::paste(const image& patch, int left, int top) const {
+    if (!data_ || !data_->name.empty()) return;
+    data_->picture.paste(patch, left, top);
+    data_->mark_stale(top, top + patch.height);
+}
+
+void texture::from_json(const json& source, read_context&) {
+    const std::string name = source.is_null() ? "" : source.as_text();
+    if (!name.empty() && !asset_exists(name, image::ending)) detail::refuse_name("picture", name);
+    *this = load(name);
+}
+
+}  // namespace talvik

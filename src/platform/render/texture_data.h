@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/render/device/context.h"
+#include "platform/render/texture.h"
+
+namespace talvik {
+
+// What the copies of a `texture` share.
+struct texture_data {
+    void mark_stale(int first_row, int end_row);
+
+    std::string name;  // of an asset, which is decoded when it is needed and not kept
+    image picture;     // of any other
+    ivec2 size{0};     // 0 until known
+
+    gl::name uploaded;
+    ivec2 uploaded_size{0};
+    int stale_first_row = 0;
+    int stale_end_row = 0;
+    bool has_mipmaps = false;
+};
+
+}  // namespace talvik
