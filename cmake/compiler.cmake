@@ -10,6 +10,8 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 # No fused multiply-add: the game clock and replays depend on every float being rounded the same way everywhere.
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -ffp-contract=off)
 # Vectors start at zero. That gives them a copy constructor, though they are as cheap to copy as ever.
+# Clang 19 reports a deprecated call inside the stable sort of libstdc++ 12.
+add_compile_options(-Wno-deprecated-declarations)
 add_compile_definitions(GLM_FORCE_CTOR_INIT)
 add_compile_options(-Wno-range-loop-construct)
 include_directories(src)

@@ -1,7 +1,5 @@
 #include "app/boot.h"
 
-#include <malloc.h>
-
 #include <CLI/CLI.hpp>
 
 #include "platform/core/log.h"
@@ -12,16 +10,6 @@
 #include "platform/storage/files.h"
 
 namespace talvik {
-namespace {
-
-// Software GL allocates and frees large blocks in every frame; handing them back to the system each time more than
-// doubles the cost of a picture.
-void keep_freed_memory() {
-    mallopt(M_TRIM_THRESHOLD, 1 << 30);
-    mallopt(M_TOP_PAD, 64 << 20);
-}
-
-}  // namespace
 
 void add_boot_options(CLI::App& command_line, boot_options& options) {
     const auto read_size = [&options](const std::string& text) {
@@ -46,7 +34,6 @@ std::optional<int> parse_command_line(CLI::App& command_line, int argc, char** a
 }
 
 void boot(const boot_options& options) {
-    keep_freed_memory();
     if (!options.data_dir.empty()) user_files::set_folder(options.data_dir);
     input::set_touch_mode(options.touch);
     seed_random(options.seed);

@@ -7,6 +7,7 @@
 #include "platform/audio/device.h"
 #include "platform/core/log.h"
 #include "platform/input/window.h"
+#include "platform/render/renderer.h"
 #include "platform/scene/loop.h"
 #include "platform/scene/pacer.h"
 
@@ -17,10 +18,12 @@ using real_clock = std::chrono::steady_clock;
 using real_seconds = std::chrono::duration<double>;
 
 void show_picture(window& screen) {
-    screen.present(true);
+    draw_frame();
+    screen.present(quality.vertical_sync);
 }
 
 void play(window& screen) {
+    draw_into_window();
     frame_pacer pacer;
     auto last = real_clock::now();
     while (screen.poll() && !quit_requested()) {

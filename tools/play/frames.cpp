@@ -6,6 +6,7 @@
 #include <numeric>
 
 #include "platform/core/log.h"
+#include "platform/render/renderer.h"
 #include "platform/scene/loop.h"
 #include "platform/scene/query.h"
 #include "platform/scene/spawn.h"
@@ -41,6 +42,13 @@ int peak_resident_mib() {
     return static_cast<int>(usage.ru_maxrss / 1024);
 }
 
+void draw() {
+    const draw_figures figures = draw_frame();
+    finish_drawing();
+    most_triangles = std::max(most_triangles, figures.triangles);
+    most_draws = std::max(most_draws, figures.draws);
+}
+
 }  // namespace
 
 void draw_every_frame() {
@@ -52,6 +60,7 @@ void advance(int frames) {
         const bool loads_level = level_pending();
         const float took = milliseconds_for(run_frame);
         if (!loads_level) logic_times.push_back(took);
+        if (drawing) draw_times.push_back(milliseconds_for(draw));
     }
 }
 

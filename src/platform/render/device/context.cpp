@@ -2,6 +2,7 @@
 
 #include <epoxy/egl.h>
 #include <epoxy/gl.h>
+#include <malloc.h>
 
 #include "platform/core/log.h"
 
@@ -25,6 +26,13 @@ bool make_context_without_window() {
     return context != EGL_NO_CONTEXT && eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, context);
 }
 
+// Software GL allocates and frees large blocks in every frame; handing them back to the system each time more than
+// doubles the cost of a picture.
+void keep_freed_memory() {
+    mallopt(M_TRIM_THRESHOLD, 1 << 30);
+    mallopt(M_TOP_PAD, 64 << 20);
+}
+
 std::optional<device_info> start_device() {
     if (!window_is_current && !make_context_without_window()) {
         log_warning("cannot draw: OpenGL ES 3.0 is not available without a window");
@@ -35,6 +43,7 @@ std::optional<device_info> start_device() {
                      .software = renderer.starts_with("llvmpipe") || renderer.starts_with("softpipe")};
     glGetIntegerv(GL_MAX_SAMPLES, &info.max_samples);
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &info.max_texture_size);
+    if (info.software) keep_freed_memory();
     glDisable(GL_DITHER);
     glDepthFunc(GL_LEQUAL);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);  // every shader writes colour times opacity
