@@ -23,7 +23,8 @@ clip("SitKiss", {0: KNEELING, 1.6: FACING})
 
 
 def turned_left(lean):
-    return SEATED.but(pelvis=(0, -6, 0), spine=(0, -16, 0.6 * lean), chest=(0, -20, 0.4 * lean), neck=(-0.5 * lean, -20, 0), head=(-0.5 * lean, -28, 0))
+    return SEATED.but(pelvis=(3, 0, 0.15 * lean), spine=(0, 0, 0.85 * lean), chest=(0, -36, 0), neck=(-0.5 * lean, -22, 0),
+                      head=(-0.5 * lean, -32, 0))
 
 
 SIDE_BY_SIDE = reaching(turned_left, 0, BENCH_DISTANCE)
