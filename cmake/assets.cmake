@@ -18,7 +18,18 @@ add_custom_target(art
   COMMAND ${PYTHON} ${PROJECT_SOURCE_DIR}/art/bake.py --out ${assets}
   COMMENT "Baking the art" USES_TERMINAL VERBATIM)
 
-add_custom_target(assets ALL DEPENDS data art)
+# It needs only the renderer, so that a change to the game does not hold up the assets.
+file(GLOB icon_sources CONFIGURE_DEPENDS tools/icons/*.cpp)
+add_executable(talvik-icons ${icon_sources})
+talvik_target(talvik-icons)
+link_whole(talvik-icons platform_render)
+target_include_directories(talvik-icons PRIVATE tools)
+
+add_custom_target(icons
+  COMMAND talvik-icons --style ${PROJECT_SOURCE_DIR}/tools/icons/studio.cpp
+  DEPENDS data art COMMENT "Drawing the item icons" VERBATIM)
+
+add_custom_target(assets ALL DEPENDS icons)
 
 target_compile_definitions(talvik-check PRIVATE TALVIK_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
 add_custom_target(content_check ALL COMMAND talvik-check DEPENDS assets COMMENT "Checking the content" VERBATIM)

@@ -8,35 +8,64 @@ def sitting(coat, belly, ear, muzzle="ink"):
     """A round animal, 7 cm to the top of its head. `ear` is the right one, standing on the origin."""
     body = sphere((2.1, 2.3, 1.9), coat, 8).move(y=2.1) + bead((1.4, 1.6, 0.9), belly).move(0, 2, 1.2)
     paws = bead((0.7, 0.5, 1), coat).move(1.3, 0.45, 1.3) + bead((0.5, 0.8, 0.55), coat).move(1.3, 2.7, 1.5)
-    face = join(eyes(2.1, 0.36).move(0, 0.2, 1.85), bead((0.9, 0.65, 0.6), belly).move(0, -0.55, 1.75), speck(0.28, muzzle).move(0, -0.3, 2.3))
+    face = join(
+        eyes(2.1, 0.36).move(0, 0.2, 1.85),
+        bead((0.9, 0.65, 0.6), belly).move(0, -0.55, 1.75),
+        speck(0.28, muzzle).move(0, -0.3, 2.3),
+    )
     head = sphere((2.4, 2, 2.1), coat, 10) + face + ear.turn(z=-18).move(1.3, 1.4).mirror()
     return body + paws.mirror() + head.move(y=5.2)
 
 
 def pointed_ear(coat, height):
-    return cone(0.95, height, coat, 5).scale(z=0.6) + cone(0.55, height * 0.7, "pink", 4).scale(z=0.4).move(0, 0.1, 0.35)
+    return cone(0.95, height, coat, 5).scale(z=0.6) + cone(0.55, height * 0.7, "pink", 4).scale(z=0.4).move(
+        0, 0.1, 0.35
+    )
 
 
 def round_ear(coat, height):
-    return (bead((0.8, height, 0.45), coat) + bead((0.45, height * 0.7, 0.25), "pink").move(z=0.28)).move(y=height * 0.6)
+    return (bead((0.8, height, 0.45), coat) + bead((0.45, height * 0.7, 0.25), "pink").move(z=0.28)).move(
+        y=height * 0.6
+    )
 
 
 def tail(coat, tip, radii):
-    return sweep(spline([(0, 0.8, -1.4), (1.8, 1, -2.4), (3, 2.6, -1.8), (3, 4.4, -1.4)], 2), radii, sides=6).gradient(coat, coat, coat, tip)
+    return sweep(spline([(0, 0.8, -1.4), (1.8, 1, -2.4), (3, 2.6, -1.8), (3, 4.4, -1.4)], 2), radii, sides=6).gradient(
+        coat, coat, coat, tip
+    )
 
 
 WHISKERS = join(rod((1.3, 4.7, 1.8), (3, y, 1.7), 0.06, "white", 3) for y in (4.3, 5)).mirror()
 FIGURES = {
-    "cat_figure": (sitting("grey", "white", pointed_ear("slate", 1.8), "pink") + tail("grey", "white", 0.45) + WHISKERS,),
+    "cat_figure": (
+        sitting("grey", "white", pointed_ear("slate", 1.8), "pink") + tail("grey", "white", 0.45) + WHISKERS,
+    ),
     "rabbit_figure": (sitting("white", "blush", round_ear("white", 2.1), "rose") + bead(0.8, "white").move(0, 1, -2),),
     "bear_figure": (sitting("walnut", "birch", round_ear("walnut", 0.8)),),
-    "fox_figure": (sitting("orange", "white", pointed_ear("orange", 2.5)) + tail("orange", "white", (0.5, 1.2, 1.2, 0.2)),),
-    "frog_figure": (join(sphere((2.8, 2.4, 2.4), "grass").move(y=2.2), bead((1.9, 1.3, 1), "butter").move(0, 1.5, 1.5),
-                         (bead(1, "grass").move(1.3, 4.4, 0.7) + bead((1, 0.6, 1.4), "leaf").move(2.3, 0.5, 0.9)).mirror(),
-                         eyes(2.6, 0.45).move(0, 4.5, 1.55), sweep(arc((1.2, 0.5), 200, 340, 4, (0, 3.5)), 0.1, "pine", 3).move(z=2.2)),),
-    "penguin_figure": (join(sphere((2.4, 3.3, 2.2), "denim").move(y=3.2), sphere((1.8, 2.5, 1.4), "white", 8).move(0, 3.1, 1),
-                            (bead((0.4, 1.6, 0.9), "navy").turn(z=25).move(2.5, 2.8) + bead((0.8, 0.3, 1.1), "orange").move(1, 0.3, 1.4)).mirror(),
-                            eyes(1.5, 0.28).move(0, 4.5, 2.05), cone(0.45, 0.9, "orange", 5).turn(90).move(0, 3.9, 2.2)),),
+    "fox_figure": (
+        sitting("orange", "white", pointed_ear("orange", 2.5)) + tail("orange", "white", (0.5, 1.2, 1.2, 0.2)),
+    ),
+    "frog_figure": (
+        join(
+            sphere((2.8, 2.4, 2.4), "grass").move(y=2.2),
+            bead((1.9, 1.3, 1), "butter").move(0, 1.5, 1.5),
+            (bead(1, "grass").move(1.3, 4.4, 0.7) + bead((1, 0.6, 1.4), "leaf").move(2.3, 0.5, 0.9)).mirror(),
+            eyes(2.6, 0.45).move(0, 4.5, 1.55),
+            sweep(arc((1.2, 0.5), 200, 340, 4, (0, 3.5)), 0.1, "pine", 3).move(z=2.2),
+        ),
+    ),
+    "penguin_figure": (
+        join(
+            sphere((2.4, 3.3, 2.2), "denim").move(y=3.2),
+            sphere((1.8, 2.5, 1.4), "white", 8).move(0, 3.1, 1),
+            (
+                bead((0.4, 1.6, 0.9), "navy").turn(z=25).move(2.5, 2.8)
+                + bead((0.8, 0.3, 1.1), "orange").move(1, 0.3, 1.4)
+            ).mirror(),
+            eyes(1.5, 0.28).move(0, 4.5, 2.05),
+            cone(0.45, 0.9, "orange", 5).turn(90).move(0, 3.9, 2.2),
+        ),
+    ),
 }
 
 
@@ -53,8 +82,13 @@ SQUIRREL_SIZE = 2
 def squirrel(coat):
     acorn = bead((0.7, 0.85, 0.7), "oak") + bead((0.8, 0.45, 0.8), "bark").move(y=0.5)
     body = sitting(coat, "cream", pointed_ear(coat, 2.2)) + acorn.move(0, 2.8, 2.1)
-    brush = sweep(spline([(0, 0.9, -1.4), (0, 2.2, -3.4), (0, 5.5, -3.6), (0, 7.6, -4.6), (0, 6.8, -6.4)], 2), (0.6, 1.5, 2, 1.7, 0.4),
-                  sides=7, up=(1, 0, 0), smooth=180).gradient(darker(coat, 0.1), lighter(coat))
+    brush = sweep(
+        spline([(0, 0.9, -1.4), (0, 2.2, -3.4), (0, 5.5, -3.6), (0, 7.6, -4.6), (0, 6.8, -6.4)], 2),
+        (0.6, 1.5, 2, 1.7, 0.4),
+        sides=7,
+        up=(1, 0, 0),
+        smooth=180,
+    ).gradient(darker(coat, 0.1), lighter(coat))
     brush = brush.bind(lambda x, y, z: {TAIL_BONES[min(2, max(0, int(y / 2.8)))]: 1})
     tip = Node(TAIL_BONES[2], position=(0, 0.055, -0.005))
     bones = Node(TAIL_BONES[0], Node(TAIL_BONES[1], tip, position=(0, 0.04, -0.04)), position=(0, 0.018, -0.028))
@@ -63,6 +97,11 @@ def squirrel(coat):
 
 @item("bat", "pf_bat")
 def bat():
-    wing = extrude([(1.4, 3.8), (4.5, 6.2), (7.6, 3.6), (6, 3.4), (5.4, 1.8), (3.9, 2.6), (2.9, 1.2), (1.4, 1.8)], 0.25, "plum")
+    wing = extrude(
+        [(1.4, 3.8), (4.5, 6.2), (7.6, 3.6), (6, 3.4), (5.4, 1.8), (3.9, 2.6), (2.9, 1.2), (1.4, 1.8)], 0.25, "plum"
+    )
     arm = sweep([(1.4, 3.8), (4.5, 6.2), (7.6, 3.6)], 0.22, "charcoal", 4)
-    return (sitting("#7d6f96", "lavender", pointed_ear("#7d6f96", 2.8).scale(x=1.4), "rose") + (wing + arm).turn(y=12).mirror()).scale(1.6)
+    return (
+        sitting("#7d6f96", "lavender", pointed_ear("#7d6f96", 2.8).scale(x=1.4), "rose")
+        + (wing + arm).turn(y=12).mirror()
+    ).scale(1.6)

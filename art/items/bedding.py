@@ -4,7 +4,7 @@ from math import cos, pi, sin
 
 import numpy as np
 
-from items.common import bead, eyes, heart, item, items, puff
+from items.common import bead, eyes, heart, items, puff
 from kit import Material, Node, arc, box, circle, join, loft, mix, model, rod, sphere, spline, star, sweep
 from props.points import point
 
@@ -28,10 +28,13 @@ def pillow_weights(x, y, z):
 @model("items/hug_pillow", ao=0.5)
 def hug_pillow():
     """Upright and centred. It bends at the middle to follow its carrier's legs, and nods."""
+
     def ring(along):
         fullness = (1 - abs(along) ** 6) ** 0.6
-        return [(x * (1 - 0.06 * cos(along * pi / 2)), along * (PILLOW_HEIGHT / 2 + 0.4 * x * x * along ** 4), z * fullness)
-                for x, z in circle((PILLOW_WIDTH / 2, PILLOW_DEPTH / 2), 14)]
+        return [
+            (x * (1 - 0.06 * cos(along * pi / 2)), along * (PILLOW_HEIGHT / 2 + 0.4 * x * x * along**4), z * fullness)
+            for x, z in circle((PILLOW_WIDTH / 2, PILLOW_DEPTH / 2), 14)
+        ]
 
     shape = loft([ring(sin(angle)) for angle in np.linspace(-pi / 2, pi / 2, 17)], caps=False, smooth=180)
     upper = Node("pbone.001", Node("pbone.003", position=(0, PILLOW_NECK, 0)), rotation=(90, 0, 0))
@@ -53,9 +56,17 @@ def pillow_cover():
 def quilt(fabric, trim):
     """Its origin is the middle of the mattress's top."""
     side, foot, head = MATTRESS_WIDTH / 2, MATTRESS_LENGTH / 2, 0.55 - MATTRESS_LENGTH / 2
-    across = [(-side - 0.04, -0.2), (-side - 0.03, 0), *((z, 0.035) for z in np.linspace(0.04 - side, side - 0.04, 7)),
-              (side + 0.03, 0), (side + 0.04, -0.2)]
-    rows = [[(x, y + 0.008 * ((i + j) % 2), z) for j, (z, y) in enumerate(across)] for i, x in enumerate(np.linspace(head, foot, 9))]
+    across = [
+        (-side - 0.04, -0.2),
+        (-side - 0.03, 0),
+        *((z, 0.035) for z in np.linspace(0.04 - side, side - 0.04, 7)),
+        (side + 0.03, 0),
+        (side + 0.04, -0.2),
+    ]
+    rows = [
+        [(x, y + 0.008 * ((i + j) % 2), z) for j, (z, y) in enumerate(across)]
+        for i, x in enumerate(np.linspace(head, foot, 9))
+    ]
     rows.append([(foot + 0.03, min(y, -0.12), z) for z, y in across])
     cloth = loft(rows, closed=False, smooth=180).map_uv(lambda x, y, z: (x / 0.7, (z - np.sign(z) * min(y, 0)) / 0.7))
     fold = sweep([(head, y + 0.005, z) for z, y in across], 1, trim, section=circle((0.022, 0.11), 8), up=(1, 0, 0))
@@ -65,11 +76,20 @@ def quilt(fabric, trim):
 CLOUD = spline([(-22, -8), (0, -11), (22, -8), (21, 3), (13, 5), (8, 14), (-3, 14), (-8, 7), (-19, 5)], 3, closed=True)
 
 
-@items("obj_cushion", {"heart_cushion": (heart(40, 24), "rose"), "cloud_cushion": (CLOUD, "white"),
-                       "star_cushion": (spline(star(22, 13), 2, closed=True), "yellow")})
+@items(
+    "obj_cushion",
+    {
+        "heart_cushion": (heart(40, 24), "rose"),
+        "cloud_cushion": (CLOUD, "white"),
+        "star_cushion": (spline(star(22, 13), 2, closed=True), "yellow"),
+    },
+)
 def cushion(outline, colour):
-    face = join(eyes(9, 1.1), bead((1.8, 1, 0.5), "blush").move(7, -2.2, -0.3).mirror(),
-                sweep(arc(1.8, 200, 340, 4, (0, -1)), 0.3, "ink", 3).move(z=0.5))
+    face = join(
+        eyes(9, 1.1),
+        bead((1.8, 1, 0.5), "blush").move(7, -2.2, -0.3).mirror(),
+        sweep(arc(1.8, 200, 340, 4, (0, -1)), 0.3, "ink", 3).move(z=0.5),
+    )
     return (puff(outline, 14, colour) + face.move(z=6.6)).grounded()
 
 
@@ -79,9 +99,13 @@ def drape(colours, inner_edge):
     columns = np.linspace(0, 1, folds * 4 + 1)
 
     def strip(part):
-        rows = [[(outer_edge + (inner_edge - outer_edge) * t, y, 0.09 + fullness * sin(t * folds * 2 * pi))
-                 for t in columns[part * 2:part * 2 + 3]]
-                for y, fullness in ((CURTAIN_HEM, 0.04), (CURTAIN_HEM + 0.16, 0.04), (CURTAIN_RAIL - 0.03, 0.02))]
+        rows = [
+            [
+                (outer_edge + (inner_edge - outer_edge) * t, y, 0.09 + fullness * sin(t * folds * 2 * pi))
+                for t in columns[part * 2 : part * 2 + 3]
+            ]
+            for y, fullness in ((CURTAIN_HEM, 0.04), (CURTAIN_HEM + 0.16, 0.04), (CURTAIN_RAIL - 0.03, 0.02))
+        ]
         return loft(rows, colours[part % 2], closed=False, smooth=180)
 
     cloth = join(strip(part) for part in range(folds * 2))
@@ -96,6 +120,9 @@ def curtains(colours):
     drawn, open_ = drape(colours, 0), drape(colours, WINDOW_WIDTH / 2 - 0.22)
     cloth = open_.replace(morphs={"drawn": drawn.points - open_.points}).both_sides()
     end = WINDOW_WIDTH / 2 + 0.24
-    rail = join(rod((0, 0, 0.09), (end, 0, 0.09), 0.016, "oak"), sphere(0.035, "oak", 8).move(end, 0, 0.09),
-                rod((end - 0.04, 0, 0), (end - 0.04, 0, 0.09), 0.012, "oak")).move(y=CURTAIN_RAIL)
+    rail = join(
+        rod((0, 0, 0.09), (end, 0, 0.09), 0.016, "oak"),
+        sphere(0.035, "oak", 8).move(end, 0, 0.09),
+        rod((end - 0.04, 0, 0), (end - 0.04, 0, 0.09), 0.012, "oak"),
+    ).move(y=CURTAIN_RAIL)
     return Node("obj_curtains", (rail + cloth).mirror(), point("curtains", size=(1.2, 1.6, 0.9), center=(0, 0.8, 0.45)))

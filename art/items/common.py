@@ -20,22 +20,27 @@ def item(name, root=None, *arguments, pose=None):
     the arguments and returns meshes, and nodes in metres. `pose` turns the model for its icon.
     The game replaces the first material, so the first mesh must be a plain one.
     """
+
     def declare(draw):
         @model(name if "/" in name else "items/" + name, ao=0.8)
         def build():
             node = Node(root or name.rpartition("/")[2], draw(*arguments))
             node.mesh = node.mesh.scale(CM)
             return node.anchor("icon_pose", rotation=pose) if pose else node
+
         return draw
+
     return declare
 
 
 def items(root, variants, **options):
     """Declares a model for each entry of a table of names and arguments."""
+
     def declare(draw):
         for name, arguments in variants.items():
             item(name, root, *arguments, **options)(draw)
         return draw
+
     return declare
 
 
@@ -49,16 +54,24 @@ def bead(radius, colour):
 
 
 def dome(radius, height, colour, sides=12):
-    return lathe([(radius, 0), (radius * 0.87, height * 0.55), (radius * 0.5, height * 0.9), (0, height)],
-                 colour, sides, smooth=180)
+    return lathe(
+        [(radius, 0), (radius * 0.87, height * 0.55), (radius * 0.5, height * 0.9), (0, height)],
+        colour,
+        sides,
+        smooth=180,
+    )
 
 
 def scatter(mesh, count, radius, height=0, seed=1):
     """Copies spread evenly over a disc, or over a dome of that height, each turned at random."""
     chance = random.Random(seed)
     shares = [sqrt((i + 0.5) / count) * 0.85 for i in range(count)]
-    return join(mesh.turn(y=chance.uniform(0, 360)).move(0, height * sqrt(1 - share ** 2), radius * share)
-                .turn(y=i * GOLDEN_ANGLE + seed * 40) for i, share in enumerate(shares))
+    return join(
+        mesh.turn(y=chance.uniform(0, 360))
+        .move(0, height * sqrt(1 - share**2), radius * share)
+        .turn(y=i * GOLDEN_ANGLE + seed * 40)
+        for i, share in enumerate(shares)
+    )
 
 
 def leaf(length, width, colour="leaf"):
@@ -77,8 +90,9 @@ def heart(width, points=16):
 def puff(outline, depth, colour):
     """A stuffed shape, from an outline in the XY plane that surrounds the origin."""
     layers = [(0, -0.5), (0.55, -0.44), (0.88, -0.24), (1, 0), (0.88, 0.24), (0.55, 0.44), (0, 0.5)]
-    return loft([[(x * size, y * size, z * depth) for x, y in outline] for size, z in layers], colour,
-                caps=False, smooth=180)
+    return loft(
+        [[(x * size, y * size, z * depth) for x, y in outline] for size, z in layers], colour, caps=False, smooth=180
+    )
 
 
 def patch(outline, colour):
@@ -98,8 +112,10 @@ def wrapped(mesh, radius):
 
 def gores(profile, colours, count, steps=2):
     """A lathe whose segments take the colours in turn, like a beach ball."""
-    return join(lathe(profile, colours[i % len(colours)], steps, start=360 * i / count, end=360 * (i + 1) / count)
-                for i in range(count)).smooth(60)
+    return join(
+        lathe(profile, colours[i % len(colours)], steps, start=360 * i / count, end=360 * (i + 1) / count)
+        for i in range(count)
+    ).smooth(60)
 
 
 def eyes(apart, radius, colour="ink"):

@@ -13,34 +13,68 @@ def standing(name, *parts, height=1.2):
 
 @model("items/tomato_plant")
 def tomato_plant():
-    stem = sweep(spline([(0, 0.25, 0), (0.04, 0.55, 0.02), (-0.03, 0.85, 0.02), (0.02, 1.12, 0)], 2), (0.014, 0.007), "leaf", 4)
-    sprig = join(leaf(0.16, 0.09).move(z=0.1), leaf(0.13, 0.07).turn(y=55).move(z=0.08).mirror(), rod((0, 0, 0), (0, 0, 0.11), 0.005, "leaf", 3))
+    stem = sweep(
+        spline([(0, 0.25, 0), (0.04, 0.55, 0.02), (-0.03, 0.85, 0.02), (0.02, 1.12, 0)], 2), (0.014, 0.007), "leaf", 4
+    )
+    sprig = join(
+        leaf(0.16, 0.09).move(z=0.1),
+        leaf(0.13, 0.07).turn(y=55).move(z=0.08).mirror(),
+        rod((0, 0, 0), (0, 0, 0.11), 0.005, "leaf", 3),
+    )
     fruit = join(tomato_fruit()).scale(CM * 1.3)
-    return standing("obj_plant", flower_pot(0.21, 0.3), stem, rod((0, 0.25, -0.03), (0, 1.25, -0.03), 0.01, "birch", 4),
-                    [sprig.scale(1.25 - i * 0.04).turn(-20, i * 137).move(y=0.4 + i * 0.055) for i in range(14)],
-                    [fruit.move(place) for place in ((0.1, 0.52, 0.1), (-0.1, 0.7, 0.1), (0.07, 0.88, 0.09))])
+    return standing(
+        "obj_plant",
+        flower_pot(0.21, 0.3),
+        stem,
+        rod((0, 0.25, -0.03), (0, 1.25, -0.03), 0.01, "birch", 4),
+        [sprig.scale(1.25 - i * 0.04).turn(-20, i * 137).move(y=0.4 + i * 0.055) for i in range(14)],
+        [fruit.move(place) for place in ((0.1, 0.52, 0.1), (-0.1, 0.7, 0.1), (0.07, 0.88, 0.09))],
+    )
 
 
 @model("items/mandarin_tree", "denim", ("pine", "leaf"), "orange")
 @model("items/apple_tree", "cream", ("leaf", "lime"), "red")
 def fruit_tree(pot, greens, fruit):
-    clumps = [sphere(0.21, sides=8).move(0, 1.08 + 0.06 * (i % 2), 0.17).turn(y=72 * i) for i in range(5)] + [sphere(0.24, sides=8).move(y=1.3)]
+    clumps = [sphere(0.21, sides=8).move(0, 1.08 + 0.06 * (i % 2), 0.17).turn(y=72 * i) for i in range(5)] + [
+        sphere(0.24, sides=8).move(y=1.3)
+    ]
     crown = join(clumps).roughen(0.02, smooth=180).gradient(*greens)
-    fruits = [sphere(0.042, fruit, 7).move(0, 1.0 + 0.042 * i, 0.35 - 0.0016 * i * i).turn(y=137 * i) for i in range(11)]
-    return standing("obj_plant", flower_pot(0.24, 0.36, pot), sweep([(0, 0.3, 0), (0.025, 0.65, 0), (0, 1, 0)], (0.035, 0.022), "bark"), crown, fruits)
+    fruits = [
+        sphere(0.042, fruit, 7).move(0, 1.0 + 0.042 * i, 0.35 - 0.0016 * i * i).turn(y=137 * i) for i in range(11)
+    ]
+    return standing(
+        "obj_plant",
+        flower_pot(0.24, 0.36, pot),
+        sweep([(0, 0.3, 0), (0.025, 0.65, 0), (0, 1, 0)], (0.035, 0.022), "bark"),
+        crown,
+        fruits,
+    )
 
 
 @model("items/house_plant")
 def house_plant():
-    leaves = [leaf(0.38 - i * 0.008, 0.2, "pine" if i % 3 else "leaf").move(z=0.03).turn(-20 - i * 2.4, i * 137).move(y=0.5 + i * 0.048) for i in range(18)]
-    return standing("obj_plant", flower_pot(0.2, 0.36, "white"), rod((0, 0.3, 0), (0, 1.36, 0), (0.018, 0.008), "moss"), leaves)
+    leaves = [
+        leaf(0.38 - i * 0.008, 0.2, "pine" if i % 3 else "leaf")
+        .move(z=0.03)
+        .turn(-20 - i * 2.4, i * 137)
+        .move(y=0.5 + i * 0.048)
+        for i in range(18)
+    ]
+    return standing(
+        "obj_plant", flower_pot(0.2, 0.36, "white"), rod((0, 0.3, 0), (0, 1.36, 0), (0.018, 0.008), "moss"), leaves
+    )
 
 
 @model("items/floor_lamp")
 def floor_lamp():
     shade = lathe([(0.27, 1.25), (0.26, 1.28, "butter"), (0.17, 1.58)], "coral", 16).both_sides()
-    return standing("obj_lamp", rod((0, 0, 0.25), (0, 1.25, 0.02), (0.013, 0.018), "oak").around(3).grounded(), cylinder(0.045, 0.1, "gold", 8).move(y=1.17),
-                    (shade + sphere(0.05, "white", 6).move(y=1.38)).material(GLOW), height=1.5)
+    return standing(
+        "obj_lamp",
+        rod((0, 0, 0.25), (0, 1.25, 0.02), (0.013, 0.018), "oak").around(3).grounded(),
+        cylinder(0.045, 0.1, "gold", 8).move(y=1.17),
+        (shade + sphere(0.05, "white", 6).move(y=1.38)).material(GLOW),
+        height=1.5,
+    )
 
 
 def frame(width, height, wood, backing):
@@ -59,19 +93,35 @@ def framed_print(name, width, height, wood):
 def pinboard():
     def note(x, y, width, height, colour, tilt):
         lines = bar(width * 0.7, 0.006, "slate").move(0, height * 0.15, 0.002).repeat(3, (0, -height * 0.18, 0))
-        return join(bar(width, height, colour), lines, bead(0.011, "red").move(0, height * 0.4, 0.006)).turn(z=tilt).move(x, y, 0.019)
+        return (
+            join(bar(width, height, colour), lines, bead(0.011, "red").move(0, height * 0.4, 0.006))
+            .turn(z=tilt)
+            .move(x, y, 0.019)
+        )
 
-    return (frame(0.82, 0.58, "birch", "caramel"), note(0.24, 0.06, 0.2, 0.28, "white", 3), note(0.02, 0.14, 0.12, 0.12, "butter", -8),
-            note(-0.25, -0.15, 0.13, 0.13, "mint", 7), note(-0.02, -0.12, 0.2, 0.1, "blush", 5),
-            quad(0.2, 0.135, "items/prints/hills").turn(z=-6).move(-0.22, 0.11, 0.019))
+    return (
+        frame(0.82, 0.58, "birch", "caramel"),
+        note(0.24, 0.06, 0.2, 0.28, "white", 3),
+        note(0.02, 0.14, 0.12, 0.12, "butter", -8),
+        note(-0.25, -0.15, 0.13, 0.13, "mint", 7),
+        note(-0.02, -0.12, 0.2, 0.1, "blush", 5),
+        quad(0.2, 0.135, "items/prints/hills").turn(z=-6).move(-0.22, 0.11, 0.019),
+    )
 
 
 @model("items/bunting", ao=0)
 def bunting():
     def garland(height, colours):
         xs = [0.135 * (i - 3) for i in range(7)]
-        flags = [patch([(-0.06, 0), (0.06, 0), (0, -0.15)], colours[i % len(colours)]).both_sides().turn(z=x * 55).move(x, x * x / 2)
-                 for i, x in enumerate(xs)]
-        return join(flags, sweep([(x, x * x / 2) for x in (-0.49, *xs, 0.49)], 0.005, "linen", 3)).move(0, height, 0.015)
+        flags = [
+            patch([(-0.06, 0), (0.06, 0), (0, -0.15)], colours[i % len(colours)])
+            .both_sides()
+            .turn(z=x * 55)
+            .move(x, x * x / 2)
+            for i, x in enumerate(xs)
+        ]
+        return join(flags, sweep([(x, x * x / 2) for x in (-0.49, *xs, 0.49)], 0.005, "linen", 3)).move(
+            0, height, 0.015
+        )
 
     return garland(0.4, ("coral", "butter", "teal", "white")), garland(0.17, ("sky", "rose", "white", "yellow"))

@@ -12,7 +12,9 @@ BALL_RADIUS = 12  # cm; fits between the hands
 
 def seat(name, height, length):
     """Off until the float is put down."""
-    return Node(name, position=(0, height, 0), tag="tag_bench", active=False).box_collider((1.1, 1, length), is_trigger=True)
+    return Node(name, position=(0, height, 0), tag="tag_bench", active=False).box_collider(
+        (1.1, 1, length), is_trigger=True
+    )
 
 
 def ring(colour):
@@ -27,17 +29,42 @@ def swim_ring():
 @item("double_swim_ring", "pf_swimring2", pose=(20, 60, 15))
 def double_swim_ring():
     handle = sweep(arc(5, 0, 180, 4), 1.2, "navy", 4).turn(y=90).move(RING_RADIUS, RING_TUBE - 1, 40)
-    return ring("yellow").move(z=40), ring("aqua").move(z=-40), handle.mirror("xz"), seat("trigger_swimring2", RING_SEAT, 1.9)
+    return (
+        ring("yellow").move(z=40),
+        ring("aqua").move(z=-40),
+        handle.mirror("xz"),
+        seat("trigger_swimring2", RING_SEAT, 1.9),
+    )
 
 
 @item("dolphin_float", "pf_dolphin", pose=(-20, 60, 0))
 def dolphin_float():
-    profile = [(0, -92), (6, -86), (12, -65), (20, -35), (24, 0), (26, 30), (24, 50), (16, 66), (8, 72), (6, 84), (0, 88)]
+    profile = [
+        (0, -92),
+        (6, -86),
+        (12, -65),
+        (20, -35),
+        (24, 0),
+        (26, 30),
+        (24, 50),
+        (16, 66),
+        (8, 72),
+        (6, 84),
+        (0, 88),
+    ]
     body = lathe(profile, sides=12, smooth=180).turn(90).gradient("white", "white", "sky", "blue", "blue")
-    fin = extrude([(0, -12), (0, 12), (16, 4), (30, -14), (14, -10)], 6, "blue", bevel=2, plane="xz").smooth().move(y=-3)
-    return (body, fin.turn(z=-15).move(18, -6, 32).mirror(), fin.move(z=-82).mirror(), fin.scale(0.7).turn(z=90).move(0, 22, 40),
-            eyes(0, 2.6).turn(y=65).move(17.5, 6, 60).mirror(), bead((1, 2, 3.4), "pink").move(21.2, -1, 55).mirror(),
-            seat("trigger_dolphin", -0.1, 1.7))
+    fin = (
+        extrude([(0, -12), (0, 12), (16, 4), (30, -14), (14, -10)], 6, "blue", bevel=2, plane="xz").smooth().move(y=-3)
+    )
+    return (
+        body,
+        fin.turn(z=-15).move(18, -6, 32).mirror(),
+        fin.move(z=-82).mirror(),
+        fin.scale(0.7).turn(z=90).move(0, 22, 40),
+        eyes(0, 2.6).turn(y=65).move(17.5, 6, 60).mirror(),
+        bead((1, 2, 3.4), "pink").move(21.2, -1, 55).mirror(),
+        seat("trigger_dolphin", -0.1, 1.7),
+    )
 
 
 @item("beach_ball", "pf_ball", pose=(20, 0, 20))
@@ -48,7 +75,7 @@ def beach_ball():
 
 @item("football", "pf_football")
 def football():
-    golden = (1 + 5 ** 0.5) / 2
+    golden = (1 + 5**0.5) / 2
     corners = [np.roll((0, a, b * golden), shift) for a in (-1, 1) for b in (-1, 1) for shift in range(3)]
     radius = BALL_RADIUS - 1
     spot = lathe(arc(radius + 0.15, 70, 90, 2), "charcoal", 5)

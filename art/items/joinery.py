@@ -23,8 +23,15 @@ def piece(name, *parts, solid, **components):
 
 def use_point(action, icon, width, depth, height, **options):
     """Reached from in front of a piece of that size."""
-    return point(action, icon, size=(width - 0.2, 1.4, 0.7), center=(0, 0.7, depth / 2 + 0.25),
-                 position=(0, 0, WALL + depth / 2), icon_at=(0, height, depth / 2), **options)
+    return point(
+        action,
+        icon,
+        size=(width - 0.2, 1.4, 0.7),
+        center=(0, 0.7, depth / 2 + 0.25),
+        position=(0, 0, WALL + depth / 2),
+        icon_at=(0, height, depth / 2),
+        **options
+    )
 
 
 def rack_spots(places, first=0):
@@ -40,8 +47,15 @@ def shelves(width, depth, heights, wood, back, columns=1):
     bottom, top = heights[0] - BOARD, heights[-1]
     inner = width - BOARD
     boards = [box((inner, BOARD, depth - 0.01), wood, 0.006).move(y=y - BOARD) for y in heights[:-1]]
-    uprights = box((BOARD, top - bottom - 0.01, depth), wood, 0.006).move(-inner / 2, bottom).repeat(columns + 1, (inner / columns, 0, 0))
-    panels = [box((inner, high - low - BOARD, 0.01), back).move(0, low, 0.02 - depth / 2) for low, high in zip(heights, heights[1:])]
+    uprights = (
+        box((BOARD, top - bottom - 0.01, depth), wood, 0.006)
+        .move(-inner / 2, bottom)
+        .repeat(columns + 1, (inner / columns, 0, 0))
+    )
+    panels = [
+        box((inner, high - low - BOARD, 0.01), back).move(0, low, 0.02 - depth / 2)
+        for low, high in zip(heights, heights[1:])
+    ]
     return join(boards, uprights, panels, box((width + 0.03, BOARD, depth + 0.02), wood, 0.01).move(y=top - BOARD))
 
 
@@ -52,7 +66,9 @@ def splayed_legs(width, depth, height, wood="walnut"):
 
 def front(width, height, colour, knob=(0, 0.5)):
     """A door or drawer facing +Z; `knob` is its place across (-0.5 to 0.5) and up (0 to 1)."""
-    return box((width, height, 0.025), colour, 0.008) + sphere(0.018, "gold", 6).move(knob[0] * width, knob[1] * height, 0.028)
+    return box((width, height, 0.025), colour, 0.008) + sphere(0.018, "gold", 6).move(
+        knob[0] * width, knob[1] * height, 0.028
+    )
 
 
 def books(count, seed=0):
@@ -61,20 +77,40 @@ def books(count, seed=0):
     for i in range(count):
         thickness, height = chance.uniform(0.028, 0.05), chance.uniform(0.16, 0.23)
         book = box((thickness - 0.003, height, 0.15), BOOK_COLOURS[(i * 3 + seed) % len(BOOK_COLOURS)])
-        row.append((book + box((thickness - 0.012, 0.025, 0.004), "white").move(0, height * 0.66, 0.075)).move(x=x + thickness / 2))
+        row.append(
+            (book + box((thickness - 0.012, 0.025, 0.004), "white").move(0, height * 0.66, 0.075)).move(
+                x=x + thickness / 2
+            )
+        )
         x += thickness
     return join(row)
 
 
 def flower_pot(radius, height, colour="terracotta"):
-    return lathe([(0, 0), (radius * 0.7, 0), (radius * 0.92, height * 0.8), (radius, height * 0.8), (radius, height),
-                  (radius * 0.85, height), (radius * 0.85, height * 0.88, "soil"), (0, height * 0.9)], colour)
+    return lathe(
+        [
+            (0, 0),
+            (radius * 0.7, 0),
+            (radius * 0.92, height * 0.8),
+            (radius, height * 0.8),
+            (radius, height),
+            (radius * 0.85, height),
+            (radius * 0.85, height * 0.88, "soil"),
+            (0, height * 0.9),
+        ],
+        colour,
+    )
 
 
 def small_plant(colour="terracotta"):
-    return join(flower_pot(0.06, 0.1, colour), [leaf(0.15, 0.06).turn(-25 - i * 6, i * 137).move(y=0.09) for i in range(9)])
+    return join(
+        flower_pot(0.06, 0.1, colour), [leaf(0.15, 0.06).turn(-25 - i * 6, i * 137).move(y=0.09) for i in range(9)]
+    )
 
 
 def mug(colour):
     handle = box((0.03, 0.05, 0.012), colour, 0.005).move(0.045, 0.018)
-    return lathe([(0, 0), (0.036, 0), (0.04, 0.085), (0.033, 0.085), (0.033, 0.07, "walnut"), (0, 0.07)], colour, 8) + handle
+    return (
+        lathe([(0, 0), (0.036, 0), (0.04, 0.085), (0.033, 0.085), (0.033, 0.07, "walnut"), (0, 0.07)], colour, 8)
+        + handle
+    )

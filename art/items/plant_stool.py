@@ -7,8 +7,10 @@ FURNITURE_LAYER = 9
 
 
 def seedling():
-    pot = lathe([(0, 0), (0.06, 0), (0.08, 0.1), (0.09, 0.1), (0.09, 0.13), (0.075, 0.13),
-                 (0.075, 0.11, "soil"), (0, 0.11)], "terracotta")
+    pot = lathe(
+        [(0, 0), (0.06, 0), (0.08, 0.1), (0.09, 0.1), (0.09, 0.13), (0.075, 0.13), (0.075, 0.11, "soil"), (0, 0.11)],
+        "terracotta",
+    )
     stem = sweep(spline([(0, 0.1, 0), (0.01, 0.18, 0), (0, 0.26, 0)], 2), (0.006, 0.004), "leaf")
     leaf = sphere((0.03, 0.006, 0.055), sides=6).gradient("leaf", "lime", axis="z").move(z=0.05).turn(x=-25)
     return pot + stem + leaf.around(3).move(y=0.255)

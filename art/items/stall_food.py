@@ -19,8 +19,13 @@ def candy_apple():
 
 @item("grilled_corn", "obj_baked_corn", pose=TILTED)
 def grilled_corn():
-    kernels = [speck((0.95, 0.95, 0.6), "caramel" if (row * 3 + i * 5) % 7 == 0 else "yellow")
-               .move(0, 6 + row * 1.4, 2 - (row - 3) ** 2 * 0.025).turn(y=45 * i) for row in range(8) for i in range(8)]
+    kernels = [
+        speck((0.95, 0.95, 0.6), "caramel" if (row * 3 + i * 5) % 7 == 0 else "yellow")
+        .move(0, 6 + row * 1.4, 2 - (row - 3) ** 2 * 0.025)
+        .turn(y=45 * i)
+        for row in range(8)
+        for i in range(8)
+    ]
     return stick(), capsule(2, 13, "gold", 8).move(y=4.4), kernels
 
 
@@ -32,17 +37,29 @@ def frankfurter():
 
 @item("grilled_squid", "obj_ikayaki", pose=TILTED)
 def grilled_squid():
-    body = lathe([(0, 8), (2.7, 8), (2.8, 12), (2, 17), (0, 21)], sides=10).scale(z=0.5).gradient("caramel", "terracotta")
+    body = (
+        lathe([(0, 8), (2.7, 8), (2.8, 12), (2, 17), (0, 21)], sides=10).scale(z=0.5).gradient("caramel", "terracotta")
+    )
     fins = extrude([(0, 21.5), (4, 17), (0, 15), (-4, 17)], 0.7, "brick", bevel=0.2)
     arms = [sweep([(x, 8.3), (x * 1.2, 6), (x * 1.8, 4.4)], (0.55, 0.25), "brick", 4) for x in (-2, -1, 1, 2)]
-    return stick(), body, fins, arms, bead((2, 0.25, 0.4), "cream").move(0, 10, 1.1).repeat(3, (0, 1.8, -0.05)).mirror("z")
+    return (
+        stick(),
+        body,
+        fins,
+        arms,
+        bead((2, 0.25, 0.4), "cream").move(0, 10, 1.1).repeat(3, (0, 1.8, -0.05)).mirror("z"),
+    )
 
 
 @item("chocolate_banana", "obj_chocolate_banana", pose=TILTED)
 def chocolate_banana():
-    banana = lathe([(0, 5), (1.6, 5.2), (1.8, 7.5, "chocolate"), (1.9, 11), (1.85, 14), (1.4, 18), (0, 19.5)], "butter", 8)
-    sprinkles = [speck((0.3, 0.5, 0.3), ("pink", "sky", "yellow", "white")[i % 4]).move(0, 8.5 + i * 0.5, 1.8).turn(y=i * 137)
-                 for i in range(16)]
+    banana = lathe(
+        [(0, 5), (1.6, 5.2), (1.8, 7.5, "chocolate"), (1.9, 11), (1.85, 14), (1.4, 18), (0, 19.5)], "butter", 8
+    )
+    sprinkles = [
+        speck((0.3, 0.5, 0.3), ("pink", "sky", "yellow", "white")[i % 4]).move(0, 8.5 + i * 0.5, 1.8).turn(y=i * 137)
+        for i in range(16)
+    ]
     return stick(), join(banana, sprinkles).warp(lambda x, y, z: (x + (y - 7) ** 2 * 0.016, y, z), 70)
 
 

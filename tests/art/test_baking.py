@@ -20,15 +20,21 @@ class Baking(unittest.TestCase):
 
     def script(self, name, output, value, head=""):
         """A script that also notes each time that it is run."""
-        self.write(f"{name}.py", f"{head}\nfrom kit.outputs import document\n@document('{output}')\ndef build():\n"
-                                 f"    print('{name}', file=open('{self.root}/runs', 'a'))\n    return {value}\n")
+        self.write(
+            f"{name}.py",
+            f"{head}\nfrom kit.outputs import document\n@document('{output}')\ndef build():\n"
+            f"    print('{name}', file=open('{self.root}/runs', 'a'))\n    return {value}\n",
+        )
 
     def bake(self, out="assets", cache="cache"):
         """Gives the scripts that ran."""
         (self.root / "runs").write_text("")
-        self.result = subprocess.run([sys.executable, "-B", BAKE, "--art", self.root / "art", "--out", self.root / out],
-                                     env=os.environ | {"TALVIK_ART_CACHE": str(self.root / cache)},
-                                     capture_output=True, text=True)
+        self.result = subprocess.run(
+            [sys.executable, "-B", BAKE, "--art", self.root / "art", "--out", self.root / out],
+            env=os.environ | {"TALVIK_ART_CACHE": str(self.root / cache)},
+            capture_output=True,
+            text=True,
+        )
         return sorted((self.root / "runs").read_text().split())
 
     def assets(self, out="assets"):
@@ -79,7 +85,9 @@ class Baking(unittest.TestCase):
         self.assertIn("first.py also makes same.json", self.result.stderr)
 
     def test_a_shaded_model_has_the_same_bytes_every_time(self):
-        self.write("rock.py", "from kit import *\n@model('rock')\ndef rock():\n    return box(1), sphere(0.7).roughen(0.1)")
+        self.write(
+            "rock.py", "from kit import *\n@model('rock')\ndef rock():\n    return box(1), sphere(0.7).roughen(0.1)"
+        )
         self.bake()
         self.bake(out="second", cache="second_cache")
         self.assertEqual(self.assets()["rock.glb"], self.assets("second")["rock.glb"])
