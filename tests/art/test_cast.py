@@ -1,0 +1,62 @@
+"""Everyone stays covered, within the budget of triangles, and every catalogue entry has its art."""
+
+import sys
+import unittest
+from pathlib import Path
+from xml.etree import ElementTree
+
+import numpy as np
+
+ROOT = Path(__file__).resolve().parents[2]
+sys.path.insert(0, str(ROOT / "art"))
+
+# Found through the path set above.
+from cast import accessories, body, footwear, garments, hats, skeleton  # noqa: E402
+from cast.hairstyles import STYLES  # noqa: E402
+from cast.surface import join  # noqa: E402
+
+TOPS = {uid: join(*make()[0]) for uid, make in garments.TOPS.items()}
+BOTTOMS = {uid: join(*make()[0]) for uid, make in garments.BOTTOMS.items()}
+DRESSES = {uid: TOPS.pop(uid) for uid in list(TOPS) if uid >= 61000}
+BODY = {name: surface for name, _, surface in body.parts()}
+
+
+def uids(catalogue):
+    return {uid.text for uid in ElementTree.parse(ROOT / "data/catalogues" / catalogue).iter("uid")}
+
+
+def most_triangles(surfaces):
+    return max(len(surface.triangles) for surface in surfaces)
+
+
+class CastTest(unittest.TestCase):
+    def test_every_hem_is_below_the_knee(self):
+        for uid, surface in {**BOTTOMS, **DRESSES, "shorts": BODY["shorts"]}.items():
+            self.assertLessEqual(surface.points[:, 1].min(), skeleton.KNEE_Y, uid)
+
+    def test_every_top_overlaps_every_bottom(self):
+        def hem(top):
+            return top.points[np.abs(top.points[:, 0]) < 0.15, 1].min()
+
+        waist = min(bottom.points[:, 1].max() for bottom in BOTTOMS.values())
+        for uid, top in TOPS.items():
+            self.assertLess(hem(top), waist - 0.03, uid)
+
+    def test_weights_add_up_on_both_sides(self):
+        for name, surface in {**BODY, **TOPS, **BOTTOMS, **DRESSES}.items():
+            np.testing.assert_allclose([sum(shares.values()) for shares in surface.weights], 1, err_msg=str(name))
+
+    def test_the_costliest_outfit_is_within_budget(self):
+        styles = [make() for make in STYLES.values()]
+        hair = most_triangles(join(style.crown(), *style.lengths) for style in styles)
+        separates = most_triangles(TOPS.values()) + most_triangles(BOTTOMS.values())
+        clothes = max(separates, most_triangles(DRESSES.values()))
+        shoes = most_triangles(footwear.pair(make()) for make in footwear.SHOES.values())
+        self.assertLess(len(join(*BODY.values()).triangles) + hair + clothes + shoes, 8000)
+
+    def test_the_catalogues_list_what_is_made(self):
+        tables = [garments.TOPS, garments.BOTTOMS, footwear.SHOES, footwear.LEGWEAR, hats.HATS]
+        tables += [accessories.ORNAMENTS, accessories.WRIST_ITEMS, accessories.DYES]
+        staff = "81103"
+        self.assertEqual(uids("clothes.xml"), {str(uid) for table in tables for uid in table} | {staff})
+        self.assertEqual(uids("hair.xml"), set(STYLES))
