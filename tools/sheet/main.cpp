@@ -61,8 +61,11 @@ std::vector<cell> cells_in_file(const request& asked) {
 }
 
 void add_options(CLI::App& line, request& asked, options& chosen) {
-    line.add_option("kind", asked.kind)->required()->check(CLI::IsMember({"models", "turn", "cells", "level"}));
-    line.add_option("names", asked.names, "Prefixes of models; models or templates; a JSON file; a level")->required();
+    line.add_option("kind", asked.kind)
+        ->required()
+        ->check(CLI::IsMember({"models", "turn", "cells", "clips", "level"}));
+    line.add_option("names", asked.names, "Prefixes of models; models or templates; a JSON file; states; a level")
+        ->required();
     line.add_option("-o,--out", chosen.out, "The PNG file");
     line.add_option_function<std::string>(
         "--size", [&](const std::string& text) { chosen.size = parse_size(text).value_or(chosen.size); }, "WxH");
@@ -75,7 +78,7 @@ void add_options(CLI::App& line, request& asked, options& chosen) {
     line.add_flag("--no-shadows", chosen.no_shadows);
     line.add_option("-c,--camera", asked.cameras, "In a level: x,y,z,pitch,yaw[,field of view]")
         ->allow_extra_args(false);
-    line.add_option("--views", asked.views, "Of a turnaround");
+    line.add_option("--views", asked.views, "Of a turnaround, or frames of a clip");
     line.add_option("--yaw", asked.framing.yaw, "Degrees round the subject; 0 is its front");
     line.add_option("--pitch", asked.framing.pitch, "Degrees above the subject");
     line.add_option("--height", asked.framing.height, "Metres that a picture spans");
@@ -88,6 +91,7 @@ void draw(const request& asked, const options& chosen) {
     if (asked.kind == "models") draw_cells(model_cells(asked), chosen, square);
     if (asked.kind == "turn") draw_cells(turnaround_cells(asked), chosen, standing);
     if (asked.kind == "cells") draw_cells(cells_in_file(asked), chosen, standing);
+    if (asked.kind == "clips") draw_cells(clip_cells(asked.names, asked.views, asked.framing), chosen, standing);
     if (asked.kind == "level") draw_level(asked.names.front(), asked.cameras, chosen);
 }
 

@@ -67,6 +67,8 @@ private:
 // A sky as the options have it, and a camera.
 ref<camera> set_up_view(const options& chosen);
 
+// Each strip is a state of the body's controller, or several joined by "+", of which the last one runs.
+std::vector<cell> clip_cells(const std::vector<std::string>& strips, int frames, cell framing);
 void draw_cells(const std::vector<cell>& cells, const options& chosen, float aspect);
 // Each camera is "x,y,z,pitch,yaw" and, if wanted, a field of view.
 void draw_level(const std::string& name, const std::vector<std::string>& cameras, const options& chosen);
