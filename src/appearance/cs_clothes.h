@@ -1,34 +1,77 @@
 #pragma once
 
-#include "platform/scene/component.h"
+#include "appearance/body_rig.h"
 #include "state/item_value.h"
 
 namespace talvik {
 
-// Dresses one body, and puts things in its hand.
+// Dresses one body from its outfit, and puts things in its hand. It works only when called. A caller that changes one
+// place writes the outfit first, since some setters look at their neighbours; no setter writes it.
+//
+// Whatever the outfit holds, the body shows a top and a bottom, or a dress.
 class cs_clothes : public component {
 public:
+    // ---- The whole outfit, and what is painted on the body: cs_clothes.cpp
+
     void f_initialize();
     void f_clothes_update();
+    // The T-shirt and shorts are the same for everybody, whatever the item.
     void f_change_chest(const item_value& item);
     void f_change_shorts(const item_value& item);
     void f_change_tights(const item_value& item);
-    void f_change_shoes(const item_value& item);
-    void f_change_skirt(const item_value& item);
+
+    // ---- What moves with the body's bones: garments.cpp
+
     void f_change_shirt(const item_value& item);
-    void f_change_tail(const item_value& item);
+    void f_change_skirt(const item_value& item);
+    void f_change_shoes(const item_value& item);
+
+    // ---- What hangs on one bone: attachments.cpp
+
     void f_change_hat(const item_value& item);
-    void f_change_hold(const item_value& item);
+    void f_change_acc(const item_value& item);
+    void f_change_tail(const item_value& item);
     void f_change_wrist_l(const item_value& item);
     void f_change_wrist_r(const item_value& item);
-    void f_change_acc(const item_value& item);
-    void f_restore_hold();
+    // For lying down and sitting: a tall hat is hidden, and the back item is taken off. The outfit keeps both.
     void f_hide_hat();
     void f_restore_hat();
     void f_hide_tail();
     void f_restore_tail();
 
-    object obj_hold;
+    // ---- The right hand: holding.cpp
+
+    void f_change_hold(const item_value& item);
+    // Brings back the outfit's own held item, if the hand is empty or has something that an activity lent it.
+    void f_restore_hold();
+
+    const body_rig& rig() const { return rig_; }
+
+    int clothes_layer = layer::townspeople;  // of all that is worn and held
+    bool wrist_visible = true;               // false under long sleeves
+    object obj_shirt, obj_skirt, obj_shoes;
+    object obj_hat, obj_hat2;            // a hat, or a pair of ornaments at the temples
+    object obj_acc, obj_hat3, obj_hat4;  // an accessory, or a pair of ornaments on the hair's ties
+    object obj_tail, obj_wrist_l, obj_wrist_r;
+    object obj_hold;  // named after its model: "pf_wgun"
+
+private:
+    void on_destroy() override;
+
+    void tuck_in_tights();
+    object wear_garment(const item_value& item);
+    void refresh_skirt_sway();
+    object hang(const item_value& item, object on, vec3 offset = {}, vec3 angles = {});
+    void f_change_hat2(const item_value& item);
+    void f_omamori();
+    object wear_on_wrist(const item_value& item, const body_rig::side& side);
+    void refresh_wrists();
+    void empty_hand();
+    void f_idle_reset();
+
+    body_rig rig_;
+    category shirt_worn_ = category::none;  // as seen, which is not always what the outfit says
+    category skirt_worn_ = category::none;
 };
 
 }  // namespace talvik

@@ -3,32 +3,92 @@
 #include <string>
 #include <string_view>
 
-#include "platform/scene/component.h"
+#include "appearance/body_rig.h"
+#include "state/codes.h"
 
 namespace talvik {
 
-// One body's hair, eyes, height and expression.
+// One body's hair, eyes and height, its expression, and the corrections that fit the shared clips to it. The player and
+// `cs_main::girls` take their look from their records; for a townsperson the fields below are the record.
 class cs_customize : public component {
 public:
+    // ---- The look: cs_customize.cpp. Each setter stores what it applies, so that a screen can read the choice back.
+
     void f_initialize();
     void f_body_rebuild();
-    void f_emotion(std::string_view id);
-    void f_reset_emotion(int counter);
-    void f_talk(int length);
-    void f_restore_pose();
+    void f_hair_rebuild();
     void f_hair_type(std::string_view id);
-    void f_hair_color(std::string_view id);
+    void f_hair_color(std::string_view name);
+    void f_eyes_type(int shape);
+    void f_eye_color(std::string_view name);
+    void f_body_scale(float shortening);
 
-    std::string hair;
-    std::string hcolor;
-    std::string eye_color;
-    int eyes_default = 4;
-    int mouth_default = 0;
-    float bscale = 0;
+    // ---- The face: expressions.cpp
+
+    // An arm pose goes with some of them, if the body is free and its hand empty.
+    void f_emotion(std::string_view id);
+    // Back to the resting expression, at once or after about `counter` steps.
+    void f_reset_emotion(int counter);
+    // Moves the mouth for a line of `length` characters.
+    void f_talk(int length);
+    // Brings the kiss's arm pose back in a moment, after the hand was emptied.
+    void f_restore_pose();
+
+    // ---- After animation: pose_overlay.cpp, kiss_overlay.cpp
+
+    routine f_piano_left();
+    routine f_piano_right();
+    void f_rot_reset();
+
+    const body_rig& rig() const { return rig_; }
+
+    std::string hair = "medium";
+    std::string hcolor = "brown";
+    std::string eye_color = "blue";
+    int eyes_default = morph::plain_eyes;
+    int mouth_default = 0;  // a morph, or 0 for the smile that the face has without one
+    float bscale = 0;       // how much shorter than full height, 0..0.1
     std::string emotion_default = "std";
-    std::string emotion_state;
-    std::string pose_shape;
-    bool kiss_activated = false;
+
+    std::string emotion_state = "std";
+    std::string pose_shape = "none";
+    int eyes_shape = morph::plain_eyes;
+    int mouth_shape = 0;
+    bool kiss_activated = false;  // set by the kiss; cleared here once the body has straightened
+    vec3 default_scale;           // zero until set up
+    object obj_hair;
+
+private:
+    void on_step() override;
+    void on_after_animation() override;
+
+    bool hand_empty() const;
+    void show_face(int eyes, int mouth);
+    void show_arm_pose(std::string_view previous);
+    std::string resting_expression() const;
+    routine repeat_kiss_pose();
+    void talk();
+    void blink();
+
+    routine tap_key(float cs_customize::* forearm);
+    void lift_short_arms(posture pose, std::string_view seat);
+    void part_legs_on_float(posture pose, std::string_view seat);
+    void tap_piano(posture pose);
+    void fit_to_bicycle(posture pose);
+    void aim_water_gun();
+    void bend_for_kiss();
+
+    body_rig rig_;
+    int emotion_counter = 0;  // steps until the expression is reset
+    int talk_time = 0;        // steps left of talking
+    int talk_state = 0;       // place in the mouth's cycle
+    int blink_count = 300;    // steps until the next blink has ended
+    // Degrees.
+    float hands_angle_current = 0;
+    float legs_angle_current = 0;
+    float wgun_current = 0;
+    float piano_left = 0;
+    float piano_right = 0;
 };
 
 }  // namespace talvik

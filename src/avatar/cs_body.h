@@ -16,6 +16,7 @@ public:
     static inline int wgun = 0;  // 0 no tool, 1 lowered, from 2 up the raised tool, -1 refilling
     static inline float kiss_angle = 0;
     static inline float kiss_angle_target = 0;
+    static inline float kissp_angle = 0;
 
     void f_hand();
     void f_catch();
@@ -44,6 +45,7 @@ public:
 
     vec3 target_pos{};
     int target_pos_counter = 0;  // steps left of a scripted walk
+    int idle_counter = 0;
     object target_bench;
     object head_bone;
     object obj_h_dummy;

@@ -32,6 +32,8 @@ public:
     object camera_phone;
     float camera_x_current = 0;
     float camera_x_target = 0;
+    float camera_y_current = 0;
+    float camera_y_wgun = 0;
     float camera_dist_target = 0;
     float target_height = 0;
     float default_height = 0;

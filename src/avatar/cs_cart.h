@@ -8,6 +8,8 @@ namespace talvik {
 class cs_cart : public component {
 public:
     void f_rc_start();
+
+    int cart_step = 0;
 };
 
 }  // namespace talvik

@@ -32,6 +32,7 @@ public:
     void f_fix_height(bool instant);
 
     int target_pos_counter = 0;  // steps left of a scripted walk
+    int idle_counter = 0;
     float shoes_offset = 0;
     float scale_offset = 0;
     object head_bone;

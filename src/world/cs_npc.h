@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "platform/scene/component.h"
-#include "state/records.h"
 #include "state/codes.h"
+#include "state/records.h"
 
 namespace talvik {
 
@@ -24,6 +24,7 @@ public:
     std::string npc_name;
     posture sit_state = posture::free;
     outfit_array clothes_array;
+    float shoes_offset = 0;
     object bench_spot;
     object obj_h_dummy;
 };

@@ -1,0 +1,145 @@
+#include "appearance/cs_customize.h"
+
+#include "appearance/cs_clothes.h"
+#include "appearance/cs_hair.h"
+#include "appearance/item_model.h"
+#include "appearance/wearer.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/scene/declare.h"
+#include "platform/scene/spawn.h"
+#include "state/cs_main.h"
+
+namespace talvik {
+namespace {
+
+constexpr vec3 hair_on_head{0, 0.09f, 0.045f};  // m
+constexpr std::string_view hair_materials[] = {"materials/mat_hair", "materials/mat_hair_top"};
+constexpr float most_shortening = 0.5f;  // an edited save must not turn a body inside out
+
+struct named_color {
+    std::string_view name, html;
+};
+
+// The first of each table is also the colour of a name that it lacks.
+constexpr named_color hair_colors[] = {
+    {"", "#6a6a6a"},       {"yellow", "#ba974e"}, {"black", "#303030"}, {"brown", "#4c3131"},    {"purple", "#524081"},
+    {"pink", "#964774"},   {"violet", "#5a3865"}, {"aqua", "#306e69"},  {"white", "#97a1ab"},    {"green", "#284727"},
+    {"orange", "#ae7447"}, {"lgreen", "#74923b"}, {"blue", "#3e5d8e"},  {"darkblue", "#2e3b67"}, {"magenta", "#803159"},
+    {"red", "#79293b"},    {"sand", "#9a9278"},
+};
+constexpr named_color eye_colors[] = {
+    {"gray", "#9f9f9f"},  {"aqua", "#32c1c1"}, {"blue", "#829eee"},   {"brown", "#b35a5a"},
+    {"green", "#8ec12f"}, {"red", "#e25480"},  {"yellow", "#f1bb24"},
+};
+
+color look_up(std::span<const named_color> table, std::string_view name) {
+    const auto found = std::ranges::find(table, name, &named_color::name);
+    return *color::parse((found == table.end() ? table.front() : *found).html);
+}
+
+struct stored_look {
+    std::string hair, hcolor;
+    int eyes;
+    std::string ecolor;
+    int mouth;
+    std::string emotion;
+    float bscale;
+};
+
+stored_look look_of(const cs_customize& own) {
+    const auto copy = [](const auto& record) {
+        return stored_look{record.hair,  record.hcolor,  record.eyes,  record.ecolor,
+                           record.mouth, record.emotion, record.bscale};
+    };
+    if (is_player(own.self())) return copy(cs_main::player);
+    if (const gstats* girl = girl_record_of(own.self())) return copy(*girl);
+    return {own.hair, own.hcolor, own.eyes_default, own.eye_color, own.mouth_default, own.emotion_default, own.bscale};
+}
+
+}  // namespace
+
+TALVIK_COMPONENT(cs_customize) {
+    FIELDS(hair, hcolor, eye_color, eyes_default, mouth_default, bscale, emotion_default, emotion_state, pose_shape,
+           obj_hair);
+    type.order(-10);  // before the gaze and the sway, which build on the corrected pose
+}
+
+void cs_customize::f_initialize() {
+    if (default_scale != vec3{}) return;
+    default_scale = self().local_scale();
+    rig_ = body_rig{self()};
+}
+
+void cs_customize::f_body_rebuild() {
+    f_initialize();
+    const stored_look look = look_of(*this);
+    f_hair_type(look.hair);
+    f_hair_color(look.hcolor);
+    f_eyes_type(look.eyes);
+    f_eye_color(look.ecolor);
+    f_body_scale(look.bscale);
+    mouth_default = look.mouth;
+    f_emotion(look.emotion);
+}
+
+void cs_customize::f_hair_rebuild() {
+    const stored_look look = look_of(*this);
+    f_hair_type(look.hair);
+    f_hair_color(look.hcolor);
+    // Ornaments went with the old hair.
+    if (const auto clothes = sibling<cs_clothes>()) clothes->f_change_acc(outfit_of(self())[outfit::charm]);
+}
+
+void cs_customize::f_hair_type(std::string_view id) {
+    // An unknown style keeps the hair that is there, but never leaves a head bare.
+    if (!cs_main::xml_hair.find(id) && obj_hair) return;
+    const xml_element& style = cs_main::xml_hair.find(cs_main::xml_hair.find(id) ? id : "medium");
+    const object grown = rig_.head ? spawn(style["file"].text, rig_.head) : object{};
+    if (!grown) return;
+    hair = style["uid"].text;
+    discard(obj_hair);
+    obj_hair = grown;
+    obj_hair.set_local_pose(hair_on_head, {});
+    if (const auto clothes = sibling<cs_clothes>()) obj_hair.set_layer_deep(clothes->clothes_layer);
+    if (const auto mesh = obj_hair.get_in_children<mesh_renderer>()) {
+        for (int slot = 0; slot < std::ssize(hair_materials); ++slot) {
+            mesh->set_material(slot, material::load(hair_materials[slot]));
+            mesh->edit_material(slot).main.picture = texture::load(style["tex"].text);
+        }
+    }
+    obj_hair.add<cs_hair>([this](cs_hair& sway) { sway.parent_body = self(); });
+}
+
+void cs_customize::f_hair_color(std::string_view name) {
+    hcolor = name;
+    const auto mesh = obj_hair.get_in_children<mesh_renderer>();
+    for (int slot = 0; mesh && slot < std::ssize(hair_materials); ++slot) {
+        mesh->edit_material(slot).main.tint = look_up(hair_colors, hcolor);
+    }
+}
+
+void cs_customize::f_eyes_type(int shape) {
+    for (const int open :
+         {morph::keen_eyes, morph::round_eyes, morph::gentle_eyes, morph::plain_eyes, morph::lidded_eyes}) {
+        rig_.set_morph(open, 0);
+    }
+    eyes_default = shape;
+    show_face(shape, mouth_shape);
+}
+
+void cs_customize::f_eye_color(std::string_view name) {
+    eye_color = name;
+    if (rig_.mesh) rig_.mesh->edit_material(body_material::eyes).second.tint = look_up(eye_colors, eye_color);
+}
+
+void cs_customize::f_body_scale(float shortening) {
+    bscale = std::clamp(shortening, 0.0f, most_shortening);
+    self().set_local_scale(default_scale - bscale * default_scale.y);
+}
+
+bool cs_customize::hand_empty() const {
+    const auto clothes = sibling<cs_clothes>();
+    return !clothes || !clothes->obj_hold;
+}
+
+}  // namespace talvik

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/scene/component.h"
+
+namespace talvik {
+
+// Swings the skirt of the body that it is on, as that turns.
+class cs_skirt : public component {
+public:
+    void on_after_animation() override;
+
+    bool plain_skirt = true;  // false for a long one, which swings less at the hips and more at the hem
+
+private:
+    float swing_ = 0;  // the turning rate, smoothed
+};
+
+}  // namespace talvik

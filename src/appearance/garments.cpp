@@ -1,0 +1,84 @@
+// Tops, dresses, bottoms and shoes: skinned meshes that follow the body's own bones.
+#include "appearance/cs_clothes.h"
+#include "appearance/cs_skirt.h"
+#include "appearance/item_model.h"
+#include "appearance/wearer.h"
+#include "platform/render/mesh_renderer.h"
+
+namespace talvik {
+namespace {
+
+constexpr std::string_view default_top = "60001";
+constexpr std::string_view default_bottom = "80001";
+
+bool is_dress(category kind) {
+    return is_any(kind, category::dress, category::plain_dress);
+}
+
+bool is_top(category kind) {
+    return is_dress(kind) || is_any(kind, category::shirt, category::jacket);
+}
+
+bool is_bottom(category kind) {
+    return is_any(kind, category::skirt, category::long_skirt, category::trousers);
+}
+
+bool has_bone(object garment, std::string_view name) {
+    const auto skin = garment.get_in_children<mesh_renderer>();
+    return skin && skin->mesh() && contains(skin->mesh()->joint_names, name);
+}
+
+}  // namespace
+
+object cs_clothes::wear_garment(const item_value& item) {
+    const object garment = rig_.model ? spawn_item_model(item, self()) : object{};
+    garment.set_layer_deep(clothes_layer);
+    for (const auto& skin : garment.get_all_in_children<mesh_renderer>()) skin->bind_to(rig_.model);
+    garment.child("metarig").destroy();  // its own bones are of no further use
+    return garment;
+}
+
+void cs_clothes::f_change_shirt(const item_value& item) {
+    discard(obj_shirt);
+    if (is_top(item.category())) obj_shirt = wear_garment(item);
+    shirt_worn_ = obj_shirt ? item.category() : category::shirt;
+    if (!obj_shirt) obj_shirt = wear_garment(default_top);
+
+    const bool sleeved = has_bone(obj_shirt, "forearm.L");
+    rig_.set_morph(morph::under_sleeves, obj_shirt && sleeved ? morph::full : 0);
+    rig_.set_morph(morph::under_top, obj_shirt && !sleeved ? morph::full : 0);
+    wrist_visible = !sleeved;
+    refresh_wrists();
+    if (is_dress(shirt_worn_) || !obj_skirt) f_change_skirt(outfit_of(self())[outfit::skirt]);
+    refresh_skirt_sway();
+}
+
+void cs_clothes::f_change_skirt(const item_value& item) {
+    discard(obj_skirt);
+    skirt_worn_ = category::none;
+    if (!is_dress(shirt_worn_)) {
+        if (is_bottom(item.category())) obj_skirt = wear_garment(item);
+        skirt_worn_ = obj_skirt ? item.category() : category::skirt;
+        if (!obj_skirt) obj_skirt = wear_garment(default_bottom);
+    }
+    rig_.set_morph(morph::under_skirt, obj_skirt && skirt_worn_ == category::skirt ? morph::full : 0);
+    refresh_skirt_sway();
+}
+
+void cs_clothes::f_change_shoes(const item_value& item) {
+    discard(obj_shoes);
+    if (is_any(item.category(), category::shoes, category::boots)) obj_shoes = wear_garment(item);
+    tuck_in_tights();
+}
+
+// Only the two who are always close to the camera get a skirt that swings.
+void cs_clothes::refresh_skirt_sway() {
+    if (!is_player(self()) && !is_companion(self())) return;
+    const bool skirted = has_bone(obj_shirt, "bone_skirt_l") || has_bone(obj_skirt, "bone_skirt_l");
+    if (skirted && !sibling<cs_skirt>()) self().add<cs_skirt>();
+    if (const auto sway = sibling<cs_skirt>()) {
+        sway->plain_skirt = shirt_worn_ != category::dress && skirt_worn_ != category::long_skirt;
+    }
+}
+
+}  // namespace talvik

@@ -1,0 +1,177 @@
+// What is in the right hand. data/grips.json says how each model is held.
+#include "appearance/animation_layers.h"
+#include "appearance/cs_clothes.h"
+#include "appearance/item_model.h"
+#include "appearance/wearer.h"
+#include "avatar/cs_body.h"
+#include "companion/cs_chara.h"
+#include "platform/animation/animator.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/rigid_body.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/scene/spawn.h"
+#include "state/catalogues.h"
+#include "state/cs_main.h"
+#include "world/cs_npc.h"
+
+namespace talvik {
+namespace {
+
+constexpr float usual_girth = 0.42f;  // m, the radius of the player's capsule
+constexpr float capsule_height = 1.6f;
+constexpr float lowering_time = 0.2f;    // s
+constexpr int pause_before_idling = 50;  // steps
+constexpr std::string_view string_end = "Bone.Hand";
+
+constexpr std::pair<std::string_view, std::string_view> opened_in_hand[] = {
+    {"holds/obj_pet", "holds/obj_pet_open"},
+    {"holds/obj_book", "holds/obj_book_hold"},
+    {"holds/obj_book_grimoire", "holds/obj_book_hold"},
+};
+
+constexpr std::string_view lent_props[] = {
+    "obj_phone",         "pf_phone1",         "pf_phone2",     "obj_book_hold",    "pf_pillow",
+    "obj_baseball_ball", "obj_tennis_racket", "pf_magic_wand", "obj_baseball_bat", "obj_pencil",
+};
+
+struct grip {
+    word_list models;
+    std::string state;
+    int layer = anim_layer::holds;
+    std::optional<int> pose;  // its place in a strip of poses
+    quat rotation;            // in the body's axes, while it stands idle
+    vec3 offset;              // m from the wrist, likewise
+    float girth = usual_girth;
+
+    TALVIK_RECORD(models, state, layer, pose, rotation, offset, girth);
+};
+
+struct grip_table {
+    static constexpr std::string_view ending = ".json";
+    static grip_table decode(std::string_view text) { return {from_json<std::vector<grip>>(json::parse(text))}; }
+
+    std::vector<grip> rows;
+};
+
+// The last row is for every model that no other names.
+const grip* grip_for(std::string_view model) {
+    const auto table = load_asset<grip_table>("grips");
+    if (!table || table->rows.empty()) return nullptr;
+    const auto found = std::ranges::find_if(table->rows, [&](const grip& row) { return contains(row.models, model); });
+    return found == table->rows.end() ? &table->rows.back() : &*found;
+}
+
+std::string_view model_in_hand(const item_value& item) {
+    const std::string& file = item_entry(item)["file"].text;
+    for (const auto& [closed, opened] : opened_in_hand) {
+        if (file == closed) return opened;
+    }
+    return file;
+}
+
+void play_grip(animator& motion, const grip& held) {
+    if (!held.pose) return motion.play(held.state, held.layer);
+    motion.play(held.state, held.layer, static_cast<float>(*held.pose) / cs_main::total_holds);
+}
+
+// How the hand is turned in this grip while the body stands idle. It is asked of a stand-in, so that the real body's
+// animation runs on undisturbed.
+quat idle_hand_rotation(const animator& motion, const grip& held) {
+    const object stand_in = spawn_inactive("cast/body");
+    stand_in.destroy();
+    if (!stand_in) return {};
+    const auto poser = stand_in.add<animator>();
+    poser->set_controller(motion.controller());
+    poser->play("metarig|AAAIdle");
+    play_grip(*poser, held);
+    poser->evaluate();
+    return stand_in.find_deep("hand.R").rotation();
+}
+
+void set_girth(object body, float radius) {
+    const auto capsule = is_player(body) ? body.get<capsule_collider>() : nullptr;
+    if (!capsule) return;
+    capsule->set_radius(radius);
+    capsule->set_height(capsule_height);
+}
+
+// Keeps a balloon bobbing above whoever holds its string.
+class balloon_drift : public component {
+public:
+    void on_after_animation() override {
+        constexpr float height = 2;       // m above the feet
+        constexpr float slack = 0.6f;     // m that it may trail
+        constexpr float return_rate = 4;  // 1/s
+        const vec3 rest{hand.position().x, holder.position().y + height + 0.03f * std::sin(game_time() * 1.7f),
+                        hand.position().z};
+        const vec3 place = rest + clamp_length(lerp(self().position(), rest, return_rate * frame_time) - rest, slack);
+        self().set_pose(place, from_to_rotation(world_up, place - hand.position()) * holder.rotation());
+    }
+
+    object holder, hand;
+};
+
+void tie_balloon(object balloon, object holder, object hand) {
+    // The string must have found its bone before that leaves the model.
+    for (const auto& skin : balloon.get_all_in_children<mesh_renderer>()) skin->bones();
+    const object knot = balloon.child(string_end);
+    knot.set_parent(hand);
+    knot.set_local_pose({0, 0.08f, -0.02f}, from_euler(-15, 0, 10));
+    balloon.set_parent({});
+    balloon.set_position(holder.position() + holder.up() * 2.0f);
+    balloon.add<balloon_drift>(
+        [&](balloon_drift& drift) { std::tie(drift.holder, drift.hand) = std::tie(holder, hand); });
+}
+
+}  // namespace
+
+void cs_clothes::empty_hand() {
+    discard(obj_hold);
+    for (const object child : rig_.right.hand.children()) {
+        if (child.name() == string_end) child.destroy();
+    }
+    set_girth(self(), usual_girth);
+    f_idle_reset();
+    if (!rig_.motion) return;
+    rig_.motion->play("metarig|RArmNone", anim_layer::gestures);
+    rig_.motion->play("metarig|RHandNone", anim_layer::right_hand);
+    rig_.motion->play("metarig|HoldSNone", anim_layer::tools);
+    // A staged scene must be right from its first frame.
+    if (cs_chara::sit_state == posture::scripted) return rig_.motion->play("metarig|HoldNone", anim_layer::holds);
+    rig_.motion->cross_fade_seconds("metarig|HoldNone", lowering_time, anim_layer::holds);
+}
+
+void cs_clothes::f_change_hold(const item_value& item) {
+    if (!self().active()) return;
+    empty_hand();
+    if (!rig_.right.hand || !rig_.motion) return;
+    obj_hold = spawn_item_model(item, rig_.right.hand, model_in_hand(item));
+    const grip* held = obj_hold ? grip_for(obj_hold.name()) : nullptr;
+    if (!held) return;
+
+    rig_.motion->play("metarig|HoldNone", anim_layer::holds);
+    play_grip(*rig_.motion, *held);
+    set_girth(self(), held->girth);
+    obj_hold.set_layer(clothes_layer);
+    for (const object part : obj_hold.children()) {
+        if (part.name() != "cam_block") part.set_layer_deep(clothes_layer);
+    }
+    obj_hold.child("scale").set_active(false);
+    if (obj_hold.child(string_end)) return tie_balloon(obj_hold, self(), rig_.right.hand);
+    const quat into_hand = inverse(idle_hand_rotation(*rig_.motion, *held));
+    obj_hold.set_local_pose(into_hand * held->offset, into_hand * held->rotation);
+}
+
+void cs_clothes::f_restore_hold() {
+    // Somebody who is out and about holds what she has picked up since the morning.
+    const auto townsperson = sibling<cs_npc>();
+    const item_value own = (townsperson ? townsperson->clothes_array : outfit_of(self()))[outfit::held];
+    if (obj_hold ? contains(lent_props, obj_hold.name()) : !own.empty()) f_change_hold(own);
+}
+
+void cs_clothes::f_idle_reset() {
+    if (const auto player = sibling<cs_body>()) player->idle_counter = pause_before_idling;
+    if (const auto companion = sibling<cs_chara>()) companion->idle_counter = pause_before_idling;
+}
+
+}  // namespace talvik

@@ -1,0 +1,90 @@
+// How two bodies lean so that their faces meet, whatever their heights.
+#include "appearance/animation_layers.h"
+#include "appearance/cs_customize.h"
+#include "appearance/wearer.h"
+#include "avatar/cs_body.h"
+#include "minigames/cs_gui_kiss.h"
+#include "platform/animation/animator.h"
+#include "state/cs_main.h"
+
+namespace talvik {
+namespace {
+
+using kiss_mode = cs_gui_kiss::mode;
+
+constexpr float height_step = 0.05f;  // of `bscale`, between one proportion and the next
+
+// Degrees for each degree of `cs_body::kiss_angle`.
+struct lean {
+    float spine = 0, head = 0, neck = 0, arms = 0;
+    float forearms = 0;  // as a share of the arms'
+};
+
+// From two steps shorter than the other to two steps taller.
+constexpr lean standing_leans[] = {
+    {0.2f, -2.4f, -1, 1 / 7.0f}, {1 / 1.5f, -2.2f, -1 / 1.5f, 1 / 7.0f},
+    {1, -2.1f, 0, 1 / 7.0f},     {1.43f, -2.3f, 1 / 1.5f, 1 / 3.0f},
+    {2.1f, -2.5f, 1, 1 / 1.5f},
+};
+
+// `taller` counts steps of proportion above the other body, and `shortness` below full height.
+lean lean_for(kiss_mode mode, int taller, int shortness) {
+    const float gap = 0.5f * static_cast<float>(std::abs(taller));
+    switch (mode) {
+        case kiss_mode::standing: {
+            lean chosen = standing_leans[std::abs(taller) <= 2 ? taller + 2 : 2];
+            if (taller == -1 && shortness == 2) chosen.head = -2;
+            return chosen;
+        }
+        case kiss_mode::pillow: return {1.5f, -2.1f, -1, 1 / 1.1f, 1.75f};
+        case kiss_mode::on_ground:
+            return taller > 0 ? lean{0, -0.4f * gap, 1.3f * gap} : lean{0, -0.6f * gap, -0.6f * gap};
+        case kiss_mode::practice: return {1, -0.2f, 1 / 1.5f, 0.7f - 0.075f * static_cast<float>(shortness), 0.25f};
+        case kiss_mode::on_bench:
+            return {(taller > 0 ? 0.1f : -0.1f) * gap, -0.5f * gap, (taller > 0 ? 1.3f : -0.5f) * gap};
+    }
+    return {};
+}
+
+// The fruit stays at the lips, instead of being eaten.
+void pause_practice_bite(animator& motion) {
+    constexpr float at_lips = 0.4f;
+    if (cs_main::gui_state != "kiss" || cs_gui_kiss::kiss_state != 0) return;
+    if (motion.normalized_time(anim_layer::holds) > at_lips) motion.set_float("eat_speed", 0);
+}
+
+}  // namespace
+
+void cs_customize::bend_for_kiss() {
+    const bool player = is_player(self());
+    const kiss_mode mode = cs_gui_kiss::kiss_mode;
+    if (mode == kiss_mode::practice && !player) return;
+    if (mode == kiss_mode::practice) pause_practice_bite(*rig_.motion);
+    const float angle = cs_body::kiss_angle;
+    if (angle <= 0) {
+        if (std::exchange(kiss_activated, false)) rig_.set_morph(morph::open_mouth, 0);
+        return;
+    }
+
+    const int taller = round_to_int((player ? -cs_main::height_diff : cs_main::height_diff) / height_step);
+    const lean bend = lean_for(mode, taller, round_to_int(bscale / height_step));
+    const int stage = cs_gui_kiss::kiss_state;
+    const bool biscuit = !cs_gui_kiss::pocky_kind.empty();
+    const bool seated = is_any(mode, kiss_mode::on_ground, kiss_mode::on_bench);
+    const float tilt = stage >= (biscuit ? 2 : 1) ? cs_body::kissp_angle : 0;
+    const float nibble = seated && biscuit && stage == 1 ? 0.25f * cs_body::kissp_angle : 0;
+
+    rig_.spine.turn({bend.spine * angle - nibble / 3, 0, -nibble});
+    rig_.head.turn({bend.head * angle, 0, tilt - angle});
+    rig_.neck.turn({bend.neck * angle, 0, nibble + angle / 5});
+    rig_.turn_both(&body_rig::side::upper_arm, {0, 0, -bend.arms * angle});
+    rig_.turn_both(&body_rig::side::forearm, {0, 0, -bend.forearms * bend.arms * angle});
+    // Whoever has no shoes stands on tiptoe.
+    if (mode == kiss_mode::standing && cs_main::shoe_diff == (player ? 1 : -1)) {
+        rig_.turn_both(&body_rig::side::foot, {0.5f * angle, 0, 0});
+    }
+    // Lips part only to hold the biscuit stick.
+    rig_.set_morph(morph::open_mouth, !player && biscuit && stage <= 1 ? morph::full / 2 : 0);
+}
+
+}  // namespace talvik

@@ -1,0 +1,152 @@
+// Turns added to the freshly animated pose of each frame, in degrees about each bone's own axes.
+#include "appearance/cs_clothes.h"
+#include "appearance/cs_customize.h"
+#include "appearance/wearer.h"
+#include "avatar/cs_body.h"
+#include "avatar/cs_camera.h"
+#include "avatar/cs_cart.h"
+#include "platform/animation/animator.h"
+#include "state/cs_main.h"
+
+namespace talvik {
+namespace {
+
+constexpr float settling = 6 * frame_time;  // share of the way that a limb eases in one frame
+
+// Degrees of arm lift for each unit of `bscale`: a shorter body must reach up to the same table or handle.
+float reach_for(posture pose, std::string_view seat) {
+    if (is_any(pose, posture::entering_water_seat, posture::on_swim_ring)) return 50;
+    if (is_any(pose, posture::at_table, posture::leaving_table, posture::entering_table)) return 150;
+    if (pose == posture::riding) return seat == "trigger_rc" ? 150 : 40;
+    return pose == posture::in_train ? 170 : 0;
+}
+
+bool coaster_running(object rider) {
+    const auto cart = rider.get_in_parents<cs_cart>();
+    return cart && is_any(static_cast<int>(cart->cart_step), 2, 3);
+}
+
+// At the low end of the seesaw the feet meet the ground.
+void tuck_legs_on_seesaw(const body_rig& rig, object seat) {
+    const float dip = std::clamp(delta_angle(0, seat.euler().x), -12.0f, 0.0f);
+    rig.turn_both(&body_rig::side::thigh, {dip, 0, 0});
+    rig.turn_both(&body_rig::side::shin, {-3 * dip, 0, dip});
+    rig.turn_both(&body_rig::side::foot, {1.5f * dip, 0, 0});
+    rig.right.skirt[0].turn({0.25f * dip, 0, dip});
+    rig.left.skirt[0].turn({0.25f * dip, 0, -dip});
+}
+
+void hold_phone_out(const body_rig& rig, object body) {
+    constexpr float widest = 35;  // degrees that the camera may be off straight ahead
+    const auto view = cs_main::camera_rig();
+    const float aside = delta_angle(0, body.euler().y + 180 - view->camera_x_current);
+    if (std::abs(aside) >= widest) return;
+    // The arm points just past the lens, so that the hand stays out of the picture.
+    const quat toward =
+        body.rotation() * from_euler(-std::clamp(view->camera_y_current, -30.0f, 30.0f) + 12, -aside - 28, 0);
+    for (const object bone : {rig.left.upper_arm, rig.left.forearm}) {
+        bone.set_rotation(from_to_rotation(bone.up(), toward * world_forward) * bone.rotation());
+    }
+}
+
+}  // namespace
+
+void cs_customize::on_after_animation() {
+    // Without a fresh pose the turns would pile up.
+    if (!rig_.motion || !rig_.motion->live()) return;
+    const posture pose = posture_of(self());
+    const object seat = self().parent();
+    lift_short_arms(pose, seat.name());
+    part_legs_on_float(pose, seat.name());
+    tap_piano(pose);
+    if (pose == posture::riding && seat.name() == "trigger_saw") tuck_legs_on_seesaw(rig_, seat);
+    if (pose == posture::on_dolphin && is_companion(self())) {
+        rig_.turn_both(&body_rig::side::upper_arm, vec3{25, 0, -25} * bscale);
+    }
+    if (cs_main::bench_spot.name() == "trigger_bicycle") fit_to_bicycle(pose);
+    if (is_player(self())) aim_water_gun();
+    if (is_player(self()) && cs_main::gui_state == "phone_selfie") hold_phone_out(rig_, self());
+    if (is_player(self()) || is_companion(self())) bend_for_kiss();
+}
+
+void cs_customize::lift_short_arms(posture pose, std::string_view seat) {
+    if (bscale <= 0) return;
+    const bool busy = !hand_empty() && sibling<cs_clothes>()->obj_hold.name() != "obj_pencil";
+    const float wanted = busy ? 0 : bscale * reach_for(pose, seat);
+    const float lift = hands_angle_current = lerp(hands_angle_current, wanted, settling);
+    if (lift < 0.01f || (seat == "trigger_rc" && !(pose == posture::riding && coaster_running(self())))) return;
+
+    if (pose == posture::riding && seat == "trigger_swing") {
+        return rig_.turn_both(&body_rig::side::forearm, {2 * lift, 0, 2 * lift});
+    }
+    const bool astride = pose == posture::riding && is_any(seat, "trigger_saw", "trigger_horse", "trigger_rhorse");
+    rig_.turn_both(&body_rig::side::upper_arm, {lift, 0, astride ? -lift : 0});
+}
+
+// On the double ring the player makes room for her companion's feet.
+void cs_customize::part_legs_on_float(posture pose, std::string_view seat) {
+    const bool afloat = is_any(pose, posture::entering_water_seat, posture::on_swim_ring);
+    const bool sharing = afloat && is_player(self()) && seat == "trigger_swimring2";
+    if (!sharing && pose != posture::leaving_water_seat) {
+        if (!afloat) legs_angle_current = 0;
+        return;
+    }
+    legs_angle_current = lerp(legs_angle_current, sharing ? 10.0f : 0.0f, settling);
+    rig_.turn_both(&body_rig::side::thigh, {0, 0, -legs_angle_current});
+}
+
+void cs_customize::tap_piano(posture pose) {
+    if (pose != posture::at_table || !is_any(cs_main::gui_state, "piano", "pianotest")) {
+        piano_left = piano_right = 0;
+        return;
+    }
+    rig_.right.forearm.turn(vec3{-1, 0, 0.5f} * piano_right);
+    rig_.left.forearm.turn(vec3{-1, 0, -0.5f} * piano_left);
+}
+
+routine cs_customize::tap_key(float cs_customize::* forearm) {
+    if (!hand_empty()) co_return;
+    this->*forearm = 4;
+    co_await seconds(0.15f);
+    this->*forearm = 0;
+}
+
+routine cs_customize::f_piano_left() {
+    return tap_key(&cs_customize::piano_left);
+}
+
+routine cs_customize::f_piano_right() {
+    return tap_key(&cs_customize::piano_right);
+}
+
+// The companion rides on the carrier in the dolphin's posture.
+void cs_customize::fit_to_bicycle(posture pose) {
+    if (is_companion(self()) && pose == posture::on_dolphin) {
+        rig_.turn_both(&body_rig::side::thigh, {0, 0, 10});
+        rig_.turn_both(&body_rig::side::shin, {0, 0, 10});
+        rig_.turn_both(&body_rig::side::forearm, {20 * bscale, 0, 0});
+    } else if (is_player(self()) && is_any(pose, posture::riding, posture::entering_seat)) {
+        rig_.turn_both(&body_rig::side::forearm, vec3{180, 0, -45} * bscale);
+    }
+}
+
+void cs_customize::aim_water_gun() {
+    constexpr int raised_gun = 2;
+    const int tool = static_cast<int>(cs_body::wgun);
+    if (tool < raised_gun || !is_any(cs_camera::camera_lock, camera_mode::follow, camera_mode::room)) return;
+    const float aim = 0.5f * std::clamp(cs_main::camera_rig()->camera_y_wgun, -20.0f, 30.0f);
+    wgun_current = lerp(wgun_current, aim, 10 * frame_time);
+    if (tool != raised_gun) return;
+    const float stoop = std::max(delta_angle(0, rig_.spine.euler().x), 0.0f) / 1.25f;
+    const float arms = wgun_current - stoop;
+    rig_.spine.turn({wgun_current / 1.5f, 0, 0});
+    rig_.head.turn({wgun_current, 0, 0});
+    rig_.turn_both(&body_rig::side::upper_arm, {-arms / 10, 0, arms});
+}
+
+void cs_customize::f_rot_reset() {
+    rig_.head.set_local_rotation({});
+    rig_.chest.set_local_rotation({});
+}
+
+}  // namespace talvik
