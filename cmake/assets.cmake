@@ -25,8 +25,11 @@ talvik_target(talvik-icons)
 link_whole(talvik-icons platform_render)
 target_include_directories(talvik-icons PRIVATE tools)
 
+# A change to one of these changes how every icon looks.
+set(drawing ${PROJECT_SOURCE_DIR}/src/platform/render/drawing)
+set(icon_style ${PROJECT_SOURCE_DIR}/tools/icons/studio.cpp ${drawing}/simplify.cpp ${drawing}/surface_shaders.h)
 add_custom_target(icons
-  COMMAND talvik-icons --style ${PROJECT_SOURCE_DIR}/tools/icons/studio.cpp
+  COMMAND talvik-icons --style ${icon_style}
   DEPENDS data art COMMENT "Drawing the item icons" VERBATIM)
 
 add_custom_target(assets ALL DEPENDS icons)

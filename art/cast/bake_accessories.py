@@ -34,6 +34,7 @@ def small_things(out):
 def back_items(out):
     backpack = Node("pf_backpack", export.mesh(accessories.backpack(), export.cloth("clothes/tex_81101"), BACK))
     backpack.anchor("slot_omamori", **export.local(BACK, accessories.BACKPACK_CHARM))
+    backpack.anchor("icon_pose", rotation=(0, 180, 0))
     plush = export.mesh(accessories.costume_tail(), export.cloth("clothes/tex_81002"), TAIL)
     tail = Node("pf_tail", export.rig(accessories.TAIL_BONES, TAIL, "rig_tail"), Node("mesh", plush))
     staff = Node("obj_staff", export.mesh(accessories.staff(), PLAIN, STAFF))

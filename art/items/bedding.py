@@ -1,6 +1,6 @@
 """Hug pillows and their covers, quilts, cushions and curtains."""
 
-from math import cos, pi, sin
+from math import pi, sin
 
 import numpy as np
 
@@ -8,7 +8,7 @@ from items.common import bead, eyes, heart, items, puff
 from kit import Material, Node, arc, box, circle, join, loft, mix, model, rod, sphere, spline, star, sweep
 from props.points import point
 
-PILLOW_WIDTH, PILLOW_HEIGHT, PILLOW_DEPTH = 0.44, 1.2, 0.22  # m
+PILLOW_WIDTH, PILLOW_HEIGHT, PILLOW_DEPTH = 0.46, 1.2, 0.27  # m
 PILLOW_NECK = 0.25  # m above the middle
 PRINT_SIZE = 0.44  # m; one repeat of a cover's pattern
 COVER = Material("cover", "items/fabrics/cat")  # the catalogue's picture replaces it
@@ -30,11 +30,9 @@ def hug_pillow():
     """Upright and centred. It bends at the middle to follow its carrier's legs, and nods."""
 
     def ring(along):
-        fullness = (1 - abs(along) ** 6) ** 0.6
-        return [
-            (x * (1 - 0.06 * cos(along * pi / 2)), along * (PILLOW_HEIGHT / 2 + 0.4 * x * x * along**4), z * fullness)
-            for x, z in circle((PILLOW_WIDTH / 2, PILLOW_DEPTH / 2), 14)
-        ]
+        fullness = (1 - along**4) ** 0.6
+        width, depth = PILLOW_WIDTH / 2 * (1 - 0.2 * along**12), PILLOW_DEPTH / 2 * fullness
+        return [(x, along * (PILLOW_HEIGHT / 2 - 0.6 * x * x), z) for x, z in circle((width, depth), 14)]
 
     shape = loft([ring(sin(angle)) for angle in np.linspace(-pi / 2, pi / 2, 17)], caps=False, smooth=180)
     upper = Node("pbone.001", Node("pbone.003", position=(0, PILLOW_NECK, 0)), rotation=(90, 0, 0))

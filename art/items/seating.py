@@ -59,26 +59,12 @@ def low_table():
 @model("items/dining_table")
 def dining_table():
     top = box((1.1, 0.04, 0.86), "oak", 0.012).move(y=TABLE_HEIGHT - 0.045)
-    cloth = sweep(
-        [
-            (0, TABLE_HEIGHT + y, z)
-            for z, y in (
-                (-0.437, -0.16),
-                (-0.437, -0.015),
-                (-0.42, -0.003),
-                (0.42, -0.003),
-                (0.437, -0.015),
-                (0.437, -0.16),
-            )
-        ],
-        1,
-        "white",
-        section=rounded_rectangle(0.005, 0.5, 0.002, 1),
-        up=(1, 0, 0),
-    )
+    hanging = [(0, TABLE_HEIGHT - drop, z) for drop, z in ((0.003, 0.42), (0.015, 0.437), (0.16, 0.437))]
+    path = [(x, y, -z) for x, y, z in reversed(hanging)] + hanging
+    cloth = sweep(path, 1, "white", section=rounded_rectangle(0.005, 0.5, 0.002, 1), up=(1, 0, 0))
     stripes = cloth.inflate(0.001).scale(x=0.06).paint("coral").move(x=0.19).mirror()
     chairs = [
-        put(chair_shape("oak", "teal"), 0, side * (TABLE_REACH + 0.133 + HIPS_BACK), 90 + side * 90) for side in (-1, 1)
+        put(chair_shape("oak", "teal"), 0, side * (TABLE_REACH - 0.2 + HIPS_BACK), 90 + side * 90) for side in (-1, 1)
     ]
     return Node(
         "obj_table",
@@ -91,7 +77,7 @@ def dining_table():
         table_seat("table"),
         dish_spot("table_array", 0),
         layer=FURNITURE,
-    ).box_collider((1.05, TABLE_HEIGHT, 0.5))
+    ).box_collider((1.05, TABLE_HEIGHT, 0.25))
 
 
 def upholstery(seats, seat_width, colour):
@@ -157,7 +143,7 @@ def computer():
 @model("items/desk")
 def desk():
     width, depth, seat_x = 1.9, 0.6, -0.2
-    middle, seat_z = WALL + depth / 2, WALL + depth + 0.3
+    middle, seat_z = WALL + depth / 2, WALL + depth + 0.16
     drawers = box((0.46, 0.62, depth - 0.06), "white", 0.01).move(y=0.12) + front(0.41, 0.18, "coral").move(
         0, 0.145, depth / 2 - 0.03
     ).repeat(3, (0, 0.195, 0))
@@ -178,15 +164,7 @@ def desk():
         rod((-0.9, 0, 0.25), (-0.86, TABLE_HEIGHT - 0.03, 0.22), (0.016, 0.028), "oak").mirror("z").grounded(),
         clutter.move(y=TABLE_HEIGHT),
     )
-    sitting_place = Node(
-        "obj_desk_seat",
-        chair_shape("white", "coral"),
-        position=(seat_x, 0, seat_z + HIPS_BACK - 0.2),
-        rotation=(0, 180, 0),
-    )
-    seat = desk_seat()
-    seat.position = (0, 0, HIPS_BACK - 0.2)
+    chair = put(chair_shape("white", "coral"), 0, 0.2 - HIPS_BACK)
+    sitting_place = Node("obj_desk_seat", chair, desk_seat(), position=(seat_x, 0, seat_z), rotation=(0, 180, 0))
     screen = Node("trigger_pc", position=(seat_x, TABLE_HEIGHT + 0.305, middle - 0.095))
-    return piece(
-        "obj_desk", shape.move(z=middle), sitting_place.add(seat), screen, solid=(width, TABLE_HEIGHT, depth - 0.24)
-    )
+    return piece("obj_desk", shape.move(z=middle), sitting_place, screen, solid=(width, TABLE_HEIGHT, depth - 0.34))

@@ -26,6 +26,9 @@ float brightness(pixel tint) {
 // Whether two vertices at one place differ only by their normal and the shading that goes with it.
 bool same_surface(const mesh_vertex& a, const mesh_vertex& b) {
     constexpr float hue_tolerance = 0.04f, shading_tolerance = 0.22f;
+    // The two faces of a leaf must stay apart: welded, they have no rim, and shrink to nothing without any error.
+    constexpr float back_to_back = -0.9f;
+    if (dot(normalized(vec3{a.normal}), normalized(vec3{b.normal})) < back_to_back) return false;
     return a.uv == b.uv && distance(normalized(rgb(a.tint)), normalized(rgb(b.tint))) < hue_tolerance &&
            std::abs(brightness(a.tint) - brightness(b.tint)) < shading_tolerance;
 }
@@ -55,7 +58,8 @@ welded_mesh weld(std::span<const mesh_vertex> vertices, std::span<const uint32_t
             first_here = welded.positions.size();
         }
         size_t match = first_here;
-        while (match < welded.positions.size() && !same_surface(vertices[welded.originals[match][0]], vertices[index])) {
+        while (match < welded.positions.size() &&
+               !same_surface(vertices[welded.originals[match][0]], vertices[index])) {
             ++match;
         }
         if (match == welded.positions.size()) {
@@ -108,11 +112,14 @@ std::vector<detail_level> detail_levels(std::span<const mesh_vertex> vertices, s
     std::vector<detail_level> levels{{.indices = {indices.begin(), indices.end()}}};
     if (indices.size() <= fewest_indices) return levels;
     welded_mesh welded = weld(vertices, indices);
-    const auto width = [&] { return meshopt_simplifyScale(&welded.positions[0].x, welded.positions.size(), sizeof(vec3)); };
+    const auto width = [&] {
+        return meshopt_simplifyScale(&welded.positions[0].x, welded.positions.size(), sizeof(vec3));
+    };
     raise_relief(welded, vertices, std::min(width() * relief_share, highest_relief));
 
     const float extent = width();
-    for (float error = finest_error; error < extent / 6 && welded.indices.size() > fewest_indices; error *= error_step) {
+    for (float error = finest_error; error < extent / 6 && welded.indices.size() > fewest_indices;
+         error *= error_step) {
         std::vector<uint32_t>& kept = welded.indices;
         kept.resize(meshopt_simplify(kept.data(), kept.data(), kept.size(), &welded.positions[0].x,
                                      welded.positions.size(), sizeof(vec3), 0, error / extent,
