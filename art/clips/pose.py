@@ -85,8 +85,9 @@ def foot(z=0.0, pitch=0, lift=0.0, x=skeleton.LEG_X, **options):
 HANGING = arm((0.205, 0.818, 0.015), (0.25, -1, 0.12), (-1, -0.2, -0.1), elbow=(0.25, 0, -1))
 
 # `spot` and `heading` move and turn the whole of a pose over the floor; the back's turns are Euler degrees.
+# `drape` is 1 where a skirt lies flat on outstretched legs.
 STANDING = Pose(hips=(0, HIPS_HEIGHT - 0.004, 0), pelvis=(0, 0, 0), spine=(0, 0, 0), chest=(0, 0, 0), neck=(0, 0, 0), head=(0, 0, 0),
-                left_arm=HANGING, right_arm=HANGING, left_leg=foot(yaw=7), right_leg=foot(yaw=7), spot=(0, 0, 0), heading=0)
+                left_arm=HANGING, right_arm=HANGING, left_leg=foot(yaw=7), right_leg=foot(yaw=7), spot=(0, 0, 0), heading=0, drape=0)
 
 
 def leaning(pose, angle, look=0):

@@ -46,6 +46,19 @@ void add_pieces(prepared_part& part, std::span<triangle> triangles, bool may_cut
     add_pieces(part, triangles.subspan(half), may_cut);
 }
 
+// A straight skirt needs its rings only once the knee bends. So the simplifier is shown a skin whose bones have each
+// been pulled another way, in which a change of weights is a change of shape.
+void pull_bones_apart(std::vector<mesh_vertex>& vertices, const mesh_part& source) {
+    constexpr float pull = 0.12f;  // m
+    for (size_t i = 0; i < source.joints.size(); ++i) {
+        for (int influence = 0; influence < 4; ++influence) {
+            const float angle = 2.4f * source.joints[i][influence];  // radians; no two joints come out alike
+            const vec3 way{std::cos(angle), 0.5f * std::sin(2 * angle), std::sin(angle)};
+            vertices[i].position += way * pull * source.weights[i][influence];
+        }
+    }
+}
+
 // Puts the vertices of coarse levels first, so that a far mesh is posed in a fraction of the time.
 void order_for_posing(prepared_part& part, const mesh_part& source) {
     constexpr uint32_t unused = ~0u;
@@ -74,7 +87,8 @@ void add_to_joint_boxes(const prepared_part& part, std::vector<bounds>& boxes) {
     for (size_t i = 0; i < part.skin.size(); ++i) {
         for (int influence = 0; influence < 4; ++influence) {
             const size_t joint = part.skin[i].joints[influence];
-            if (part.skin[i].weights[influence] > 0 && joint < boxes.size()) boxes[joint].add(part.vertices[i].position);
+            if (part.skin[i].weights[influence] > 0 && joint < boxes.size())
+                boxes[joint].add(part.vertices[i].position);
         }
     }
 }
@@ -89,7 +103,9 @@ void build(prepared_mesh& mesh) {
             triangles.push_back({source.indices[i], source.indices[i + 1], source.indices[i + 2]});
         }
         if (triangles.empty()) continue;
+        pull_bones_apart(part.vertices, source);
         add_pieces(part, triangles, !mesh.deforms());
+        for (size_t i = 0; i < source.joints.size(); ++i) part.vertices[i].position = source.positions[i];
         if (mesh.deforms()) order_for_posing(part, source);
         add_to_joint_boxes(part, mesh.joint_boxes);
         mesh.vertex_count += part.vertices.size();
