@@ -73,7 +73,7 @@ def bracelet(first, second):
 
 
 def armband(colour, mark):
-    return join(cuff(colour, 0.046, 0.045, 0.044, 0.001), star(mark, 0.015).placed(0.046 * Z))
+    return join(cuff(colour, 0.042, 0.042, 0.04, 0.001), cuff(mark, 0.01, 0.0435, 0.0415, 0))
 
 
 def backpack():
@@ -88,8 +88,8 @@ def backpack():
         (0.08, 1.33, -0.02),
         (0.082, 1.292, 0.042),
         (0.092, 1.22, 0.074),
-        (0.124, 1.13, 0.03),
-        (0.122, 1.06, -0.05),
+        (0.118, 1.13, 0.03),
+        (0.115, 1.06, -0.05),
         (0.08, 1.03, -0.125),
     ]
     strap = tube(spline(over, 12), 0.013, sides=4, facing=-Z, flatness=0.3)
@@ -144,7 +144,7 @@ WRIST_ITEMS = {
     55011: lambda: bracelet(LILAC, WHITE),
     55012: lambda: cuff(CORAL, 0.036, 0.026, 0.021),
     55101: lambda: armband(MUSTARD, NAVY),
-    55102: lambda: armband(SCARLET, WHITE),
+    55102: lambda: armband(TEAL, WHITE),
 }
 # The colours of the models that read a picture.
 DYES = {81002: INK, 81101: CORAL, 81102: TEAL}

@@ -2,7 +2,7 @@
 
 import numpy as np
 
-from cast import accessories, export, fabrics, hats, skeleton
+from cast import accessories, export, fabrics, hats, head, skeleton
 from kit import Node, output, write_model
 from kit.outputs import write_picture
 
@@ -21,13 +21,10 @@ TAIL = _mount("bone_tail", (0, 0.04, -0.015), (70, 0, 0))
 
 @output
 def small_things(out):
-    for table, frame in (
-        (hats.HATS, HAT),
-        (accessories.ORNAMENTS, export.WORLD),
-        (accessories.WRIST_ITEMS, export.WORLD),
-    ):
-        for uid, make in table.items():
-            write_model(out, f"clothes/pf_{uid}", export.mesh(make(), PLAIN, frame), ao=0)
+    for uid, make in hats.HATS.items():
+        write_model(out, f"clothes/pf_{uid}", export.mesh(head.to_size(make()), PLAIN, HAT), ao=0)
+    for uid, make in (accessories.ORNAMENTS | accessories.WRIST_ITEMS).items():
+        write_model(out, f"clothes/pf_{uid}", export.mesh(make(), PLAIN), ao=0)
 
 
 @output

@@ -2,7 +2,7 @@
 
 import numpy as np
 
-from cast import export, locks
+from cast import export, head, locks
 from cast.hairstyles import STYLES
 from cast.skeleton import UP, Bone
 from cast.surface import Y, join
@@ -22,11 +22,13 @@ LOOK = {
 
 
 def hair(name, style):
-    lengths = export.mesh(join(*style.lengths), Material("hair", **LOOK), FRAME)
-    crown = export.mesh(style.crown(), Material("hair_top", **LOOK), FRAME)
+    lengths = export.mesh(head.to_size(join(*style.lengths)), Material("hair", **LOOK), FRAME)
+    crown = export.mesh(head.to_size(style.crown()), Material("hair_top", **LOOK), FRAME)
     root = Node(name, export.rig(style.bones(), FRAME), Node("mesh_hair", lengths, crown))
     for slot, (at, outward) in style.slots().items():
-        root.anchor(slot, **export.local(FRAME, at, aim(np.cross(outward, np.cross(Y, outward)), outward)))
+        root.anchor(
+            slot, **export.local(FRAME, head.sized_point(at), aim(np.cross(outward, np.cross(Y, outward)), outward))
+        )
     if style.falls_in_front:
         root.anchor("front_fix")
     return root

@@ -6,11 +6,12 @@ from cast import figure, head, skeleton
 from cast.figure import ARM, ARM_SIDES, LEG, LEG_SIDES, SEAT_Y, TORSO, TORSO_SIDES, WRIST, loft, stations
 from cast.surface import circle, grid, join, mix, oval, ramp, rgb, tube
 
-SKIN = "#ffe6d6"
+SKIN = "#ffe4d8"
 SKIN_SHADOW = rgb("#e8c8cc")  # a factor on SKIN
 SLEEVE_END, SHORTS_END = 0.12, 0.47  # m down the arm; m above the floor
 TUCK = 0.012  # m that a morph draws the base layer in, under a garment
 UNDER_SKIRT, UNDER_SLEEVES, UNDER_TOP = 5, 10, 11
+FACE_DETAIL = 9  # eyes and lids lie a fraction of a millimetre apart, and do not survive simplifying
 LEGWEAR_TOP = 0.56  # m; the height of the top edge of a legwear picture
 
 # offset towards the thumb (m), length (m), the bones' stem
@@ -110,6 +111,14 @@ def parts():
         ("t_shirt", {**cloth, "_MainTex2": "clothes/tex_11005"}, _t_shirt()),
         ("legs", {**skin, **legwear}, _legs()),
         ("shorts", {**cloth, "_Color": "#4a4a5e", "_MainTex2": "clothes/tex_10008"}, _shorts()),
-        ("eyes", {"_MainTex": "cast/tex_sclera", **eye_layers, "emission": 0.55}, head.eyes()),
-        ("face", {**skin, "_MainTex": "cast/tex_face", **face_layers, "emission": 0.35}, head.face()),
+        (
+            "eyes",
+            {"_MainTex": "cast/tex_sclera", **eye_layers, "emission": 0.55, "detail": FACE_DETAIL},
+            head.to_size(head.eyes()),
+        ),
+        (
+            "face",
+            {**skin, "_MainTex": "cast/tex_face", **face_layers, "emission": 0.45, "detail": FACE_DETAIL},
+            head.to_size(head.face()),
+        ),
     ]

@@ -88,7 +88,8 @@ def gathers():
     """The small folds that any top has, above the waist and in the crook of the arm."""
     waist = "M60 1035q4 40 22 70q-8-40-10-70zM125 1035q0 35 12 60q-2-35 0-60zM300 1035q-2 40-16 75q20-35 27-75zM370 1035q0 30-6 50q12-22 15-50z"
     elbow = '<path d="M560 1085q40 14 80-4q-40 8-80 4M570 1062q30-2 60-12q-30 16-60 12" fill="#2a203030"/>'
-    return shape(waist, "#3a204022") + elbow
+    underarm = shape("M200 1260Q128 1200 150 1040L200 900L250 1040Q272 1200 200 1260", "#4a20501c")
+    return shape(waist, "#3a204022") + underarm + elbow
 
 
 def pleats(hem):

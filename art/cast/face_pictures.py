@@ -74,6 +74,7 @@ SCLERA = _eye(
 SKIN = _face(
     _glow("cheek", 44, 22, 25, 14, "#ff9ca2", 0.28) + _glow("lid", 41, -8, 21, 12, "#f0aaa0", 0.4),
     '<rect x="-80" y="-70" width="160" height="170" fill="#fff"/>'
+    + _glow("fringe", 0, -62, 120, 46, "#e6a8a8", 0.75)
     + _glow("lip", 0, 55, 11, 4.2, "#f7868e", 0.5)
     + _glow("nose", 0, 27, 6, 6, "#ffb4ac", 0.4)
     + '<path transform="translate(0 -1.5)" d="M1.2 25.5Q3 30.5 .2 32.6Q-1 32.8-1.8 32.2Q1.6 30.6 1.2 25.5" fill="#cf8f88"/>',

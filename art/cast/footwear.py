@@ -28,7 +28,7 @@ from cast.surface import Y, circle, grid, join, mix, ramp, tube, turn
 from cast.tailoring import bow
 
 SOLE = 0.015  # m that the game raises anyone in shoes
-EASE = 0.004  # m
+EASE = 0.003  # m
 
 
 def _upper(colour, instep, heel):
@@ -72,7 +72,7 @@ def loafers(colour, trim):
 
 
 def flats(colour, trim):
-    ribbon = bow(0.015, trim, 0.6).placed((skeleton.LEG_X, 0.039, 0.112), turn(-65))
+    ribbon = bow(0.015, trim, 0.6).placed((skeleton.LEG_X, 0.038, 0.104), turn(-65))
     return [_upper(colour, 0.035, 0.056), _sole(TAN, -0.006), ribbon]
 
 

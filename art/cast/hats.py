@@ -53,7 +53,7 @@ def _hatband(colour, height=0.022):
 def _peak(colour, length):
     angles = np.linspace(-1.15, 1.15, 9)
     root = np.array([oval(angle, 0.004, 0.095, 0.095, -0.095) for angle in angles])
-    edge = root + [(0, -0.024 + 0.014 * np.cos(angle), length * np.cos(angle * 1.3) ** 0.6) for angle in angles]
+    edge = root + [(0, -0.012 - 0.02 * np.cos(angle), length * np.cos(angle * 1.3) ** 0.6) for angle in angles]
     return (
         join(grid([root, edge], facing=Y), grid([root - 0.005 * Y, edge - 0.001 * Y], facing=-Y))
         .smoothed()
@@ -90,7 +90,7 @@ def beret(colour):
 
 def sports_cap(colour, peak):
     return _worn(
-        _dome(colour), _peak(peak, 0.062), ball((0.009, 0.005, 0.009), (0, 0.088, 0), sides=5).painted(peak), tilt=-7
+        _dome(colour), _peak(peak, 0.062), ball((0.009, 0.005, 0.009), (0, 0.088, 0), sides=5).painted(peak), tilt=-9
     )
 
 
@@ -179,7 +179,7 @@ HATS = {
     50027: lambda: peaked_cap(WINE, INK),
     50028: frilled_band,
     51001: lambda: beanie(MUSTARD, CREAM),
-    51003: lambda: sports_cap(CORAL, WHITE),
+    51003: lambda: sports_cap(WHITE, CORAL),
     51008: lambda: peaked_cap(WHITE, NAVY),
     51009: lambda: peaked_cap(NAVY, INK),
     51010: lambda: beret(TAN),

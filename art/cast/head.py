@@ -14,6 +14,7 @@ import numpy as np
 from cast.surface import PLAIN_UV, Z, ball, grid, join, mix, oval, ramp, rgb, turn, unit
 
 MM = 0.001
+SIZE, SIZE_CENTRE = 1.08, np.array([0, 1.45, 0.01])
 EYE_X, EYE_Y, MOUTH_Y = 35.5, 1464, 1411  # mm; the iris's centre, and the lips
 EYE_INNER, EYE_OUTER = 17.5, 55  # mm from the nose
 EYE_PICTURE = 48  # mm across the eye's pictures; a gaze offset of 0.1 moves the iris a tenth of this
@@ -62,10 +63,21 @@ LASH, LOWER_LASH, CREASE = "#3b2630", "#96626a", "#dba9a0"
 LIP_LINE, MOUTH_INSIDE, TONGUE = "#a85a5e", "#8c3a48", "#f08c92"
 
 
+def to_size(surface):
+    """The head and all on it are modelled a little small, and grow together to a seventh of her height."""
+    share = ramp(surface.points[:, 1:2], 1.26, 1.37)  # long hair stays where it lies on the body
+    morphs = {index: offsets * SIZE for index, offsets in surface.morphs.items()}
+    return replace(surface, points=mix(surface.points, sized_point(surface.points), share), morphs=morphs)
+
+
+def sized_point(point):
+    return SIZE_CENTRE + (point - SIZE_CENTRE) * SIZE
+
+
 def face_normal(point):
     """Nearly a cylinder's, so that the sun at any height shades the face in one clean sweep."""
     x, y, z = point
-    return (x * mix(1, 0.6, ramp(z, 0.0, 0.06)), 0.012 + (y - 1.47) * mix(0.25, 1, ramp(y, 1.5, 1.56)), z + 0.015)
+    return (x * mix(1, 0.9, ramp(z, 0.0, 0.06)), 0.012 + (y - 1.47) * mix(0.25, 1, ramp(y, 1.5, 1.56)), z + 0.015)
 
 
 def face_uv(point):
@@ -145,7 +157,7 @@ def _cover(edge, height):
 def _lashes(eye):
     edge = _upper_edge(eye)
     weight = 0.7 if eye is CLOSED else 1
-    thickness = np.array([0.2, 1.0, 2.0, 2.7, 3.1, 3.4, 3.7, 3.9, 3.6, 2.2, 0.6]) * weight
+    thickness = np.array([0.2, 1.2, 2.3, 3.1, 3.5, 3.8, 4.1, 4.2, 3.8, 2.4, 0.6]) * weight
     outward = np.array([-1, -0.8, -0.5, -0.3, -0.1, 0, 0.3, 0.9, 2.0, 5.0, 1.2])
     top = edge + np.column_stack([outward, thickness])
     return [edge - (0, 0.3), top]

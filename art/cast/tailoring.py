@@ -12,12 +12,12 @@ from cast.figure import ARM, ARM_SIDES, LEG, SEAT_Y, TORSO, TORSO_SIDES, WRIST, 
 from cast.surface import Y, Z, ball, circle, grid, join, look_up, mix, oval, ramp, rgb, spline, tube, turn
 
 WAIST_Y, NECK_Y = 1.03, TORSO[-1][0]  # m
-TUCKED_EASE, BOTTOM_EASE, LOOSE_EASE, CHEST_EASE = 0.004, 0.010, 0.018, 0.007  # m
+TUCKED_EASE, BOTTOM_EASE, LOOSE_EASE, CHEST_EASE = 0.004, 0.009, 0.017, 0.005  # m
 KNEE_LENGTH, MIDI, MAXI = 0.40, 0.33, 0.13  # m; heights of a hem
 
 # A sleeve's (distance from the shoulder, ease) where it changes.
 SHORT = [(0, 0.006), (0.145, 0.010)]
-PUFFED = [(-0.02, 0.009), (0.05, 0.016), (0.12, 0.019), (0.145, 0.006), (0.16, 0.006)]
+PUFFED = [(-0.02, 0.009), (0.05, 0.013), (0.12, 0.017), (0.145, 0.006), (0.16, 0.006)]
 ELBOW = [(0, 0.006), (0.18, 0.007), (0.185, 0.010), (0.212, 0.010)]
 FITTED = [(0, 0.006), (0.39, 0.007), (WRIST - 0.004, 0.006)]
 BISHOP = [(0, 0.007), (0.255, 0.011), (0.39, 0.019), (0.425, 0.017), (0.44, 0.005), (WRIST, 0.005)]
@@ -38,13 +38,11 @@ def _trunk(cut, hem=()):
 
 
 def tucked_body():
-    return _trunk([(0.99, TUCKED_EASE), (WAIST_Y, TUCKED_EASE), (1.05, 0.013)])
+    return _trunk([(0.99, TUCKED_EASE), (WAIST_Y, TUCKED_EASE), (1.05, 0.009)])
 
 
 def loose_body(hem_y=0.9):
-    return _trunk(
-        [(hem_y, LOOSE_EASE), (hem_y + 0.015, LOOSE_EASE), (WAIST_Y, LOOSE_EASE + 0.003)], hem=[(hem_y, 0.006)]
-    )
+    return _trunk([(hem_y, LOOSE_EASE), (hem_y + 0.015, LOOSE_EASE), (WAIST_Y, LOOSE_EASE)], hem=[(hem_y, 0.006)])
 
 
 def sleeves(cut):
@@ -93,7 +91,7 @@ def trousers(hem_y, hem_ease, knee_ease=None):
     return figure.breeches(waist, [(hem_y + 0.01, 0.0)] + legs, wrap_uv)
 
 
-def belt(colour, low=1.005, high=WAIST_Y + 0.004, ease=0.014):
+def belt(colour, low=1.005, high=WAIST_Y + 0.004, ease=0.012):
     rings = [(low, ease - 0.004), (low + 0.002, ease), (high - 0.002, ease), (high, 0.002)]
     return loft(torso_point, rings, TORSO_SIDES).painted(colour).skinned(figure.torso_weights)
 
@@ -102,10 +100,13 @@ def _round_neck(angle, y, ease):
     return oval(angle, y, 0.031 + ease, 0.012 + ease, -0.053 - ease)
 
 
-def neckband(colour, height=0.01):
+def neckband(colour, height=0.009):
     """A ribbed edge, or with more height a roll neck."""
-    rings = [(NECK_Y - 0.005, 0.017), (NECK_Y + 0.007, 0.009), (NECK_Y + height, 0.005), (NECK_Y + height, -0.004)]
-    return loft(_round_neck, rings, 12).painted(colour).skinned(figure.neck_weights)
+    angles = circle(TORSO_SIDES)
+    rows = [[torso_point(angle, NECK_Y - 0.004, CHEST_EASE + 0.003) for angle in angles]]
+    rings = [(NECK_Y + 0.009, 0.006), (NECK_Y + height, 0.005), (NECK_Y + height, -0.004)]
+    rows += [[_round_neck(angle, y, ease) for angle in angles] for y, ease in rings]
+    return grid(rows).painted(colour).skinned(figure.neck_weights)
 
 
 def _on_shoulders(angle, distance):
@@ -149,10 +150,10 @@ def capelet(colour, edge):
     sections = [
         (1.352, 0.036, 0.02, -0.06),
         (1.333, 0.088, 0.04, -0.078),
-        (1.309, 0.154, 0.062, -0.092),
-        (1.26, 0.19, 0.094, -0.102),
-        (1.215, 0.214, 0.112, -0.104),
-        (1.203, 0.219, 0.116, -0.105),
+        (1.309, 0.15, 0.062, -0.092),
+        (1.26, 0.184, 0.094, -0.102),
+        (1.215, 0.207, 0.112, -0.104),
+        (1.203, 0.212, 0.116, -0.105),
     ]
     angles = np.radians([4, 22, 45, 68, 90, 112, 135, 158, 180])
     rows = [[oval(max(angle, (1.36 - section[0]) * 0.9), *section, 2.5) for angle in angles] for section in sections]

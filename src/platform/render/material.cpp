@@ -11,6 +11,7 @@ void visit_keys(auto& surface, auto&& visit) {
     visit("blend", surface.blend);
     visit("outline", surface.outline);
     visit("emission", surface.emission);
+    visit("detail", surface.detail);
     visit("wind", surface.wind);
     visit("two_sided", surface.two_sided);
     const std::pair<decltype(&surface.main), std::string> layers[] = {

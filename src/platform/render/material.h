@@ -44,6 +44,7 @@ struct material {
     float outline = 0;      // m
     float emission = 0;     // 0..1 of the colour ignores light
     float wind = 0;         // m that the mesh's top sways at wind strength 1
+    float detail = 1;       // factor on the distance at which the mesh is simplified
     bool two_sided = false;
 };
 

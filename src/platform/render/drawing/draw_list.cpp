@@ -90,7 +90,8 @@ camera_draws draw_list::add_visible(const view& seen) {
             const float away = seen.distance_to(box), pixel = away * seen.pixel_size;
             if (away > renderer->draw_distance || length(box.size()) < smallest_drawn * pixel) return;
             const float error = pixel * (is_character(*renderer, part) ? character_error : scenery_error);
-            item made = make_item(*renderer, part, piece.level_for(error / state.scale));
+            const float detail = renderer->material_at(part).detail;
+            item made = make_item(*renderer, part, piece.level_for(error / (state.scale * detail)));
             made.distance = away;
             (made.key.surface->see_through() ? see_through : solid).push_back(made);
         });

@@ -1,6 +1,6 @@
 // The shaders of meshes. Each use compiles only what it needs, by these switches, as software OpenGL runs both sides
-// of every branch: LAYERS (0..3), TOON, WATER, OUTLINE, CASTER, CHARACTER, SHADOWS, LAMPS, CUTOUT, BLENDED, WIND, MOVED.
-// Colours are lit as they are stored, in sRGB, which keeps the palette's colours exact in the sun.
+// of every branch: LAYERS (0..3), TOON, WATER, OUTLINE, CASTER, CHARACTER, SHADOWS, LAMPS, CUTOUT, BLENDED, WIND,
+// MOVED. Colours are lit as they are stored, in sRGB, which keeps the palette's colours exact in the sun.
 #pragma once
 
 #include <string_view>
@@ -136,7 +136,7 @@ vec3 add_lamps(vec3 light, vec3 facing) {
 #if CHARACTER
 // The light leans toward the camera, so that no face is ever half in the dark, and shade is warm on skin.
 vec3 light_on(vec3 paint, vec3 facing, vec3 to_eye) {
-    float turned = band(dot(facing, normalize(to_sun.xyz * vec3(1.0, 0.6, 1.0) + to_eye * 1.15)), 0.22, 0.05);
+    float turned = band(dot(facing, normalize(to_sun.xyz * vec3(1.0, 0.6, 1.0) + to_eye * 1.15)), 0.38, 0.05);
     vec3 full = shade.rgb + sun.rgb * mix(0.55, 1.0, sunshine());
     float rim = band(dot(facing, to_eye), 0.22, -0.08) * band(facing.y, 0.1, 0.3);
     return full * (mix(vec3(0.86, 0.78, 0.83), vec3(1.0), turned) + 0.07 * rim);
