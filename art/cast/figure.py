@@ -191,4 +191,4 @@ def skirt_weights(point):
 
     if y >= SEAT_Y:
         return torso_weights(point)
-    return blend({"hips": 1}, blend(leg("L"), leg("R"), ramp(x, -0.06, 0.06)), hip_share(point))
+    return blend({"hips": 1}, blend(leg("L"), leg("R"), ramp(x, -0.028, 0.028)), hip_share(point))

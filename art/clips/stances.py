@@ -12,7 +12,7 @@ def hips_on(seat_height, z=0.0):
 
 
 def on_lap(height, z, x=0.1):
-    return anchored_arm((x, height, z), (-0.35, -0.35, 1), (0, -1, -0.3), (4, 8, 12), elbow=(1, -0.3, -0.7))
+    return anchored_arm((x, height, z), (-0.35, -0.35, 1), (0, -1, -0.3), (4, 8, 12), elbow=(0.55, -0.3, -1))
 
 
 BALANCING = arm((0.25, 0.86, 0.12), (0.4, -0.8, 0.5), (-0.8, -0.5, -0.2))
