@@ -45,7 +45,15 @@ std::string image::to_png() const {
     const auto append = [](void* target, void* bytes, int size) {
         static_cast<std::string*>(target)->append(static_cast<const char*>(bytes), size);
     };
-    if (!empty()) stbi_write_png_to_func(append, &png, width, height, channels, pixels.data(), 0);
+    if (empty()) return png;
+    if (std::ranges::any_of(pixels, [](pixel each) { return each.a < 255; })) {
+        stbi_write_png_to_func(append, &png, width, height, channels, pixels.data(), 0);
+        return png;
+    }
+    std::vector<std::array<uint8_t, 3>> opaque;
+    opaque.reserve(pixels.size());
+    for (const pixel each : pixels) opaque.push_back({each.r, each.g, each.b});
+    stbi_write_png_to_func(append, &png, width, height, 3, opaque.data(), 0);
     return png;
 }
 

@@ -1,0 +1,68 @@
+"""The pictures on the character selectors' buttons, on a grid of 96 units."""
+
+from kit.outputs import picture, svg
+from ui.pen import around, circle, ellipse, group, path, placed, rect
+from ui.scenery import flower
+
+SKIN, HAIR, LASH = "#fbdcc6", "#8d5c4c", "#3b2630"
+CROWN = ellipse(48, 38, 23, 25, HAIR)
+FRINGE = path("M27 42Q26 15 48 15T69 42Q58 38 53 26Q44 39 27 42Z", HAIR)
+
+
+def hair(data):
+    return path(data, HAIR)
+
+
+def tie(x, y):
+    return circle(x, y, 3.6, "coral")
+
+
+def portrait(behind, before=""):
+    face = (path("M22 92Q22 73 48 73T74 92Z", "aqua") + rect(42.5, 58, 11, 20, 5, "#f1c4ab")
+            + path("M30 36Q30 20 48 20T66 36Q66 60 48 67Q30 60 30 36Z", SKIN)
+            + ellipse(40, 45, 2, 2.6, LASH) + ellipse(56, 45, 2, 2.6, LASH) + path("M44 57Q48 60 52 57", "none", stroke="brick", width=1.6))
+    return behind + CROWN + face + FRINGE + before
+
+
+def eye(inner, outer, upper, lower):
+    """The corners' heights, and how far the lids stand open."""
+    top = f"M14 {52 - inner}C26 {50 - upper} 66 {48 - upper} 82 {52 - outer}"
+    outline = f"{top}C70 {52 + lower} 30 {54 + lower} 14 {52 - inner}Z"
+    iris = circle(48, 49, 17, "blue") + circle(48, 49, 8, "navy") + circle(41, 44, 4.5, "white")
+    return (f'<clipPath id="open">{path(outline)}</clipPath>' + path(outline, "#ffffff") + group(iris, clip_path="url(#open)")
+            + path(f"{top}l5 -5", "none", stroke=LASH, width=5.5)
+            + path(f"M20 {21 - inner}Q48 {11 - (inner + outer) / 2} 78 {21 - outer}", "none", stroke=HAIR, width=3))
+
+
+def height(scale):
+    woman = (path("M-3.5 -24V0M3.5 -24V0", stroke="denim", width=4.5) + path("M-9 -62L-13 -39M9 -62L13 -39", stroke=SKIN, width=3.6)
+             + rect(-7.5, -79, 15, 19, 7, HAIR) + path("M-7 -64H7L6 -48L11 -22H-11L-6 -48Z", "coral", stroke="coral", width=2) + ellipse(0, -71.5, 4.6, 5.6, SKIN))
+    return path("M76 9V88M76 9H68M76 29H71M76 49H68M76 69H71M76 88H68", "none", stroke="stone", width=2.5) + placed(woman, 42, 87, scale)
+
+
+PICTURES = {
+    "hair_long": portrait(hair("M25 38Q19 70 21 84H75Q77 70 71 38Z")),
+    "hair_short": portrait(hair("M25 38Q21 58 29 64H67Q75 58 71 38Z")),
+    "hair_2tail": portrait(hair("M28 48Q8 58 15 86Q30 76 31 54ZM68 48Q88 58 81 86Q66 76 65 54Z"), tie(27, 53) + tie(69, 53)),
+    "hair_braid": portrait("", "".join(ellipse(66 + i, 55 + 8 * i, 7 - 0.7 * i, 6, HAIR, stroke="bark", width=1) for i in range(4)) + tie(69.5, 86)),
+    "hair_ponytail": portrait(hair("M60 18Q84 4 87 34Q88 56 79 72Q76 44 68 30Z"), tie(66, 19)),
+    "eyes_open": eye(-2, 1, 26, 22),
+    "eyes_keen": eye(-7, 8, 19, 20),
+    "eyes_gentle": eye(2, -7, 25, 19),
+    "eyes_calm": eye(2, 3, 9, 22),
+    "eyes_round": eye(-1, -1, 33, 26),
+    "height_tall": height(1),
+    "height_medium": height(0.9),
+    "height_short": height(0.8),
+    "pillow": placed(path("M-20 -42Q0 -37 20 -42Q25 0 20 42Q0 37 -20 42Q-25 0 -20 -42Z", "white", stroke="lavender", width=3)
+                     + "".join(placed(flower(), x, y, 0.36) for x, y in ((-7, -24), (8, -2), (-6, 21))), 48, 48, 1, 14),
+    "marker": around(circle(48, 14, 9, "white"), 14, 48, 48) + circle(48, 48, 38, "white"),
+}
+
+
+def button_picture(drawing):
+    return svg(288, 288, placed(drawing, 0, 0, 3))
+
+
+for name, drawing in PICTURES.items():
+    picture(f"ui/creation/{name}", drawing)(button_picture)

@@ -1,0 +1,177 @@
+#include "flow/cs_gui_btns.h"
+
+#include "flow/cs_gui_title.h"
+#include "flow/cs_loader.h"
+#include "flow/cs_phone.h"
+#include "flow/cs_save.h"
+#include "flow/cs_settings.h"
+#include "flow/day_rules.h"
+#include "flow/pictures.h"
+#include "hud/cs_message.h"
+#include "hud/cs_sfx.h"
+#include "platform/scene/declare.h"
+#include "platform/ui/ui.h"
+#include "state/catalogues.h"
+#include "state/cs_main.h"
+
+namespace talvik {
+namespace {
+
+constexpr color chosen_language = color::from_bytes(48, 255, 109);
+constexpr int rivals_on_report = 3;
+
+void click() {
+    cs_sfx::f_gui_sfx("sfx_click");
+}
+
+void set_header(object panel, std::string text) {
+    set_text(panel.child("gui_header/gui_text"), std::move(text));
+}
+
+void fill_slot(object card, int slot, bool saving) {
+    const bool used = cs_save::f_check_save(slot);
+    set_header(card, used ? fmt::format("{} {}", cs_message::f_gui_string("slot"), slot)
+                          : cs_message::f_gui_string("emptyslot"));
+    card.child("btn_save").set_active(saving);
+    card.child("btn_load").set_active(!saving);
+    card.child("btn_delete").set_active(used);
+    const image preview = used ? read_picture(preview_file(slot)) : image{};
+    card.child("gui_img").get<ui_image>()->set_picture(preview);
+    set_opacity(card.child("gui_img"), preview.empty() ? 0 : 1);
+}
+
+// Days still to come are blank.
+std::string grade_column(const grade_array& grades) {
+    std::string column;
+    for (int day = 0; day < cs_loader::class_days; ++day) {
+        column += (day < cs_main::f_check_weekday() ? std::to_string(grades[day]) : " ") + '\n';
+    }
+    return column + score_text(grades);
+}
+
+}  // namespace
+
+void cs_gui_btns::f_activate(std::string_view id) {
+    cs_main::gui_state = id;
+    for (const object panel : self().children()) panel.set_active(false);
+    self().set_active(true);
+    if (is_any(id, "settings", "phone_settings")) return show_settings();
+    if (is_any(id, "load", "phone_save")) return show_slots(id == "phone_save");
+    if (id == "pc_screen") return show_news();
+    if (id == "gui_controls") return self().child("gui_controls").set_active(true);
+    if (id == "grades") return f_grades_activate();
+}
+
+void cs_gui_btns::show_settings() {
+    gui_language.set_active(false);
+    gui_settings.set_active(true);
+    gui_settings.get<cs_settings>()->f_update_sett();
+}
+
+void cs_gui_btns::show_slots(bool saving) {
+    gui_save_load.set_active(true);
+    if (!saving) cs_main::gui_tl.set_active(true);
+    set_header(gui_save_load, to_upper(cs_message::f_gui_string(saving ? "savegame" : "loadgame")));
+    for (int slot = 1; slot <= cs_save::slot_count; ++slot) {
+        fill_slot(gui_save_load.child(fmt::format("slot{}", slot)), slot, saving);
+    }
+}
+
+void cs_gui_btns::show_news() {
+    const object screen = self().child("screen");
+    screen.set_active(true);
+    const auto news = load_asset<catalogue>(xml_update);
+    if (!news) return;
+    set_text(screen.child("gui_scroll_parent/gui_scroll_rect/Text"), std::string{trim(news->root()["item"].text)});
+}
+
+void cs_gui_btns::open(std::string_view id_on_phone, std::string_view id_on_title) {
+    click();
+    if (cs_main::gui_phone.active()) return f_activate(id_on_phone);
+    cs_main::gui_title.get<cs_gui_title>()->f_title_hide();
+    f_activate(id_on_title);
+}
+
+void cs_gui_btns::go_back() {
+    self().set_active(false);
+    if (cs_main::gui_state.starts_with("phone")) return cs_main::gui_phone.get<cs_phone>()->f_phone_reset();
+    cs_main::gui_tl.set_active(false);
+    cs_main::gui_title.get<cs_gui_title>()->f_title_menu();
+}
+
+void cs_gui_btns::f_save_load_btn() {
+    open("phone_save", "load");
+}
+
+void cs_gui_btns::f_save_load_cancel() {
+    click();
+    go_back();
+}
+
+void cs_gui_btns::f_sett_btn() {
+    open("phone_settings", "settings");
+}
+
+void cs_gui_btns::f_sett_save() {
+    click();
+    cs_save::f_save_sett();
+    go_back();
+}
+
+void cs_gui_btns::f_lang_btn() {
+    click();
+    gui_settings.set_active(false);
+    gui_language.set_active(true);
+    f_set_color();
+}
+
+void cs_gui_btns::f_set_lang(object id) {
+    const auto chosen = id.get<cs_plang>();
+    cs_main::sett.lang = chosen->lang_code;
+    cs_main::sett.langfull = chosen->language;
+    f_set_color();
+}
+
+void cs_gui_btns::f_set_color() {
+    for (const auto& each : gui_language.get_all_in_children<cs_plang>()) {
+        each->sibling<ui_text>()->tint = each->lang_code == cs_main::sett.lang ? chosen_language : color{};
+    }
+}
+
+void cs_gui_btns::f_lang_save() {
+    click();
+    show_settings();
+}
+
+void cs_gui_btns::f_grades_activate() {
+    const object report = self().child("gui_grades");
+    report.set_active(true);
+    set_header(report, to_upper(cs_message::f_gui_string("grades")));
+    std::string days;
+    for (const std::string& name : class_day_names()) days += (days.empty() ? "" : "\n") + cs_main::f_text_fix(name);
+    set_text(report.child("gui_weekdays"), days);
+
+    const auto fill_column = [&](int column, const std::string& name, const grade_array& grades) {
+        set_text(report.child(fmt::format("gui_name{}", column)), literal_text(name));
+        set_text(report.child(fmt::format("gui_scores{}", column)), grade_column(grades));
+    };
+    fill_column(0, cs_main::player.pname, cs_main::player.grades);
+    for (int slot = 1; slot <= rivals_on_report; ++slot) {
+        fill_column(slot, cs_main::girls[slot].name, cs_main::girls[slot].grades);
+    }
+}
+
+void cs_plang::f_set_stats() {
+    set_text(self(), fmt::format("{} ({})", language, cs_main::f_lang_stats(lang_code)));
+}
+
+TALVIK_COMPONENT(cs_gui_btns) {
+    FIELDS(xml_update, gui_settings, gui_language, gui_save_load);
+    OPERATIONS(f_save_load_btn, f_save_load_cancel, f_sett_btn, f_sett_save, f_lang_btn, f_set_lang, f_lang_save);
+}
+
+TALVIK_COMPONENT(cs_plang) {
+    FIELDS(lang_code, language);
+}
+
+}  // namespace talvik

@@ -1,0 +1,77 @@
+#include "flow/cs_phone.h"
+
+#include "flow/cs_gui_btns.h"
+#include "hud/cs_message.h"
+#include "platform/scene/declare.h"
+#include "platform/ui/ui.h"
+#include "state/cs_main.h"
+
+namespace talvik {
+namespace {
+
+const vec2 upright_position{474, -822};  // from the screen's top left corner
+constexpr float turn_ease = 5;           // 1/s
+
+}  // namespace
+
+void cs_phone::on_frame() {
+    rot_current = lerp(rot_current, rot_target, frame_time * turn_ease);
+    if (std::abs(rot_current - rot_target) < 0.05f) rot_current = rot_target;  // so that its text is sharp
+    self().set_local_euler({0, 0, rot_current});
+    if (in_camera_mode()) update_viewfinder();
+}
+
+void cs_phone::f_appear() {
+    f_phone_reset();
+    rot_current = 0;
+    self().set_local_euler({});
+}
+
+void cs_phone::f_phone_reset() {
+    cs_main::gui_state = "phone";
+    turn(false);
+    pbtns.find_deep("gui_pbtn_controls").set_active(!cs_main::mobile);
+    cs_main::f_weekday_update();
+    cs_main::gui_btns.set_active(false);
+    f_pcamera_disable();
+}
+
+void cs_phone::turn(bool sideways) {
+    const auto rect = sibling<ui_rect>();
+    rect->anchor_min = rect->anchor_max = sideways ? vec2{0.5f} : vec2{0, 1};
+    rect->position = sideways ? vec2{} : upright_position;
+    rot_target = sideways ? 90 : 0;
+    for (const object part : {phone_screen, gui_time, pbtns}) part.set_active(!sideways);
+    phone_blur.set_active(sideways);
+}
+
+void cs_phone::open_panel(std::string_view id) const {
+    pbtns.set_active(false);
+    cs_main::gui_btns.get<cs_gui_btns>()->f_activate(id);
+}
+
+void cs_phone::f_controls_btn() {
+    open_panel("gui_controls");
+}
+
+void cs_phone::f_updates_btn() {
+    open_panel("pc_screen");
+}
+
+void cs_phone::f_settings_btn() {
+    open_panel("phone_settings");
+}
+
+void cs_phone::f_quit_btn() {
+    cs_main::req_action = "quitreq";
+    cs_message::f_gui_req("quitreq", cs_message::request::confirmation);
+}
+
+TALVIK_COMPONENT(cs_phone) {
+    FIELDS(phone_screen, gui_time, pbtns, phone_blur, phone_rendertex, phone_overlay);
+    FIELDS(pbtn_snap, pbtn_selfie, pbtn_zoom, pbtn_save, pbtn_delete);
+    OPERATIONS(f_phone_reset, f_controls_btn, f_updates_btn, f_settings_btn, f_quit_btn, f_camera_btn, f_selfie);
+    OPERATIONS(f_change_zoom, f_take_photo, f_save_photo, f_cam_resume);
+}
+
+}  // namespace talvik

@@ -1,0 +1,143 @@
+// The story's last day: the meeting at the college, and the bonfire at the shrine.
+#include "appearance/cs_clothes.h"
+#include "appearance/cs_customize.h"
+#include "avatar/cs_body.h"
+#include "avatar/cs_camera.h"
+#include "companion/cs_behavior.h"
+#include "companion/cs_chara.h"
+#include "flow/cs_loader.h"
+#include "platform/animation/animator.h"
+#include "platform/audio/audio.h"
+#include "platform/navigation/nav_agent.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/layers.h"
+#include "platform/physics/rigid_body.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/scene/spawn.h"
+#include "state/catalogues.h"
+#include "state/cs_main.h"
+#include "world/cs_weather.h"
+
+namespace talvik {
+namespace {
+
+constexpr float approach = 5;              // m that the player walks up to the meeting place
+constexpr float pillow_lift = 0.4f;        // m
+const vec3 beside_player{0.3f, 0, 0.05f};  // m, on the bonfire's seat
+
+// False when the catalogue has no cover for it.
+bool show_pillow(object pillow) {
+    const std::string& cover = item_entry(cs_main::player.pillow)["tex"].text;
+    if (cover.empty()) return false;
+    if (const auto renderer = pillow.get_in_children<mesh_renderer>()) {
+        renderer->set_material(0, material::load(cs_main::mat_item));
+        renderer->edit_material().main.picture = texture::load(cover);
+        renderer->edit_material().main.tint = color::from_bytes(106, 106, 106);
+    }
+    pillow.set_active(true);
+    return true;
+}
+
+// In her everyday clothes, with empty hands and nothing else to do.
+void call_companion(posture pose) {
+    gstats& girl = cs_main::partner();
+    girl.equip = girl.bequip;
+    girl.equip[outfit::held].clear();
+    cs_main::obj_chara.set_active(true);
+    cs_main::companion()->f_initialize_reset();
+    cs_chara::behavior = "disable";
+    cs_chara::sit_state = pose;
+}
+
+void hold_still(object body) {
+    if (const auto agent = body.get<nav_agent>()) agent->enabled = false;
+    body.get<rigid_body>()->set_kinematic(true);
+}
+
+void stand_companion_at(object spot) {
+    const object her = cs_main::obj_chara;
+    call_companion(posture::scripted);
+    cs_main::companion()->shoes_offset = 0;
+    her.set_pose(spot.position(), spot.rotation() * from_euler(0, 180, 0));
+    her.get<cs_behavior>()->f_navmesh_enable();
+    her.get<nav_agent>()->warp(spot.position());
+    cs_main::companion()->f_fix_height(true);
+    hold_still(her);
+    cs_main::companion()->obj_h_dummy.set_active(false);
+}
+
+void seat_by_fire(object body, vec3 position, quat rotation) {
+    hold_still(body);
+    body.set_pose(position, rotation);
+    body.get_in_children<animator>()->play("metarig|SitEndIdle");
+    body.get<cs_clothes>()->f_hide_tail();
+    body.get<cs_clothes>()->f_hide_hat();
+}
+
+void show_ending_card() {
+    const object card = cs_main::gui_game_end.child("game_end");
+    cs_main::gui_game_end.child("game_over").set_active(false);
+    cs_main::gui_game_end.set_active(true);
+    card.set_active(true);
+    if (cs_main::sett.music == 1) card.get<audio_source>()->play();
+    cs_main::f_gui_simple();
+}
+
+}  // namespace
+
+void cs_loader::f_check_game_end() {
+    if (!is_last_story_day()) return;
+    if (current_level() == level_name::shrine) f_game_end();
+    if (current_level() == level_name::college) start(f_game_final());
+}
+
+routine cs_loader::f_game_final() {
+    const object spot = find_object("trigger_final");
+    if (!spot) co_return;
+    for (const char* name : {"npc_creator", "trigger_date", "trigger_date"}) find_object(name).set_active(false);
+    if (weather()) weather()->f_weather_reset();
+    spot.child("player_block").set_active(true);
+    if (const auto volume = spot.get<box_collider>()) volume->enabled = true;
+    cs_main::obj_player.set_pose(spot.position() - spot.forward() * approach, spot.rotation());
+    cs_main::partner().kissready = 0;
+    cs_main::kiss_counter = 0;
+
+    const object pillow = spot.child("pf_pillow");
+    pillow.set_active(false);
+    if (cs_main::player.gfref == girl_slot::pillow) {
+        show_pillow(pillow);
+        pillow.set_active(true);
+        pillow.set_position(spot.position() + spot.up() * pillow_lift);
+    }
+    if (!cs_main::companion_present()) co_return;
+    stand_companion_at(spot);
+    co_await seconds(0.1f);
+    cs_main::obj_chara.get<cs_customize>()->f_emotion("kiss");
+}
+
+void cs_loader::f_game_end() {
+    const object bonfire = find_object("bonfire_parent").child("bonfire");
+    if (!bonfire) return;
+    if (weather()) weather()->f_weather_reset();
+    for (const char* name : {"obj_audio", "npc_creator"}) find_object(name).set_active(false);
+    show_ending_card();
+    set_sky_hour(night_hour);
+    cs_main::gui_state = "exit";
+    bonfire.set_active(true);
+    bonfire.child("pf_pillow").set_active(false);
+
+    const object player = cs_main::obj_player, seat = bonfire.child("player_cspot");
+    ignore_layer_pair(layer::player, layer::companion);
+    cs_body::sit_state = posture::at_bonfire;
+    seat_by_fire(player, seat.position(), seat.rotation());
+    cs_main::body()->f_fix_height(true);
+    player.get<cs_clothes>()->f_change_hold({});
+    if (cs_main::companion_present()) {
+        call_companion(posture::at_bonfire);
+        seat_by_fire(cs_main::obj_chara, player.position() + player.rotation() * beside_player, player.rotation());
+    }
+    if (cs_main::player.gfref == girl_slot::pillow && !show_pillow(bonfire.child("pf_pillow"))) return;
+    cs_main::camera_rig()->f_camera_lock(camera_mode::ending);
+}
+
+}  // namespace talvik

@@ -1,0 +1,159 @@
+#include "avatar/cs_body.h"
+#include "avatar/cs_camera.h"
+#include "companion/cs_behavior.h"
+#include "companion/cs_chara.h"
+#include "flow/cs_loader.h"
+#include "hud/cs_sfx.h"
+#include "platform/render/camera.h"
+#include "platform/render/sky.h"
+#include "platform/scene/declare.h"
+#include "platform/scene/spawn.h"
+#include "platform/ui/ui.h"
+#include "state/cs_main.h"
+#include "world/cs_weather.h"
+
+namespace talvik {
+namespace {
+
+constexpr float overlay_fade = 0.1f;  // a frame
+constexpr float white_fade = 0.01f;   // a frame
+const vec3 camera_parking{0, 50, 0};  // above every roof, until the new player is found
+
+void set_sky_for_level(sky& dome) {
+    if (current_level() == level_name::title) {
+        dome.brightness = 1;
+        dome.contrast = 3;
+        dome.cloud_coverage = 0;
+    } else if (dome.cloud_coverage == 0) {  // else the weather has the sky
+        dome.brightness = dome.contrast = 1.5f;
+        dome.cloud_coverage = 0.3f;
+    }
+}
+
+void set_air_for_level() {
+    const bool on_train = current_level() == level_name::train;
+    const bool wet = is_any(cs_weather::weather, cs_weather::state::rain_building, cs_weather::state::raining);
+    cs_weather::f_set_wind(on_train ? 0 : 1);
+    fog = on_train ? fog_settings{true, 200, 400} : fog_settings{true, wet ? 0.0f : 500.0f, 900};
+}
+
+// An ending has already posed them.
+void free_the_bodies() {
+    if (cs_body::sit_state != posture::at_bonfire) cs_body::sit_state = posture::free;
+    if (!is_any(cs_chara::sit_state, posture::scripted, posture::at_bonfire)) cs_chara::sit_state = posture::free;
+    cs_chara::behavior = "follow";
+    const auto routine = cs_main::obj_chara.get<cs_behavior>();
+    if (routine && cs_main::has_companion()) routine->f_check_apartment();
+}
+
+}  // namespace
+
+bool cs_loader::is_last_story_day() {
+    return cs_main::player.mode == game_mode::story && cs_main::player.daycount == story_days;
+}
+
+void cs_loader::on_create() {
+    load_kind = "level";
+    flag_title = 2;
+    gui_daycount.set_active(false);
+    show_overlay(gui_loading_alpha);
+    for (const object kept : {self(), gui_main, sky_dome, camera_main}) kept.keep_across_levels();
+    player_loaded = static_cast<bool>(find_object("obj_player"));
+    if (!player_loaded) return load_level(level_name::title);
+    if (const auto rig = camera_main.get<cs_camera>()) rig->f_cam_start();
+}
+
+void cs_loader::on_frame() {
+    if (gui_white_alpha < 1) set_opacity(gui_white, gui_white_alpha += white_fade);
+    if (load_kind == "day") serve_night();
+    if (load_kind != "level" || level_pending()) return;
+    level_to_load.empty() ? fade_out() : fade_in_and_load();
+}
+
+void cs_loader::fade_in_and_load() {
+    flag_title = 2;
+    const bool has_ending = is_any(level_to_load, level_name::college, level_name::shrine, level_name::title);
+    if (is_last_story_day() && !has_ending) level_to_load = level_name::shrine;
+    if (gui_loading_alpha >= 1) return load_now();
+    // The slow fade takes one second, so it skips the idle overlay's invisible half.
+    gui_loading_alpha =
+        scene_flag == 1 ? std::max(gui_loading_alpha, 0.0f) + frame_time : gui_loading_alpha + overlay_fade;
+    show_overlay(gui_loading_alpha);
+}
+
+void cs_loader::load_now() {
+    set_sky_hour(day_hour);
+    find_object("obj_player").destroy();
+    cs_main::obj_player = {};
+    scene_flag = 0;
+    if (const auto lens = camera_main.get<camera>()) lens->blur = false;
+    cs_main::f_close_all();
+    cs_main::gui_state = "disable";
+    load_level(std::exchange(level_to_load, ""));
+    player_loaded = false;
+    if (cs_main::held().listed_in(cs_main::inv_disallow)) cs_main::held().clear();
+    camera_main.set_parent({});  // a ride may have had it, and would take it along
+    camera_main.set_position(camera_parking);
+}
+
+void cs_loader::fade_out() {
+    if (!player_loaded) {
+        if (!find_object("obj_player")) return;
+        player_loaded = true;
+        cs_main::gui_state = "none";
+        if (const auto rig = camera_main.get<cs_camera>()) rig->f_cam_start();
+        cs_main::f_find_player();
+        return f_check_game_end();
+    }
+    if (gui_loading_alpha <= 0) {
+        load_kind.clear();
+        gui_loading_alpha = idle_alpha;
+        gui_loading.set_active(false);
+        return f_level_update();
+    }
+    if (current_level() == level_name::title && flag_title == 2) return f_show_title();
+    show_overlay(gui_loading_alpha -= overlay_fade);
+}
+
+void cs_loader::show_overlay(float alpha) const {
+    gui_loading.set_active(true);
+    if (const auto group = gui_loading.get<ui_group>()) group->opacity = alpha;
+}
+
+void cs_loader::f_show_title() {
+    if (std::exchange(flag_title, 1) == 2 && find_object("obj_base")) cs_main::f_title_enable();
+}
+
+void cs_loader::f_level_update() {
+    day_loaded = night_stage::none;
+    if (current_level() == level_name::title) cs_main::gui_state = "disable";
+    if (const auto dome = sky_dome.get<sky>()) set_sky_for_level(*dome);
+    set_air_for_level();
+    cs_main::f_hold_update();
+    cs_main::chase_agent = {};
+    cs_main::sell_array = {};
+    free_the_bodies();
+    if (const auto rig = camera_main.get<cs_camera>()) rig->f_default_height();
+    cs_sfx::f_resume_bgm();
+}
+
+void cs_loader::f_fade_white() {
+    gui_white.set_active(true);
+    set_opacity(gui_white, gui_white_alpha = 0);
+}
+
+void cs_loader::set_sky_hour(float hour) const {
+    if (const auto dome = sky_dome.get<sky>()) dome->hour = hour;
+}
+
+ref<cs_weather> cs_loader::weather() const {
+    return sky_dome.child("Rain").get<cs_weather>();
+}
+
+TALVIK_COMPONENT(cs_loader) {
+    FIELDS(gui_main, sky_dome, camera_main, gui_daycount, gui_loading, gui_white);
+    OPERATIONS(f_game_over, f_fade_white);
+    SHARED(load_kind, level_to_load, scene_flag, flag_title, rain_today);
+}
+
+}  // namespace talvik

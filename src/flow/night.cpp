@@ -1,0 +1,128 @@
+#include "activities/cs_spawn_top.h"
+#include "avatar/cs_body.h"
+#include "avatar/cs_camera.h"
+#include "companion/cs_chara.h"
+#include "flow/cs_loader.h"
+#include "flow/day_rules.h"
+#include "hud/cs_message.h"
+#include "platform/core/log.h"
+#include "platform/core/random.h"
+#include "platform/ui/ui.h"
+#include "state/cs_main.h"
+#include "world/cs_weather.h"
+
+namespace talvik {
+namespace {
+
+constexpr float card_time = 2;   // s before the sleepers are laid down
+constexpr float sleep_time = 3;  // s
+constexpr int days_to_one_rain = 4;
+constexpr int earliest_rain = 60, latest_rain = 300;  // s after the night began
+
+bool is_story_weekday(int weekday) {
+    return cs_main::player.mode == game_mode::story && cs_main::f_check_weekday() == weekday;
+}
+
+void put_to_bed() {
+    if (!cs_main::has_companion()) {
+        if (const auto body = cs_main::body()) body->f_begin_sleep();
+        return;
+    }
+    const object bed = find_object("trigger_bed");
+    if (bed && cs_main::companion()) cs_main::companion()->f_instant_sleep(bed);
+}
+
+void leave_for_ending() {
+    cs_main::player.gfref = choose_ending_partner(cs_main::girls);
+    cs_main::held().clear();
+    cs_main::storage.inventory = {};
+    cs_loader::request_level(cs_main::player.gfref == girl_slot::none ? level_name::shrine : level_name::college);
+}
+
+}  // namespace
+
+void cs_loader::serve_night() {
+    if (day_loaded == night_stage::over) {
+        gui_loading_alpha = idle_alpha;
+        gui_loading.set_active(false);
+        load_kind.clear();
+        return f_day_update();
+    }
+    if (day_loaded == night_stage::running) return;
+    if (is_last_story_day()) {  // sleeping through it would skip the ending for good
+        load_kind.clear();
+        cs_main::f_close_all();
+        return cs_message::f_gui_message("notnow");
+    }
+    day_loaded = night_stage::running;
+    start(f_wait_night());
+}
+
+routine cs_loader::f_wait_night() {
+    begin_night();
+    co_await seconds(card_time);
+    cs_main::player.timecount = morning;
+    put_to_bed();
+    co_await seconds(sleep_time);
+
+    gui_daycount.set_active(false);
+    day_loaded = night_stage::over;
+    if (is_last_story_day()) {
+        leave_for_ending();
+        co_return;
+    }
+    cs_main::camera_rig()->f_camera_lock(camera_mode::follow);
+    cs_main::f_close_all();
+    cs_main::gui_state = "none";
+    co_await seconds(0.1f);
+    cs_main::camera_rig()->f_default_height();
+    set_sky_hour(day_hour);
+    check_week();
+}
+
+void cs_loader::begin_night() {
+    if (is_story_weekday(class_days)) f_save_portrait();
+    show_overlay(0);  // clear, and only there to take the clicks
+    cs_main::f_close_all();
+    cs_main::f_gui_simple();
+    cs_main::gui_state = "disable";
+    cs_main::camera_rig()->f_camera_lock(camera_mode::spot, find_object("obj_cam_night"));
+    set_sky_hour(night_hour);
+    begin_next_day();
+    rain_today = random_int(0, days_to_one_rain) == 1;
+    if (rain_today) start(f_rain_delay());
+    show_day_card();
+}
+
+void cs_loader::show_day_card() const {
+    std::string day = replace_all(cs_message::f_gui_string("day"), "[[]]", std::to_string(cs_main::player.daycount));
+    if (cs_main::player.mode == game_mode::story) day += fmt::format("/{}", story_days);
+    set_text(gui_daycount.child("gui_text"), day);
+    set_text(gui_daycount.child("gui_weekday/gui_text"), cs_main::f_weekday_update());
+    gui_daycount.set_active(true);
+}
+
+void cs_loader::check_week() {
+    if (is_story_weekday(class_days + 1)) f_game_over(week_verdict(cs_main::player));
+}
+
+void cs_loader::f_day_update() {
+    day_loaded = night_stage::none;
+    cs_chara::behavior = "follow";
+    for (const object place : find_object("house_array").children()) {
+        const auto spot = place.get<cs_spawn_top>();
+        if (spot && place.name().find("obj_spawn_top") != std::string::npos) spot->f_daily_update();
+    }
+    cs_main::girls_count = 0;
+    cs_main::player.timecount = morning;
+    f_food_corrupt(cs_main::storage.inventory, -1);
+    f_food_corrupt(cs_main::player.equip, -1);
+    for (int id = 0; item_rack & rack : cs_main::storage.racks) f_food_corrupt(rack.items, id++);
+}
+
+routine cs_loader::f_rain_delay() {
+    co_await seconds(static_cast<float>(random_int(earliest_rain, latest_rain)));
+    if (rain_today && cs_main::vr == event_game::none && weather()) weather()->f_rain_start();
+}
+
+}  // namespace talvik

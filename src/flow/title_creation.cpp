@@ -1,0 +1,169 @@
+#include "appearance/cs_clothes.h"
+#include "appearance/cs_customize.h"
+#include "appearance/cs_gui_create.h"
+#include "avatar/cs_body.h"
+#include "avatar/cs_camera.h"
+#include "flow/cs_gui_title.h"
+#include "flow/cs_loader.h"
+#include "hud/cs_message.h"
+#include "hud/cs_sfx.h"
+#include "platform/physics/rigid_body.h"
+#include "platform/ui/ui.h"
+#include "state/cs_main.h"
+
+namespace talvik {
+namespace {
+
+constexpr int shortest_name = 3;           // characters
+constexpr float mode_card_x = 450;         // canvas units from the middle
+constexpr float stand_view_height = 0.8f;  // m
+constexpr float turn_speed = 50;           // degrees/s
+constexpr int first_keepsake_place = 4;    // in the bag
+
+ref<ui_input_field> name_input(object panel) {
+    return panel.get_in_children<ui_input_field>();
+}
+
+std::string typed_name(object panel) {
+    return std::string{trim(name_input(panel)->text())};
+}
+
+bool accept_name(const std::string& name) {
+    if (text_length(name) >= shortest_name) return true;
+    cs_message::f_gui_req("cnameerror", cs_message::request::notice);
+    return false;
+}
+
+// Into the player's record or a girl's.
+void copy_look(object model, auto& record) {
+    const auto look = model.get<cs_customize>();
+    if (!look) return;
+    record.hair = look->hair;
+    record.hcolor = look->hcolor;
+    record.eyes = look->eyes_default;
+    record.ecolor = look->eye_color;
+    record.bscale = look->bscale;
+}
+
+void pose_on_stand(object model, object stand) {
+    model.set_active(true);
+    cs_body::sit_state = posture::free;
+    const auto body = model.get<cs_body>();
+    if (!body) return;
+    model.get<cs_customize>()->f_body_rebuild();
+    model.get<cs_clothes>()->f_clothes_update();
+    model.get<rigid_body>()->set_kinematic(true);
+    model.get<rigid_body>()->interpolate = false;
+    body->f_fix_height(true);
+    model.set_position({model.position().x, stand.position().y + body->shoes_offset, model.position().z});
+}
+
+void pack_keepsakes() {
+    auto& bag = cs_main::storage.inventory;
+    for (const item_value& keepsake : cs_main::sett.achievements) {
+        const auto place = std::find(bag.begin() + first_keepsake_place, bag.end(), item_value{});
+        if (place != bag.end()) *place = keepsake;
+    }
+}
+
+}  // namespace
+
+void cs_gui_title::f_title_pre() {
+    show_only({gui_pre});
+    obj_player.set_active(false);
+    set_text(gui_pre.child("gui_header/gui_text"), to_upper(cs_message::f_gui_string("newgame")));
+    for (const std::string key : {"mode0", "mode2"}) {
+        set_text(gui_pre.child("gui_" + key + "/gui_text"), to_upper(cs_message::f_gui_string(key)));
+    }
+    f_mode(static_cast<int>(cs_main::player.mode));
+}
+
+void cs_gui_title::f_mode(int mode) {
+    pstats& player = cs_main::player;
+    player.mode = static_cast<game_mode>(mode);
+    const bool story = player.mode == game_mode::story;
+    player.gfref = story                                   ? girl_slot::none
+                   : player.mode == game_mode::free_pillow ? girl_slot::pillow
+                                                           : girl_slot::created;
+    set_text(gui_pre.child("gui_desc"), cs_message::f_gui_string(story ? "gamedesc2" : "gamedesc0"));
+    select_x_target = story ? -mode_card_x : mode_card_x;
+}
+
+void cs_gui_title::f_title_disclai1mer() {
+    f_initialize();
+    show_only({gui_disclaimer});
+    show_empty_stand();
+}
+
+void cs_gui_title::frame_stand(object stand) const {
+    const auto rig = cs_main::camera_rig();
+    if (!rig) return;
+    if (rig->camera_target != stand) rig->f_camera_lock(camera_mode::title, stand);
+    rig->target_height = stand_view_height;
+    rig->camera_x_target = stand.euler().y;
+}
+
+void cs_gui_title::hand_models_to_selectors() const {
+    const auto selectors = sibling<cs_gui_create>();
+    if (!selectors) return;
+    selectors->obj_base = obj_base;
+    selectors->obj_player = obj_player;
+    selectors->obj_base1 = obj_base1;
+    selectors->npc_girl = npc_girl;
+}
+
+void cs_gui_title::f_title_create() {
+    cs_main::gui_state = "disable";
+    self().set_active(true);
+    f_initialize();
+    frame_stand(obj_base);
+    cs_sfx::f_gui_sfx("sfx_click");
+    pose_on_stand(obj_player, obj_base);
+    hand_models_to_selectors();
+    show_only({gui_create, gui_create_menu});
+    gui_create_menu.child("create_girl").set_active(true);
+    gui_create_menu.child("create_pillow").set_active(false);
+    if (const auto selectors = sibling<cs_gui_create>()) selectors->f_array_restore(0);
+}
+
+void cs_gui_title::f_title_chara() {
+    cs_main::gui_state = "disable";
+    cs_sfx::f_gui_sfx("sfx_click");
+    const std::string name = typed_name(gui_create);
+    if (!accept_name(name)) return;
+    cs_main::player.pname = name;
+    copy_look(obj_player, cs_main::player);
+    if (cs_main::player.mode == game_mode::story) return f_title_final();
+    frame_stand(obj_base1);
+    show_only({gui_create_chara, gui_create_menu});
+    if (const auto selectors = sibling<cs_gui_create>())
+        selectors->f_active_chara(static_cast<int>(cs_main::player.mode));
+}
+
+void cs_gui_title::f_title_final() {
+    const bool story = cs_main::player.mode == game_mode::story;
+    const std::string name = typed_name(gui_create_chara);
+    if (!story && !accept_name(name)) return;
+    if (story) cs_main::f_chara_build();
+    cs_main::girls[girl_slot::created].name = name;
+    copy_look(npc_girl, cs_main::girls[girl_slot::created]);
+    if (cs_main::player.mode == game_mode::free_pillow) cs_main::girls[girl_slot::pillow].name = name;
+    cs_main::player.timecount = cs_loader::morning;
+    pack_keepsakes();
+    cs_loader::f_save_portrait();
+    cs_main::gui_state = "disable";
+    cs_loader::request_level(story ? level_name::train : level_name::home);
+}
+
+void cs_gui_title::f_camera_rotate(int dir) {
+    if (dir != 0) btn_hold = dir;
+    cs_main::camera_rig()->camera_x_target += frame_time * turn_speed * static_cast<float>(dir);
+}
+
+void cs_gui_title::focus_name_input() const {
+    for (const object panel : {gui_create, gui_create_chara}) {
+        if (panel.active()) name_input(panel)->focus();
+    }
+}
+
+}  // namespace talvik

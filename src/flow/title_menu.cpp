@@ -1,0 +1,132 @@
+#include "activities/cs_inv_cell.h"
+#include "appearance/cs_gui_create.h"
+#include "avatar/cs_body.h"
+#include "avatar/cs_camera.h"
+#include "companion/cs_chara.h"
+#include "flow/cs_gui_title.h"
+#include "flow/cs_loader.h"
+#include "flow/cs_save.h"
+#include "hud/cs_message.h"
+#include "hud/cs_sfx.h"
+#include "platform/input/input.h"
+#include "platform/render/camera.h"
+#include "platform/scene/declare.h"
+#include "platform/scene/loop.h"
+#include "platform/ui/ui.h"
+#include "state/cs_main.h"
+
+namespace talvik {
+namespace {
+
+constexpr float marker_ease = 8;  // 1/s
+
+void fill_ending(object card, int slot) {
+    if (!card) return;
+    const std::string partner =
+        slot == girl_slot::pillow ? to_lower(cs_message::f_gui_string("dakimakura")) : cs_main::girls[slot].name;
+    set_text(card.child("gui_legend/gui_text"), cs_message::f_gui_string("getending", partner));
+    const item_value& keepsake = cs_main::sett.achievements[slot];
+    card.child("gui_unknown").set_active(keepsake.empty());
+    const auto cell = card.child("pf_inv_cell").get<cs_inv_cell>();
+    if (!cell) return;
+    cell->cell_value = keepsake;
+    cell->f_set_sprite(keepsake);
+}
+
+}  // namespace
+
+void cs_gui_title::on_frame() {
+    if (!input::button_held(0)) btn_hold = 0;
+    if (btn_hold != 0) f_camera_rotate(btn_hold);
+    if (input::key_pressed("return")) focus_name_input();
+    const vec2 marker = anchored_position(gui_select);
+    set_anchored_position(gui_select, {lerp(marker.x, select_x_target, frame_time * marker_ease), marker.y});
+}
+
+void cs_gui_title::f_initialize() {
+    if (obj_base && obj_base1) return;
+    obj_base = find_object("obj_base");
+    obj_base1 = find_object("obj_base1");
+    obj_player = obj_base.child("obj_player");
+    npc_girl = obj_base1.child("npc_girl");
+    npc_girl.set_active(false);
+    obj_base1.child("npc_pillow").set_active(false);
+}
+
+void cs_gui_title::show_only(std::initializer_list<object> screens) const {
+    for (const object screen : self().children()) screen.set_active(contains(screens, screen));
+}
+
+void cs_gui_title::show_empty_stand() const {
+    obj_player.set_active(false);
+    const auto rig = cs_main::camera_rig();
+    if (!rig) return;
+    rig->camera_x_current = obj_base.euler().y;
+    rig->f_camera_lock(camera_mode::title, obj_base);
+}
+
+void cs_gui_title::f_title_menu() {
+    cs_main::gui_state = "disable";
+    cs_main::f_newgame_reset();
+    // An ending's poses outlast a level change.
+    cs_body::sit_state = cs_chara::sit_state = posture::free;
+    if (const auto selectors = sibling<cs_gui_create>()) selectors->f_array_reset();
+    for (const auto& name : self().get_all_in_children<ui_input_field>()) name->set_text("");
+    f_initialize();
+    show_only({gui_main_menu, gui_sett_btn});
+    set_text(gui_main_menu.child("gui_title_version/gui_text"), std::string{cs_main::version});
+    show_empty_stand();
+}
+
+void cs_gui_title::f_title_hide() {
+    show_only({});
+}
+
+void cs_gui_title::f_continue_btn(int slot) {
+    cs_sfx::f_gui_sfx("sfx_click");
+    if (!cs_save::f_check_save(slot)) return cs_message::f_gui_req("nosave", cs_message::request::notice);
+    if (!cs_save::f_load_game(slot)) return cs_message::f_gui_req("badsave", cs_message::request::notice);
+    cs_main::gui_state = "disable";
+    const bool awaited = cs_loader::is_last_story_day() && cs_main::player.gfref != girl_slot::none;
+    cs_loader::request_level(awaited ? level_name::college : level_name::home);
+}
+
+void cs_gui_title::f_credits_btn() {
+    cs_sfx::f_gui_sfx("sfx_click");
+    show_only({gui_credits});
+}
+
+void cs_gui_title::f_quit_btn() {
+    request_quit();
+}
+
+void cs_gui_title::f_achievements() {
+    show_only({gui_achievements, gui_close});
+    cs_main::gui_state = "achievements";
+    for (int slot = 0; slot < girl_slot::count; ++slot) {
+        fill_ending(gui_achievements.find_deep(fmt::format("gui_cell_big{}", slot)), slot);
+    }
+}
+
+void cs_gui_title::f_achievements_hide() {
+    gui_achievements.set_active(false);
+}
+
+void cs_gui_title::f_achievements_close() {
+    // Closing all screens has already taken the viewed keepsake away, so the hidden gallery is the sign of it.
+    if (!cs_main::action_details && gui_achievements.active_self()) return f_title_menu();
+    cs_main::gui_details.set_active(false);
+    std::exchange(cs_main::action_details, {}).destroy();
+    if (const auto lens = camera::main()) lens->blur = false;
+    show_empty_stand();
+    f_achievements();
+}
+
+TALVIK_COMPONENT(cs_gui_title) {
+    FIELDS(gui_main_menu, gui_sett_btn, gui_credits, gui_achievements, gui_close, gui_pre, gui_select, gui_disclaimer);
+    FIELDS(gui_create, gui_create_chara, gui_create_menu);
+    OPERATIONS(f_title_menu, f_continue_btn, f_credits_btn, f_quit_btn, f_achievements, f_title_pre, f_mode);
+    OPERATIONS(f_title_disclai1mer, f_title_create, f_title_chara, f_title_final, f_camera_rotate);
+}
+
+}  // namespace talvik
