@@ -45,11 +45,8 @@ public:
 
     vec3 target_pos{};
     int target_pos_counter = 0;  // steps left of a scripted walk
-<<<<<<< Updated upstream
     int idle_counter = 0;
-=======
     float shoes_offset = 0;  // m that the soles lift the body
->>>>>>> Stashed changes
     object target_bench;
     object head_bone;
     object obj_h_dummy;
