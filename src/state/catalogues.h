@@ -21,9 +21,9 @@ std::vector<std::string> localized_texts(const xml_element& entry, std::string_v
 // The entry's translation into the current language; an empty element for English or when there is none.
 const xml_element& translation(const xml_element& entry);
 
-// For what the player typed: shown as it stands, never read as colour tags.
-std::string literal_text(std::string_view typed);
 // `markup` in a colour such as "yellow" or "#FF98B4FF".
 std::string colored_text(std::string_view markup, std::string_view color_name);
+// To two decimals at most: "37.5%".
+std::string percent_text(float percent);
 
 }  // namespace talvik

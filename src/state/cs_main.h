@@ -75,6 +75,9 @@ public:
     using table = std::array<std::string_view, Length>;
 
     static constexpr std::string_view version = "version 1.6";
+    static constexpr int full_stamina = 20;
+    static constexpr int charm_wear = 20;  // charge that a charm loses each time it helps
+    static constexpr int peckish = 50;  // food or drink below which the companion wants to eat first
     static constexpr int total_holds = 14;  // poses in the strip of hand holds
     static constexpr int total_poses = 12;  // and in that of arm poses
     // The keepsake of each partner's ending.
@@ -90,6 +93,7 @@ public:
     static constexpr table<4> shelf_disallow{"910", "940", "945", "947"};
     static constexpr table<2> sit_disallow{"906", "90703"};
     static constexpr table<3> inv_disallow{"90601", "90602", "90605"};
+    static constexpr table<2> water_tools{"90700", "90703"};  // their quality is the water left
     // Names of held objects that leave a hand free.
     static constexpr table<9> holds_onehand{"none",    "pf_wgun",    "pf_magic_wand", "obj_leek",   "obj_tennis_racket",
                                             "pf_wcan", "obj_pencil", "pf_balloon",    "pf_balloon1"};

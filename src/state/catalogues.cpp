@@ -1,0 +1,149 @@
+#include "state/catalogues.h"
+
+#include "platform/storage/assets.h"
+#include "platform/ui/ui.h"
+#include "state/cs_main.h"
+
+#ifdef __APPLE__
+#include <TargetConditionals.h>
+#endif
+
+namespace talvik {
+namespace {
+
+#if defined(TARGET_OS_IPHONE) && TARGET_OS_IPHONE
+constexpr bool on_iphone = true;
+#else
+constexpr bool on_iphone = false;
+#endif
+
+catalogue read_catalogue(std::string_view name) {
+    const auto read = decode_asset<catalogue>(name);
+    return read ? *read : catalogue{};
+}
+
+std::vector<std::string> texts_of(const xml_element& parent, std::string_view child) {
+    std::vector<std::string> texts;
+    for (const xml_element* found : parent.all(child)) texts.push_back(found->text);
+    return texts;
+}
+
+std::string item_text(const item_value& item, std::string_view child) {
+    const xml_element& found = localized(item_entry(item), child);
+    return found ? found.text : "...";
+}
+
+int count_texts(const xml_element& parent) {
+    const auto is_text = [](const xml_element& child) { return is_any(child.name, "text", "choice", "reply", "name"); };
+    return static_cast<int>(std::ranges::count_if(parent.children, is_text));
+}
+
+}  // namespace
+
+const xml_element& item_entry(const item_value& item) {
+    switch (item.text().front()) {
+        case '1': return cs_main::xml_baselayer.find(item.id());
+        case '3': return cs_main::xml_food.find(item.id());
+        case '9': return cs_main::xml_items.find(item.id());
+        default: return cs_main::xml_clothes.find(item.id());
+    }
+}
+
+const xml_element& translation(const xml_element& entry) {
+    static const xml_element none;
+    return cs_main::sett.lang == "en" ? none : entry[cs_main::sett.lang];
+}
+
+const xml_element& localized(const xml_element& entry, std::string_view child) {
+    const xml_element& translated = translation(entry)[child];
+    return translated ? translated : entry[child];
+}
+
+std::vector<std::string> localized_texts(const xml_element& entry, std::string_view child, size_t needed) {
+    auto translated = texts_of(translation(entry), child);
+    return translated.size() >= needed ? translated : texts_of(entry, child);
+}
+
+std::string colored_text(std::string_view markup, std::string_view color_name) {
+    return fmt::format("<color='{}'>{}</color>", color_name, markup);
+}
+
+void cs_main::f_load_xml() {
+    xml_baselayer = read_catalogue("catalogues/baselayer");
+    xml_clothes = read_catalogue("catalogues/clothes");
+    xml_items = read_catalogue("catalogues/items");
+    xml_food = read_catalogue("catalogues/food");
+    xml_recipes = read_catalogue("catalogues/recipes");
+    xml_hair = read_catalogue("catalogues/hair");
+    xml_message = read_catalogue("texts/messages");
+    xml_system = read_catalogue("texts/system");
+}
+
+void cs_main::f_build_rbook() {
+    recipes.clear();
+    recipescafe.clear();
+    for (const xml_element* recipe : xml_recipes.entries()) {
+        const item_value made = (*recipe)["uid"].text;
+        recipes.push_back(made.text());
+        if (!is_any(made.category(), category::drink, category::snack)) recipescafe.push_back(made.text());
+    }
+}
+
+std::string cs_main::f_item_name(const item_value& item) {
+    return f_text_fix(item_text(item, "name"));
+}
+
+std::string cs_main::f_item_desc(const item_value& item) {
+    return item_text(item, "text");
+}
+
+std::string cs_main::f_lang_stats(std::string_view language) {
+    const auto figures = load_asset<catalogue>("texts/languages");
+    if (!figures) return "error";
+    for (const xml_element* figure : figures->entries()) {
+        if (figure->attribute("lang") == language) return figure->text;
+    }
+    return "error";
+}
+
+std::string cs_main::f_lang_full(std::string_view language) {
+    if (language == "en") return "100%";
+    std::vector<std::string> files = list_assets("talks/", catalogue::ending);
+    files.insert(files.end(), {"catalogues/items", "texts/messages", "texts/system"});
+    int english = 0;
+    int translated = 0;
+    for (const std::string& name : files) {
+        const catalogue file = read_catalogue(name);
+        for (const xml_element* entry : file.entries()) {
+            english += count_texts(*entry);
+            translated += count_texts((*entry)[language]);
+        }
+    }
+    const float percent = static_cast<float>(translated) * 100 / static_cast<float>(std::max(english, 1));
+    return percent_text(percent);
+}
+
+std::string percent_text(float percent) {
+    return float_text(static_cast<float>(round_to_int(percent * 100)) / 100) + "%";
+}
+
+std::string cs_main::f_text_fix(std::string_view text) {
+    if (!on_iphone) return std::string{text};
+    return replace_all(replace_all(text, "Talvik", "Zelna"), "talvik", "zelna");
+}
+
+void cs_main::f_text_align() {
+    const bool right_to_left = sett.lang == "ar";
+    const auto align = [](object label, ui_align where) {
+        if (const auto text = label.get<ui_text>()) text->align = where;
+    };
+    for (const object paragraph :
+         {gui_mess.child("gui_mess_text"), gui_infobox.child("gui_info_desc"), gui_details.child("gui_desc/gui_text")}) {
+        align(paragraph, right_to_left ? ui_align::top_right : ui_align::top_left);
+    }
+    for (const object answer : {gui_mess.child("gui_mess_choice1"), gui_mess.child("gui_mess_choice2")}) {
+        align(answer, right_to_left ? ui_align::right : ui_align::left);
+    }
+}
+
+}  // namespace talvik

@@ -1,0 +1,90 @@
+#include "state/shortcuts.h"
+
+#include "activities/cs_gui_inv.h"
+#include "activities/cs_inv_cell.h"
+#include "appearance/cs_clothes.h"
+#include "avatar/cs_body.h"
+#include "avatar/cs_camera.h"
+#include "hud/cs_action.h"
+#include "hud/cs_message.h"
+#include "platform/audio/audio.h"
+#include "platform/render/camera.h"
+#include "platform/ui/ui.h"
+#include "state/cs_main.h"
+
+namespace talvik {
+
+void hand_gesture() {
+    if (const auto body = cs_main::body()) body->f_hand();
+}
+
+void show_in_hand(const item_value& item) {
+    if (const auto clothes = cs_main::obj_player.get<cs_clothes>()) clothes->f_change_hold(item);
+}
+
+void put_in_hand(const item_value& item) {
+    cs_main::held() = item;
+    show_in_hand(item);
+}
+
+object held_prop(object body) {
+    const auto clothes = body.get<cs_clothes>();
+    return clothes ? clothes->obj_hold : object{};
+}
+
+void play_on_player(std::string_view clip) {
+    if (const auto source = cs_main::obj_player.get<audio_source>()) source->play_one_shot(clip);
+}
+
+bool companion_within_reach() {
+    constexpr float reach = 3;  // m
+    if (distance(cs_main::obj_player.position(), cs_main::obj_chara.position()) <= reach) return true;
+    cs_message::f_gui_message("gftoofar", cs_main::partner().name);
+    return false;
+}
+
+bool riding_bicycle() {
+    return cs_body::sit_state == posture::riding && cs_main::bench_spot.name() == "trigger_bicycle";
+}
+
+void frame_camera(camera_mode mode, object target) {
+    if (const auto rig = cs_main::camera_rig()) rig->f_camera_lock(mode, target);
+}
+
+void reset_camera_height() {
+    if (const auto rig = cs_main::camera_rig()) rig->f_default_height();
+}
+
+void set_blur(bool on) {
+    if (const auto view = camera::main()) view->blur = on;
+}
+
+object overlay_camera() {
+    const auto view = camera::main();
+    return view ? view->self().child("camera_overlay") : object{};
+}
+
+void show_item_screen(std::string_view kind) {
+    cs_main::gui_inv.set_active(true);
+    if (const auto screen = cs_main::gui_inv.get<cs_gui_inv>()) screen->f_inv_appear(kind);
+}
+
+object owner_of(object point) {
+    const auto action = point.get<cs_action>();
+    return action ? action->parent_obj : object{};
+}
+
+bool is_outfit_cell(object holder, size_t place) {
+    const auto cell = holder.get<cs_inv_cell>();
+    return cell && !cell->cell_slot.empty() && cell->cell_slot.front() == outfit::codes[place];
+}
+
+void set_anchored_x(object control, float x) {
+    set_anchored_position(control, {x, anchored_position(control).y});
+}
+
+void set_anchored_y(object control, float y) {
+    set_anchored_position(control, {anchored_position(control).x, y});
+}
+
+}  // namespace talvik

@@ -1,0 +1,43 @@
+// Small steps that many rules share. Each does nothing when the body, the camera or the point that it needs is missing.
+#pragma once
+
+#include <string_view>
+
+#include "platform/scene/object.h"
+#include "state/item_value.h"
+
+namespace talvik {
+
+// The player's reach with one hand.
+void hand_gesture();
+// What the player's hand shows; the outfit stays as it is.
+void show_in_hand(const item_value& item);
+// Sets the player's hand slot and shows it.
+void put_in_hand(const item_value& item);
+// The model in a body's hand.
+object held_prop(object body);
+// A sound from the player's body.
+void play_on_player(std::string_view clip);
+// Within this many metres of each other, the player can look after the companion. Says so when they are not.
+bool companion_within_reach();
+bool riding_bicycle();
+
+// Without a target: the player.
+void frame_camera(camera_mode mode, object target = {});
+void reset_camera_height();
+void set_blur(bool on);
+// What carries the details view.
+object overlay_camera();
+
+// Shows the item screen and fills it with the view of that kind.
+void show_item_screen(std::string_view kind);
+
+// Whom an interaction point belongs to.
+object owner_of(object point);
+// Whether this is the item cell of that place in an outfit.
+bool is_outfit_cell(object holder, size_t place);
+
+void set_anchored_x(object control, float x);
+void set_anchored_y(object control, float y);
+
+}  // namespace talvik

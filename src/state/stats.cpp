@@ -1,0 +1,113 @@
+#include "activities/cs_gui_inv.h"
+#include "avatar/cs_body.h"
+#include "companion/cs_chara.h"
+#include "hud/cs_message.h"
+#include "platform/ui/ui.h"
+#include "state/catalogues.h"
+#include "state/cs_main.h"
+#include "state/shortcuts.h"
+
+namespace talvik {
+namespace {
+
+constexpr float score_to_confess = 150;
+
+bool holds_still(posture stance) {
+    return is_any(stance, posture::free, posture::on_floor);
+}
+
+void write(std::string_view path, std::string text) {
+    set_text(cs_main::gui_stats.child(path), std::move(text));
+}
+
+// A figure, and the gauge below it.
+void write_level(const std::string& path, std::string text, float share) {
+    write(path, std::move(text));
+    if (const auto gauge = cs_main::gui_stats.child(path + "/bar/fill").get<ui_image>()) gauge->fill = clamp01(share);
+}
+
+void write_heading(const std::string& name, std::string_view title_key) {
+    write("stats_right/gui_text", literal_text(name));
+    write("stats_left/gui_title", to_upper(cs_message::f_gui_string(title_key)));
+}
+
+// What she dislikes is for the player to find out.
+std::array<std::string, 2> trait_columns(const word_list& topics) {
+    constexpr int column_length = 10;
+    std::array<std::string, 2> columns;
+    int shown = 0;
+    for (const std::string& trait : topics) {
+        if (trait.starts_with("no")) continue;
+        const std::string text = cs_message::f_gui_string("t-" + trait);
+        columns[shown++ < column_length ? 0 : 1] += (text == "error" ? literal_text(trait) : text) + "\n";
+    }
+    return columns;
+}
+
+}  // namespace
+
+void cs_main::f_pstats_btn() {
+    if (gui_state != "none") return;
+    if (!holds_still(cs_body::sit_state)) return cs_message::f_gui_message("notnow");
+    frame_camera(camera_mode::stats, obj_player);
+}
+
+void cs_main::f_stats_btn() {
+    if (gui_state != "message") return;
+    gui_tr.set_active(false);
+    gui_mess.set_active(false);
+    if (!companion_present() || !companion_within_reach()) return;
+    if (!holds_still(cs_chara::sit_state)) return cs_message::f_gui_message("notnow");
+    frame_camera(camera_mode::stats, obj_chara);
+}
+
+void cs_main::f_stats_success(std::string_view id) {
+    if (const auto screen = gui_inv.get<cs_gui_inv>()) screen->f_inv_disappear();
+    gui_state = id;
+    const bool hers = is_any(id, "stats_chara", "stats_pillow");
+    gui_stats.child("stats_left/chara").set_active(hers);
+    gui_stats.child("stats_left/player").set_active(!hers);
+    if (!hers) reset_camera_height();
+    hers ? f_chara_stats() : f_player_stats();
+
+    for (const object panel : {gui_inv, gui_phone, gui_toolbar, gui_action}) panel.set_active(false);
+    gui_stats.child("stats_right/gui_hint").set_active(id == "stats_pillow");
+    gui_stats.set_active(true);
+}
+
+void cs_main::f_inv_success(std::string_view id) {
+    gui_state = id == "inv_chara" ? "inv_chara" : "inv_player";
+    for (const object panel : {gui_stats, gui_toolbar, gui_action}) panel.set_active(false);
+    show_item_screen(id);
+}
+
+void cs_main::f_player_stats() {
+    f_money_activate();
+    write_heading(player.pname, "status");
+    for (size_t i = 0; i < skill::count; ++i) {
+        const std::string row = fmt::format("stats_left/player/panel1/skill{}/", i);
+        write(row + "gui_legend", cs_message::f_gui_string(fmt::format("t-{}", skill::names[i])));
+        write(row + "gui_text", std::to_string(player.skills[i]));
+    }
+    write_level("stats_left/player/panel2/stats_stamina", fmt::format("{}/{}", player.stamina, full_stamina),
+                static_cast<float>(player.stamina) / full_stamina);
+    write_level("stats_left/player/panel2/stats_food", percent_text(player.food), player.food / 100);
+    write_level("stats_left/player/panel2/stats_drink", percent_text(player.drink), player.drink / 100);
+}
+
+void cs_main::f_chara_stats() {
+    const gstats& her = partner();
+    write_heading(her.name, "mygf");
+    const auto traits = trait_columns(her.topics);
+    write("stats_left/chara/panel1/stats_topics1", traits[0]);
+    write("stats_left/chara/panel1/stats_topics2", traits[1]);
+
+    const std::string goal = player.mode == game_mode::story ? "/" + float_text(score_to_confess) : "";
+    write_level("stats_left/chara/panel2/stats_score", std::to_string(round_to_int(her.score)) + goal,
+                her.score / score_to_confess);
+    std::string likes;
+    for (const std::string& flavour : her.likes) likes += to_lower(cs_message::f_gui_string(flavour)) + "\n";
+    write("stats_left/chara/panel2/stats_likes_text", likes.empty() ? "*****" : likes);
+}
+
+}  // namespace talvik
