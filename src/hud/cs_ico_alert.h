@@ -26,7 +26,6 @@ private:
     void fade();
 
     int counter = 109;       // steps left
-    float scale_x_step = 0;  // a tenth of its full width
     vec2 sin_offset{};       // phases of the drift along X and Z
 };
 

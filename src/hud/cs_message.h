@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "hud/date_talk.h"
 #include "platform/scene/component.h"
-#include "platform/storage/xml.h"
 #include "state/records.h"
 
 namespace talvik {
@@ -37,8 +37,14 @@ public:
     static void f_gui_announce(std::string_view key, banner kind);
     // Turns each "[[he/she]]" into its first word.
     static std::string f_gender_replace(std::string_view text);
-    static ref<cs_message> box() { return obj_ref.get<cs_message>(); }
+    // All the lines of a message key, in the current language.
+    static word_list lines_of(std::string_view key);
+    // In her colour.
+    static std::string partner_name();
 
+    // ---- The speech box: hud/speech_box.cpp
+
+    static ref<cs_message> box() { return obj_ref.get<cs_message>(); }
     void on_create() override;
     void on_step() override;
     void f_activate();
@@ -55,7 +61,7 @@ public:
     void f_date_begin();
     void f_date_fw();
     void f_date_start();
-    void f_step_load(const std::string& talk);
+    void f_step_load(const std::string& name);
     void f_step_choice();
     void f_choice1();
     void f_choice2();
@@ -83,6 +89,9 @@ private:
     void highlight(int choice);
     void speak(std::string_view key, const std::string& line, option_word option);
     void partner_says(const std::string& line, std::string_view emotion);
+    void choose(int choice);
+    void open_date();
+    void leave_date();
     void blink_indicator();
     routine f_wait_chara();
 
@@ -92,9 +101,9 @@ private:
     float wait_target = 0;
     bool gui_skill_active = false;  // the list of required skills is sliding in
     running_routine waiting_for_her;
-    xml_element current_node;
+    date_talk current_talk;
     word_list xml_confession_array;
-    int xml_confession_step = 0;
+    size_t xml_confession_step = 0;
 };
 
 }  // namespace talvik

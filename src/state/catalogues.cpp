@@ -75,7 +75,7 @@ void cs_main::f_load_xml() {
     xml_food = read_catalogue("catalogues/food");
     xml_recipes = read_catalogue("catalogues/recipes");
     xml_hair = read_catalogue("catalogues/hair");
-    xml_message = read_catalogue("texts/messages");
+    xml_message = read_catalogue("texts/message");
     xml_system = read_catalogue("texts/system");
 }
 
@@ -98,18 +98,16 @@ std::string cs_main::f_item_desc(const item_value& item) {
 }
 
 std::string cs_main::f_lang_stats(std::string_view language) {
-    const auto figures = load_asset<catalogue>("texts/languages");
-    if (!figures) return "error";
-    for (const xml_element* figure : figures->entries()) {
-        if (figure->attribute("lang") == language) return figure->text;
-    }
-    return "error";
+    static name_map<std::string> figures;
+    auto [known, is_new] = figures.try_emplace(std::string{language});
+    if (is_new) known->second = f_lang_full(language);
+    return known->second == "0%" ? "error" : known->second;
 }
 
 std::string cs_main::f_lang_full(std::string_view language) {
     if (language == "en") return "100%";
     std::vector<std::string> files = list_assets("talks/", catalogue::ending);
-    files.insert(files.end(), {"catalogues/items", "texts/messages", "texts/system"});
+    files.insert(files.end(), {"catalogues/items", "texts/message", "texts/system"});
     int english = 0;
     int translated = 0;
     for (const std::string& name : files) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,6 +14,7 @@ namespace talvik {
 class cs_body;
 class cs_camera;
 class cs_chara;
+class cs_gui_title;
 
 // The hub of the game: its whole state, the rules that change it, and the interface that shows it. One instance sits
 // on the interface's root for the whole run and drives the frame loop. Everything else is class-wide, so any code calls
@@ -124,7 +126,7 @@ public:
     // Both give "..." for what no catalogue has.
     static std::string f_item_name(const item_value& item);
     static std::string f_item_desc(const item_value& item);
-    // How complete a translation is, such as "37.5%": as shipped ("error" for an unknown code), and counted anew.
+    // How complete a translation is, such as "37.5%": counted once ("error" for an unknown code), and anew.
     static std::string f_lang_stats(std::string_view language);
     static std::string f_lang_full(std::string_view language);
     // Puts in the game's name on this platform. Labels shape and wrap right-to-left text themselves.
@@ -242,6 +244,8 @@ public:
     static void f_money_activate();
     static void f_dots_clear();
     static void f_book_open(std::string_view id);
+    // Gives the screen to the title panel.
+    static ref<cs_gui_title> show_title();
     static void f_title_enable();
     static void f_title_disable();
     static void f_level_delay();
@@ -251,11 +255,14 @@ public:
 
     // ---- Confirmations: hud/requests.cpp
 
+    // Opens a confirmation whose OK acts on `action`. Its question is the system text of `action` unless given.
+    static void ask(std::string_view action, std::string_view question = {});
     static void f_req_confirm();
     static void f_req_close();
     static void f_savedel_req(int save_slot);
     static void f_day_req();
     static void f_req_table();
+    // Pays for the event at `date_spot`, and switches that point off while it runs.
     static void f_date_prepare();
 
     // ---- The use button and seat menus: hud/actions.cpp, hud/seat_menus.cpp
@@ -298,14 +305,15 @@ public:
     static void f_ride_end(int ride_score);
 
 private:
+    static void put_preview_away();
     routine f_fps_update();
     void sample_frame_rate();
     void refresh_sit_button();
 
     int check_bench_counter = 120;  // frames until the next search for a seat
     int update_spr_counter = 0;     // frames since the buttons were refreshed
-    int frames_sampled = 0;
-    float time_sampled = 0;  // s
+    int64_t pictures_before = 0;  // this sample of the frame rate
+    std::chrono::steady_clock::time_point sample_began;
     float frame_rate = 0;
 };
 

@@ -5,9 +5,14 @@
 #include "appearance/cs_clothes.h"
 #include "avatar/cs_body.h"
 #include "avatar/cs_camera.h"
+#include "companion/cs_chara.h"
+#include "flow/cs_loader.h"
 #include "hud/cs_action.h"
 #include "hud/cs_message.h"
+#include "platform/animation/animator.h"
 #include "platform/audio/audio.h"
+#include "platform/navigation/nav_agent.h"
+#include "platform/physics/rigid_body.h"
 #include "platform/render/camera.h"
 #include "platform/ui/ui.h"
 #include "state/cs_main.h"
@@ -62,6 +67,35 @@ void set_blur(bool on) {
 object overlay_camera() {
     const auto view = camera::main();
     return view ? view->self().child("camera_overlay") : object{};
+}
+
+void leave_for(std::string_view level) {
+    cs_main::gui_state = "disable";
+    cs_loader::request_level(level);
+}
+
+void begin_last_day() {
+    cs_main::player.daycount = 8;
+    leave_for("scene_jinja");
+}
+
+void seat_companion_aside(vec3 position, quat rotation) {
+    const object her = cs_main::obj_chara;
+    if (const auto agent = her.get<nav_agent>()) agent->enabled = false;
+    her.set_pose(position, rotation);
+    cs_chara::behavior = "ufo";
+    if (cs_chara::sit_state == posture::on_floor) return;
+    play_state(her, "metarig|AAAIdle");
+    cs_chara::sit_state = posture::free;
+    cs_main::companion()->f_ground_down();
+}
+
+void play_state(object body, std::string_view state) {
+    if (const auto animation = body.get_in_children<animator>()) animation->play(state);
+}
+
+void set_kinematic(object thing, bool kinematic) {
+    if (const auto mass = thing.get<rigid_body>()) mass->set_kinematic(kinematic);
 }
 
 void show_item_screen(std::string_view kind) {

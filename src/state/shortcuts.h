@@ -29,6 +29,15 @@ void set_blur(bool on);
 // What carries the details view.
 object overlay_camera();
 
+// Locks input and asks the loader for that level.
+void leave_for(std::string_view level);
+// After the confession, the story ends at the shrine.
+void begin_last_day();
+// Sits the companion down on the ground there, to watch.
+void seat_companion_aside(vec3 position, quat rotation);
+void play_state(object body, std::string_view state);
+void set_kinematic(object thing, bool kinematic);
+
 // Shows the item screen and fills it with the view of that kind.
 void show_item_screen(std::string_view kind);
 

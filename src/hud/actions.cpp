@@ -1,0 +1,67 @@
+#include "hud/actions.h"
+
+#include "avatar/cs_body.h"
+#include "companion/cs_chara.h"
+#include "hud/cs_message.h"
+#include "state/cs_main.h"
+
+namespace talvik {
+namespace {
+
+bool run_from(std::span<const action_kind> kinds, cs_action& point) {
+    const auto found = std::ranges::find(kinds, point.action, &action_kind::name);
+    if (found != kinds.end()) found->run(point);
+    return found != kinds.end();
+}
+
+// Each of these two gives the key of a refusal, or nothing.
+std::string_view too_much_effort(const cs_action& point) {
+    constexpr int costly = 2;  // stamina
+    if (cs_main::player.stamina < point.stamina && cs_main::vr == event_game::none) return "tootired";
+    if (point.stamina < costly) return {};
+    const bool feeds_them = is_any(point.action, "cooking", "arubaito", "arubaito1");
+    if (!feeds_them && cs_main::companion_present() && cs_main::f_check_hungry(cs_main::peckish)) return "toohungry";
+    return cs_main::f_check_wet() ? "raintalk" : "";
+}
+
+std::string_view not_free(const cs_action& point) {
+    if (cs_main::gui_state == "nogui" && point.action != "door") return "notnow";
+    if (cs_body::sit_state == posture::free || is_any(point.action, "hair_player", "table", "lunch")) return {};
+    return cs_body::sit_state == posture::swimming ? "notnow" : "sitlock";
+}
+
+bool refused(std::string_view key) {
+    if (!key.empty()) cs_message::f_gui_message(key);
+    return !key.empty();
+}
+
+}  // namespace
+
+void cs_main::f_action_btn() {
+    if (!is_any(gui_state, "none", "nogui") || !action_trigger) return;
+    if (const auto point = action_trigger.get<cs_action>()) {
+        if (refused(too_much_effort(*point)) || run_from(anytime_actions(), *point)) return;
+        if (refused(not_free(*point))) return;
+        for (const auto kinds : {world_actions(), screen_actions(), event_actions()}) {
+            if (run_from(kinds, *point)) return;
+        }
+    }
+    cs_message::f_gui_message("noaction");
+}
+
+bool require_item(bool has, std::string_view item) {
+    if (!has) cs_message::f_gui_message("needitem", cs_main::f_item_name(item));
+    return has;
+}
+
+bool companion_follows() {
+    return cs_main::companion_present() && cs_chara::behavior == "follow";
+}
+
+bool put_pillow_down() {
+    const bool carried = cs_main::f_check_pillow() == cs_main::pillow_state::carried;
+    if (carried) cs_main::f_item_drop_pre(false);
+    return carried;
+}
+
+}  // namespace talvik

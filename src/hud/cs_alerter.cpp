@@ -1,0 +1,122 @@
+#include "hud/cs_alerter.h"
+
+#include "hud/cs_sfx.h"
+#include "hud/pops.h"
+#include "platform/scene/declare.h"
+#include "platform/scene/spawn.h"
+#include "platform/ui/ui.h"
+#include "state/cs_main.h"
+
+namespace talvik {
+namespace {
+
+constexpr std::string_view pf_item_alert = "panels/pf_item_alert";
+
+// A notice's life: it slides in while it fades in, stands, and slides on while it fades out.
+class cs_item_alert : public component {
+public:
+    void on_step() override {
+        constexpr int slide_steps = 10;
+        constexpr float speed = 30;  // canvas units a step
+        if (counter >= counter_target) return self().destroy();
+        const bool entering = counter < slide_steps;
+        if (entering || counter > counter_target - slide_steps) {
+            sibling<ui_group>()->opacity += (entering ? 1.0f : -1.0f) / slide_steps;
+            sibling<ui_rect>()->position.y += value < 0 ? -speed : speed;
+        }
+        ++counter;
+    }
+
+    int value = 1;             // a loss comes down, and anything else goes up
+    int counter_target = 100;  // steps
+
+private:
+    int counter = 0;
+};
+
+// One that was left on a cell whose screen has closed would never end by itself.
+void drop_stranded_notice() {
+    if (!cs_alerter::obj_item_alert.active()) std::exchange(cs_alerter::obj_item_alert, {}).destroy();
+}
+
+void show_icon(object notice, const std::string& picture) {
+    if (asset_exists(picture)) set_sprite(notice.child("gui_img"), picture);
+}
+
+object open_notice(float x, int value, int steps) {
+    constexpr float start_y = 300;  // canvas units from where it comes to rest
+    const object notice = cs_alerter::obj_item_alert = spawn(pf_item_alert, cs_alerter::obj_ref);
+    set_anchored_position(notice, {x, value < 0 ? start_y : -start_y});
+    notice.get<ui_group>()->opacity = 0;
+    notice.add<cs_item_alert>([&](cs_item_alert& life) {
+        life.value = value;
+        life.counter_target = steps;
+    });
+    return notice;
+}
+
+std::string_view sound_of(const item_value& item) {
+    if (item.category() == category::animal) return "sfx_sq";
+    if (item.id() == "90900") return "sfx_camera";
+    if (is_any(item.id(), "90101", "90003")) return "sfx_cash";
+    return cs_main::vr == event_game::tennis ? "sfx_beep3" : "sfx_prize";
+}
+
+void show_item(const item_value& item) {
+    show_icon(open_notice(0, 1, 100), item.icon());
+    cs_sfx::f_gui_sfx(sound_of(item));
+}
+
+// The disc holds the amount, and the badge moves out beside it.
+void show_amount(int amount, std::string_view kind) {
+    const object notice = open_notice(-144, amount, 200);
+    const object label = notice.child("gui_text");
+    set_text(label, std::to_string(std::abs(int64_t{amount})));
+    set_tint(label, *color::parse(amount > 0 ? "yellow" : "white"));
+    label.set_active(true);
+    const auto badge = notice.child("gui_img").get<ui_rect>();
+    badge->position = {80, 0};
+    badge->size = vec2{224};
+    show_icon(notice, fmt::format("ui/badges/{}", kind));
+    if (amount > 0) cs_sfx::f_gui_sfx("sfx_prize");
+}
+
+routine f_alrt(std::string what, std::string kind) {
+    const auto amount = parse_int(what);
+    if (kind != "item" && !amount) co_return;
+    for (drop_stranded_notice(); cs_alerter::obj_item_alert; drop_stranded_notice()) co_await seconds(1);
+    kind == "item" ? show_item(what) : show_amount(*amount, kind);
+}
+
+object open_pop(const item_value& item, object cell) {
+    const object pop = spawn(pf_item_alert, cell);
+    set_opacity(pop, 0);
+    pop.child("gui_bubble").set_active(false);
+    show_icon(pop, item.icon());
+    return pop;
+}
+
+}  // namespace
+
+TALVIK_COMPONENT(cs_alerter) {}
+
+void cs_alerter::on_create() {
+    obj_ref = self();
+}
+
+void cs_alerter::f_alert(std::string_view what, std::string_view kind) {
+    if (obj_ref) start_routine(obj_ref, f_alrt(std::string{what}, std::string{kind}));
+}
+
+void cs_alerter::f_scale(const item_value& item, object cell) {
+    obj_item_alert.destroy();
+    obj_item_alert = open_pop(item, cell);
+    obj_item_alert.add<cs_anim_delete>();
+}
+
+void cs_alerter::f_disappear(const item_value& item, object cell) {
+    cs_sfx::f_gui_sfx("sfx_prize");
+    open_pop(item, cell).add<cs_anim_scale>();
+}
+
+}  // namespace talvik

@@ -1,0 +1,105 @@
+#include "avatar/cs_body.h"
+#include "companion/cs_chara.h"
+#include "hud/cs_action.h"
+#include "hud/keys.h"
+#include "platform/input/input.h"
+#include "platform/physics/layers.h"
+#include "platform/render/renderer.h"
+#include "platform/ui/ui.h"
+#include "state/cs_main.h"
+
+namespace talvik {
+namespace {
+
+bool moves_freely(posture stance) {
+    return is_any(stance, posture::free, posture::crawling, posture::swimming);
+}
+
+bool keeps_own_place(posture stance) {
+    return moves_freely(stance) || stance == posture::on_floor;
+}
+
+// A body passes through seats, and through the other body, while a script rather than physics places it.
+void update_collisions() {
+    const auto player = cs_main::body();
+    const auto companion = cs_main::companion();
+    const bool player_idle = player && player->target_pos_counter < 1;
+    const bool companion_idle = companion && companion->target_pos_counter < 1;
+    if (player) ignore_layer_pair(layer::player, layer::seats, !(player_idle && moves_freely(cs_body::sit_state)));
+    if (!companion) return;
+    ignore_layer_pair(layer::companion, layer::seats, !(companion_idle && moves_freely(cs_chara::sit_state)));
+    if (!player) return;
+
+    const posture hers = cs_chara::sit_state;
+    const bool staged = is_any(cs_chara::behavior, "ufo", "fw") || is_any(cs_main::gui_state, "kiss", "afterkiss");
+    const bool player_solid = player_idle && keeps_own_place(cs_body::sit_state);
+    const bool companion_solid =
+        companion_idle && (keeps_own_place(hers) || is_any(hers, posture::hiding, posture::scripted));
+    ignore_layer_pair(layer::player, layer::companion, staged || !player_solid || !companion_solid);
+}
+
+void refresh_buttons() {
+    const std::string& state = cs_main::gui_state;
+    if (cs_main::mobile) cs_main::touch_controls.child("btns_main").set_active(is_any(state, "none", "nogui", "message"));
+
+    const bool can_use = cs_main::action_trigger && is_any(state, "none", "nogui");
+    const auto point = cs_main::action_trigger.get<cs_action>();
+    const bool at_companion = point && point->action == "chara";
+    if (can_use) set_sprite(cs_main::gui_action.child("gui_img"), at_companion ? "ui/icons/heart" : "ui/icons/hand");
+    cs_main::gui_action.set_active(can_use);
+
+    set_sprite(cs_main::gui_tl.child("gui_tl_ico/gui_img"), state == "none" ? "ui/icons/bag" : "ui/icons/close");
+    cs_main::gui_tl.child("gui_tl_cogwheel").set_active(state == "none");
+}
+
+bool anything_pressed() {
+    return input::any_key_pressed() || input::button_pressed(0) || input::button_pressed(1);
+}
+
+}  // namespace
+
+void cs_main::on_frame() {
+    constexpr int frames_between_refreshes = 6;
+    if (sett.fps == 1) sample_frame_rate();
+    if (!obj_player) f_find_player();
+    update_collisions();
+    if (!is_any(gui_state, "title", "disable")) read_game_keys();
+    refresh_sit_button();
+    update_spr_counter = (update_spr_counter + 1) % frames_between_refreshes;
+    if (update_spr_counter == 0) refresh_buttons();
+    if (anything_pressed()) gui_infobox.set_active(false);
+}
+
+void cs_main::refresh_sit_button() {
+    constexpr int frames_between_searches = 60;
+    if (check_bench_counter > 0) {
+        --check_bench_counter;
+    } else if (const auto searcher = body()) {
+        check_bench_counter = frames_between_searches;
+        set_sprite(gui_sit_btn.child("gui_img"), searcher->f_check_bench(false) ? "ui/icons/chair" : "ui/icons/sit");
+    }
+}
+
+// Game time never slows down, so this counts the pictures drawn against the real clock.
+void cs_main::sample_frame_rate() {
+    constexpr std::chrono::duration<float> sample_time{0.5f};
+    const auto now = std::chrono::steady_clock::now();
+    const std::chrono::duration<float> elapsed = now - sample_began;
+    if (elapsed < sample_time) return;
+    frame_rate = static_cast<float>(pictures_drawn() - pictures_before) / elapsed.count();
+    pictures_before = pictures_drawn();
+    sample_began = now;
+}
+
+routine cs_main::f_fps_update() {
+    for (;;) {
+        if (sett.fps == 1) set_text(gui_fps.child("gui_text"), fmt::format("FPS: {}", round_to_int(frame_rate)));
+        co_await seconds(1);
+    }
+}
+
+void cs_main::f_toggle_fps() {
+    gui_fps.set_active(sett.fps == 1);
+}
+
+}  // namespace talvik

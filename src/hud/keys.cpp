@@ -1,0 +1,80 @@
+#include "hud/keys.h"
+
+#include "appearance/cs_customize.h"
+#include "avatar/cs_body.h"
+#include "avatar/cs_camera.h"
+#include "flow/cs_phone.h"
+#include "hud/cs_message.h"
+#include "hud/cs_sfx.h"
+#include "hud/pops.h"
+#include "platform/input/input.h"
+#include "platform/ui/ui.h"
+#include "state/cs_main.h"
+#include "state/shortcuts.h"
+
+namespace talvik {
+namespace {
+
+void use_what_is_at_hand() {
+    if (is_any(cs_main::held().category(), category::pillow, category::swim_float, category::tool)) {
+        return cs_main::f_drop_btn();
+    }
+    if (riding_bicycle()) play_on_player("sfx/sfx_bicycle1");
+    cs_main::f_triggers_e();
+}
+
+void press_use_key() {
+    const std::string& state = cs_main::gui_state;
+    if (cs_main::gui_mess.active() && is_any(state, "message", "nogui")) return cs_message::box()->f_message_confirm();
+    if (is_any(state, "none", "nogui")) {
+        return cs_main::gui_action.active() ? cs_main::f_action_btn() : use_what_is_at_hand();
+    }
+    if (state != "book_ema") cs_main::f_inv_btn();
+}
+
+// The height of the face on the stand of the creation screen, in metres.
+float face_height_on(object stand) {
+    const bool partners_stand = stand.name() == "obj_base1";
+    if (partners_stand && cs_main::player.mode == game_mode::free_pillow) return 1.15f;
+    const auto look = (partners_stand ? stand.child("npc_girl") : cs_main::obj_player).get<cs_customize>();
+    return 1.4f - (look ? look->bscale : 0);
+}
+
+}  // namespace
+
+void read_game_keys() {
+    if (input::key_pressed("escape")) cs_main::gui_state == "none" ? cs_phone::f_quit_btn() : cs_main::f_inv_btn();
+    if (input::key_pressed("tab")) cs_main::f_inv_btn();
+    if (input::key_pressed("e")) press_use_key();
+    if (input::key_pressed("q")) cs_main::f_phone_fast();
+    if (input::key_pressed("space") && cs_main::gui_toolbar.active()) cs_main::f_sit_btn();
+}
+
+void cs_main::f_toggle_run() {
+    cs_sfx::f_gui_sfx("sfx_click");
+    toggle_run = !toggle_run;
+    set_sprite(touch_controls.child("btns_main/btn_run/gui_img"), toggle_run ? "ui/icons/run" : "ui/icons/walk");
+}
+
+void cs_main::f_toggle_zoom() {
+    constexpr float near = 1.25f, far = 3.3f, far_on_title = 3.8f;  // m from the camera's target
+    cs_sfx::f_gui_sfx("sfx_click");
+    const auto rig = camera_rig();
+    if (!rig) return;
+    const bool on_title = is_any(gui_state, "disable", "title");
+    if (rig->camera_dist_target > 2) {
+        rig->target_height = on_title ? face_height_on(rig->camera_target) : rig->default_height - 0.2f;
+        rig->camera_dist_target = near;
+    } else {
+        rig->target_height = 0.8f;
+        rig->camera_dist_target = on_title ? far_on_title : far;
+    }
+}
+
+void cs_main::f_sit_btn() {
+    if (!is_any(gui_state, "gui_btns", "none", "nogui", "message") || !body()) return;
+    gui_sit_btn.add<cs_anim_jump>();
+    body()->f_sit();
+}
+
+}  // namespace talvik

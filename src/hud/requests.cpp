@@ -1,0 +1,166 @@
+#include "activities/cs_spawn_top.h"
+#include "avatar/cs_body.h"
+#include "avatar/cs_cart.h"
+#include "companion/cs_chara.h"
+#include "flow/cs_loader.h"
+#include "flow/cs_save.h"
+#include "hud/cs_action.h"
+#include "hud/cs_message.h"
+#include "minigames/cs_gui_kiss.h"
+#include "platform/audio/audio.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/rigid_body.h"
+#include "state/cs_main.h"
+#include "state/shortcuts.h"
+
+namespace talvik {
+namespace {
+
+void begin_night() {
+    cs_loader::load_kind = "day";
+    cs_main::gui_state = "disable";
+}
+
+void skip_day() {
+    begin_night();
+    cs_main::f_intimacy_effect(-10);
+}
+
+void quit_to_title() {
+    frame_camera(camera_mode::follow);
+    cs_loader::flag_title = 2;
+    leave_for("scene_start");
+}
+
+void begin_meal() {
+    if (!is_any(cs_main::bench_spot.name(), "trigger_table", "trigger_2table")) return;
+    if (cs_body::sit_state == posture::free) cs_main::body()->f_bench_down();
+    cs_main::f_close_all();
+    cs_main::gui_state = "eat";
+}
+
+void leave_wheel() {
+    cs_main::body()->f_fw_end();
+    if (cs_main::companion_present()) cs_main::companion()->f_fw_end();
+}
+
+void begin_date() {
+    if (cs_main::f_check_pillow() != cs_main::pillow_state::carried) {
+        if (!cs_main::companion_present()) return;
+        cs_chara::behavior = "walktospot";
+    }
+    cs_message::box()->f_date_begin();
+}
+
+void begin_cabin_date() {
+    if (cs_main::player.gfref == girl_slot::pillow || cs_main::companion_present()) cs_message::box()->f_date_fw();
+}
+
+void prepare_ride() {
+    cs_main::f_date_prepare();
+    cs_main::date_spot.set_active(false);
+}
+
+void begin_coaster() {
+    prepare_ride();
+    if (const auto cart = cs_main::bench_spot.parent().parent().get<cs_cart>()) cart->f_rc_start();
+    frame_camera(camera_mode::coaster, cs_main::body()->head_bone);
+}
+
+void begin_slide() {
+    constexpr float push = 35;  // kg m/s
+    prepare_ride();
+    const object ring = cs_main::bench_spot.parent();
+    if (!is_any(ring.name(), "pf_swimring", "pf_swimring2")) return;
+    ring.set_parent({});
+    const auto mass = ring.get<rigid_body>();
+    mass->set_kinematic(false);
+    mass->drag = 0.05f;
+    mass->angular_drag = 0.025f;
+    mass->add_impulse(ring.forward() * push);
+    if (const auto splash = ring.child("ps_splash").get<audio_source>()) splash->play();
+    if (const auto seat = cs_main::bench_spot.get<sphere_collider>()) seat->enabled = false;
+    frame_camera(camera_mode::water_slide, cs_main::body()->head_bone);
+}
+
+struct confirmation {
+    std::string_view key;
+    void (*act)();
+};
+
+// On any other key, OK only closes the box.
+constexpr confirmation confirmations[] = {
+    {"savedelreq", cs_save::f_save_delete},
+    {"bedreq", begin_night},
+    {"skipreq", skip_day},
+    {"quitreq", quit_to_title},
+    {"eatreq", begin_meal},
+    {"fwstopreq", leave_wheel},
+    {"datereq", begin_date},
+    {"datereqfw", begin_cabin_date},
+    {"rcreq", begin_coaster},
+    {"wslidereq", begin_slide},
+};
+
+// Gives the key that was pending.
+std::string close_box() {
+    cs_main::gui_req.set_active(false);
+    if (cs_main::gui_state == "request") {
+        cs_main::gui_state = "none";
+        cs_main::gui_pocky.set_active(false);
+        cs_gui_kiss::pocky_kind.clear();
+    }
+    return std::exchange(cs_main::req_action, "none");
+}
+
+item_value dish_on_table() {
+    if (cs_main::gui_state == "table") return cs_main::storage.racks[rack::dining_table].items[0];
+    const auto display = cs_main::action_trigger.parent().child("obj_spawn_top").get<cs_spawn_top>();
+    if (cs_main::gui_state != "lunch" || !display) return {};
+    const auto table = static_cast<size_t>(display->array_id);
+    return table < cs_main::lunch_array.size() ? cs_main::lunch_array[table] : item_value{};
+}
+
+}  // namespace
+
+void cs_main::ask(std::string_view action, std::string_view question) {
+    req_action = action;
+    cs_message::f_gui_req(question.empty() ? action : question, cs_message::request::confirmation);
+}
+
+void cs_main::f_req_confirm() {
+    const confirmation* found = std::ranges::find(confirmations, close_box(), &confirmation::key);
+    if (found != std::end(confirmations)) found->act();
+}
+
+void cs_main::f_req_close() {
+    close_box();
+    date_spot = {};
+}
+
+void cs_main::f_savedel_req(int save_slot) {
+    cs_save::slot_active = save_slot;
+    ask("savedelreq");
+}
+
+void cs_main::f_day_req() {
+    constexpr int still_fresh = 16;  // stamina from which going to bed is a day wasted
+    ask(player.stamina < still_fresh ? "bedreq" : "skipreq");
+}
+
+void cs_main::f_req_table() {
+    if (held()) return cs_message::f_gui_message("handsfull");
+    if (dish_on_table().category() != category::dish) return cs_message::f_gui_message("cantdo");
+    ask("eatreq");
+}
+
+void cs_main::f_date_prepare() {
+    kiss_counter = 0;
+    cs_chara::mood = "std";
+    const auto point = date_spot.get<cs_action>();
+    if (!point) return;
+    f_stamina_effect(-point->stamina);
+    point->f_deactivate();
+}
+
+}  // namespace talvik

@@ -1,0 +1,148 @@
+#include "activities/cs_cook_btn.h"
+#include "activities/cs_cook_spot.h"
+#include "activities/cs_spawn_top.h"
+#include "avatar/cs_camera.h"
+#include "companion/cs_chara.h"
+#include "hud/actions.h"
+#include "hud/cs_message.h"
+#include "hud/cs_sfx.h"
+#include "state/cs_main.h"
+#include "state/loose_props.h"
+#include "state/shortcuts.h"
+#include "world/cs_door.h"
+
+namespace talvik {
+namespace {
+
+void open_screen(cs_action& point) {
+    cs_main::interact_spot = point.self();
+    cs_main::gui_state = point.action == "sellsq" ? "sell" : point.action;
+    if (cs_camera::camera_lock == camera_mode::follow) frame_camera(camera_mode::look_at, cs_main::obj_player);
+    show_item_screen(point.action);
+}
+
+void open_shop(cs_action& point) {
+    frame_camera(camera_mode::look_at, cs_main::obj_player);
+    open_screen(point);
+}
+
+// The house place of the furniture that the point belongs to, which is also the number of its rack.
+int place_of(const cs_action& point) {
+    const auto display = point.self().get_in_parents<cs_spawn_top>();
+    return display ? display->array_id : 0;
+}
+
+void open_rack(cs_action& point) {
+    cs_main::rack_id = place_of(point);
+    open_screen(point);
+}
+
+void open_cooker(cs_action& point) {
+    cs_main::rack_id = place_of(point);
+    cs_main::interact_spot = point.self();
+    auto& items = cs_main::storage.racks.at(static_cast<size_t>(cs_main::rack_id)).items;
+    if (items[rack::dish_place]) return cs_message::f_gui_message("cookremove");
+    const auto cooker = point.self().get_in_parents<cs_cook_spot>();
+    if (!cooker || cooker->cook_allow != 1) return;
+    if (const auto button = cs_main::gui_inv.get_in_children<cs_cook_btn>()) {
+        button->cook_spot = point.self().parent();
+        button->cook_array = items;
+    }
+    open_screen(point);
+}
+
+void open_table(cs_action& point) {
+    const auto display = point.self().parent().child("obj_spawn_top").get<cs_spawn_top>();
+    if (point.action == "lunch" && display) cs_main::rack_id = display->array_id;
+    cs_main::interact_spot = cs_main::bench_spot = point.self();
+    if (!put_pillow_down()) open_screen(point);
+}
+
+void open_wardrobe(cs_action& point) {
+    cs_main::rack_id = rack::wardrobe;
+    hand_gesture();
+    if (const auto door = point.self().get_in_parents<cs_door>()) door->f_door();
+    cs_sfx::f_gui_sfx("sfx_door");
+    open_screen(point);
+}
+
+void open_bed(cs_action& point) {
+    cs_main::rack_id = rack::bed;
+    open_screen(point);
+}
+
+// The partner moves out of the way first, as any furniture may be about to go.
+void open_house(cs_action& point) {
+    using enum cs_main::pillow_state;
+    const object aside = point.self().child("return_spot");
+    if (aside && is_any(cs_main::f_check_pillow(), put_down, put_down_hands_full)) {
+        const object pillow = find_object("pf_pillow");
+        pillow.set_parent({});
+        pillow.set_pose(aside.position() + aside.up() * 0.4f, aside.rotation());
+        loosen_pillow(pillow);
+    }
+    if (aside && cs_main::companion_present() && cs_chara::sit_state != posture::asleep) {
+        cs_main::companion()->f_spot_warp(aside);
+    }
+    open_screen(point);
+}
+
+// Beside a salon chair, where the other one waits.
+vec3 waiting_place(object chair, object waiter) {
+    return {chair.position().x + 2, waiter.position().y, chair.position().z - 0.5f};
+}
+
+quat facing_back(object chair) {
+    return chair.rotation() * from_euler(0, 180, 0);
+}
+
+void open_her_salon(cs_action& point) {
+    constexpr float earshot = 10;  // m
+    const object player = cs_main::obj_player;
+    if (cs_main::player.gfref != girl_slot::created || !cs_main::obj_chara) return cs_message::f_gui_message("noaction");
+    if (distance(player.position(), cs_main::obj_chara.position()) > earshot) return cs_message::f_gui_message("notnow");
+    cs_main::gui_state = "hair_chara";
+    frame_camera(camera_mode::look_at, point.self());
+    player.set_pose(waiting_place(point.self(), player), facing_back(point.self()));
+    cs_main::walk_spot = point.self();
+    cs_chara::behavior = "walktospot";
+    show_item_screen("hair_chara");
+}
+
+constexpr action_kind kinds[] = {
+    {"shop", open_shop},
+    {"gachapon", open_shop},
+    {"gachapon1", open_shop},
+    {"recycle", open_screen},
+    {"sell", open_screen},
+    {"sellsq", open_screen},
+    {"emastand", open_screen},
+    {"racka", open_rack},
+    {"rackb", open_rack},
+    {"rackc", open_rack},
+    {"fridge", open_rack},
+    {"cooking", open_cooker},
+    {"table", open_table},
+    {"lunch", open_table},
+    {"wardrobe", open_wardrobe},
+    {"bed", open_bed},
+    {"house", open_house},
+    {"hair_chara", open_her_salon},
+};
+
+}  // namespace
+
+std::span<const action_kind> screen_actions() {
+    return kinds;
+}
+
+void cs_main::f_hairstyle_player() {
+    const object chair = bench_spot.child("trigger_hair");
+    if (!chair || !bench_spot.child("phair_start")) return;
+    gui_state = "hair_player";
+    frame_camera(camera_mode::look_at, chair);
+    if (companion_present()) seat_companion_aside(waiting_place(chair, obj_chara), facing_back(chair));
+    show_item_screen("hair_player");
+}
+
+}  // namespace talvik

@@ -1,0 +1,134 @@
+#include "activities/cs_gui_inv.h"
+#include "appearance/cs_clothes.h"
+#include "avatar/cs_body.h"
+#include "avatar/cs_camera.h"
+#include "companion/cs_chara.h"
+#include "flow/cs_gui_title.h"
+#include "flow/cs_loader.h"
+#include "flow/cs_phone.h"
+#include "hud/cs_sfx.h"
+#include "platform/physics/rigid_body.h"
+#include "platform/render/camera.h"
+#include "state/cs_main.h"
+#include "state/shortcuts.h"
+#include "world/cs_weather.h"
+
+namespace talvik {
+namespace {
+
+// The cameras of rooms and rides stay.
+void free_camera() {
+    const auto rig = cs_main::camera_rig();
+    if (!rig) return;
+    const camera_mode mode = cs_camera::camera_lock;
+    if (mode == camera_mode::talk || cs_main::gui_state == "zoom") {
+        rig->f_zoom_disable();
+        if (const auto phone = cs_main::gui_phone.get<cs_phone>()) phone->f_pcamera_disable();
+    } else if (is_any(mode, camera_mode::follow, camera_mode::room, camera_mode::water_slide, camera_mode::coaster)) {
+        return;
+    }
+    rig->f_camera_lock(camera_mode::follow, {});
+}
+
+void restore_hold(object body) {
+    if (const auto clothes = body.get<cs_clothes>(); clothes && body.active()) clothes->f_restore_hold();
+}
+
+void free_hands() {
+    using enum posture;
+    if (is_any(cs_body::sit_state, free, seated, entering_seat, at_table, on_floor)) restore_hold(cs_main::obj_player);
+    if (cs_main::companion_present() && cs_chara::sit_state == free) restore_hold(cs_main::obj_chara);
+}
+
+routine return_home() {
+    cs_main::player.timecount = 8;
+    co_await seconds(1);
+    cs_loader::scene_flag = 1;
+    leave_for("scene_apart");
+}
+
+}  // namespace
+
+void cs_main::f_restore_all() {
+    put_preview_away();
+    std::exchange(action_details, {}).destroy();
+    free_camera();
+    free_hands();
+    if (const auto screen = gui_inv.get<cs_gui_inv>()) screen->f_inv_disappear();
+    for (const object panel : {gui_inv, gui_infobox, gui_phone, gui_mess, gui_skillreq, gui_req, gui_announce,
+                               gui_game_end, gui_pocky, gui_map, gui_stats, gui_kiss, gui_details, gui_btns, gui_book,
+                               gui_title, gui_tr, gui_money}) {
+        panel.set_active(false);
+    }
+    gui_tl.set_active(true);
+    gui_toolbar.set_active(true);
+    vr == event_game::none ? f_vr_disable() : f_vr_activate();
+    f_hold_update();
+    if (const auto view = camera::main()) view->blur = view->grayscale = false;
+}
+
+void cs_main::put_preview_away() {
+    set_anchored_y(gui_inv, 0);
+    overlay_camera().set_active(false);
+}
+
+void cs_main::f_gui_simple() {
+    gui_toolbar.set_active(false);
+}
+
+void cs_main::f_money_activate() {
+    gui_money.set_active(true);
+}
+
+void cs_main::f_dots_clear() {
+    for (const object dot : find_all_tagged("tag_dot")) dot.destroy();
+}
+
+void cs_main::f_book_open(std::string_view id) {
+    std::string book{id};
+    cs_sfx::f_gui_sfx("sfx_paper");
+    f_restore_all();
+    frame_camera(camera_mode::close, obj_player);
+    if (const auto rig = camera_rig(); rig && gui_state == "inv_player") rig->current_height = rig->target_height;
+    gui_state = std::move(book);
+    gui_book.set_active(true);
+}
+
+ref<cs_gui_title> cs_main::show_title() {
+    gui_tl.set_active(false);
+    gui_toolbar.set_active(false);
+    gui_title.set_active(true);
+    return gui_title.get<cs_gui_title>();
+}
+
+void cs_main::f_title_enable() {
+    if (cs_weather::weather != cs_weather::state::clear) {
+        if (const auto rain = find_component<cs_weather>()) rain->f_weather_reset();
+    }
+    for (const object figure : {obj_player, obj_chara}) {
+        if (const auto mass = figure.get<rigid_body>()) mass->reset_inertia();
+        figure.set_active(false);
+    }
+    f_restore_all();
+    gui_state = "title";
+    if (const auto title = show_title()) title->f_title_menu();
+}
+
+void cs_main::f_title_disable() {
+    frame_camera(camera_mode::follow, obj_player);
+    obj_player.set_active(true);
+    if (has_companion()) obj_chara.set_active(true);
+    f_close_all();
+}
+
+void cs_main::f_level_delay() {
+    start_routine(gui_ref, return_home());
+}
+
+void cs_main::f_rent_close() {
+    gui_state = "map";
+    gui_map.set_active(true);
+    gui_game_end.set_active(false);
+}
+
+}  // namespace talvik

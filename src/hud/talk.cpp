@@ -1,0 +1,102 @@
+#include "avatar/cs_body.h"
+#include "avatar/cs_camera.h"
+#include "companion/cs_chara.h"
+#include "hud/cs_message.h"
+#include "minigames/cs_gui_kiss.h"
+#include "state/cs_main.h"
+#include "state/shortcuts.h"
+#include "world/cs_npc.h"
+
+namespace talvik {
+namespace {
+
+void offer_kiss() {
+    using enum cs_gui_kiss::mode;
+    constexpr float side_by_side = 0.5f;  // m
+    const posture stance = cs_body::sit_state;
+    const bool seated = stance == posture::seated;
+    const bool near = distance(cs_main::obj_player.position(), cs_main::obj_chara.position()) <= side_by_side;
+    const bool posed = stance == cs_chara::sit_state && (seated ? near : stance == posture::free);
+    if (!posed) return cs_message::f_gui_message("notnow");
+    if (!seated && cs_main::f_player_space("kiss")) return cs_message::f_gui_message("poslock");
+    cs_gui_kiss::kiss_mode = seated ? on_bench : contains(cs_main::partner().topics, "romantic") ? on_ground : standing;
+    cs_main::f_gui_pocky();
+}
+
+void ask_for_food() {
+    const std::string& wish = cs_main::partner().reqfood;
+    if (wish.empty()) cs_main::f_request_food();
+    if (is_any(wish, "reqdrink", "reqicecream", "reqfood")) return cs_message::f_gui_message(wish);
+    cs_message::f_gui_message("reqfood1", cs_main::f_item_name(wish));
+}
+
+std::string_view small_talk() {
+    const gstats& her = cs_main::partner();
+    if (cs_chara::mood == "overeat") return her.drink > her.food ? "overdrink" : "overeat";
+    if (cs_chara::mood == "angry") return "angrytalk";
+    if (cs_main::f_check_wet()) return "raintalk";
+    const std::string hat = her.equip[outfit::hat].id();
+    if (is_any(hat, "50002", "50004")) return "nyantalk";
+    if (is_any(hat, "51008", "51009", "50027")) return "commandertalk";
+    return "randtalk";
+}
+
+bool companion_busy() {
+    return !is_any(cs_chara::sit_state, posture::free, posture::on_floor) ||
+           is_any(cs_chara::behavior, "walktobench", "walktospot", "wait") ||
+           cs_main::companion()->target_pos_counter > 0;
+}
+
+void look_at_pillow() {
+    using enum posture;
+    if (!is_any(cs_body::sit_state, free, seated, at_table, on_floor)) return cs_message::f_gui_message("notnow");
+    frame_camera(camera_mode::stats, held_prop(cs_main::obj_player));
+}
+
+}  // namespace
+
+void cs_main::f_chara_action() {
+    if (cs_chara::behavior == "hide") return;
+    // A screen opened now would leave the running game without its end.
+    const bool in_game = gui_state == "nogui";
+    if (cs_chara::mood == "kiss" && !in_game) return offer_kiss();
+    if (!in_game) f_gui_tr(talk_with::companion);
+    if (!partner().reqfood.empty() || f_check_hungry(peckish)) return ask_for_food();
+    cs_message::f_gui_message(small_talk());
+}
+
+void cs_main::f_gui_tr(talk_with whom) {
+    const bool acquaintance = whom == talk_with::acquaintance;
+    if (acquaintance) gui_state = "npcgirl";
+    gui_tr.child("btn_date").set_active(acquaintance);
+    gui_tr.child("btn_status").set_active(!acquaintance);
+    gui_tr.child("btn_inv").set_active(!acquaintance);
+    gui_tr.set_active(true);
+}
+
+void cs_main::f_tr_disable() {
+    gui_tr.set_active(false);
+}
+
+void cs_main::f_cinv_btn() {
+    if (vr != event_game::none || !is_any(gui_state, "message", "inv_player")) return;
+    f_tr_disable();
+    gui_mess.set_active(false);
+    if (f_check_pillow() == pillow_state::carried) return look_at_pillow();
+    if (!companion_present() || !companion_within_reach()) return;
+    companion_busy() ? cs_message::f_gui_message("notnow") : frame_camera(camera_mode::item_screen, obj_chara);
+}
+
+void cs_main::f_gui_invite() {
+    using enum posture;
+    const auto her = owner_of(interact_spot).get<cs_npc>();
+    if (!her || cs_camera::camera_lock != camera_mode::follow) return;
+    if (!is_any(her->sit_state, free, seated, at_table, on_deck_chair)) return cs_message::f_gui_message("notnow");
+    gui_state = "dateinvite";
+    f_tr_disable();
+    f_gui_simple();
+    camera_rig()->f_zoom_spot(her->self());
+    cs_message::box()->f_date_invite();
+}
+
+}  // namespace talvik

@@ -1,0 +1,139 @@
+#include "activities/cs_spawn_top.h"
+#include "avatar/cs_body.h"
+#include "avatar/cs_camera.h"
+#include "flow/cs_gui_btns.h"
+#include "hud/actions.h"
+#include "hud/cs_message.h"
+#include "hud/cs_sfx.h"
+#include "minigames/cs_gui_kiss.h"
+#include "platform/ui/ui.h"
+#include "state/cs_main.h"
+#include "state/shortcuts.h"
+
+namespace talvik {
+namespace {
+
+// Empty for an item that cannot be ridden.
+std::string_view riding_seat_of(const item_value& item) {
+    if (item.id() == "90601") return "trigger_swimring";
+    if (item.id() == "90602") return "trigger_swimring2";
+    return item.id() == "90605" ? "trigger_dolphin" : "";
+}
+
+bool has_rider(object thing) {
+    const auto is_ridden = [](object seat) { return seat.child("obj_chara") || seat.child("pf_pillow"); };
+    return is_ridden(thing.child("trigger_swimring2")) || is_ridden(thing.child("trigger_dolphin"));
+}
+
+// `place` is what the thing that was just taken lay on.
+void vacate(object place) {
+    if (is_any(place.name(), "trigger_swimring", "trigger_swimring2", "trigger_dolphin")) {
+        place.parent().child("pf_item_obtain").set_active(true);
+    }
+    const auto display = place.get<cs_spawn_top>();
+    if (display && display->array_ref == "cook_array") {
+        cs_main::storage.racks.at(static_cast<size_t>(display->rack_id)).items[rack::dish_place].clear();
+    }
+}
+
+void pick_up(cs_action& point) {
+    if (!point.obtain) return cs_message::f_gui_message("noaction");
+    const object thing = point.self().parent();
+    if (thing.doomed()) return;  // taken already, in this frame
+    const std::string_view seat = riding_seat_of(point.obtain);
+    if (cs_main::held().category() == category::pillow && !seat.empty()) return cs_main::f_pillow(thing.child(seat));
+    if (has_rider(thing)) return cs_message::f_gui_message("notnow");
+    if (!cs_main::f_item_obtain(point.obtain)) return;
+    vacate(thing.parent());
+    point.f_destroy();
+    cs_main::f_hold_update();
+}
+
+void place_ring(cs_action&) {
+    if (require_item(is_any(cs_main::held().id(), "90601", "90602"), "90602")) cs_main::f_item_drop_pre(false);
+}
+
+void practise_kiss(cs_action& point) {
+    constexpr std::string_view fruit = "32104";
+    if (!require_item(cs_main::held().id() == fruit, fruit)) return;
+    const object spot = point.self();
+    if (companion_follows()) {
+        seat_companion_aside(spot.position() - spot.forward() * 2.2f + spot.right() * 1.2f,
+                             spot.rotation() * from_euler(0, -35, 0));
+    }
+    cs_gui_kiss::kiss_mode = cs_gui_kiss::mode::practice;
+    cs_main::body()->f_walkto_spot(spot.position(), cs_main::obj_player.rotation());
+    cs_main::f_gui_kiss();
+}
+
+void sit_if_standing() {
+    if (cs_body::sit_state == posture::free) cs_main::body()->f_sit();
+}
+
+void sit_in_salon(cs_action&) {
+    sit_if_standing();
+    if (cs_body::sit_state == posture::seated) cs_main::f_hairstyle_player();
+}
+
+void sit_in_train(cs_action& point) {
+    cs_main::interact_spot = point.self();
+    sit_if_standing();
+}
+
+void sit_down(cs_action&) {
+    put_pillow_down();
+    cs_main::held() ? cs_message::f_gui_message("handsfull") : sit_if_standing();
+}
+
+void look_closely(cs_action& point) {
+    cs_main::f_gui_simple();
+    cs_main::gui_state = "zoom";
+    const object target = point.self().child("zoom_target");
+    if (target && cs_camera::camera_lock == camera_mode::follow) cs_main::camera_rig()->f_zoom_simple(target);
+    if (!point.message.empty()) cs_message::f_gui_message(point.message);
+}
+
+void open_map(cs_action&) {
+    using enum cs_main::pillow_state;
+    if (is_any(cs_main::f_check_pillow(), put_down, put_down_hands_full)) {
+        return cs_message::f_gui_message("nopillow", cs_main::partner().name);
+    }
+    cs_main::f_gui_simple();
+    cs_main::gui_state = "map";
+    set_text(cs_main::gui_map.child("gui_text"), to_upper(cs_message::f_gui_string("map")));
+    cs_main::gui_map.set_active(true);
+    set_blur(true);
+    cs_sfx::f_gui_sfx("sfx_paper");
+}
+
+void hear_confession(cs_action& point) {
+    cs_main::interact_spot = point.self();
+    cs_main::gui_state = "final";
+    cs_main::f_gui_simple();
+    cs_main::camera_rig()->f_zoom_spot(point.self());
+    cs_message::box()->begin_confession();
+}
+
+constexpr action_kind kinds[] = {
+    {"obtain", pick_up},
+    {"grades", [](cs_action&) { cs_main::gui_btns.get<cs_gui_btns>()->f_activate("grades"); }},
+    {"wslide", place_ring},
+    {"simkiss", practise_kiss},
+    {"hair_player", sit_in_salon},
+    {"zoom", look_closely},
+    {"serve", sit_down},
+    {"sit", sit_down},
+    {"door", [](cs_action& point) { cs_main::body()->f_door_open(point.self()); }},
+    {"map", open_map},
+    {"cafe_recipes", [](cs_action&) { cs_main::f_book_open("cafe_recipes"); }},
+    {"intro", sit_in_train},
+    {"final", hear_confession},
+};
+
+}  // namespace
+
+std::span<const action_kind> world_actions() {
+    return kinds;
+}
+
+}  // namespace talvik
