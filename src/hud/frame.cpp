@@ -86,8 +86,8 @@ void cs_main::sample_frame_rate() {
     const auto now = std::chrono::steady_clock::now();
     const std::chrono::duration<float> elapsed = now - sample_began;
     if (elapsed < sample_time) return;
-    frame_rate = static_cast<float>(pictures_drawn() - pictures_before) / elapsed.count();
-    pictures_before = pictures_drawn();
+    frame_rate = static_cast<float>(pictures_drawn - pictures_before) / elapsed.count();
+    pictures_before = pictures_drawn;
     sample_began = now;
 }
 

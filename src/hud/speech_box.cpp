@@ -78,7 +78,6 @@ void cs_message::blink_indicator() {
 
 void cs_message::show_parts(bool line, bool answers) {
     self().set_active(true);
-    self().set_sibling_index(self().parent().child_count());
     for (const object part : {mess_back, mess_name}) part.set_active(line || answers);
     for (const object part : {mess_text, mess_wait}) part.set_active(line);
     for (const object part : {mess_choice1, mess_choice2, mess_separator, self().child("gui_mess_ok")}) {

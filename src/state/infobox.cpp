@@ -73,7 +73,6 @@ void show_box(object cell, const tapped_item& tapped) {
     const vec2 low = screen_to_canvas(around.low), high = screen_to_canvas(around.high);
     const bool room_below = low.y > size.y + 2 * gap;
     const vec2 center{(low.x + high.x) / 2, room_below ? low.y - gap - size.y / 2 : high.y + gap + size.y / 2};
-    box.set_sibling_index(box.parent().child_count());
     box.set_active(true);
     box.get<ui_rect>()->set_canvas_position(glm::clamp(center, size / 2.0f + gap, canvas_size() - size / 2.0f - gap));
 }
