@@ -9,7 +9,7 @@ namespace talvik {
 namespace {
 
 std::string confession_key() {
-    return fmt::format("confession{}", cs_main::player.gfref);
+    return "confession" + std::to_string(cs_main::player.gfref);
 }
 
 // It is kept with the settings, so that it outlasts the game in which it was won.

@@ -40,7 +40,8 @@ void update_collisions() {
 
 void refresh_buttons() {
     const std::string& state = cs_main::gui_state;
-    if (cs_main::mobile) cs_main::touch_controls.child("btns_main").set_active(is_any(state, "none", "nogui", "message"));
+    if (cs_main::mobile)
+        cs_main::touch_controls.child("btns_main").set_active(is_any(state, "none", "nogui", "message"));
 
     const bool can_use = cs_main::action_trigger && is_any(state, "none", "nogui");
     const auto point = cs_main::action_trigger.get<cs_action>();
@@ -76,7 +77,8 @@ void cs_main::refresh_sit_button() {
         --check_bench_counter;
     } else if (const auto searcher = body()) {
         check_bench_counter = frames_between_searches;
-        set_sprite(gui_sit_btn.child("gui_img"), searcher->f_check_bench(false) ? "ui/icons/chair" : "ui/icons/sit");
+        set_sprite(gui_sit_btn.child("gui_img"),
+                   searcher->f_check_bench(false) ? "ui/icons/sit" : "ui/icons/sit_floor");
     }
 }
 

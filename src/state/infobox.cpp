@@ -10,7 +10,7 @@
 #include "platform/ui/ui.h"
 #include "state/catalogues.h"
 #include "state/cs_main.h"
-#include "state/item_model.h"
+#include "state/item_display.h"
 #include "state/shortcuts.h"
 
 namespace talvik {
@@ -103,7 +103,7 @@ void show_details(const tapped_item& tapped) {
 
     const object eye = camera::main()->self();
     const vec3 view = eye.euler();
-    const object model = spawn_item_model(tapped.item, eye.position(), from_euler(0, view.y, view.z));
+    const object model = spawn_item_display(tapped.item, eye.position(), from_euler(0, view.y, view.z));
     if (tapped.item.category() == category::photo) model.set_local_scale(model.local_scale() * 3.0f);
     cs_main::action_details = exhibit(model, eye);
     cs_camera::details_x_target = view.y + 180;
@@ -123,7 +123,7 @@ void cs_main::f_infobox(object cell) {
     const bool is_partner = tapped.item.category() == category::pillow && player.gfref == girl_slot::pillow;
     if (is_partner && is_outfit_cell(cell, outfit::held)) return f_cinv_btn();
     const bool has_preview = tapped.item.listed_in(zoom_allow) && localized(item_entry(tapped.item), "text");
-    has_preview && gui_state != "shop" ? show_details(tapped) : show_box(cell, tapped);
+    has_preview&& gui_state != "shop" ? show_details(tapped) : show_box(cell, tapped);
 }
 
 }  // namespace talvik

@@ -1,6 +1,5 @@
 #include "avatar/cs_body.h"
 #include "companion/cs_chara.h"
-#include "flow/cs_loader.h"
 #include "platform/core/random.h"
 #include "state/cs_main.h"
 
@@ -61,7 +60,6 @@ void cs_main::f_newgame_reset() {
     cs_chara::sit_state = posture::free;
     cs_chara::behavior = "follow";
     cs_chara::mood = "std";
-    cs_loader::rain_today = false;
 }
 
 }  // namespace talvik

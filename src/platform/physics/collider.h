@@ -5,12 +5,12 @@
 #include <memory>
 #include <optional>
 
+#include "platform/physics/rigid_body.h"
 #include "platform/scene/component.h"
 #include "platform/storage/model.h"
 
 namespace talvik {
 
-class rigid_body;
 struct collider_state;
 struct solid_shape;
 

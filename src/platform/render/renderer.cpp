@@ -54,9 +54,8 @@ std::vector<const camera*> cameras_on_screen() {
     for_each_live<camera>([&](const camera& eye) {
         if (eye.on_screen) cameras.push_back(&eye);
     });
-    std::ranges::stable_sort(cameras, {}, [](const camera* eye) {
-        return std::pair{eye->order, eye->clear == backdrop::overlay};
-    });
+    std::ranges::stable_sort(cameras, {},
+                             [](const camera* eye) { return std::pair{eye->order, eye->clear == backdrop::overlay}; });
     return cameras;
 }
 
@@ -86,6 +85,7 @@ draw_figures draw_frame() {
     if (!gl::open_device()) return {};
     const gl::target& finished = draw_screen();
     if (gl::device().has_window) finished.copy_to_window();
+    ++pictures_drawn;
     return gl::figures;
 }
 

@@ -25,6 +25,8 @@ void draw_into_window();
 
 // Every camera on screen and then the interface, at `input::screen_size()`, into the window if there is one.
 draw_figures draw_frame();
+// By `draw_frame`, since the start.
+inline int64_t pictures_drawn = 0;
 // Draws the same now, and gives it as a picture. Black, with a warning, on a machine that cannot draw.
 image capture_screen();
 // Returns when the device has finished all that it was given; for measuring.
