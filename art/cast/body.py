@@ -10,7 +10,7 @@ SKIN = "#ffe4d8"
 SKIN_SHADOW = rgb("#e8c8cc")  # a factor on SKIN
 SLEEVE_END, SHORTS_END = 0.12, 0.47  # m down the arm; m above the floor
 TUCK = 0.012  # m that a morph draws the base layer in, under a garment
-UNDER_SKIRT, UNDER_SLEEVES, UNDER_TOP = 5, 10, 11
+UNDER_SLEEVES, UNDER_TOP = 10, 11  # one of them is always on, and nobody wears a top without a bottom
 FACE_DETAIL = 9  # eyes and lids lie a fraction of a millimetre apart, and do not survive simplifying
 LEGWEAR_TOP = 0.56  # m; the height of the top edge of a legwear picture
 
@@ -85,7 +85,7 @@ def _t_shirt():
 def _shorts():
     waist = [(y, 0) for y in stations(TORSO, SEAT_Y, 0.98)]
     shorts = figure.breeches(waist, [(y, 0.002) for y in stations(LEG, SHORTS_END, LEG[-1][0])])
-    return _tucked(shorts, lambda point: ramp(point[1], 0.5, 0.62), UNDER_SKIRT)
+    return _tucked(shorts, lambda point: ramp(point[1], 0.47, 0.56), UNDER_SLEEVES, UNDER_TOP)
 
 
 def _legs():

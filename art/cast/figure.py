@@ -181,7 +181,8 @@ def arm_weights(point):
 def skirt_weights(point):
     """Cloth follows the leg beneath it, partly through the skirt bones so that it can also swing."""
     x, y, z = point
-    below_knee = 0.75 * ramp(y, 0.54, 0.36)
+    below_knee = ramp(y, 0.525, 0.415)
+    between = mix(0.04, 0.016, ramp(y, SEAT_Y, 0.7))  # m to either side where both legs pull
     panel = 1 if abs(x) > 1.2 * abs(z) else 0 if z > 0 else 2
 
     def leg(suffix):
@@ -191,4 +192,4 @@ def skirt_weights(point):
 
     if y >= SEAT_Y:
         return torso_weights(point)
-    return blend({"hips": 1}, blend(leg("L"), leg("R"), ramp(x, -0.028, 0.028)), hip_share(point))
+    return blend({"hips": 1}, blend(leg("L"), leg("R"), ramp(x, -between, between)), hip_share(point))

@@ -64,10 +64,16 @@ def _skirt_point(angle, y, flare):
 def skirt(hem_y, flare=0.16, folds=0.008, pleated=False):
     """`flare` is m outward for each m down; `folds` is their depth at the hem, m."""
     sides = 2 * TORSO_SIDES
-    heights = [WAIST_Y, 0.98, 0.92, SEAT_Y, 0.79, 0.70, 0.58, 0.50] + [y for y in (0.42,) if y > hem_y + 0.03] + [hem_y]
+    heights = [WAIST_Y, 0.98, 0.92, SEAT_Y, 0.79, 0.66, 0.525, 0.47]
+    heights += [0.415, hem_y] if hem_y < 0.39 else [hem_y]
+
+    def share(column, y):
+        """The columns beside the front and back close in, so a stride stretches cloth only between the legs."""
+        toward_middle = {1: -1, TORSO_SIDES - 1: 1}.get(column % TORSO_SIDES, 0)
+        return (column + toward_middle * 0.68 * ramp(y, 0.92, 0.79)) / sides
 
     def point(column, y):
-        at = _skirt_point(circle(sides)[column], y, flare)
+        at = _skirt_point(mix(-np.pi, np.pi, share(column, y)), y, flare)
         ripple = (
             column % 2 * 2 - 0.6
             if pleated
@@ -78,7 +84,7 @@ def skirt(hem_y, flare=0.16, folds=0.008, pleated=False):
         )
 
     rows = [[point(column, y) for column in range(sides + 1)] for y in heights]
-    uvs = [[wrap_uv(column / sides, y) for column in range(sides + 1)] for y in heights]
+    uvs = [[wrap_uv(share(column, y), y) for column in range(sides + 1)] for y in heights]
     return grid(rows, uvs=uvs).skinned(figure.skirt_weights)
 
 
