@@ -15,7 +15,12 @@ FACE_DETAIL = 9  # eyes and lids lie a fraction of a millimetre apart, and do no
 LEGWEAR_TOP = 0.56  # m; the height of the top edge of a legwear picture
 
 # offset towards the thumb (m), length (m), the bones' stem
-FINGERS = [(0.025, 0.070, "index"), (0.008, 0.076, "fingers"), (-0.009, 0.071, "fingers"), (-0.025, 0.057, "fingers")]
+FINGERS = [
+    (0.0225, 0.064, "index"),
+    (0.0075, 0.069, "fingers"),
+    (-0.0075, 0.065, "fingers"),
+    (-0.022, 0.053, "fingers"),
+]
 
 
 def _neck():
@@ -36,10 +41,10 @@ def _finger(forward, length, stem):
     knuckle = WRIST + skeleton.PALM
     joint = knuckle + skeleton.FINGER_JOINT
     rings = [
-        (knuckle - 0.012, 0.0092),
-        (knuckle + 0.008, 0.0088),
-        (joint, 0.0076),
-        (knuckle + length - 0.006, 0.0062),
+        (knuckle - 0.012, 0.0082),
+        (knuckle + 0.008, 0.0079),
+        (joint, 0.0068),
+        (knuckle + length - 0.006, 0.0054),
         (knuckle + length, 0.001),
     ]
     finger = tube(
@@ -52,7 +57,7 @@ def _finger(forward, length, stem):
 def _thumb():
     root, joint = (np.array(skeleton.BY_NAME[f"thumb.0{index}.R"].position) for index in (1, 2))
     thumb = tube(
-        [mix(root, joint, share) for share in (-0.3, 0.35, 1, 1.6, 1.76)], [0.008, 0.0125, 0.009, 0.007, 0.001], sides=5
+        [mix(root, joint, share) for share in (-0.3, 0.35, 1, 1.6, 1.76)], [0.008, 0.011, 0.008, 0.006, 0.001], sides=5
     )
     joints = ("thumb.01.R", -0.3, 0.4), ("thumb.02.R", 0.75, 1.25)
     return thumb.skinned(

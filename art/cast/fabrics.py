@@ -16,7 +16,7 @@ def _uv(x, y):
 
 def wrap_uv(share, height):
     """The shoulders use less of the width as they narrow, so a neckline keeps its drawn shape."""
-    narrowing = np.interp(height, (1.301, 1.319, 1.337), (1, 0.62, 0.33))
+    narrowing = np.interp(height, (1.295, 1.317, 1.337), (1, 0.6, 0.33))
     return _uv(796 * (share - 0.5) * narrowing, height * 1000)
 
 

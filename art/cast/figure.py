@@ -10,7 +10,7 @@ from cast import skeleton
 from cast.surface import circle, grid, join, look_up, mix, oval, ramp
 
 TORSO_SIDES, LEG_SIDES, ARM_SIDES = 16, 12, 8
-SQUARENESS = 2.35
+SQUARENESS = 2.25
 SEAT_Y = 0.86  # m; where the hips divide into two legs
 WRIST = skeleton.UPPER_ARM + skeleton.FOREARM
 
@@ -24,9 +24,9 @@ TORSO = [
     (1.14, 0.102, 0.092, -0.074),
     (1.185, 0.107, 0.101, -0.079),
     (1.23, 0.110, 0.085, -0.082),
-    (1.272, 0.119, 0.056, -0.079),
-    (1.301, 0.116, 0.034, -0.069),
-    (1.319, 0.072, 0.021, -0.062),
+    (1.268, 0.113, 0.056, -0.079),
+    (1.295, 0.108, 0.034, -0.069),
+    (1.317, 0.066, 0.021, -0.062),
     (1.337, 0.034, 0.012, -0.056),
 ]
 # The same, about the leg's own axis, from the sole up.
@@ -52,15 +52,15 @@ ARM = [
     (-0.022, 0.015, 0.028),
     (0.008, 0.027, 0.035),
     (0.05, 0.030, 0.034),
-    (0.12, 0.028, 0.030),
+    (0.12, 0.029, 0.031),
     (0.215, 0.024, 0.026),
     (0.255, 0.023, 0.026),
-    (0.30, 0.024, 0.028),
-    (0.39, 0.019, 0.023),
+    (0.305, 0.027, 0.029),
+    (0.39, 0.020, 0.023),
     (WRIST, 0.013, 0.018),
-    (WRIST + 0.03, 0.014, 0.030),
-    (WRIST + 0.074, 0.010, 0.035),
-    (WRIST + 0.086, 0.002, 0.030),
+    (WRIST + 0.03, 0.012, 0.026),
+    (WRIST + 0.074, 0.009, 0.031),
+    (WRIST + 0.086, 0.002, 0.027),
 ]
 
 _SHOULDER = np.array(skeleton.SHOULDER)
@@ -89,9 +89,10 @@ def leg_point(angle, y, ease=0.0):
 def arm_point(angle, distance, ease=0.0):
     """On the right arm; `angle` is 0 on the outer side."""
     thickness, breadth = look_up(ARM, distance)
+    slope = 0.009 * ramp(distance, 0.14, 0.0)  # the flesh lies under the joint, which rounds the shoulder
     ease *= mix(0.45, 1, ramp(distance, -0.03, 0.08))
     return np.array(
-        skeleton.along_arm(1, distance, (breadth + ease) * np.sin(angle), (thickness + ease) * np.cos(angle))
+        skeleton.along_arm(1, distance, (breadth + ease) * np.sin(angle), (thickness + ease) * np.cos(angle) - slope)
     )
 
 

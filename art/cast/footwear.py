@@ -37,7 +37,7 @@ def _upper(colour, instep, heel):
     def point(angle, y, ease):
         return leg_point(angle, min(y, mix(instep, heel, ramp(abs(angle), 0.5, 1.9))), ease)
 
-    rings = [(y, EASE) for y in stations(LEG, 0.003, heel)] + [(heel, 0)]
+    rings = [(y, EASE) for y in stations(LEG, -0.007, heel)] + [(heel, 0)]
     return loft(point, rings, LEG_SIDES).painted(colour)
 
 

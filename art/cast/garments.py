@@ -111,10 +111,10 @@ TOPS = {
             f.checks("#e89a30", 28.5),
             f.band(WHITE, 1232, 1400),
             f.sleeve(WHITE),
-            f.shape("M52 1230h30L112 1302L200 1304V1318H84z", MUSTARD),
+            f.shape("M52 1230h30L104 1301H78z", MUSTARD),
         ]
         + [
-            f.shape("M348 1230h-30L288 1302L200 1304V1318H316z", MUSTARD),
+            f.shape("M348 1230h-30L296 1301H322z", MUSTARD),
             f.band(MUSTARD, 1220, 1234),
             f.creases(330),
             f.band(WHITE, 300, 350),

@@ -111,7 +111,7 @@ class Style:
         """A shorter, livelier layer over the back hair."""
         for azimuth in (104, 135, 166, 194, 225, 256):
             self.lengths.append(
-                lock(azimuth, azimuth + (azimuth - 180) * 0.1, end_y, 30, fall, 0.011).skinned({ROOT: 1})
+                lock(azimuth, azimuth + (azimuth - 180) * 0.1, end_y, 30, fall, 0.009, start=66).skinned({ROOT: 1})
             )
         return self
 

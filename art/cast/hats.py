@@ -90,7 +90,7 @@ def beret(colour):
 
 def sports_cap(colour, peak):
     return _worn(
-        _dome(colour), _peak(peak, 0.062), ball((0.009, 0.005, 0.009), (0, 0.088, 0), sides=5).painted(peak), tilt=-9
+        _dome(colour), _peak(peak, 0.062), ball((0.009, 0.005, 0.009), (0, 0.088, 0), sides=5).painted(peak), tilt=-3
     )
 
 
