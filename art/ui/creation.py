@@ -52,8 +52,8 @@ PICTURES = {
     "eyes_calm": eye(2, 3, 9, 22),
     "eyes_round": eye(-1, -1, 33, 26),
     "height_tall": height(1),
-    "height_medium": height(0.9),
-    "height_short": height(0.8),
+    "height_medium": height(0.93),
+    "height_short": height(0.86),
     "pillow": placed(path("M-20 -42Q0 -37 20 -42Q25 0 20 42Q0 37 -20 42Q-25 0 -20 -42Z", "white", stroke="lavender", width=3)
                      + "".join(placed(flower(), x, y, 0.36) for x, y in ((-7, -24), (8, -2), (-6, 21))), 48, 48, 1, 14),
     "marker": around(circle(48, 14, 9, "white"), 14, 48, 48) + circle(48, 48, 38, "white"),

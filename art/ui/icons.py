@@ -37,7 +37,7 @@ ICONS = {
     "phone": rect(12, 4, 24, 40, 6) + path("M21 10.5H27", width=3) + dot(24, 37, 2.2),
     "camera": path("M5 19Q5 14 10 14H15L18 8H30L33 14H38Q43 14 43 19V35Q43 40 38 40H10Q5 40 5 35Z") + circle(24, 26, 7),
     "selfie": path("M5 15V10Q5 5 10 5H15M33 5H38Q43 5 43 10V15M43 33V38Q43 43 38 43H33M15 43H10Q5 43 5 38V33"
-                   "M16 29Q24 37 32 29") + dot(17, 19) + dot(31, 19),
+                   "M15 37Q16 29 24 29T33 37") + dot(24, 18, 6.5),
     "map": path("M5 12L17 7L31 12L43 7V36L31 41L17 36L5 41ZM17 7V36M31 12V41"),
     "settings": circle(24, 24, 11, width=8) + around(path("M24 11V6.5", width=8), 8, 24, 24),
     "save": TRAY + path("M24 6V30M15 22L24 31L33 22"),

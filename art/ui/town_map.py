@@ -32,7 +32,7 @@ def countryside():
     """Trees and cottages, wherever there is room."""
     chance = random.Random(11)
     taken = [(point, 62) for point in along(RIVER)] + [(point, 46) for road in ROADS for point in along(road)]
-    taken += [((x, y + 20), 185) for x, y in PLACES] + [((90, 800), 80)]
+    taken += [((x, y + 20), 185) for x, y in PLACES] + [((84, 620), 80)]
     things = []
     for _ in range(900):
         x, y = chance.uniform(20, WIDTH - 20), chance.uniform(60, HEIGHT)
@@ -56,7 +56,7 @@ def town():
         *(line(road, "sand", 38) for road in ROADS), *(line(road, "#fdf3dc", 30) for road in ROADS),
         *(line(road, "sand", 3, stroke_dasharray="10 16") for road in ROADS),
         *(placed(path("M-48 -20H48M-48 20H48", stroke="terracotta", width=8), x, y, 1, turn) for x, y, turn in ((980, 328, 8), (938, 768, 3))),
-        *countryside(), placed(compass, 90, 812), transform="scale(2)"))
+        *countryside(), placed(compass, 84, 630), transform="scale(2)"))
 
 
 def college():

@@ -22,10 +22,10 @@ struct font_file {
 
 constexpr std::array font_files{
     font_file{"Comfortaa-Bold.ttf"},
-    font_file{"MTLmr3m.ttf", 0, 0.008f},
+    font_file{"MTLmr3m.ttf"},
     font_file{"NotoSansArabic-Regular.ttf", 0, 0.008f},
     font_file{"NotoSans-Regular.ttf", 0, 0.008f},
-    font_file{"NotoSansCJK-Regular.ttc", 2, 0.006f},  // simplified Chinese
+    font_file{"NotoSansCJK-Regular.ttc", 2},  // simplified Chinese
     font_file{"NotoSansSymbols-Regular.ttf"},
     font_file{"NotoSansSymbols2-Regular.ttf"},
 };

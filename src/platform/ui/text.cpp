@@ -8,7 +8,7 @@
 namespace talvik {
 namespace {
 
-constexpr float bold_thickening = 0.018f;  // of the size
+constexpr float bold_thickening = 0.015f;  // of the size
 
 std::function<std::string(std::string_view)> text_lookup;
 
