@@ -1,21 +1,19 @@
 // The story's last day: the meeting at the college, and the bonfire at the shrine.
 #include "appearance/cs_clothes.h"
 #include "appearance/cs_customize.h"
+#include "appearance/item_model.h"
 #include "avatar/cs_body.h"
-#include "avatar/cs_camera.h"
 #include "companion/cs_behavior.h"
 #include "companion/cs_chara.h"
 #include "flow/cs_loader.h"
-#include "platform/animation/animator.h"
 #include "platform/audio/audio.h"
 #include "platform/navigation/nav_agent.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/layers.h"
-#include "platform/physics/rigid_body.h"
-#include "platform/render/mesh_renderer.h"
 #include "platform/scene/spawn.h"
 #include "state/catalogues.h"
 #include "state/cs_main.h"
+#include "state/shortcuts.h"
 #include "world/cs_weather.h"
 
 namespace talvik {
@@ -27,13 +25,8 @@ const vec3 beside_player{0.3f, 0, 0.05f};  // m, on the bonfire's seat
 
 // False when the catalogue has no cover for it.
 bool show_pillow(object pillow) {
-    const std::string& cover = item_entry(cs_main::player.pillow)["tex"].text;
-    if (cover.empty()) return false;
-    if (const auto renderer = pillow.get_in_children<mesh_renderer>()) {
-        renderer->set_material(0, material::load(cs_main::mat_item));
-        renderer->edit_material().main.picture = texture::load(cover);
-        renderer->edit_material().main.tint = color::from_bytes(106, 106, 106);
-    }
+    if (!item_entry(cs_main::player.pillow)["tex"]) return false;
+    paint_item_model(pillow, cs_main::player.pillow);
     pillow.set_active(true);
     return true;
 }
@@ -51,7 +44,7 @@ void call_companion(posture pose) {
 
 void hold_still(object body) {
     if (const auto agent = body.get<nav_agent>()) agent->enabled = false;
-    body.get<rigid_body>()->set_kinematic(true);
+    set_kinematic(body, true);
 }
 
 void stand_companion_at(object spot) {
@@ -69,7 +62,7 @@ void stand_companion_at(object spot) {
 void seat_by_fire(object body, vec3 position, quat rotation) {
     hold_still(body);
     body.set_pose(position, rotation);
-    body.get_in_children<animator>()->play("metarig|SitEndIdle");
+    play_state(body, "metarig|SitEndIdle");
     body.get<cs_clothes>()->f_hide_tail();
     body.get<cs_clothes>()->f_hide_hat();
 }
@@ -137,7 +130,7 @@ void cs_loader::f_game_end() {
         seat_by_fire(cs_main::obj_chara, player.position() + player.rotation() * beside_player, player.rotation());
     }
     if (cs_main::player.gfref == girl_slot::pillow && !show_pillow(bonfire.child("pf_pillow"))) return;
-    cs_main::camera_rig()->f_camera_lock(camera_mode::ending);
+    frame_camera(camera_mode::ending);
 }
 
 }  // namespace talvik

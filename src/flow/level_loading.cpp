@@ -4,12 +4,12 @@
 #include "companion/cs_chara.h"
 #include "flow/cs_loader.h"
 #include "hud/cs_sfx.h"
-#include "platform/render/camera.h"
 #include "platform/render/sky.h"
 #include "platform/scene/declare.h"
 #include "platform/scene/spawn.h"
 #include "platform/ui/ui.h"
 #include "state/cs_main.h"
+#include "state/shortcuts.h"
 #include "world/cs_weather.h"
 
 namespace talvik {
@@ -86,7 +86,7 @@ void cs_loader::load_now() {
     find_object("obj_player").destroy();
     cs_main::obj_player = {};
     scene_flag = 0;
-    if (const auto lens = camera_main.get<camera>()) lens->blur = false;
+    set_blur(false);
     cs_main::f_close_all();
     cs_main::gui_state = "disable";
     load_level(std::exchange(level_to_load, ""));
@@ -131,9 +131,8 @@ void cs_loader::f_level_update() {
     set_air_for_level();
     cs_main::f_hold_update();
     cs_main::chase_agent = {};
-    cs_main::sell_array = {};
     free_the_bodies();
-    if (const auto rig = camera_main.get<cs_camera>()) rig->f_default_height();
+    reset_camera_height();
     cs_sfx::f_resume_bgm();
 }
 

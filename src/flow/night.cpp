@@ -1,6 +1,5 @@
 #include "activities/cs_spawn_top.h"
 #include "avatar/cs_body.h"
-#include "avatar/cs_camera.h"
 #include "companion/cs_chara.h"
 #include "flow/cs_loader.h"
 #include "flow/day_rules.h"
@@ -9,6 +8,7 @@
 #include "platform/core/random.h"
 #include "platform/ui/ui.h"
 #include "state/cs_main.h"
+#include "state/shortcuts.h"
 #include "world/cs_weather.h"
 
 namespace talvik {
@@ -71,11 +71,11 @@ routine cs_loader::f_wait_night() {
         leave_for_ending();
         co_return;
     }
-    cs_main::camera_rig()->f_camera_lock(camera_mode::follow);
+    frame_camera(camera_mode::follow);
     cs_main::f_close_all();
     cs_main::gui_state = "none";
     co_await seconds(0.1f);
-    cs_main::camera_rig()->f_default_height();
+    reset_camera_height();
     set_sky_hour(day_hour);
     check_week();
 }
@@ -86,7 +86,7 @@ void cs_loader::begin_night() {
     cs_main::f_close_all();
     cs_main::f_gui_simple();
     cs_main::gui_state = "disable";
-    cs_main::camera_rig()->f_camera_lock(camera_mode::spot, find_object("obj_cam_night"));
+    frame_camera(camera_mode::spot, find_object("obj_cam_night"));
     set_sky_hour(night_hour);
     begin_next_day();
     rain_today = random_int(0, days_to_one_rain) == 1;

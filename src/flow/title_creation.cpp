@@ -1,6 +1,6 @@
-#include "appearance/cs_clothes.h"
 #include "appearance/cs_customize.h"
 #include "appearance/cs_gui_create.h"
+#include "appearance/wearer.h"
 #include "avatar/cs_body.h"
 #include "avatar/cs_camera.h"
 #include "flow/cs_gui_title.h"
@@ -10,6 +10,7 @@
 #include "platform/physics/rigid_body.h"
 #include "platform/ui/ui.h"
 #include "state/cs_main.h"
+#include "state/shortcuts.h"
 
 namespace talvik {
 namespace {
@@ -50,8 +51,7 @@ void pose_on_stand(object model, object stand) {
     cs_body::sit_state = posture::free;
     const auto body = model.get<cs_body>();
     if (!body) return;
-    model.get<cs_customize>()->f_body_rebuild();
-    model.get<cs_clothes>()->f_clothes_update();
+    dress_body(model);
     model.get<rigid_body>()->set_kinematic(true);
     model.get<rigid_body>()->interpolate = false;
     body->f_fix_height(true);
@@ -151,8 +151,7 @@ void cs_gui_title::f_title_final() {
     cs_main::player.timecount = cs_loader::morning;
     pack_keepsakes();
     cs_loader::f_save_portrait();
-    cs_main::gui_state = "disable";
-    cs_loader::request_level(story ? level_name::train : level_name::home);
+    leave_for(story ? level_name::train : level_name::home);
 }
 
 void cs_gui_title::f_camera_rotate(int dir) {

@@ -9,11 +9,11 @@
 #include "hud/cs_message.h"
 #include "hud/cs_sfx.h"
 #include "platform/input/input.h"
-#include "platform/render/camera.h"
 #include "platform/scene/declare.h"
 #include "platform/scene/loop.h"
 #include "platform/ui/ui.h"
 #include "state/cs_main.h"
+#include "state/shortcuts.h"
 
 namespace talvik {
 namespace {
@@ -86,9 +86,8 @@ void cs_gui_title::f_continue_btn(int slot) {
     cs_sfx::f_gui_sfx("sfx_click");
     if (!cs_save::f_check_save(slot)) return cs_message::f_gui_req("nosave", cs_message::request::notice);
     if (!cs_save::f_load_game(slot)) return cs_message::f_gui_req("badsave", cs_message::request::notice);
-    cs_main::gui_state = "disable";
     const bool awaited = cs_loader::is_last_story_day() && cs_main::player.gfref != girl_slot::none;
-    cs_loader::request_level(awaited ? level_name::college : level_name::home);
+    leave_for(awaited ? level_name::college : level_name::home);
 }
 
 void cs_gui_title::f_credits_btn() {
@@ -117,7 +116,7 @@ void cs_gui_title::f_achievements_close() {
     if (!cs_main::action_details && gui_achievements.active_self()) return f_title_menu();
     cs_main::gui_details.set_active(false);
     std::exchange(cs_main::action_details, {}).destroy();
-    if (const auto lens = camera::main()) lens->blur = false;
+    set_blur(false);
     show_empty_stand();
     f_achievements();
 }

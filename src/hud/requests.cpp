@@ -145,6 +145,7 @@ void cs_main::f_savedel_req(int save_slot) {
 
 void cs_main::f_day_req() {
     constexpr int still_fresh = 16;  // stamina from which going to bed is a day wasted
+    if (cs_loader::is_last_story_day()) return cs_message::f_gui_message("notnow");
     ask(player.stamina < still_fresh ? "bedreq" : "skipreq");
 }
 
