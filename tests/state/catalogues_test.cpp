@@ -1,0 +1,52 @@
+#include "state/catalogues.h"
+
+#include "support/hud_test.h"
+
+namespace talvik {
+namespace {
+
+using catalogues = hud_test;
+
+TEST_F(catalogues, english_stands_in_for_missing_translations_and_unknown_languages) {
+    cs_main::xml_food = catalogue::decode(
+        "<index><item><uid>31001</uid><name>Bun</name><text>Soft</text><ja><name>パン</name></ja></item></index>");
+    cs_main::sett.lang = "ja";
+    EXPECT_EQ(cs_main::f_item_name("31001/80/2"), "パン");
+    EXPECT_EQ(cs_main::f_item_desc("31001"), "Soft");
+    for (const char* language : {"fr", "", "name", "ja']|//*['"}) {
+        cs_main::sett.lang = language;
+        EXPECT_EQ(cs_main::f_item_name("31001"), "Bun") << language;
+    }
+    EXPECT_EQ(cs_main::f_item_name("3 or 1"), "...");
+    EXPECT_EQ(cs_message::f_gui_string("no such key"), "error");
+}
+
+TEST_F(catalogues, drinks_and_snacks_stay_off_the_cafe_menu) {
+    cs_main::xml_recipes = catalogue::decode(
+        "<index><item><uid>33001</uid></item><item><uid>30001</uid></item><item><uid>31001</uid></item></index>");
+    cs_main::f_build_rbook();
+    EXPECT_THAT(cs_main::recipes, testing::ElementsAre("33001", "30001", "31001"));
+    EXPECT_THAT(cs_main::recipescafe, testing::ElementsAre("33001"));
+}
+
+TEST_F(catalogues, completeness_is_counted_from_the_texts) {
+    const std::string figure = cs_main::f_lang_stats("ja");
+    ASSERT_TRUE(figure.ends_with('%'));
+    EXPECT_THAT(parse_float(figure.substr(0, figure.size() - 1)).value(), testing::AllOf(testing::Gt(1), testing::Le(100)));
+    EXPECT_EQ(cs_main::f_lang_stats("en"), "100%");
+    EXPECT_EQ(cs_main::f_lang_stats("xx"), "error");
+}
+
+TEST_F(catalogues, a_weekday_translation_needs_all_seven_names) {
+    cs_main::xml_system = catalogue::decode(
+        "<index><item><uid>weekday</uid><text>1</text><text>2</text><text>3</text><text>4</text><text>5</text>"
+        "<text>6</text><text>7</text><ja><text>月</text></ja></item></index>");
+    cs_main::sett.lang = "ja";
+    for (const auto& [day, name] : {std::pair{1, "1"}, {14, "7"}, {15, "1"}, {0, "7"}}) {
+        player.daycount = day;
+        EXPECT_EQ(cs_main::f_weekday_update(), name) << day;
+    }
+}
+
+}  // namespace
+}  // namespace talvik

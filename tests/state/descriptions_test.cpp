@@ -1,0 +1,56 @@
+#include "activities/cs_inv_cell.h"
+#include "support/hud_test.h"
+
+namespace talvik {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+class descriptions : public hud_test {
+protected:
+    // In a shop every item gets the plain box.
+    static void tap(const item_value& item, int lock = 0) {
+        const object cell = object::create("cell");
+        cell.set_active(false);
+        cell.add<cs_inv_cell>([&](cs_inv_cell& added) {
+            added.cell_value = item;
+            added.cell_lock = lock;
+        });
+        cs_main::gui_state = "shop";
+        cs_main::f_infobox(cell);
+    }
+};
+
+TEST_F(descriptions, the_title_shows_quality_and_portions) {
+    tap("30001");
+    EXPECT_EQ(text_of("gui_info_title"), cs_main::f_item_name("30001"));
+    tap("32201/80/7");
+    EXPECT_THAT(text_of("gui_info_title"), testing::AllOf(HasSubstr("(80%)"), HasSubstr("[5/5]")));
+    tap("39999");
+    EXPECT_EQ(text_of("gui_info_title"), "?????");
+    tap("30001", 50);
+    EXPECT_THAT(text_of("gui_info_desc"), HasSubstr("<color='yellow'>50</color>"));
+}
+
+TEST_F(descriptions, captions_are_cut_by_characters_and_never_read_as_tags) {
+    std::string caption;
+    for (int i = 0; i < 80; ++i) caption += "あ";
+    tap("90900/0/1/" + caption + "い");
+    EXPECT_THAT(text_of("gui_info_desc"), HasSubstr(caption + "..."));
+    tap("90900/0/1/<color='red'>hi");
+    EXPECT_THAT(text_of("gui_info_desc"), Not(HasSubstr("<color='red'>")));
+}
+
+TEST_F(descriptions, her_panel_hides_dislikes_and_shows_the_storys_goal) {
+    her.topics = {"sports", "nocooking", "knitting"};
+    her.score = 148.5f;
+    player.mode = game_mode::story;
+    cs_main::f_chara_stats();
+    EXPECT_EQ(text_of("stats_topics1"), cs_message::f_gui_string("t-sports") + "\nknitting\n");
+    EXPECT_EQ(text_of("stats_score"), "148/150");
+    EXPECT_EQ(text_of("stats_likes_text"), "*****");
+}
+
+}  // namespace
+}  // namespace talvik
