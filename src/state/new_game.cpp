@@ -1,5 +1,6 @@
 #include "avatar/cs_body.h"
 #include "companion/cs_chara.h"
+#include "flow/cs_loader.h"
 #include "platform/core/random.h"
 #include "state/cs_main.h"
 
@@ -60,6 +61,7 @@ void cs_main::f_newgame_reset() {
     cs_chara::sit_state = posture::free;
     cs_chara::behavior = "follow";
     cs_chara::mood = "std";
+    cs_loader::rain_today = false;
 }
 
 }  // namespace talvik
