@@ -62,3 +62,15 @@ foreach(source IN LISTS benchmarks)
   game_executable(${name}_bench ${source})
   target_link_libraries(${name}_bench PRIVATE benchmark::benchmark_main)
 endforeach()
+
+# Only on request: docs/saving.md. It has its own instrumented copy of the few files that read the player's text.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  file(GLOB core_sources CONFIGURE_DEPENDS src/platform/core/*.cpp)
+  add_executable(save_fuzz EXCLUDE_FROM_ALL tests/fuzz/save_fuzz.cpp ${core_sources}
+    src/flow/save_format.cpp src/state/item_value.cpp src/state/records.cpp)
+  target_include_directories(save_fuzz PRIVATE tests)
+  target_link_libraries(save_fuzz PRIVATE fmt::fmt nlohmann_json::nlohmann_json)
+  target_compile_definitions(save_fuzz PRIVATE _GLIBCXX_ASSERTIONS)
+  target_compile_options(save_fuzz PRIVATE -O1 -g -fsanitize=fuzzer,address,undefined,float-cast-overflow -fno-sanitize-recover=all)
+  target_link_options(save_fuzz PRIVATE -fsanitize=fuzzer,address,undefined)
+endif()
