@@ -37,9 +37,13 @@ def pack_drawings(mesh, out, name):
             uvs[used] = (uvs[used] * (width - 2, height - 2) + (left + 1, size[1] - top - height + 1)) / size
             material = Material("drawings", name, **description)
         materials.append(material)
+    return with_materials(mesh.replace(uvs=uvs), materials)
+
+
+def with_materials(mesh, materials):
+    """With each of its materials exchanged, and those that are now equal merged."""
     distinct = list(dict.fromkeys(materials))
-    slots = np.array([distinct.index(material) for material in materials])[mesh.slots]
-    return mesh.replace(uvs=uvs, materials=distinct, slots=slots)
+    return mesh.replace(materials=distinct, slots=np.array([distinct.index(each) for each in materials])[mesh.slots])
 
 
 def _shelve(drawings):

@@ -85,6 +85,11 @@ def meshes_of(things):
     return join(thing for thing in leaves(things) if isinstance(thing, Mesh))
 
 
+def detail(distance, things):
+    """The things, with their scenery drawn only within `distance` m: for grass, and for what is indoors."""
+    return [scenery.seen_within(distance, thing) if isinstance(thing, Mesh) else thing for thing in leaves([things])]
+
+
 def leaves(things):
     for thing in things:
         if isinstance(thing, (Mesh, Node)):

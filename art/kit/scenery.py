@@ -5,7 +5,9 @@ from types import SimpleNamespace
 import numpy as np
 
 from kit import blender
+from kit.atlas import with_materials
 from kit.ground_shade import GROUND, shade_ground
+from kit.material import Material
 from kit.mesh import VERTEX_ARRAYS
 from kit.node import Node
 from kit.occlusion import occlusion, shaded
@@ -13,9 +15,12 @@ from kit.space import unit
 
 SURROUNDINGS = 12  # m beyond the ground; scenery further off is backdrop, and gets no shade
 SMALL_FACE = 1.2  # m; four samples cannot tell whether a longer face is buried
-SHORTEST_SPLIT = 0.7  # m
-SHADE_TOLERANCE = 0.13  # how far an edge's middle may be from the shade that its ends give it
-REFINEMENTS = 4
+STRENGTH = 0.8
+# A vertex of a large face is measured a little way off it, or one picture frame would stain a whole wall.
+LIFT_SHARE, MAX_LIFT = 0.12, 0.16  # of its longest edge; m
+SHORTEST_SPLIT = 1.3  # m
+SHADE_TOLERANCE = 0.17  # how far an edge's middle may be from the shade that its ends give it
+REFINEMENTS = 3
 BACKDROP_SECTORS = 10
 DOWN = (0, -1, 0)
 
@@ -44,8 +49,18 @@ def chunks(mesh, size):
     outward = centres - np.mean(ground.bounds(), axis=0)[::2]
     wedges = np.floor(np.arctan2(*outward.T) / (2 * np.pi) * BACKDROP_SECTORS)
     keys = np.where(_is_near(mesh, ground)[:, None], np.floor(centres / size), np.column_stack([wedges, wedges * 0 + 1e6]))
-    groups = np.unique(keys, axis=0, return_inverse=True)[1].ravel()
-    return [Node(f"chunk{group}", mesh.subset(groups == group)) for group in range(groups.max() + 1)]
+    distances = np.array([material.description.get("seen_within", 0) for material in mesh.materials])[mesh.slots]
+    keys, groups = np.unique(np.column_stack([keys, distances]), axis=0, return_inverse=True)
+    mesh = with_materials(mesh, [
+        Material(each.name, **{key: value for key, value in each.description.items() if key != "seen_within"}) for each in mesh.materials])
+    return [Node(f"chunk{i}", mesh.subset(groups.ravel() == i), **({"mesh_renderer": {"draw_distance": distance}} if distance else {}))
+            for i, (*_, distance) in enumerate(keys.tolist())]
+
+
+def seen_within(distance, mesh):
+    """Marks a mesh, apart from its ground, for chunks that are not drawn from further off."""
+    return mesh.replace(materials=[each if each == GROUND else Material(each.name, **each.description | {"seen_within": distance})
+                                   for each in mesh.materials])
 
 
 def is_foliage(mesh):
@@ -88,13 +103,20 @@ def _is_hidden(mesh, candidates, cast, cast_at_ground):
 
 def _shade(mesh, cast, reach):
     """With ambient occlusion, and with long edges halved wherever their ends misjudge it."""
-    darkness = occlusion(mesh, cast, reach)
+    def measure(vertices, spans):
+        lifted = vertices.points + vertices.normals * np.minimum(spans * LIFT_SHARE, MAX_LIFT)[:, None]
+        return occlusion(SimpleNamespace(points=lifted, normals=vertices.normals), cast, reach)
+
+    edges, lengths = _edges(mesh)
+    spans = np.zeros(len(mesh.points))
+    np.maximum.at(spans, edges, lengths[:, None])
+    darkness = measure(mesh, spans)
     for _ in range(REFINEMENTS):
-        edges = np.unique(np.sort(mesh.triangles[:, [0, 1, 1, 2, 2, 0]].reshape(-1, 2)), axis=0)
-        edges = edges[np.linalg.norm(np.subtract(*mesh.points[edges.T]), axis=1) > SHORTEST_SPLIT]
+        edges, lengths = _edges(mesh)
+        edges, lengths = edges[lengths > SHORTEST_SPLIT], lengths[lengths > SHORTEST_SPLIT]
         middles = SimpleNamespace(**{name: getattr(mesh, name)[edges].mean(axis=1) for name in VERTEX_ARRAYS})
         middles.normals = unit(middles.normals)
-        found = occlusion(middles, cast, reach)
+        found = measure(middles, lengths)
         is_wrong = np.abs(found - darkness[edges].mean(axis=1)) > SHADE_TOLERANCE
         added = {tuple(edge): len(mesh.points) + i for i, edge in enumerate(edges[is_wrong].tolist())}
         points = np.vstack([mesh.points, middles.points[is_wrong]]).tolist()
@@ -104,7 +126,12 @@ def _shade(mesh, cast, reach):
             triangles=np.array([piece for each in pieces for piece in each]),
             slots=np.repeat(mesh.slots, [len(each) for each in pieces]))
         darkness = np.append(darkness, found[is_wrong])
-    return shaded(mesh, darkness)
+    return shaded(mesh, darkness * STRENGTH)
+
+
+def _edges(mesh):
+    edges = np.unique(np.sort(mesh.triangles[:, [0, 1, 1, 2, 2, 0]].reshape(-1, 2)), axis=0)
+    return edges, np.linalg.norm(np.subtract(*mesh.points[edges.T]), axis=1)
 
 
 def _split(triangle, middles, points):

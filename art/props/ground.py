@@ -68,7 +68,7 @@ def round_paving(radius, colour=PAVING, accent="terracotta", *, inner=0, course=
     random, slabs = Random(1), []
     radii = np.linspace(inner, radius, max(2, round((radius - inner) / course) + 1))
     for near, far in zip(radii, radii[1:]):
-        count = max(6, round(far * 7))
+        count = max(6, round(far * 4.2 / course))
         gap, base = 0.7 / far, accent if far == radius else colour
         slabs += [lathe([(far - 0.012, 0), (near + 0.012, 0)], darker(base, random.uniform(0, 0.09)), 1,
                         start=360 * i / count + gap, end=360 * (i + 1) / count - gap) for i in range(count)]

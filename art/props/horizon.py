@@ -30,9 +30,20 @@ def ridge(radius, height, foot, top, *, seed=0, waves=7, sides=72, y=0):
     return lathe(profile, sides=sides).warp(roll, 180).gradient(foot, top).move(y=y - 0.5)
 
 
+def wooded(hill, count, *, seed=0, size=1.0):
+    """The hill with small woods on its slopes, 60 triangles each."""
+    random = np.random.default_rng(seed)
+    lump = lathe([(5, -2), (4.2, 2.5), (0, 5)], sides=5, smooth=180)
+    kinds = [lump.gradient(mix(low, HAZE, 0.25), mix(top, HAZE, 0.25)) for low, top in
+             (nature.DEEP_GREENS[1:], nature.GREENS[:2], nature.DEEP_GREENS[:2]) * 2 + (nature.PINKS[:2],)]
+    faces = hill.points[hill.triangles[random.choice(len(hill.triangles), count, replace=False)]]
+    return [hill, [kinds[random.integers(len(kinds))].scale(size * random.uniform(0.6, 1)).move(weights @ corners)
+                   for corners in faces for weights in random.dirichlet((2, 2, 2), 4)]]
+
+
 def hills(y=0, seed=0):
-    """Three ridges, each bluer than the one before, and the land up to them; 1,400 triangles."""
-    return [countryside(y - 0.1), ridge(190, 17, "#93c274", "#7db878", seed=seed, waves=8, y=y),
+    """Three ridges, each bluer than the one before, and the land up to them; 5,500 triangles."""
+    return [countryside(y - 0.1), wooded(ridge(190, 17, "#93c274", "#7db878", seed=seed, waves=8, y=y), 70, size=0.8),
             ridge(290, 38, "#8fbf9c", "#7fb2a4", seed=seed + 1, waves=6, y=y),
             ridge(400, 74, HAZE, "#9db8dc", seed=seed + 2, waves=9, y=y)]
 
@@ -47,9 +58,10 @@ def ring_of(props, count, near, far, *, start=0, end=360, seed=0, scale=(0.9, 1.
     return placed
 
 
-def far_trees():
-    return [nature.far_tree(0), nature.far_tree(1), nature.far_tree(2, nature.DEEP_GREENS), nature.far_tree(4, nature.DEEP_GREENS),
-            nature.far_tree(3, nature.PINKS)]
+def far_trees(cards=8):
+    """Beyond about 70 m they need no `cards`."""
+    crowns = (nature.GREENS, nature.GREENS, nature.DEEP_GREENS, nature.DEEP_GREENS, nature.PINKS)
+    return [nature.far_tree(seed, colours, cards) for seed, colours in enumerate(crowns)]
 
 
 def woods(radius, count=70, **where):

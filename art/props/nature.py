@@ -7,15 +7,17 @@ import numpy as np
 
 from kit import (Material, Mesh, Node, box, darker, join, lathe, lighter, mix, picture, quad, rod, sphere, spline, svg,
                  sweep)
-from kit.level import FURNITURE, put, solid
+from kit.level import FURNITURE, detail, put, solid
 from kit.space import unit
 from props.surfaces import FOLIAGE, patterned
 
-SPRAYS = Material("sprays", "props/sprays", blend="cutout", wind=0.03)
+SPRAYS = Material("sprays", "props/sprays", blend="cutout", two_sided=True, wind=0.03)
+LEAFY = Material("leafy", "props/patterns/leaves", gain=1.12, wind=0.03)
 LEAF_SPRAY, BLOSSOM_SPRAY, BLOOM, BLADES = (0, 0.5, 0.5, 1), (0.5, 0.5, 1, 1), (0, 0, 0.5, 0.5), (0.5, 0, 1, 0.5)
 GREENS = ("#4f9460", "#7dbb62", "#bddc78")  # a crown's underside, middle and top
 DEEP_GREENS = ("#3a7560", "#569c62", "#8fc56c")
-PINKS = ("#e58fae", "#f9bccd", "#ffe6ea")
+PINKS = ("#eea2bb", "#f9c3d2", "#ffe6ea")
+PETAL_GLOW = 0.4  # light comes through petals, so blossom stays pale in the shade
 FLOWER_COLOURS = ("white", "pink", "yellow", "coral", "lavender")
 
 
@@ -44,8 +46,8 @@ def sprays():
 
 @cache
 def _card(spray):
-    """A unit cut-out with a face on each side."""
-    return quad(1, 1, uv=spray).both_sides().material(SPRAYS)
+    """A unit cut-out."""
+    return quad(1, 1, uv=spray).material(SPRAYS)
 
 
 def _lit_from_above(mesh):
@@ -56,8 +58,10 @@ def crown(blobs, colours, *, spray=LEAF_SPRAY, cards=14, card_size=0.9, core=Tru
     """Foliage round (x, y, z, radius) blobs: a core, ruffled with `cards` cut-outs for each blob."""
     random, parts = np.random.default_rng(seed), []
     for *centre, radius in blobs:
-        puff = [sphere(np.array((1, 0.85, 1)) * radius * (0.86 if cards else 1), sides=7).material(FOLIAGE)
-                .turn(*random.uniform(-20, 20, 3))] if core else []
+        ball = sphere(np.array((1, 0.85, 1)) * radius * (0.86 if cards else 1), sides=7).turn(*random.uniform(-20, 20, 3))
+        repeats = np.ceil(np.array((2.4, 1.2)) * radius / card_size)
+        ball = ball.replace(uvs=ball.uvs * repeats).material(LEAFY) if cards else ball.material(FOLIAGE)
+        puff = [ball] if core else []
         for i in range(cards):
             height = 1 - 1.75 * (i + 0.5) / cards
             outward = np.array([np.cos(i * 2.4 + seed), 0, np.sin(i * 2.4 + seed)]) * np.sqrt(1 - height ** 2) + (0, height * 0.85, 0)
@@ -69,6 +73,8 @@ def crown(blobs, colours, *, spray=LEAF_SPRAY, cards=14, card_size=0.9, core=Tru
     # Leaning the normals away from the crown's middle makes the light fall on it as on one soft mass.
     normals = unit(unit(whole.points - whole.points.mean(axis=0)) + whole.normals * 0.8 + (0, 0.35, 0))
     by_height, by_facing = whole.gradient(*colours), whole.replace(points=whole.normals).gradient(*colours)
+    if spray == BLOSSOM_SPRAY:
+        whole = whole.replace(materials=[Material(each.name, **each.description, emission=PETAL_GLOW) for each in whole.materials])
     return whole.replace(normals=normals, colours=by_height.colours * 0.6 + by_facing.colours * 0.4)
 
 
@@ -86,19 +92,19 @@ def _branching_tree(seed, colours, spray, *, fork, spread, rise, bark):
         reach = np.array([np.cos(angle) * distance, rise * random.uniform(0.6, 1.1), np.sin(angle) * distance])
         wood.append(sweep([lean - (0, 0.25, 0), lean + reach * (0.5, 0.4, 0.5), lean + reach], (0.13, 0.05), bark, 5, caps=False))
         blobs.append((*lean + reach, random.uniform(1.05, 1.3)))
-    return [join(wood), crown(blobs, colours, spray=spray, cards=17, card_size=1.15, seed=seed), _trunk_collider(0.28)]
+    return [join(wood), crown(blobs, colours, spray=spray, cards=22, card_size=1.15, seed=seed), _trunk_collider(0.28)]
 
 
 @cache
 def broadleaf(seed=0, colours=GREENS):
-    """About 6 m tall and 5 m across; 750 triangles."""
+    """About 6 m tall and 5 m across; 680 triangles."""
     return _branching_tree(seed, colours, LEAF_SPRAY, fork=2.2, spread=1.35, rise=1.5, bark="walnut")
 
 
 @cache
 def blossom(seed=0):
-    """About 5.5 m tall and 6 m across; 750 triangles."""
-    return _branching_tree(seed, PINKS, BLOSSOM_SPRAY, fork=1.9, spread=1.85, rise=1.45, bark="bark")
+    """About 6 m tall and 6 m across; 680 triangles."""
+    return _branching_tree(seed, PINKS, BLOSSOM_SPRAY, fork=2.1, spread=1.85, rise=1.65, bark="bark")
 
 
 @cache
@@ -113,10 +119,11 @@ def pine(seed=0):
 
 
 @cache
-def far_tree(seed=0, colours=GREENS):
-    """For beyond the walls: 130 triangles and no collider."""
+def far_tree(seed=0, colours=GREENS, cards=8):
+    """For beyond the walls: 180 triangles, or 130 without cards, and no collider."""
     blobs = [(0, 4.1, 0, 1.7), (np.cos(seed) * 1.2, 3, np.sin(seed) * 1.2, 1.5), (-np.cos(seed) * 1.1, 2.9, -np.sin(seed), 1.4)]
-    return rod((0, -1, 0), (0, 2.6, 0), (0.26, 0.16), "walnut", 4) + crown(blobs, colours, cards=0, seed=seed)
+    return rod((0, -1, 0), (0, 2.6, 0), (0.26, 0.16), "walnut", 4) + crown(
+        blobs, colours, spray=BLOSSOM_SPRAY if colours == PINKS else LEAF_SPRAY, cards=cards, card_size=2.1, seed=seed)
 
 
 @cache
@@ -127,7 +134,7 @@ def bush(seed=0, flowers=None, colours=GREENS):
     blooms = [bloom(flowers, 0.15).aim(outward).move(np.add(centre, outward * radius * (1.08, 0.98, 1.08)))
               for *centre, radius in blobs for outward in unit(random.normal(size=(11, 3)) * (1, 0.3, 1) + (0, 0.6, 0))
               ] if flowers else None
-    return join(crown(blobs, colours, cards=11, card_size=0.55, seed=seed), blooms).turn(y=seed * 70)
+    return join(crown(blobs, colours, cards=16, card_size=0.5, seed=seed), blooms).turn(y=seed * 70)
 
 
 def hedge(length, height=1.1, depth=0.8, *, spacing=0.4):
@@ -154,11 +161,11 @@ def tuft(height=0.3, colour="grass"):
 
 @cache
 def flowers(colour="white", seed=0):
-    """A clump about 0.35 m tall and 0.45 m across; 32 triangles."""
+    """A clump about 0.35 m tall and 0.45 m across; 16 triangles."""
     random = Random(seed)
     heads = (_lit_from_above(bloom(colour, random.uniform(0.1, 0.14)).turn(x=random.uniform(35, 70)))
-             .move(0, random.uniform(0.17, 0.33), random.uniform(0.05, 0.17)).turn(y=i * 60 + random.uniform(0, 40)) for i in range(6))
-    return join(tuft(0.34, "leaf"), heads)
+             .move(0, random.uniform(0.14, 0.27), random.uniform(0.04, 0.15)).turn(y=i * 60 + random.uniform(0, 40)) for i in range(6))
+    return join(tuft(0.36, "#78b862"), heads)
 
 
 def flower_row(length, colours=FLOWER_COLOURS, spacing=0.3):
@@ -180,6 +187,14 @@ def fallen_petals(radius, count=70, seed=0):
     return join(put(petal.paint(PINKS[1 + i % 2]), *random.normal(0, radius / 2, 2), i * 47, y=0.013) for i in range(count))
 
 
+def falling_petals(radius, height=3):
+    """Petals that drift down from a crown at `height`."""
+    return Node("ps_petals", position=(0, height, 0), particle_emitter={
+        "picture": "effects/petal", "tints": list(PINKS[1:]), "rate": radius * 1.2, "area": [2 * radius, 0.4, 2 * radius],
+        "direction": [0.5, -1, 0.1], "spread": 20, "speed": [0.45, 0.65], "lifetime": [height * 2, height * 2.3], "flutter": 0.5,
+        "spin": [-120, 120], "size": [0.05, 0.08], "fade_out": 0.15, "lit": True})
+
+
 def scatter(props, count, left, near, right, far, *, seed=0, scale=(0.8, 1.25), where=None, y=0):
     """Random copies of the props in a rectangle, leaving out those that fail `where(x, z)`."""
     random = Random(seed)
@@ -189,6 +204,6 @@ def scatter(props, count, left, near, right, far, *, seed=0, scale=(0.8, 1.25), 
 
 
 def wild_grass(left, near, right, far, *, density=0.5, seed=0, where=None):
-    """Tufts and a few wild flowers: `density` of them to the square metre, 12 triangles each."""
+    """Tufts and a few wild flowers: `density` of them to the square metre, 5 triangles each."""
     props = [tuft(0.2), tuft(0.26), tuft(0.3), tuft(0.2, "leaf")] * 3 + [flowers("white").scale(0.75), flowers("yellow", 1).scale(0.7)]
-    return scatter(props, round((right - left) * (far - near) * density), left, near, right, far, seed=seed, where=where)
+    return detail(30, scatter(props, round((right - left) * (far - near) * density), left, near, right, far, seed=seed, where=where))

@@ -14,9 +14,9 @@ from props.surfaces import patterned
 
 SEAT_HEIGHT, TABLE_HEIGHT = 0.5, 0.78  # m
 TRAIN_SEAT_HEIGHT, BED_HEIGHT, DECK_HEIGHT = 0.476, 0.455, 0.333  # m
-HIPS_BACK = 0.3  # m
+HIPS_BACK = 0.31  # m
 BENCH_PLACE = 0.4  # m from a bench's middle to the player's place, and on the other side to hers
-TABLE_REACH = 0.46  # m from a two-person table's trigger to the table's middle
+TABLE_REACH = 0.625  # m from a two-person table's trigger to the table's middle
 
 
 def _seat(name, size, center, position=(0, 0, 0), yaw=0):
@@ -40,18 +40,18 @@ def chair_seat():
 
 
 def desk_seat(name="trigger_desk"):
-    """With the chair at z = -0.1 and the desk from z = 0.3. Neighbours must be 1.8 m apart.
+    """With the chair at z = -0.1 and the desk from z = 0.16. Neighbours must be 1.8 m apart.
 
     "trigger_desk" and "trigger_sdesk" are entered from the left, "trigger_deskr" and "trigger_sdeskr"
     from the right: keep 1.1 m clear on that side.
     """
     side = 1 if name.endswith("r") else -1
-    return _seat(name, (0.7, 0.8, 0.6), (side * 0.1, 0.4, 0)).anchor("trigger_nspot", (side * 0.8, 0, -0.1))
+    return _seat(name, (0.7, 0.8, 0.8), (side * 0.1, 0.4, 0.3), (0, 0, -0.33)).anchor("trigger_nspot", (side * 0.8, 0, 0.1))
 
 
 def table_seat(action="lunch", name="trigger_2table"):
     """For two across a table centred on the origin; both leave towards -X. Give it a `dish_spot` as sibling."""
-    seat = point(action, name=name, size=(1.3, 1, 2), center=(0, 0.5, TABLE_REACH), position=(0, 0, -TABLE_REACH))
+    seat = point(action, name=name, size=(1.3, 1, 1.8), center=(0, 0.5, TABLE_REACH), position=(0, 0, -TABLE_REACH))
     seat.extras["layer"] = FURNITURE
     return seat.add(marker("meal", (0, 1.25, TABLE_REACH))).anchor("trigger_cspot", (-0.9, 0, 1.25), (0, 180, 0))
 
@@ -62,9 +62,9 @@ def dish_spot(array, index):
 
 
 def bed_seat():
-    """On the mattress, 0.3 m in from the side that one gets out of (+Z). The bed runs along X."""
-    seat = _seat("trigger_bed", (1.2, 1, 1), (0, 0.5, 0.2))
-    return seat.anchor("trigger_nspot", (0, 0, 0.9)).anchor("trigger_pillow", (-0.25, BED_HEIGHT + 0.12, -0.45), (0, 0, 90))
+    """0.1 m outside the edge that one gets out of (+Z). The bed runs along X, with its head at -X."""
+    seat = _seat("trigger_bed", (1.2, 1, 1), (0, 0.5, -0.2))
+    return seat.anchor("trigger_nspot", (0, 0, 0.45)).anchor("trigger_pillow", (-0.25, BED_HEIGHT + 0.12, -1), (0, 0, 90))
 
 
 def deck_seat():
@@ -103,7 +103,7 @@ def chair_shape(wood="birch", cushion="coral"):
     return [join(legs, posts, box((0.42, 0.035, 0.4), wood).move(y=0.43),
                  box((0.38, 0.045, 0.36), cushion, bevel=0.02).move(y=SEAT_HEIGHT - 0.045),
                  box((0.42, 0.16, 0.03), wood, bevel=0.012).turn(x=-8).move(0, 0.76, -0.205)),
-            solid((0.4, 0.9, 0.08), (0, 0, -0.22), layer=FURNITURE)]
+            solid((0.3, 0.9, 0.08), (0, 0, -0.22), layer=FURNITURE)]
 
 
 def chair(wood="birch", cushion="coral"):
@@ -114,7 +114,7 @@ def student_desk(colour="teal", name="trigger_sdesk"):
     top = box((1.0, 0.04, 0.56), "birch", bevel=0.015).move(0, TABLE_HEIGHT - 0.04, 0.58)
     frame = sweep([(0.44, 0, 0.36), (0.44, 0.73, 0.38), (0.44, 0.73, 0.78), (0.44, 0, 0.8)], 0.022, "white", 4, up=(1, 0, 0)).mirror()
     front = box((0.86, 0.26, 0.02), colour).move(0, 0.46, 0.79)
-    return [top + frame + front, solid((1, TABLE_HEIGHT, 0.36), (0, 0, 0.68), layer=FURNITURE),
+    return [(top + frame + front).move(z=-0.13), solid((1, TABLE_HEIGHT, 0.24), (0, 0, 0.62), layer=FURNITURE),
             put(chair_shape("birch", colour), 0, 0.2 - HIPS_BACK), desk_seat(name)]
 
 
@@ -122,8 +122,8 @@ def table_for_two(array, index, cloth="coral", action="lunch", name="trigger_2ta
     """A round table, its chairs along Z, its seat and its dish. Keep 1.4 m clear at -X, and 3 m to the next."""
     top = patterned(cylinder(0.5, 0.07, lighter(cloth, 0.45), 16, top=0.49).smooth(30), "gingham").move(y=TABLE_HEIGHT - 0.07)
     stand = cylinder(0.04, 0.72, "white", 6, caps=False) + cylinder(0.24, 0.05, "white", 10, top=0.06)
-    chair_distance = TABLE_REACH + 0.133 + HIPS_BACK
-    return [top + stand, solid((0.8, TABLE_HEIGHT, 0.5), layer=FURNITURE),
+    chair_distance = TABLE_REACH - 0.2 + HIPS_BACK
+    return [top + stand, solid((0.8, TABLE_HEIGHT, 0.25), layer=FURNITURE),
             [put(chair_shape("white", darker(cloth, 0.03)), 0, side * chair_distance, 90 + side * 90) for side in (-1, 1)],
             Node("obj_table", table_seat(action, name), dish_spot(array, index))]
 

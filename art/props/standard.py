@@ -25,6 +25,10 @@ def music(tune, *parts):
     return Node("obj_audio", *parts, audio_source={"clip": f"bgm/{tune}", "loop": True, "volume": 0.5})
 
 
+def birdsong(volume=0.3):
+    return Node("obj_birds", audio_source={"clip": "sfx/sfx_birds", "loop": True, "play_on_enable": True, "volume": volume})
+
+
 def walkable(outline, y=0):
     """Invisible walls round an outline of (x, z) points, and the companion's walking mesh."""
     return [through(outline, invisible_wall, closed=True, y=y), Node("navmesh", nav_surface={})]

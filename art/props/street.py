@@ -45,7 +45,7 @@ def lamp(colour="pine", banner=None, icon="leaf"):
 def picket_fence(length, colour="white", height=0.95):
     outline = [(-0.05, 0), (0.05, 0), (0.05, height - 0.08), (0, height), (-0.05, height - 0.08)]
     picket = Mesh([(x, y, 0.03) for x, y in outline], [range(5)], colour).both_sides()
-    rails = box((length, 0.07, 0.04), darker(colour, 0.08)).move(y=0.22).repeat(2, (0, height - 0.5, 0))
+    rails = box((length, 0.07, 0.04), darker(colour, 0.08)).scale(1, height, 1).move(y=height * 0.22).repeat(2, (0, height * 0.45, 0))
     return [join(rails, (picket.move(x) for x in _spaced(length - 0.2, 0.19)),
                  (box((0.1, height + 0.1, 0.1), colour).move(x, -0.05) for x in _spaced(length, 2.4))),
             solid((length, height + 0.4, 0.16), layer=FURNITURE)]

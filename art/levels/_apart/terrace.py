@@ -60,4 +60,4 @@ def terrace():
             solid((0.2, 2, 0.2), (4.3, 0, 8.55), layer=FURNITURE),
             put(household.easel(household.landscape(0.6, 0.46, frame="white")), -0.5, 9.9, 160),
             put(street.potted_tree(), EAST - 0.45, NORTH - 0.65), put(street.potted_tree("white"), WEST + 0.45, NORTH - 0.65),
-            put(ground.round_rug(1.1, "teal", "cream", "sand", "cream", "coral"), 1.3, 7.4)]
+            put(nature.falling_petals(3, 3), 0, NORTH), put(ground.round_rug(1.1, "teal", "cream", "sand", "cream", "coral"), 1.3, 7.4)]

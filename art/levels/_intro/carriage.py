@@ -9,7 +9,7 @@ from props.surfaces import GLOW
 
 HALF_WIDTH, HALF_LENGTH, EAVES = 1.8, 8, 2.3  # m, inside
 PITCH = 2 * HALF_LENGTH + 1.2  # m from one carriage to the next
-LINING, LIVERY, MOQUETTE = "#fff0d6", "teal", "#d9776a"
+LINING, LIVERY, MOQUETTE = "#fff0d6", "teal", "#e08d78"
 BENCHES_Z, BENCH_LENGTH = (-4.5, 0, 4.5), 3.6  # m
 WINDOW = (1.7, 0.95, 2.0)  # width, sill and top
 ADVERTS = (("Talvik College", "book", "teal"), ("Blossom fair", "leaf", "rose"), ("Pool now open", "drop", "blue"), ("Rooms to let", "house", "orange"))

@@ -34,7 +34,7 @@ def _avenue():
               along((side * 3, -15), (side * 3, -9.6), lambda length: nature.flower_row(length, ("coral", "white", "yellow"), 0.36)),
               put(street.lamp(banner="teal", icon="book"), side * 3.1, -8.6, 90 + side * 90),
               put(street.lamp(banner="coral", icon="leaf"), side * 3.1, -15.8, 90 + side * 90)] for side in (-1, 1)]
-    return [put(ground.paving(2 * AVENUE_HALF, 32), 0, -8), sides,
+    return [put(ground.paving(2 * AVENUE_HALF, 32), 0, -8), sides, put(nature.falling_petals(5.5), -1, -13),
             [[put(nature.blossom(seed), x, z, x * 30), nature.fallen_petals(3, 50, seed).move(x * 0.7, 0, z)] for x, z, seed in trees]]
 
 
@@ -57,7 +57,7 @@ def court():
     return [put(_gate(), 0, GATE_Z), _avenue(), put(_plaza(), 0, PLAZA_Z), _outside(),
             put(ground.paving(9, 4.4), 7, -21.6), put(street.map_board(), 4.6, -20.6, -90), racks, solid((3.6, 1.2, 1.8), (9.5, 0, -22.4), layer=FURNITURE),
             put(street.flower_bed(4, 1.2), -5.2, -22.9), put(ground.paving(40, 2.6), 0, 5, y=0.002),
-            put(street.signpost(("Garden", 180), ("Canteen", 0), ("Playing fields", -80)), -2.9, 2.9)]
+            put(street.signpost(("Garden", 0), ("Canteen", 180), ("Playing fields", 60)), -2.9, 2.9)]
 
 
 def boundary(bounds):

@@ -71,4 +71,4 @@ def fields():
             [put(nature.bush(i % 3, ("white", None, "rose")[i % 3]), x, 19.2, scale=1.2) for i, x in enumerate((-17, -14, -6, 6, 14, 17))],
             put(nature.blossom(2), 5.5, 37), nature.fallen_petals(3).move(5, 0, 35.5), put(points.date_spot(), 4.6, 33.6, 20),
             put(nature.broadleaf(0), -4, 56), put(nature.broadleaf(1), 5, 60), put(nature.pine(), -27.5, 34), put(nature.broadleaf(2), 38.5, 34),
-            nature.wild_grass(1, 29, 11, 43, density=0.6, seed=2), nature.wild_grass(-29, 29, -2, 30.2, density=1.2, seed=3)]
+            nature.wild_grass(1, 29, 11, 43, density=1.4, seed=2), nature.wild_grass(-29, 29, -2, 30.2, density=1.2, seed=3)]

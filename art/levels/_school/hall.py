@@ -1,7 +1,7 @@
 """The college hall, centred on the origin: a lobby between the seminar room (-X) and the music room."""
 
 from kit import box, cylinder, extrude, join, lathe
-from kit.level import FURNITURE, along, put, solid
+from kit.level import FURNITURE, along, detail, put, solid
 from levels._school import rooms
 from props import buildings, ground, household, landmarks, nature, points, signs, street
 from props.landmarks import COLLEGE_BRICK, COLLEGE_ROOF
@@ -105,5 +105,6 @@ def hall():
             along((LOBBY_HALF, -z), (LOBBY_HALF, z), lambda length: _partition(length, "Music", "music")),
             [[put(ground.planks(room_width, 2 * z, "#dcb07a", 0.26), side * room_middle),
               [household.pendant("white", 0.7).move(side * along_x, HEIGHT, across) for along_x in (9.9, 13) for across in (-2.4, 2.4)]] for side in (-1, 1)],
-            _upper_storey(), put([_porch(), _borders()], 0, front, 180), _lobby(),
-            put(rooms.seminar(), -x, 0, 90), put(rooms.music(), x, 0, -90), cylinder(0.06, 6.6, "white", 5).move(x + 0.35, 0, z - 0.3).mirror("xz")]
+            _upper_storey(), put([_porch(), _borders()], 0, front, 180), detail(24, _lobby()),
+            detail(17, [put(rooms.seminar(), -x, 0, 90), put(rooms.music(), x, 0, -90)]),
+            cylinder(0.06, 6.6, "white", 5).move(x + 0.35, 0, z - 0.3).mirror("xz")]

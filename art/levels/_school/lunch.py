@@ -33,9 +33,9 @@ def terrace():
     shade = [put([street.parasol(CLOTHS[i % 3], 1.45, 2.8), solid((0.15, 2, 0.15), layer=FURNITURE)], x + 0.95, z) for i, (x, z) in enumerate(TABLES) if i % 2 == 0]
     return [put(ground.paving(15.6, 13.4, "#ecc9a8", (0.9, 0.9), stagger=0, second="#f1ddc2"), 16.9, -3), put(ground.paving(3.4, 2.6), 7.4, -3),
             [put(seats.table_for_two("lunch_array", i, CLOTHS[i % 3]), x, z) for i, (x, z) in enumerate(TABLES)], shade, put(_canteen(), 26.6, -3.5, -90),
-            [put(street.lamp(), x, z) for x, z in posts], along(posts[0], posts[3], street.bunting, y=2.9), along(posts[1], posts[2], street.string_lights, y=2.9),
+            [put(street.lamp(), x, z) for x, z in posts], along(posts[0], posts[2], street.bunting, y=2.9), along(posts[1], posts[3], street.bunting, y=2.9),
             [put(street.flower_bed(3.4, 0.9), x, -10.2) for x in (12, 16.4, 20.8)], put(street.litter_bin(), 24, 1.2),
             put(nature.broadleaf(1), 15, -16), put(nature.blossom(1), 23, -18.5), put(nature.broadleaf(2), 26, 7), put(nature.pine(), 27, 16), put(nature.pine(1), 27.5, -12),
             put(seats.bench(), 18.5, -14.2, -10), [put(nature.bush(i % 3, flowers), x, z, scale=1.3) for i, (x, z, flowers) in
                                                     enumerate(((14, -22.4, "rose"), (19, -22.5, None), (27, -21.8, "white"), (10.5, -13, "lavender"), (24, 12, "white")))],
-            ground.path([(19.5, 5), (21, 9), (20.6, 15), (20, 21.5)], 1.8), nature.wild_grass(4, -19, 29, -11, density=0.6, seed=1)]
+            ground.path([(19.5, 5), (21, 9), (20.6, 15), (20, 21.5)], 1.8), nature.wild_grass(4, -19, 29, -11, density=1.5, seed=1)]

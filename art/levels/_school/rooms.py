@@ -36,7 +36,7 @@ def seminar():
               signs.lettering("春  花  学", 325, 76, 22, "butter"), signs.lettering("Essays due Friday", 325, 112, 9, "white")]
     lectern = [household.cabinet(1.7, 0.85, 0.7, "walnut", "oak", 3), _globe().move(0.55, 0.85), household.book_pile(4).move(-0.5, 0.85), household.mug().move(-0.15, 0.85, 0.1)]
     desks = [put([seats.student_desk(("teal", "mustard", "coral")[(row + column) % 3], "trigger_sdeskr" if x > 0 else "trigger_sdesk"),
-                  household.book_pile(1 + (row + column) % 2, row * 4 + column).move(0.28, seats.TABLE_HEIGHT, 0.62)], x, z, 180)
+                  household.book_pile(1 + (row + column) % 2, row * 4 + column).move(0.28, seats.TABLE_HEIGHT, 0.5)], x, z, 180)
              for row, z in enumerate((4.7, 7.1, 9.5)) for column, x in enumerate((-3.7, -1.6, 1.6, 3.7))]
     posters = [put(signs.poster(*poster, width=0.8, height=1.1), x, 0.02, y=1.8) for *poster, x in (("Botany", "leaf", "leaf", -3.1), ("Astronomy", "star", "navy", 3.1))]
     return [_chalkboard(*lesson), put(household.wall_clock(0.2, "walnut"), y=2.85), put(lectern, -1.6, 1.7), desks, posters,

@@ -183,7 +183,10 @@ void main() {
 #elif WATER
     paint = water(paint, to_eye, away);
 #elif TOON
-    vec3 facing = normal * inversesqrt(dot(normal, normal) + 1e-12) * (gl_FrontFacing ? 1.0 : -1.0);
+    vec3 facing = normal * inversesqrt(dot(normal, normal) + 1e-12);
+#if !WIND  // light passes through leaves, so both their faces take the same
+    if (!gl_FrontFacing) facing = -facing;
+#endif
     paint.rgb *= mix(add_lamps(light_on(paint.rgb, facing, to_eye), facing), vec3(1.0), traits.y);
 #endif
     float clearness = (1.0 - clamp((away - fog.x) * fog.y, 0.0, 1.0)) / (1.0 + away * fog.z);

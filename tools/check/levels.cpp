@@ -1,0 +1,118 @@
+// Whatever a level offers can be walked to from where the player arrives, and has the room that it needs.
+#include <algorithm>
+
+#include "check/check.h"
+#include "hud/cs_action.h"
+#include "platform/core/log.h"
+#include "platform/navigation/nav_surface.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/queries.h"
+#include "platform/physics/rigid_body.h"
+#include "platform/scene/loop.h"
+#include "platform/scene/spawn.h"
+#include "state/codes.h"
+
+namespace talvik::check {
+namespace {
+
+constexpr float scan_height = 0.5f;   // m above the feet, where a body feels for points and seats
+constexpr float scan_radius = 0.45f;  // m
+constexpr float seat_radius = 0.55f;  // m
+constexpr float tolerance = 0.15f;    // m; one cell of the walkable mesh
+constexpr vec3 kiss_room{1.5f, 0.1f, 1.5f};
+
+bool is_seat(object thing) {
+    return thing.tag() == "tag_bench" || is_any(thing.name(), "trigger_table", "trigger_2table", "trigger_2desk");
+}
+
+// One level with nothing but its shapes alive, so that no rule of the game runs.
+class survey {
+public:
+    explicit survey(const std::string& name) : name_(name), root_(inspect_asset(name)) {
+        start_ = root_.find_deep("obj_player").position();
+        // Ladders are reached from the water.
+        for (const ref<cs_action>& point : root_.get_all_in_children<cs_action>())
+            if (point->action == "swimup") point->self().set_active(false);
+        for (const ref<component>& part : root_.get_all_in_children<component>()) {
+            if (dynamic_cast<nav_surface*>(&*part) || dynamic_cast<collider*>(&*part)) continue;
+            if (!dynamic_cast<rigid_body*>(&*part)) part->remove();
+        }
+        run_frame();
+        root_.set_active(true);
+    }
+
+    void check() const {
+        if (!root_.get_in_children<nav_surface>()) return;
+        if (!nearest_walkable(start_, tolerance)) return report(root_.find_deep("obj_player"), "has no floor");
+        check_below(root_);
+    }
+
+private:
+    void check_below(object thing) const {
+        // What moves is wherever play takes it.
+        if (!thing.active() || thing.get<rigid_body>()) return;
+        if (is_seat(thing)) check_seat(thing);
+        if (is_seat(thing) || thing.tag() == "tag_action") check_reach(thing);
+        if (is_any(thing.name(), "trigger_cspot", "trigger_nspot", "return_spot") && !can_walk_to(thing.position()))
+            report(thing, "is not on the walkable mesh");
+        if (is_any(thing.name(), "trigger_date", "trigger_final")) check_kiss_room(thing);
+        for (const object child : thing.children_view()) check_below(child);
+    }
+
+    void check_seat(object seat) const {
+        if (seat.position() == vec3{}) report(seat, "stands at the origin, which means no target");
+        for (const object other : overlap_sphere(seat.position() + world_up * scan_height, seat_radius))
+            if (other != seat && is_seat(other)) report(seat, "is too close to another seat");
+    }
+
+    void check_reach(object thing) const {
+        const ref<collider> volume = thing.get<collider>();
+        if (!volume) return report(thing, "has no collider");
+        if (!volume->live()) return;
+        for (const float distance : {0.4f, 0.8f, 1.2f}) {
+            for (int yaw = 0; yaw < 360; yaw += 30) {
+                const vec3 guess = thing.position() + from_euler({0, yaw, 0}) * world_forward * distance;
+                const std::optional<vec3> place = nearest_walkable(guess, scan_height);
+                if (place && touches(*place, thing) && can_walk_to(*place)) return;
+            }
+        }
+        report(thing, "cannot be reached");
+    }
+
+    void check_kiss_room(object spot) const {
+        if (!overlap_box(spot.position() + world_up * 0.2f, kiss_room, {}, {.triggers = false, .bodies = false})
+                 .empty())
+            report(spot, "needs 3 x 3 m of free floor");
+    }
+
+    static bool touches(vec3 feet, object thing) {
+        const std::vector<object> near = overlap_sphere(feet + world_up * scan_height, scan_radius);
+        return std::ranges::find(near, thing) != near.end();
+    }
+
+    bool can_walk_to(vec3 place) const {
+        const std::vector<vec3> way = find_path(start_, place);
+        return !way.empty() && distance(way.back(), place) < tolerance;
+    }
+
+    void report(object thing, std::string_view fault) const {
+        const vec3 at = thing.position();
+        log_warning("{}: {} at ({:.1f}, {:.1f}, {:.1f}) {}", name_, thing.name(), at.x, at.y, at.z, fault);
+    }
+
+    std::string name_;
+    object root_;
+    vec3 start_;
+};
+
+void check_levels() {
+    for (const std::string& name : list_assets("levels/", json_file::ending)) {
+        survey{name}.check();
+        reset_scene();
+    }
+}
+
+const rule levels{"levels", check_levels};
+
+}  // namespace
+}  // namespace talvik::check
