@@ -13,18 +13,19 @@ GLASS = Material("glass", blend="alpha")
 GLOW = Material("glow", emission=0.8)
 
 
-def item(name, root=None, *arguments, pose=None):
+def item(name, root=None, *arguments, pose=None, **components):
     """Declares a model that is drawn in centimetres; a name without a folder lies in items/.
 
     `root` names its object, by which the game chooses how to hold and eat it. The function is given
-    the arguments and returns meshes, and nodes in metres. `pose` turns the model for its icon.
+    the arguments and returns meshes, and nodes in metres. `pose` turns the model for its icon;
+    other keywords are components of the root.
     The game replaces the first material, so the first mesh must be a plain one.
     """
 
     def declare(draw):
         @model(name if "/" in name else "items/" + name, ao=0.8)
         def build():
-            node = Node(root or name.rpartition("/")[2], draw(*arguments))
+            node = Node(root or name.rpartition("/")[2], draw(*arguments), **components)
             node.mesh = node.mesh.scale(CM)
             return node.anchor("icon_pose", rotation=pose) if pose else node
 

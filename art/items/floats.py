@@ -17,23 +17,41 @@ def seat(name, height, length):
     )
 
 
+def afloat(density, kind, **shape):
+    """A collider and buoyancy, both off while the thing is carried."""
+    return {kind: {**shape, "enabled": False}, "Buoyancy": {"Density": density, "enabled": False}}
+
+
+def ring_afloat(length):
+    return afloat(450, "box_collider", size=[1, 2 * RING_TUBE / 100, length], friction=0.3)
+
+
+def ball_afloat():
+    return afloat(200, "sphere_collider", radius=BALL_RADIUS / 100, bounce=0.6)
+
+
+def splashes():
+    return (Node("ps_splash", template="templates/effects/water_drops", particle_emitter={"area": [1, 0, 1]}),
+            Node("sfx_splash", audio_source={"clip": "sfx/sfx_splash", "spatial": True, "volume": 0.6}))
+
+
 def ring(colour):
     return gores(arc(RING_TUBE, -180, 180, 8, (RING_RADIUS, 0)), (colour, "white"), 8)
 
 
-@item("swim_ring", "pf_swimring", pose=(25, 0, 0))
+@item("swim_ring", "pf_swimring", pose=(25, 0, 0), **ring_afloat(1))
 def swim_ring():
-    return ring("coral"), seat("trigger_swimring", RING_SEAT, 1.1)
+    return ring("coral"), seat("trigger_swimring", RING_SEAT, 1.1), splashes()
 
 
-@item("double_swim_ring", "pf_swimring2", pose=(20, 60, 15))
+@item("double_swim_ring", "pf_swimring2", pose=(20, 60, 15), **ring_afloat(1.8))
 def double_swim_ring():
     handle = sweep(arc(5, 0, 180, 4), 1.2, "navy", 4).turn(y=90).move(RING_RADIUS, RING_TUBE - 1, 40)
     return (
         ring("yellow").move(z=40),
         ring("aqua").move(z=-40),
         handle.mirror("xz"),
-        seat("trigger_swimring2", RING_SEAT, 1.9),
+        seat("trigger_swimring2", RING_SEAT, 1.9), splashes(),
     )
 
 

@@ -22,16 +22,17 @@ from kit import (
     sweep,
 )
 
+EFFECTS = "templates/effects/"
 TILTED = (0, 0, 35)
 SWUNG = (-50, 90, 0)
 
 
-def nozzle(mouth, rotation, filler):
+def nozzle(mouth, rotation, filler, spray):
     """Where water leaves, along +Z, and where it is poured in."""
     return Node(
         "gun",
-        Node("shoot", position=[CM * x for x in mouth], rotation=rotation),
-        Node("charge", position=[CM * x for x in filler], rotation=rotation),
+        Node("shoot", position=[CM * x for x in mouth], rotation=rotation, template=EFFECTS + spray),
+        Node("charge", position=[CM * x for x in filler], rotation=rotation, template=EFFECTS + "water_filler"),
     )
 
 
@@ -56,7 +57,7 @@ def water_gun():
     tank = capsule(3, 13, "lime", 8).turn(90).move(0, 11.3, -6)
     guard = sweep([(0, 5, 6.5), (0, 1.8, 6), (0, 1, 1.5)], 0.45, "yellow", 4)
     gun = join(barrel.turn(90).move(y=6.5), tank, box((2.8, 11, 3.8), "coral", 1).move(y=-5).turn(10), guard)
-    return gun.turn(90), nozzle((0, -20, 6.5), (90, 0, 0), (0, 0, 14))
+    return gun.turn(90), nozzle((0, -20, 6.5), (90, 0, 0), (0, 0, 14), "water_jet")
 
 
 @item("watering_can", "pf_wcan", pose=(0, 75, 0))
@@ -78,7 +79,7 @@ def watering_can():
     )
     handle = sweep([(0, y, z) for z, y in arc((7, 11), 0, 180, 8, (0, -11))], 0.8, "teal", 5, up=(1, 0, 0))
     spout = lathe([(1.7, 0), (1, 19, "gold"), (3, 22.5), (0, 23.2)], "teal", 8).turn(48).move(0, -22, 6)
-    return body, handle, spout, nozzle((0, -6.5, 23.5), (0, 0, 0), (0, -8, 0))
+    return body, handle, spout, nozzle((0, -6.5, 23.5), (0, 0, 0), (0, -8, 0), "water_shower")
 
 
 @item("tennis_racket", "obj_tennis_racket", pose=SWUNG)
@@ -150,7 +151,7 @@ def broom():
         for i in range(14)
     ]
     binding = cylinder(3.6, 2, "red", 8).move(y=-56) + cylinder(5, 2, "red", 8).move(y=-63)
-    return bamboo(-52, 40, 1.4), join(twigs, binding).scale(1.25, 1, 0.75), Node("ps_dust", position=(0, -0.92, 0))
+    return bamboo(-52, 40, 1.4), join(twigs, binding).scale(1.25, 1, 0.75), Node("ps_dust", position=(0, -0.92, 0), template=EFFECTS + "ps_dust")
 
 
 @item("staff", "obj_staff", pose=TILTED)

@@ -23,7 +23,7 @@ float reach_for(posture pose, std::string_view seat) {
 
 bool coaster_running(object rider) {
     const auto cart = rider.get_in_parents<cs_cart>();
-    return cart && is_any(static_cast<int>(cart->cart_step), 2, 3);
+    return cart && is_any(cart->cart_step, cs_cart::step::riding, cs_cart::step::slowing);
 }
 
 // At the low end of the seesaw the feet meet the ground.

@@ -1,57 +1,205 @@
 #pragma once
 
-#include <string_view>
-
-#include "platform/scene/component.h"
-#include "state/codes.h"
+#include "avatar/character/character.h"
+#include "platform/physics/listener.h"
 
 namespace talvik {
 
-class audio_source;
+// Values of `cs_body::wgun`. Those above `lowered` are raised tools.
+namespace tool_mode {
+enum : int { refilling = -1, none, lowered, water_gun, racket, broom, watering_can, wand };
+}
 
-// The player's body.
-class cs_body : public component {
+// The player's body: a capsule that the stick pushes about. A change of posture that takes time is a scripted walk
+// with an on-the-way posture, which `arrive` turns into the next one. Each group below names its file in avatar/body/.
+class cs_body : public character, public physics_listener {
 public:
     static inline posture sit_state = posture::free;
-    static inline int wgun = 0;  // 0 no tool, 1 lowered, from 2 up the raised tool, -1 refilling
-    static inline float kiss_angle = 0;
+    static inline int wgun = tool_mode::none;
+    static inline float kiss_angle = 0;  // degrees of head tilt
     static inline float kiss_angle_target = 0;
-    static inline float kissp_angle = 0;
+    static inline float kissp_angle = 0;  // degrees of the nod that goes with a kiss
+    static inline float kissp_angle_target = 0;
 
-    void f_hand();
-    void f_catch();
-    void f_ball_use();
-    void f_sit();
-    object f_check_bench(bool occupied);
-    void f_bench_down();
-    void f_bench_up();
-    void f_ground_up();
-    void f_walkto_spot(vec3 position, quat rotation);
-    void f_walkto_sit(vec3 position, quat rotation);
-    void f_swim_up_pre();
-    void f_begin_sleep();
-    void f_fw_end();
-    void f_rb_reset();
-    void f_horse();
-    void f_swing();
+    // ---- Set-up and the order of things: life.cpp
+
+    void on_create() override;
+    void on_frame() override;
+    void on_step() override;
+    void on_after_animation() override;
+    void f_initialize();
     void f_fix_height(bool instant);
-    void f_idle_begin(std::string_view dir);
-    void f_idle_stop();
-    void f_wgun_switch();
-    void f_wgun_reset();
-    void f_wgun_charge();
-    void f_door_open(object point);
+    // Back to free physics, from whatever carried or held the body.
+    void f_rb_reset();
     void f_pillow_restore();
 
-    vec3 target_pos{};
-    int target_pos_counter = 0;  // steps left of a scripted walk
-    int idle_counter = 0;
-    float shoes_offset = 0;  // m that the soles lift the body
-    object target_bench;
-    object head_bone;
-    object obj_h_dummy;
-    float sea_level = 0;  // m of water above the feet
-    ref<audio_source> audio_src;
+    // ---- Walking and running: locomotion.cpp
+
+    // One press of a race button.
+    void f_run();
+
+    // ---- Scripted walks: arrival.cpp
+
+    void f_walkto_spot(vec3 position, quat rotation);
+    void f_walkto_sit(vec3 position, quat rotation);
+
+    // ---- Sitting down: sitting.cpp
+
+    // The sit button: down or up, as the posture and the place allow.
+    void f_sit();
+    // The seat in reach; with `occupied`, only if it is free.
+    object f_check_bench(bool occupied);
+    object f_check_occupied(object seat);
+    void f_bench_down();
+    void f_ground_down();
+    void f_crawl_down();
+    // To the right, as far as the bench goes.
+    void f_bench_move(float dist);
+
+    // ---- Getting up: rising.cpp
+
+    void f_bench_up();
+    void f_ground_up();
+    void f_crawl_up();
+    void f_fw_end();
+
+    // ---- The bed: sleeping.cpp
+
+    void f_begin_sleep();
+
+    // ---- Rides: riding.cpp
+
+    void f_horse();
+    void f_swing();
+
+    // ---- Water: swimming.cpp
+
+    void on_trigger_enter(object other) override;
+    void on_trigger_stay(object other) override;
+    void f_swim_down();
+    // Toward the ladder in `target_bench`.
+    void f_swim_up_pre();
+
+    // ---- Eating and idle looks: idling.cpp
+
+    // "free", "head" or "sleep".
+    void f_idle_begin(std::string_view dir);
+
+    // ---- Tools: tools.cpp, tool_uses.cpp
+
+    void f_wgun_switch();
+    void f_wgun_activate();
+    // At once, even in the middle of a use.
+    void f_wgun_reset();
+    // Whatever the raised tool does.
+    void use_tool();
+    void f_wgun_charge();
+
+    // ---- Gestures and doors: gestures.cpp
+
+    void f_hand();
+    void f_hand_write();
+    void f_catch();
+    void f_ball_use();
+    void f_door_open(object point);
+
+    gait walk_state = gait::idle;
+    float run_force = 0;  // the sprint's power in a race, 0..3
+
+private:
+    // The world takes the stick: no screen is open.
+    static bool at_play();
+    static bool shod();
+    static bool tool_raised() { return wgun > tool_mode::lowered; }
+    void ease_kiss();
+    void ease_kiss_nod();
+
+    // locomotion.cpp
+    void read_stick();
+    bool stick_deflected() const { return key_forward != 0 || key_rotate != 0; }
+    bool stick_moves_body() const;
+    ref<rigid_body> steered_body() const;
+    void push_body(bool permitted);
+    void sprint();
+    void strafe();
+    void steer_by_turning();
+    void steer_by_direction();
+    void hold_back();
+    void match_stride();
+    gait choose_gait() const;
+
+    // scan.cpp
+    void scan_surroundings();
+
+    // arrival.cpp
+    void follow_moving_seat();
+    void arrive();
+    void arrive_on_seat();
+    void arrive_on_water_seat();
+    void enter(posture next, std::string_view clip, int steps);
+
+    // sitting.cpp
+    void rise_if_resting();
+    void sit_on(object seat);
+    bool floor_is_clear() const;
+    void crawl_if_asked();
+    routine f_target_pos(vec3 position, float delay, object seat);
+
+    // rising.cpp
+    bool may_leave(object seat);
+    void vacate(object seat);
+    vec3 exit_from(object seat) const;
+
+    // sleeping.cpp
+    bool lay_pillow_in(object bed);
+    routine f_restore_sleep(object bed);
+
+    // riding.cpp
+    void mount_bicycle(object seat);
+    void dismount_bicycle(object seat);
+    void rescue_pillow_from(object seat);
+    void pose_on_bicycle();
+    void level_ride();
+    void splash_round_ring();
+
+    // swimming.cpp
+    void sound_splash();
+    void let_go(posture next);
+    void end_swim_out_of_water();
+    routine f_swim_cancel();
+    void f_swim_up();
+    routine f_swim_up_after(vec3 position);
+
+    // idling.cpp
+    void idle_tick();
+    void eat_at_table();
+    void tend_held_item();
+    routine f_ico_alert(item_value food);
+
+    // tools.cpp, tool_uses.cpp
+    void leave_tool_stance();
+    void begin_use(std::string_view clip, float duration);
+    object tool_part(std::string_view path) const;
+    bool spend_water(int amount);
+    void launch_water_ball(float impulse);
+    void f_wgun_use();
+    routine f_tennis_use();
+    void strike();
+    void f_wand_use();
+    routine f_broom_use();
+    routine f_wcan_use();
+    routine f_wgun_charge_loop();
+
+    float key_forward = 0, key_rotate = 0;  // the stick, -1..1
+    bool sprinting = false;                 // run is asked for, with the stick at its rim
+    float run_speed = 0;                    // factor on the push
+    int run_wake = 0;                       // steps until `run_force` fades
+    float kissp_lerp_time = 0;
+    bool in_tool_stance = false;
+    object raised_prop;
+    cooldown action_cooldown;
+    running_routine tool_use;
+    object obj_wand_magic;
 };
 
 }  // namespace talvik

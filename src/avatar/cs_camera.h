@@ -1,44 +1,161 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
+#include <vector>
 
+#include "avatar/character/cooldown.h"
 #include "platform/scene/component.h"
 #include "state/codes.h"
 
 namespace talvik {
 
-// The game camera.
+// The game's camera. It orbits a view point above its target, eases toward what the pointer and the current mode ask
+// for, and keeps clear of walls. "x" is its yaw and "y" its pitch, in degrees. Within 3 m of a character it never
+// looks up from below their hips. Each group below names its file in avatar/camera/.
 class cs_camera : public component {
 public:
+    // How far the view turns aside, to leave room for a panel.
+    enum class side_offset { none, beside_book, beside_items, beside_salon, selfie, aiming, beside_title };
+
+    static constexpr float usual_field_of_view = 30;  // degrees
+
     static inline camera_mode camera_lock = camera_mode::follow;
-    static inline float details_x_target = 0;  // heading of the details view's object
-    static inline float details_y_target = 0;  // and its pitch
+    static inline float details_x_target = 0;              // heading of the details view's object
+    static inline float details_y_target = 0;              // and its pitch
+    static inline bool mouse_rb_active = false;            // the user is turning the view
+    static inline float mouse_pos_x = 0, mouse_pos_y = 0;  // the date pointer from the screen's middle, -0.5..0.5
+
+    // ---- The rig: rig.cpp
+
+    void on_after_animation() override;
+    // At a level's start.
+    void f_cam_start();
+    // One step from now, to suit the player's posture.
+    void f_default_height();
+    void f_default_chara_height();
+    // Keeps the view point at its height across a change of target.
+    void f_fix_camheight(object old_target, object new_target);
+    void f_set_ratio();
+    void set_field_of_view(float degrees);
+
+    // ---- The pointer: steering.cpp
+
+    // A press on the world, and its release. A short one uses the raised tool.
+    void f_mouse_rb();
+    void f_mouse_up();
+
+    // ---- Modes: modes.cpp
 
     // Without a target: the player.
     void f_camera_lock(camera_mode mode, object target = {});
+    void f_cam_restore();
+    // With a tool that shoots, the camera stays near and looks past the shoulder.
+    void f_wgun_lock(bool shoots);
+    void f_wgun_reset();
+
+    // ---- Close-ups: close_ups.cpp
+
     void f_zoom_spot(object spot);
     void f_zoom_simple(object spot);
-    void f_zoom_disable();
-    void f_cam_restore();
-    void f_player_unhide();
+    // "selfie", or anything else for a photo.
     void f_phone_zoom(std::string_view mode);
-    void f_default_height();
-    void f_cam_start();
-    void f_set_ratio();
+    // Leaves the mode as it is.
+    void f_zoom_disable();
+    void f_player_hide();
+    void f_player_unhide();
 
     object camera_target;
-    object cam_inv_target;
-    object cam3_rem;
+    object cam_inv_target;  // a marker: the focus of a kiss, the date pointer, or the lens in a selfie
+    object cam3_rem;        // the camera volume to return to
     object camera_phone;
-    float camera_x_current = 0;
-    float camera_x_target = 0;
-    float camera_y_current = 0;
-    float camera_y_wgun = 0;
-    float camera_dist_target = 0;
-    float target_height = 0;
-    float default_height = 0;
-    float current_height = 0;
-    bool mouse_rb_active = false;
+    int selfie_cooldown = 15;  // frames until the companion looks into the lens
+
+    float camera_x_current = 0, camera_x_target = 0;
+    float camera_y_current = 0, camera_y_target = 0;
+    float camera_y_wgun = 0;                                      // the pitch that tools are aimed at
+    float camera_dist_current = 3.3f, camera_dist_target = 3.3f;  // m
+    float camera_dist_remember = 3.3f;                            // m to go back to, after a wall or a close-up
+    float target_height = 1.5f, current_height = 1.5f;            // m of the view point above the target
+    float default_height = 1.5f;                                  // m, for the player's posture
+    side_offset camera_angled = side_offset::none;
+
+private:
+    struct orbit {
+        float pitch, yaw, distance;
+    };
+    struct ride_pose {
+        vec3 position;
+        quat rotation;
+    };
+
+    static constexpr float min_dist = 1;         // m
+    static constexpr float min_angle = -15;      // degrees
+    static constexpr float lens_radius = 0.23f;  // m kept clear
+
+    // rig.cpp
+    static bool using_phone();
+    vec3 spot_of(const orbit& place) const;
+    orbit current_orbit() const { return {camera_y_current, camera_x_current, camera_dist_current}; }
+    void aim_at(object target, float height, const orbit& place);
+    void find_view_point();
+    void ease();
+    void place_on_orbit();
+    void ease_side_offset();
+    void keep_decent();
+    routine f_def_height();
+
+    // steering.cpp
+    void read_presses();
+    // True if the move that was asked for met something.
+    bool zoom(float amount);
+    bool use_turn(vec2 turn, float zoom_amount);
+    bool drag_orbit(vec2 turn);
+    void turn_details(vec2 turn);
+    void turn_phone(vec2 turn, float zoom_amount);
+    bool steer();
+
+    // obstacles.cpp
+    // How far from the view point the way to that place is blocked, within `reach`.
+    std::optional<float> f_check_obstacles(const orbit& place, float reach) const;
+    std::optional<float> obstacle_before(const orbit& place) const { return f_check_obstacles(place, place.distance); }
+    void extend_again();
+    void avoid_obstacles();
+    bool swing_aside();
+    void tilt_clear();
+    std::optional<float> find_clear_yaw() const;
+
+    // modes.cpp
+    void follow_player();
+    void open_screen(camera_mode mode, object target);
+    void look_at_point(object target);
+    void enter_volume(camera_mode mode, object volume);
+    void view_closely();
+    void show_title(object target);
+    void show_details();
+    void board_coaster(object rider);
+    void place_in_volume();
+    void ride_along();
+
+    // close_ups.cpp, kiss_view.cpp
+    object marker();
+    void drop_marker();
+    float height_difference(object spot) const;
+    void point_at_date();
+    void follow_selfie();
+    void begin_kiss();
+    void frame_kiss();
+
+    vec3 player_pos;  // the view point
+    float max_dist = 15;
+    float max_angle = 85;
+    float inv_offset = 0;  // degrees turned aside
+    float lerp_time = 0;   // s that this has been easing
+    cooldown mouse_click;  // runs while a release would be a tap
+    ivec2 fitted_screen{0};
+    ride_pose on_rider;  // in the coaster, relative to the target
+    std::vector<ref<component>> hidden_parts;
+    bool holding_player = false;  // kinematic only because she is hidden
 };
 
 }  // namespace talvik

@@ -27,6 +27,7 @@ public:
     void f_fw_warp();
     void f_fw_end();
     void f_hand();
+    void f_hit();
     void f_idle_begin(std::string_view dir);
     void f_idle_stop();
     void f_fix_height(bool instant);

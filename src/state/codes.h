@@ -170,6 +170,9 @@ enum : int {
     blocker = 14,
     other_blocker = 15,
     preview = 16,
+    wheels = 17,
+    see_through = 18,  // the camera may look through these
+    shots = 19,
 };
 }
 

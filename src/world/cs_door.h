@@ -1,21 +1,29 @@
 #pragma once
 
-#include <string>
-
+#include "platform/physics/listener.h"
 #include "platform/scene/component.h"
 
 namespace talvik {
 
-// A sliding door.
-class cs_door : public component {
+// A door that slides along its own right axis. While it closes, the player or the companion in its way reopens it.
+class cs_door : public component, public physics_listener {
 public:
     enum class state { closed, opening, open, closing };
 
+    void on_step() override;
+    void on_trigger_enter(object other) override;
+    // Opens or closes it, unless it is locked or on its way.
     void f_door();
 
     state door_state = state::closed;
-    float move_target = 0;
+    float move_target = -1.4f;    // m to its right; 0 for a door that never opens
+    float move_speed = 30;        // steps that it takes
     std::string door_lock = "0";  // "0" unlocked, "1" locked, else the id of its key
+
+private:
+    float move_current = 0;  // m from closed
+    vec3 pos_start;
+    int cooldown = 0;  // steps
 };
 
 }  // namespace talvik

@@ -1,0 +1,116 @@
+#include "appearance/cs_clothes.h"
+#include "avatar/body/seat_plans.h"
+#include "avatar/cs_body.h"
+#include "flow/cs_gui_btns.h"
+#include "platform/animation/animator.h"
+#include "platform/audio/audio.h"
+#include "platform/navigation/nav_obstacle.h"
+#include "state/cs_main.h"
+#include "state/shortcuts.h"
+
+namespace talvik {
+namespace {
+
+constexpr int walk_steps = 90;
+
+void show_push_button() {
+    if (const auto host = cs_main::gui_btns.get<cs_gui_btns>()) host->f_activate("gui_btns");
+}
+
+}  // namespace
+
+void cs_body::f_walkto_spot(vec3 position, quat rotation) {
+    begin_walk(at_own_height(position), rotation, walk_steps);
+}
+
+void cs_body::f_walkto_sit(vec3 position, quat rotation) {
+    f_walkto_spot(position, rotation);
+    sit_state = posture::walking_to_floor;
+}
+
+// A change of posture on the spot.
+void cs_body::enter(posture next, std::string_view clip, int steps) {
+    if (next != posture::catching) audio_src->play_one_shot("sfx/sfx_impact");
+    animator_comp->play(clip);
+    sit_state = next;
+    begin_walk({}, steps);
+}
+
+void cs_body::follow_moving_seat() {
+    if (target_pos == vec3{}) return;
+    const seat_kind kind = kind_of(target_bench);
+    const bool boarding = is_any(sit_state, posture::entering_seat, posture::entering_water_seat);
+    if (kind == seat_kind::gondola && (boarding || sit_state == posture::leaving_seat)) {
+        target_pos = at_own_height(target_bench.position() + target_bench.forward() * (boarding ? 0.28f : 0.7f));
+    } else if (boarding && (kind == seat_kind::bicycle || is_float(target_bench))) {
+        target_pos = plan_for(target_bench)->place_on(target_bench, bscale);
+        target_rot = target_bench.rotation();
+    }
+}
+
+void cs_body::arrive() {
+    const posture on_the_way = sit_state;
+    switch (on_the_way) {
+        case posture::leaving_seat:
+        case posture::leaving_table:
+        case posture::leaving_water_seat:
+            if (clothes) clothes->f_restore_tail();
+            sibling<nav_obstacle>()->enabled = true;
+            [[fallthrough]];
+        case posture::leaving_floor:
+            f_disable_kinematic();
+            sit_state = posture::free;
+            break;
+        case posture::entering_seat:
+        case posture::entering_table: f_check_occupied(target_bench) ? arrive_on_seat() : f_bench_up(); break;
+        case posture::entering_water_seat: arrive_on_water_seat(); break;
+        case posture::walking_to_floor: f_ground_down(); break;
+        case posture::entering_floor:
+            f_enable_kinematic();
+            sit_state = posture::on_floor;
+            break;
+        case posture::catching: sit_state = posture::free; break;
+        case posture::entering_crawl: sit_state = posture::crawling; break;
+        case posture::leaving_crawl: sit_state = posture::on_floor; break;
+        case posture::swimming_to_ladder: f_swim_up(); break;
+        default: break;
+    }
+    // These keep the camera as it is: a gesture, a walk that a scene frames itself, and the climb that it follows.
+    if (!is_any(on_the_way, posture::free, posture::catching, posture::walking_to_floor, posture::swimming_to_ladder,
+                posture::leaving_bed)) {
+        reset_camera_height();
+    }
+    if (sit_state == posture::free) target_bench = {};
+}
+
+void cs_body::arrive_on_seat() {
+    f_enable_kinematic();
+    if (sit_state == posture::entering_table) {
+        sit_state = posture::at_table;
+        return;
+    }
+    sibling<nav_obstacle>()->enabled = false;
+    const seat_kind kind = kind_of(target_bench);
+    const bool astride = is_any(kind, seat_kind::seesaw, seat_kind::carousel_horse, seat_kind::rocking_horse);
+    if (!astride && !is_any(kind, seat_kind::swing, seat_kind::bicycle, seat_kind::coaster)) {
+        sit_state = kind == seat_kind::train ? posture::in_train : posture::seated;
+        return;
+    }
+    sit_state = posture::riding;
+    self().set_parent(target_bench);
+    if (kind == seat_kind::bicycle) mount_bicycle(target_bench);
+    if (!astride && kind != seat_kind::swing) return;
+    animator_comp->cross_fade_seconds(astride ? "metarig|SitSawIdle" : "metarig|SwingIdle", 0.2f);
+    cs_gui_btns::swing_stop = false;
+    if (kind != seat_kind::carousel_horse) show_push_button();
+}
+
+void cs_body::arrive_on_water_seat() {
+    f_enable_kinematic();
+    sit_state = posture::on_deck_chair;
+    if (!is_float(target_bench)) return;
+    load_float(target_bench);
+    sit_state = is_swim_ring(target_bench) ? posture::on_swim_ring : posture::on_dolphin;
+}
+
+}  // namespace talvik

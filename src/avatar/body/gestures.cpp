@@ -1,0 +1,65 @@
+#include "appearance/animation_layers.h"
+#include "avatar/cs_body.h"
+#include "hud/cs_message.h"
+#include "platform/animation/animator.h"
+#include "platform/audio/audio.h"
+#include "state/cs_main.h"
+#include "world/cs_door.h"
+
+namespace talvik {
+namespace {
+
+constexpr float gesture_fade = 0.3f;
+
+// Gives the sound that it makes.
+std::string_view try_door(cs_door& door) {
+    if (door.move_target == 0 || door.door_lock == "1") {
+        cs_message::f_gui_message("doorlock");
+        return "sfx/sfx_locked";
+    }
+    if (door.door_lock == "0") {
+        door.f_door();
+        return "sfx/sfx_door";
+    }
+    const std::string key_name = cs_main::f_item_name(door.door_lock);
+    const auto key = std::ranges::find(cs_main::storage.inventory, door.door_lock, &item_value::id);
+    if (key == cs_main::storage.inventory.end()) {
+        cs_message::f_gui_message("needitem", key_name);
+        return "sfx/sfx_locked";
+    }
+    key->clear();
+    door.door_lock = "0";
+    cs_message::f_gui_message("useditem", key_name);
+    return "sfx/sfx_unlock";
+}
+
+}  // namespace
+
+void cs_body::f_hand() {
+    if (tool_raised() || sit_state != posture::free || !has_free_hand()) return;
+    animator_comp->cross_fade("metarig|Hand", gesture_fade, anim_layer::gestures);
+}
+
+void cs_body::f_hand_write() {
+    audio_src->play_one_shot("sfx/sfx_pencil");
+    if (sit_state != posture::at_table || !has_free_hand()) return;
+    animator_comp->cross_fade("metarig|HandWrite", gesture_fade, anim_layer::gestures);
+}
+
+void cs_body::f_catch() {
+    if (!tool_raised() && sit_state == posture::free && has_free_hand())
+        enter(posture::catching, "metarig|SitCatch", 30);
+}
+
+void cs_body::f_ball_use() {
+    animator_comp->play("metarig|UseBall", anim_layer::tools);
+}
+
+void cs_body::f_door_open(object point) {
+    const auto door = point.parent().get<cs_door>();
+    if (!door || is_any(door->door_state, cs_door::state::opening, cs_door::state::closing)) return;
+    f_hand();
+    audio_src->play_one_shot(try_door(*door));
+}
+
+}  // namespace talvik

@@ -1,0 +1,155 @@
+#include "avatar/cs_body.h"
+#include "avatar/cs_camera.h"
+#include "platform/animation/animator.h"
+#include "platform/input/input.h"
+#include "platform/physics/rigid_body.h"
+#include "state/cs_main.h"
+
+namespace talvik {
+namespace {
+
+constexpr float push = 350;       // N at a `run_speed` of 1
+constexpr float paddle = -200;    // N: a ring is paddled backwards
+constexpr float moving_drag = 5;  // 1/s
+constexpr float wading = 0.3f;    // m of water that slows a run
+constexpr float aground = 0.05f;  // m of water in which a ring is stuck
+
+float stick_axis(std::string_view name) {
+    constexpr float dead_zone = 0.01f;
+    const float value = input::axis(name);
+    return std::abs(value) < dead_zone ? 0 : value;
+}
+
+float speed_factor(posture pose, bool sprinting, float sea_level) {
+    switch (pose) {
+        case posture::free: return !sprinting ? 0.9f : sea_level > wading ? 1.3f : 2.9f;
+        case posture::crawling: return 0.5f;
+        case posture::swimming: return sprinting ? 1.5f : 0.6f;
+        case posture::on_swim_ring: return sea_level < aground ? 0 : 0.2f;
+        default: return 0.9f;
+    }
+}
+
+float agility(posture pose) {
+    if (pose == posture::on_swim_ring) return 0.1f;
+    return is_any(pose, posture::crawling, posture::swimming) ? 0.5f : 1;
+}
+
+float camera_yaw() {
+    const auto rig = cs_main::camera_rig();
+    return rig ? rig->self().euler().y : 0;
+}
+
+bool racing() {
+    return cs_main::vr == event_game::race;
+}
+
+}  // namespace
+
+void cs_body::read_stick() {
+    key_rotate = stick_axis("Horizontal");
+    key_forward = stick_axis("Vertical");
+    const bool run_asked = input::axis("Fire3") != 0 || cs_main::toggle_run;
+    sprinting = run_asked && (std::abs(key_forward) == 1 || std::abs(key_rotate) == 1);
+    if (stick_deflected()) run_speed = speed_factor(sit_state, sprinting, sea_level);
+}
+
+bool cs_body::stick_moves_body() const {
+    return is_any(sit_state, posture::free, posture::crawling, posture::swimming, posture::on_swim_ring) &&
+           target_pos_counter < 1 && (at_play() || cs_main::gui_state == "inv_player");
+}
+
+ref<rigid_body> cs_body::steered_body() const {
+    const auto ring = sit_state == posture::on_swim_ring ? self().parent().parent().get<rigid_body>() : nullptr;
+    return ring ? ring : rb_comp;
+}
+
+void cs_body::push_body(bool permitted) {
+    if (cs_main::gui_state == "title") return;
+    if (racing() && run_force > 0) return sprint();
+    if (!permitted) return;
+    const bool aiming = is_any(wgun, tool_mode::water_gun, tool_mode::racket, tool_mode::wand);
+    if (aiming && at_play() && cs_camera::camera_lock == camera_mode::follow) return strafe();
+    cs_main::sett.scheme == 0 || !at_play() ? steer_by_turning() : steer_by_direction();
+}
+
+void cs_body::f_run() {
+    run_wake = 10;
+    run_force = std::clamp(run_force + 0.07f, 0.0f, 3.0f);
+}
+
+void cs_body::sprint() {
+    if (run_wake > 0) --run_wake;
+    if (run_wake == 0) run_force = std::max(0.0f, run_force - 0.05f);
+    rb_comp->add_force(self().forward() * push * run_force * 2.25f / (bscale + 1));
+}
+
+// With the water gun the body stands a little to the left of its aim.
+void cs_body::strafe() {
+    constexpr float aimed_within = 3;  // degrees
+    const bool gun = wgun == tool_mode::water_gun;
+    const vec3 stick = clamp_length({key_rotate, 0, key_forward}, 1);
+    const vec3 ahead = angle_axis(gun ? 20 : 0, world_up) * self().forward();
+    const vec3 aside = angle_axis(camera_yaw(), world_up) * world_right;
+    rb_comp->add_force((ahead * stick.z + aside * stick.x) * push * run_speed / (bscale + 1));
+
+    const float error = delta_angle(camera_yaw(), self().euler().y + (gun ? 15 : 0));
+    if (std::abs(error) <= aimed_within) return;
+    // At rest the spin is damped hard, and needs the stronger hand.
+    rb_comp->add_torque(world_up * -1.25f * (stick_deflected() ? 1.0f : 7.0f) * error / (2 * bscale + 1));
+}
+
+void cs_body::steer_by_turning() {
+    constexpr float torque = 40;  // N m
+    const auto body = steered_body();
+    if (std::abs(key_rotate) > 0.3f)
+        body->add_torque(self().up() * torque * agility(sit_state) * key_rotate / (2 * bscale + 1));
+    if (key_forward <= 0 || !at_play()) return;
+    const float force = sit_state == posture::on_swim_ring ? paddle : push;
+    body->add_force(self().forward() * force * key_forward * run_speed / (bscale + 1));
+}
+
+void cs_body::steer_by_direction() {
+    constexpr float on_course = 2, sharp = 50, hardest = 65;  // degrees
+    if (!stick_deflected()) return;
+    const bool on_ring = sit_state == posture::on_swim_ring;
+    const vec3 move = angle_axis(camera_yaw(), world_up) * clamp_length({key_rotate, 0, key_forward}, 1);
+    const float turn = signed_angle(flattened(on_ring ? -self().forward() : self().forward()), move, world_up);
+    const auto body = steered_body();
+    if (std::abs(turn) > on_course) {
+        const float torque = (std::min(std::abs(turn), hardest) + 1) * agility(sit_state);
+        body->add_torque(self().up() * std::copysign(torque, turn) / (bscale + 1));
+    }
+    const float speed = std::abs(turn) > sharp ? run_speed / 1.5f : run_speed;
+    body->add_force((on_ring ? self().forward() * paddle * length(move) : move * push) * speed / (bscale + 1));
+}
+
+void cs_body::hold_back() {
+    if (std::abs(key_rotate) < 0.5f && key_forward == 0 && target_pos_counter == 0) {
+        const vec3 spin = rb_comp->angular_velocity();
+        rb_comp->set_angular_velocity(length(spin) < 0.01f ? vec3{} : spin / 5.0f);
+    }
+    const bool moving = racing() || stick_deflected() || target_pos_counter > 0 || sit_state == posture::swimming;
+    moving ? keep_moving(moving_drag) : stand_firm(moving_drag);
+}
+
+// The clips are made for the full height's two speeds.
+void cs_body::match_stride() {
+    const float speed = length(flattened(rb_comp->velocity())) / (1 - bscale);
+    animator_comp->set_float("walk_speed", std::clamp(speed / 1.9f, 0.6f, 1.6f));
+    animator_comp->set_float("run_speed", std::clamp(speed / 6.1f, 0.6f, 1.6f));
+}
+
+gait cs_body::choose_gait() const {
+    if (racing()) return run_force > 0.5f ? gait::run : run_force > 0.1f ? gait::walk : gait::idle;
+    if (rests_legs(sit_state)) return gait::idle;
+    if (sit_state == posture::on_swim_ring && (sea_level < aground || !stick_deflected())) return gait::idle;
+
+    const auto body = steered_body();
+    if (length(flattened(body->velocity())) > 0.1f) {
+        return sprinting && is_any(sit_state, posture::free, posture::swimming) ? gait::run : gait::walk;
+    }
+    return length(body->angular_velocity()) < (tool_raised() ? 0.3f : 0.05f) ? gait::idle : gait::rotate;
+}
+
+}  // namespace talvik

@@ -1,0 +1,136 @@
+#include "appearance/cs_clothes.h"
+#include "appearance/cs_customize.h"
+#include "avatar/body/seat_plans.h"
+#include "avatar/cs_body.h"
+#include "avatar/cs_cart.h"
+#include "companion/cs_chara.h"
+#include "flow/cs_gui_btns.h"
+#include "hud/cs_message.h"
+#include "platform/animation/animator.h"
+#include "platform/audio/audio.h"
+#include "platform/physics/queries.h"
+#include "platform/physics/rigid_body.h"
+#include "state/cs_main.h"
+#include "state/loose_props.h"
+#include "state/shortcuts.h"
+#include "world/buoyancy.h"
+
+namespace talvik {
+namespace {
+
+constexpr int rise_steps = 60;
+constexpr int slip_steps = 30;  // off a float
+
+constexpr layer_mask round_bicycle = player_mask & all_layers_but(layer::seats);
+constexpr layer_mask round_float = round_bicycle | only_layers(layer::companion);
+constexpr vec3 bicycle_exits[] = {{0, 0.6f, -0.7f}, {0.7f, 0.6f, 0}, {-0.7f, 0.6f, 0}, {0, 0.6f, 0.7f}};
+constexpr vec3 float_exits[] = {{1.1f, 0.6f, 0}, {-1.1f, 0.6f, 0}};
+
+bool refuse(std::string_view key) {
+    cs_message::f_gui_message(key);
+    return false;
+}
+
+bool blocked(vec3 center, float radius, layer_mask obstacles) {
+    return !overlap_sphere(center, radius, {obstacles, false}).empty();
+}
+
+}  // namespace
+
+void cs_body::f_bench_up() {
+    const object seat = cs_main::bench_spot ? cs_main::bench_spot : f_check_bench(false);
+    const seat_plan* plan = plan_for(seat);
+    if (!plan) {
+        if (!is_any(sit_state, posture::on_swim_ring, posture::riding)) f_ground_up();
+        return;
+    }
+    if (!may_leave(seat)) return;
+
+    target_bench = seat;
+    vacate(seat);
+    dismount_bicycle(seat);
+    audio_src->play_one_shot("sfx/sfx_impact");
+    animator_comp->cross_fade(plan->rise_clip, plan->kind == seat_kind::deck_chair ? 0.3f : 0);
+    sit_state = plan->leaving;
+    begin_walk(exit_from(seat), from_euler(0, self().euler().y, 0), is_float(seat) ? slip_steps : rise_steps);
+    if (plan->kind != seat_kind::gondola) self().set_parent({});
+    if (!is_any(plan->kind, seat_kind::swing, seat_kind::bed)) f_disable_kinematic();
+    if (plan->kind == seat_kind::bed) start(f_restore_sleep(seat));
+}
+
+bool cs_body::may_leave(object seat) {
+    constexpr float fastest_ring = 1;  // m/s
+    if (sit_state == posture::on_swim_ring) return length(steered_body()->velocity()) <= fastest_ring;
+    if (sit_state != posture::riding) return true;
+
+    const seat_kind kind = kind_of(seat);
+    if (const auto cart = ride_of(seat).get<cs_cart>(); cart && cart->under_way()) return refuse("notnow");
+    if (kind == seat_kind::bicycle && blocked(self().position() + self().up() * 1.1f, 1, round_bicycle)) {
+        return refuse("poslock");
+    }
+    const bool tilted =
+        is_any(kind, seat_kind::seesaw, seat_kind::rocking_horse, seat_kind::swing) && !is_level(ride_of(seat));
+    if (tilted) cs_gui_btns::swing_stop = true;  // `level_ride` comes back here
+    return !tilted;
+}
+
+// What every way off a seat has to undo.
+void cs_body::vacate(object seat) {
+    if (!seat) return;
+    if (cs_main::gui_state == "gui_btns") cs_main::gui_btns.set_active(false);
+    if (is_any(cs_main::gui_state, "gui_btns", "nogui", "eat")) cs_main::gui_state = "none";
+    if (cs_chara::behavior == "eat") cs_chara::behavior = "follow";
+    cs_main::f_triggers_reset();
+    cs_main::bench_spot = {};
+
+    const seat_kind kind = kind_of(seat);
+    if (appearance && is_any(kind, seat_kind::bed, seat_kind::deck_chair)) appearance->f_reset_emotion(0);
+    if (const auto ride = seat.parent().get<rigid_body>();
+        ride && is_any(kind, seat_kind::swing, seat_kind::rocking_horse)) {
+        ride->set_kinematic(false);
+    }
+    if (!is_float(seat)) return;
+    if (is_swim_ring(seat)) frame_camera(camera_mode::follow);
+    if (!seat.child("obj_chara")) unload_float(seat);
+    if (const auto afloat = seat.parent().get<Buoyancy>()) afloat->f_splash();
+}
+
+vec3 cs_body::exit_from(object seat) const {
+    if (is_float(seat)) return free_exit(float_exits, round_float);
+    if (kind_of(seat) == seat_kind::bicycle) return free_exit(bicycle_exits, round_bicycle);
+    return self().position() + self().rotation() * plan_for(seat)->exit;
+}
+
+void cs_body::f_ground_up() {
+    vacate(cs_main::bench_spot);
+    f_disable_kinematic();
+    enter(posture::leaving_floor, "metarig|SitGroundUp", rise_steps);
+}
+
+void cs_body::f_crawl_up() {
+    if (blocked(self().position() + self().up(), 0.5f, player_mask)) return cs_message::f_gui_message("poslock");
+    enter(posture::leaving_crawl, "metarig|SitCrawlUp", rise_steps);
+    f_capsule_reset();
+}
+
+void cs_body::f_fw_end() {
+    if (!self().parent()) return;
+    const object exit = self().parent().parent().child("obj_entrance/return_spot2");
+    vacate(cs_main::bench_spot);
+    sit_state = posture::free;
+    f_rb_reset();
+    animator_comp->play("metarig|AAAIdle");
+    if (clothes) clothes->f_restore_tail();
+    begin_walk({}, 0);
+    reset_camera_height();
+    if (!exit) return;
+
+    self().set_position(exit.position() + exit.forward());
+    const object pillow = find_object("pf_pillow");
+    if (!pillow || cs_main::player.gfref != girl_slot::pillow || pillow.is_within(self())) return;
+    pillow.set_parent({});
+    pillow.set_position(exit.position() + exit.up());
+    loosen_pillow(pillow);
+}
+
+}  // namespace talvik

@@ -1,0 +1,166 @@
+#include "appearance/cs_clothes.h"
+#include "avatar/cs_body.h"
+#include "avatar/cs_camera.h"
+#include "companion/cs_chara.h"
+#include "platform/animation/animator.h"
+#include "platform/input/input.h"
+#include "platform/navigation/nav_agent.h"
+#include "platform/physics/rigid_body.h"
+#include "platform/render/camera.h"
+#include "platform/render/mesh_renderer.h"
+#include "state/cs_main.h"
+#include "world/cs_npc.h"
+
+namespace talvik {
+namespace {
+
+float head_height(object marker, object body) {
+    return marker.position().y - body.position().y;
+}
+
+bool with_pillow() {
+    return cs_main::player.gfref == girl_slot::pillow;
+}
+
+// At the crane game she watches from the side.
+void stand_companion_by(object spot) {
+    if (!cs_main::companion_present() || cs_chara::behavior != "follow") return;
+    const object companion = cs_main::obj_chara;
+    companion.get<nav_agent>()->enabled = false;
+    companion.set_pose(spot.position() - spot.forward() * 2.2f + spot.right() * 1.2f,
+                       spot.rotation() * from_euler(0, -35, 0));
+    companion.get_in_children<animator>()->play("metarig|AAAIdle");
+    cs_chara::sit_state = posture::free;
+    cs_chara::behavior = "ufo";
+}
+
+}  // namespace
+
+object cs_camera::marker() {
+    if (!cam_inv_target) cam_inv_target = object::create("cam_inv_target");
+    return cam_inv_target;
+}
+
+void cs_camera::drop_marker() {
+    std::exchange(cam_inv_target, {}).destroy();
+}
+
+// How much taller the player is than whoever is spoken to.
+float cs_camera::height_difference(object spot) const {
+    constexpr float most = 0.2f;  // m
+    const float own = head_height(cs_main::body()->obj_h_dummy, cs_main::obj_player);
+    float other = own;
+    if (const auto stranger = spot.get<cs_npc>()) other = head_height(stranger->obj_h_dummy, spot);
+    if (const auto companion = cs_main::companion();
+        companion && !with_pillow() && is_any(cs_main::gui_state, "date", "final")) {
+        other = head_height(companion->obj_h_dummy, companion->self());
+    }
+    return std::clamp(own - other, -most, most);
+}
+
+void cs_camera::f_zoom_spot(object spot) {
+    const bool at_crane = cs_main::gui_state == "ufo";
+    const bool standing = cs_body::sit_state == posture::free;
+    const float taller = height_difference(spot);
+    const float height = !with_pillow() ? default_height - 0.15f - taller : standing ? 1.3f : default_height - 0.1f;
+    const float yaw = spot.euler().y + (cs_main::gui_state == "dateinvite" ? 180 : 0);
+    if (camera_lock != camera_mode::talk) camera_dist_remember = camera_dist_target;
+    camera_lock = camera_mode::talk;
+    aim_at(spot, height, {50 * taller + 5, yaw, at_crane ? 2.5f : 1});
+
+    if (at_crane) stand_companion_by(spot);
+    if (standing && (at_crane || cs_main::gui_state == "date")) {
+        cs_main::obj_player.set_pose(spot.position() - spot.forward() * (at_crane ? 1.5f : 0.9f), spot.rotation());
+    }
+    f_player_hide();
+}
+
+void cs_camera::f_zoom_simple(object spot) {
+    camera_lock = camera_mode::spot;
+    camera_dist_remember = camera_dist_target;
+    aim_at(spot, 0, {0, spot.euler().y, 1});
+    self().set_position(spot.position() - spot.forward());
+    self().look_at(spot.position());
+    f_player_hide();
+}
+
+void cs_camera::f_phone_zoom(std::string_view mode) {
+    const auto body = cs_main::body();
+    const bool selfie = mode == "selfie";
+    camera_target = body->head_bone;
+    current_height = target_height = selfie ? 0.05f : 0;
+    camera_dist_current = camera_dist_target = selfie ? 1 : 0;
+    camera_angled = selfie ? side_offset::selfie : side_offset::none;
+    if (!selfie) return f_player_hide();
+
+    body->f_idle_stop();
+    marker().set_position(self().position());
+    camera_x_target = body->self().euler().y - 180;
+    camera_y_target = std::clamp(camera_y_target, -15.0f, 20.0f);
+    f_player_unhide();
+    body->clothes->f_restore_hold();
+    if (const object pillow = body->clothes->obj_hold; pillow.name() == "pf_pillow") {
+        pillow.move(pillow.right() * 0.12f + pillow.forward() * 0.01f);
+        pillow.turn({0, -15, -10});
+    }
+}
+
+// The two look into the lens once it has come to rest.
+void cs_camera::follow_selfie() {
+    if (cs_main::gui_state != "phone_selfie" || !cam_inv_target) return;
+    if (selfie_cooldown > 0) --selfie_cooldown;
+    if (std::abs(delta_angle(camera_x_current, camera_x_target)) < 0.25f) {
+        cam_inv_target.set_position(self().position());
+    } else {
+        selfie_cooldown = 15;
+    }
+}
+
+// A held pointer draws her gaze.
+void cs_camera::point_at_date() {
+    if (!mouse_rb_active || mouse_click.running()) return drop_marker();
+    const vec2 pointer =
+        glm::clamp(sibling<camera>()->screen_to_viewport(input::primary().position), 0.0f, 1.0f) - 0.5f;
+    mouse_pos_x = pointer.x;
+    mouse_pos_y = pointer.y;
+    marker().set_position(self().position() + self().right() * pointer.x + self().up() * (pointer.y - 0.1f));
+}
+
+void cs_camera::f_zoom_disable() {
+    target_height = default_height;
+    if (camera_target != cs_main::obj_player) current_height = 1.25f;
+    camera_target = cs_main::obj_player;
+    f_cam_restore();
+    inv_offset = 0;
+    camera_y_target = 0;
+    f_player_unhide();
+    if (cs_chara::behavior == "ufo") cs_chara::behavior = "follow";
+    cs_main::gui_toolbar.set_active(true);
+}
+
+void cs_camera::f_player_hide() {
+    const auto body = cs_main::body();
+    if (!body) return;
+    for (const auto& part : body->self().get_all_in_children<mesh_renderer>()) {
+        if (part->enabled) hidden_parts.emplace_back(part);
+        part->enabled = false;
+    }
+    body->self().child("player_projector").set_active(false);
+    holding_player |= !body->rb_comp->kinematic();
+    body->f_enable_kinematic();
+}
+
+void cs_camera::f_player_unhide() {
+    for (const auto& part : std::exchange(hidden_parts, {})) {
+        if (part) part->enabled = true;
+    }
+    const bool held = std::exchange(holding_player, false);
+    const auto body = cs_main::body();
+    if (!body) return;
+    body->self().child("player_projector").set_active(cs_body::sit_state != posture::asleep);
+    const bool sat_down =
+        is_any(cs_body::sit_state, posture::seated, posture::at_table, posture::riding, posture::asleep);
+    if (held && !sat_down) body->f_disable_kinematic();
+}
+
+}  // namespace talvik

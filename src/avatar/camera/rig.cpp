@@ -1,0 +1,203 @@
+#include "appearance/cs_customize.h"
+#include "avatar/cs_body.h"
+#include "avatar/cs_cam_ctrl.h"
+#include "avatar/cs_camera.h"
+#include "companion/cs_chara.h"
+#include "platform/input/input.h"
+#include "platform/render/camera.h"
+#include "platform/scene/declare.h"
+#include "state/cs_main.h"
+
+namespace talvik {
+namespace {
+
+constexpr float wide_screen = 16.0f / 9;
+constexpr float eye_level = 1.5f;     // m, at full height
+constexpr float chest_level = 1.25f;  // m
+constexpr float personal_space = 3;   // m
+
+float screen_aspect() {
+    return static_cast<float>(input::screen_size().x) / static_cast<float>(input::screen_size().y);
+}
+
+float wanted_aspect() {
+    return cs_main::sett.aratio == 1 ? wide_screen : cs_main::sett.aratio == 2 ? 2 : screen_aspect();
+}
+
+// Degrees. A wider picture has its panel farther out.
+float yaw_of(cs_camera::side_offset offset) {
+    const float narrower = wide_screen - wanted_aspect();
+    const float shift = narrower * (narrower < 0 ? 14 : 7);
+    switch (offset) {
+        case cs_camera::side_offset::beside_book: return -11;
+        case cs_camera::side_offset::beside_items: return shift - 13;
+        case cs_camera::side_offset::beside_salon: return shift - 20;
+        case cs_camera::side_offset::selfie: return -9;
+        case cs_camera::side_offset::aiming: return shift / 2 - 12;
+        case cs_camera::side_offset::beside_title: return -8;
+        default: return 0;
+    }
+}
+
+float view_height(const cs_body& body) {
+    const float head = body.head_bone.position().y - body.self().position().y;
+    const posture pose = cs_body::sit_state;
+    if (cs_main::gui_state == "stats_player") return pose == posture::free ? chest_level - body.bscale : head;
+    if (cs_main::gui_state == "phone_selfie") return head + 0.05f;
+    if (pose == posture::free) return eye_level - body.bscale;
+    if (pose == posture::swimming) return eye_level - body.bscale + 0.05f;
+    return pose == posture::asleep ? head + 0.2f : head;
+}
+
+}  // namespace
+
+TALVIK_COMPONENT(cs_cam_ctrl) {
+    FIELDS(can_move_x, can_move_z);
+}
+
+TALVIK_COMPONENT(cs_camera) {
+    FIELDS(camera_phone, camera_x_current, camera_x_target, camera_y_current, camera_y_target, camera_dist_current,
+           camera_dist_target, camera_dist_remember, target_height);
+    SHARED(camera_lock);
+    type.order(100);  // when everybody has moved and been posed
+}
+
+bool cs_camera::using_phone() {
+    return is_any(cs_main::gui_state, "phone_zoom", "phone_selfie");
+}
+
+void cs_camera::on_after_animation() {
+    if (fitted_screen != input::screen_size()) f_set_ratio();
+    read_presses();
+    if (!cs_main::obj_player) return;
+
+    find_view_point();
+    const bool obstructed = steer();
+    if (camera_lock == camera_mode::follow && !obstructed) extend_again();
+    ease();
+    if (is_any(camera_lock, camera_mode::follow, camera_mode::look_at, camera_mode::close) && !using_phone()) {
+        avoid_obstacles();
+    }
+    if (cs_main::gui_state == "date") point_at_date();
+
+    if (using_phone() || !is_any(camera_lock, camera_mode::room, camera_mode::spot, camera_mode::coaster)) {
+        follow_selfie();
+        ease_side_offset();
+        place_on_orbit();
+    } else if (camera_lock == camera_mode::room) {
+        place_in_volume();
+    } else if (camera_lock == camera_mode::coaster) {
+        ride_along();
+    }
+    keep_decent();
+    if (camera_lock == camera_mode::kiss) frame_kiss();
+}
+
+vec3 cs_camera::spot_of(const orbit& place) const {
+    return player_pos + from_euler(place.pitch, place.yaw, 0) * vec3{0, 0, -place.distance};
+}
+
+void cs_camera::aim_at(object target, float height, const orbit& place) {
+    camera_target = target;
+    target_height = height;
+    camera_y_target = place.pitch;
+    camera_x_target = place.yaw;
+    camera_dist_target = place.distance;
+}
+
+void cs_camera::find_view_point() {
+    if (camera_target) player_pos = camera_target.position() + world_up * current_height;
+}
+
+void cs_camera::ease() {
+    if (std::abs(current_height - target_height) >= 0.01f)
+        current_height = lerp(current_height, target_height, 5 * frame_time);
+    camera_x_target = std::fmod(camera_x_target, 360.0f);
+    camera_dist_current = lerp(camera_dist_current, camera_dist_target, 10 * frame_time);
+    camera_x_current = lerp_angle(camera_x_current, camera_x_target, 7 * frame_time);
+    camera_y_current = lerp_angle(camera_y_current, camera_y_target, 5 * frame_time);
+}
+
+void cs_camera::ease_side_offset() {
+    const float wanted = yaw_of(camera_angled);
+    const bool there = std::abs(wanted - inv_offset) <= 0.01f;
+    lerp_time = there ? 0 : lerp_time + frame_time;
+    inv_offset = there ? wanted : lerp(inv_offset, wanted, lerp_time);
+}
+
+// The orbit stops short of the player's hips, so that `keep_decent` seldom has to step in.
+void cs_camera::place_on_orbit() {
+    camera_dist_current = std::clamp(camera_dist_current, min_dist, max_dist);
+    camera_y_current = std::clamp(camera_y_current, min_angle, max_angle);
+    orbit place = current_orbit();
+    if (const auto body = cs_main::body(); body && camera_target == body->self()) {
+        const float above_hips = player_pos.y - body->hips().y - 0.02f;
+        place.pitch = std::max(place.pitch, -degrees(std::asin(clamp01(above_hips / place.distance))));
+    }
+    self().set_pose(spot_of(place), from_euler(place.pitch, place.yaw + inv_offset, 0));
+}
+
+void cs_camera::keep_decent() {
+    if (self().forward().y <= 0) return;
+    const vec3 lens = self().position();
+    const auto looms = [&](const ref<character>& person) {
+        const vec3 nearest = glm::clamp(lens, glm::min(person->self().position(), person->hips()),
+                                        glm::max(person->self().position(), person->hips()));
+        return lens.y < person->hips().y && distance(lens, nearest) < personal_space;
+    };
+    if (std::ranges::any_of(character::present(), looms)) self().set_euler({0, self().euler().y, 0});
+}
+
+void cs_camera::f_cam_start() {
+    cs_main::f_find_player();
+    if (!cs_main::obj_player) return;
+    if (is_any(camera_lock, camera_mode::coaster, camera_mode::water_slide)) follow_player();
+    f_wgun_reset();
+    camera_target = cs_main::obj_player;
+    camera_x_current = camera_x_target = camera_target.euler().y;
+    camera_y_current = camera_y_target = 5;
+    current_height = target_height = default_height;
+    find_view_point();
+    place_on_orbit();
+    f_default_height();
+}
+
+void cs_camera::f_default_height() {
+    start(f_def_height());
+}
+
+routine cs_camera::f_def_height() {
+    co_await next_step();
+    const auto body = cs_main::body();
+    if (!body || !body->live() || is_any(cs_main::gui_state, "hair_player", "exit")) co_return;
+    default_height = target_height = view_height(*body);
+}
+
+void cs_camera::f_default_chara_height() {
+    const auto companion = cs_main::companion();
+    if (!companion || camera_target != companion->self()) return;
+    target_height = cs_chara::sit_state == posture::free
+                        ? chest_level - companion->sibling<cs_customize>()->bscale
+                        : distance(companion->self().position(), companion->head_bone.position());
+}
+
+void cs_camera::f_fix_camheight(object old_target, object new_target) {
+    if (old_target && new_target) current_height += old_target.position().y - new_target.position().y;
+}
+
+// A minimised window keeps the bars that it had.
+void cs_camera::f_set_ratio() {
+    fitted_screen = input::screen_size();
+    if (fitted_screen.x <= 1 || fitted_screen.y <= 1) return;
+    const float excess = screen_aspect() / wanted_aspect();
+    const vec2 size = excess > 1 ? vec2{1 / excess, 1} : vec2{1, excess};
+    for (const auto& view : self().get_all_in_children<camera>()) {
+        if (view->on_screen) view->viewport = {(1.0f - size) / 2.0f, size};
+    }
+}
+
+void cs_camera::set_field_of_view(float degrees) {
+    sibling<camera>()->field_of_view = degrees;
+}
+
+}  // namespace talvik

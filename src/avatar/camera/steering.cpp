@@ -1,0 +1,123 @@
+#include "avatar/cs_body.h"
+#include "avatar/cs_camera.h"
+#include "platform/input/input.h"
+#include "platform/render/camera.h"
+#include "platform/ui/pointer.h"
+#include "state/cs_main.h"
+
+namespace talvik {
+namespace {
+
+constexpr float tap_time = 0.2f;    // s
+constexpr float finger_scale = 20;  // pixels for one unit of turn
+constexpr float stick_side = 0.4f;  // of the screen's width, where a thumb steers the player
+
+vec2 turn_input() {
+    if (input::touches().empty())
+        return vec2{input::axis("Mouse X"), input::axis("Mouse Y")} * cs_main::sett.sensitivity;
+    const bool walking = is_any(cs_main::gui_state, "none", "nogui", "message");
+    vec2 turn;
+    for (const input::pointer& finger : input::touches()) {
+        const bool steers = walking && finger.position.x <= stick_side * static_cast<float>(input::screen_size().x);
+        if (!steers && !finger.on_interface) turn = finger.delta / finger_scale * cs_main::sett.sensitivity;
+    }
+    return turn;
+}
+
+float zoom_input() {
+    if (pointer_over_interface() && !is_any(cs_main::gui_state, "phone_zoom", "phone_selfie")) return 0;
+    const float sideways = input::axis("Mouse ScrollH");
+    const float amount = sideways != 0 ? sideways : input::axis("Mouse ScrollWheel");
+    return amount * (1 + static_cast<float>(cs_main::sett.scroll) / 1.5f) /
+           (input::touches().empty() ? 1 : finger_scale);
+}
+
+}  // namespace
+
+void cs_camera::read_presses() {
+    const bool held = input::button_held(0) || input::button_held(1);
+    if (!held) mouse_rb_active = false;
+    for (const input::pointer& each : input::pointers()) {
+        if (each.on_interface) continue;
+        if (each.pressed) f_mouse_rb();
+        if (each.released && !each.cancelled) f_mouse_up();
+    }
+    if (input::button_pressed(1) && !pointer_over_interface()) mouse_rb_active = true;
+    if (!cs_main::mobile && cs_main::sett.mouse == 1) mouse_rb_active = !held;
+}
+
+void cs_camera::f_mouse_rb() {
+    mouse_rb_active = true;
+    if (!mouse_click.running()) mouse_click.start(tap_time);
+}
+
+void cs_camera::f_mouse_up() {
+    if (const auto body = cs_main::body(); body && mouse_click.running()) body->use_tool();
+}
+
+bool cs_camera::steer() {
+    const float amount = zoom_input();
+    const bool zoom_blocked = camera_lock == camera_mode::follow && amount != 0 && zoom(amount);
+    if (is_any(camera_lock, camera_mode::item_screen, camera_mode::title) && camera_dist_target < 1.5f) {
+        target_height = std::clamp(target_height + amount / 2, 0.8f, 1.5f);
+    }
+    return use_turn(mouse_rb_active ? turn_input() : vec2{}, amount) || zoom_blocked;
+}
+
+bool cs_camera::zoom(float amount) {
+    const float wanted = std::clamp(camera_dist_target - 5 * amount, min_dist, max_dist);
+    const auto blocked_at = f_check_obstacles({camera_y_current, camera_x_current, wanted}, camera_dist_target);
+    if (!blocked_at || wanted < *blocked_at) camera_dist_target = wanted;
+    camera_dist_remember = camera_dist_target;
+    return blocked_at.has_value();
+}
+
+bool cs_camera::use_turn(vec2 turn, float zoom_amount) {
+    if (cs_main::action_details) {
+        turn_details(turn);
+    } else if (using_phone()) {
+        turn_phone(turn, zoom_amount);
+    } else if (camera_lock == camera_mode::follow && turn != vec2{}) {
+        return drag_orbit(turn);
+    } else if (camera_lock == camera_mode::water_slide) {
+        camera_x_target = camera_target.euler().y;
+        camera_y_target = camera_target.euler().x + 10;
+    } else if (camera_lock == camera_mode::room) {
+        camera_y_wgun = std::clamp(camera_y_wgun - 3 * turn.y, min_angle, max_angle);
+    }
+    return false;
+}
+
+bool cs_camera::drag_orbit(vec2 turn) {
+    const orbit wanted{std::clamp(camera_y_target - 5 * turn.y, min_angle, max_angle), camera_x_target + 5 * turn.x,
+                       camera_dist_target};
+    const auto blocked_at = obstacle_before(wanted);
+    if (blocked_at && *blocked_at <= min_dist) return true;
+    camera_x_target = wanted.yaw;
+    camera_y_wgun = camera_y_target = wanted.pitch;
+    if (!blocked_at) return false;
+    camera_dist_remember = std::max(camera_dist_remember, camera_dist_target);
+    camera_dist_target = *blocked_at;
+    return true;
+}
+
+void cs_camera::turn_details(vec2 turn) {
+    constexpr float display_spin = 0.5f;  // degrees in a frame
+    details_y_target -= 6 * turn.y;
+    details_x_target -= 8 * turn.x;
+    if (!mouse_rb_active && cs_main::gui_state == "obtain") details_x_target += display_spin;
+    cs_main::action_details.set_euler({details_y_target, details_x_target, 0});
+}
+
+void cs_camera::turn_phone(vec2 turn, float zoom_amount) {
+    set_field_of_view(std::clamp(sibling<camera>()->field_of_view - 5 * zoom_amount, 10.0f, usual_field_of_view));
+    if (turn == vec2{}) return;
+    camera_x_target += 5 * turn.x;
+    camera_y_target = std::clamp(camera_y_target - 3 * turn.y, -35.0f, 65.0f);
+    if (cs_main::gui_state != "phone_selfie") return;
+    const float facing_her = cs_main::obj_player.euler().y - 180;
+    camera_x_target = facing_her + std::clamp(delta_angle(facing_her, camera_x_target), -20.0f, 10.0f);
+    camera_y_target = std::clamp(camera_y_target, -15.0f, 20.0f);
+}
+
+}  // namespace talvik

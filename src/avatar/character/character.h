@@ -1,0 +1,134 @@
+#pragma once
+
+#include <optional>
+
+#include "avatar/character/cooldown.h"
+#include "avatar/character/gait.h"
+#include "avatar/character/gaze.h"
+#include "platform/physics/layers.h"
+#include "platform/scene/component.h"
+#include "state/item_value.h"
+
+namespace talvik {
+
+class animator;
+class audio_source;
+class Buoyancy;
+class capsule_collider;
+class cs_clothes;
+class cs_customize;
+class rigid_body;
+
+// What a body's ground probes and room tests can meet.
+inline constexpr layer_mask player_mask =
+    all_layers_but(layer::player, layer::companion, layer::blocker, layer::other_blocker);
+
+// What the player, the companion and the townspeople do alike. Each keeps its own posture and decides in its own
+// callbacks when to take which of these steps. Its object is built on templates/character.
+class character : public component {
+public:
+    // Those on active objects.
+    static std::vector<ref<character>> present();
+
+    // ---- The physical body: character.cpp
+
+    void f_enable_kinematic();
+    void f_disable_kinematic();
+    void f_capsule_reset();
+    vec3 hips() const { return hips_.position(); }
+    // The name of what is in the hand, or "none".
+    std::string held_name() const;
+    bool has_free_hand() const;
+
+    // ---- Idle life: idle_life.cpp
+
+    void f_idle_stop() { look.relax(); }
+    routine f_idle_stop_delay(float delay);
+    void f_hand_eat();
+    // "heart", "bubble" and "zzz" are asked for in every step, and show about once a second. "chuu" always shows.
+    void f_ico_spawn(std::string_view kind);
+
+    object head_bone;
+    object obj_h_dummy;  // the head marker, between the eyes
+    ref<animator> animator_comp;
+    ref<rigid_body> rb_comp;
+    ref<cs_clothes> clothes;
+    ref<cs_customize> appearance;
+    ref<Buoyancy> buoyancy;
+    ref<audio_source> audio_src;     // one-shots
+    ref<audio_source> audio_fsteps;  // the loop of footsteps
+
+    gaze look;
+    int idle_counter = 90;  // steps to the next idle tick
+
+    object target_bench;
+    vec3 target_pos;  // of a scripted walk; zero when the counter only times a posture
+    quat target_rot;
+    int target_pos_counter = 0;  // steps left of it
+
+    float bscale = 0;        // how much shorter than full height
+    float shoes_offset = 0;  // m that soles raise the body
+    float scale_offset = 0;  // m that a shorter body is raised, to reach a seat
+    float sea_level = 0;     // m of water above the feet
+
+protected:
+    // Finds the parts, hangs the head marker and `head_block` on the head, and starts the idle clip.
+    void assemble(std::string_view head_block, float eye_share);
+    // After the body has been dressed.
+    void adopt_proportions();
+    void set_capsule(float radius, bool lying = false);
+    void place_capsule();
+    // Eases the two offsets toward what the posture needs. True if either changed.
+    bool ease_height(posture pose, bool shod, bool instant);
+    // Drag would make a fall look like floating.
+    void boost_fall();
+    void keep_moving(float drag);
+    // Stops sideways motion, and once there is ground underfoot all motion: a frictionless body would slide off slopes.
+    void stand_firm(float drag_in_air);
+
+    // ---- Scripted walks: walking.cpp. A walk that is blocked ends with the body put on its target.
+
+    void begin_walk(vec3 position, int steps);
+    void begin_walk(vec3 position, quat rotation, int steps);
+    // One step of it. True, once, when the body has arrived. `least_push` is the metres that a near target pulls like.
+    bool advance_walk(float least_push);
+    vec3 at_own_height(vec3 point) const { return {point.x, self().position().y, point.z}; }
+    // The first of these offsets, along the body's axes, where it has room; else straight up.
+    vec3 free_exit(std::span<const vec3> offsets, layer_mask obstacles) const;
+
+    // ---- Idle life: idle_life.cpp
+
+    // Counts one step. True when the idle tick is due.
+    bool idle_tick_due();
+    // Looks and pauses take turns. True when a look should begin.
+    bool next_idle_period(bool keep_pose = false);
+    // One bite of what is in the hand, or its end. Gives the food as it was before a bite.
+    std::optional<item_value> bite_held_food(item_value& held, float pose_time);
+    void bite_at_table();
+    void look_down_at_hands();
+    // Until the food reaches the mouth, and then its sound.
+    routine f_food_sfx(item_value food);
+    void show_food_icon(const item_value& food);
+
+    // ---- What moving sounds and looks like: footfall.cpp
+
+    void sound_footsteps(gait pace, posture pose, bool shod);
+    void sound_strokes(gait pace, posture pose);
+    void splash(gait pace, posture pose);
+    void emit_ripples(int count);
+
+    cooldown sfx_cooldown, ps_cooldown;
+    float lerp_time = 0;  // of a walk's last glide
+
+private:
+    void push_toward_target(float least_push);
+
+    object hips_;
+    ref<capsule_collider> capsule_;
+    object pf_ground_splash;
+    float caps_center = 0.8f;  // m
+    int rb_lock_counter = 0;   // steps to the next ground probe
+    int ico_spawn_counter = 0;
+};
+
+}  // namespace talvik

@@ -1,0 +1,63 @@
+#include "avatar/character/gait.h"
+
+#include "platform/animation/animator.h"
+
+namespace talvik {
+namespace {
+
+struct gait_change {
+    std::string_view from_tag;
+    gait wanted;
+    std::string_view trigger;
+};
+
+constexpr gait_change on_foot[] = {
+    {"tag_idle", gait::walk, "idle_walk"},     {"tag_idle", gait::run, "idle_run"},
+    {"tag_idle", gait::rotate, "idle_rotate"}, {"tag_walk", gait::idle, "walk_idle"},
+    {"tag_walk", gait::run, "walk_run"},       {"tag_run", gait::idle, "run_idle"},
+    {"tag_run", gait::walk, "run_walk"},       {"tag_rotate", gait::idle, "rotate_idle"},
+    {"tag_rotate", gait::walk, "rotate_idle"}, {"tag_rotate", gait::run, "rotate_idle"},
+};
+constexpr gait_change crawling[] = {
+    {"tag_idle", gait::walk, "idle_crawl"},
+    {"tag_idle", gait::rotate, "idle_crawl"},
+    {"tag_walk", gait::idle, "crawl_idle"},
+};
+constexpr gait_change paddling[] = {
+    {"tag_idle", gait::walk, "idle_sring"},
+    {"tag_idle", gait::rotate, "idle_sring"},
+    {"tag_walk", gait::idle, "sring_idle"},
+};
+constexpr gait_change swimming[] = {
+    {"swim_idle", gait::run, "idle_swim"},
+    {"swim_run", gait::idle, "swim_idle"},
+    {"swim_run", gait::walk, "swim_idle"},
+};
+
+// A trigger stays set until it is used, so a posture whose states have no use for one gets none.
+std::span<const gait_change> changes_in(posture pose) {
+    switch (pose) {
+        case posture::free:
+        case posture::walking_to_floor:
+        case posture::hiding:
+        case posture::scripted: return on_foot;
+        case posture::crawling: return crawling;
+        case posture::on_swim_ring: return paddling;
+        case posture::swimming: return swimming;
+        default: return {};
+    }
+}
+
+}  // namespace
+
+void show_gait(animator& controller, gait wanted, posture pose) {
+    if (controller.in_transition()) return;
+    if (pose == posture::swimming && !is_any(controller.state_tag(), "swim_idle", "swim_run")) {
+        controller.play("metarig|SwimIdle");
+    }
+    for (const gait_change& change : changes_in(pose)) {
+        if (change.wanted == wanted && controller.has_tag(change.from_tag)) controller.set_trigger(change.trigger);
+    }
+}
+
+}  // namespace talvik

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/scene/object.h"
+#include "state/item_value.h"
+
+namespace talvik {
+
+inline int portions_left(const item_value& food) {
+    return food.count(3);
+}
+
+inline item_value after_bite(const item_value& food) {
+    return food.with(food.quality(), portions_left(food) - 1);
+}
+
+inline bool eaten_from_hand(const item_value& item) {
+    return is_any(item.category(), category::drink, category::snack);
+}
+
+// The dish on the table at `seat`; that of the dining table at home for any seat that has none of its own.
+item_value& dish_at(object seat);
+item_value& dish_at_home();
+// Whether a prop of this name draws its holder's eyes down, like a book.
+bool is_read_in_hand(std::string_view prop_name);
+// After the last bite, for an outfit screen that is open.
+void redraw_hand_cells(const item_value& held);
+// Hunger and thirst, in each idle tick.
+void drain(float& food, float& drink);
+
+}  // namespace talvik

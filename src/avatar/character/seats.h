@@ -1,0 +1,55 @@
+// Seats are trigger volumes, told apart by their names. One that moves is a child of its ride.
+#pragma once
+
+#include <span>
+
+#include "platform/scene/object.h"
+
+namespace talvik {
+
+enum class seat_kind {
+    unknown,
+    bench,
+    chair,
+    gondola,
+    coaster,
+    train,
+    low_table,
+    desk_left,  // entered and left on that side
+    desk_right,
+    table_for_two,
+    bed,
+    deck_chair,
+    swim_ring,
+    double_ring,
+    dolphin,
+    swing,
+    seesaw,
+    carousel_horse,
+    rocking_horse,
+    bicycle,
+};
+
+seat_kind kind_of(object seat);
+bool is_swim_ring(object seat);
+// A swim ring or the dolphin.
+bool is_float(object seat);
+// The object that moves a seat: its parent, or for the seesaw, the bicycle and the coaster the one above that.
+object ride_of(object seat);
+
+// The seat within reach of somebody who stands or sits at `feet`; of several, the newest.
+object seat_in_reach(vec3 feet);
+// Whether `sitter` may have it. Townspeople take a whole seat; the player and the partner share those made for two.
+bool seat_is_free(object seat, object sitter);
+
+// Takes out a ride's pitch and roll at once.
+void set_level(object ride);
+// Holds the ride and eases its pitch out, a little in each step. True once it is level.
+bool ease_level(object ride);
+bool is_level(object thing);
+
+// For somebody who gets on or off a float: it lies deeper while it carries.
+void load_float(object seat);
+void unload_float(object seat);
+
+}  // namespace talvik

@@ -1,0 +1,75 @@
+#include "avatar/character/character.h"
+#include "platform/physics/queries.h"
+#include "platform/physics/rigid_body.h"
+
+namespace talvik {
+namespace {
+
+constexpr float pull = 410;            // N for each metre to go
+constexpr float farthest_pull = 2;     // m
+constexpr float glide_within = 0.03f;  // m
+constexpr float glide_growth = 0.5f;   // 1/s
+constexpr float turn_share = 0.1f;     // in each step
+constexpr float on_spot = 0.0001f;     // m
+constexpr float on_heading = 1;        // degrees
+
+quat yaw_only(quat rotation) {
+    return from_euler(0, to_euler(rotation).y, 0);
+}
+
+}  // namespace
+
+void character::begin_walk(vec3 position, int steps) {
+    target_pos = position;
+    target_pos_counter = steps;
+}
+
+void character::begin_walk(vec3 position, quat rotation, int steps) {
+    target_rot = rotation;
+    begin_walk(position, steps);
+}
+
+// A kinematic body glides in all three axes; any other is pushed along the ground.
+bool character::advance_walk(float least_push) {
+    if (target_pos_counter < 1 || --target_pos_counter < 1) return false;
+    const bool has_target = target_pos != vec3{};
+    const bool gliding = rb_comp->kinematic();
+    const auto allowed = [&](quat rotation) { return gliding ? rotation : yaw_only(rotation); };
+    if (has_target) {
+        if (!gliding) target_pos = at_own_height(target_pos);
+        if (distance(self().position(), target_pos) <= on_spot &&
+            angle_between(self().rotation(), target_rot) <= on_heading) {
+            target_pos_counter = 1;
+        } else {
+            push_toward_target(least_push);
+            self().set_rotation(allowed(slerp(self().rotation(), target_rot, turn_share)));
+        }
+    }
+    if (target_pos_counter != 1) return false;
+
+    lerp_time = 0;
+    if (!has_target) return true;
+    self().set_pose(std::exchange(target_pos, {}), allowed(target_rot));
+    rb_comp->set_velocity({});
+    return true;
+}
+
+void character::push_toward_target(float least_push) {
+    const vec3 way = target_pos - self().position();
+    if (!rb_comp->kinematic() && length(way) > glide_within) {
+        return rb_comp->add_force(pull * glm::sign(way) * glm::clamp(glm::abs(way), least_push, farthest_pull));
+    }
+    lerp_time += glide_growth * step_time;
+    self().set_position(lerp(self().position(), target_pos, lerp_time));
+}
+
+vec3 character::free_exit(std::span<const vec3> offsets, layer_mask obstacles) const {
+    constexpr float room = 0.5f;  // m
+    for (const vec3 offset : offsets) {
+        const vec3 exit = self().position() + self().rotation() * offset;
+        if (overlap_sphere(exit, room, {obstacles, false}).empty()) return exit;
+    }
+    return self().position() + world_up * room;
+}
+
+}  // namespace talvik

@@ -1,0 +1,144 @@
+// Commands that bring the player to an object.
+#include "avatar/cs_body.h"
+#include "avatar/cs_camera.h"
+#include "platform/core/log.h"
+#include "platform/input/input.h"
+#include "platform/navigation/nav_surface.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/queries.h"
+#include "play/script.h"
+#include "state/cs_main.h"
+
+namespace talvik::play {
+namespace {
+
+constexpr float arrived = 0.3f;      // m
+constexpr float corner_cut = 0.35f;  // m from a corner at which she heads for the next
+constexpr float worth_running = 5;   // m
+constexpr int patience = 120;        // frames without getting anywhere
+
+// Holds the movement keys that come nearest to a direction.
+class movement_keys {
+public:
+    ~movement_keys() { release(); }
+
+    void head(vec3 direction, bool run) {
+        constexpr float octant = 0.383f;  // the sine of 22.5 degrees
+        const bool turning = cs_main::sett.scheme == 0;
+        const object reference = turning ? cs_main::obj_player : cs_main::camera_rig()->self();
+        const vec3 way = angle_axis(-reference.euler().y, world_up) * normalized(flattened(direction));
+        const float aside = turning ? 0.15f : octant;
+        hold("w", way.z > (turning ? 0.85f : octant));
+        hold("s", !turning && way.z < -octant);
+        hold("d", way.x > aside || (turning && way.z < 0 && way.x >= 0));
+        hold("a", way.x < -aside || (turning && way.z < 0 && way.x < 0));
+        hold("left shift", run);
+    }
+
+    void release() {
+        while (!held_.empty()) hold(*held_.begin(), false);
+    }
+
+private:
+    void hold(std::string name, bool down) {
+        if (down ? held_.insert(name).second : held_.erase(name) > 0) input::post(input::key_event{name, down});
+    }
+
+    std::set<std::string> held_;
+};
+
+ref<cs_body> player() {
+    if (!cs_main::body()) throw data_error("there is no player");
+    return cs_main::body();
+}
+
+vec3 offset_to(vec3 point) {
+    return flattened(point - cs_main::obj_player.position());
+}
+
+bool offered(object target) {
+    const object point = cs_main::action_trigger;
+    return point && (point.is_within(target) || (target.is_within(point.parent()) && point.name() == "pf_item_obtain"));
+}
+
+bool within_reach(object target) {
+    return offered(target) || player()->f_check_bench(false) == target;
+}
+
+vec3 next_waypoint(vec3 goal) {
+    for (const vec3 corner : find_path(cs_main::obj_player.position(), goal)) {
+        if (length(offset_to(corner)) > corner_cut) return corner;
+    }
+    return goal;
+}
+
+// A door in the way is opened, as anybody would.
+bool open_door_ahead() {
+    const object door = cs_main::action_trigger.parent();
+    if (door.name() != "obj_door") return false;
+    input::post(input::key_event{"e", true});
+    advance(2);
+    input::post(input::key_event{"e", false});
+    advance(patience / 3);
+    return true;
+}
+
+void walk(arguments& line) {
+    const object target = line.target();
+    movement_keys keys;
+    vec3 last_place = player()->self().position();
+    int doors_tried = 0;
+    for (int frame = 1; !within_reach(target); ++frame) {
+        const float left = length(offset_to(target.position()));
+        if (left < arrived && !target.get<collider>()) break;
+        const vec3 way = offset_to(next_waypoint(target.position()));
+        keys.head(way, left > worth_running && length(way) > 2);
+        advance();
+        if (frame % patience != 0) continue;
+
+        const vec3 place = cs_main::obj_player.position();
+        if (distance(place, std::exchange(last_place, place)) > arrived && frame < 100 * patience) continue;
+        if (++doors_tried <= 3 && open_door_ahead()) continue;
+        if (left < 1.5f && !target.get<collider>()) break;  // it is inside something
+        throw data_error(fmt::format("stuck at {}, {:.1f} m from {}", to_json(place).dump(), left, target.path()));
+    }
+    keys.release();
+    advance(patience / 6);
+}
+
+bool has_room(vec3 feet) {
+    return overlap_sphere(feet + world_up * 0.6f, 0.43f, {player_mask, false}).empty();
+}
+
+// Tries ever wider rings round the object, its front first, for a place from which it can be used.
+void place(arguments& line) {
+    const object target = line.target(), body = player()->self();
+    const auto stand_at = [&](vec3 feet) {
+        const vec3 way = flattened(target.position() - feet);
+        body.set_pose(feet, look_rotation(length(way) > 0.01f ? way : flattened(target.forward())));
+        cs_main::camera_rig()->f_cam_start();
+        advance(3);
+    };
+    if (!target.get_in_children<collider>()) return stand_at(target.position());
+
+    std::optional<vec3> first_free;
+    for (const float radius : {0.7f, 0.45f, 1.0f, 1.3f, 1.7f}) {
+        for (const float turn : {0, 45, -45, 90, -90, 135, -135, 180}) {
+            const vec3 above =
+                target.position() + angle_axis(target.euler().y + turn, world_up) * vec3{0, 0.3f, radius};
+            const auto floor = raycast(above, -world_up, 3, {player_mask, false});
+            if (!floor || !has_room(floor->point)) continue;
+            stand_at(floor->point);
+            if (within_reach(target)) return;
+            first_free = first_free.value_or(floor->point);
+        }
+    }
+    if (!first_free) throw data_error(fmt::format("there is no room round {}", target.path()));
+    stand_at(*first_free);
+}
+
+const command walking{"walk", walk};
+const command placing{"place", place};
+
+}  // namespace
+}  // namespace talvik::play
