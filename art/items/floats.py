@@ -55,7 +55,7 @@ def double_swim_ring():
     )
 
 
-@item("dolphin_float", "pf_dolphin", pose=(-20, 60, 0))
+@item("dolphin_float", "pf_dolphin", pose=(-20, 60, 0), **afloat(150, "box_collider", size=[0.9, 0.44, 1.6]))
 def dolphin_float():
     profile = [
         (0, -92),
@@ -82,16 +82,17 @@ def dolphin_float():
         eyes(0, 2.6).turn(y=65).move(17.5, 6, 60).mirror(),
         bead((1, 2, 3.4), "pink").move(21.2, -1, 55).mirror(),
         seat("trigger_dolphin", -0.1, 1.7),
+        splashes(),
     )
 
 
-@item("beach_ball", "pf_ball", pose=(20, 0, 20))
+@item("beach_ball", "pf_ball", pose=(20, 0, 20), **ball_afloat())
 def beach_ball():
     panels = gores(arc(BALL_RADIUS, -90, 90, 8), ("red", "white", "yellow", "white", "blue", "white"), 6, 3)
     return panels, cylinder(2.6, 0.5, "white", 8).move(y=BALL_RADIUS - 0.4).mirror("y")
 
 
-@item("football", "pf_football")
+@item("football", "pf_football", **ball_afloat())
 def football():
     golden = (1 + 5**0.5) / 2
     corners = [np.roll((0, a, b * golden), shift) for a in (-1, 1) for b in (-1, 1) for shift in range(3)]
