@@ -22,7 +22,7 @@ UPPER_ARM, FOREARM, PALM = 0.255, 0.22, 0.078  # m
 FINGER_JOINT = 0.036  # m from a knuckle to the finger's second bone
 LEG_X, HIP_Y, KNEE_Y, ANKLE_Y = 0.076, 0.85, 0.47, 0.075  # m
 HEAD = (0, 1.41, -0.03)
-MOUTH = (0, 1.412, 0.082)
+MOUTH = (0, 1.408, 0.089)
 SEAT_DEPTH = 0.085  # m from the thigh joints down to the seat, when she sits
 
 UP = (0, 0, 0)

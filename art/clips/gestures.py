@@ -31,7 +31,7 @@ RIM = (-0.05, 0.11, 0.04)
 
 
 def sipping(tilt, gap=0.0):
-    return brought(grips.CUP, RIM, np.add(skeleton.MOUTH, (0, -0.005 - gap, 0.004 + gap)), (-tilt, -18, 0), RAISED_ELBOW)
+    return brought(grips.CUP, RIM, np.add(skeleton.MOUTH, (0, -0.014 - gap, 0.004 + gap)), (-tilt, -18, 0), RAISED_ELBOW)
 
 
 gesture("DrinkCup", {0: grips.CUP, 0.5: sipping(15, 0.02), 0.75: sipping(45), 1.1: sipping(55), 1.35: sipping(15, 0.03), 1.8: grips.CUP})

@@ -24,7 +24,7 @@ def numbered(count, poses):
 
 strip("Holds", numbered(14, {
     1: both(arm((0.2, 1.0, 0.17), (0.35, 0.1, 1), (-1, 0, 0.3), HOLDING, OUTWARD),
-            arm((0.15, 1.06, 0.29), (-0.7, 0.1, 0.7), (-0.7, 0, -0.7), CUPPED, OUTWARD)),  # pillow
+            arm((0.215, 1.06, 0.29), (-0.55, 0.1, 0.8), (-0.8, 0, -0.55), CUPPED, OUTWARD)),  # pillow
     2: both(arm((0.077, 1.1, 0.2), (0.1, 0.12, 1), (-0.3, 1, -0.1), CUPPED, AT_HER_SIDE)),  # book
     3: both(grips.UNDER_PLATE),
     4: one(arm((0.1, 1.12, 0.19), (-0.6, 0.1, 0.8), (-0.15, 0.85, -0.3), CUPPED, AT_HER_SIDE)),  # phone

@@ -12,7 +12,7 @@ protected:
     movement_test() { posed->set_controller("controllers/body"); }
 
     vec3 at(std::string_view bone) const { return body.find_deep(bone).position(); }
-    vec3 lips() const { return body.find_deep("head").to_world({0, 0.002f, 0.112f}); }
+    vec3 lips() const { return body.find_deep("head").to_world({0, -0.002f, 0.119f}); }
 
     void show(const std::string& state, float time = 0, int layer = anim_layer::body) const {
         posed->play("metarig|" + state, layer, time);

@@ -1,3 +1,4 @@
+#include "appearance/cs_clothes.h"
 #include "platform/animation/animator.h"
 #include "platform/core/log.h"
 #include "platform/render/lights.h"
@@ -5,6 +6,7 @@
 #include "platform/scene/loop.h"
 #include "platform/scene/spawn.h"
 #include "sheet/sheet.h"
+#include "state/cs_main.h"
 
 namespace talvik::sheet {
 namespace {
@@ -32,6 +34,14 @@ void put_on(object wearer, const json& worn) {
     }
     const object garment = spawn_described(description);
     for (const ref<mesh_renderer>& cloth : garment.get_all_in_children<mesh_renderer>()) cloth->bind_to(wearer);
+}
+
+void put_in_hand(object subject, const std::string& id) {
+    const auto clothes = subject.get<cs_clothes>();
+    if (id.empty() || !clothes) return;
+    cs_main::f_load_xml();
+    clothes->f_initialize();
+    clothes->f_change_hold(id);
 }
 
 void hold_pose(object subject, const std::vector<clip_pose>& clips) {
@@ -83,6 +93,7 @@ image draw_cell(const cell& wanted, const options& chosen, ivec2 size) {
     const ref<camera> eye = set_up_view(chosen);
     const object subject = spawn_described(described(wanted.object));
     for (const json& worn : wanted.wear) put_on(subject, worn);
+    put_in_hand(subject, wanted.hold);
     hold_pose(subject, wanted.clips);
 
     const bounds box = everything_drawn();

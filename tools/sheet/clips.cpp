@@ -5,8 +5,9 @@ namespace talvik::sheet {
 namespace {
 
 constexpr std::string_view dressed_body = R"({
-    "object": {"template": "cast/body",
-               "overrides": {"mesh_body": {"mesh_renderer": {"morphs": {"5": 100, "10": 100, "11": 100}}}}},
+    "object": {"cs_clothes": {}, "children": [{
+        "template": "cast/body", "animator": {"controller": "controllers/body"},
+        "overrides": {"mesh_body": {"mesh_renderer": {"morphs": {"5": 100, "10": 100, "11": 100}}}}}]},
     "wear": ["clothes/pf_60004", "clothes/pf_80002", "clothes/pf_72007",
              {"template": "hair/pf_hair_short", "bone": "head", "position": [0, 0.09, 0.045]}]})";
 
@@ -28,8 +29,15 @@ std::vector<cell> clip_cells(const std::vector<std::string>& strips, int frames,
     from_json(json::parse(dressed_body), framing, context);
     std::vector<cell> cells;
     for (const std::string& strip : strips) {
-        framing.clips.clear();
-        for (const std::string& name : split(strip, '+')) framing.clips.push_back(on_its_layer(name));
+        framing.hold.clear();
+        framing.clips = {on_its_layer("AAAIdle")};
+        for (const std::string& name : split(strip, '+')) {
+            if (parse_int(name)) {
+                framing.hold = name;
+            } else {
+                framing.clips.push_back(on_its_layer(name));
+            }
+        }
         for (int frame = 0; frame < frames; ++frame) {
             framing.clips.back().time = static_cast<float>(frame) / static_cast<float>(std::max(frames - 1, 1));
             framing.label = fmt::format("{} {:.2f}", strip, framing.clips.back().time);

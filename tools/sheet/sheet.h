@@ -34,13 +34,14 @@ struct cell {
     std::string label;
     json object;
     std::vector<json> wear;
+    std::string hold;  // an item's id, for an object that has `cs_clothes`
     std::vector<clip_pose> clips;
     float yaw = 25;    // degrees round the subject; 0 is its front
     float pitch = 12;  // degrees above it
     std::optional<vec3> at;
     std::optional<float> height;  // m that the picture spans
     std::optional<int> frames;
-    TALVIK_RECORD(label, object, wear, clips, yaw, pitch, at, height, frames);
+    TALVIK_RECORD(label, object, wear, hold, clips, yaw, pitch, at, height, frames);
 };
 
 // Lays pictures out in rows, each with its label.
@@ -67,7 +68,8 @@ private:
 // A sky as the options have it, and a camera.
 ref<camera> set_up_view(const options& chosen);
 
-// Each strip is a state of the body's controller, or several joined by "+", of which the last one runs.
+// Each strip is a state of the body's controller, or several joined by "+", of which the last one runs. An item's
+// id among them is put in her hand.
 std::vector<cell> clip_cells(const std::vector<std::string>& strips, int frames, cell framing);
 void draw_cells(const std::vector<cell>& cells, const options& chosen, float aspect);
 // Each camera is "x,y,z,pitch,yaw" and, if wanted, a field of view.
