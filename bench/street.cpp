@@ -9,6 +9,7 @@
 #include "platform/render/sky.h"
 #include "platform/scene/loop.h"
 #include "platform/scene/spawn.h"
+#include "platform/storage/files.h"
 
 namespace talvik {
 namespace {
@@ -20,12 +21,13 @@ constexpr vec2 places[] = {{0, 3.3f}, {1.1f, 3.8f}, {-1.4f, 6}, {1.5f, 8}, {-0.8
 
 void add_walker(vec2 place) {
     const object body = spawn("cast/body", flattened(camera_spot) + vec3{place.x, 0, place.y}, from_euler(0, 180, 0));
-    for (const char* garment : {"clothes/pf_60004", "clothes/pf_80002", "clothes/pf_72007"}) {
-        spawn(garment, body).get_in_children<mesh_renderer>()->bind_to(body.child("metarig"));
-    }
-    spawn("hair/pf_hair_long", body.find_deep("head")).set_local_position(hair_offset);
     const ref<animator> legs = body.add<animator>([](animator& added) { added.set_controller("controllers/body"); });
     legs->play("metarig|Walk");
+    for (const int tuck_in : {5, 10, 11}) body.get_in_children<mesh_renderer>()->set_morph_weight(tuck_in, 100);
+    for (const char* garment : {"clothes/pf_60004", "clothes/pf_80002", "clothes/pf_72007"}) {
+        spawn(garment).get_in_children<mesh_renderer>()->bind_to(body);
+    }
+    spawn("hair/pf_hair_long", body.find_deep("head")).set_local_position(hair_offset);
 }
 
 void build_street() {
@@ -51,7 +53,8 @@ void street(benchmark::State& state) {
     };
     for (int warming = 0; warming < 3; ++warming) next_picture();
     for ([[maybe_unused]] auto each : state) next_picture();
-    state.counters["triangles"] = figures.triangles;
+    if (getenv("XO")) (void)write_file(getenv("XO"), capture_screen().to_png());
+ state.counters["triangles"] = figures.triangles;
     state.counters["draws"] = figures.draws;
     reset_scene();
 }

@@ -59,14 +59,23 @@ std::vector<const camera*> cameras_on_screen() {
     return cameras;
 }
 
+const gl::target& smoothed(const gl::target& jagged) {
+    static gl::target smooth;
+    smooth.require({.size = jagged.size(), .has_depth = false});
+    smooth_edges(jagged, smooth);
+    return smooth;
+}
+
 const gl::target& draw_screen() {
     static canvas screen;
     gl::delete_unused();
     gl::figures = {};
     const scenery scene = survey_scenery();
-    screen.begin(input::screen_size(), quality.anti_aliasing);
+    // In software, samples would more than double the time of a picture.
+    const bool filter_edges = gl::device().software && quality.anti_aliasing > 1;
+    screen.begin(input::screen_size(), filter_edges ? 0 : quality.anti_aliasing);
     for (const camera* eye : cameras_on_screen()) screen.draw(scene, *eye, eye->viewport);
-    const gl::target& finished = screen.finish();
+    const gl::target& finished = filter_edges ? smoothed(screen.finish()) : screen.finish();
 
     const vec2 size{input::screen_size()};
     mat4 to_clip = glm::ortho(0.0f, size.x, 0.0f, size.y);

@@ -8,7 +8,7 @@
 namespace talvik {
 
 struct quality_settings {
-    int anti_aliasing = 0;  // samples; clamped to what the device has
+    int anti_aliasing = 0;  // samples, clamped to what the device has; software OpenGL filters edges instead
     bool vertical_sync = true;
     bool shadows = true;  // false overrules every light
 };

@@ -38,6 +38,15 @@ void upload_changes(texture_data& data) {
                     premultiplied_rows(data.picture, first, end).data());
 }
 
+// Software OpenGL sorts triangles on this thread and fills them in on others, which start only when it is flushed.
+void keep_threads_busy(size_t triangles) {
+    constexpr size_t triangles_per_flush = 10000;
+    static size_t unflushed = 0;
+    if (!device().software || (unflushed += triangles) < triangles_per_flush) return;
+    unflushed = 0;
+    glFlush();
+}
+
 GLuint make_sampler(wrap edges, bool mipmaps) {
     const GLint between_mipmaps = device().software ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR;
     GLuint sampler = 0;
@@ -100,6 +109,7 @@ void draw_indexed(size_t first_index, size_t index_count) {
                    reinterpret_cast<const void*>(first_index * sizeof(uint32_t)));
     figures.triangles += static_cast<int>(index_count / 3);
     ++figures.draws;
+    keep_threads_busy(index_count / 3);
 }
 
 void draw_full_view() {

@@ -56,8 +56,10 @@ void draw_view(const scenery& scene, const view& seen, const gl::target& canvas)
     const surface_lighting lighting{.shadows = light.shadows, .lamps = static_cast<int>(uniforms.fog.w)};
 
     list.begin(scene);
-    camera_draws draws = list.add_visible(seen);
-    if (light.shadows) shadows.plan(scene, seen, light.to_sun, list);
+    light_reach reach{.lamps = lamp_boxes(uniforms)};
+    if (light.shadows) reach.moving_shadows = shadows.choose_casters(scene, seen, light.to_sun);
+    camera_draws draws = list.add_visible(seen, reach);
+    if (light.shadows) shadows.plan(seen, light.to_sun, list);
     list.upload();
     if (light.shadows) shadows.draw(list, uniforms);
 

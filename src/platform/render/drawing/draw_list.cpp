@@ -7,9 +7,13 @@ namespace {
 
 // In pixels.
 constexpr float scenery_error = 1;
-constexpr float character_error = 0.45f;  // clothes lie only millimetres above one another
+constexpr float character_error = 0.7f;  // clothes lie only millimetres above one another
 constexpr float smallest_drawn = 2.5f;
-constexpr float outline_range = 0.012f;  // m to a pixel; what is drawn smaller than that goes without a line
+
+
+// In metres to a pixel: what is drawn smaller goes without.
+constexpr float outline_range = 0.008f;
+constexpr float soft_shadow_range = 0.014f;
 
 // Calls `visit(part, piece, box in the world)`.
 void for_each_piece(const drawn_state& state, const frustum& volume, auto&& visit) {
@@ -24,6 +28,12 @@ void for_each_piece(const drawn_state& state, const frustum& volume, auto&& visi
 
 bool is_character(mesh_renderer& renderer, int part) {
     return renderer.drawn().mesh->deforms() || renderer.material_at(part).outline > 0;
+}
+
+bool touches_any(const bounds& box, std::span<const bounds> others) {
+    return std::ranges::any_of(others, [&](const bounds& other) {
+        return glm::all(glm::lessThanEqual(glm::max(box.low, other.low), glm::min(box.high, other.high)));
+    });
 }
 
 unsigned own_buffer(prepared_part& part) {
@@ -47,7 +57,7 @@ draw_list::item draw_list::make_item(mesh_renderer& renderer, int part, const de
               .indices = level.indices};
     if (state.mesh->deforms()) {
         made.key.vertices = posed_.buffer();
-        made.first_vertex = posed_.require(renderer, part, level.vertex_count);
+        made.first_vertex = posed_.require(renderer, part, level);
     } else if (!state.pool_starts.empty()) {
         made.key.vertices = scene_->pool;
         made.first_vertex = state.pool_starts[part];
@@ -80,7 +90,7 @@ std::vector<draw_call> draw_list::merge(std::span<const item> items) {
     return calls;
 }
 
-camera_draws draw_list::add_visible(const view& seen) {
+camera_draws draw_list::add_visible(const view& seen, const light_reach& reach) {
     const frustum volume{seen.to_clip};
     std::vector<item> solid, see_through;
     for (mesh_renderer* renderer : scene_->renderers) {
@@ -93,6 +103,9 @@ camera_draws draw_list::add_visible(const view& seen) {
             const float detail = renderer->material_at(part).detail;
             item made = make_item(*renderer, part, piece.level_for(error / (state.scale * detail)));
             made.distance = away;
+            made.key.soft_shadows = !made.key.character && pixel < soft_shadow_range;
+            made.key.moving_shadows = !made.key.character && touches_any(box, reach.moving_shadows);
+            made.key.lamps = touches_any(box, reach.lamps);
             (made.key.surface->see_through() ? see_through : solid).push_back(made);
         });
     }

@@ -16,6 +16,10 @@ struct draw_key {
     const mat4* matrix = nullptr;  // none for vertices in world space
     bool mirrored = false;
     bool character = false;  // lit more gently, and never by its own shadow
+    // Each of these costs time on every pixel, so only the triangles that need it get it.
+    bool soft_shadows = false;
+    bool moving_shadows = false;
+    bool lamps = false;
 };
 
 struct draw_call {
@@ -23,6 +27,12 @@ struct draw_call {
     size_t first_index = 0;
     size_t index_count = 0;
     float distance = 0;  // m, of its nearest piece
+};
+
+// Where the costlier kinds of light can fall.
+struct light_reach {
+    std::vector<bounds> moving_shadows;
+    std::vector<bounds> lamps;
 };
 
 // What a camera sees.
@@ -37,7 +47,7 @@ struct camera_draws {
 class draw_list {
 public:
     void begin(const scenery& scene);
-    camera_draws add_visible(const view& seen);
+    camera_draws add_visible(const view& seen, const light_reach& reach);
     // `allowed_error` is in metres.
     std::vector<draw_call> add_casters(std::span<mesh_renderer* const> casters, const frustum& lit, float allowed_error);
     // After the last `add_`.

@@ -42,7 +42,8 @@ void posed_vertices::clear() {
     posed_.clear();
 }
 
-uint32_t posed_vertices::require(mesh_renderer& renderer, int part, uint32_t count) {
+uint32_t posed_vertices::require(mesh_renderer& renderer, int part, const detail_level& level) {
+    const uint32_t count = level.vertex_count;
     const prepared_part& source = renderer.drawn().mesh->parts[part];
     range& known = posed_[&source][&renderer];
     if (known.count >= count) return known.start;
@@ -50,6 +51,10 @@ uint32_t posed_vertices::require(mesh_renderer& renderer, int part, uint32_t cou
     vertices_.insert(vertices_.end(), source.vertices.begin(), source.vertices.begin() + count);
     const std::span<mesh_vertex> added = std::span{vertices_}.last(count);
     apply_morphs(added, source, renderer.morph_weights());
+    // Simplifying shrinks a garment, and the body would show through.
+    if (renderer.skeleton()) {
+        for (mesh_vertex& vertex : added) vertex.position += vertex.normal * level.error;
+    }
     move_to_world(added, source, renderer.drawn());
     return known.start;
 }

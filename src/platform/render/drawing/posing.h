@@ -11,8 +11,8 @@ namespace talvik {
 class posed_vertices {
 public:
     void clear();
-    // Where the part's first `count` vertices start.
-    uint32_t require(mesh_renderer& renderer, int part, uint32_t count);
+    // Where the vertices of that level start.
+    uint32_t require(mesh_renderer& renderer, int part, const detail_level& level);
     // After the last `require`.
     void upload();
     unsigned buffer();

@@ -26,30 +26,29 @@ std::vector<mesh_vertex> interleave(const mesh_part& part, const bounds& whole) 
     return vertices;
 }
 
-void add_pieces(prepared_part& part, std::span<triangle> triangles, bool may_cut) {
+void add_pieces(prepared_part& part, std::span<triangle> triangles) {
     bounds box;
     for (const triangle& corners : triangles) {
         for (const uint32_t corner : corners) box.add(part.vertices[corner].position);
     }
     const vec3 size = box.size();
     const int axis = size.x >= std::max(size.y, size.z) ? 0 : size.z >= size.y ? 2 : 1;
-    if (!may_cut || size[axis] <= piece_width || triangles.size() <= piece_triangles) {
-        std::vector<uint32_t> indices;
-        for (const triangle& corners : triangles) indices.insert(indices.end(), corners.begin(), corners.end());
+    if (size[axis] <= piece_width || triangles.size() <= piece_triangles) {
+        std::vector<uint32_t> indices; for (const triangle& corners : triangles) indices.insert(indices.end(), corners.begin(), corners.end());
         part.pieces.push_back({box, detail_levels(part.vertices, indices, length(size) > piece_width / 2)});
         return;
     }
     const size_t half = triangles.size() / 2;
     std::ranges::nth_element(triangles, triangles.begin() + static_cast<ptrdiff_t>(half), {},
                              [&](const triangle& corners) { return part.vertices[corners[0]].position[axis]; });
-    add_pieces(part, triangles.first(half), may_cut);
-    add_pieces(part, triangles.subspan(half), may_cut);
+    add_pieces(part, triangles.first(half));
+    add_pieces(part, triangles.subspan(half));
 }
 
 // A straight skirt needs its rings only once the knee bends. So the simplifier is shown a skin whose bones have each
 // been pulled another way, in which a change of weights is a change of shape.
-void pull_bones_apart(std::vector<mesh_vertex>& vertices, const mesh_part& source) {
-    constexpr float pull = 0.12f;  // m
+std::vector<mesh_vertex> with_bones_apart(std::vector<mesh_vertex> vertices, const mesh_part& source) {
+    constexpr float pull = 0.08f;  // m
     for (size_t i = 0; i < source.joints.size(); ++i) {
         for (int influence = 0; influence < 4; ++influence) {
             const float angle = 2.4f * source.joints[i][influence];  // radians; no two joints come out alike
@@ -57,6 +56,7 @@ void pull_bones_apart(std::vector<mesh_vertex>& vertices, const mesh_part& sourc
             vertices[i].position += way * pull * source.weights[i][influence];
         }
     }
+    return vertices;
 }
 
 // Puts the vertices of coarse levels first, so that a far mesh is posed in a fraction of the time.
@@ -93,20 +93,28 @@ void add_to_joint_boxes(const prepared_part& part, std::vector<bounds>& boxes) {
     }
 }
 
+void build_rigid(prepared_part& part, const mesh_part& source) {
+    std::vector<triangle> triangles;
+    for (size_t i = 0; i + 2 < source.indices.size(); i += 3) {
+        triangles.push_back({source.indices[i], source.indices[i + 1], source.indices[i + 2]});
+    }
+    add_pieces(part, triangles);
+}
+
+void build_deforming(prepared_part& part, const mesh_part& source) {
+    mesh_piece& piece = part.pieces.emplace_back();
+    for (const vec3& position : source.positions) piece.box.add(position);
+    piece.levels = detail_levels(with_bones_apart(part.vertices, source), source.indices, false);
+    order_for_posing(part, source);
+}
+
 void build(prepared_mesh& mesh) {
     mesh.joint_boxes.resize(mesh.source->joint_names.size());
     for (const mesh_part& source : mesh.source->parts) {
         prepared_part& part = mesh.parts.emplace_back();
         part.vertices = interleave(source, mesh.source->box);
-        std::vector<triangle> triangles;
-        for (size_t i = 0; i + 2 < source.indices.size(); i += 3) {
-            triangles.push_back({source.indices[i], source.indices[i + 1], source.indices[i + 2]});
-        }
-        if (triangles.empty()) continue;
-        pull_bones_apart(part.vertices, source);
-        add_pieces(part, triangles, !mesh.deforms());
-        for (size_t i = 0; i < source.joints.size(); ++i) part.vertices[i].position = source.positions[i];
-        if (mesh.deforms()) order_for_posing(part, source);
+        if (source.indices.empty()) continue;
+        mesh.deforms() ? build_deforming(part, source) : build_rigid(part, source);
         add_to_joint_boxes(part, mesh.joint_boxes);
         mesh.vertex_count += part.vertices.size();
     }

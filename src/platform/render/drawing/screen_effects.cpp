@@ -44,6 +44,24 @@ void main() {
 }
 )";
 
+// Finds which way an edge runs from the brightness at the pixel's corners, and blends along it. `amount.xy` is a texel.
+constexpr std::string_view edge_shader = R"(
+in vec2 uv;
+out vec4 result;
+
+float brightness(float x, float y) {
+    return dot(texture(main_picture, uv + amount.xy * vec2(x, y)).rgb, vec3(0.3, 0.55, 0.15));
+}
+
+void main() {
+    float rising = brightness(0.5, 0.5) - brightness(-0.5, -0.5);
+    float falling = brightness(0.5, -0.5) - brightness(-0.5, 0.5);
+    vec2 along = vec2(rising - falling, -rising - falling);
+    vec2 step = along * (0.6 / max(length(along), 0.1)) * amount.xy;
+    result = 0.5 * (texture(main_picture, uv + step) + texture(main_picture, uv - step));
+}
+)";
+
 constexpr int blurred_height = 180;  // pixels, so that the blur looks the same on every screen
 
 void filter(gl::program& shader, const gl::target& source, vec4 amount) {
@@ -87,6 +105,12 @@ void apply_screen_effects(const view& seen, const gl::target& canvas) {
     glEnable(GL_SCISSOR_TEST);
     glScissor(seen.area.x, seen.area.y, seen.area.z, seen.area.w);
     filter(gray, source, vec4{seen.eye.grayscale ? 1.0f : 0.0f});
+}
+
+void smooth_edges(const gl::target& jagged, const gl::target& smooth) {
+    static gl::program edges{fragment_prelude, vertex_shader, edge_shader};
+    smooth.bind();
+    filter(edges, jagged, {1.0f / vec2{jagged.size()}, 0, 0});
 }
 
 }  // namespace talvik

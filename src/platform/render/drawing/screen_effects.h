@@ -8,4 +8,7 @@ namespace talvik {
 // The camera's blur and grayscale, if it has any, over its area of `canvas`.
 void apply_screen_effects(const view& seen, const gl::target& canvas);
 
+// Anti-aliasing after the fact, at a fraction of the price of samples. Leaves `smooth` bound.
+void smooth_edges(const gl::target& jagged, const gl::target& smooth);
+
 }  // namespace talvik

@@ -16,11 +16,26 @@ constexpr float near_radius = 11;     // m
 constexpr float near_lead = 9;        // m ahead of the camera
 constexpr float depth_reach = 160;    // m toward the sun and away from it
 constexpr float caster_error = 0.5f;  // texels
+constexpr float smallest_near_radius = 2;  // m
+constexpr float moving_caster_error = 0.017f;  // m
+constexpr float longest_drop = 3;  // m below a moving thing on which its shadow is sure to show
 constexpr float sun_slack = 0.5f;     // degrees
 
 gl::target_format map_format(int in_software, int in_hardware) {
     const int size = gl::device().software ? in_software : std::min(in_hardware, gl::device().max_texture_size);
     return {.size = ivec2{size}, .has_color = false};
+}
+
+bounds box_round(std::span<mesh_renderer* const> casters) {
+    bounds all;
+    for (mesh_renderer* caster : casters) all.add(caster->drawn().box);
+    return all;
+}
+
+bounds with_shadow(bounds box, vec3 to_sun) {
+    const vec3 fall = to_sun * ((box.size().y + longest_drop) / -to_sun.y);
+    box.add({box.low + fall, box.high + fall});
+    return box;
 }
 
 uint64_t fingerprint(std::span<mesh_renderer* const> casters) {
@@ -50,6 +65,9 @@ void sun_shadows::map::draw(const draw_list& list) {
     depths.bind();
     glDepthMask(true);
     glClear(GL_DEPTH_BUFFER_BIT);
+    // The rim stays clear, and so all that lies beyond the map is lit.
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(1, 1, depths.size().x - 2, depths.size().y - 2);
     bind_uniforms({.to_clip = to_clip});
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1, 1);
@@ -57,45 +75,59 @@ void sun_shadows::map::draw(const draw_list& list) {
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
-void sun_shadows::plan_far(std::span<mesh_renderer* const> casters, const view& seen, vec3 to_sun, draw_list& list) {
+void sun_shadows::plan_far(const view& seen, vec3 to_sun, draw_list& list) {
     // From high up, the ground that is looked at lies further off.
     const vec3 wanted = seen.position + seen.forward() * std::max(far_lead, seen.position.y * 1.5f);
-    const uint64_t content = fingerprint(casters);
+    const uint64_t content = fingerprint(settled_);
     const bool in_reach = far_holds_all_ || distance(wanted, far_.center) < far_slack;
     if (in_reach && content == far_content_ && angle_between(to_sun, far_to_sun_) < sun_slack) return;
     far_content_ = content;
     far_to_sun_ = to_sun;
 
-    bounds all;
-    for (mesh_renderer* caster : casters) all.add(caster->drawn().box);
+    const bounds all = box_round(settled_);
     const float whole_radius = length(all.size()) * 0.6f;  // with room for the rim, where shadows fade
     far_holds_all_ = !all.empty() && whole_radius < far_radius;
     far_.place(far_holds_all_ ? all.center() : wanted, std::clamp(whole_radius, smallest_radius, far_radius), to_sun);
-    far_.casters = list.add_casters(casters, frustum{far_.to_clip}, far_.texel * caster_error);
+    far_.casters = list.add_casters(settled_, frustum{far_.to_clip}, far_.texel * caster_error);
     far_.stale = true;
 }
 
-void sun_shadows::plan(const scenery& scene, const view& seen, vec3 to_sun, draw_list& list) {
-    far_.depths.require(map_format(3072, 4096));
-    near_.depths.require(map_format(1024, 2048));
-    std::vector<mesh_renderer*> settled, moving;
+// The map is no larger than its casters need, in a few sizes, so that it seldom changes.
+void sun_shadows::plan_near(const view& seen, vec3 to_sun, draw_list& list) {
+    const bounds all = box_round(moving_);
+    const float needed = length(all.size()) / 2;
+    const bool holds_all = !all.empty() && needed < near_radius;
+    float radius = near_radius;
+    while (holds_all && radius / 2 > std::max(needed, smallest_near_radius)) radius /= 2;
+    near_.place(holds_all ? all.center() : seen.position + seen.forward() * near_lead, radius, to_sun);
+    near_.casters = list.add_casters(moving_, frustum{near_.to_clip}, moving_caster_error);
+    near_.stale = true;
+}
+
+std::vector<bounds> sun_shadows::choose_casters(const scenery& scene, const view& seen, vec3 to_sun) {
+    settled_.clear();
+    moving_.clear();
+    std::vector<bounds> falls;
+    const frustum volume{seen.to_clip};
     for (mesh_renderer* renderer : scene.renderers) {
         if (!renderer->casts_shadows || !seen.shows(renderer->self())) continue;
-        (renderer->drawn().settled ? settled : moving).push_back(renderer);
+        if (renderer->drawn().settled) {
+            settled_.push_back(renderer);
+        } else if (const bounds& box = renderer->drawn().box; seen.distance_to(box) < near_lead + near_radius) {
+            const bounds fall = with_shadow(box, to_sun);
+            if (!volume.touches(fall)) continue;
+            moving_.push_back(renderer);
+            falls.push_back(fall);
+        }
     }
-    plan_far(settled, seen, to_sun, list);
+    return falls;
+}
 
-    // Only those whose shadow can fall into the picture.
-    const frustum volume{seen.to_clip};
-    std::erase_if(moving, [&](mesh_renderer* caster) {
-        bounds reach = caster->drawn().box;
-        const vec3 fall = to_sun * ((reach.size().y + 2) / -to_sun.y);
-        reach.add({reach.low + fall, reach.high + fall});
-        return !volume.touches(reach);
-    });
-    near_.place(seen.position + seen.forward() * near_lead, near_radius, to_sun);
-    near_.casters = list.add_casters(moving, frustum{near_.to_clip}, near_.texel * caster_error);
-    near_.stale = true;
+void sun_shadows::plan(const view& seen, vec3 to_sun, draw_list& list) {
+    far_.depths.require(map_format(3072, 4096));
+    near_.depths.require(map_format(1024, 2048));
+    plan_far(seen, to_sun, list);
+    plan_near(seen, to_sun, list);
 }
 
 void sun_shadows::draw(const draw_list& list, view_uniforms& uniforms) {

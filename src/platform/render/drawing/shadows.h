@@ -10,8 +10,10 @@ namespace talvik {
 // camera has wandered off. The near one holds what moves close to the camera, and is drawn for every picture.
 class sun_shadows {
 public:
+    // Finds what casts shadows, and gives the places where moving ones can fall.
+    std::vector<bounds> choose_casters(const scenery& scene, const view& seen, vec3 to_sun);
     // Places the maps, and adds what they need to the list.
-    void plan(const scenery& scene, const view& seen, vec3 to_sun, draw_list& list);
+    void plan(const view& seen, vec3 to_sun, draw_list& list);
     // After the list's upload. Leaves the maps bound as textures, and another target bound.
     void draw(const draw_list& list, view_uniforms& uniforms);
 
@@ -29,8 +31,10 @@ private:
         bool stale = true;
     };
 
-    void plan_far(std::span<mesh_renderer* const> casters, const view& seen, vec3 to_sun, draw_list& list);
+    void plan_far(const view& seen, vec3 to_sun, draw_list& list);
+    void plan_near(const view& seen, vec3 to_sun, draw_list& list);
 
+    std::vector<mesh_renderer*> settled_, moving_;
     map far_, near_;
     vec3 far_to_sun_;
     uint64_t far_content_ = 0;

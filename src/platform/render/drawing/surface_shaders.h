@@ -1,6 +1,6 @@
-// The shaders of meshes. Each use compiles only what it needs, by these switches, as software OpenGL runs both sides
-// of every branch: LAYERS (0..3), TOON, WATER, OUTLINE, CASTER, CHARACTER, SHADOWS, LAMPS, CUTOUT, BLENDED, WIND,
-// MOVED. Colours are lit as they are stored, in sRGB, which keeps the palette's colours exact in the sun.
+// The shaders of meshes. Software OpenGL runs both sides of every branch and pays dearly for each pixel, so all that
+// can be is worked out per vertex, and each use compiles only what it needs, by the switches in surfaces.cpp.
+// Colours are lit as they are stored, in sRGB, which keeps the palette's colours exact in the sun.
 #pragma once
 
 #include <string_view>
@@ -18,6 +18,21 @@ uniform vec4 traits;  // outline in m, emission, sway in m, and 0 for a surface 
 out vec4 tint;
 out vec2 uv;
 out vec3 place, normal, far_place, near_place;
+out vec3 ambient;
+out vec2 turned;  // how far the surface faces the light, and how much of a rim light it gets
+out float clearness;
+
+void set_light(vec3 facing, vec3 to_eye) {
+#if CHARACTER
+    // The light leans toward the camera, so that no face is ever half in the dark.
+    vec3 to_light = normalize(to_sun.xyz * vec3(1.0, 0.7, 1.0) + to_eye * 1.05);
+    turned = vec2(dot(facing, to_light), (1.0 - abs(dot(facing, to_eye))) * clamp(facing.y * 2.0 + 0.7, 0.0, 1.0));
+#else
+    // Shade is brighter and bluer from above, and warmer from below.
+    turned = vec2(dot(facing, to_sun.xyz), 0.0);
+    ambient = shade.rgb * (vec3(1.0, 0.98, 0.94) + vec3(0.0, 0.03, 0.08) * facing.y + 0.05 * turned.x);
+#endif
+}
 
 void main() {
     vec3 world = in_position, facing = in_normal.xyz;
@@ -26,7 +41,12 @@ void main() {
     facing = mat3(to_world) * facing;
 #endif
     facing *= inversesqrt(dot(facing, facing) + 1e-12);
-    vec3 at_rest = world;
+    vec3 at_rest = world, to_eye = eye.xyz - world;
+    float away = length(to_eye) + 1e-6;
+    to_eye /= away;
+#if TWO_SIDED && !WIND  // light passes through leaves, so both their faces take the same
+    if (dot(facing, to_eye) < -0.15) facing = -facing;
+#endif
 #if WIND
     float gust = sin(eye.w * 1.3 + (world.x + world.z) * 0.21) + 0.4 * sin(eye.w * 3.1 + world.x * 1.7 + world.y);
     float shiver = 0.35 * sin(eye.w * 2.3 + world.z * 1.3 + world.y * 0.9);
@@ -34,16 +54,17 @@ void main() {
 #endif
 #if OUTLINE
     // Never much thinner than a pixel, and set back so that it shows at silhouettes and not in every fold.
-    vec3 away = world - eye.xyz;
-    float thinnest = length(away) * to_sun.w * sun.w;
+    float thinnest = away * to_sun.w * sun.w;
     float width = clamp(traits.x, min(thinnest, 0.006), thinnest * 2.0);
-    world += (facing + normalize(away) * 1.5) * width;
+    world += (facing - to_eye * 1.5) * width;
 #endif
 #if SHADOWS
     vec3 lift = dot(facing, to_sun.xyz) < 0.0 ? -facing : facing;
     far_place = (to_far_shadows * vec4(at_rest + (lift * 1.6 + to_sun.xyz) * shadow_texels.x, 1.0)).xyz;
     near_place = (to_near_shadows * vec4(world + (lift + to_sun.xyz) * shadow_texels.y, 1.0)).xyz;
 #endif
+    set_light(facing, to_eye);
+    clearness = (1.0 - clamp((away - fog.x) * fog.y, 0.0, 1.0)) / (1.0 + away * fog.z);
     tint = in_tint * main_tint;
     uv = in_uv;
     place = world;
@@ -58,7 +79,9 @@ uniform sampler2DShadow far_shadows, near_shadows;
 uniform vec4 main_placing, second_placing, third_placing, second_tint, third_tint, traits;
 in vec4 tint;
 in vec2 uv;
-in vec3 place, normal, far_place, near_place;
+in vec3 place, normal, far_place, near_place, ambient;
+in vec2 turned;
+in float clearness;
 out vec4 result;
 
 // A soft step over `width` to either side of `edge`.
@@ -88,30 +111,34 @@ vec4 surface() {
 #endif
 #if CUTOUT
     if (paint.a < 0.5) discard;
+    paint.rgb /= max(paint.a, 0.5);
 #endif
 #if !BLENDED
-    paint = vec4(paint.rgb / max(paint.a, 0.004), 1.0);
+    paint.a = 1.0;
 #endif
     return paint;
 }
 
 #if SHADOWS
-// Fades a map's shadows out toward its rim.
-float within(vec3 spot, float lit) {
-    vec2 off_center = abs(spot.xy - 0.5);
-    return max(lit, band(max(off_center.x, off_center.y), 0.46, 0.035));
-}
-
+// SHADOWS is the number of samples.
 float sunshine() {
+#if SHADOWS == 1
+    float lit = texture(far_shadows, far_place);
+#else
     vec3 spread = vec3(0.55, 0.3, 0.0) * shadow_texels.z;
     float lit = texture(far_shadows, far_place + spread) + texture(far_shadows, far_place - spread);
-#if SHADOWS > 1
+#if SHADOWS == 4
     spread = vec3(-0.45, 0.85, 0.0) * shadow_texels.z;
-    lit = 0.5 * (lit + texture(far_shadows, far_place + spread) + texture(far_shadows, far_place - spread));
+    lit += texture(far_shadows, far_place + spread) + texture(far_shadows, far_place - spread);
 #endif
-    lit = within(far_place, smoothstep(0.1, 1.9, lit));
-#if !CHARACTER
-    lit = min(lit, within(near_place, texture(near_shadows, near_place)));
+    lit = smoothstep(0.05, 0.95, lit / float(SHADOWS));
+#endif
+    vec2 off_center = abs(far_place.xy - 0.5);
+    lit = max(lit, band(max(off_center.x, off_center.y), 0.46, 0.035));  // they fade toward the map's rim
+#if MOVING_SHADOWS
+    vec3 near_spread = vec3(0.5, 0.3, 0.0) * shadow_texels.w;
+    lit = min(lit, 0.5 * (texture(near_shadows, near_place + near_spread) +
+                          texture(near_shadows, near_place - near_spread)));
 #endif
     return lit;
 }
@@ -119,14 +146,14 @@ float sunshine() {
 float sunshine() { return 1.0; }
 #endif
 
-vec3 add_lamps(vec3 light, vec3 facing) {
+vec3 add_lamps(vec3 light) {
 #if LAMPS
     vec3 glow = vec3(0.0);
     for (int i = 0; i < LAMPS; ++i) {
         vec3 to_lamp = lamp_places[i].xyz - place;
         float squared = dot(to_lamp, to_lamp) + 1e-4;
         float reach = max(1.0 - squared * lamp_places[i].w, 0.0);
-        glow += lamp_colors[i].rgb * (reach * reach * (0.65 + 0.35 * dot(facing, to_lamp) * inversesqrt(squared)));
+        glow += lamp_colors[i].rgb * (reach * reach * (0.65 + 0.35 * dot(normal, to_lamp) * inversesqrt(squared)));
     }
     light += min(glow, 1.0) * max(1.2 - light, 0.0);
 #endif
@@ -134,27 +161,24 @@ vec3 add_lamps(vec3 light, vec3 facing) {
 }
 
 #if CHARACTER
-// The light leans toward the camera, so that no face is ever half in the dark, and shade is warm on skin.
-vec3 light_on(vec3 paint, vec3 facing, vec3 to_eye) {
-    float turned = band(dot(facing, normalize(to_sun.xyz * vec3(1.0, 0.6, 1.0) + to_eye * 1.15)), 0.38, 0.05);
+// Two tones, of which the darker is warm for the sake of skin.
+vec3 light_on(vec3 paint) {
     vec3 full = shade.rgb + sun.rgb * mix(0.55, 1.0, sunshine());
-    float rim = band(dot(facing, to_eye), 0.22, -0.08) * band(facing.y, 0.1, 0.3);
-    return full * (mix(vec3(0.86, 0.78, 0.83), vec3(1.0), turned) + 0.07 * rim);
+    return full * (mix(vec3(0.85, 0.77, 0.83), vec3(1.0), band(turned.x, 0.4, 0.06)) + 0.07 * band(turned.y, 0.7, 0.08));
 }
 #else
-// Two tones of sun over a shade that is brighter from above, warmer from below and richer in its own colour.
-vec3 light_on(vec3 paint, vec3 facing, vec3 to_eye) {
-    float turned = dot(facing, to_sun.xyz);
-    float lit = (0.68 * band(turned, 0.1, 0.07) + 0.32 * band(turned, 0.5, 0.09)) * sunshine();
-    vec3 around = shade.rgb * (vec3(1.0, 0.98, 0.94) + vec3(0.0, 0.03, 0.08) * facing.y + 0.05 * turned);
-    return around * mix(0.84 + 0.2 * paint, vec3(1.0), lit) + sun.rgb * lit;
+// Two tones of sun, over a shade that is richer in the surface's own colour.
+vec3 light_on(vec3 paint) {
+    float lit = (0.68 * band(turned.x, 0.12, 0.08) + 0.32 * band(turned.x, 0.5, 0.09)) * sunshine();
+    return ambient * mix(0.84 + 0.2 * paint, vec3(1.0), lit) + sun.rgb * lit;
 }
 #endif
 
 #if WATER
 // `second_picture` holds smooth noise. Two sheets of it drift across each other: pale lines run where they are level,
 // and glints flash where both peak.
-vec4 water(vec4 paint, vec3 to_eye, float away) {
+vec4 water(vec4 paint) {
+    float away = distance(eye.xyz, place);
     vec2 spot = place.xz + place.y * vec2(0.6, 0.8);
     vec4 first = texture(second_picture, spot * 0.085 + eye.w * vec2(0.011, 0.006));
     vec4 second = texture(second_picture, spot.yx * 0.12 + first.g * 0.03 - eye.w * vec2(0.007, 0.013));
@@ -162,7 +186,7 @@ vec4 water(vec4 paint, vec3 to_eye, float away) {
     float swell = first.r + second.r - 1.0;
     float lines = band(abs(swell), 0.022, -0.012) * band(second.g, 0.48, 0.1) * near;
     float glint = band(first.b * second.b, 0.6, 0.03) * lit;
-    float grazing = 1.0 - abs(to_eye.y);
+    float grazing = 1.0 - abs(eye.y - place.y) / away;
     grazing *= grazing * grazing;
 
     vec3 light = shade.rgb + sun.rgb * mix(0.25, 1.0, lit);
@@ -174,24 +198,17 @@ vec4 water(vec4 paint, vec3 to_eye, float away) {
 
 void main() {
     vec4 paint = surface();
-#if !CASTER
-    vec3 to_eye = eye.xyz - place;
-    float away = length(to_eye);
-    to_eye /= away;
 #if OUTLINE
     paint.rgb *= (paint.rgb * 0.3 + vec3(0.27, 0.19, 0.22)) * (shade.rgb + sun.rgb);
 #elif WATER
-    paint = water(paint, to_eye, away);
+    paint = water(paint);
 #elif TOON
-    vec3 facing = normal * inversesqrt(dot(normal, normal) + 1e-12);
-#if !WIND  // light passes through leaves, so both their faces take the same
-    if (!gl_FrontFacing) facing = -facing;
+    paint.rgb *= mix(add_lamps(light_on(paint.rgb)), vec3(1.0), traits.y);
 #endif
-    paint.rgb *= mix(add_lamps(light_on(paint.rgb, facing, to_eye), facing), vec3(1.0), traits.y);
-#endif
-    float clearness = (1.0 - clamp((away - fog.x) * fog.y, 0.0, 1.0)) / (1.0 + away * fog.z);
-    paint.rgb = mix(horizon.rgb * (paint.a * traits.w), paint.rgb, clearness);
-    paint.a *= traits.w;
+#if BLENDED
+    paint = vec4(mix(horizon.rgb * (paint.a * traits.w), paint.rgb, clearness), paint.a * traits.w);
+#elif !CASTER
+    paint.rgb = mix(horizon.rgb, paint.rgb, clearness);
 #endif
     result = paint;
 }

@@ -22,7 +22,7 @@ gl::program& program_for(const draw_key& key, surface_pass pass, surface_lightin
     const bool toon = shaded && surface.shader == shading::toon;
     // Lamps come in few sizes, as each new shader costs a moment to compile.
     const int lamps = lighting.lamps > 0 ? std::max<int>(2, std::bit_ceil<unsigned>(lighting.lamps)) : 0;
-    const int shadow_quality = gl::device().software ? 1 : 2;
+    const int shadow_samples = !gl::device().software ? 4 : key.soft_shadows ? 2 : 1;
     const std::pair<const char*, int> switches[] = {
         {"LAYERS", layer_count(surface)},
         {"TOON", toon},
@@ -30,8 +30,10 @@ gl::program& program_for(const draw_key& key, surface_pass pass, surface_lightin
         {"OUTLINE", pass == surface_pass::outline},
         {"CASTER", pass == surface_pass::caster},
         {"CHARACTER", toon && key.character},
-        {"SHADOWS", shaded && lighting.shadows ? shadow_quality : 0},
-        {"LAMPS", toon ? lamps : 0},
+        {"SHADOWS", shaded && lighting.shadows ? shadow_samples : 0},
+        {"MOVING_SHADOWS", shaded && key.moving_shadows},
+        {"LAMPS", toon && key.lamps ? lamps : 0},
+        {"TWO_SIDED", toon && surface.two_sided},
         {"CUTOUT", surface.blend == blending::cutout},
         {"BLENDED", surface.see_through()},
         {"WIND", surface.wind != 0 && pass != surface_pass::caster},

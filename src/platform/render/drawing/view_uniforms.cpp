@@ -52,6 +52,15 @@ view_uniforms uniforms_for(const view& seen, const daylight& light) {
     return uniforms;
 }
 
+std::vector<bounds> lamp_boxes(const view_uniforms& uniforms) {
+    std::vector<bounds> boxes;
+    for (const vec4& lamp : std::span{uniforms.lamp_places}.first(static_cast<size_t>(uniforms.fog.w))) {
+        const float range = glm::inversesqrt(lamp.w);
+        boxes.push_back({vec3{lamp} - range, vec3{lamp} + range});
+    }
+    return boxes;
+}
+
 void bind_uniforms(const view_uniforms& uniforms) {
     static gl::name buffer;
     gl::fill(buffer, GL_UNIFORM_BUFFER, std::span{&uniforms, 1});

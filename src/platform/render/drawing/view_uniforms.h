@@ -36,6 +36,7 @@ layout(std140) uniform view_uniforms {
 )";
 
 view_uniforms uniforms_for(const view& seen, const daylight& light);
+std::vector<bounds> lamp_boxes(const view_uniforms& uniforms);
 void bind_uniforms(const view_uniforms& uniforms);
 
 }  // namespace talvik

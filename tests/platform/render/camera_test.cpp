@@ -1,0 +1,91 @@
+#include "platform/render/overlay.h"
+#include "stage.h"
+
+namespace talvik {
+namespace {
+
+std::vector<overlay_batch> interface;
+const screen_overlay showing_interface{[](ivec2, std::vector<overlay_batch>& batches) { batches = interface; }};
+
+class cameras : public stage {
+protected:
+    ~cameras() override { interface.clear(); }
+
+    static void cover_screen(texture picture, vec4 scissor) {
+        interface = {{.picture = picture, .scissor = scissor}};
+        interface[0].add_picture({50, 50, 0}, {50, 0, 0}, {0, 50, 0}, {});
+    }
+};
+
+TEST_F(cameras, convert_between_world_and_screen_within_their_viewport) {
+    eye->viewport = {0.25f, 0, 0.5f, 1};
+    eye->self().set_euler({10, 20, 0});
+    const vec3 point{3, -1, 2}, on_screen = eye->world_to_screen(point);
+    const ray back = eye->screen_ray(vec2{on_screen});
+    EXPECT_THAT(back.at(distance(back.origin, point)), is_near(point));
+    EXPECT_THAT(eye->viewport_to_world(eye->world_to_viewport(point)), is_near(point));
+
+    eye->background = {0, 0, 1};
+    show(square(red), point);
+    EXPECT_EQ(seen_at(point), red);
+    EXPECT_EQ(capture_screen().at(27, 2), blue);
+    EXPECT_EQ(capture_screen().at(22, 2), black);
+}
+
+TEST_F(cameras, screen_effects_spare_the_preview_and_the_interface) {
+    show(square(red), {-3, 0, 0});
+    show(square(green), {3, 0, 5})->self().set_layer(preview_layer);
+    show(square(red), {2, 0, 0});
+    const ref<camera> overlay = object::create("overlay", eye->self()).add<camera>();
+    overlay->clear = backdrop::overlay;
+    overlay->layer_mask = 1u << preview_layer;
+    overlay->field_of_view = eye->field_of_view;
+    cover_screen(texture{image{1, 1, blue}}, {0, 0, 10, 10});
+
+    eye->grayscale = true;
+    EXPECT_EQ(seen_at({-3, 0, 0}), (pixel{76, 76, 76, 255}));
+    eye->blur = true;
+    EXPECT_THAT(seen_at({-3, 1.05f, 0}).g, testing::AllOf(testing::Gt(5), testing::Lt(60)));
+    EXPECT_EQ(seen_at({3, 0, 5}), green) << "it is drawn over what is nearer";
+    EXPECT_EQ(capture_screen().at(5, 95), blue);
+    EXPECT_EQ(capture_screen().at(15, 95), black);
+}
+
+TEST_F(cameras, a_picture_has_its_own_size_and_no_interface) {
+    show(square(red), {0, 4, 0});
+    cover_screen({}, {0, 0, 100, 100});
+    eye->self().set_active(false);
+    eye->background.a = 0;
+    const image picture = eye->take_picture({60, 20}, 64);
+    ASSERT_EQ(picture.width, 60);
+    EXPECT_EQ(picture.at(30, 2), red);
+    EXPECT_EQ(picture.at(30, 17).a, 0);
+}
+
+TEST_F(cameras, a_texture_shows_what_is_pasted_into_it_later) {
+    const texture atlas{image{100, 100, red}};
+    cover_screen(atlas, {0, 0, 100, 100});
+    draw_frame();
+    atlas.paste({4, 4, green}, 10, 98);
+    atlas.paste({4, 4, blue}, 10, 20);
+    const image screen = capture_screen();
+    EXPECT_EQ(screen.at(11, 99), green);
+    EXPECT_EQ(screen.at(11, 21), blue);
+    EXPECT_EQ(screen.at(11, 50), red);
+}
+
+TEST_F(cameras, anti_aliasing_softens_edges_at_any_size) {
+    show(square())->self().set_euler({0, 0, 20});
+    const auto grays = [] {
+        return std::ranges::count_if(capture_screen().pixels, [](pixel each) { return each.r > 20 && each.r < 235; });
+    };
+    EXPECT_EQ(grays(), 0);
+    quality.anti_aliasing = 8;
+    EXPECT_GT(grays(), 30);
+    eye->blur = true;
+    input::set_screen_size({0, 0});
+    EXPECT_EQ(capture_screen().pixels.size(), 1u);
+}
+
+}  // namespace
+}  // namespace talvik

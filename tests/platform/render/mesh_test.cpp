@@ -1,0 +1,148 @@
+#include "platform/render/lights.h"
+#include "platform/render/sky.h"
+#include "platform/scene/query.h"
+#include "stage.h"
+
+namespace talvik {
+namespace {
+
+using meshes = stage;
+
+mesh_data skinned_square() {
+    mesh_data mesh = square(red);
+    mesh.joint_names = {"bone"};
+    mesh.inverse_binds = {mat4{1}};
+    mesh.parts[0].joints.assign(4, {});
+    mesh.parts[0].weights.assign(4, {1, 0, 0, 0});
+    return mesh;
+}
+
+TEST_F(meshes, show_their_front_only_also_when_mirrored) {
+    const object card = show(square(red), {3, 2, 0})->self();
+    EXPECT_EQ(seen_at({3, 2, 0}), red);
+    EXPECT_EQ(seen_at({-3, 2, 0}), black);
+    card.set_local_scale({-1, 1, 1});
+    EXPECT_EQ(seen_at({3, 2, 0}), red);
+    card.set_euler({0, 180, 0});
+    EXPECT_EQ(seen_at({3, 2, 0}), black);
+}
+
+TEST_F(meshes, that_stand_still_share_a_draw_and_can_still_move_hide_and_change) {
+    std::vector<ref<mesh_renderer>> cards;
+    for (const float x : {-3.0f, 0.0f, 3.0f, 50.0f}) cards.push_back(show(square(), {x, 0, 0}));
+    const draw_figures figures = draw_frame();
+    EXPECT_EQ(figures.draws, 1);
+    EXPECT_EQ(figures.triangles, 6) << "the fourth is out of sight";
+
+    cards[0]->self().move({0, 3, 0});
+    cards[1]->enabled = false;
+    cards[2]->edit_material().main.tint = {0, 1, 0};
+    EXPECT_EQ(seen_at({-3, 0, 0}), black);
+    EXPECT_EQ(seen_at({-3, 3, 0}), white) << "a material is copied before it is changed";
+    EXPECT_EQ(seen_at({0, 0, 0}), black);
+    EXPECT_EQ(seen_at({3, 0, 0}), green);
+}
+
+TEST_F(meshes, lose_triangles_with_distance_but_keep_painted_shade) {
+    input::set_screen_size({1000, 1000});
+    mesh_data painted = square(white, 20);
+    painted.parts[0].colors[10 * 21 + 10] = black;
+    const object card = show(painted, {0, 0, -7})->self();
+    const int near_triangles = draw_frame().triangles;
+    EXPECT_LT(near_triangles, 400);
+    EXPECT_LT(seen_at({0, 0, -7}).r, 30);
+    EXPECT_EQ(seen_at({0.3f, 0, -7}), white);
+    card.set_position({0, 0, 200});
+    EXPECT_LT(draw_frame().triangles, near_triangles);
+}
+
+TEST_F(meshes, follow_their_own_bones_or_those_that_they_are_bound_to) {
+    const object garment = object::create("garment"), body = object::create("body");
+    object::create("bone", garment).set_position({3, 0, 0});
+    object::create("bone", body).set_position({-3, 0, 0});
+    const ref<mesh_renderer> cloth = show(skinned_square(), {0, 90, 0}, garment);
+    EXPECT_EQ(seen_at({3, 0, 0}), red) << "it is culled by its bones, not by its object";
+    cloth->bind_to(body);
+    EXPECT_EQ(seen_at({3, 0, 0}), black);
+    EXPECT_EQ(seen_at({-3, 0, 0}), red);
+    body.destroy();
+    run_frame();
+    EXPECT_EQ(seen_at({3, 0, 0}), red);
+}
+
+TEST_F(meshes, morph_by_weights_out_of_a_hundred) {
+    mesh_data mesh = square(red);
+    mesh.morph_count = 1;
+    mesh.parts[0].morphs = {{{3, {4, 0, 0}}, {1, {4, 0, 0}}}};
+    show(mesh)->set_morph_weight(0, 50);
+    EXPECT_EQ(seen_at({2.7f, 0, 0}), red);
+    EXPECT_EQ(seen_at({3.3f, 0, 0}), black);
+}
+
+TEST_F(meshes, lay_tinted_layers_over_each_other_and_slide_them) {
+    image top_half{1, 16};
+    top_half.paste({1, 8, white}, 0, 0);
+    material& paint = show(square(blue))->edit_material();
+    paint.second = {.picture = texture{top_half}, .tint = {0, 0.5f, 0}, .gain = 2};
+    EXPECT_EQ(seen_at({0, 0.5f, 0}), green);
+    EXPECT_EQ(seen_at({0, -0.5f, 0}), blue);
+    paint.second.offset.y = 0.25f;
+    EXPECT_EQ(seen_at({0, -0.2f, 0}), green);
+    paint.third.picture = texture{image{1, 1, red}};
+    EXPECT_EQ(seen_at({0, -0.2f, 0}), red);
+}
+
+TEST_F(meshes, take_material_changes_from_data_and_refuse_unknown_keys) {
+    show(square());
+    write_query("@mesh.materials", json::parse(R"([{"_Color": "#0000ff"}])"));
+    EXPECT_EQ(seen_at({}), blue);
+    EXPECT_THROW(write_query("@mesh.materials", json::parse(R"([{"_Colour": "red"}])")), data_error);
+}
+
+// A wall, lit from the camera's left, and a card that throws its shadow on the wall's middle.
+class lighting : public stage {
+protected:
+    lighting() {
+        wall->self().set_local_scale(vec3{5});
+        for (const auto& lit : {wall, card}) lit->edit_material().shader = shading::toon;
+        sun->self().set_rotation(look_rotation({3, -2, 2}));
+    }
+
+    bool shaded(vec3 point) const { return seen_at(point).r < 215; }
+
+    ref<mesh_renderer> wall = show(square()), card = show(square(), {-3, 2, -2});
+    ref<directional_light> sun = object::create("sun").add<directional_light>();
+};
+
+TEST_F(lighting, shadows_follow_what_hides_and_what_starts_to_move) {
+    EXPECT_TRUE(shaded({0, 0, 0}));
+    EXPECT_FALSE(shaded({3, 0, 0}));
+    card->enabled = false;
+    EXPECT_FALSE(shaded({0, 0, 0}));
+    card->enabled = true;
+    card->self().move({3, 0, 0});
+    EXPECT_FALSE(shaded({0, 0, 0}));
+    EXPECT_TRUE(shaded({3, 0, 0}));
+    sun->shadows = false;
+    EXPECT_FALSE(shaded({3, 0, 0}));
+}
+
+TEST_F(lighting, at_night_a_lamp_lights_what_is_in_its_range) {
+    object::create("sky").add<sky>()->hour = 2;
+    const object lamp = object::create("lamp");
+    lamp.set_position({3, -3, -1});
+    lamp.add<point_light>()->range = 3;
+    EXPECT_FALSE(shaded({3, -3, 0}));
+    EXPECT_TRUE(shaded({-3, -3, 0}));
+}
+
+TEST_F(meshes, vanish_in_fog) {
+    show(square(red), {-3, 0, 0});
+    show(square(blue), {3, 0, 0});
+    fog.start = 0;
+    fog.end = 8;
+    EXPECT_EQ(seen_at({-3, 0, 0}), seen_at({3, 0, 0}));
+}
+
+}  // namespace
+}  // namespace talvik
