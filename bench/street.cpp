@@ -9,7 +9,6 @@
 #include "platform/render/sky.h"
 #include "platform/scene/loop.h"
 #include "platform/scene/spawn.h"
-#include "platform/storage/files.h"
 
 namespace talvik {
 namespace {
@@ -53,8 +52,7 @@ void street(benchmark::State& state) {
     };
     for (int warming = 0; warming < 3; ++warming) next_picture();
     for ([[maybe_unused]] auto each : state) next_picture();
-    if (getenv("XO")) (void)write_file(getenv("XO"), capture_screen().to_png());
- state.counters["triangles"] = figures.triangles;
+    state.counters["triangles"] = figures.triangles;
     state.counters["draws"] = figures.draws;
     reset_scene();
 }

@@ -13,7 +13,7 @@ namespace {
 
 constexpr color wall_color = color::from_bytes(214, 226, 236);
 constexpr pixel floor_color{226, 220, 206, 255};
-constexpr float margin = 1.1f;  // factor on what the subject needs
+constexpr float margin = 1.2f;  // factor on what the subject needs
 
 json described(const json& name_or_description) {
     if (!name_or_description.is_text()) return name_or_description;

@@ -139,8 +139,7 @@ TEST_F(lighting, at_night_a_lamp_lights_what_is_in_its_range) {
 TEST_F(meshes, vanish_in_fog) {
     show(square(red), {-3, 0, 0});
     show(square(blue), {3, 0, 0});
-    fog.start = 0;
-    fog.end = 8;
+    fog = {.start = 0, .end = 8};
     EXPECT_EQ(seen_at({-3, 0, 0}), seen_at({3, 0, 0}));
 }
 

@@ -4,6 +4,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/renderer.h"
+#include "platform/render/sky.h"
 #include "support/scene_test.h"
 
 namespace talvik {
@@ -41,6 +42,7 @@ protected:
     stage() {
         input::set_screen_size({100, 100});
         quality = {};
+        fog.enabled = false;
         eye->self().set_position({0, 0, -10});
         eye->field_of_view = 2 * degrees(std::atan(0.5f));
     }

@@ -53,7 +53,7 @@ void draw_view(const scenery& scene, const view& seen, const gl::target& canvas)
     static sun_shadows shadows;
     const daylight light = light_for(seen);
     view_uniforms uniforms = uniforms_for(seen, light);
-    const surface_lighting lighting{.shadows = light.shadows, .lamps = static_cast<int>(uniforms.fog.w)};
+    const surface_lighting lighting{.shadows = light.shadows, .lamps = lamps_drawn()};
 
     list.begin(scene);
     light_reach reach{.lamps = lamp_boxes(uniforms)};

@@ -35,12 +35,12 @@ constexpr hour_colors hours[] = {
 constexpr const hour_colors& late_morning = hours[4];
 
 // Under full cloud, by day.
-constexpr hour_colors rainy{0, 0x7f8ca4, 0xb9c3cf, 0xa9b2c4, 0xc6cad6, 0xb0b6ca, 0};
+constexpr hour_colors rainy{0, 0x7f8ca4, 0xb4bfce, 0xb6bfd2, 0xc6cad6, 0xb0b6ca, 0};
 
 constexpr float neutral = 1.5f;                 // of the sky's brightness and contrast
 constexpr float sun_gain = 1.03f;               // sunlit white just burns out, which makes the palette glow
 constexpr float clear_haze = 0.0011f;           // 1/m
-constexpr float haze_of_fogginess = 0.02f;      // 1/m
+constexpr float haze_of_fogginess = 0.014f;      // 1/m
 constexpr vec3 default_sun_angles{50, -30, 0};  // degrees
 
 vec3 sun_direction(vec3 angles, float hour, float night) {

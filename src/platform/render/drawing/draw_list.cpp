@@ -36,6 +36,14 @@ bool touches_any(const bounds& box, std::span<const bounds> others) {
     });
 }
 
+// A graphics card is better served by few shaders and few draws than by cheap pixels.
+void choose_light(draw_key& key, const bounds& box, float pixel, const light_reach& reach) {
+    const bool thrifty = gl::device().software;
+    key.lamps = !thrifty || touches_any(box, reach.lamps);
+    key.moving_shadows = !key.character && (!thrifty || touches_any(box, reach.moving_shadows));
+    key.soft_shadows = key.moving_shadows || (!key.character && pixel < soft_shadow_range);
+}
+
 unsigned own_buffer(prepared_part& part) {
     if (part.buffer == 0) gl::fill<mesh_vertex>(part.buffer, GL_ARRAY_BUFFER, part.vertices, GL_STATIC_DRAW);
     return part.buffer;
@@ -54,7 +62,8 @@ draw_list::item draw_list::make_item(mesh_renderer& renderer, int part, const de
     item made{.key = {.surface = &renderer.material_at(part),
                       .mirrored = state.mirrored,
                       .character = is_character(renderer, part)},
-              .indices = level.indices};
+              .level = &level,
+ .state = &state};
     if (state.mesh->deforms()) {
         made.key.vertices = posed_.buffer();
         made.first_vertex = posed_.require(renderer, part, level);
@@ -68,24 +77,52 @@ draw_list::item draw_list::make_item(mesh_renderer& renderer, int part, const de
     return made;
 }
 
+// Faces that are turned away are dropped here, where it costs a tenth of what it does in software OpenGL.
+void draw_list::append(const item& piece, faces wanted) {
+    const std::vector<uint32_t>& source = piece.level->indices;
+    const auto append_if = [&](auto&& keep) {
+        size_t end = indices_.size();
+        indices_.resize(end + source.size());
+        for (size_t first = 0; first < source.size(); first += 3) {
+            for (size_t corner = 0; corner < 3; ++corner) {
+                indices_[end + corner] = piece.first_vertex + source[first + corner];
+            }
+            end += keep(first) ? 3 : 0;
+        }
+        indices_.resize(end);
+    };
+    if (wanted == faces::both || (wanted == faces::front && piece.key.surface->two_sided)) {
+        append_if([](size_t) { return true; });
+    } else if (piece.state->mesh->deforms()) {
+        const std::span<const mesh_vertex> posed = posed_.from(piece.first_vertex);
+        append_if([&](size_t first) {
+            const auto corner = [&](size_t which) { return posed[source[first + which]].position; };
+            const vec3 front = cross(corner(1) - corner(0), corner(2) - corner(0)), to_eye = eye_ - corner(0);
+            const float facing = dot(front, to_eye) * (piece.key.mirrored ? -1.0f : 1.0f);
+            // An outline is pushed outward, which turns some faces at the silhouette over.
+            const auto edge_on = [&] { return facing * facing < 0.02f * dot(front, front) * dot(to_eye, to_eye); };
+            return wanted == faces::front ? facing > 0 : facing <= 0 || edge_on();
+        });
+    } else {
+        const vec4 local_eye = inverse(piece.state->matrix) * vec4{eye_, 1};
+        append_if([&](size_t first) { return wanted == faces::back || !(dot(piece.level->planes[first / 3], local_eye) < 0); });
+    }
+}
+
 // Each draw comes where its first item stood, and keeps its items' order.
-std::vector<draw_call> draw_list::merge(std::span<const item> items) {
+std::vector<draw_call> draw_list::merge(std::span<const item> items, faces wanted) {
+    std::vector<std::vector<const item*>> groups;
+    std::map<draw_key, size_t> group_of_key;
+    for (const item& each : items) {
+        const auto [entry, is_new] = group_of_key.try_emplace(each.key, groups.size());
+        if (is_new) groups.emplace_back();
+        groups[entry->second].push_back(&each);
+    }
     std::vector<draw_call> calls;
-    std::map<draw_key, size_t> call_of_key;
-    for (const item& each : items) {
-        const auto [entry, is_new] = call_of_key.try_emplace(each.key, calls.size());
-        if (is_new) calls.push_back({.key = each.key, .distance = each.distance});
-        calls[entry->second].index_count += each.indices.size();
-    }
-    for (draw_call& call : calls) {
-        call.first_index = indices_.size();
-        indices_.resize(indices_.size() + std::exchange(call.index_count, 0));
-    }
-    for (const item& each : items) {
-        draw_call& call = calls[call_of_key[each.key]];
-        std::ranges::transform(each.indices, indices_.data() + call.first_index + call.index_count,
-                               [first = each.first_vertex](uint32_t index) { return first + index; });
-        call.index_count += each.indices.size();
+    for (const std::vector<const item*>& group : groups) {
+        const size_t first = indices_.size();
+        for (const item* each : group) append(*each, wanted);
+        if (indices_.size() > first) calls.push_back({group[0]->key, first, indices_.size() - first, group[0]->distance});
     }
     return calls;
 }
@@ -103,20 +140,19 @@ camera_draws draw_list::add_visible(const view& seen, const light_reach& reach) 
             const float detail = renderer->material_at(part).detail;
             item made = make_item(*renderer, part, piece.level_for(error / (state.scale * detail)));
             made.distance = away;
-            made.key.soft_shadows = !made.key.character && pixel < soft_shadow_range;
-            made.key.moving_shadows = !made.key.character && touches_any(box, reach.moving_shadows);
-            made.key.lamps = touches_any(box, reach.lamps);
+            choose_light(made.key, box, pixel, reach);
             (made.key.surface->see_through() ? see_through : solid).push_back(made);
         });
     }
     std::ranges::stable_sort(solid, {}, &item::distance);
     std::ranges::stable_sort(see_through, std::greater{}, &item::distance);
 
-    camera_draws draws{.solid = merge(solid), .see_through = merge(see_through)};
-    std::ranges::copy_if(draws.solid, std::back_inserter(draws.outlined), [&](const draw_call& call) {
-        return call.key.surface->outline > 0 && call.distance * seen.pixel_size < outline_range;
+    std::vector<item> outlined;
+    std::ranges::copy_if(solid, std::back_inserter(outlined), [&](const item& each) {
+        return each.key.surface->outline > 0 && each.distance * seen.pixel_size < outline_range;
     });
-    return draws;
+    eye_ = seen.position;
+    return {merge(solid, faces::front), merge(outlined, faces::back), merge(see_through, faces::front)};
 }
 
 std::vector<draw_call> draw_list::add_casters(std::span<mesh_renderer* const> casters, const frustum& lit,
@@ -134,7 +170,7 @@ std::vector<draw_call> draw_list::add_casters(std::span<mesh_renderer* const> ca
             made.key.mirrored = made.key.character = false;
         });
     }
-    return merge(items);
+    return merge(items, faces::both);
 }
 
 void draw_list::upload() {

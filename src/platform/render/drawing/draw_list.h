@@ -38,7 +38,7 @@ struct light_reach {
 // What a camera sees.
 struct camera_draws {
     std::vector<draw_call> solid;        // near to far
-    std::vector<draw_call> outlined;     // those of `solid` that are near enough to show a line
+    std::vector<draw_call> outlined;     // the backs of what is near enough to show a line
     std::vector<draw_call> see_through;  // far to near
 };
 
@@ -55,17 +55,22 @@ public:
     void bind_indices() const;
 
 private:
+    // One piece at one level of detail.
     struct item {
         draw_key key;
-        std::span<const uint32_t> indices;
+        const detail_level* level = nullptr;
         uint32_t first_vertex = 0;
         float distance = 0;
+        const drawn_state* state = nullptr;
     };
+    enum class faces { front, back, both };
 
     item make_item(mesh_renderer& renderer, int part, const detail_level& level);
-    std::vector<draw_call> merge(std::span<const item> items);
+    void append(const item& piece, faces wanted);
+    std::vector<draw_call> merge(std::span<const item> items, faces wanted);
 
     const scenery* scene_ = nullptr;
+    vec3 eye_;
     posed_vertices posed_;
     std::vector<uint32_t> indices_;
     gl::name index_buffer_;

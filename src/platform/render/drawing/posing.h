@@ -13,6 +13,8 @@ public:
     void clear();
     // Where the vertices of that level start.
     uint32_t require(mesh_renderer& renderer, int part, const detail_level& level);
+    // From such a start on; valid until the next `require`.
+    std::span<const mesh_vertex> from(uint32_t start) const { return std::span{vertices_}.subspan(start); }
     // After the last `require`.
     void upload();
     unsigned buffer();

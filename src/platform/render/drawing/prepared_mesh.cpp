@@ -93,12 +93,23 @@ void add_to_joint_boxes(const prepared_part& part, std::vector<bounds>& boxes) {
     }
 }
 
+void add_planes(detail_level& level, std::span<const vec3> positions) {
+    for (size_t first = 0; first < level.indices.size(); first += 3) {
+        const auto corner = [&](size_t which) { return positions[level.indices[first + which]]; };
+        const vec3 front = cross(corner(1) - corner(0), corner(2) - corner(0));
+        level.planes.emplace_back(front, -dot(front, corner(0)));
+    }
+}
+
 void build_rigid(prepared_part& part, const mesh_part& source) {
     std::vector<triangle> triangles;
     for (size_t i = 0; i + 2 < source.indices.size(); i += 3) {
         triangles.push_back({source.indices[i], source.indices[i + 1], source.indices[i + 2]});
     }
     add_pieces(part, triangles);
+    for (mesh_piece& piece : part.pieces) {
+        for (detail_level& level : piece.levels) add_planes(level, source.positions);
+    }
 }
 
 void build_deforming(prepared_part& part, const mesh_part& source) {

@@ -87,11 +87,12 @@ overlay_batch clouds(const daylight& light) {
         const float yaw = static_cast<float>(cloud) * 137.5f + game_time() * cloud_drift * lerp(0.3f, 1, nearness);
         const float half_width = lerp(0.06f, 0.19f, nearness) * random.fraction(0.75f, 1.3f) * (1 + light.overcast);
         const auto kind = static_cast<float>(random.whole(0, cloud_kinds));
-        const float opacity = clamp01((light.cloud_coverage - appears_at) * 40) * (1 - 0.3f * light.overcast);
+        const float opacity = clamp01((light.cloud_coverage - appears_at) * 40) * (1 - 0.15f * light.overcast);
         if (opacity == 0) continue;
+        const float gloom = 1 - light.overcast * (0.12f * nearness + 0.055f * kind);
         const float pitch = 2 + 12 * nearness + 42 * std::pow(nearness, 4.0f);
         add_on_dome(batch, from_euler(-pitch, yaw, 0), {half_width, half_width / cloud_aspect},
-                    tinted(light.clouds, opacity * lerp(0.6f, 1, nearness * 4)));
+                    tinted(light.clouds * gloom, opacity * lerp(0.6f, 1, nearness * 4)));
         for (overlay_vertex& corner : std::span{batch.vertices}.last(4)) corner.uv.y = (kind + corner.uv.y) / cloud_kinds;
     }
     return batch;

@@ -180,17 +180,17 @@ vec3 light_on(vec3 paint) {
 vec4 water(vec4 paint) {
     float away = distance(eye.xyz, place);
     vec2 spot = place.xz + place.y * vec2(0.6, 0.8);
-    vec4 first = texture(second_picture, spot * 0.085 + eye.w * vec2(0.011, 0.006));
-    vec4 second = texture(second_picture, spot.yx * 0.12 + first.g * 0.03 - eye.w * vec2(0.007, 0.013));
+    vec4 first = texture(second_picture, spot * 0.13 + eye.w * vec2(0.011, 0.006));
+    vec4 second = texture(second_picture, spot.yx * 0.19 + first.g * 0.03 - eye.w * vec2(0.007, 0.013));
     float near = 1.0 / (1.0 + away * away * 0.0006), lit = sunshine();
     float swell = first.r + second.r - 1.0;
     float lines = band(abs(swell), 0.022, -0.012) * band(second.g, 0.48, 0.1) * near;
-    float glint = band(first.b * second.b, 0.6, 0.03) * lit;
+    float glint = band(first.b * second.b, 0.63, 0.03) * lit;
     float grazing = 1.0 - abs(eye.y - place.y) / away;
     grazing *= grazing * grazing;
 
     vec3 light = shade.rgb + sun.rgb * mix(0.25, 1.0, lit);
-    paint.rgb *= light * (0.93 + 0.09 * band(swell, 0.0, 0.03) + 0.06 * band(swell, 0.2, 0.03));
+    paint.rgb *= light * (vec3(0.84, 0.95, 1.03) + 0.06 * band(swell, 0.0, 0.03) + 0.05 * band(swell, 0.2, 0.03));
     paint = mix(paint, vec4(mix(zenith.rgb, horizon.rgb, 0.45 + swell * 0.6), 1.0), grazing * grazing * 0.55);
     return mix(paint, vec4(light, 1.0), max(lines * 0.55, glint));
 }

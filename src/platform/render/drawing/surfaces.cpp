@@ -1,6 +1,6 @@
 #include "platform/render/drawing/surfaces.h"
 
-#include <bit>
+
 
 #include "platform/render/device/commands.h"
 #include "platform/render/device/program.h"
@@ -20,8 +20,6 @@ gl::program& program_for(const draw_key& key, surface_pass pass, surface_lightin
     const material& surface = *key.surface;
     const bool shaded = pass == surface_pass::color && surface.shader != shading::unlit;
     const bool toon = shaded && surface.shader == shading::toon;
-    // Lamps come in few sizes, as each new shader costs a moment to compile.
-    const int lamps = lighting.lamps > 0 ? std::max<int>(2, std::bit_ceil<unsigned>(lighting.lamps)) : 0;
     const int shadow_samples = !gl::device().software ? 4 : key.soft_shadows ? 2 : 1;
     const std::pair<const char*, int> switches[] = {
         {"LAYERS", layer_count(surface)},
@@ -31,8 +29,8 @@ gl::program& program_for(const draw_key& key, surface_pass pass, surface_lightin
         {"CASTER", pass == surface_pass::caster},
         {"CHARACTER", toon && key.character},
         {"SHADOWS", shaded && lighting.shadows ? shadow_samples : 0},
-        {"MOVING_SHADOWS", shaded && key.moving_shadows},
-        {"LAMPS", toon && key.lamps ? lamps : 0},
+        {"MOVING_SHADOWS", shaded && lighting.shadows && key.moving_shadows},
+        {"LAMPS", toon && key.lamps ? lighting.lamps : 0},
         {"TWO_SIDED", toon && surface.two_sided},
         {"CUTOUT", surface.blend == blending::cutout},
         {"BLENDED", surface.see_through()},

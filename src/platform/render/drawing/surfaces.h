@@ -9,7 +9,7 @@ enum class surface_pass { color, outline, caster };
 // What the light of a picture asks of its shaders.
 struct surface_lighting {
     bool shadows = false;
-    int lamps = 0;
+    int lamps = 0;  // places for them, used or not, since each count is a shader of its own
 };
 
 // Into the bound target, with the bound view uniforms.

@@ -22,7 +22,7 @@ void add_lamps(const view& seen, const daylight& light, view_uniforms& uniforms)
         if (volume.touches({place - lamp.range, place + lamp.range})) lamps.emplace_back(away, &lamp);
     });
     std::ranges::stable_sort(lamps, {}, [](const auto& entry) { return entry.first; });
-    const int count = std::min<int>(std::ssize(lamps), gl::device().software ? lamps_in_software : most_lamps);
+    const int count = std::min<int>(std::ssize(lamps), lamps_drawn());
     for (int i = 0; i < count; ++i) {
         const point_light& lamp = *lamps[i].second;
         uniforms.lamp_places[i] = {lamp.self().position(), 1 / (lamp.range * lamp.range)};
@@ -37,6 +37,10 @@ vec3 wind_now() {
 }
 
 }  // namespace
+
+int lamps_drawn() {
+    return gl::device().software ? lamps_in_software : most_lamps;
+}
 
 view_uniforms uniforms_for(const view& seen, const daylight& light) {
     view_uniforms uniforms{.to_clip = seen.to_clip,

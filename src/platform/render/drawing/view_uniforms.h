@@ -8,6 +8,8 @@
 namespace talvik {
 
 inline constexpr int most_lamps = 8;
+// As many of those as this device can afford.
+int lamps_drawn();
 
 // What every shader knows of the camera and the light. `view_block` is the same in GLSL.
 struct view_uniforms {
