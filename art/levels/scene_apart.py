@@ -17,4 +17,4 @@ def night_camera():
 def scene_apart():
     return [room.shell(), furnishings.all_fixed(), places.house_array(), terrace.terrace(), put(view.town(), y=view.STREET_Y),
             standard.arrivals(1.5, -0.4, 8), standard.walkable(terrace.BOUNDS), night_camera(),
-            standard.sunlight(36, 205, "#f2dfd6")]
+            standard.sunlight(36, 205, "#f0e4e0")]
