@@ -63,8 +63,8 @@ std::vector<cell> cells_in_file(const request& asked) {
 void add_options(CLI::App& line, request& asked, options& chosen) {
     line.add_option("kind", asked.kind)
         ->required()
-        ->check(CLI::IsMember({"models", "turn", "cells", "clips", "level"}));
-    line.add_option("names", asked.names, "Prefixes of models; models or templates; a JSON file; states; a level")
+        ->check(CLI::IsMember({"models", "turn", "cells", "clips", "worn", "level"}));
+    line.add_option("names", asked.names, "Prefixes of models; models or templates; a JSON file; states; item ids; a level")
         ->required();
     line.add_option("-o,--out", chosen.out, "The PNG file");
     line.add_option_function<std::string>(
@@ -92,6 +92,7 @@ void draw(const request& asked, const options& chosen) {
     if (asked.kind == "turn") draw_cells(turnaround_cells(asked), chosen, standing);
     if (asked.kind == "cells") draw_cells(cells_in_file(asked), chosen, standing);
     if (asked.kind == "clips") draw_cells(clip_cells(asked.names, asked.views, asked.framing), chosen, standing);
+    if (asked.kind == "worn") draw_cells(worn_cells(asked.names, asked.framing), chosen, standing);
     if (asked.kind == "level") draw_level(asked.names.front(), asked.cameras, chosen);
 }
 

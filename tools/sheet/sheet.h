@@ -71,6 +71,8 @@ ref<camera> set_up_view(const options& chosen);
 // Each strip is a state of the body's controller, or several joined by "+", of which the last one runs. An item's
 // id among them is put in her hand.
 std::vector<cell> clip_cells(const std::vector<std::string>& strips, int frames, cell framing);
+// Each catalogue item whose id has one of the prefixes, worn or held; "roster" is the six named women.
+std::vector<cell> worn_cells(const std::vector<std::string>& prefixes, const cell& framing);
 void draw_cells(const std::vector<cell>& cells, const options& chosen, float aspect);
 // Each camera is "x,y,z,pitch,yaw" and, if wanted, a field of view.
 void draw_level(const std::string& name, const std::vector<std::string>& cameras, const options& chosen);

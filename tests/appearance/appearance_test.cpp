@@ -1,0 +1,225 @@
+#include "appearance/cs_clothes.h"
+#include "appearance/cs_customize.h"
+#include "appearance/cs_skirt.h"
+#include "appearance/wearer.h"
+#include "avatar/cs_body.h"
+#include "platform/animation/animator.h"
+#include "platform/physics/rigid_body.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/scene/spawn.h"
+#include "state/cs_main.h"
+#include "support/scene_test.h"
+
+namespace talvik {
+namespace {
+
+using setter = void (cs_clothes::*)(const item_value&);
+
+object make_body(const std::string& name, int girl = -1) {
+    json description = json::parse(R"({"cs_customize": {}, "cs_clothes": {},
+        "children": [{"template": "cast/body", "animator": {"controller": "controllers/body"}}]})");
+    description["name"] = name;
+    if (girl >= 0) description["cs_ref"]["ref_id"] = girl;
+    const object body = spawn_described(description);
+    dress_body(body);
+    return body;
+}
+
+std::vector<std::string> ids_in(const catalogue& items, std::initializer_list<std::string_view> prefixes) {
+    std::vector<std::string> ids;
+    for (const xml_element* entry : items.entries()) {
+        const std::string& id = (*entry)["uid"].text;
+        if (std::ranges::any_of(prefixes, [&](auto prefix) { return id.starts_with(prefix); })) ids.push_back(id);
+    }
+    return ids;
+}
+
+json materials_of(object body) {
+    json all = json::list();
+    for (const auto& mesh : body.get_all_in_children<mesh_renderer>()) {
+        for (int slot = 0; slot < mesh->material_count(); ++slot) all.items().push_back(to_json(mesh->material_at(slot)));
+    }
+    return all;
+}
+
+class appearance : public scene_test {
+protected:
+    appearance() {
+        cs_main::f_load_xml();
+        cs_main::f_girls_clear();
+        cs_main::player = {};
+        body = make_body("obj_player");
+        clothes = body.get<cs_clothes>();
+        look = body.get<cs_customize>();
+    }
+
+    void wear(int place, setter change, const item_value& item) {
+        cs_main::player.equip[place] = item;
+        ((*clothes).*change)(item);
+    }
+
+    float weight(int shape) const { return look->rig().mesh->morph_weight(shape); }
+
+    object body;
+    ref<cs_clothes> clothes;
+    ref<cs_customize> look;
+};
+
+TEST_F(appearance, no_outfit_gives_a_body_without_top_and_bottom) {
+    std::vector<std::string> values = ids_in(cs_main::xml_clothes, {""});
+    for (const char* odd : {"0", "", "6", "61099", "62099", "80099", "30001", "90201", "11005", "../x", "60001/x/-1"}) {
+        values.insert(values.end(), 8, odd);
+    }
+    for (int round = 0; round < 1500; ++round) {
+        // Whole outfits and single changes, in any order.
+        if (round % 3 == 0) {
+            for (item_value& place : cs_main::player.equip) place = random_pick(values);
+            dress_body(body);
+        } else if (random_int(0, 2) == 0) {
+            wear(outfit::shirt, &cs_clothes::f_change_shirt, random_pick(values));
+        } else {
+            wear(outfit::skirt, &cs_clothes::f_change_skirt, random_pick(values));
+        }
+        run_frame();
+        const std::string top = clothes->obj_shirt.name(), bottom = clothes->obj_skirt.name();
+        const bool dress = top.starts_with("pf_61") || top.starts_with("pf_62");
+        SCOPED_TRACE(to_json(cs_main::player.equip).dump());
+        ASSERT_TRUE(clothes->obj_shirt.active() && top.starts_with("pf_6")) << top;
+        ASSERT_EQ(clothes->obj_skirt.active() && bottom.starts_with("pf_80"), !dress) << bottom;
+    }
+}
+
+TEST_F(appearance, every_wearable_and_holdable_item_shows) {
+    struct kind {
+        std::vector<std::string> ids;
+        int place;
+        setter change;
+        object cs_clothes::* shown;
+    };
+    const auto& worn = cs_main::xml_clothes;
+    const kind kinds[] = {
+        {ids_in(worn, {"50", "51", "52"}), outfit::hat, &cs_clothes::f_change_hat, &cs_clothes::obj_hat},
+        {ids_in(worn, {"52"}), outfit::charm, &cs_clothes::f_change_acc, &cs_clothes::obj_hat3},
+        {ids_in(worn, {"55"}), outfit::wrist_right, &cs_clothes::f_change_wrist_r, &cs_clothes::obj_wrist_r},
+        {ids_in(worn, {"6"}), outfit::shirt, &cs_clothes::f_change_shirt, &cs_clothes::obj_shirt},
+        {ids_in(worn, {"70", "71"}), outfit::tights, &cs_clothes::f_change_tights, nullptr},
+        {ids_in(worn, {"72"}), outfit::shoes, &cs_clothes::f_change_shoes, &cs_clothes::obj_shoes},
+        {{"60001"}, outfit::shirt, &cs_clothes::f_change_shirt, &cs_clothes::obj_shirt},
+        {ids_in(worn, {"80"}), outfit::skirt, &cs_clothes::f_change_skirt, &cs_clothes::obj_skirt},
+        {ids_in(worn, {"81"}), outfit::tail, &cs_clothes::f_change_tail, &cs_clothes::obj_tail},
+        {ids_in(cs_main::xml_items, {"903", "908"}), outfit::charm, &cs_clothes::f_change_acc, &cs_clothes::obj_acc},
+        {ids_in(cs_main::xml_items, {"910"}), outfit::hat, &cs_clothes::f_change_hat, &cs_clothes::obj_hat},
+        {ids_in(cs_main::xml_items, {"900", "902", "905", "906", "907", "909", "910"}), outfit::held,
+         &cs_clothes::f_change_hold, &cs_clothes::obj_hold},
+        {ids_in(cs_main::xml_food, {"300", "310", "321", "330"}), outfit::held, &cs_clothes::f_change_hold,
+         &cs_clothes::obj_hold},
+    };
+    for (const kind& each : kinds) {
+        ASSERT_FALSE(each.ids.empty());
+        for (const std::string& id : each.ids) {
+            wear(each.place, each.change, id);
+            run_frame();
+            if (each.shown) EXPECT_TRUE(((*clothes).*each.shown).get_in_children<mesh_renderer>()) << id;
+            // A garment that failed would be quietly replaced by the default one.
+            if (each.place == outfit::shirt || each.place == outfit::skirt) EXPECT_EQ(((*clothes).*each.shown).name(), "pf_" + id);
+        }
+    }
+}
+
+TEST_F(appearance, changing_one_character_leaves_another_alone) {
+    cs_main::girls[1].equip = cs_main::player.equip;
+    cs_main::girls[1].hair = cs_main::player.hair;
+    const object twin = make_body("twin", 1);
+    const json before = materials_of(twin), own_before = materials_of(body);
+    look->f_hair_color("pink");
+    look->f_eye_color("red");
+    look->f_emotion("angry");
+    wear(outfit::tights, &cs_clothes::f_change_tights, "70013");
+    EXPECT_NE(materials_of(body), own_before);
+    EXPECT_EQ(materials_of(twin), before);
+    EXPECT_EQ(materials_of(make_body("newcomer", 1)), before);
+}
+
+TEST_F(appearance, the_skirt_sways_as_what_is_seen_whatever_the_order) {
+    const auto long_sway = [&] { return !body.get<cs_skirt>()->plain_skirt; };
+    EXPECT_TRUE(long_sway());  // the dress 61005, with a short skirt in its place beneath
+    wear(outfit::shirt, &cs_clothes::f_change_shirt, "60004");
+    EXPECT_FALSE(long_sway());
+    wear(outfit::skirt, &cs_clothes::f_change_skirt, "80101");
+    EXPECT_TRUE(long_sway());
+    wear(outfit::shirt, &cs_clothes::f_change_shirt, "62001");
+    EXPECT_FALSE(long_sway());
+}
+
+TEST_F(appearance, hair_and_skirt_trail_a_turning_body_without_piling_up) {
+    const auto physical = body.add<rigid_body>([](rigid_body& added) { added.use_gravity = false; added.angular_drag = 0; });
+    const object lock = look->obj_hair.find_deep("bone_hleft"), panel = look->rig().left.skirt[1];
+    run_seconds(1);
+    const quat lock_at_rest = lock.local_rotation(), panel_at_rest = panel.local_rotation();
+    physical->set_angular_velocity({0, 3, 0});
+    run_seconds(5);
+    EXPECT_NEAR(angle_between(lock.local_rotation(), lock_at_rest), 21, 4);
+    EXPECT_NEAR(angle_between(panel.local_rotation(), panel_at_rest), 6, 2);
+}
+
+TEST_F(appearance, an_amulet_moves_to_the_backpack_and_back) {
+    wear(outfit::charm, &cs_clothes::f_change_acc, "90301");
+    wear(outfit::tail, &cs_clothes::f_change_tail, ids_in(cs_main::xml_clothes, {"81101"}).at(0));
+    ASSERT_EQ(clothes->obj_tail.name(), "pf_backpack");
+    EXPECT_EQ(clothes->obj_acc.parent().name(), "slot_omamori");
+    clothes->f_hide_tail();
+    run_frame();
+    EXPECT_EQ(clothes->obj_acc.parent().name(), "head");
+    EXPECT_TRUE(look->obj_hair.find_deep("bone_htail_left.001"));
+}
+
+TEST_F(appearance, a_lent_prop_gives_way_to_the_own_one_and_the_walk_goes_on) {
+    animator& motion = *look->rig().motion;
+    wear(outfit::held, &cs_clothes::f_change_hold, "30001/70/2");
+    const std::string drink = clothes->obj_hold.name();
+    motion.play("metarig|Walk", 0, 0.4f);
+    clothes->f_change_hold("90001");
+    EXPECT_EQ(motion.state(), "metarig|Walk");
+    EXPECT_FLOAT_EQ(motion.normalized_time(), 0.4f);
+    clothes->f_restore_hold();
+    const object restored = clothes->obj_hold;
+    EXPECT_EQ(restored.name(), drink);
+    clothes->f_restore_hold();
+    EXPECT_EQ(clothes->obj_hold, restored);
+}
+
+TEST_F(appearance, a_new_eye_shape_clears_the_one_that_an_expression_shows) {
+    look->f_emotion("shock");
+    ASSERT_EQ(weight(morph::wide_eyes), 100);
+    look->f_eyes_type(morph::round_eyes);
+    EXPECT_EQ(weight(morph::wide_eyes), 0);
+    std::vector<float> blink;
+    for (int step = 0; step < 10; ++step) {
+        run_steps(1);
+        blink.push_back(weight(morph::round_eyes));
+    }
+    EXPECT_THAT(blink, testing::ElementsAre(100, 75, 50, 25, 0, 25, 50, 75, 100, 100));
+}
+
+TEST_F(appearance, a_riding_pose_outlasts_expressions_until_she_dismounts) {
+    cs_body::sit_state = posture::riding;
+    look->f_emotion("bicycle");
+    look->f_emotion("happy");
+    EXPECT_EQ(look->pose_shape, "bicycle");
+    cs_body::sit_state = posture::free;
+    look->f_reset_emotion(3);
+    run_steps(2);
+    EXPECT_EQ(look->pose_shape, "none");
+    EXPECT_EQ(look->emotion_state, "std");
+}
+
+TEST_F(appearance, a_body_without_its_model_warns_and_goes_on) {
+    const object ghost = spawn_described(json::parse(R"({"name": "ghost", "cs_customize": {}, "cs_clothes": {}})"));
+    dress_body(ghost);
+    ghost.get<cs_clothes>()->f_change_hold("30001");
+    run_frames(3);
+    EXPECT_THAT(take_warnings(), testing::ElementsAre("ghost has no body"));
+}
+
+}  // namespace
+}  // namespace talvik

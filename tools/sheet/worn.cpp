@@ -1,0 +1,65 @@
+// Figures that the game's own code has dressed, so that a sheet shows what a player would see.
+#include "appearance/wearer.h"
+#include "platform/scene/declare.h"
+#include "sheet/sheet.h"
+#include "state/cs_main.h"
+
+namespace talvik::sheet {
+namespace {
+
+constexpr int spare_girl = 7;  // a record that the game never uses
+
+// The place that an item goes to, by the start of its id; the first match counts.
+constexpr std::pair<std::string_view, int> places[] = {
+    {"55", outfit::wrist_left}, {"5", outfit::hat},     {"6", outfit::shirt},   {"72", outfit::shoes},
+    {"7", outfit::tights},      {"81", outfit::tail},   {"8", outfit::skirt},   {"903", outfit::charm},
+    {"908", outfit::charm},     {"", outfit::held},
+};
+
+struct mannequin : component {
+    void on_create() override {
+        cs_main::f_girls_clear();
+        if (item) {
+            const auto fits = [&](const auto& place) { return item.text().starts_with(place.first); };
+            cs_main::girls[spare_girl].equip[std::ranges::find_if(places, fits)->second] = item;
+        }
+        dress_body(self());
+    }
+
+    item_value item;
+};
+
+TALVIK_COMPONENT(mannequin) {
+    FIELDS(item);
+}
+
+cell dressed_cell(cell framing, std::string label, int girl, const std::string& item) {
+    framing.label = std::move(label);
+    framing.frames = 20;  // for the arms to take their pose
+    framing.object = json::parse(R"({"name": "figure", "cs_customize": {}, "cs_clothes": {},
+        "children": [{"template": "cast/body", "animator": {"controller": "controllers/body"}}]})");
+    framing.object["cs_ref"]["ref_id"] = girl;
+    framing.object["mannequin"]["item"] = item;
+    return framing;
+}
+
+}  // namespace
+
+std::vector<cell> worn_cells(const std::vector<std::string>& prefixes, const cell& framing) {
+    cs_main::f_load_xml();
+    cs_main::f_girls_clear();
+    std::vector<cell> cells;
+    for (int girl = girl_slot::first_named; contains(prefixes, "roster") && girl <= girl_slot::last_named; ++girl) {
+        cells.push_back(dressed_cell(framing, cs_main::girls[girl].name, girl, "0"));
+    }
+    for (const catalogue* items : {&cs_main::xml_clothes, &cs_main::xml_food, &cs_main::xml_items}) {
+        for (const xml_element* entry : items->entries()) {
+            const std::string& id = (*entry)["uid"].text;
+            if (std::ranges::none_of(prefixes, [&](const auto& prefix) { return id.starts_with(prefix); })) continue;
+            cells.push_back(dressed_cell(framing, id, spare_girl, id));
+        }
+    }
+    return cells;
+}
+
+}  // namespace talvik::sheet
