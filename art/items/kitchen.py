@@ -81,7 +81,9 @@ def cooker():
     ware = display_spot("cook_array", 0, (burner_x, HEIGHT + 0.027, MIDDLE), -60)
     dish = display_spot("cook_array", 9, (-0.25, HEIGHT, MIDDLE + 0.12))
     ware.name, dish.name = "obj_spawn_top0", "obj_spawn_top9"
-    timer = Node("obj_ico_timer", Node("obj_ico_text"), position=(burner_x, 1.35, MIDDLE + 0.15))
+    ware.component("particle_emitter", picture="effects/puff", play_on_enable=False, rate=9, radius=0.06, spread=14,
+                   speed=[0.3, 0.5], lifetime=[1, 1.5], size=[0.1, 0.16], growth=2.4, tints=["#ffffff70"])
+    timer = Node("obj_ico_timer", template="templates/cook_timer", position=(burner_x, 1.35, MIDDLE + 0.15))
     return piece(
         "obj_cooker",
         against_wall(shape, DEPTH),
@@ -90,6 +92,8 @@ def cooker():
         timer,
         use_point("cooking", None, 1.4, DEPTH, 1.4, name="trigger_cook", stamina=1),
         solid=(WIDTH, HEIGHT, DEPTH),
+        cs_cook_spot={},
+        audio_source={"clip": "sfx/sfx_cook", "loop": True, "spatial": True},
     )
 
 

@@ -4,10 +4,26 @@
 
 namespace talvik {
 
-// A cooker.
+// A cooker. It counts the timer down, then turns what is in its rack into a dish. The countdown lasts only as long as
+// the level: leave, and the ingredients stay as they were.
 class cs_cook_spot : public component {
 public:
-    int cook_allow = 1;  // 1 while it may be used
+    // With no minutes, the dish is ready at once.
+    void f_cook_start(int minutes);
+
+    int cook_allow = 1;  // 0 while it is cooking
+
+private:
+    void on_create() override;
+    void on_step() override;
+    void f_recipe();
+    void show_cooking(bool cooking);
+
+    object obj_trigger_cook;
+    object obj_cook_top;  // where the cookware stands and steams
+    object obj_cook_timer_text;
+    int cook_timer = 0;         // steps so far
+    int cook_timer_target = 0;  // minutes
 };
 
 }  // namespace talvik

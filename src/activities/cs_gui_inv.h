@@ -8,19 +8,39 @@
 
 namespace talvik {
 
-// The item screens, and the rules of the bag.
+struct cell_group;
+
+// The item screen: the bag beside whatever is being used, a shop's goods, or a capsule machine. Each view is built from
+// the records when it opens, as data/item_views.json lays it out. The bag's own rules are here too.
 class cs_gui_inv : public component {
 public:
-    // Stores the item in the bag. Gives its place, or -1 when there is no room.
+    // ---- The bag: bag.cpp
+
+    // Stores the item, on a stack if it can. Gives its place, or -1 when there is no room.
     static int f_find_empty(const item_value& item);
     static bool f_inv_find(const item_value& id);
+    // Takes out the first item with exactly this value.
     static bool f_inv_delete(const item_value& item);
+    // Draws a prize; nothing for a capsule that lists none.
     static std::optional<item_value> f_gacha_open(const item_value& capsule);
+    static std::vector<item_value> prizes_of(const item_value& capsule);
+
+    // ---- Views: cs_gui_inv.cpp
 
     void f_inv_appear(std::string_view kind);
     void f_inv_disappear();
 
+    static inline object drag_cell;
+    static inline object target_cell;  // the one under the pointer
+
     object gui_house;
+    object parent_left, parent_right;  // hold the cells of the two halves
+    std::vector<object> panels;        // all that a view may show
+
+private:
+    void add_cells(const cell_group& group) const;
+    void show_goods(std::span<const item_value> goods) const;
+    void show_capsule(const item_value& capsule) const;
 };
 
 }  // namespace talvik

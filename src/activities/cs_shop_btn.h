@@ -5,12 +5,20 @@
 
 namespace talvik {
 
-// One entry of a shop.
+// One thing on sale: its picture, name and price, and the button that buys it.
 class cs_shop_btn : public component {
 public:
+    void f_set_sprite(const item_value& item);
+    void f_btn();
+    void f_gacha_btn();
+    void f_item_info();
+
     item_value cell_value;
     int cell_price = 0;
     vec2 info_pos{};
+
+private:
+    void on_frame() override;
 };
 
 }  // namespace talvik

@@ -1,4 +1,3 @@
-#include "activities/cs_spawn_top.h"
 #include "avatar/cs_body.h"
 #include "companion/cs_chara.h"
 #include "flow/cs_loader.h"
@@ -109,10 +108,6 @@ void cs_loader::check_week() {
 void cs_loader::f_day_update() {
     day_loaded = night_stage::none;
     cs_chara::behavior = "follow";
-    for (const object place : find_object("house_array").children()) {
-        const auto spot = place.get<cs_spawn_top>();
-        if (spot && place.name().find("obj_spawn_top") != std::string::npos) spot->f_daily_update();
-    }
     cs_main::girls_count = 0;
     cs_main::player.timecount = morning;
     f_food_corrupt(cs_main::storage.inventory, -1);

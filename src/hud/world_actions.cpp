@@ -31,9 +31,7 @@ void vacate(object place) {
         place.parent().child("pf_item_obtain").set_active(true);
     }
     const auto display = place.get<cs_spawn_top>();
-    if (display && display->array_ref == "cook_array") {
-        cs_main::storage.racks.at(static_cast<size_t>(display->rack_id)).items[rack::dish_place].clear();
-    }
+    if (display && display->array_ref == "cook_array" && display->shown()) display->shown()->clear();
 }
 
 void pick_up(cs_action& point) {

@@ -104,7 +104,7 @@ public:
     static constexpr std::string_view mat_item = "materials/mat_item";
     static constexpr std::string_view mat_item2 = "materials/mat_item2";
     static constexpr std::string_view pf_item_obtain = "templates/pf_item_obtain";
-    static constexpr std::string_view spr_no_item = "ui/no_item";
+    static constexpr std::string_view spr_no_item = "ui/icons/no_item";
 
     // ---- Who is who: state/cs_main.cpp
 

@@ -1,0 +1,72 @@
+#include "activities/cs_cook_btn.h"
+
+#include "activities/cs_cook_spot.h"
+#include "activities/recipes.h"
+#include "hud/cs_message.h"
+#include "platform/scene/declare.h"
+#include "platform/ui/ui.h"
+#include "state/cs_main.h"
+#include "state/shortcuts.h"
+
+namespace talvik {
+namespace {
+
+constexpr std::string_view cutting_board = "99803";
+constexpr int longest_timer = 120;   // minutes
+constexpr int steps_per_repeat = 8;
+constexpr int refusal_steps = 10;
+
+void allow_start(object panel, bool allowed) {
+    if (const auto button = panel.child("btn_start").get<ui_button>()) button->interactable = allowed;
+}
+
+}  // namespace
+
+TALVIK_COMPONENT(cs_cook_btn) {
+    FIELDS(cook_timer);
+    OPERATIONS(f_btn_timer_l, f_btn_timer_r, f_timer_stop, f_btn_start);
+}
+
+bool cs_cook_btn::needs_timer() const {
+    return cook_array.empty() || cook_array[cookware_place].id() != cutting_board;
+}
+
+void cs_cook_btn::f_timer_reset() {
+    cook_timer = 0;
+    step_timer(0);
+}
+
+void cs_cook_btn::step_timer(int direction) {
+    const int wanted = cook_timer + direction;
+    cook_timer = needs_timer() ? std::clamp(wanted, 0, longest_timer) : 0;
+    repeat_ = cook_timer == wanted ? direction : 0;
+    repeat_steps_ = steps_per_repeat;
+    set_text(self().child("gui_btn_timer"), needs_timer() ? fmt::format("{} min", cook_timer) : "-");
+}
+
+void cs_cook_btn::on_step() {
+    if (repeat_ != 0 && --repeat_steps_ == 0) step_timer(repeat_);
+    if (counter > 0 && --counter == 0) allow_start(self(), true);
+}
+
+// The message that says why cooking cannot start, if it cannot.
+std::string_view cs_cook_btn::obstacle() const {
+    if (cook_array.empty() || !cook_array[cookware_place]) return "cooknoware";
+    if (std::ranges::all_of(cook_array.subspan(cookware_place + 1, ingredient_places), &item_value::empty)) return "cooknofood";
+    return cook_timer == 0 && needs_timer() ? "cooknotimer" : "";
+}
+
+void cs_cook_btn::f_btn_start() {
+    if (counter > 0) return;
+    if (const std::string_view refusal = obstacle(); !refusal.empty()) {
+        counter = refusal_steps;
+        allow_start(self(), false);
+        return cs_message::f_gui_message(refusal);
+    }
+    cs_main::f_stamina_effect(-1);
+    cs_main::f_close_all();
+    if (const auto cooker = cook_spot.get<cs_cook_spot>()) cooker->f_cook_start(cook_timer);
+    hand_gesture();
+}
+
+}  // namespace talvik

@@ -1,0 +1,73 @@
+#include "activities/cs_cook_spot.h"
+
+#include "activities/cs_spawn_top.h"
+#include "activities/recipes.h"
+#include "hud/cs_sfx.h"
+#include "platform/audio/audio.h"
+#include "platform/render/particle_emitter.h"
+#include "platform/scene/declare.h"
+#include "platform/ui/ui.h"
+#include "state/cs_main.h"
+
+namespace talvik {
+namespace {
+
+constexpr int steps_per_minute = 60;
+constexpr int final_puff = 50;  // particles
+
+}  // namespace
+
+TALVIK_COMPONENT(cs_cook_spot) {
+    FIELDS(cook_allow);
+}
+
+void cs_cook_spot::on_create() {
+    obj_trigger_cook = self().child("trigger_cook");
+    obj_cook_top = self().child("obj_spawn_top0");
+    obj_cook_timer_text = self().child("obj_ico_timer/obj_ico_text");
+    set_text(obj_cook_timer_text, "cook");
+}
+
+void cs_cook_spot::f_cook_start(int minutes) {
+    if (cook_allow != 1) return;
+    if (minutes <= 0) {
+        cs_sfx::f_gui_sfx("sfx_knife");
+        return f_recipe();
+    }
+    cook_timer_target = minutes;
+    show_cooking(true);
+}
+
+void cs_cook_spot::show_cooking(bool cooking) {
+    cook_allow = cooking ? 0 : 1;
+    cook_timer = 0;
+    obj_trigger_cook.set_active(!cooking);
+    set_text(obj_cook_timer_text, cooking ? std::to_string(cook_timer_target) : "cook");
+    if (const auto sizzle = sibling<audio_source>()) cooking ? sizzle->play() : sizzle->stop();
+    if (const auto steam = obj_cook_top.get<particle_emitter>()) cooking ? steam->play() : steam->stop();
+}
+
+void cs_cook_spot::on_step() {
+    if (cook_allow == 1) return;
+    const int steps_left = cook_timer_target * steps_per_minute - ++cook_timer;
+    set_text(obj_cook_timer_text, std::to_string(steps_left / steps_per_minute));
+    if (steps_left > 0) return;
+    show_cooking(false);
+    if (const auto bell = sibling<audio_source>()) bell->play_one_shot("sfx/sfx_microwave");
+    if (const auto steam = obj_cook_top.get<particle_emitter>()) steam->emit(final_puff);
+    f_recipe();
+}
+
+void cs_cook_spot::f_recipe() {
+    const int minutes = std::exchange(cook_timer_target, 0);
+    const auto house_spot = self().parent().get<cs_spawn_top>();
+    if (!house_spot || house_spot->array_id < 0 || house_spot->array_id >= std::ssize(cs_main::storage.racks)) return;
+    auto& places = cs_main::storage.racks[house_spot->array_id].items;
+    const cooking_result result = judge_cooking(cs_main::xml_recipes, places, minutes);
+    consume_ingredients(places);
+    places[rack::dish_place] = result.dish;
+    if (const auto plate = self().child("obj_spawn_top9").get<cs_spawn_top>()) plate->f_spawn_top();
+    if (result.skill_change != 0) cs_main::f_skill_effect("cooking", static_cast<float>(result.skill_change));
+}
+
+}  // namespace talvik

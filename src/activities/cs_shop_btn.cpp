@@ -1,0 +1,50 @@
+#include "activities/cs_shop_btn.h"
+
+#include "activities/cs_shop.h"
+#include "hud/pops.h"
+#include "platform/scene/declare.h"
+#include "platform/ui/ui.h"
+#include "state/cs_main.h"
+
+namespace talvik {
+
+TALVIK_COMPONENT(cs_shop) {
+    FIELDS(shop_name, shop_array);
+}
+
+TALVIK_COMPONENT(cs_shop_btn) {
+    FIELDS(cell_value, cell_price);
+    OPERATIONS(f_btn, f_gacha_btn, f_item_info);
+}
+
+void cs_shop_btn::f_set_sprite(const item_value& item) {
+    cell_value = item;
+    const bool pictured = item && asset_exists(item.icon());
+    set_sprite(self().child("cell_img"), pictured ? item.icon() : "");
+    set_opacity(self().child("cell_img"), pictured ? 1 : 0);
+    set_text(self().child("cell_name"), item ? cs_main::f_item_name(item) : "");
+    on_frame();
+}
+
+// A purchase can use up the charm that lowered the prices.
+void cs_shop_btn::on_frame() {
+    cell_price = cs_main::vr == event_game::cafe_job ? 0 : cs_main::f_sell_price(cell_value);
+    set_text(self().find_deep("cell_price"), fmt::format("{} ¥", cell_price));
+}
+
+void cs_shop_btn::f_btn() {
+    if (cell_value) cs_main::f_item_buy(cell_value);
+}
+
+void cs_shop_btn::f_gacha_btn() {
+    const object handle = self().child("gui_btn_gen");
+    if (!cell_value || handle.get<cs_anim_jump>()) return;
+    handle.add<cs_anim_jump>()->anim_kind = cs_anim_jump::motion::spin;
+    cs_main::f_item_buy(cell_value);
+}
+
+void cs_shop_btn::f_item_info() {
+    if (cell_value) cs_main::f_infobox(self());
+}
+
+}  // namespace talvik

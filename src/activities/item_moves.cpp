@@ -1,0 +1,204 @@
+#include "activities/item_moves.h"
+
+#include "activities/cs_gui_inv.h"
+#include "activities/cs_inv_cell.h"
+#include "activities/cs_spawn_top.h"
+#include "hud/cs_alerter.h"
+#include "hud/cs_message.h"
+#include "hud/cs_sfx.h"
+#include "platform/scene/spawn.h"
+#include "platform/storage/files.h"
+#include "state/catalogues.h"
+#include "state/cs_main.h"
+
+namespace talvik {
+namespace {
+
+constexpr std::string_view fortune_capsule = "92000";
+
+bool refuse(std::string_view message) {
+    cs_message::f_gui_message(message);
+    return false;
+}
+
+bool is_players_hand(const cs_inv_cell& cell) {
+    return cs_main::gui_state == "inv_player" && cell.kind() == cell_kind::hand;
+}
+
+bool is_cover_on_pillow(const cs_inv_cell& source, const cs_inv_cell& target) {
+    return source.cell_value.category() == category::pillow_cover && target.cell_value.category() == category::pillow;
+}
+
+// Each place of the house owns the rack of its number, but there is one rack fewer than places.
+bool has_rack(int house_place) {
+    return house_place < std::ssize(cs_main::storage.racks);
+}
+
+// The first two racks are the wardrobe's and the bed's, not the curtains'.
+bool holds_things(const cs_inv_cell& furniture) {
+    if (!furniture.typed() || !furniture.cell_value || furniture.cell_ref <= rack::bed || !has_rack(furniture.cell_ref)) {
+        return false;
+    }
+    return !std::ranges::all_of(cs_main::storage.racks[furniture.cell_ref].items, &item_value::empty);
+}
+
+bool is_storage_furniture(const item_value& item) {
+    if (!item.listed_in(cs_main::house_allow)) return false;
+    const object sample = spawn_inactive(item_entry(item)["file"].text);
+    sample.destroy();
+    return static_cast<bool>(sample.get_in_children<cs_spawn_top>());
+}
+
+bool house_allows(const cs_inv_cell& source, const cs_inv_cell& target) {
+    if (holds_things(source) || holds_things(target)) return refuse("notempty");
+    if (!target.typed()) return true;
+    if (!has_rack(target.cell_ref) && is_storage_furniture(source.cell_value)) return refuse("cantdo");
+    const auto& house = cs_main::storage.house;
+    const int next = target.cell_ref + 1;
+    return source.cell_value.category() != category::wide_furniture || next >= std::ssize(house) || !house[next];
+}
+
+bool may_move(const cs_inv_cell& source, const cs_inv_cell& target) {
+    if (contains(cs_main::inv_disallow, source.cell_value.id()) || contains(cs_main::inv_disallow, target.cell_value.id())) {
+        return refuse("cantdo");
+    }
+    if (cs_main::gui_state == "house" && !house_allows(source, target)) return false;
+    // What would come back might not fit where this one came from.
+    return !source.typed() || !target.cell_value || is_cover_on_pillow(source, target);
+}
+
+bool accepts(const cs_inv_cell& target, const item_value& item) {
+    if (target.kind() == cell_kind::wardrobe) return true;
+    if (target.kind() == cell_kind::shelf) {
+        return !item.listed_in(cs_main::house_allow) && !item.listed_in(cs_main::shelf_disallow);
+    }
+    if (item.id() == target.cell_value.id()) return false;
+    if (in_equipment_view() && target.cell_value && item.listed_in(cs_main::stack_allow) && stack_size(item) > 1) return false;
+    return contains(target.cell_slot, item.category_code()) || contains(target.cell_slot, item.text());
+}
+
+void put(cs_inv_cell& cell, const item_value& item) {
+    cell.store(item);
+    if (cell.typed() && in_equipment_view()) cs_main::f_slot_change(cell.kind(), cell.cell_value);
+}
+
+void recycle(cs_inv_cell& source, const cs_inv_cell& bin) {
+    const item_value item = source.cell_value;
+    if (item.listed_in(cs_main::recycle_disallow)) return cs_message::f_gui_message("cantdo");
+    if (const auto file = item.category() == category::photo ? item.photo_file() : std::nullopt) {
+        std::erase(cs_main::player.photo, std::to_string(item.count()));
+        user_files::remove(*file);
+    }
+    cs_sfx::f_gui_sfx("sfx_impact");
+    cs_alerter::f_scale(item, bin.self());
+    source.store({});
+}
+
+// The day's fortune is worn at once, and the charm that it displaces takes the capsule's place in the bag.
+void wear_fortune(cs_inv_cell& capsule, const item_value& fortune) {
+    capsule.store(std::exchange(cs_main::player.equip[outfit::charm], fortune));
+    cs_main::f_slot_change(cell_kind::accessory, {});
+    for (const auto& cell : capsule.self().root().get_all_in_children<cs_inv_cell>()) {
+        if (cell->kind() == cell_kind::accessory) cell->store(fortune);
+    }
+}
+
+void open_capsule(cs_inv_cell& source, const cs_inv_cell& hand) {
+    const bool fortune = source.cell_value.id() == fortune_capsule;
+    if (fortune && cs_main::player.equip[outfit::charm].category() == category::day_charm) {
+        return cs_message::f_gui_message("lucklimit");
+    }
+    const auto prize = cs_main::f_gacha_open(source.cell_value);
+    if (!prize) return;
+    fortune ? wear_fortune(source, *prize) : source.store(*prize);
+    cs_alerter::f_disappear(*prize, hand.self());
+}
+
+// The two share the last digits of their ids, which stand for the design.
+void exchange_covers(cs_inv_cell& cover, cs_inv_cell& pillow) {
+    const auto in_design_of = [](const item_value& thing, const item_value& other) {
+        return item_value{thing.category_code() + other.id().substr(3)};
+    };
+    const item_value old_cover = in_design_of(cover.cell_value, pillow.cell_value);
+    cs_main::player.pillow = in_design_of(pillow.cell_value, cover.cell_value);
+    put(pillow, cs_main::player.pillow);
+    put(cover, old_cover);
+}
+
+void merge_stacks(cs_inv_cell& source, cs_inv_cell& target) {
+    const int held = stack_size(target.cell_value), offered = stack_size(source.cell_value);
+    const int moved = std::clamp(largest_stack - held, 0, offered);
+    target.store(stack_of(target.cell_value, held + moved));
+    source.store(stack_of(source.cell_value, offered - moved));
+}
+
+// In the story, whoever has nobody else makes the pillow her partner by taking it in her arms.
+void follow_pillow(const cs_inv_cell& source, const cs_inv_cell& target) {
+    pstats& player = cs_main::player;
+    if (source.cell_value.category() != category::pillow || player.mode != game_mode::story) return;
+    if (is_players_hand(target)) {
+        if (player.gfref == girl_slot::none) player.gfref = girl_slot::pillow;
+        player.pillow = source.cell_value;
+        cs_main::f_pillow_multiple();
+    } else if (is_players_hand(source) && player.gfref == girl_slot::pillow) {
+        player.gfref = girl_slot::none;
+    }
+}
+
+void swap_items(cs_inv_cell& source, cs_inv_cell& target) {
+    follow_pillow(source, target);
+    item_value moving = source.cell_value, returning = target.cell_value;
+    // Only one of a stack is worn or held.
+    if (target.typed() && in_equipment_view() && moving.listed_in(cs_main::stack_allow) && stack_size(moving) > 1) {
+        returning = stack_of(moving, stack_size(moving) - 1);
+        moving = moving.id();
+    }
+    put(source, returning);
+    put(target, moving);
+}
+
+void apply_move(cs_inv_cell& source, cs_inv_cell& target) {
+    const item_value item = source.cell_value;
+    if (target.kind() == cell_kind::recycle) return recycle(source, target);
+    if (item.category() == category::capsule && is_players_hand(target)) return open_capsule(source, target);
+    if (target.typed() && target.is_locked()) return;
+    if (is_cover_on_pillow(source, target)) return exchange_covers(source, target);
+    if (target.typed() && !accepts(target, item)) return;
+    const bool same_stack = item.id() == target.cell_value.id() && item.listed_in(cs_main::stack_allow);
+    same_stack && !target.typed() ? merge_stacks(source, target) : swap_items(source, target);
+}
+
+void refresh_world(const cs_inv_cell& source, const cs_inv_cell& target) {
+    const std::string& view = cs_main::gui_state;
+    if (view == "sell") cs_main::f_sell_price(cs_main::sell_array[0]);
+    if (view == "house") cs_main::f_house_lock();
+    if (is_any(view, "cooking", "table", "lunch") && (source.typed() || target.typed())) {
+        cs_main::f_spawn_rack(view == "lunch" ? cs_main::rack_id : 0);
+    }
+    if (!view.starts_with("rack") && !is_any(view, "emastand", "fridge", "bed", "house")) return;
+    for (const cs_inv_cell* cell : {&source, &target}) {
+        if (cell->typed()) cs_main::f_spawn_rack(cell->cell_ref);
+    }
+}
+
+}  // namespace
+
+int stack_size(const item_value& item) {
+    return std::max(item.count(), 1);
+}
+
+item_value stack_of(const item_value& item, int count) {
+    return count > 0 ? item.with(0, count) : item_value{};
+}
+
+bool in_equipment_view() {
+    return is_any(cs_main::gui_state, "inv_player", "inv_chara");
+}
+
+void move_item(cs_inv_cell& source, cs_inv_cell& target) {
+    if (source.cell_value && may_move(source, target)) apply_move(source, target);
+    refresh_world(source, target);
+    if (target.kind() != cell_kind::recycle) cs_sfx::f_gui_sfx("sfx_click");
+}
+
+}  // namespace talvik

@@ -1,0 +1,22 @@
+// What happens when one cell's item is dropped on another. No move makes or loses an item, except that the bin destroys
+// one and a capsule turns into its prize.
+#pragma once
+
+#include "state/item_value.h"
+
+namespace talvik {
+
+class cs_inv_cell;
+
+inline constexpr int largest_stack = 99;
+
+// At least 1.
+int stack_size(const item_value& item);
+// Empty for none.
+item_value stack_of(const item_value& item, int count);
+
+bool in_equipment_view();
+
+void move_item(cs_inv_cell& source, cs_inv_cell& target);
+
+}  // namespace talvik
