@@ -150,6 +150,7 @@ struct closer {
 };
 
 constexpr closer closers[] = {
+    {"request", [] { cs_gui_kiss::pocky_kind.clear(); }},
     {"final", begin_last_day},
     {"exit", close_ending},
     {"rent", cs_main::f_rent_close},
@@ -189,10 +190,8 @@ void cs_main::f_close_all() {
     f_restore_all();
     cs_sfx::f_bgm_stop();
     if (cs_chara::behavior == "ufo") cs_chara::behavior = "follow";
-    const std::string closing = std::exchange(gui_state, "none");
-    const closer* found = std::ranges::find(closers, closing, &closer::state);
+    const closer* found = std::ranges::find(closers, std::exchange(gui_state, "none"), &closer::state);
     if (found != std::end(closers)) found->close();
-    if (closing == "request") f_req_close();
 }
 
 }  // namespace talvik
