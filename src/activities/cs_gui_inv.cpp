@@ -38,6 +38,7 @@ namespace {
 
 constexpr std::string_view pf_inv_cell = "panels/items/pf_inv_cell";
 constexpr std::string_view pf_shop_cell = "panels/items/pf_shop_cell";
+constexpr float shadow_over_world = 14;  // canvas units, for cells that have no card behind them
 constexpr std::string_view generated = "tag_inv_cell";
 
 struct item_view {
@@ -147,6 +148,7 @@ void cs_gui_inv::add_cells(const cell_group& group) const {
         cell->cell_ref = place;
         cell->cell_lock = group.stuck ? cs_inv_cell::stuck : cs_inv_cell::free;
         cell->hint = group.hint;
+        if (group.store == item_store::outfit) holder.get<ui_image>()->shadow = shadow_over_world;
         cell->stand_for(places[place]);
     }
 }

@@ -153,13 +153,15 @@ TEST_F(appearance, the_skirt_sways_as_what_is_seen_whatever_the_order) {
 
 TEST_F(appearance, hair_and_skirt_trail_a_turning_body_without_piling_up) {
     const auto physical = body.add<rigid_body>([](rigid_body& added) { added.use_gravity = false; added.angular_drag = 0; });
-    const object lock = look->obj_hair.find_deep("bone_hleft"), panel = look->rig().left.skirt[1];
-    run_seconds(1);
-    const quat lock_at_rest = lock.local_rotation(), panel_at_rest = panel.local_rotation();
+    cs_main::girls[1].hair = cs_main::player.hair;
+    const object standing = make_body("standing", 1);
     physical->set_angular_velocity({0, 3, 0});
     run_seconds(5);
-    EXPECT_NEAR(angle_between(lock.local_rotation(), lock_at_rest), 21, 4);
-    EXPECT_NEAR(angle_between(panel.local_rotation(), panel_at_rest), 6, 2);
+    const auto sway_of = [&](std::string_view bone) {
+        return angle_between(body.find_deep(bone).local_rotation(), standing.find_deep(bone).local_rotation());
+    };
+    EXPECT_NEAR(sway_of("bone_hleft"), 21, 1);
+    EXPECT_NEAR(sway_of("bone_skirt_l.001"), 6, 0.1f);
 }
 
 TEST_F(appearance, an_amulet_moves_to_the_backpack_and_back) {

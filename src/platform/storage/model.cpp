@@ -19,15 +19,9 @@ const T& element(const std::vector<T>& list, int index) {
     return list[index];
 }
 
-json convert(const tinygltf::Value& value) {
-    if (value.IsBool()) return value.Get<bool>();
-    if (value.IsInt()) return value.GetNumberAsInt();
-    if (value.IsNumber()) return static_cast<float>(value.GetNumberAsDouble());
-    if (value.IsString()) return value.Get<std::string>();
-    json result = value.IsArray() ? json::list() : json::record();
-    for (size_t i = 0; i < value.ArrayLen(); ++i) result.items().push_back(convert(value.Get(static_cast<int>(i))));
-    for (const std::string& key : value.Keys()) result[key] = convert(value.Get(key));
-    return result;
+// From their own text: the library's reading drops empty records, such as a component without fields.
+json extras_of(const auto& holder) {
+    return holder.extras_json_string.empty() ? json::record() : json::parse(holder.extras_json_string);
 }
 
 template <class Stored>
@@ -150,7 +144,7 @@ std::vector<morph_offset> read_morph(const tinygltf::Model& file, const std::map
 json read_material(const tinygltf::Model& file, int index) {
     if (index < 0) return json::record();
     const auto& source = element(file.materials, index);
-    json description = convert(source.extras);
+    json description = extras_of(source);
     description["name"] = source.name;
     return description;
 }
@@ -220,7 +214,7 @@ json signed_list(const std::vector<double>& numbers, vec4 signs) {
 json read_node(const tinygltf::Model& file, int index, model& result, int depth) {
     const auto& node = element(file.nodes, index);
     if (depth > deepest || !node.matrix.empty()) throw data_error("nodes must form a tree, and have no matrix");
-    json object = convert(node.extras);
+    json object = extras_of(node);
     object["name"] = node.name;
     if (!node.translation.empty()) object["position"] = signed_list(node.translation, {-1, 1, 1, 1});
     if (!node.rotation.empty()) object["rotation"] = signed_list(node.rotation, {1, -1, -1, 1});
@@ -244,7 +238,9 @@ model model::decode(std::string_view glb) {
     tinygltf::Model file;
     std::string error, warning;
     const auto* bytes = reinterpret_cast<const unsigned char*>(glb.data());
-    if (!tinygltf::TinyGLTF{}.LoadBinaryFromMemory(&file, &error, &warning, bytes, glb.size())) {
+    tinygltf::TinyGLTF reader;
+    reader.SetStoreOriginalJSONForExtrasAndExtensions(true);
+    if (!reader.LoadBinaryFromMemory(&file, &error, &warning, bytes, glb.size())) {
         throw data_error(std::string{trim(error)});
     }
     model result;
