@@ -45,7 +45,7 @@ def _lookout():
     fence = [(-11, -1), (-8, 2), (-3.5, 2.5), (0, 2.6), (3.5, 2.5), (8, 2), (11, -1)]
     border = [(x, z - 0.45) for x, z in fence]
     behind = [put(nature.bush(i % 3, ("rose", "white", None)[i % 3]), x, z, scale=1.6) for i, (x, z) in enumerate(arc((10.5, 8), 190, 350, 13))]
-    return [through(fence, lambda length: street.picket_fence(length, height=0.42)), through(border, lambda length: nature.flower_row(length, spacing=0.2)),
+    return [through(fence, lambda length: street.picket_fence(length, "oak", 0.42)), through(border, lambda length: nature.flower_row(length, spacing=0.2)),
             nature.wild_grass(-9, -6, 9, 1.8, density=3.5, where=lambda x, z: min(np.hypot(x - stand, z) for stand in STANDS_X) > 1.7),
             ground.stepping_stones([(-1.6, 0), (0, -0.3), (1.9, 0)], 0.7), ground.stepping_stones([(0, -1.1), (0.6, -4), (-0.4, -7)]),
             put(nature.bush(0, "rose"), -6.3, 1.5), put(nature.bush(1, "white"), -0.6, 1.7, scale=0.8), put(nature.bush(2, "lavender"), 6.2, 1.5),

@@ -35,6 +35,13 @@ def map_point(size=(1.8, 1.6, 1.6), icon_at=(0, 2.3, 0)):
     return point("map", "map", name="trigger_map", size=size, icon_at=icon_at)
 
 
+def shop_point(stock, action="shop", icon="bag", **placement):
+    """Sells what templates/shops/STOCK lists. `placement` goes to `point`."""
+    shop = point(action, icon, name=f"trigger_{stock}", **placement)
+    shop.extras["template"] = f"templates/shops/{stock}"
+    return shop
+
+
 def date_spot():
     """She stands on it, with the view behind her at +Z. Keep 3 x 3 m of level floor round it."""
     spot = point("date", "heart", name="trigger_date", size=(1.2, 1.4, 1.2), icon_at=(0, 1.1, 0), stamina=DATE_STAMINA)

@@ -7,7 +7,7 @@ import numpy as np
 from kit import Mesh, box, cone, cylinder, darker, disc, extrude, join, lathe, lighter, rod, sphere, sweep, torus
 from kit.level import FURNITURE, put, solid, with_solid
 from props import nature, signs
-from props.points import map_point
+from props.points import map_point, point, shop_point
 from props.surfaces import GLOW, patterned
 
 BUNTING = ("coral", "butter", "aqua", "white", "pink")
@@ -117,6 +117,24 @@ def potted_tree(colour="terracotta"):
 def litter_bin(colour="pine"):
     body = patterned(cylinder(0.22, 0.66, "oak", 10, top=0.25, caps=False), "panels", 0.7)
     return with_solid(join(body, torus(0.23, 0.035, colour, 10, 4).move(y=0.67), disc(0.23, "charcoal", 10).move(y=0.64)), layer=FURNITURE)
+
+
+def recycling_bin(colour="leaf"):
+    """Where the player throws things away."""
+    label = signs.drawing(0.26, 0.26, signs.dot("white", 13, 13, 13), signs.pictogram("leaf", 13, 13, 20, colour), blend="cutout", density=300)
+    body = join(box((0.46, 0.7, 0.42), colour, bevel=0.04), box((0.52, 0.09, 0.48), lighter(colour, 0.3), bevel=0.035).move(y=0.68),
+                box((0.16, 0.04, 0.04), "white").move(y=0.77), label.move(0, 0.42, 0.216))
+    return [with_solid(body, layer=FURNITURE), point("recycle", "leaf", name="trigger_recycle", size=(0.9, 1.2, 0.8), center=(0, 0.6, 0.4), icon_at=(0, 1.15, 0))]
+
+
+def drinks_machine(colour="coral", stock="drinks"):
+    cans = (signs.fill(BUNTING[(row * 2 + i) % len(BUNTING)] if (row + i) % 3 else "teal", 6 + i * 14.5, 7 + row * 29, 9, 17, 2.5)
+            + signs.fill("slate", 6.5 + i * 14.5, 27 + row * 29, 8, 2.5, 1) for row in range(3) for i in range(5))
+    front = join(signs.drawing(0.8, 0.92, signs.fill("#eaf6fa"), *cans, emission=0.8).move(y=1.14),
+                 signs.drawing(0.8, 0.18, signs.fill("white"), signs.lettering("Cold drinks", 40, 9, 10.5, colour), emission=0.8).move(y=1.72),
+                 box((0.56, 0.18, 0.02), "charcoal").move(0.1, 0.18), box((0.14, 0.2, 0.03), "silver").move(-0.32, 0.42))
+    return [with_solid(box((1, 1.9, 0.7), colour, bevel=0.05)), front.move(z=0.356),
+            shop_point(stock, icon="cup", size=(1, 1.4, 1), center=(0, 0.7, 0.5), icon_at=(0, 2.15, 0.2))]
 
 
 def _sagging(length, sag, count):

@@ -27,7 +27,7 @@ def bed():
                    (cushion(colour, 0.5).scale(0.75, 0.85, 1.15).move(-0.84, top + 0.02, z) for colour, z in (("white", 0.32), ("butter", -0.32))))
     spots = [points.display_spot("rack_array", i, position, rack_id=BED_RACK)
              for i, position in enumerate([(0, top, 0), *((x, top, -0.52) for x in (-0.4, 0.0, 0.4, 0.8))])]
-    use = points.point("bed", "bed", size=(2.2, 1.2, 1.9), center=(0, 0.6, 0.25), icon_at=(0, 1.15, 0))
+    use = points.point("bed", "bed", name="trigger_bedding", size=(2.2, 1.2, 1.4), center=(0, 0.6, 0.5), icon_at=(0, 1.15, 0))
     return [frame + bedding, solid((2.2, 0.9, 1.2), (0, 0, -0.1), layer=FURNITURE), Node("obj_bed", put(seats.bed_seat(), 0, 0.8), use, spots)]
 
 
@@ -45,7 +45,7 @@ def wardrobe():
                 rod((-1, 1.82, 0), (1, 1.82, 0), 0.012, "silver", 4))
     clothes = join(garment(i, colour) for i, colour in enumerate(("coral", "denim", "white", "mint", "lavender", "butter")))
     door = Node("obj_door", leaf(-0.44), position=(-0.5, 0.14, 0.335), cs_door={"move_target": 0.85, "door_lock": "0"})
-    door.add(points.point("wardrobe", "shirt", size=(1.2, 1.3, 1.1), icon_at=(0, 1.45, 0.25), position=(0, 0, -0.1)))
+    door.add(points.point("wardrobe", "shirt", name="trigger_wardrobe", size=(1.2, 1.3, 1.1), icon_at=(0, 1.45, 0.25), position=(0, 0, -0.1)))
     on_top = suitcase("teal").turn(x=90).move(0.4, 2.24, -0.2) + cylinder(0.2, 0.22, "blush", bevel=0.015).move(-0.55, 2.14)
     return [join(case, clothes, leaf(0.44).move(0.5, 0.14, 0.29), on_top), solid((2.1, 2.1, 0.66)), door]
 
@@ -56,7 +56,7 @@ def radio():
     dial = box((0.13, 0.05, 0.01), "butter").material(GLOW).move(0.12, 0.15, 0.085)
     knobs = cylinder(0.022, 0.02, "white", 8).turn(x=90).move(0.085, 0.08, 0.085).repeat(2, (0.07, 0, 0))
     body = join(box((0.44, 0.26, 0.17), "coral", bevel=0.04, steps=2), grille, dial, knobs, rod((0.15, 0.25, 0), (0.02, 0.55, 0), 0.004, "silver", 3))
-    return [body.move(y=0.72), standard.music("bgm_apart", points.point("music", "music", size=(1, 1.3, 1.3), icon_at=(0, 1.4, 0.1)))]
+    return [body.move(y=0.72), standard.music("bgm_apart", points.point("music", "music", name="trigger_music", size=(1, 1.3, 0.7), center=(0, 0.65, 0.35), icon_at=(0, 1.4, 0.1)))]
 
 
 def floor_plan():

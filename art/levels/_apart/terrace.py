@@ -50,12 +50,11 @@ def terrace():
     width, depth = EAST - WEST, NORTH - SOUTH
     lights = [along((WEST, z), (EAST, other), street.string_lights, y=2.68) for z, other in ((SOUTH, MIDDLE[1]), (NORTH, MIDDLE[1]), (NORTH, NORTH))]
     lantern = street.lantern("charcoal").scale(0.6).move(0, 0, 0.2) + sweep([(0, -0.15, 0), (0, -0.15, 0.2), (0, 0, 0.2)], 0.012, "charcoal", 4)
-    pots = [(-0.2, 5.15, "pink", "white", 0.22), (3.5, 5.15, "yellow", "terracotta", 0.2), (3.95, 5.1, "lavender", "aqua", 0.14),
-            (-0.65, 5.1, "white", "terracotta", 0.15)]
+    pots = [(-0.2, 5.15, "pink", "white", 0.22), (3.5, 5.15, "yellow", "terracotta", 0.2), (3.95, 5.1, "lavender", "aqua", 0.14)]
     return [put([ground.floor(width + 1, depth + 1), ground.planks(width + 0.2, depth, "#cfa888", 0.17)], *MIDDLE), _storeys_below(),
             along((EAST, SOUTH), (EAST, NORTH), _trellis), along((WEST, NORTH), (WEST, SOUTH), _trellis),
             along((EAST, NORTH), (WEST, NORTH), _parapet), lights, [put(lantern, x, SOUTH, y=2.15) for x in (0.13, 3.5)],
-            [put(street.potted_flowers(*kind), x, z) for x, z, *kind in pots], put(_watering_can(), 4.45, 5.2, 30),
+            [put(street.potted_flowers(*kind), x, z) for x, z, *kind in pots], put(_watering_can(), 4.45, 5.2, 30), put(street.recycling_bin(), -0.85, 5.3),
             put(seats.bench("white", "teal"), 3.6, 9.2), put(street.parasol("butter", 1.25, 2.5), 4.3, 8.55),
             solid((0.2, 2, 0.2), (4.3, 0, 8.55), layer=FURNITURE),
             put(household.easel(household.landscape(0.6, 0.46, frame="white")), -0.5, 9.9, 160),
