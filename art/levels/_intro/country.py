@@ -44,7 +44,7 @@ def rail_blocks():
 
     def block(i):
         # Setting `mesh` afterwards, without joining, lets blocks share one file.
-        node, blossom = Node(f"obj_rail_block{i}", position=(0, 0, FIRST_Z + i * BLOCK_LENGTH), cs_scroll=siblings), Node("Sakura", position=(13 if i % 2 else -10, FIELD_Y, 0), scale=1.25)
+        node, blossom = Node(f"obj_rail_block{i}", position=(0, 0, FIRST_Z + (BLOCKS - 1 - i) * BLOCK_LENGTH), cs_scroll=siblings), Node("Sakura", position=(13 if i % 2 else -10, FIELD_Y, 0), scale=1.25)
         node.mesh, blossom.mesh = landscapes[i % len(landscapes)], tree
         return node.add(blossom)
     return [block(i) for i in range(BLOCKS)]
