@@ -98,7 +98,7 @@ void open_map(cs_action&) {
     }
     cs_main::f_gui_simple();
     cs_main::gui_state = "map";
-    set_text(cs_main::gui_map.child("gui_text"), to_upper(cs_message::f_gui_string("map")));
+    set_text(cs_main::gui_map.child("gui_header/gui_text"), to_upper(cs_message::f_gui_string("map")));
     cs_main::gui_map.set_active(true);
     set_blur(true);
     cs_sfx::f_gui_sfx("sfx_paper");

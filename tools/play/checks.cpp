@@ -71,6 +71,19 @@ void set(arguments& line) {
     write_query(query, line.value());
 }
 
+std::map<std::string, json> remembered;
+
+void remember(arguments& line) {
+    const std::string query = line.word();
+    remembered[query] = read_query(query);
+}
+
+void recall(arguments& line) {
+    const std::string query = line.word();
+    if (!remembered.contains(query)) throw data_error("it was never remembered");
+    require(query, remembered[query]);
+}
+
 void print_tree(object top, int depth) {
     std::string components;
     for (const component* each : top.components()) components += " " + each->type().name;
@@ -86,6 +99,8 @@ void tree(arguments& line) {
 const command waiting{"wait", [](arguments& line) { advance(line.number()); }};
 const command awaiting{"until", until};
 const command expecting{"expect", expect};
+const command remembering{"remember", remember};
+const command recalling{"recall", recall};
 const command setting{"set", set};
 const command printing{"print", [](arguments& line) { fmt::print("{}\n", read_query(line.word()).dump()); }};
 const command listing{"tree", tree};
