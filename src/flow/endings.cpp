@@ -74,6 +74,7 @@ void show_ending_card() {
     card.set_active(true);
     if (cs_main::sett.music == 1) card.get<audio_source>()->play();
     cs_main::f_gui_simple();
+    cs_main::gui_tl.set_active(false);
 }
 
 }  // namespace

@@ -30,6 +30,8 @@ void cs_loader::f_game_over(std::string_view kind) {
     if (!is_any(kind, "expulsion", "eviction", "rent")) return;
     const bool is_bill = kind == "rent";
     cs_main::f_gui_simple();
+    cs_main::gui_map.set_active(false);
+    if (is_bill) cs_main::f_money_activate();
     cs_main::gui_state = is_bill ? "rent" : "exit";
     if (const auto lens = camera_main.get<camera>()) lens->grayscale = true;
 

@@ -84,6 +84,7 @@ void cs_loader::begin_night() {
     show_overlay(0);  // clear, and only there to take the clicks
     cs_main::f_close_all();
     cs_main::f_gui_simple();
+    cs_main::gui_tl.set_active(false);
     cs_main::gui_state = "disable";
     frame_camera(camera_mode::spot, find_object("obj_cam_night"));
     set_sky_hour(night_hour);

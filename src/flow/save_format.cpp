@@ -10,7 +10,6 @@ enum slot_line { player_line, chara_line, storage_line, first_girl_line };
 constexpr int last_morph = 17;
 // Far beyond what play can reach, and far enough from the end of `int` that no rule overflows.
 constexpr int huge = 1'000'000;
-constexpr int most_money = 2'000'000'000;
 
 // False for NaN.
 constexpr bool within(auto value, decltype(value) low, decltype(value) high) {
@@ -32,8 +31,7 @@ bool is_sound(const pstats& player) {
     const auto is_photo_number = [](const std::string& number) { return within(parse_int(number).value_or(0), 1, 5); };
     return is_sound_person(player) && within(player.mode, game_mode::free_companion, game_mode::story) &&
            within(player.gfref, 0, girl_slot::count - 1) && within(player.daycount, 0, huge) &&
-           within(player.timecount, 0, 24) && within(player.money, -most_money, most_money) &&
-           are_counts(std::array{player.rent, player.hp, player.stamina}) && are_counts(player.limits) &&
+           within(player.timecount, 0, 24) && are_counts(std::array{player.rent, player.hp, player.stamina}) && are_counts(player.limits) &&
            are_counts(player.skills) && are_counts(player.exp0) && std::ranges::all_of(player.photo, is_photo_number);
 }
 

@@ -28,7 +28,6 @@ void fill_ending(object card, int slot) {
     const item_value& keepsake = cs_main::sett.achievements[slot];
     card.child("gui_unknown").set_active(keepsake.empty());
     const auto cell = card.child("pf_inv_cell").get<cs_inv_cell>();
-    if (!cell) return;
     cell->cell_value = keepsake;
     cell->f_set_sprite(keepsake);
 }

@@ -10,7 +10,7 @@ constexpr color shadow_tint{0.2f, 0.13f, 0.24f, 0.26f};
 constexpr float shadow_drop = 0.4f;  // of its blur
 
 ui_box with_aspect(const ui_box& box, vec2 picture) {
-    const vec2 scales = box.size() / glm::max(picture, 1.0f);
+    const vec2 scales = box.size() / glm::max(picture, 1e-6f);
     const vec2 half = picture * std::min(scales.x, scales.y) * 0.5f;
     return {box.center() - half, box.center() + half};
 }
@@ -47,9 +47,10 @@ const texture& ui_image::picture() const {
 void ui_image::paint(ui_painter& painter, const ui_box& whole) const {
     ui_box box = padding.inside(whole);
     if (box.empty() || fill <= 0) return;
-    const brush paint{tint, bottom_tint.value_or(color{}), picture(), uv};
+    brush paint{tint, bottom_tint.value_or(color{}), picture(), uv};
     if (keep_aspect && !paint.picture) return;  // a place for a picture, not a shape
     if (keep_aspect) box = with_aspect(box, vec2{paint.picture.size()} * glm::abs(uv.size()));
+    if (crop && paint.picture) paint.uv = with_aspect(uv, box.size() / vec2{paint.picture.size()});
 
     if (shadow > 0 && tint.a > 0) {
         const color faded = shadow_tint.with_alpha(shadow_tint.a * clamp01(tint.a));
@@ -72,7 +73,7 @@ void ui_image::paint(ui_painter& painter, const ui_box& whole) const {
 
 TALVIK_COMPONENT(ui_image) {
     type.property("style", [](const ui_image&) { return std::string{}; }, apply_style);
-    FIELDS(tint, blocks_pointer, sprite, keep_aspect, border, padding, radius, bottom_tint, outline, outline_tint);
+    FIELDS(tint, blocks_pointer, sprite, keep_aspect, crop, border, padding, radius, bottom_tint, outline, outline_tint);
     FIELDS(shadow, fill, fill_origin);
     type.property(
         "has_picture", [](const ui_image& shown) { return static_cast<bool>(shown.raw); },
