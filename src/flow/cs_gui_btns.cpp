@@ -55,6 +55,7 @@ void cs_gui_btns::f_activate(std::string_view id) {
     cs_main::gui_state = id;
     for (const object panel : self().children()) panel.set_active(false);
     self().set_active(true);
+    if (cs_main::gui_phone.active()) cs_main::gui_phone.get<cs_phone>()->step_aside();
     if (is_any(id, "settings", "phone_settings")) return show_settings();
     if (is_any(id, "load", "phone_save")) return show_slots(id == "phone_save");
     if (id == "pc_screen") return show_news();
@@ -146,6 +147,7 @@ void cs_gui_btns::f_lang_save() {
 void cs_gui_btns::f_grades_activate() {
     const object report = self().child("gui_grades");
     report.set_active(true);
+    cs_main::f_gui_simple();
     set_header(report, to_upper(cs_message::f_gui_string("grades")));
     std::string days;
     for (const std::string& name : class_day_names()) days += (days.empty() ? "" : "\n") + cs_main::f_text_fix(name);

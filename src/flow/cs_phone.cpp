@@ -12,6 +12,10 @@ namespace {
 const vec2 upright_position{474, -822};  // from the screen's top left corner
 constexpr float turn_ease = 5;           // 1/s
 
+void open_panel(std::string_view id) {
+    cs_main::gui_btns.get<cs_gui_btns>()->f_activate(id);
+}
+
 }  // namespace
 
 void cs_phone::on_frame() {
@@ -43,11 +47,11 @@ void cs_phone::turn(bool sideways) {
     rot_target = sideways ? 90 : 0;
     for (const object part : {phone_screen, gui_time, pbtns}) part.set_active(!sideways);
     phone_blur.set_active(sideways);
+    cs_main::f_gui_simple();
 }
 
-void cs_phone::open_panel(std::string_view id) const {
-    pbtns.set_active(false);
-    cs_main::gui_btns.get<cs_gui_btns>()->f_activate(id);
+void cs_phone::step_aside() const {
+    for (const object part : self().children()) part.set_active(false);
 }
 
 void cs_phone::f_controls_btn() {

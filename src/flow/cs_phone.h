@@ -16,6 +16,8 @@ public:
     void on_frame() override;
     void f_appear();
     void f_phone_reset();
+    // While one of its pages is open.
+    void step_aside() const;
     void f_controls_btn();
     void f_updates_btn();
     void f_settings_btn();
@@ -42,7 +44,6 @@ private:
 
     static bool in_camera_mode();
     void turn(bool sideways);
-    void open_panel(std::string_view id) const;
     void show_shot(image shot);
     void update_viewfinder() const;
     void f_phone_cooldown();

@@ -13,6 +13,10 @@ std::string time_text(float hour) {
     return fmt::format("{} : {:02}", floor_to_int(hour), minute);
 }
 
+void show_time() {
+    set_text(cs_main::gui_phone.find_deep("gui_time/gui_text"), time_text(cs_main::player.timecount));
+}
+
 }  // namespace
 
 routine cs_main::f_time_update() {
@@ -21,7 +25,7 @@ routine cs_main::f_time_update() {
     constexpr float morning = 8, evening = 17;
     for (;;) {
         player.timecount = std::clamp(player.timecount + minute, morning, evening);
-        set_text(gui_phone.find_deep("gui_time/gui_text"), time_text(player.timecount));
+        show_time();
         co_await seconds(minute_lasts);
     }
 }
@@ -36,6 +40,7 @@ std::string cs_main::f_weekday_update() {
     names.resize(week, "error");
     std::string name = f_text_fix(names[static_cast<size_t>(f_check_weekday() - 1)]);
     set_text(gui_phone.find_deep("gui_time/gui_weekday"), name);
+    show_time();  // a new day or a loaded game must not wait for the next minute
     return name;
 }
 
