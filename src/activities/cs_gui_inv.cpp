@@ -22,13 +22,13 @@ struct cell_group {
     int first = 0;
     int count = 1;
     int columns = 4;
-    vec2 at;                  // of the first, from its parent's top left corner
-    vec2 step{192, -176};     // to the next column and row
-    float size = 0;           // 0 keeps the template's
-    word_list accepts{"0"};   // as `cs_inv_cell::cell_slot`
+    vec2 at;                 // of the first, from its parent's top left corner
+    vec2 step{192, -176};    // to the next column and row
+    float size = 0;          // 0 keeps the template's
+    word_list accepts{"0"};  // as `cs_inv_cell::cell_slot`
     bool stuck = false;
-    asset_name hint;          // shows faintly while the cell is empty
-    std::string name;         // without one: the store's, and the place
+    asset_name hint;   // shows faintly while the cell is empty
+    std::string name;  // without one: the store's, and the place
     std::string parent = "parent_right";
 
     TALVIK_RECORD(store, first, count, columns, at, step, size, accepts, stuck, hint, name, parent);
@@ -74,11 +74,13 @@ std::span<item_value> places_of(item_store store) {
         case item_store::bag: return storage.inventory;
         case item_store::rack: return used < storage.racks.size() ? storage.racks[used].items : std::span<item_value>{};
         case item_store::dining_table: return storage.racks[rack::dining_table].items;
-        case item_store::lunch: return std::span{cs_main::lunch_array}.subspan(std::min(used, cs_main::lunch_array.size()));
+        case item_store::lunch:
+            return std::span{cs_main::lunch_array}.subspan(std::min(used, cs_main::lunch_array.size()));
         case item_store::ema: return storage.ema;
         case item_store::house: return storage.house;
         case item_store::sale: return cs_main::sell_array;
-        case item_store::outfit: return cs_main::gui_state == "inv_chara" ? cs_main::partner().equip : cs_main::player.equip;
+        case item_store::outfit:
+            return cs_main::gui_state == "inv_chara" ? cs_main::partner().equip : cs_main::player.equip;
     }
     return {};
 }
@@ -87,7 +89,8 @@ object place_cell(std::string_view kind, object parent, const cell_group& group,
     const object cell = spawn(kind, parent);
     cell.set_tag(generated);
     set_anchored_position(cell, group.at + group.step * vec2{index % group.columns, index / group.columns});
-    if (const auto rect = cell.get<ui_rect>(); rect && group.size > 0) cell.set_local_scale(vec3{group.size / rect->size.x});
+    if (const auto rect = cell.get<ui_rect>(); rect && group.size > 0)
+        cell.set_local_scale(vec3{group.size / rect->size.x});
     return cell;
 }
 
@@ -108,11 +111,16 @@ void cs_gui_inv::f_inv_appear(std::string_view kind) {
     const auto found = std::ranges::find_if(views, [&](const item_view& view) { return contains(view.kinds, kind); });
     const item_view& view = found == views.end() ? item_view{} : *found;
     cs_main::gui_money.set_active(true);
-    for (const object panel : panels) panel.set_active(contains(view.panels, panel.name()));
-    if (!view.title.empty()) set_text(self().child("gui_inv_right/gui_title"), to_upper(cs_message::f_gui_string(view.title)));
+    cs_main::f_gui_simple();  // the right half would lie over the toolbar
+    const std::string title = view.title.empty() ? "" : to_upper(cs_message::f_gui_string(view.title));
+    for (const object panel : panels) {
+        panel.set_active(contains(view.panels, panel.name()));
+        set_text(panel.child("gui_title"), title);
+    }
 
     const auto shop = is_any(kind, "shop", "gachapon", "gachapon1") ? cs_main::interact_spot.get<cs_shop>() : nullptr;
-    set_text(self().child("gui_inv_left/gui_title"), to_upper(shop ? shop_title(*shop) : cs_message::f_gui_string("inventory")));
+    set_text(self().child("gui_inv_left/gui_title"),
+             to_upper(shop ? shop_title(*shop) : cs_message::f_gui_string("inventory")));
     if (shop) return kind == "shop" ? show_goods(shop->shop_array) : show_capsule(shop->shop_array[0]);
 
     add_cells(layouts().bag);
@@ -121,7 +129,8 @@ void cs_gui_inv::f_inv_appear(std::string_view kind) {
     if (cs_main::gui_state == "sell") cs_main::f_sell_price(cs_main::sell_array[0]);
     if (kind != "cooking") return;
     self().get_in_children<cs_cook_btn>()->f_timer_reset();
-    set_text(self().find_deep("gui_legend/gui_text"), colored_text(to_lower(cs_message::f_gui_string("stamina")) + " : -1", "yellow"));
+    set_text(self().find_deep("gui_legend/gui_text"),
+             colored_text(to_lower(cs_message::f_gui_string("stamina")) + " : -1", "yellow"));
 }
 
 void cs_gui_inv::f_inv_disappear() {
