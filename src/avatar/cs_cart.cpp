@@ -7,6 +7,7 @@
 #include "platform/audio/audio.h"
 #include "platform/scene/declare.h"
 #include "state/cs_main.h"
+#include "state/shortcuts.h"
 
 namespace talvik {
 namespace {
@@ -64,6 +65,7 @@ routine cs_cart::f_rc_stop() {
     co_await throw_lever(step::lever_back, 0);
     cart_step = step::idle;
     cart_vel = cart_vel_target = 0;
+    if (cs_camera::camera_lock == camera_mode::coaster) frame_camera(camera_mode::follow);
     set_view(0);
 }
 

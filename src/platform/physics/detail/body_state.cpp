@@ -6,6 +6,7 @@ namespace {
 constexpr float max_spin = 7;           // rad/s
 constexpr float resting_speed = 0.04f;  // m/s and rad/s; slower than this for two seconds, a body sleeps
 constexpr float longest_glide = 0.5f;   // m; a pose written within a step is blended to, unless it is farther away
+constexpr float bare_inertia = 0.1f;    // m², for a body without colliders
 
 vec3 dragged(vec3 velocity, float drag) {
     return velocity * std::max(0.0f, 1 - drag * step_time);
@@ -37,7 +38,7 @@ void body_state::rebuild() {
     identity = {owner.self(), owner.self().layer(), this};
     assemble_shape();
 
-    btVector3 inertia{1, 1, 1};
+    btVector3 inertia = btVector3{1, 1, 1} * owner.mass_ * bare_inertia;
     if (parts_.size() == 1) parts_[0]->calculateLocalInertia(owner.mass_, inertia);
     if (parts_.size() > 1) shape_->calculateLocalInertia(owner.mass_, inertia);
     if (chosen_inertia) inertia = to_bullet(*chosen_inertia);

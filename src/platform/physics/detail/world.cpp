@@ -60,7 +60,7 @@ physics_world::physics_world()
     btContactSolverInfo& solving = solids_->getSolverInfo();
     solving.m_splitImpulsePenetrationThreshold = 0;  // pushing things apart never gives them speed
     solving.m_erp2 = 0.5f;                           // share of an overlap that is undone in one step
-    solving.m_linearSlop = 0.0003f;  // m of overlap that stays, or a resting body would lose touch every few steps
+    solving.m_linearSlop = 0.0005f;  // m of overlap that stays, or a resting body would lose touch every few steps
     solving.m_restitutionVelocityThreshold = 1;  // m/s; anything slower comes to rest
     gCalculateCombinedRestitutionCallback = [](const btCollisionObject* first, const btCollisionObject* second) {
         return std::max(first->getRestitution(), second->getRestitution());
