@@ -1,6 +1,8 @@
 // One picture of the college's avenue with eight dressed people walking on it, at 1280x720 with shadows.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+
 #include "platform/animation/animator.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
@@ -51,7 +53,14 @@ void street(benchmark::State& state) {
         finish_drawing();
     };
     for (int warming = 0; warming < 3; ++warming) next_picture();
-    for ([[maybe_unused]] auto each : state) next_picture();
+    // On a busy machine the fastest picture says more than the mean.
+    std::chrono::duration<double, std::milli> fastest{INFINITY};
+    for ([[maybe_unused]] auto each : state) {
+        const auto began = std::chrono::steady_clock::now();
+        next_picture();
+        fastest = std::min<decltype(fastest)>(fastest, std::chrono::steady_clock::now() - began);
+    }
+    state.counters["fastest_ms"] = fastest.count();
     state.counters["triangles"] = figures.triangles;
     state.counters["draws"] = figures.draws;
     reset_scene();

@@ -62,6 +62,8 @@ void draw_level(const std::string& name, const std::vector<std::string>& cameras
     for_each_live<camera>([&](camera& other) { other.on_screen = &other == eye.get(); });
 
     const std::vector<std::string> spots = cameras.empty() ? cameras_round_player() : cameras;
+    // They are dressed only by a running game.
+    for (const char* figure : {"obj_player", "obj_chara"}) find_object(figure).set_active(false);
     grid pictures{chosen, static_cast<int>(spots.size()), vec2{measured_size}.x / measured_size.y};
     for (const std::string& spot : spots) {
         place(*eye, spot);

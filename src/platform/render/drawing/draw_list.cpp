@@ -27,7 +27,7 @@ void for_each_piece(const drawn_state& state, const frustum& volume, auto&& visi
 }
 
 bool is_character(mesh_renderer& renderer, int part) {
-    return renderer.drawn().mesh->deforms() || renderer.material_at(part).outline > 0;
+    return !renderer.drawn().joint_matrices.empty() || renderer.material_at(part).outline > 0;
 }
 
 bool touches_any(const bounds& box, std::span<const bounds> others) {

@@ -161,16 +161,17 @@ vec3 add_lamps(vec3 light) {
 }
 
 #if CHARACTER
-// Two tones, of which the darker is warm for the sake of skin.
+// Two tones, of which the darker is warm for the sake of skin. Emission only evens them out: no face glows at night.
 vec3 light_on(vec3 paint) {
     vec3 full = shade.rgb + sun.rgb * mix(0.55, 1.0, sunshine());
-    return full * (mix(vec3(0.85, 0.77, 0.83), vec3(1.0), band(turned.x, 0.4, 0.06)) + 0.07 * band(turned.y, 0.7, 0.08));
+    vec3 tone = mix(vec3(0.85, 0.77, 0.83), vec3(1.0), band(turned.x, 0.4, 0.06)) + 0.07 * band(turned.y, 0.7, 0.08);
+    return add_lamps(full * mix(tone, vec3(1.0), traits.y));
 }
 #else
 // Two tones of sun, over a shade that is richer in the surface's own colour.
 vec3 light_on(vec3 paint) {
     float lit = (0.68 * band(turned.x, 0.12, 0.08) + 0.32 * band(turned.x, 0.5, 0.09)) * sunshine();
-    return ambient * mix(0.84 + 0.2 * paint, vec3(1.0), lit) + sun.rgb * lit;
+    return mix(add_lamps(ambient * mix(0.84 + 0.2 * paint, vec3(1.0), lit) + sun.rgb * lit), vec3(1.0), traits.y);
 }
 #endif
 
@@ -203,7 +204,7 @@ void main() {
 #elif WATER
     paint = water(paint);
 #elif TOON
-    paint.rgb *= mix(add_lamps(light_on(paint.rgb)), vec3(1.0), traits.y);
+    paint.rgb *= light_on(paint.rgb);
 #endif
 #if BLENDED
     paint = vec4(mix(horizon.rgb * (paint.a * traits.w), paint.rgb, clearness), paint.a * traits.w);
