@@ -30,6 +30,7 @@ struct material {
     static std::shared_ptr<const material> shared(const json& description);
 
     bool see_through() const { return blend == blending::alpha || blend == blending::add; }
+    bool casts_shadow() const { return shader == shading::toon && !see_through(); }
 
     json to_json() const;
     // A name replaces everything. A description changes the keys that it has, after starting over from its "from".

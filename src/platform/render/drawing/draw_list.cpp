@@ -13,7 +13,7 @@ constexpr float smallest_drawn = 2.5f;
 
 // In metres to a pixel: what is drawn smaller goes without.
 constexpr float outline_range = 0.008f;
-constexpr float soft_shadow_range = 0.014f;
+constexpr float soft_shadow_range = 0.011f;
 
 // Calls `visit(part, piece, box in the world)`.
 void for_each_piece(const drawn_state& state, const frustum& volume, auto&& visit) {
@@ -40,8 +40,10 @@ bool touches_any(const bounds& box, std::span<const bounds> others) {
 void choose_light(draw_key& key, const bounds& box, float pixel, const light_reach& reach) {
     const bool thrifty = gl::device().software;
     key.lamps = !thrifty || touches_any(box, reach.lamps);
-    key.moving_shadows = !key.character && (!thrifty || touches_any(box, reach.moving_shadows));
-    key.soft_shadows = key.moving_shadows || (!key.character && pixel < soft_shadow_range);
+    // Leaves lie many deep, and are too busy for a fine shadow to show.
+    if (key.character || (thrifty && key.surface->blend == blending::cutout)) return;
+    key.moving_shadows = !thrifty || touches_any(box, reach.moving_shadows);
+    key.soft_shadows = key.moving_shadows || pixel < soft_shadow_range;
 }
 
 unsigned own_buffer(prepared_part& part) {
@@ -163,8 +165,7 @@ std::vector<draw_call> draw_list::add_casters(std::span<mesh_renderer* const> ca
         const drawn_state& state = renderer->drawn();
         for_each_piece(state, lit, [&](int part, const mesh_piece& piece, const bounds& box) {
             const material& surface = renderer->material_at(part);
-            if (surface.see_through() || surface.shader != shading::toon) return;
-            if (length(box.size()) < 4 * allowed_error) return;
+            if (!surface.casts_shadow() || length(box.size()) < 4 * allowed_error) return;
             item& made = items.emplace_back(make_item(*renderer, part, piece.level_for(allowed_error / state.scale)));
             if (surface.blend != blending::cutout) made.key.surface = &any_solid;
             made.key.mirrored = made.key.character = false;

@@ -26,6 +26,13 @@ gl::target_format map_format(int in_software, int in_hardware) {
     return {.size = ivec2{size}, .has_color = false};
 }
 
+bool casts_shadow(const mesh_renderer& renderer) {
+    for (int slot = 0; slot < renderer.material_count(); ++slot) {
+        if (renderer.material_at(slot).casts_shadow()) return renderer.casts_shadows;
+    }
+    return false;
+}
+
 bounds box_round(std::span<mesh_renderer* const> casters) {
     bounds all;
     for (mesh_renderer* caster : casters) all.add(caster->drawn().box);
@@ -110,7 +117,7 @@ std::vector<bounds> sun_shadows::choose_casters(const scenery& scene, const view
     std::vector<bounds> falls;
     const frustum volume{seen.to_clip};
     for (mesh_renderer* renderer : scene.renderers) {
-        if (!renderer->casts_shadows || !seen.shows(renderer->self())) continue;
+        if (!casts_shadow(*renderer) || !seen.shows(renderer->self())) continue;
         if (renderer->drawn().settled) {
             settled_.push_back(renderer);
         } else if (const bounds& box = renderer->drawn().box; seen.distance_to(box) < near_lead + near_radius) {

@@ -135,7 +135,9 @@ float sunshine() {
 #endif
     vec2 off_center = abs(far_place.xy - 0.5);
     lit = max(lit, band(max(off_center.x, off_center.y), 0.46, 0.035));  // they fade toward the map's rim
-#if MOVING_SHADOWS
+#if MOVING_SHADOWS && SHADOWS < 4
+    lit = min(lit, texture(near_shadows, near_place));
+#elif MOVING_SHADOWS
     vec3 near_spread = vec3(0.5, 0.3, 0.0) * shadow_texels.w;
     lit = min(lit, 0.5 * (texture(near_shadows, near_place + near_spread) +
                           texture(near_shadows, near_place - near_spread)));
