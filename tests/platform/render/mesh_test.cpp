@@ -136,6 +136,18 @@ TEST_F(lighting, at_night_a_lamp_lights_what_is_in_its_range) {
     EXPECT_TRUE(shaded({-3, -3, 0}));
 }
 
+TEST_F(meshes, sway_only_while_the_wind_blows) {
+    show(square())->edit_material().wind = 1;
+    const auto moves = [] {
+        const image before = capture_screen();
+        run_seconds(0.7f);
+        return capture_screen().pixels != before.pixels;
+    };
+    EXPECT_TRUE(moves());
+    object::create("wind").add<wind_zone>()->strength = 0;
+    EXPECT_FALSE(moves());
+}
+
 TEST_F(meshes, vanish_in_fog) {
     show(square(red), {-3, 0, 0});
     show(square(blue), {3, 0, 0});

@@ -10,7 +10,6 @@ constexpr float scenery_error = 1;
 constexpr float character_error = 0.7f;  // clothes lie only millimetres above one another
 constexpr float smallest_drawn = 2.5f;
 
-
 // In metres to a pixel: what is drawn smaller goes without.
 constexpr float outline_range = 0.008f;
 constexpr float soft_shadow_range = 0.011f;
@@ -46,6 +45,14 @@ void choose_light(draw_key& key, const bounds& box, float pixel, const light_rea
     key.soft_shadows = key.moving_shadows || pixel < soft_shadow_range;
 }
 
+// Near before far, and floors last of all, since they hide nothing.
+int stage_of(const bounds& box, float away) {
+    constexpr float stage_ends[] = {12, 24, 48};           // m
+    constexpr float floor_height = 0.4f, floor_width = 3;  // m
+    const bool is_floor = box.size().y < floor_height && length(box.size()) > floor_width;
+    return is_floor ? std::ssize(stage_ends) + 1 : std::ranges::upper_bound(stage_ends, away) - stage_ends;
+}
+
 unsigned own_buffer(prepared_part& part) {
     if (part.buffer == 0) gl::fill<mesh_vertex>(part.buffer, GL_ARRAY_BUFFER, part.vertices, GL_STATIC_DRAW);
     return part.buffer;
@@ -65,7 +72,7 @@ draw_list::item draw_list::make_item(mesh_renderer& renderer, int part, const de
                       .mirrored = state.mirrored,
                       .character = is_character(renderer, part)},
               .level = &level,
- .state = &state};
+              .state = &state};
     if (state.mesh->deforms()) {
         made.key.vertices = posed_.buffer();
         made.first_vertex = posed_.require(renderer, part, level);
@@ -107,7 +114,9 @@ void draw_list::append(const item& piece, faces wanted) {
         });
     } else {
         const vec4 local_eye = inverse(piece.state->matrix) * vec4{eye_, 1};
-        append_if([&](size_t first) { return wanted == faces::back || !(dot(piece.level->planes[first / 3], local_eye) < 0); });
+        append_if([&](size_t first) {
+            return wanted == faces::back || !(dot(piece.level->planes[first / 3], local_eye) < 0);
+        });
     }
 }
 
@@ -124,7 +133,8 @@ std::vector<draw_call> draw_list::merge(std::span<const item> items, faces wante
     for (const std::vector<const item*>& group : groups) {
         const size_t first = indices_.size();
         for (const item* each : group) append(*each, wanted);
-        if (indices_.size() > first) calls.push_back({group[0]->key, first, indices_.size() - first, group[0]->distance});
+        if (indices_.size() > first)
+            calls.push_back({group[0]->key, first, indices_.size() - first, group[0]->distance});
     }
     return calls;
 }
@@ -143,10 +153,11 @@ camera_draws draw_list::add_visible(const view& seen, const light_reach& reach) 
             item made = make_item(*renderer, part, piece.level_for(error / (state.scale * detail)));
             made.distance = away;
             choose_light(made.key, box, pixel, reach);
+            if (!made.key.surface->see_through()) made.key.stage = stage_of(box, away);
             (made.key.surface->see_through() ? see_through : solid).push_back(made);
         });
     }
-    std::ranges::stable_sort(solid, {}, &item::distance);
+    std::ranges::stable_sort(solid, {}, [](const item& each) { return std::pair{each.key.stage, each.distance}; });
     std::ranges::stable_sort(see_through, std::greater{}, &item::distance);
 
     std::vector<item> outlined;

@@ -20,6 +20,7 @@ struct draw_key {
     bool soft_shadows = false;
     bool moving_shadows = false;
     bool lamps = false;
+    int stage = 0;  // solids are drawn in stages, so that what hides the most comes first
 };
 
 struct draw_call {
@@ -49,7 +50,8 @@ public:
     void begin(const scenery& scene);
     camera_draws add_visible(const view& seen, const light_reach& reach);
     // `allowed_error` is in metres.
-    std::vector<draw_call> add_casters(std::span<mesh_renderer* const> casters, const frustum& lit, float allowed_error);
+    std::vector<draw_call> add_casters(std::span<mesh_renderer* const> casters, const frustum& lit,
+                                       float allowed_error);
     // After the last `add_`.
     void upload();
     void bind_indices() const;

@@ -63,7 +63,8 @@ overlay_batch stars(const daylight& light) {
     for (int star = 0; star < star_count && visibility > 0; ++star) {
         const float height = random.fraction(0.03f, 1), yaw = random.fraction(0, 360), size = random.fraction();
         const float twinkle = 0.8f + 0.2f * std::sin(game_time() * 2 + yaw);
-        add_on_dome(batch, from_euler(-degrees(std::asin(height)), yaw, 0), vec2{lerp(0.002f, 0.006f, size * size * size)},
+        add_on_dome(batch, from_euler(-degrees(std::asin(height)), yaw, 0),
+                    vec2{lerp(0.002f, 0.006f, size * size * size)},
                     tinted({1, 0.97f, 0.86f}, visibility * twinkle * clamp01(height * 8)));
     }
     return batch;
@@ -83,7 +84,8 @@ overlay_batch clouds(const daylight& light) {
     random_stream random{7};
     for (int cloud = 0; cloud < cloud_count; ++cloud) {
         const float nearness = static_cast<float>(cloud) / cloud_count;
-        const float appears_at = repeat(static_cast<float>(cloud) * 0.7549f, 1) * 0.8f;
+        // In twentieths, so that none is left half faded at a round coverage.
+        const float appears_at = std::floor(repeat(static_cast<float>(cloud) * 0.7549f, 1) * 16) / 20;
         const float yaw = static_cast<float>(cloud) * 137.5f + game_time() * cloud_drift * lerp(0.3f, 1, nearness);
         const float half_width = lerp(0.06f, 0.19f, nearness) * random.fraction(0.75f, 1.3f) * (1 + light.overcast);
         const auto kind = static_cast<float>(random.whole(0, cloud_kinds));
@@ -93,7 +95,8 @@ overlay_batch clouds(const daylight& light) {
         const float pitch = 2 + 12 * nearness + 42 * std::pow(nearness, 4.0f);
         add_on_dome(batch, from_euler(-pitch, yaw, 0), {half_width, half_width / cloud_aspect},
                     tinted(light.clouds * gloom, opacity * lerp(0.6f, 1, nearness * 4)));
-        for (overlay_vertex& corner : std::span{batch.vertices}.last(4)) corner.uv.y = (kind + corner.uv.y) / cloud_kinds;
+        for (overlay_vertex& corner : std::span{batch.vertices}.last(4))
+            corner.uv.y = (kind + corner.uv.y) / cloud_kinds;
     }
     return batch;
 }
