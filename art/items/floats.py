@@ -12,14 +12,14 @@ BALL_RADIUS = 12  # cm; fits between the hands
 
 def seat(name, height, length):
     """Off until the float is put down."""
-    return Node(name, position=(0, height, 0), tag="tag_bench", active=False).box_collider(
-        (1.1, 1, length), is_trigger=True
+    return Node(name, position=(0, height, 0), tag="tag_bench", active=False).sphere_collider(
+        length / 2 + 0.1, (0, -height, 0), is_trigger=True
     )
 
 
-def afloat(density, kind, **shape):
+def afloat(density, kind, keel=70, **shape):
     """A collider and buoyancy, both off while the thing is carried."""
-    return {kind: {**shape, "enabled": False}, "Buoyancy": {"Density": density, "enabled": False}}
+    return {kind: {**shape, "enabled": False}, "Buoyancy": {"Density": density, "keel": keel, "enabled": False}}
 
 
 def ring_afloat(length):
@@ -27,11 +27,11 @@ def ring_afloat(length):
 
 
 def ball_afloat():
-    return afloat(200, "sphere_collider", radius=BALL_RADIUS / 100, bounce=0.6)
+    return afloat(200, "sphere_collider", keel=0, radius=BALL_RADIUS / 100, bounce=0.6)
 
 
 def splashes():
-    return (Node("ps_splash", template="templates/effects/water_drops", particle_emitter={"area": [1, 0, 1]}),
+    return (Node("ps_splash", template="templates/effects/water_drops", particle_emitter={"area": [1, 0, 1]}, audio_source={"clip": "sfx/sfx_slide", "loop": True}),
             Node("sfx_splash", audio_source={"clip": "sfx/sfx_splash", "spatial": True, "volume": 0.6}))
 
 

@@ -30,7 +30,7 @@ def pool():
     slope = box((POOL_WIDTH, 0.02, 9.3), "ice").turn(x=13.7).move(0, -POOL_DEPTH / 2 - 0.03, -3.5)
     return [slab(-5, -8, 5, 8, -POOL_DEPTH, "ice"), put(ramp(POOL_WIDTH, 9, POOL_DEPTH), 0, 1, 180, y=-POOL_DEPTH), slope, rails,
             Node("surface", grid(POOL_WIDTH, POOL_LENGTH, "aqua", 2).material(WATER), position=(0, WATER_LEVEL, 0)),
-            put(volume, y=WATER_LEVEL), Node("shore", position=(0, 0, -9)), Node("shallows", position=(0, -0.62, -5.5))]
+            put(volume, y=WATER_LEVEL), Node("shore", position=(0, 0, -9)), Node("deep_end", position=(0, -POOL_DEPTH, 5)), Node("shallows", position=(0, -0.62, -5.5))]
 
 
 def saddle():

@@ -77,7 +77,7 @@ def bicycle_model(colour="aqua"):
     return Node("obj_bicycle", Node("frame", frame(colour), seat), Node("saddle", saddle()), steering(colour), crank(),
                 Node("wheel_rear", wheel(), position=REAR_HUB), suspension("hub_front", FRONT_HUB), suspension("hub_rear", REAR_HUB),
                 layer=FURNITURE, cs_bicycle=rules, rigid_body={"mass": MASS, "drag": 0.55, "angular_drag": 2, "upright": True},
-                audio_source={"clip": "sfx/sfx_bicycle1", "loop": True, "spatial": True},
+                audio_source={"clip": "sfx/sfx_coaster", "pitch": 1.8, "loop": True, "spatial": True},
                 ).capsule_collider(0.28, 1.7, (0, 0.55, 0.37), axis="z", friction=0)
 
 

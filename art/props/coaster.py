@@ -94,7 +94,7 @@ def cart():
         return Node(name, audio_source={"clip": clip, "loop": True, "play_on_enable": True, "spatial": True, **fields})
 
     return Node("coaster_cart", Node("obj_cart", cart_body(), lap_bar(), cart_seat()),
-                sound("rolling", "sfx/sfx_coaster", volume=0), sound("lift", "sfx/sfx_bicycle1", pitch=0.45, enabled=False),
+                sound("rolling", "sfx/sfx_coaster", volume=0), sound("lift", "sfx/sfx_train", pitch=2, enabled=False),
                 position=(0, DECK, 0), layer=FURNITURE, rigid_body={"kinematic": True},
                 clip_player={"clips": ["clips/coaster/Idle", "clips/coaster/cart5"], "first": "Idle"},
                 cs_cart={"lift_sound": "lift", "a_sources": ["rolling"], "min_pitch": [0.85], "min_volume": [0], "pitch_per_velocity": [0.01]})

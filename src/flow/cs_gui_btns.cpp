@@ -60,6 +60,7 @@ void cs_gui_btns::f_activate(std::string_view id) {
     if (is_any(id, "load", "phone_save")) return show_slots(id == "phone_save");
     if (id == "pc_screen") return show_news();
     if (id == "gui_controls") return self().child("gui_controls").set_active(true);
+    if (id == "gui_btns") return show_push_button();
     if (id == "grades") return f_grades_activate();
 }
 
@@ -169,7 +170,8 @@ void cs_plang::f_set_stats() {
 
 TALVIK_COMPONENT(cs_gui_btns) {
     FIELDS(xml_update, gui_settings, gui_language, gui_save_load);
-    OPERATIONS(f_save_load_btn, f_save_load_cancel, f_sett_btn, f_sett_save, f_lang_btn, f_set_lang, f_lang_save);
+    OPERATIONS(f_save_load_btn, f_save_load_cancel, f_sett_btn, f_sett_save, f_lang_btn, f_set_lang, f_lang_save,
+               f_swing);
 }
 
 TALVIK_COMPONENT(cs_plang) {

@@ -24,6 +24,8 @@ public:
     void f_set_color();
     void f_lang_save();
     void f_grades_activate();
+    // The push button of the swing and the rocking horse.
+    void f_swing();
 
     asset_name xml_update;
     object gui_settings, gui_language, gui_save_load;
@@ -32,6 +34,7 @@ private:
     void show_settings();
     void show_slots(bool saving);
     void show_news();
+    void show_push_button();
     // Over the phone if that is out, else in place of the title's menu.
     void open(std::string_view id_on_phone, std::string_view id_on_title);
     void go_back();

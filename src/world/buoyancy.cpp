@@ -39,7 +39,7 @@ void weld_closest_pair(std::vector<vec3>& points) {
 }  // namespace
 
 TALVIK_COMPONENT(Buoyancy) {
-    FIELDS(Density, SlicesPerAxis, IsConcave, VoxelsLimit, water_float);
+    FIELDS(Density, SlicesPerAxis, IsConcave, VoxelsLimit, keel, water_float);
 }
 
 bool is_water(object volume) {
@@ -84,6 +84,10 @@ void Buoyancy::on_step() {
         if (submerged > 0)
             rb_comp->add_force_at(lift * std::sqrt(submerged) - rb_comp->velocity_at(point) * damping * mass, point);
     }
+    const vec3 righting = cross(self().up(), world_up);
+    rb_comp->add_torque(
+        (self().up().y > 0 ? righting : self().forward() * std::copysign(1.0f, dot(righting, self().forward()))) *
+        keel);
     // A waypoint that points straight up marks still water.
     if (wp_current && wp_current.forward().y < 0.999f) rb_comp->add_force(wp_current.forward() * current_push * mass);
 }

@@ -37,6 +37,7 @@ public:
     int SlicesPerAxis = 2;
     bool IsConcave = false;  // leaves out the points that lie outside its mesh collider
     int VoxelsLimit = 16;
+    float keel = 0;  // N m that turn it right side up in the water, so that a thrown float can be boarded
 
     object water_ref;
     object pf_ripple;

@@ -66,6 +66,7 @@ bool within_reach(object target) {
 }
 
 vec3 next_waypoint(vec3 goal) {
+    if (cs_body::sit_state != posture::free) return goal;  // the mesh knows nothing of swimming
     for (const vec3 corner : find_path(cs_main::obj_player.position(), goal)) {
         if (length(offset_to(corner)) > corner_cut) return corner;
     }
@@ -87,19 +88,20 @@ void walk(arguments& line) {
     const object target = line.target();
     movement_keys keys;
     vec3 last_place = player()->self().position();
-    int doors_tried = 0;
+    int attempts = 0, run_until = 0;
     for (int frame = 1; !within_reach(target); ++frame) {
         const float left = length(offset_to(target.position()));
         if (left < arrived && !target.get<collider>()) break;
         const vec3 way = offset_to(next_waypoint(target.position()));
-        keys.head(way, left > worth_running && length(way) > 2);
+        keys.head(way, frame < run_until || (left > worth_running && length(way) > 2));
         advance();
         if (frame % patience != 0) continue;
 
         const vec3 place = cs_main::obj_player.position();
         if (distance(place, std::exchange(last_place, place)) > arrived && frame < 100 * patience) continue;
-        if (++doors_tried <= 3 && open_door_ahead()) continue;
-        if (left < 1.5f && !target.get<collider>()) break;  // it is inside something
+        if (left < 1.5f && !target.get<collider>()) break;         // it is inside something
+        if (!open_door_ahead()) run_until = frame + patience / 4;  // a run gets over a kerb
+        if (++attempts <= 3) continue;
         throw data_error(fmt::format("stuck at {}, {:.1f} m from {}", to_json(place).dump(), left, target.path()));
     }
     keys.release();
