@@ -39,7 +39,16 @@ def hug_pillow():
     rig = Node("prig", upper, Node("pbone.002", rotation=(-90, 0, 0)), rotation=(-90, 0, 0))
     kiss = point("pillow", name="trigger_pillow", size=(0.9, 1.2, 0.9), center=(0, 0, 0), tag="tag_action360")
     kiss.extras["active"] = False
-    return Node("pf_pillow", printed(shape).bind(pillow_weights), rig, kiss)
+    solid = {"size": [PILLOW_WIDTH, PILLOW_HEIGHT, PILLOW_DEPTH], "enabled": False}
+    return Node(
+        "pf_pillow",
+        printed(shape).bind(pillow_weights),
+        rig,
+        kiss,
+        cs_pillow={},
+        box_collider=solid,
+        Buoyancy={"Density": 400, "enabled": False},
+    )
 
 
 @model("items/pillow_cover")

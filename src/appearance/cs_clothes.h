@@ -53,7 +53,8 @@ public:
     object obj_hat, obj_hat2;            // a hat, or a pair of ornaments at the temples
     object obj_acc, obj_hat3, obj_hat4;  // an accessory, or a pair of ornaments on the hair's ties
     object obj_tail, obj_wrist_l, obj_wrist_r;
-    object obj_hold;  // named after its model: "pf_wgun"
+    std::string hold_id;  // of the item that `obj_hold` shows
+    object obj_hold;      // named after its model: "pf_wgun"
 
 private:
     void on_destroy() override;

@@ -29,6 +29,7 @@ public:
     void f_emotion(std::string_view id);
     // Back to the resting expression, at once or after about `counter` steps.
     void f_reset_emotion(int counter);
+    bool reset_pending() const { return emotion_counter > 0; }
     // Moves the mouth for a line of `length` characters.
     void f_talk(int length);
     // Brings the kiss's arm pose back in a moment, after the hand was emptied.

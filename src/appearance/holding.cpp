@@ -146,6 +146,7 @@ void cs_clothes::f_change_hold(const item_value& item) {
     empty_hand();
     if (!rig_.right.hand || !rig_.motion) return;
     obj_hold = spawn_item_model(item, rig_.right.hand, model_in_hand(item));
+    hold_id = item.id();
     const grip* held = obj_hold ? grip_for(obj_hold.name()) : nullptr;
     if (!held) return;
 

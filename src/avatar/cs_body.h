@@ -47,9 +47,6 @@ public:
 
     // The sit button: down or up, as the posture and the place allow.
     void f_sit();
-    // The seat in reach; with `occupied`, only if it is free.
-    object f_check_bench(bool occupied);
-    object f_check_occupied(object seat);
     void f_bench_down();
     void f_ground_down();
     void f_crawl_down();
@@ -135,7 +132,6 @@ private:
     void follow_moving_seat();
     void arrive();
     void arrive_on_seat();
-    void arrive_on_water_seat();
     void enter(posture next, std::string_view clip, int steps);
 
     // sitting.cpp
@@ -163,12 +159,10 @@ private:
     void splash_round_ring();
 
     // swimming.cpp
-    void sound_splash();
     void let_go(posture next);
     void end_swim_out_of_water();
     routine f_swim_cancel();
-    void f_swim_up();
-    routine f_swim_up_after(vec3 position);
+    routine f_swim_up();
 
     // idling.cpp
     void idle_tick();

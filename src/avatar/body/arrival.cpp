@@ -1,5 +1,5 @@
 #include "appearance/cs_clothes.h"
-#include "avatar/body/seat_plans.h"
+#include "avatar/character/seat_plans.h"
 #include "avatar/cs_body.h"
 #include "flow/cs_gui_btns.h"
 #include "platform/animation/animator.h"
@@ -63,7 +63,7 @@ void cs_body::arrive() {
             break;
         case posture::entering_seat:
         case posture::entering_table: f_check_occupied(target_bench) ? arrive_on_seat() : f_bench_up(); break;
-        case posture::entering_water_seat: arrive_on_water_seat(); break;
+        case posture::entering_water_seat: sit_state = settle_on_seat(sit_state); break;
         case posture::walking_to_floor: f_ground_down(); break;
         case posture::entering_floor:
             f_enable_kinematic();
@@ -72,7 +72,7 @@ void cs_body::arrive() {
         case posture::catching: sit_state = posture::free; break;
         case posture::entering_crawl: sit_state = posture::crawling; break;
         case posture::leaving_crawl: sit_state = posture::on_floor; break;
-        case posture::swimming_to_ladder: f_swim_up(); break;
+        case posture::swimming_to_ladder: start(f_swim_up()); break;
         default: break;
     }
     // These keep the camera as it is: a gesture, a walk that a scene frames itself, and the climb that it follows.
@@ -84,33 +84,14 @@ void cs_body::arrive() {
 }
 
 void cs_body::arrive_on_seat() {
-    f_enable_kinematic();
-    if (sit_state == posture::entering_table) {
-        sit_state = posture::at_table;
-        return;
-    }
+    sit_state = settle_on_seat(sit_state);
+    if (sit_state == posture::at_table) return;
     sibling<nav_obstacle>()->enabled = false;
     const seat_kind kind = kind_of(target_bench);
-    const bool astride = is_any(kind, seat_kind::seesaw, seat_kind::carousel_horse, seat_kind::rocking_horse);
-    if (!astride && !is_any(kind, seat_kind::swing, seat_kind::bicycle, seat_kind::coaster)) {
-        sit_state = kind == seat_kind::train ? posture::in_train : posture::seated;
-        return;
-    }
-    sit_state = posture::riding;
-    self().set_parent(target_bench);
     if (kind == seat_kind::bicycle) mount_bicycle(target_bench);
-    if (!astride && kind != seat_kind::swing) return;
-    animator_comp->cross_fade_seconds(astride ? "metarig|SitSawIdle" : "metarig|SwingIdle", 0.2f);
+    if (!is_any(kind, seat_kind::seesaw, seat_kind::carousel_horse, seat_kind::rocking_horse, seat_kind::swing)) return;
     cs_gui_btns::swing_stop = false;
     if (kind != seat_kind::carousel_horse) show_push_button();
-}
-
-void cs_body::arrive_on_water_seat() {
-    f_enable_kinematic();
-    sit_state = posture::on_deck_chair;
-    if (!is_float(target_bench)) return;
-    load_float(target_bench);
-    sit_state = is_swim_ring(target_bench) ? posture::on_swim_ring : posture::on_dolphin;
 }
 
 }  // namespace talvik

@@ -1,6 +1,6 @@
 #include "appearance/cs_clothes.h"
 #include "appearance/cs_customize.h"
-#include "avatar/body/seat_plans.h"
+#include "avatar/character/seat_plans.h"
 #include "avatar/cs_body.h"
 #include "avatar/cs_cart.h"
 #include "companion/cs_chara.h"
@@ -49,12 +49,8 @@ void cs_body::f_bench_up() {
     target_bench = seat;
     vacate(seat);
     dismount_bicycle(seat);
-    audio_src->play_one_shot("sfx/sfx_impact");
-    animator_comp->cross_fade(plan->rise_clip, plan->kind == seat_kind::deck_chair ? 0.3f : 0);
     sit_state = plan->leaving;
-    begin_walk(exit_from(seat), from_euler(0, self().euler().y, 0), is_float(seat) ? slip_steps : rise_steps);
-    if (plan->kind != seat_kind::gondola) self().set_parent({});
-    if (!is_any(plan->kind, seat_kind::swing, seat_kind::bed)) f_disable_kinematic();
+    rise_from_seat(seat, *plan, exit_from(seat), is_float(seat) ? slip_steps : rise_steps);
     if (plan->kind == seat_kind::bed) start(f_restore_sleep(seat));
 }
 

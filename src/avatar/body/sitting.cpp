@@ -1,39 +1,19 @@
 #include "appearance/animation_layers.h"
 #include "appearance/cs_clothes.h"
-#include "appearance/cs_customize.h"
-#include "avatar/body/seat_plans.h"
+#include "avatar/character/seat_plans.h"
 #include "avatar/cs_body.h"
 #include "hud/cs_message.h"
 #include "platform/animation/animator.h"
-#include "platform/audio/audio.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/queries.h"
-#include "platform/physics/rigid_body.h"
 #include "state/cs_main.h"
-#include "world/buoyancy.h"
 
 namespace talvik {
 namespace {
 
-constexpr int approach_steps = 90;
 constexpr int settle_steps = 60;
 constexpr float steepest_seat = 15;  // degrees
 constexpr float dry = 0.1f;          // m of water
-
-// A ride may still be swinging from its last use.
-void steady_ride(object seat) {
-    const seat_kind kind = kind_of(seat);
-    const bool rocks = is_any(kind, seat_kind::swing, seat_kind::rocking_horse);
-    if (const auto body = ride_of(seat).get<rigid_body>(); body && rocks) body->set_kinematic(true);
-    if (rocks || is_any(kind, seat_kind::seesaw, seat_kind::bicycle)) set_level(ride_of(seat));
-}
-
-// In the water, or waiting at the top of the slide.
-bool float_is_ready(object seat) {
-    const auto buoyancy = seat.parent().get<Buoyancy>();
-    const auto body = seat.parent().get<rigid_body>();
-    return (buoyancy && buoyancy->water_float) || (body && body->kinematic());
-}
 
 bool can_be_taken(object seat) {
     if (kind_of(seat) == seat_kind::low_table) return static_cast<bool>(seat.child("trigger_spot"));
@@ -79,15 +59,6 @@ void cs_body::rise_if_resting() {
     }
 }
 
-object cs_body::f_check_bench(bool occupied) {
-    const object seat = seat_in_reach(self().position());
-    return occupied ? f_check_occupied(seat) : seat;
-}
-
-object cs_body::f_check_occupied(object seat) {
-    return seat_is_free(seat, self()) ? seat : object{};
-}
-
 void cs_body::f_bench_down() {
     const object seat = f_check_bench(true);
     if (!seat) return cs_message::f_gui_message("cantsit");
@@ -106,26 +77,13 @@ void cs_body::f_bench_down() {
 
 void cs_body::sit_on(object seat) {
     const seat_plan& plan = *plan_for(seat);
-    const object spot = seat.child("trigger_spot");
-    const vec3 place = plan.place_on(seat, bscale);
-    enter(plan.entering, plan.sit_clip, approach_steps);
-    begin_walk(place, (spot ? spot : seat).rotation(), approach_steps);
-    if (plan.way == seat_plan::approach::glide) f_enable_kinematic();
-    if (plan.entering == posture::entering_water_seat) self().set_parent(seat);
-
-    if (is_any(plan.kind, seat_kind::desk_left, seat_kind::desk_right)) {
-        // First beside the chair, then onto it.
-        target_pos = seat.position() + seat.right() * plan.exit.x;
-        start(f_target_pos(place, 0.5f, seat));
-    } else if (plan.kind == seat_kind::deck_chair) {
-        if (appearance) appearance->f_emotion("sleep");
-    } else if (plan.kind == seat_kind::bicycle) {
-        animator_comp->play(plan.sit_clip, anim_layer::body, 0.5f);
-        animator_comp->play("metarig|Bicycle", anim_layer::upper_body, 0.5f);
-    } else if (is_float(seat)) {
-        seat.parent().set_layer(layer::seats);
-        if (const auto afloat = seat.parent().get<Buoyancy>()) afloat->f_splash_delay(0.5f);
-    }
+    sit_state = plan.entering;
+    approach_seat(seat, plan);
+    if (const object spot = seat.child("trigger_spot")) target_rot = spot.rotation();
+    if (is_desk(seat)) start(f_target_pos(plan.place_on(seat, bscale), 0.5f, seat));
+    if (plan.kind != seat_kind::bicycle) return;
+    animator_comp->play(plan.sit_clip, anim_layer::body, 0.5f);
+    animator_comp->play("metarig|Bicycle", anim_layer::upper_body, 0.5f);
 }
 
 routine cs_body::f_target_pos(vec3 position, float delay, object seat) {
@@ -136,18 +94,11 @@ routine cs_body::f_target_pos(vec3 position, float delay, object seat) {
     begin_walk(position, settle_steps);
 }
 
-// Flat to the millimetre all round, with room for the legs.
+// With room for the legs.
 bool cs_body::floor_is_clear() const {
-    const vec3 feet = self().position();
-    std::optional<int> height;
-    for (const vec3 side : {self().forward(), -self().forward(), self().right(), -self().right()}) {
-        const auto floor = raycast(feet + (world_up + side) * 0.5f, -world_up, 10, {player_mask, false});
-        if (!floor) return false;
-        const int millimetres = round_to_int(floor->point.y * 1000);
-        if (std::exchange(height, millimetres).value_or(millimetres) != millimetres) return false;
-    }
     const query_filter furniture{player_mask & all_layers_but(layer::townspeople), false};
-    return overlap_box(feet + world_up * 0.3f, {0.7f, 0.2f, 0.7f}, {}, furniture).empty();
+    return floor_is_flat() &&
+           overlap_box(self().position() + world_up * 0.3f, {0.7f, 0.2f, 0.7f}, {}, furniture).empty();
 }
 
 void cs_body::f_ground_down() {

@@ -1,6 +1,6 @@
 #include "appearance/cs_clothes.h"
 #include "appearance/cs_customize.h"
-#include "avatar/body/seat_plans.h"
+#include "avatar/character/seat_plans.h"
 #include "avatar/cs_body.h"
 #include "companion/cs_pillow.h"
 #include "platform/animation/animator.h"
@@ -13,10 +13,7 @@ namespace talvik {
 void cs_body::f_begin_sleep() {
     const object bed = find_object("trigger_bed");
     if (sit_state != posture::free || !bed) return;
-    clothes->f_hide_hat();
-    clothes->f_hide_tail();
-    self().child("player_projector").set_active(false);
-    appearance->f_emotion("sleep");
+    dress_for_bed();
     f_enable_kinematic();
     begin_walk({}, 0);
     self().set_pose(plan_for(bed)->place_on(bed, bscale), bed.rotation());
@@ -54,10 +51,7 @@ bool cs_body::lay_pillow_in(object bed) {
 routine cs_body::f_restore_sleep(object bed) {
     bed.child("trigger_pillow/pf_pillow").destroy();
     co_await seconds(2.5f);
-    clothes->f_restore_hold();
-    clothes->f_restore_hat();
-    clothes->f_restore_tail();
-    self().child("player_projector").set_active(true);
+    dress_for_day();
     if (sit_state != posture::leaving_bed) co_return;
     f_disable_kinematic();
     sit_state = posture::leaving_table;

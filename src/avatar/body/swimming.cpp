@@ -11,19 +11,6 @@
 namespace talvik {
 namespace {
 
-constexpr float swimming_depth = 1.2f;  // m, at full height
-constexpr float wave = 0.1f;            // m of leeway, so that bobbing does not end a swim
-constexpr float ladder_rise = 1.5f;     // m
-
-// Swimming, or on the way into or out of the water or a ring: the water leaves these alone.
-bool at_home_in_water(posture pose) {
-    return pose >= posture::swimming && pose <= posture::leaving_water_seat;
-}
-
-bool sits_on_land(posture pose) {
-    return pose > posture::free && pose < posture::swimming && pose != posture::catching;
-}
-
 void be_hit_by(object fireball) {
     const object explosion = fireball.child("ps_expl");
     explosion.set_parent({});
@@ -50,29 +37,15 @@ void cs_body::on_trigger_enter(object other) {
 
 void cs_body::on_trigger_stay(object other) {
     if (!is_water(other) || cs_main::gui_state == "kiss") return;
-    sea_level = other.position().y - self().position().y;
-    if (sea_level > 0) buoyancy->stay_wet();
-    if (!buoyancy->water_ref) buoyancy->f_activate(other);
-
-    const float deep = swimming_depth - bscale;
-    if (sea_level > deep) {
-        if (!at_home_in_water(sit_state)) f_swim_down();
-        buoyancy->water_float = true;
-    } else if (sit_state == posture::swimming ? sea_level < deep - wave : sits_on_land(sit_state)) {
-        buoyancy->water_float = false;
-        start(f_swim_cancel());
-    }
+    const depth felt = feel_water(other, sit_state);
+    if (felt == depth::deep && !at_home_in_water(sit_state)) f_swim_down();
+    if (felt == depth::shallow) start(f_swim_cancel());
 }
 
 void cs_body::end_swim_out_of_water() {
     if (sit_state != posture::swimming || buoyancy->water_float) return;
     sea_level = 0;
     start(f_swim_cancel());
-}
-
-void cs_body::sound_splash() {
-    if (!sfx_cooldown.running()) audio_src->play_one_shot("sfx/sfx_splash");
-    sfx_cooldown.start(0.3f);
 }
 
 // The water takes the body off any seat, and out of any walk to one.
@@ -85,19 +58,15 @@ void cs_body::let_go(posture next) {
 }
 
 void cs_body::f_swim_down() {
-    constexpr float plunge = 150;  // N s
     if (tool_raised()) f_wgun_reset();
     if (is_any(cs_main::held().category(), category::pillow, category::swim_float)) {
         cs_main::f_item_drop_pre(true);
     } else if (clothes->obj_hold) {
         clothes->f_change_hold({});
     }
-    sound_splash();
-    ps_cooldown.start(0.2f);
     let_go(posture::swimming);
-    animator_comp->play("metarig|SwimIdle");
     set_capsule(0.55f);
-    rb_comp->add_impulse(-world_up * plunge);
+    plunge();
     reset_camera_height();
 }
 
@@ -111,40 +80,16 @@ routine cs_body::f_swim_cancel() {
 }
 
 void cs_body::f_swim_up_pre() {
-    const object spot = target_bench.child("trigger_spot");
-    if (sit_state != posture::swimming || !spot || !is_any(animator_comp->state_tag(), "swim_idle", "swim_run")) return;
-    sit_state = posture::swimming_to_ladder;
-    f_enable_kinematic();
-    f_capsule_reset();
-    begin_walk(spot.position() + spot.up() * bscale * ladder_rise, spot.rotation(), 50);
+    if (sit_state != posture::swimming || !is_any(animator_comp->state_tag(), "swim_idle", "swim_run")) return;
+    if (reach_for_ladder()) sit_state = posture::swimming_to_ladder;
 }
 
-void cs_body::f_swim_up() {
+routine cs_body::f_swim_up() {
     hand_camera_to(target_bench.child("trigger_spot"));
-    buoyancy->f_splash_delay(0.5f);
-    audio_src->play_one_shot("sfx/sfx_splash");
-    animator_comp->play("metarig|SwimUp");
-    sit_state = posture::climbing_out;
-    start(f_swim_up_after(target_bench.position()));
-}
-
-// The clip does the climbing; the body follows when it is over.
-routine cs_body::f_swim_up_after(vec3 position) {
-    constexpr float beat = 0.1f;  // s
-    do {
-        co_await seconds(beat);
-        if (sit_state != posture::climbing_out) co_return;
-    } while (animator_comp->normalized_time() <= 0.99f);
-
-    buoyancy->water_float = false;
-    sea_level = 0;
-    sit_state = posture::free;
-    self().set_position(position);
-    animator_comp->play("metarig|AAAIdle");
-    f_disable_kinematic();
+    co_await climb_ladder(&sit_state);
     hand_camera_to(self());
     reset_camera_height();
-    co_await seconds(beat);
+    co_await seconds(0.1f);
     if (!at_home_in_water(sit_state)) clothes->f_restore_hold();
 }
 

@@ -5,6 +5,7 @@
 #include "avatar/character/cooldown.h"
 #include "avatar/character/gait.h"
 #include "avatar/character/gaze.h"
+#include "avatar/character/seat_plans.h"
 #include "platform/physics/layers.h"
 #include "platform/scene/component.h"
 #include "state/item_value.h"
@@ -39,6 +40,12 @@ public:
     // The name of what is in the hand, or "none".
     std::string held_name() const;
     bool has_free_hand() const;
+
+    // ---- Seats: seating.cpp
+
+    // The seat in reach; with `occupied`, only if it is free.
+    object f_check_bench(bool occupied);
+    object f_check_occupied(object seat);
 
     // ---- Idle life: idle_life.cpp
 
@@ -95,6 +102,35 @@ protected:
     vec3 at_own_height(vec3 point) const { return {point.x, self().position().y, point.z}; }
     // The first of these offsets, along the body's axes, where it has room; else straight up.
     vec3 free_exit(std::span<const vec3> offsets, layer_mask obstacles) const;
+
+    // ---- Seats: seating.cpp
+
+    // Starts the clip and the walk that take the body onto a seat. At a desk that walk ends beside the chair.
+    void approach_seat(object seat, const seat_plan& plan);
+    // The end of that walk, in posture `entering`: the body is held on `target_bench`. Gives its resting posture.
+    posture settle_on_seat(posture entering);
+    void rise_from_seat(object seat, const seat_plan& plan, vec3 exit, int steps);
+    // To the millimetre, half a metre round the feet.
+    bool floor_is_flat() const;
+    void dress_for_bed();
+    void dress_for_day();
+
+    // ---- Water: water.cpp
+
+    // `shallow` is too shallow for the posture: the body must stand up.
+    enum class depth { bearable, shallow, deep };
+    // For each step in a water volume.
+    depth feel_water(object water, posture pose);
+    // Swimming, or on the way into or out of the water or a ring: the water leaves these alone.
+    static bool at_home_in_water(posture pose) {
+        return pose >= posture::swimming && pose <= posture::leaving_water_seat;
+    }
+    void sound_splash();
+    void plunge();
+    // For the ladder in `target_bench`. False if it has no foot to swim to.
+    bool reach_for_ladder();
+    // Climbs it, and ends standing at its top with `pose` free, unless something else changes `pose` first.
+    routine climb_ladder(posture* pose);
 
     // ---- Idle life: idle_life.cpp
 

@@ -67,6 +67,10 @@ seat_kind kind_of(object seat) {
     return entry_of(seat).kind;
 }
 
+bool is_desk(object seat) {
+    return is_any(kind_of(seat), seat_kind::desk_left, seat_kind::desk_right);
+}
+
 bool is_swim_ring(object seat) {
     return is_any(kind_of(seat), seat_kind::swim_ring, seat_kind::double_ring);
 }
@@ -98,6 +102,13 @@ bool seat_is_free(object seat, object sitter) {
     return seat && std::ranges::none_of(overlap_sphere(seat.position() + lap, sitter_size, people), takes_it);
 }
 
+void steady_ride(object seat) {
+    const seat_kind kind = kind_of(seat);
+    const bool rocks = is_any(kind, seat_kind::swing, seat_kind::rocking_horse);
+    if (const auto body = ride_of(seat).get<rigid_body>(); body && rocks) body->set_kinematic(true);
+    if (rocks || is_any(kind, seat_kind::seesaw, seat_kind::bicycle)) set_level(ride_of(seat));
+}
+
 void set_level(object ride) {
     ride.set_euler({0, ride.euler().y, 0});
 }
@@ -113,6 +124,12 @@ bool ease_level(object ride) {
     const vec3 angles = ride.euler();
     ride.set_euler({lerp_angle(angles.x, 0, rate * step_time), angles.y, angles.z});
     return false;
+}
+
+bool float_is_ready(object seat) {
+    const auto buoyancy = seat.parent().get<Buoyancy>();
+    const auto body = seat.parent().get<rigid_body>();
+    return (buoyancy && buoyancy->water_float) || (body && body->kinematic());
 }
 
 void load_float(object seat) {

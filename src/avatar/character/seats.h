@@ -31,6 +31,7 @@ enum class seat_kind {
 };
 
 seat_kind kind_of(object seat);
+bool is_desk(object seat);
 bool is_swim_ring(object seat);
 // A swim ring or the dolphin.
 bool is_float(object seat);
@@ -42,12 +43,16 @@ object seat_in_reach(vec3 feet);
 // Whether `sitter` may have it. Townspeople take a whole seat; the player and the partner share those made for two.
 bool seat_is_free(object seat, object sitter);
 
+// A ride may still be swinging from its last use.
+void steady_ride(object seat);
 // Takes out a ride's pitch and roll at once.
 void set_level(object ride);
 // Holds the ride and eases its pitch out, a little in each step. True once it is level.
 bool ease_level(object ride);
 bool is_level(object thing);
 
+// In the water, or waiting at the top of the slide.
+bool float_is_ready(object seat);
 // For somebody who gets on or off a float: it lies deeper while it carries.
 void load_float(object seat);
 void unload_float(object seat);

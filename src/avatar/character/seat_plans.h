@@ -5,7 +5,7 @@
 
 namespace talvik {
 
-// How the player gets onto one kind of seat and off it again.
+// How a body gets onto one kind of seat and off it again.
 struct seat_plan {
     // Walking in keeps the body's own height. Gliding goes through the furniture, to the seat's height.
     enum class approach { walk, glide };
@@ -25,7 +25,7 @@ struct seat_plan {
     }
 };
 
-// Null for a kind that the player cannot use.
+// The player's; null for a kind that she cannot use.
 const seat_plan* plan_for(object seat);
 
 }  // namespace talvik

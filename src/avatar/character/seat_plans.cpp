@@ -1,4 +1,4 @@
-#include "avatar/body/seat_plans.h"
+#include "avatar/character/seat_plans.h"
 
 namespace talvik {
 namespace {

@@ -1,0 +1,63 @@
+#include "avatar/character/cs_walk.h"
+
+#include "appearance/wearer.h"
+#include "platform/animation/animator.h"
+#include "platform/navigation/nav_agent.h"
+#include "platform/physics/rigid_body.h"
+#include "platform/scene/declare.h"
+
+namespace talvik {
+namespace {
+
+// m/s
+constexpr float noticeable = 0.01f, walking = 0.1f, running = 3, swimming_hard = 1.5f;
+constexpr float walk_clip_speed = 1.9f, run_clip_speed = 6.1f;
+
+struct speeds {
+    float guided = 0;  // m/s, by the path agent
+    float pushed = 0;  // m/s, by physics
+    float spin = 0;    // rad/s
+
+    float fastest() const { return std::max(guided, pushed); }
+};
+
+gait gait_for(const speeds& now, posture pose, bool has_agent) {
+    if (rests_legs(pose)) return gait::idle;
+    if (now.fastest() <= walking) return now.spin < noticeable ? gait::idle : gait::rotate;
+    // Somebody who is nudged, or placed by a script, shuffles.
+    if (has_agent && now.guided < noticeable && pose == posture::free) return gait::rotate;
+    if (pose == posture::swimming) return now.fastest() > swimming_hard ? gait::run : gait::walk;
+    return pose == posture::free && now.fastest() > running ? gait::run : gait::walk;
+}
+
+}  // namespace
+
+TALVIK_COMPONENT(cs_walk) {
+    FIELDS(walk_state);
+}
+
+void cs_walk::on_create() {
+    animator_comp = self().get_in_children<animator>();
+}
+
+void cs_walk::on_step() {
+    const auto agent = sibling<nav_agent>();
+    const auto physical = sibling<rigid_body>();
+    const posture pose = posture_of(self());
+    speeds now;
+    if (agent) now.guided = length(flattened(agent->velocity()));
+    if (physical) {
+        now.pushed = length(flattened(physical->velocity()));
+        now.spin = length(physical->angular_velocity());
+        const bool creeps = agent && pose == posture::free && now.pushed > 0 && now.fastest() <= walking;
+        if (creeps) physical->set_velocity({0, physical->velocity().y, 0});
+    }
+
+    walk_state = gait_for(now, pose, static_cast<bool>(agent));
+    show_gait(*animator_comp, walk_state, pose);
+    // Her feet keep pace with the ground, as far as that still looks like the same gait.
+    animator_comp->set_float("walk_speed", std::clamp(now.fastest() / walk_clip_speed, 0.45f, 1.5f));
+    animator_comp->set_float("run_speed", std::clamp(now.fastest() / run_clip_speed, 0.75f, 1.4f));
+}
+
+}  // namespace talvik

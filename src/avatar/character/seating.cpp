@@ -1,0 +1,86 @@
+#include "appearance/cs_clothes.h"
+#include "appearance/cs_customize.h"
+#include "avatar/character/character.h"
+#include "platform/animation/animator.h"
+#include "platform/audio/audio.h"
+#include "platform/physics/queries.h"
+#include "world/buoyancy.h"
+
+namespace talvik {
+
+object character::f_check_bench(bool occupied) {
+    const object seat = seat_in_reach(self().position());
+    return occupied ? f_check_occupied(seat) : seat;
+}
+
+object character::f_check_occupied(object seat) {
+    return seat_is_free(seat, self()) ? seat : object{};
+}
+
+void character::approach_seat(object seat, const seat_plan& plan) {
+    constexpr int steps = 90;
+    audio_src->play_one_shot("sfx/sfx_impact");
+    animator_comp->play(plan.sit_clip);
+    const vec3 beside_chair = seat.position() + seat.right() * plan.exit.x;
+    begin_walk(is_desk(seat) ? beside_chair : plan.place_on(seat, bscale), seat.rotation(), steps);
+    if (plan.way == seat_plan::approach::glide) f_enable_kinematic();
+    if (plan.entering == posture::entering_water_seat) self().set_parent(seat);
+    if (plan.kind == seat_kind::deck_chair && appearance) appearance->f_emotion("sleep");
+    if (!is_float(seat)) return;
+    seat.parent().set_layer(layer::seats);
+    if (const auto afloat = seat.parent().get<Buoyancy>()) afloat->f_splash_delay(0.5f);
+}
+
+posture character::settle_on_seat(posture entering) {
+    using enum seat_kind;
+    f_enable_kinematic();
+    const seat_kind kind = kind_of(target_bench);
+    if (entering == posture::entering_table) return posture::at_table;
+    if (entering == posture::entering_water_seat) {
+        if (is_float(target_bench)) load_float(target_bench);
+        if (kind == deck_chair) return posture::on_deck_chair;
+        return is_swim_ring(target_bench) ? posture::on_swim_ring : posture::on_dolphin;
+    }
+    const bool astride = is_any(kind, seesaw, carousel_horse, rocking_horse);
+    if (!astride && !is_any(kind, swing, bicycle, coaster)) return kind == train ? posture::in_train : posture::seated;
+    self().set_parent(target_bench);
+    if (astride) animator_comp->cross_fade_seconds("metarig|SitSawIdle", 0.2f);
+    if (kind == swing) animator_comp->cross_fade_seconds("metarig|SwingIdle", 0.2f);
+    return posture::riding;
+}
+
+void character::rise_from_seat(object seat, const seat_plan& plan, vec3 exit, int steps) {
+    audio_src->play_one_shot("sfx/sfx_impact");
+    animator_comp->cross_fade_seconds(plan.rise_clip, plan.kind == seat_kind::deck_chair ? 0.3f : 0.1f);
+    target_bench = seat;
+    begin_walk(exit, from_euler(0, self().euler().y, 0), steps);
+    if (plan.kind != seat_kind::gondola) self().set_parent({});
+    if (!is_any(plan.kind, seat_kind::swing, seat_kind::bed)) f_disable_kinematic();
+}
+
+bool character::floor_is_flat() const {
+    std::optional<int> height;
+    for (const vec3 side : {self().forward(), -self().forward(), self().right(), -self().right()}) {
+        const auto floor = raycast(self().position() + (world_up + side) * 0.5f, -world_up, 10, {player_mask, false});
+        if (!floor) return false;
+        const int millimetres = round_to_int(floor->point.y * 1000);
+        if (std::exchange(height, millimetres).value_or(millimetres) != millimetres) return false;
+    }
+    return true;
+}
+
+void character::dress_for_bed() {
+    clothes->f_hide_hat();
+    clothes->f_hide_tail();
+    self().child("player_projector").set_active(false);
+    appearance->f_emotion("sleep");
+}
+
+void character::dress_for_day() {
+    clothes->f_restore_hold();
+    clothes->f_restore_hat();
+    clothes->f_restore_tail();
+    self().child("player_projector").set_active(true);
+}
+
+}  // namespace talvik

@@ -1,0 +1,108 @@
+#include "companion/cs_behavior.h"
+
+#include "avatar/cs_body.h"
+#include "companion/cs_chara.h"
+#include "platform/navigation/nav_agent.h"
+#include "platform/navigation/nav_surface.h"
+#include "platform/scene/declare.h"
+#include "state/cs_main.h"
+
+namespace talvik {
+namespace {
+
+constexpr int decision_period = 21;   // steps
+constexpr float running_from = 8;     // m from where she is going
+constexpr float end_of_path = 0.02f;  // m
+
+vec3 nearest_footing(vec3 own, vec3 player) {
+    for (const vec3 around : {own, player}) {
+        for (const float radius : {1.0f, 2.0f}) {
+            if (const auto found = nearest_walkable(around, radius)) return *found;
+        }
+    }
+    return player;
+}
+
+}  // namespace
+
+TALVIK_COMPONENT(cs_behavior) {
+    FIELDS(follow_dist, swim_target, baseball_cooldown, baseball_search);
+    OPERATIONS(f_check_apartment);
+}
+
+void cs_behavior::on_step() {
+    if (--action_counter == 0) {
+        action_counter = decision_period;
+        decide();
+    }
+    const std::string& behavior = cs_chara::behavior;
+    if (is_any(behavior, "swim", "swimup")) steer_swimming();
+    if (behavior == "tennis") face(tennis_yaw);
+    if (behavior == "baseball" && baseball_search == pitching::waiting) face(baseball_yaw);
+}
+
+void cs_behavior::decide() {
+    static constexpr std::pair<std::string_view, void (cs_behavior::*)()> decisions[] = {
+        {"follow", &cs_behavior::follow},           {"walktobench", &cs_behavior::walk_to_bench},
+        {"walktospot", &cs_behavior::walk_to_spot}, {"swing", &cs_behavior::keep_swinging},
+        {"fw", &cs_behavior::leave_empty_cabin},    {"swim", &cs_behavior::swim},
+        {"swimup", &cs_behavior::swim_up},          {"beachup", &cs_behavior::wade_ashore},
+        {"tennis", &cs_behavior::play_tennis},      {"baseball", &cs_behavior::play_baseball},
+    };
+
+    if (!cs_main::obj_player) cs_main::f_find_player();
+    if (!cs_main::obj_player) return;
+    std::string& behavior = cs_chara::behavior;
+    if (behavior == "wait" && cs_main::gui_state == "eat") behavior = "follow";
+    for (const auto& [name, decision] : decisions) {
+        if (behavior == name) return (this->*decision)();
+    }
+    if (behavior == "eat" && cs_body::sit_state == posture::free) behavior = "follow";
+    if (is_any(behavior, "wait", "hide")) agent()->enabled = false;
+}
+
+ref<cs_chara> cs_behavior::body() const {
+    return sibling<cs_chara>();
+}
+
+ref<nav_agent> cs_behavior::agent() const {
+    return sibling<nav_agent>();
+}
+
+float cs_behavior::player_distance() const {
+    return distance(self().position(), cs_main::obj_player.position());
+}
+
+void cs_behavior::f_navmesh_enable() {
+    if (agent()->on_mesh()) return;
+    const vec3 own = self().position();
+    const vec3 footing = nearest_footing(own, cs_main::obj_player ? cs_main::obj_player.position() : own);
+    if (!agent()->warp(footing)) self().set_position(footing);
+    agent()->enabled = true;
+}
+
+void cs_behavior::f_navmesh_enable_delay() {
+    start(f_navmesh_en_delay());
+}
+
+routine cs_behavior::f_navmesh_en_delay() {
+    co_await seconds(0.1f);
+    if (cs_chara::sit_state == posture::free) f_navmesh_enable();
+}
+
+void cs_behavior::walk_to(vec3 point, float stopping_distance) {
+    f_navmesh_enable();
+    agent()->stopping_distance = stopping_distance;
+    agent()->set_destination(point);
+}
+
+bool cs_behavior::approach(vec3 point) {
+    const std::optional<vec3> before = agent()->destination();
+    const bool same_errand = before && length(flattened(*before - point)) < end_of_path;
+    if (same_errand && agent()->remaining_distance() < end_of_path) return false;
+    agent()->speed = distance(self().position(), point) > running_from ? running_speed : walking_speed;
+    walk_to(point, 0);
+    return true;
+}
+
+}  // namespace talvik

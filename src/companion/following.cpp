@@ -1,0 +1,145 @@
+// Keeping the player company: going after her, sitting when she sits, and sharing her seat.
+#include "avatar/cs_body.h"
+#include "companion/cs_behavior.h"
+#include "companion/cs_chara.h"
+#include "companion/seat_plans.h"
+#include "platform/navigation/nav_agent.h"
+#include "platform/navigation/nav_surface.h"
+#include "platform/physics/rigid_body.h"
+#include "state/cs_main.h"
+
+namespace talvik {
+namespace {
+
+// Distances from the player, m.
+constexpr float stops_within = 3, keeps_apart = 2, runs_beyond = 8, joins_within = 15, left_behind = 20;
+
+constexpr float waking_from = 8.05f, waking_until = 15;  // hours
+
+bool is_shared(object seat) {
+    return contains(cs_chara::sit_array, seat.name()) || seat.child("trigger_cspot");
+}
+
+bool is_boarded_from_beside(object seat) {
+    return is_any(seat.name(), "trigger_swimring2", "trigger_dolphin", "trigger_bicycle");
+}
+
+// Swings and seesaws come as a pair of anchors, each with a seat at the same path below it.
+object other_of_pair(object anchor, std::string_view path) {
+    if (!is_any(anchor.name(), "anchor", "anchor1")) return {};
+    return anchor.parent().child(anchor.name() == "anchor" ? "anchor1" : "anchor").child(path);
+}
+
+// Where she stands to take her place at the player's seat.
+std::optional<vec3> place_beside(object seat) {
+    const auto from = [](object place, float right, float ahead) -> std::optional<vec3> {
+        if (!place) return {};
+        return place.position() + place.right() * right + place.forward() * ahead;
+    };
+    const std::string& name = seat.name();
+    if (is_boarded_from_beside(seat)) return seat.position();
+    if (is_any(name, "trigger_2desk", "trigger_2table")) return from(seat, -0.9f, 1.25f);
+    if (name == "trigger_swing") {
+        return from(other_of_pair(seat.parent().parent(), "obj_buranko1/trigger_swing"), 0, 0.55f);
+    }
+    if (name == "trigger_saw") return from(other_of_pair(seat.parent(), "trigger_saw"), 0, -0.55f);
+    if (name == "trigger_rc") return from(seat, 0.7f, 0.6f);
+    if (const object spot = seat.child("trigger_cspot")) return spot.position();
+    return from(seat, -0.9f, 0.7f);
+}
+
+}  // namespace
+
+void cs_behavior::follow() {
+    if (cs_chara::sit_state == posture::free) keep_up();
+    mirror_player_posture();
+    if (cs_chara::sit_state == posture::free && cs_main::gui_state == "phone_selfie") pose_for_selfie();
+}
+
+void cs_behavior::keep_up() {
+    const float away = player_distance();
+    if (away > follow_dist) {
+        f_navmesh_enable();
+        if (const auto near_player = nearest_walkable(cs_main::obj_player.position(), 1)) {
+            walk_to(*near_player, keeps_apart);
+        }
+    }
+    if (away < stops_within) agent()->enabled = false;
+    agent()->speed = away > left_behind ? sprinting_speed : away > runs_beyond ? running_speed : walking_speed;
+}
+
+bool cs_behavior::wants_to_get_up() const {
+    using enum posture;
+    const posture own = cs_chara::sit_state;
+    const bool meal = cs_main::gui_state == "eat";
+    const float hour = cs_main::player.timecount;
+    if (own == asleep) return meal || (hour > waking_from && hour < waking_until);
+    if (!rests_on_seat(own) && own != on_floor) return false;
+    if (cs_body::sit_state == free || player_distance() > left_behind) return true;
+    return meal && is_any(own, seated, at_table, on_floor) && body()->f_check_bench(false) != cs_main::bench_spot;
+}
+
+void cs_behavior::mirror_player_posture() {
+    if (wants_to_get_up()) return body()->f_sit();
+    if (cs_chara::sit_state != posture::free) return;
+
+    const object seat = cs_main::bench_spot;
+    const bool player_on_floor = cs_body::sit_state == posture::on_floor;
+    if (const object spot = seat.child("trigger_cspot"); spot && player_on_floor) {
+        if (distance(self().position(), spot.position()) <= 0.1f) return body()->f_sit();
+        cs_chara::behavior = "walktobench";
+        return;
+    }
+    if (player_distance() >= joins_within || !(seat ? rests_on_seat(cs_body::sit_state) : player_on_floor)) return;
+    if (!is_shared(seat)) return body()->f_sit();
+    cs_chara::behavior = "walktobench";
+}
+
+void cs_behavior::pose_for_selfie() {
+    if (cs_main::f_player_space("selfie")) return;
+    const object player = cs_main::obj_player;
+    const vec3 beside = player.position() + player.right() * 0.6f;
+    if (distance(self().position(), beside) > 0.4f) {
+        agent()->speed = walking_speed;
+        return walk_to(beside, 0);
+    }
+    body()->f_walkto_spot(player.position() + player.right() * 0.4f, player.rotation());
+    cs_chara::behavior = "ufo";
+}
+
+void cs_behavior::walk_to_bench() {
+    constexpr float arrived = 0.2f, boarding_reach = 1.3f;  // m
+    const object seat = cs_main::bench_spot;
+    if (!seat || cs_chara::sit_state != posture::free) {
+        cs_chara::behavior = "follow";
+        return;
+    }
+    if (is_shared(seat)) {
+        const std::optional<vec3> place = place_beside(seat);
+        if (!place) return;
+        const vec3 target = nearest_walkable(*place, 1).value_or(*place);
+        const float left = distance(self().position(), target);
+        const bool boards =
+            left < boarding_reach && is_boarded_from_beside(seat) && body()->f_check_bench(false) == seat;
+        if (left >= arrived && !boards && approach(target)) return;
+    }
+    body()->f_sit();
+    cs_chara::behavior = "follow";
+}
+
+void cs_behavior::keep_swinging() {
+    constexpr float at_rest = 0.25f;  // m/s
+    if (cs_chara::sit_state == posture::riding && self().parent()) {
+        agent()->enabled = false;
+        const auto swing = self().parent().parent().get<rigid_body>();
+        if (swing && delta_angle(self().euler().x, 0) < 1 && length(swing->velocity()) < at_rest) body()->f_swing();
+    }
+    if (cs_body::sit_state != posture::riding) cs_chara::behavior = "follow";
+}
+
+void cs_behavior::leave_empty_cabin() {
+    const object cabin = self().parent();
+    if (cabin && !cabin.child("obj_player") && cs_chara::sit_state == posture::seated) body()->f_fw_end();
+}
+
+}  // namespace talvik

@@ -1,0 +1,70 @@
+// The idle tick comes every few seconds: hunger grows, and she eats, reads, moves along her bench or looks about.
+#include "appearance/cs_clothes.h"
+#include "avatar/character/meals.h"
+#include "avatar/cs_body.h"
+#include "companion/cs_chara.h"
+#include "hud/cs_message.h"
+#include "state/cs_main.h"
+
+namespace talvik {
+
+void cs_chara::idle_tick() {
+    using enum posture;
+    if (cs_main::player.mode == game_mode::free_companion) {
+        drain(cs_main::partner().food, cs_main::partner().drink);
+        if (cs_main::gui_state == "stats_chara") cs_main::f_chara_stats();
+    }
+    const bool meal = cs_main::gui_state == "eat" && is_any(sit_state, on_floor, at_table);
+    if (meal && f_check_bench(false) == cs_main::bench_spot) behavior = "eat";
+    shift_along_bench();
+
+    if (clothes->obj_hold) {
+        tend_held_item();
+    } else if (behavior == "eat" && is_any(sit_state, seated, at_table, on_floor)) {
+        eat_at_table();
+    }
+    if (shows_own_mood()) show_mood_on_face();
+    if (idle_counter == 0) schedule_idle_look();
+}
+
+// Closer after a good day, and away again after a bad one.
+void cs_chara::shift_along_bench() {
+    constexpr float shift = 0.38f;  // m
+    if (sit_state != posture::seated || cs_body::sit_state != posture::seated || cs_main::gui_state != "none") return;
+    if (kind_of(cs_main::bench_spot) != seat_kind::bench || target_bench != cs_main::bench_spot) return;
+    const float apart = distance(self().position(), cs_main::obj_player.position());
+    const float fondness = cs_main::partner().dayscore;
+    if (apart < 0.6f && fondness < 1) f_bench_move(-shift);
+    if (apart > 0.5f && fondness > 10) f_bench_move(shift);
+}
+
+void cs_chara::eat_at_table() {
+    item_value& dish = dish_at(cs_main::bench_spot);
+    if (!dish) return;
+    if (portions_left(dish) < 1) {
+        cs_message::f_gui_message("dinnerend");
+        return cs_main::f_dinner_end();
+    }
+    bite_at_table();
+    start(f_ico_alert(std::exchange(dish, after_bite(dish))));
+}
+
+// What she has been lent, such as a book, may cover a snack in her hand's slot.
+void cs_chara::tend_held_item() {
+    item_value& held = cs_main::partner().equip[outfit::held];
+    if (eaten_from_hand(held) && clothes->hold_id == held.id()) {
+        if (const auto bitten = bite_held_food(held, 2)) start(f_ico_alert(*bitten));
+        if (!held && cs_main::gui_state == "inv_chara") redraw_hand_cells(held);
+    } else if (is_read_in_hand(held_name())) {
+        look_down_at_hands();
+        look.chest_rot_target = {};
+    }
+}
+
+routine cs_chara::f_ico_alert(item_value food) {
+    co_await f_food_sfx(food);
+    show_food_icon(food);
+    cs_main::f_food_effect(food, cs_main::eater::companion);
+}
+
+}  // namespace talvik

@@ -1,0 +1,96 @@
+#include "appearance/cs_clothes.h"
+#include "avatar/cs_body.h"
+#include "companion/cs_behavior.h"
+#include "companion/cs_chara.h"
+#include "platform/animation/animator.h"
+#include "platform/navigation/nav_agent.h"
+#include "platform/physics/rigid_body.h"
+#include "state/cs_main.h"
+#include "world/buoyancy.h"
+
+namespace talvik {
+namespace {
+
+void clear_ladder_top(object ladder, vec3 away) {
+    constexpr float in_the_way = 0.5f;  // m
+    constexpr float shove = 200;        // N s
+    const auto player = cs_main::body();
+    if (!player || distance(player->self().position(), ladder.position()) >= in_the_way) return;
+    player->rb_comp->drag = 4;
+    player->target_pos_counter = 30;
+    player->rb_comp->add_impulse(away * shove);
+}
+
+}  // namespace
+
+void cs_chara::on_trigger_enter(object other) {
+    if (is_water(other) && !at_home_in_water(sit_state)) buoyancy->f_activate(other);
+}
+
+void cs_chara::on_trigger_stay(object other) {
+    if (!is_water(other) || cs_main::gui_state == "kiss") return;
+    const depth felt = feel_water(other, sit_state);
+    if (felt == depth::shallow) start(f_swim_cancel());
+    if (felt != depth::deep) return;
+    if (!at_home_in_water(sit_state)) return f_swim_down();
+    // Whatever put her back to following, she cannot walk here.
+    if (sit_state == posture::swimming && !is_any(behavior, "swim", "swimup")) behavior = "swim";
+}
+
+void cs_chara::f_swim_down() {
+    clothes->f_change_hold({});
+    navmesh_comp->enabled = false;
+    f_rb_reset();
+    begin_walk({}, 0);
+    sit_state = posture::swimming;
+    behavior = "swim";
+    plunge();
+    sibling<cs_behavior>()->f_swim_rand();
+}
+
+void cs_chara::end_swim_out_of_water() {
+    if (sit_state != posture::swimming || buoyancy->water_float) return;
+    sea_level = 0;
+    start(f_swim_cancel());
+}
+
+routine cs_chara::f_swim_cancel() {
+    sit_state = posture::free;
+    f_rb_reset();
+    begin_walk({}, 0);
+    sound_splash();
+    animator_comp->cross_fade_seconds("metarig|AAAIdle", 0.3f);
+    co_await seconds(0.5f);
+    if (sit_state != posture::free) co_return;
+
+    clothes->f_restore_tail();
+    clothes->f_restore_hold();
+    if (behavior == "swim") behavior = "follow";
+    if (behavior != "swimup") co_return;
+    behavior = "beachup";
+    cs_main::walk_spot = target_bench;
+    sibling<cs_behavior>()->wade_on(0);
+    co_await seconds(3);
+    if (behavior == "beachup") behavior = "follow";
+}
+
+void cs_chara::f_swim_up_pre() {
+    if (sit_state == posture::swimming && reach_for_ladder()) sit_state = posture::swimming_to_ladder;
+}
+
+routine cs_chara::f_swim_up() {
+    constexpr float beat = 0.1f;     // s
+    constexpr float step_off = 100;  // N s
+    clear_ladder_top(target_bench, self().forward());
+    co_await climb_ladder(&sit_state);
+    co_await seconds(beat);
+    if (sit_state != posture::free) co_return;
+    clothes->f_restore_hold();
+    if (target_pos_counter == 0) begin_walk({}, 20);  // so that she does not brake at once
+    rb_comp->drag = 4;
+    rb_comp->add_impulse(self().forward() * step_off);
+    co_await seconds(beat);
+    if (is_any(behavior, "swim", "swimup") && sit_state == posture::free) behavior = "follow";
+}
+
+}  // namespace talvik
