@@ -53,4 +53,5 @@ def sliding_door(leaf, width, height=2.3, *, travel=None, lock="0"):
     door = Node("obj_door", leaf, layer=FURNITURE, rigid_body={"kinematic": True},
                 cs_door={"move_target": travel or -width, "door_lock": lock})
     door.box_collider((width, height, 0.1)).box_collider((width, height, 0.5), is_trigger=True)
-    return door.add(point("door", size=(width + 0.3, 1.6, 1.3)))
+    # The companion knows only the first kind, which the player cannot face from close by its edge.
+    return door.add(point("door", size=(width + 0.3, 1.6, 1.3)), point("door", size=(width, 1.6, 0.4), tag="tag_action360"))

@@ -124,7 +124,8 @@ def recycling_bin(colour="leaf"):
     label = signs.drawing(0.26, 0.26, signs.dot("white", 13, 13, 13), signs.pictogram("leaf", 13, 13, 20, colour), blend="cutout", density=300)
     body = join(box((0.46, 0.7, 0.42), colour, bevel=0.04), box((0.52, 0.09, 0.48), lighter(colour, 0.3), bevel=0.035).move(y=0.68),
                 box((0.16, 0.04, 0.04), "white").move(y=0.77), label.move(0, 0.42, 0.216))
-    return [with_solid(body, layer=FURNITURE), point("recycle", "leaf", name="trigger_recycle", size=(0.9, 1.2, 0.8), center=(0, 0.6, 0.4), icon_at=(0, 1.15, 0))]
+    return [with_solid(body, layer=FURNITURE),
+            point("recycle", "leaf", name="trigger_recycle", tag="tag_action360", size=(0.7, 1.2, 0.7), center=(0, 0.6, 0.3), icon_at=(0, 1.15, 0))]
 
 
 def drinks_machine(colour="coral", stock="drinks"):
@@ -134,7 +135,7 @@ def drinks_machine(colour="coral", stock="drinks"):
                  signs.drawing(0.8, 0.18, signs.fill("white"), signs.lettering("Cold drinks", 40, 9, 10.5, colour), emission=0.8).move(y=1.72),
                  box((0.56, 0.18, 0.02), "charcoal").move(0.1, 0.18), box((0.14, 0.2, 0.03), "silver").move(-0.32, 0.42))
     return [with_solid(box((1, 1.9, 0.7), colour, bevel=0.05)), front.move(z=0.356),
-            shop_point(stock, icon="cup", size=(1, 1.4, 1), center=(0, 0.7, 0.5), icon_at=(0, 2.15, 0.2))]
+            shop_point(stock, icon="cup", tag="tag_action360", size=(1, 1.4, 1), center=(0, 0.7, 0.5), icon_at=(0, 2.15, 0.2))]
 
 
 def _sagging(length, sag, count):

@@ -52,7 +52,7 @@ private:
         // What moves is wherever play takes it.
         if (!thing.active() || thing.get<rigid_body>()) return;
         if (is_seat(thing)) check_seat(thing);
-        if (is_seat(thing) || thing.tag() == "tag_action") check_reach(thing);
+        if (is_seat(thing) || is_any(thing.tag(), "tag_action", "tag_action360")) check_reach(thing);
         if (is_any(thing.name(), "trigger_cspot", "trigger_nspot", "return_spot") && !can_walk_to(thing.position()))
             report(thing, "is not on the walkable mesh");
         if (is_any(thing.name(), "trigger_date", "trigger_final")) check_kiss_room(thing);

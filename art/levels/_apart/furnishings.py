@@ -28,7 +28,7 @@ def bed():
     spots = [points.display_spot("rack_array", i, position, rack_id=BED_RACK)
              for i, position in enumerate([(0, top, 0), *((x, top, -0.52) for x in (-0.4, 0.0, 0.4, 0.8))])]
     use = points.point("bed", "bed", name="trigger_bedding", size=(2.2, 1.2, 1.4), center=(0, 0.6, 0.5), icon_at=(0, 1.15, 0))
-    return [frame + bedding, solid((2.2, 0.9, 1.2), (0, 0, -0.1), layer=FURNITURE), Node("obj_bed", put(seats.bed_seat(), 0, 0.8), use, spots)]
+    return [frame + bedding, solid((2.2, 0.9, 1.2), (0, 0, -0.1), layer=FURNITURE), Node("obj_bed", put(seats.bed_seat(), -0.17, 0.8), use, spots)]
 
 
 def wardrobe():

@@ -9,7 +9,7 @@ from props import points
 
 TABLE = (-2.9, 1.9)
 PLAN_X = 1.45  # on the south wall
-FROM_WALL = 0.45  # m
+FROM_WALL = 0.49  # m; half a place's depth, clear of the panelling
 
 # The first place's (x, z), the way that they all face, and how many follow at each metre to the right.
 RUNS = [((FROM_WALL - room.EAST, 3.5), 90, 8),

@@ -57,6 +57,18 @@ def _baseball():
             through([(-6, 1), (-2.5, -3.4), (2.5, -3.4), (6, 1)], lambda length: _tall_fence(length, 3.4))]
 
 
+def _stand():
+    """Three rows for spectators, who face +Z."""
+    rows = [box((7, 0.4 * (i + 1), 0.7), "linen").move(z=-0.7 * i) + box((7.1, 0.07, 0.5), colour).move(0, 0.4 * (i + 1), 0.13 - 0.7 * i)
+            for i, colour in enumerate(("coral", "butter", "teal"))]
+    return [join(rows), solid((7.1, 1.8, 2.2), (0, 0, -0.7), layer=FURNITURE), cylinder(0.04, 3.2, "white", 5).move(3.5, 0, -1.7).mirror(),
+            street.bunting(7).move(0, 3.15, -1.7)]
+
+
+def _mown_outfield():
+    return [ground.patch(x, 29.5, x + 2.2, 65, "#9ccb6e", -0.02) for x in np.arange(11, 40, 4.4)]
+
+
 def _pavilion():
     score = [signs.fill("pine"), *(signs.lettering(text, 20, y, 22, "white", "start") for text, y in (("Talvik    2 0 1 3", 28), ("Guests  0 1 1 2", 66)))]
     return [buildings.block(6, 4, 2.8, "white", "boards"), buildings.gable_roof(6, 4, 1.4, "teal").move(y=2.8),
@@ -65,10 +77,12 @@ def _pavilion():
 
 def fields():
     return [put(_track(), 0, TRACK_Z), put(_tennis(), *COURT), put(_baseball(), *HOME_PLATE, 225), put(_pavilion(), 0, 46, 180),
+            _mown_outfield(), put(_stand(), 24, 63.2, 180), put(_stand(), 17, 30.6, 180),
             put(ground.paving(44, 2.4, slab=(1.2, 0.8)), 0, 22.2), put(ground.paving(4, 2.8), 0, 19.6),
             ground.path([(0, 28.6), (-0.5, 33), (-0.6, 38), (0, 42.6)], 1.8), ground.path([(-0.5, 31.5), (-5, 31), (-9, 33.2)], 1.6, kerbs=None).move(y=0.003),
             [put(seats.bench(), x, 20.6) for x in (-9.9, 9.9)], [put(street.lamp(banner="teal", icon="star"), x, 20.7) for x in (-3, 3)],
             [put(nature.bush(i % 3, ("white", None, "rose")[i % 3]), x, 19.2, scale=1.2) for i, x in enumerate((-17, -14, -6, 6, 14, 17))],
             put(nature.blossom(2), 5.5, 37), nature.fallen_petals(3).move(5, 0, 35.5), put(points.date_spot(), 4.6, 33.6, 20),
             put(nature.broadleaf(0), -4, 56), put(nature.broadleaf(1), 5, 60), put(nature.pine(), -27.5, 34), put(nature.broadleaf(2), 38.5, 34),
-            nature.wild_grass(1, 29, 11, 43, density=1.4, seed=2), nature.wild_grass(-29, 29, -2, 30.2, density=1.2, seed=3)]
+            nature.wild_grass(1, 29, 11, 43, density=1.4, seed=2), nature.wild_grass(-29, 29, -2, 30.2, density=1.2, seed=3),
+            nature.wild_grass(-7, 34, -2, 64, density=1.2, seed=4), nature.wild_grass(-2, 49, 10, 65, density=0.9, seed=5)]

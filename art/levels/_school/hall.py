@@ -3,7 +3,7 @@
 from kit import box, cylinder, extrude, join, lathe
 from kit.level import FURNITURE, along, detail, put, solid
 from levels._school import rooms
-from props import buildings, ground, household, landmarks, nature, points, signs, street
+from props import buildings, ground, household, landmarks, nature, points, seats, signs, street
 from props.landmarks import COLLEGE_BRICK, COLLEGE_ROOF
 from props.surfaces import patterned
 
@@ -83,7 +83,8 @@ def _lobby():
             ground.round_rug(1.7, "teal", "cream", "teal", "gold", "teal").move(y=0.006),
             put(_results_board(), -3.3, HALF_DEPTH, 180), put(_trophies(), 3.3, HALF_DEPTH, 180),
             put(sofa, -LOBBY_HALF, -2.8, 90), put(sofa, LOBBY_HALF, -2.8, -90), put(household.wall_clock(0.3, "walnut"), LOBBY_HALF, 2.6, -90, y=2.3),
-            put(signs.poster("Tennis club", "star", "leaf", width=0.7, height=1), -LOBBY_HALF + 0.02, 2.6, 90, y=1.75),
+            put(signs.poster("Tennis club", "star", "leaf", width=0.7, height=1), -LOBBY_HALF + 0.02, 2.5, 90, y=1.85),
+            put(seats.bench("oak", "teal"), 0.45 - LOBBY_HALF, 2.5, 90),
             [put(plant, x, -4.5) for x in (-2.4, 2.4)], [household.pendant("gold", 0.8).move(0, HEIGHT, z) for z in (-2.5, 2.5)]]
 
 
@@ -106,5 +107,6 @@ def hall():
             [[put(ground.planks(room_width, 2 * z, "#dcb07a", 0.26), side * room_middle),
               [household.pendant("white", 0.7).move(side * along_x, HEIGHT, across) for along_x in (9.9, 13) for across in (-2.4, 2.4)]] for side in (-1, 1)],
             _upper_storey(), put([_porch(), _borders()], 0, front, 180), detail(24, _lobby()),
+            put([buildings.awning(3.8, "teal", 1.3).move(y=3.45), buildings.window(1.3, 1.8, arched=True, panes=(2, 3)).move(y=HEIGHT + 0.65)], 0, -front),
             detail(17, [put(rooms.seminar(), -x, 0, 90), put(rooms.music(), x, 0, -90)]),
             cylinder(0.06, 6.6, "white", 5).move(x + 0.35, 0, z - 0.3).mirror("xz")]
