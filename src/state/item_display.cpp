@@ -2,6 +2,7 @@
 
 #include "appearance/item_model.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/scene/spawn.h"
 #include "platform/storage/files.h"
 #include "platform/ui/ui.h"
 #include "state/cs_main.h"
@@ -25,8 +26,8 @@ object spawn_item_display(const item_value& item, vec3 position, quat rotation, 
     if (const auto mesh = model.get_in_children<mesh_renderer>(); mesh && item.category() == category::photo) {
         mesh->edit_material(1).main.picture = photo_picture(item);
     }
-    if (const auto writing = model.child("scale/canvas").get_in_children<ui_text>()) {
-        writing->text = literal_text(cs_main::f_text_fix(shown_caption(item)));
+    if (const object surface = model.child("scale/canvas"); surface && !item.caption().empty()) {
+        set_text(spawn("templates/item_writing", surface), literal_text(cs_main::f_text_fix(shown_caption(item))));
     }
     return model;
 }
