@@ -44,12 +44,13 @@ def post(height=0.4):
 
 def swing():
     chains = rod((0.24, 0.46, -0.31), (0.24, 2.5, -0.31), 0.012, "steel", 4).mirror()
-    frame = rod((1, 0, -0.31), (1, 2.5, -0.31), 0.05, "teal").mirror() + rod((-1, 2.5, -0.31), (1, 2.5, -0.31), 0.05, "teal")
-    return [frame, rides.swing(chains + box((0.52, 0.04, 0.24), "coral").move(0, 0.436, -0.31))]
+    frame = rod((1.6, 0, -0.31), (1.6, 2.5, -0.31), 0.05, "teal").mirror() + rod((-1.6, 2.5, -0.31), (1.6, 2.5, -0.31), 0.05, "teal")
+    return [frame, rides.swings(chains + box((0.52, 0.04, 0.24), "coral").move(0, 0.436, -0.31))]
 
 
 def low_table():
     seat = Node("trigger_table", layer=FURNITURE).box_collider((1.6, 0.8, 1.6), is_trigger=True).anchor("trigger_spot", (0, 0, -0.95))
+    seat.anchor("trigger_cspot", (0, 0, 0.95), (0, 180, 0))
     return [with_solid(box((0.9, 0.33, 0.9), "oak"), layer=FURNITURE),
             Node("obj_low_table", seat, display_spot("table_array", 0, (0, 0.33, -0.2)))]
 

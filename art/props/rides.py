@@ -9,6 +9,7 @@ from kit.level import FURNITURE, put
 from props.points import point
 
 LADDER_RISE, LADDER_REACH = 1.5, 0.6  # m, of the climb
+ANCHORS = ("anchor", "anchor1")  # the companion finds the other seat of a pair by these names
 
 
 def ride_seat(name, position=(0, 0, 0), yaw=0):
@@ -28,7 +29,15 @@ def _hinged(name, shape, seat, pivot, mass, drag, **spring):
 
 def swing(seat_and_chains, height=2.5):
     """It hangs from a bar along X at z = -0.31."""
-    return _hinged("obj_swing", seat_and_chains, ride_seat("trigger_swing"), (0, height, -0.31), 30, 4)
+    return _hinged("obj_buranko1", seat_and_chains, ride_seat("trigger_swing"), (0, height, -0.31), 30, 4)
+
+
+def swings(seat_and_chains, height=2.5, apart=1.6):
+    """Two on one bar: the companion takes the one that the player leaves free."""
+    pair = [swing(seat_and_chains, height) for _ in ANCHORS]
+    for mount, name, side in zip(pair, ANCHORS, (-1, 1)):
+        mount.name, mount.position = name, (side * apart / 2, 0, 0)
+    return Node("obj_swings", pair)
 
 
 def rocking_horse(horse):
@@ -38,13 +47,14 @@ def rocking_horse(horse):
 
 def seesaw(plank, reach=1.5, height=0.4):
     """It runs along Z and pivots `height` above the origin; the riders' origins are `reach` from there."""
-    seats = [Node("obj_saw_end", ride_seat("trigger_saw", (0, -height, side * reach), 90 + 90 * side)) for side in (-1, 1)]
+    seats = [Node(name, ride_seat("trigger_saw", (0, -height, side * reach), 90 + 90 * side)) for name, side in zip(ANCHORS, (-1, 1))]
     return Node("obj_saw", plank.move(y=-height), seats, position=(0, height, 0), layer=FURNITURE)
 
 
 def water(width, length, depth, *ladders, name="obj_pool"):
     """Its origin is the surface. Swimming starts at 1.2 m; floats are boarded from shallower water or the edge."""
-    return Node(name, ladders, layer=4).box_collider((width, depth + 0.3, length), (0, (0.3 - depth) / 2, 0), is_trigger=True)
+    roaming = Node("swim_bounds", layer=2).box_collider((width, 0.1, length), is_trigger=True)  # where the companion swims about
+    return Node(name, ladders, roaming, layer=4).box_collider((width, depth + 0.3, length), (0, (0.3 - depth) / 2, 0), is_trigger=True)
 
 
 def ladder_point(number, x, z, yaw, deck):
