@@ -63,6 +63,9 @@ def _element(content, left, top):
     """The drawing twice: the slightly larger copy beneath fills the gutter with its edge colours."""
     width, height, view_width, view_height, elements = content
     margins = (GUTTER, 0) if elements.startswith("<rect") else (0,)
-    return "".join(f'<svg x="{left - margin}" y="{top - margin}" width="{width + 2 * margin}" '
-                   f'height="{height + 2 * margin}" viewBox="0 0 {view_width} {view_height}" '
-                   f'preserveAspectRatio="none">{elements}</svg>' for margin in margins)
+    return "".join(
+        f'<svg x="{left - margin}" y="{top - margin}" width="{width + 2 * margin}" '
+        f'height="{height + 2 * margin}" viewBox="0 0 {view_width} {view_height}" '
+        f'preserveAspectRatio="none">{elements}</svg>'
+        for margin in margins
+    )

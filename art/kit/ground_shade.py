@@ -34,10 +34,11 @@ def shade_ground(ground, cast, reach, out, name):
         points = np.array([hit[:] for hit in hits if hit is not None]).reshape(-1, 3)
         darkness = np.full(len(hits), np.nan)
         darkness[[hit is not None for hit in hits]] = occlusion(
-            SimpleNamespace(points=points, normals=points * 0 + (0, 1, 0)), cast, reach)
+            SimpleNamespace(points=points, normals=points * 0 + (0, 1, 0)), cast, reach
+        )
         return darkness.reshape(places.shape[:-1])
 
-    survey = np.nan_to_num(measure(places[SURVEY_STEP // 2::SURVEY_STEP, SURVEY_STEP // 2::SURVEY_STEP]))
+    survey = np.nan_to_num(measure(places[SURVEY_STEP // 2 :: SURVEY_STEP, SURVEY_STEP // 2 :: SURVEY_STEP]))
     is_shaded = np.kron(_blurred(survey) > 0.004, np.ones((SURVEY_STEP, SURVEY_STEP))) > 0
     darkness = np.zeros((rows, columns))
     darkness[is_shaded] = measure(places[is_shaded])
@@ -55,6 +56,7 @@ def _blurred(values):
 
 def _png(pixels):
     """The file's bytes, from rows of red, green and blue in 0..1."""
+
     def chunk(kind, data):
         return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
 

@@ -23,9 +23,11 @@ WALL_HEIGHT = 8  # m; of an invisible wall
 
 def level(name, *, chunk=16, reach=1.4):
     """Declares a level. Scenery is culled in squares of `chunk` m and shades all within `reach` m."""
+
     def write(out, build):
         blender.require()
         _Writer(out, name).write(build(), chunk, reach)
+
     return declarer(write)
 
 
@@ -119,7 +121,9 @@ class _Writer:
     def object(self, node):
         entry = {"name": node.name}
         placement = [("position", node.position, 0), ("rotation", node.rotation, 0), ("scale", node.scale, 1)]
-        entry |= {key: triple(value).round(4) + 0.0 for key, value, default in placement if not np.allclose(value, default)}
+        entry |= {
+            key: triple(value).round(4) + 0.0 for key, value, default in placement if not np.allclose(value, default)
+        }
         entry |= node.extras
         if node.mesh is not None:
             entry["template"] = self.part(node)

@@ -37,9 +37,11 @@ def finish(mesh, reach, out, shade_name):
     is_glowing = _faces_where(mesh, lambda material: {"emission", "shader"} & set(material.description))
     takes_shade = is_near & is_opaque & ~(is_ground | is_glowing | is_foliage(mesh))
     is_seen = ~_is_hidden(mesh, is_near & is_opaque & ~is_ground, cast, blender.ray_caster(ground))
-    return (shade_ground(ground, cast, reach, out, shade_name)
-            + _shade(mesh.subset(takes_shade & is_seen), cast, reach)
-            + mesh.subset(~takes_shade & ~is_ground & is_seen))
+    return (
+        shade_ground(ground, cast, reach, out, shade_name)
+        + _shade(mesh.subset(takes_shade & is_seen), cast, reach)
+        + mesh.subset(~takes_shade & ~is_ground & is_seen)
+    )
 
 
 def chunks(mesh, size):
@@ -48,19 +50,36 @@ def chunks(mesh, size):
     centres = mesh.points[mesh.triangles].mean(axis=1)[:, ::2]
     outward = centres - np.mean(ground.bounds(), axis=0)[::2]
     wedges = np.floor(np.arctan2(*outward.T) / (2 * np.pi) * BACKDROP_SECTORS)
-    keys = np.where(_is_near(mesh, ground)[:, None], np.floor(centres / size), np.column_stack([wedges, wedges * 0 + 1e6]))
+    keys = np.where(
+        _is_near(mesh, ground)[:, None], np.floor(centres / size), np.column_stack([wedges, wedges * 0 + 1e6])
+    )
     distances = np.array([material.description.get("seen_within", 0) for material in mesh.materials])[mesh.slots]
     keys, groups = np.unique(np.column_stack([keys, distances]), axis=0, return_inverse=True)
-    mesh = with_materials(mesh, [
-        Material(each.name, **{key: value for key, value in each.description.items() if key != "seen_within"}) for each in mesh.materials])
-    return [Node(f"chunk{i}", mesh.subset(groups.ravel() == i), **({"mesh_renderer": {"draw_distance": distance}} if distance else {}))
-            for i, (*_, distance) in enumerate(keys.tolist())]
+    mesh = with_materials(
+        mesh,
+        [
+            Material(each.name, **{key: value for key, value in each.description.items() if key != "seen_within"})
+            for each in mesh.materials
+        ],
+    )
+    return [
+        Node(
+            f"chunk{i}",
+            mesh.subset(groups.ravel() == i),
+            **({"mesh_renderer": {"draw_distance": distance}} if distance else {}),
+        )
+        for i, (*_, distance) in enumerate(keys.tolist())
+    ]
 
 
 def seen_within(distance, mesh):
     """Marks a mesh, apart from its ground, for chunks that are not drawn from further off."""
-    return mesh.replace(materials=[each if each == GROUND else Material(each.name, **each.description | {"seen_within": distance})
-                                   for each in mesh.materials])
+    return mesh.replace(
+        materials=[
+            each if each == GROUND else Material(each.name, **each.description | {"seen_within": distance})
+            for each in mesh.materials
+        ]
+    )
 
 
 def is_foliage(mesh):
@@ -96,13 +115,18 @@ def _is_hidden(mesh, candidates, cast, cast_at_ground):
     hidden = np.zeros(len(corners), bool)
     for i in np.flatnonzero(candidates):
         points, normal = samples[i].tolist(), normals[i].tolist()
-        hidden[i] = (normal[1] < -0.99 and all(is_grounded(*point) for point in points)
-                     or is_small[i] and all(is_buried(point, normal) for point in points))
+        hidden[i] = (
+            normal[1] < -0.99
+            and all(is_grounded(*point) for point in points)
+            or is_small[i]
+            and all(is_buried(point, normal) for point in points)
+        )
     return hidden
 
 
 def _shade(mesh, cast, reach):
     """With ambient occlusion, and with long edges halved wherever their ends misjudge it."""
+
     def measure(vertices, spans):
         lifted = vertices.points + vertices.normals * np.minimum(spans * LIFT_SHARE, MAX_LIFT)[:, None]
         return occlusion(SimpleNamespace(points=lifted, normals=vertices.normals), cast, reach)
@@ -124,7 +148,8 @@ def _shade(mesh, cast, reach):
         mesh = mesh.replace(
             **{name: np.vstack([getattr(mesh, name), getattr(middles, name)[is_wrong]]) for name in VERTEX_ARRAYS},
             triangles=np.array([piece for each in pieces for piece in each]),
-            slots=np.repeat(mesh.slots, [len(each) for each in pieces]))
+            slots=np.repeat(mesh.slots, [len(each) for each in pieces]),
+        )
         darkness = np.append(darkness, found[is_wrong])
     return shaded(mesh, darkness * STRENGTH)
 

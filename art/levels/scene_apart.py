@@ -15,6 +15,14 @@ def night_camera():
 
 @level("scene_apart", chunk=6.5, reach=1.1)
 def scene_apart():
-    return [room.shell(), furnishings.all_fixed(), places.house_array(), terrace.terrace(), put(view.town(), y=view.STREET_Y),
-            standard.arrivals(1.5, -0.4, 8), standard.walkable(terrace.BOUNDS), night_camera(),
-            standard.sunlight(36, 205, "#f0e4e0")]
+    return [
+        room.shell(),
+        furnishings.all_fixed(),
+        places.house_array(),
+        terrace.terrace(),
+        put(view.town(), y=view.STREET_Y),
+        standard.arrivals(1.5, -0.4, 8),
+        standard.walkable(terrace.BOUNDS),
+        night_camera(),
+        standard.sunlight(36, 205, "#f0e4e0"),
+    ]

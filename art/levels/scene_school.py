@@ -4,12 +4,36 @@ from kit.level import level, put
 from levels._school import court, fields, garden, hall, lunch
 from props import ground, horizon, standard
 
-BOUNDS = [(-30, -24), (30, -24), (30, 20), (56, 20), (56, 31), (42, 31), (42, 66), (-30, 66), (-30, 31), (-56, 31), (-56, 20), (-30, 20)]
+BOUNDS = [
+    (-30, -24),
+    (30, -24),
+    (30, 20),
+    (56, 20),
+    (56, 31),
+    (42, 31),
+    (42, 66),
+    (-30, 66),
+    (-30, 31),
+    (-56, 31),
+    (-56, 20),
+    (-30, 20),
+]
 
 
 @level("scene_school", chunk=14)
 def scene_school():
-    return [put([ground.floor(124, 104), ground.lawn(120, 100)], 0, 20), court.court(), put(hall.hall(), 0, hall.CENTRE_Z),
-            garden.garden(), lunch.terrace(), fields.fields(), court.boundary(BOUNDS), put([horizon.skyline(68), horizon.hills()], 0, 20),
-            standard.arrivals(0, -18.5, 0), standard.walkable(BOUNDS), standard.music("bgm_school"), standard.birdsong(),
-            standard.sunlight(46, -32, "#e2d6dc")]
+    return [
+        put([ground.floor(124, 104), ground.lawn(120, 100)], 0, 20),
+        court.court(),
+        put(hall.hall(), 0, hall.CENTRE_Z),
+        garden.garden(),
+        lunch.terrace(),
+        fields.fields(),
+        court.boundary(BOUNDS),
+        put([horizon.skyline(68), horizon.hills()], 0, 20),
+        standard.arrivals(0, -18.5, 0),
+        standard.walkable(BOUNDS),
+        standard.music("bgm_school"),
+        standard.birdsong(),
+        standard.sunlight(46, -32, "#e2d6dc"),
+    ]

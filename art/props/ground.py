@@ -43,7 +43,9 @@ def patch(left, near, right, far, colour, y=0):
     return as_ground(Mesh(corners, [(0, 1, 2, 3)], colour, normals=[UP] * 4))
 
 
-def paving(width, depth, colour=PAVING, slab=(0.9, 0.6), *, joint=0.025, stagger=0.5, second=None, variety=0.07, seed=0):
+def paving(
+    width, depth, colour=PAVING, slab=(0.9, 0.6), *, joint=0.025, stagger=0.5, second=None, variety=0.07, seed=0
+):
     """Slabs in rows along X, each a shade of its own; with a `second` colour, a chequer."""
     random = Random(seed)
     rows, columns = max(1, round(depth / slab[1])), max(1, round(width / slab[0]))
@@ -53,7 +55,9 @@ def paving(width, depth, colour=PAVING, slab=(0.9, 0.6), *, joint=0.025, stagger
         cuts = np.unique(np.clip((np.arange(columns + 2) - row * stagger % 1) / columns, 0, 1)) * width - width / 2
         for column, (left, right) in enumerate(zip(cuts, cuts[1:])):
             base = second if second and (row + column) % 2 else colour
-            shade = random.choice([lighter(base, random.uniform(0, variety * 2.5)), darker(base, random.uniform(0, variety))])
+            shade = random.choice(
+                [lighter(base, random.uniform(0, variety * 2.5)), darker(base, random.uniform(0, variety))]
+            )
             slabs.append(patch(left + joint / 2, near + joint / 2, right - joint / 2, far - joint / 2, shade))
     return join(patch(-width / 2, -depth / 2, width / 2, depth / 2, darker(colour, 0.2), JOINT_Y), slabs)
 
@@ -70,8 +74,16 @@ def round_paving(radius, colour=PAVING, accent="terracotta", *, inner=0, course=
     for near, far in zip(radii, radii[1:]):
         count = max(6, round(far * 4.2 / course))
         gap, base = 0.7 / far, accent if far == radius else colour
-        slabs += [lathe([(far - 0.012, 0), (near + 0.012, 0)], darker(base, random.uniform(0, 0.09)), 1,
-                        start=360 * i / count + gap, end=360 * (i + 1) / count - gap) for i in range(count)]
+        slabs += [
+            lathe(
+                [(far - 0.012, 0), (near + 0.012, 0)],
+                darker(base, random.uniform(0, 0.09)),
+                1,
+                start=360 * i / count + gap,
+                end=360 * (i + 1) / count - gap,
+            )
+            for i in range(count)
+        ]
     return as_ground(join(disc(radius, darker(colour, 0.2), 32).move(y=0.004), join(slabs).move(y=0.009)))
 
 
@@ -81,11 +93,19 @@ def path(points, width, colour="sand", *, kerbs="stone"):
     across = np.cross(unit(np.gradient(middle, axis=0)), UP) * width / 2
     halves = [loft([middle + across * near, middle + across * far], closed=False) for near, far in ((0, -1), (1, 0))]
     edge, crown = darker(colour, 0.07), lighter(colour, 0.15)
-    way = join(half.replace(colours=half.paint(lambda *point: crown if _lies_on(middle, point) else edge).colours)
-               for half in halves)
+    way = join(
+        half.replace(colours=half.paint(lambda *point: crown if _lies_on(middle, point) else edge).colours)
+        for half in halves
+    )
     way = way if way.normals[0, 1] > 0 else way.inside_out()
-    edging = [sweep(middle + across * side, 0.08, kerbs, section=[(-1, 0), (-0.6, 0.7), (0.6, 0.7), (1, 0)], up=UP)
-              for side in (-1, 1)] if kerbs else None
+    edging = (
+        [
+            sweep(middle + across * side, 0.08, kerbs, section=[(-1, 0), (-0.6, 0.7), (0.6, 0.7), (1, 0)], up=UP)
+            for side in (-1, 1)
+        ]
+        if kerbs
+        else None
+    )
     return join(as_ground(way), edging)
 
 
@@ -96,26 +116,40 @@ def _lies_on(line, point):
 def kerb(length, colour="stone"):
     """For `along` and `through`. It is low enough to walk over, so it has no collider."""
     count, random = max(1, round(length / 1.6)), Random(round(length * 10))
-    return join(box((length / count - 0.02, 0.09, 0.18), lighter(colour, random.uniform(0.1, 0.4)))
-                .move((i + 0.5) * length / count - length / 2, -0.04) for i in range(count))
+    return join(
+        box((length / count - 0.02, 0.09, 0.18), lighter(colour, random.uniform(0.1, 0.4))).move(
+            (i + 0.5) * length / count - length / 2, -0.04
+        )
+        for i in range(count)
+    )
 
 
 def stepping_stones(points, spacing=0.75, colour="stone"):
     line, random = spline(points, 12), Random(len(points))
     travelled = np.append(0, np.linalg.norm(np.diff(line, axis=0), axis=1).cumsum())
     stone = lathe([(0.3, -0.04), (0.26, 0.005), (0, 0.005)], sides=7)
-    return join(stone.paint(lighter(colour, random.uniform(0.1, 0.45))).scale(1.15, 1, 0.9).turn(y=random.uniform(0, 180))
-                .move(np.interp(distance, travelled, line[:, 0]), 0, np.interp(distance, travelled, line[:, 1]))
-                for distance in np.arange(0, travelled[-1], spacing))
+    return join(
+        stone.paint(lighter(colour, random.uniform(0.1, 0.45)))
+        .scale(1.15, 1, 0.9)
+        .turn(y=random.uniform(0, 180))
+        .move(np.interp(distance, travelled, line[:, 0]), 0, np.interp(distance, travelled, line[:, 1]))
+        for distance in np.arange(0, travelled[-1], spacing)
+    )
 
 
 def steps(width, run, rise, colour="stone"):
     """A flight that starts at the origin and climbs towards +Z. It collides as a ramp."""
     count = max(1, round(rise / 0.15))
     tread = run / count
-    return [ramp(width, run, rise),
-            *(box((width, rise * (i + 1) / count, tread), lighter(colour, 0.2 + 0.12 * (i % 2)), bevel=0.02)
-              .move(z=(i + 1) * tread) for i in range(count))]
+    return [
+        ramp(width, run, rise),
+        *(
+            box((width, rise * (i + 1) / count, tread), lighter(colour, 0.2 + 0.12 * (i % 2)), bevel=0.02).move(
+                z=(i + 1) * tread
+            )
+            for i in range(count)
+        ),
+    ]
 
 
 def round_rug(radius, *colours):
@@ -127,5 +161,7 @@ def round_rug(radius, *colours):
 
 def striped_rug(width, depth, *colours, stripe=0.2):
     cuts = np.linspace(-width / 2, width / 2, round(width / stripe) + 1)
-    return join(patch(left, -depth / 2, right, depth / 2, colours[i % len(colours)], RUG_Y)
-                for i, (left, right) in enumerate(zip(cuts, cuts[1:])))
+    return join(
+        patch(left, -depth / 2, right, depth / 2, colours[i % len(colours)], RUG_Y)
+        for i, (left, right) in enumerate(zip(cuts, cuts[1:]))
+    )

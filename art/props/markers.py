@@ -7,8 +7,14 @@ SIZE = 0.26  # m
 
 
 def bubble(name):
-    return svg(128, 128, dot("coral", 64, 56, 52), shape("coral", "M46 100L64 125L82 100z"), dot("white", 64, 56, 45),
-               pictogram(name, 64, 56, 78, "coral"))
+    return svg(
+        128,
+        128,
+        dot("coral", 64, 56, 52),
+        shape("coral", "M46 100L64 125L82 100z"),
+        dot("white", 64, 56, 45),
+        pictogram(name, 64, 56, 78, "coral"),
+    )
 
 
 def marker(name):

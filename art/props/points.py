@@ -14,21 +14,40 @@ def marker(icon, position):
     return Node("obj_ico", position=position, template=f"props/markers/{icon}")
 
 
-def point(action, icon=None, *, name="trigger_action", size=(1.0, 1.4, 1.0), center=None, icon_at=(0, 1.5, 0),
-          position=(0, 0, 0), tag="tag_action", **fields):
+def point(
+    action,
+    icon=None,
+    *,
+    name="trigger_action",
+    size=(1.0, 1.4, 1.0),
+    center=None,
+    icon_at=(0, 1.5, 0),
+    position=(0, 0, 0),
+    tag="tag_action",
+    **fields,
+):
     """Offered when the player touches its box and faces its origin, so put that inside the thing used.
 
     `fields` are those of `cs_action`. With the tag "tag_action360" the facing doesn't matter.
     """
-    node = Node(name, marker(icon, icon_at) if icon else None, position=position, tag=tag,
-                cs_action={"action": action, "obtain": "0", **fields})
+    node = Node(
+        name,
+        marker(icon, icon_at) if icon else None,
+        position=position,
+        tag=tag,
+        cs_action={"action": action, "obtain": "0", **fields},
+    )
     return node.box_collider(size, center, is_trigger=True)
 
 
 def display_spot(array, index, position=(0, 0, 0), yaw=0, **fields):
     """Shows the item that a storage array holds at `index`."""
-    return Node("obj_spawn_top", position=position, rotation=(0, yaw, 0),
-                cs_spawn_top={"array_ref": array, "array_id": index, **fields})
+    return Node(
+        "obj_spawn_top",
+        position=position,
+        rotation=(0, yaw, 0),
+        cs_spawn_top={"array_ref": array, "array_id": index, **fields},
+    )
 
 
 def map_point(size=(1.8, 1.6, 1.6), icon_at=(0, 2.3, 0)):
@@ -50,8 +69,15 @@ def date_spot():
 
 def sliding_door(leaf, width, height=2.3, *, travel=None, lock="0"):
     """A door whose `leaf` is centred on X and slides `travel` to its right (by default, left)."""
-    door = Node("obj_door", leaf, layer=FURNITURE, rigid_body={"kinematic": True},
-                cs_door={"move_target": travel or -width, "door_lock": lock})
+    door = Node(
+        "obj_door",
+        leaf,
+        layer=FURNITURE,
+        rigid_body={"kinematic": True},
+        cs_door={"move_target": travel or -width, "door_lock": lock},
+    )
     door.box_collider((width, height, 0.1)).box_collider((width, height, 0.5), is_trigger=True)
     # The companion knows only the first kind, which the player cannot face from close by its edge.
-    return door.add(point("door", size=(width + 0.3, 1.6, 1.3)), point("door", size=(width, 1.6, 0.4), tag="tag_action360"))
+    return door.add(
+        point("door", size=(width + 0.3, 1.6, 1.3)), point("door", size=(width, 1.6, 0.4), tag="tag_action360")
+    )

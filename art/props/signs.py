@@ -43,20 +43,26 @@ def shape(colour, outline):
 
 
 def line(colour, outline, width):
-    return (f'<path d="{outline}" fill="none" stroke="{hex_colour(colour)}" stroke-width="{width}" '
-            f'stroke-linecap="round" stroke-linejoin="round"/>')
+    return (
+        f'<path d="{outline}" fill="none" stroke="{hex_colour(colour)}" stroke-width="{width}" '
+        f'stroke-linecap="round" stroke-linejoin="round"/>'
+    )
 
 
 def lettering(text, x, y, size, colour="ink", anchor="middle"):
     """One line of text whose middle is at the height `y`."""
-    return (f'<text x="{x}" y="{y + size * 0.36}" font-family="{FONTS}" font-weight="bold" font-size="{size}" '
-            f'text-anchor="{anchor}" fill="{hex_colour(colour)}">{escape(text)}</text>')
+    return (
+        f'<text x="{x}" y="{y + size * 0.36}" font-family="{FONTS}" font-weight="bold" font-size="{size}" '
+        f'text-anchor="{anchor}" fill="{hex_colour(colour)}">{escape(text)}</text>'
+    )
 
 
 def pictogram(name, x, y, size, colour="ink"):
     """One of `PICTOGRAMS`, centred on (x, y)."""
-    return (f'<g transform="translate({x - size / 2} {y - size / 2}) scale({size / 100})">'
-            f'{line(colour, PICTOGRAMS[name], 7)}</g>')
+    return (
+        f'<g transform="translate({x - size / 2} {y - size / 2}) scale({size / 100})">'
+        f"{line(colour, PICTOGRAMS[name], 7)}</g>"
+    )
 
 
 def framed(width, height, *elements, frame="walnut", border=0.04, depth=0.04, **description):
@@ -72,16 +78,32 @@ def sign(text, width, height, colour="cream", ink="chocolate", *, icon=None, fra
     size = min(tall * 0.52, (across - indent - tall * 0.35) / (len(text) * LETTER_WIDTH))
     inset = tall * 0.08
     rule = line(ink, f"M{inset} {inset}H{across - inset}V{tall - inset}H{inset}z", tall * 0.018)
-    return framed(width, height, fill(colour), rule, pictogram(icon, tall * 0.58, tall / 2, tall * 0.66, ink) if icon else "",
-                  lettering(text, (across + indent) / 2, tall / 2, size, ink),
-                  frame=frame or darker(colour, 0.3), density=min(260, 130 / height), **description)
+    return framed(
+        width,
+        height,
+        fill(colour),
+        rule,
+        pictogram(icon, tall * 0.58, tall / 2, tall * 0.66, ink) if icon else "",
+        lettering(text, (across + indent) / 2, tall / 2, size, ink),
+        frame=frame or darker(colour, 0.3),
+        density=min(260, 130 / height),
+        **description,
+    )
 
 
 def poster(title, icon, colour, ink="white", width=0.5, height=0.7):
     """A sheet of paper with a pictogram, a title and some small print; centred."""
     across, tall = width * 100, height * 100
-    small_print = line(ink, f"M{across * 0.2} {tall * 0.83}H{across * 0.8}M{across * 0.3} {tall * 0.9}H{across * 0.7}", tall * 0.016)
-    return drawing(width, height, fill(colour), dot(darker(colour, 0.12), across / 2, tall * 0.34, tall * 0.25),
-                   pictogram(icon, across / 2, tall * 0.34, tall * 0.38, ink), small_print,
-                   lettering(title, across / 2, tall * 0.7, min(tall * 0.12, across * 0.88 / (len(title) * LETTER_WIDTH)), ink),
-                   density=300)
+    small_print = line(
+        ink, f"M{across * 0.2} {tall * 0.83}H{across * 0.8}M{across * 0.3} {tall * 0.9}H{across * 0.7}", tall * 0.016
+    )
+    return drawing(
+        width,
+        height,
+        fill(colour),
+        dot(darker(colour, 0.12), across / 2, tall * 0.34, tall * 0.25),
+        pictogram(icon, across / 2, tall * 0.34, tall * 0.38, ink),
+        small_print,
+        lettering(title, across / 2, tall * 0.7, min(tall * 0.12, across * 0.88 / (len(title) * LETTER_WIDTH)), ink),
+        density=300,
+    )

@@ -26,7 +26,9 @@ def music(tune, *parts):
 
 
 def birdsong(volume=0.3):
-    return Node("obj_birds", audio_source={"clip": "sfx/sfx_birds", "loop": True, "play_on_enable": True, "volume": volume})
+    return Node(
+        "obj_birds", audio_source={"clip": "sfx/sfx_birds", "loop": True, "play_on_enable": True, "volume": volume}
+    )
 
 
 def walkable(outline, y=0):

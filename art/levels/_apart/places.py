@@ -12,12 +12,14 @@ PLAN_X = 1.45  # on the south wall
 FROM_WALL = 0.49  # m; half a place's depth, clear of the panelling
 
 # The first place's (x, z), the way that they all face, and how many follow at each metre to the right.
-RUNS = [((FROM_WALL - room.EAST, 3.5), 90, 8),
-        ((-4.5, FROM_WALL - room.NORTH), 0, 6),
-        ((terrace.EAST - FROM_WALL, 5.7), -90, 5),
-        ((terrace.WEST + FROM_WALL, 9.7), 90, 5),
-        ((room.EAST - FROM_WALL, -2.6), -90, 6),
-        ((-2.6, room.NORTH - FROM_WALL), 180, 3)]
+RUNS = [
+    ((FROM_WALL - room.EAST, 3.5), 90, 8),
+    ((-4.5, FROM_WALL - room.NORTH), 0, 6),
+    ((terrace.EAST - FROM_WALL, 5.7), -90, 5),
+    ((terrace.WEST + FROM_WALL, 9.7), 90, 5),
+    ((room.EAST - FROM_WALL, -2.6), -90, 6),
+    ((-2.6, room.NORTH - FROM_WALL), 180, 3),
+]
 
 
 def _places():

@@ -15,24 +15,51 @@ BOUNDS = [(-6.3, -4.8), (6.3, -4.8), (6.3, NORTH + 0.2), (WEST - 0.3, NORTH + 0.
 
 def _trellis(length):
     """Grown over with roses along its top. Its face is the plane z = 0."""
-    lattice = join(box((0.03, TRELLIS_HEIGHT - 0.9, 0.02), "white").move(-length / 2, 0.9, -0.02).repeat(round(length / 0.28) + 1, (0.28, 0, 0)),
-                   box((length, 0.03, 0.02), "white").move(0, 1.15, -0.04).repeat(4, (0, 0.28, 0)))
+    lattice = join(
+        box((0.03, TRELLIS_HEIGHT - 0.9, 0.02), "white")
+        .move(-length / 2, 0.9, -0.02)
+        .repeat(round(length / 0.28) + 1, (0.28, 0, 0)),
+        box((length, 0.03, 0.02), "white").move(0, 1.15, -0.04).repeat(4, (0, 0.28, 0)),
+    )
     posts = box((0.12, 2.7, 0.12), "white").move(-length / 2 + 0.06, 0, -0.07).repeat(3, (length / 2 - 0.06, 0, 0))
-    roses = [put(nature.bush(i % 3, ("rose", "white")[i % 2]).scale(0.8, 0.6, 0.5), x, -0.12, y=TRELLIS_HEIGHT - 0.15 + 0.1 * (i % 2))
-             for i, x in enumerate(np.linspace(0.6 - length / 2, length / 2 - 0.4, 6))]
-    return [lattice, posts, roses, box((length, 0.08, 0.1), "white").move(0, TRELLIS_HEIGHT, -0.06), put(buildings.wainscot(length, (), "#9fcbc4"), 0, -0.04),
-            solid((length, TRELLIS_HEIGHT, 0.2), (0, 0, -0.1), layer=FURNITURE)]
+    roses = [
+        put(
+            nature.bush(i % 3, ("rose", "white")[i % 2]).scale(0.8, 0.6, 0.5),
+            x,
+            -0.12,
+            y=TRELLIS_HEIGHT - 0.15 + 0.1 * (i % 2),
+        )
+        for i, x in enumerate(np.linspace(0.6 - length / 2, length / 2 - 0.4, 6))
+    ]
+    return [
+        lattice,
+        posts,
+        roses,
+        box((length, 0.08, 0.1), "white").move(0, TRELLIS_HEIGHT, -0.06),
+        put(buildings.wainscot(length, (), "#9fcbc4"), 0, -0.04),
+        solid((length, TRELLIS_HEIGHT, 0.2), (0, 0, -0.1), layer=FURNITURE),
+    ]
 
 
 def _parapet(length):
-    troughs = [put(street.flower_box(1.5, "terracotta", colours), x, 0.2)
-               for x, colours in ((-3.2, ("pink", "white")), (-1.2, ("yellow", "coral")), (1.2, ("lavender", "white")), (3.2, ("coral", "pink")))]
+    troughs = [
+        put(street.flower_box(1.5, "terracotta", colours), x, 0.2)
+        for x, colours in (
+            (-3.2, ("pink", "white")),
+            (-1.2, ("yellow", "coral")),
+            (1.2, ("lavender", "white")),
+            (3.2, ("coral", "pink")),
+        )
+    ]
     return [street.railing(length, handrail="oak", spacing=0.24), troughs, solid((length, 1, 0.6), layer=FURNITURE)]
 
 
 def _watering_can():
-    return join(cylinder(0.1, 0.2, "aqua", 8), rod((0.08, 0.04, 0), (0.3, 0.24, 0), (0.018, 0.012), "aqua", 4),
-                torus(0.09, 0.01, "aqua", 8, 3).turn(x=90).move(-0.07, 0.16))
+    return join(
+        cylinder(0.1, 0.2, "aqua", 8),
+        rod((0.08, 0.04, 0), (0.3, 0.24, 0), (0.018, 0.012), "aqua", 4),
+        torus(0.09, 0.01, "aqua", 8, 3).turn(x=90).move(-0.07, 0.16),
+    )
 
 
 def _storeys_below():
@@ -40,23 +67,60 @@ def _storeys_below():
     window = buildings.window(shutters="teal")
 
     def wing(width, depth):
-        sides = [put(put(buildings.spread(window, span, round(span / 3)), 0, reach / 2, y=1.1 + storey * buildings.STOREY), yaw=yaw)
-                 for span, reach, yaw in ((width, depth, 0), (depth, width, 90), (depth, width, -90)) for storey in (1, 2)]
-        return put([box((width, height - 0.05, depth), room.CLADDING), box((width + 0.3, 0.25, depth + 0.3), "white").move(y=height - 0.28), sides], y=-height)
-    return [wing(2 * (room.EAST + room.THICKNESS), 2 * SOUTH), put(wing(EAST - WEST + 0.4, NORTH - SOUTH + 0.3), *MIDDLE)]
+        sides = [
+            put(
+                put(buildings.spread(window, span, round(span / 3)), 0, reach / 2, y=1.1 + storey * buildings.STOREY),
+                yaw=yaw,
+            )
+            for span, reach, yaw in ((width, depth, 0), (depth, width, 90), (depth, width, -90))
+            for storey in (1, 2)
+        ]
+        return put(
+            [
+                box((width, height - 0.05, depth), room.CLADDING),
+                box((width + 0.3, 0.25, depth + 0.3), "white").move(y=height - 0.28),
+                sides,
+            ],
+            y=-height,
+        )
+
+    return [
+        wing(2 * (room.EAST + room.THICKNESS), 2 * SOUTH),
+        put(wing(EAST - WEST + 0.4, NORTH - SOUTH + 0.3), *MIDDLE),
+    ]
 
 
 def terrace():
     width, depth = EAST - WEST, NORTH - SOUTH
-    lights = [along((WEST, z), (EAST, other), street.string_lights, y=2.68) for z, other in ((SOUTH, MIDDLE[1]), (NORTH, MIDDLE[1]), (NORTH, NORTH))]
-    lantern = street.lantern("charcoal").scale(0.6).move(0, 0, 0.2) + sweep([(0, -0.15, 0), (0, -0.15, 0.2), (0, 0, 0.2)], 0.012, "charcoal", 4)
-    pots = [(-0.2, 5.15, "pink", "white", 0.22), (3.5, 5.15, "yellow", "terracotta", 0.2), (3.95, 5.1, "lavender", "aqua", 0.14)]
-    return [put([ground.floor(width + 1, depth + 1), ground.planks(width + 0.2, depth, "#cfa888", 0.17)], *MIDDLE), _storeys_below(),
-            along((EAST, SOUTH), (EAST, NORTH), _trellis), along((WEST, NORTH), (WEST, SOUTH), _trellis),
-            along((EAST, NORTH), (WEST, NORTH), _parapet), lights, [put(lantern, x, SOUTH, y=2.15) for x in (0.13, 3.5)],
-            [put(street.potted_flowers(*kind), x, z) for x, z, *kind in pots], put(_watering_can(), 4.45, 5.2, 30), put(street.recycling_bin(), -0.85, 5.3),
-            put(seats.bench("white", "teal"), 3.6, 9.2), put(street.parasol("butter", 1.25, 2.5), 4.3, 8.55),
-            solid((0.2, 2, 0.2), (4.3, 0, 8.55), layer=FURNITURE),
-            put(household.easel(household.landscape(0.6, 0.46, frame="white")), -0.5, 9.9, 160),
-            put(street.potted_tree(), EAST - 0.45, NORTH - 0.65), put(street.potted_tree("white"), WEST + 0.45, NORTH - 0.65),
-            put(nature.falling_petals(3, 3), 0, NORTH), put(ground.round_rug(1.1, "teal", "cream", "sand", "cream", "coral"), 1.3, 7.4)]
+    lights = [
+        along((WEST, z), (EAST, other), street.string_lights, y=2.68)
+        for z, other in ((SOUTH, MIDDLE[1]), (NORTH, MIDDLE[1]), (NORTH, NORTH))
+    ]
+    lantern = street.lantern("charcoal").scale(0.6).move(0, 0, 0.2) + sweep(
+        [(0, -0.15, 0), (0, -0.15, 0.2), (0, 0, 0.2)], 0.012, "charcoal", 4
+    )
+    pots = [
+        (-0.2, 5.15, "pink", "white", 0.22),
+        (3.5, 5.15, "yellow", "terracotta", 0.2),
+        (3.95, 5.1, "lavender", "aqua", 0.14),
+    ]
+    return [
+        put([ground.floor(width + 1, depth + 1), ground.planks(width + 0.2, depth, "#cfa888", 0.17)], *MIDDLE),
+        _storeys_below(),
+        along((EAST, SOUTH), (EAST, NORTH), _trellis),
+        along((WEST, NORTH), (WEST, SOUTH), _trellis),
+        along((EAST, NORTH), (WEST, NORTH), _parapet),
+        lights,
+        [put(lantern, x, SOUTH, y=2.15) for x in (0.13, 3.5)],
+        [put(street.potted_flowers(*kind), x, z) for x, z, *kind in pots],
+        put(_watering_can(), 4.45, 5.2, 30),
+        put(street.recycling_bin(), -0.85, 5.3),
+        put(seats.bench("white", "teal"), 3.6, 9.2),
+        put(street.parasol("butter", 1.25, 2.5), 4.3, 8.55),
+        solid((0.2, 2, 0.2), (4.3, 0, 8.55), layer=FURNITURE),
+        put(household.easel(household.landscape(0.6, 0.46, frame="white")), -0.5, 9.9, 160),
+        put(street.potted_tree(), EAST - 0.45, NORTH - 0.65),
+        put(street.potted_tree("white"), WEST + 0.45, NORTH - 0.65),
+        put(nature.falling_petals(3, 3), 0, NORTH),
+        put(ground.round_rug(1.1, "teal", "cream", "sand", "cream", "coral"), 1.3, 7.4),
+    ]

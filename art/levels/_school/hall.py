@@ -16,82 +16,176 @@ DOOR_WIDTH = 1.5  # m
 
 
 def _shell(length, openings, outside=COLLEGE_BRICK, facing="brick"):
-    panes = [put(buildings.glazing(width, top - bottom, panes=(3, 3)), x, -THICKNESS / 2, y=bottom) for x, width, bottom, top in openings if bottom]
-    return [buildings.wall(length, HEIGHT, openings, PLASTER, outside, facing=facing), buildings.wainscot(length - 0.5, openings, PANELLING),
-            [buildings.casing(each) for each in openings], panes]
+    panes = [
+        put(buildings.glazing(width, top - bottom, panes=(3, 3)), x, -THICKNESS / 2, y=bottom)
+        for x, width, bottom, top in openings
+        if bottom
+    ]
+    return [
+        buildings.wall(length, HEIGHT, openings, PLASTER, outside, facing=facing),
+        buildings.wainscot(length - 0.5, openings, PANELLING),
+        [buildings.casing(each) for each in openings],
+        panes,
+    ]
 
 
 def _long_wall(length):
     xs = [side * x for x in BAYS for side in (-1, 1)]
-    plinth = patterned(box((HALF_WIDTH - 1.4, 0.55, 0.1), "linen"), "stone").move(HALF_WIDTH / 2 + 1, -0.05, -THICKNESS - 0.03).mirror()
-    upper = [put(buildings.window(1.3, 1.8, arched=True, panes=(2, 3)), x, -THICKNESS, 180, y=HEIGHT + 0.65) for x in (*xs, -3.6, 3.6)]
-    pilasters = [box((0.4, HEIGHT + UPPER_HEIGHT, 0.16), "cream").move(x, 0, -THICKNESS - 0.06).mirror() for x in (5.2, 11.45, HALF_WIDTH + 0.1)]
-    return [_shell(length + 2 * THICKNESS - 0.01, [(0, 3, 0, 2.8), *((x, 2, 0.95, 2.95) for x in xs)]), plinth, upper, pilasters]
+    plinth = (
+        patterned(box((HALF_WIDTH - 1.4, 0.55, 0.1), "linen"), "stone")
+        .move(HALF_WIDTH / 2 + 1, -0.05, -THICKNESS - 0.03)
+        .mirror()
+    )
+    upper = [
+        put(buildings.window(1.3, 1.8, arched=True, panes=(2, 3)), x, -THICKNESS, 180, y=HEIGHT + 0.65)
+        for x in (*xs, -3.6, 3.6)
+    ]
+    pilasters = [
+        box((0.4, HEIGHT + UPPER_HEIGHT, 0.16), "cream").move(x, 0, -THICKNESS - 0.06).mirror()
+        for x in (5.2, 11.45, HALF_WIDTH + 0.1)
+    ]
+    return [
+        _shell(length + 2 * THICKNESS - 0.01, [(0, 3, 0, 2.8), *((x, 2, 0.95, 2.95) for x in xs)]),
+        plinth,
+        upper,
+        pilasters,
+    ]
 
 
 def _partition(length, label, icon):
     """Its +Z side is the lobby's. The door slides along the room's side."""
     opening = (0, DOOR_WIDTH, 0, 2.3)
-    leaf = join(box((DOOR_WIDTH + 0.1, 1, 0.05), "teal"), buildings.glazing(DOOR_WIDTH + 0.1, 1.33, "teal", (2, 2), bar=0.12, depth=0.05).move(y=1),
-                box((0.04, 0.28, 0.1), "gold").move(0.62, 0.9))
-    return [_shell(length, [opening], PLASTER, None), put(buildings.wainscot(length, [opening], PANELLING), 0, -THICKNESS, 180),
-            put(points.sliding_door(leaf, DOOR_WIDTH + 0.1), 0, -THICKNESS - 0.09), signs.sign(label, 1.5, 0.32, icon=icon).move(y=2.68)]
+    leaf = join(
+        box((DOOR_WIDTH + 0.1, 1, 0.05), "teal"),
+        buildings.glazing(DOOR_WIDTH + 0.1, 1.33, "teal", (2, 2), bar=0.12, depth=0.05).move(y=1),
+        box((0.04, 0.28, 0.1), "gold").move(0.62, 0.9),
+    )
+    return [
+        _shell(length, [opening], PLASTER, None),
+        put(buildings.wainscot(length, [opening], PANELLING), 0, -THICKNESS, 180),
+        put(points.sliding_door(leaf, DOOR_WIDTH + 0.1), 0, -THICKNESS - 0.09),
+        signs.sign(label, 1.5, 0.32, icon=icon).move(y=2.68),
+    ]
 
 
 def _porch():
     """Towards +Z from the wall's outer face."""
-    column = [lathe([(0.27, 0), (0.27, 0.2), (0.19, 0.26), (0.16, 2.85), (0.26, 3), (0.26, 3.1)], "white", 10), solid((0.4, 3, 0.4), layer=FURNITURE)]
+    column = [
+        lathe([(0.27, 0), (0.27, 0.2), (0.19, 0.26), (0.16, 2.85), (0.26, 3), (0.26, 3.1)], "white", 10),
+        solid((0.4, 3, 0.4), layer=FURNITURE),
+    ]
     pediment = buildings.gable_roof(2.3, 6, 1.15, COLLEGE_ROOF, "cream", eaves=0.25).turn(y=90).move(0, 3.7, 1.1)
-    return [[put(column, x, 1.9) for x in (-2.6, -1.9, 1.9, 2.6)], box((6, 0.6, 2.3), "white", bevel=0.04).move(0, 3.1, 1.1), pediment,
-            solid((6, 1, 2.3), (0, 3.1, 1.1)), signs.sign("TALVIK COLLEGE", 3.4, 0.42, "white", "teal", frame="white").move(0, 3.4, 2.23),
-            signs.drawing(0.6, 0.6, signs.dot("gold", 30, 30, 29), signs.pictogram("book", 30, 30, 44, "white"), blend="cutout").move(0, 4.16, 2.27),
-            [put(street.potted_tree("white"), x, 0.6) for x in (-2.2, 2.2)], put(ground.paving(6.4, 2.4, "#d9957a", (0.4, 0.4), stagger=0), 0, 1.1, y=0.012)]
+    return [
+        [put(column, x, 1.9) for x in (-2.6, -1.9, 1.9, 2.6)],
+        box((6, 0.6, 2.3), "white", bevel=0.04).move(0, 3.1, 1.1),
+        pediment,
+        solid((6, 1, 2.3), (0, 3.1, 1.1)),
+        signs.sign("TALVIK COLLEGE", 3.4, 0.42, "white", "teal", frame="white").move(0, 3.4, 2.23),
+        signs.drawing(
+            0.6, 0.6, signs.dot("gold", 30, 30, 29), signs.pictogram("book", 30, 30, 44, "white"), blend="cutout"
+        ).move(0, 4.16, 2.27),
+        [put(street.potted_tree("white"), x, 0.6) for x in (-2.2, 2.2)],
+        put(ground.paving(6.4, 2.4, "#d9957a", (0.4, 0.4), stagger=0), 0, 1.1, y=0.012),
+    ]
 
 
 def _upper_storey():
     width, depth = 2 * (HALF_WIDTH + THICKNESS), 2 * (HALF_DEPTH + THICKNESS)
     top = HEIGHT + UPPER_HEIGHT
-    dormer = join(box((1.3, 1.2, 2), "cream").move(z=-1), buildings.window(0.7, 0.75).move(y=0.3), buildings.gable_roof(2, 1.3, 0.55, COLLEGE_ROOF, eaves=0.15).turn(y=90).move(0, 1.2, -1))
-    return [patterned(box((width, UPPER_HEIGHT, depth), COLLEGE_BRICK), "brick").move(y=HEIGHT), solid((width, UPPER_HEIGHT + 1, depth), (0, HEIGHT - 0.1, 0)),
-            box((width + 0.2, 0.22, depth + 0.2), "white").move(y=HEIGHT - 0.1), buildings.hip_roof(width, depth, 3, COLLEGE_ROOF).move(y=top),
-            box((0.2, 0.22, 2 * HALF_DEPTH), "oak").move(2.5, HEIGHT - 0.3).mirror(), [box((0.2, 0.22, 2 * HALF_DEPTH), "oak").move(x, HEIGHT - 0.3).mirror() for x in (8.35, 11.45, 14.55)],
-            [put(dormer, x, -4.4, 180, y=top + 0.7) for x in (-13, -8, 8, 13)], put(landmarks.clock_tower(7.2), 0, -3.4, 180, y=HEIGHT)]
+    dormer = join(
+        box((1.3, 1.2, 2), "cream").move(z=-1),
+        buildings.window(0.7, 0.75).move(y=0.3),
+        buildings.gable_roof(2, 1.3, 0.55, COLLEGE_ROOF, eaves=0.15).turn(y=90).move(0, 1.2, -1),
+    )
+    return [
+        patterned(box((width, UPPER_HEIGHT, depth), COLLEGE_BRICK), "brick").move(y=HEIGHT),
+        solid((width, UPPER_HEIGHT + 1, depth), (0, HEIGHT - 0.1, 0)),
+        box((width + 0.2, 0.22, depth + 0.2), "white").move(y=HEIGHT - 0.1),
+        buildings.hip_roof(width, depth, 3, COLLEGE_ROOF).move(y=top),
+        box((0.2, 0.22, 2 * HALF_DEPTH), "oak").move(2.5, HEIGHT - 0.3).mirror(),
+        [box((0.2, 0.22, 2 * HALF_DEPTH), "oak").move(x, HEIGHT - 0.3).mirror() for x in (8.35, 11.45, 14.55)],
+        [put(dormer, x, -4.4, 180, y=top + 0.7) for x in (-13, -8, 8, 13)],
+        put(landmarks.clock_tower(7.2), 0, -3.4, 180, y=HEIGHT),
+    ]
 
 
 def _results_board():
     """The week's grades are posted here."""
     rows = "".join(signs.line("slate", f"M8 {y}H30M38 {y}h4M48 {y}h4M58 {y}h4", 1.2) for y in range(28, 80, 9))
-    sheet = signs.drawing(0.7, 0.85, signs.fill("white"), signs.fill("teal", height=18), signs.lettering("Grades", 35, 9, 11, "white"), rows, density=300)
-    notes = [signs.poster(*poster).scale(0.8).turn(z=tilt).move(x, y, 0.052) for *poster, x, y, tilt in
-             (("Choir", "music", "violet", 0.85, 0.2, 3), ("Book swap", "book", "orange", -0.85, -0.1, -4))]
-    return [join(signs.framed(2.4, 1.2, signs.fill("#c99f72"), density=10), sheet.move(z=0.052), notes).move(y=1.6),
-            points.point("grades", "book", name="trigger_grades", size=(2, 1.4, 1.6), icon_at=(0, 2.4, 0.25))]
+    sheet = signs.drawing(
+        0.7,
+        0.85,
+        signs.fill("white"),
+        signs.fill("teal", height=18),
+        signs.lettering("Grades", 35, 9, 11, "white"),
+        rows,
+        density=300,
+    )
+    notes = [
+        signs.poster(*poster).scale(0.8).turn(z=tilt).move(x, y, 0.052)
+        for *poster, x, y, tilt in (
+            ("Choir", "music", "violet", 0.85, 0.2, 3),
+            ("Book swap", "book", "orange", -0.85, -0.1, -4),
+        )
+    ]
+    return [
+        join(signs.framed(2.4, 1.2, signs.fill("#c99f72"), density=10), sheet.move(z=0.052), notes).move(y=1.6),
+        points.point("grades", "book", name="trigger_grades", size=(2, 1.4, 1.6), icon_at=(0, 2.4, 0.25)),
+    ]
 
 
 def _trophies():
-    cup = lathe([(0.07, 0), (0.06, 0.05), (0.015, 0.07, "gold"), (0.015, 0.14), (0.08, 0.2), (0.09, 0.3), (0, 0.24)], "walnut", 8)
+    cup = lathe(
+        [(0.07, 0), (0.06, 0.05), (0.015, 0.07, "gold"), (0.015, 0.14), (0.08, 0.2), (0.09, 0.3), (0, 0.24)],
+        "walnut",
+        8,
+    )
     pennant = extrude([(-0.2, 0), (0, -0.6), (0.2, 0)], 0.01)
-    return [put(household.cabinet(2, 0.95, wood="walnut", front="oak", doors=4), 0, 0.27),
-            [cup.scale(size).move(x, 0.95, 0.27) for x, size in ((-0.6, 0.8), (-0.2, 1.3), (0.2, 1))], household.vase().move(0.7, 0.95, 0.27),
-            [pennant.paint(colour).move(x, 2.4, 0.02) for x, colour in ((-0.6, "teal"), (0, "coral"), (0.6, "gold"))]]
+    return [
+        put(household.cabinet(2, 0.95, wood="walnut", front="oak", doors=4), 0, 0.27),
+        [cup.scale(size).move(x, 0.95, 0.27) for x, size in ((-0.6, 0.8), (-0.2, 1.3), (0.2, 1))],
+        household.vase().move(0.7, 0.95, 0.27),
+        [pennant.paint(colour).move(x, 2.4, 0.02) for x, colour in ((-0.6, "teal"), (0, "coral"), (0.6, "gold"))],
+    ]
 
 
 def _lobby():
     plant = [household.house_plant(1.7, "teal"), solid((0.5, 1, 0.5), layer=FURNITURE)]
-    sofa = [put(household.sofa("#d98c74", ("cream", "teal")), 0, 0.6), household.landscape(1.3, 0.8, "peach", "sage").move(y=1.85)]
-    return [ground.paving(2 * LOBBY_HALF, 2 * HALF_DEPTH + 0.5, "cream", (0.7, 0.7), joint=0.012, stagger=0, second="#d9b79a", variety=0.02),
-            ground.round_rug(1.7, "teal", "cream", "teal", "gold", "teal").move(y=0.006),
-            put(_results_board(), -3.3, HALF_DEPTH, 180), put(_trophies(), 3.3, HALF_DEPTH, 180),
-            put(sofa, -LOBBY_HALF, -2.8, 90), put(sofa, LOBBY_HALF, -2.8, -90), put(household.wall_clock(0.3, "walnut"), LOBBY_HALF, 2.6, -90, y=2.3),
-            put(signs.poster("Tennis club", "star", "leaf", width=0.7, height=1), -LOBBY_HALF + 0.02, 2.5, 90, y=1.85),
-            put(seats.bench("oak", "teal"), 0.45 - LOBBY_HALF, 2.5, 90),
-            [put(plant, x, -4.5) for x in (-2.4, 2.4)], [household.pendant("gold", 0.8).move(0, HEIGHT, z) for z in (-2.5, 2.5)]]
+    sofa = [
+        put(household.sofa("#d98c74", ("cream", "teal")), 0, 0.6),
+        household.landscape(1.3, 0.8, "peach", "sage").move(y=1.85),
+    ]
+    return [
+        ground.paving(
+            2 * LOBBY_HALF,
+            2 * HALF_DEPTH + 0.5,
+            "cream",
+            (0.7, 0.7),
+            joint=0.012,
+            stagger=0,
+            second="#d9b79a",
+            variety=0.02,
+        ),
+        ground.round_rug(1.7, "teal", "cream", "teal", "gold", "teal").move(y=0.006),
+        put(_results_board(), -3.3, HALF_DEPTH, 180),
+        put(_trophies(), 3.3, HALF_DEPTH, 180),
+        put(sofa, -LOBBY_HALF, -2.8, 90),
+        put(sofa, LOBBY_HALF, -2.8, -90),
+        put(household.wall_clock(0.3, "walnut"), LOBBY_HALF, 2.6, -90, y=2.3),
+        put(signs.poster("Tennis club", "star", "leaf", width=0.7, height=1), -LOBBY_HALF + 0.02, 2.5, 90, y=1.85),
+        put(seats.bench("oak", "teal"), 0.45 - LOBBY_HALF, 2.5, 90),
+        [put(plant, x, -4.5) for x in (-2.4, 2.4)],
+        [household.pendant("gold", 0.8).move(0, HEIGHT, z) for z in (-2.5, 2.5)],
+    ]
 
 
 def _borders():
     """The planting under the front windows."""
-    shrubs = [put(nature.bush(i % 3, (None, "white", "lavender")[i % 3]), side * x, 0.75, scale=1.1) for side in (-1, 1)
-              for i, x in enumerate((4.4, 8.3, 11.4, 14.6, 17.6))]
+    shrubs = [
+        put(nature.bush(i % 3, (None, "white", "lavender")[i % 3]), side * x, 0.75, scale=1.1)
+        for side in (-1, 1)
+        for i, x in enumerate((4.4, 8.3, 11.4, 14.6, 17.6))
+    ]
     rows = [nature.flower_row(13.5, ("yellow", "white", "coral"), 0.42).move(side * 10.8, 0, 1.3) for side in (-1, 1)]
     return [shrubs, rows, [solid((15, 1.2, 1.2), (side * 10.8, 0, 0.6), layer=FURNITURE) for side in (-1, 1)]]
 
@@ -100,13 +194,35 @@ def hall():
     x, z = HALF_WIDTH, HALF_DEPTH
     front = -z - THICKNESS
     room_middle, room_width = (x + LOBBY_HALF) / 2, x - LOBBY_HALF
-    return [along((-x, -z), (x, -z), _long_wall), along((x, z), (-x, z), _long_wall),
-            along((x, -z), (x, z), lambda length: _shell(length, [])), along((-x, z), (-x, -z), lambda length: _shell(length, [])),
-            along((-LOBBY_HALF, z), (-LOBBY_HALF, -z), lambda length: _partition(length, "Seminar", "book")),
-            along((LOBBY_HALF, -z), (LOBBY_HALF, z), lambda length: _partition(length, "Music", "music")),
-            [[put(ground.planks(room_width, 2 * z, "#dcb07a", 0.26), side * room_middle),
-              [household.pendant("white", 0.7).move(side * along_x, HEIGHT, across) for along_x in (9.9, 13) for across in (-2.4, 2.4)]] for side in (-1, 1)],
-            _upper_storey(), put([_porch(), _borders()], 0, front, 180), detail(24, _lobby()),
-            put([buildings.awning(3.8, "teal", 1.3).move(y=3.45), buildings.window(1.3, 1.8, arched=True, panes=(2, 3)).move(y=HEIGHT + 0.65)], 0, -front),
-            detail(17, [put(rooms.seminar(), -x, 0, 90), put(rooms.music(), x, 0, -90)]),
-            cylinder(0.06, 6.6, "white", 5).move(x + 0.35, 0, z - 0.3).mirror("xz")]
+    return [
+        along((-x, -z), (x, -z), _long_wall),
+        along((x, z), (-x, z), _long_wall),
+        along((x, -z), (x, z), lambda length: _shell(length, [])),
+        along((-x, z), (-x, -z), lambda length: _shell(length, [])),
+        along((-LOBBY_HALF, z), (-LOBBY_HALF, -z), lambda length: _partition(length, "Seminar", "book")),
+        along((LOBBY_HALF, -z), (LOBBY_HALF, z), lambda length: _partition(length, "Music", "music")),
+        [
+            [
+                put(ground.planks(room_width, 2 * z, "#dcb07a", 0.26), side * room_middle),
+                [
+                    household.pendant("white", 0.7).move(side * along_x, HEIGHT, across)
+                    for along_x in (9.9, 13)
+                    for across in (-2.4, 2.4)
+                ],
+            ]
+            for side in (-1, 1)
+        ],
+        _upper_storey(),
+        put([_porch(), _borders()], 0, front, 180),
+        detail(24, _lobby()),
+        put(
+            [
+                buildings.awning(3.8, "teal", 1.3).move(y=3.45),
+                buildings.window(1.3, 1.8, arched=True, panes=(2, 3)).move(y=HEIGHT + 0.65),
+            ],
+            0,
+            -front,
+        ),
+        detail(17, [put(rooms.seminar(), -x, 0, 90), put(rooms.music(), x, 0, -90)]),
+        cylinder(0.06, 6.6, "white", 5).move(x + 0.35, 0, z - 0.3).mirror("xz"),
+    ]
