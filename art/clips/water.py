@@ -47,8 +47,8 @@ clip("SwimUp", {0: treading(0), 0.3: climbing(0.92, -0.02, 1.6, (0.1, 0), (0.45,
                 2.3: STANDING.but(legs=foot(LADDER_REACH, lift=LADDER_RISE, yaw=7)).plus(hips=(0, LADDER_RISE, LADDER_REACH))})
 
 ON_RING = anchored_arm((0.36, 0.525, -0.02), (0.6, -0.3, 0.7), (0, -1, 0), elbow=(0.6, 0, -1))
-IN_RING = STANDING.but(hips=(0, 0.44, -0.03), pelvis=(-44, 0, 0), spine=(8, 0, 0), chest=(10, 0, 0), neck=(12, 0, 0), head=(10, 0, 0), arms=ON_RING, drape=0.6,
-                       legs=leg((0.065, 0.38, 0.68), 15, knee=(0, 1, 0.4)))
+IN_RING = STANDING.but(hips=(0, 0.44, -0.03), pelvis=(-44, 0, 0), spine=(8, 0, 0), chest=(10, 0, 0), neck=(12, 0, 0), head=(10, 0, 0), arms=ON_RING, drape=1,
+                       legs=leg((0.05, 0.36, 0.7), 15, knee=(0, 1, 0.4)))
 HOPPING = leaning(DIPPING.but(hips=(0, 0.8, 0), arms=BALANCING.plus(wrist=(0.12, 0.12, 0)), legs=leg((0.07, 0.42, 0.25), 30)), 4, 14)
 clip("Swimring", {0: STANDING, 0.25: HOPPING, 0.55: IN_RING.plus(hips=(0, -0.03, 0), head=(10, 0, 0)), 0.9: IN_RING})
 idle("SwimringIdle", IN_RING, 4)

@@ -70,13 +70,13 @@ def suspension(name, hub):
 
 @model("props/bicycle")
 def bicycle_model(colour="aqua"):
-    seat = Node("trigger_bicycle", position=RIDER, tag="tag_bench", layer=FURNITURE).box_collider((1.2, 0.8, 1.5), (0, 0.2, 0.1), is_trigger=True)
+    seat = Node("trigger_bicycle", position=RIDER, tag="tag_bench", layer=FURNITURE).box_collider((1.2, 0.8, 2.2), (0, 0.2, 0.3), is_trigger=True)
     rules = {"wheelColliders": ["hub_front", "hub_rear"], "wheelMeshes": ["wheel_front", "wheel_rear"], "max_speed": 60,
              "steeringWheelMesh": "steering", "seat": "saddle",
              **{part: part for part in ("pedal_axis", "pedal_left", "pedal_right")}}
     return Node("obj_bicycle", Node("frame", frame(colour), seat), Node("saddle", saddle()), steering(colour), crank(),
                 Node("wheel_rear", wheel(), position=REAR_HUB), suspension("hub_front", FRONT_HUB), suspension("hub_rear", REAR_HUB),
-                layer=FURNITURE, cs_bicycle=rules, rigid_body={"mass": MASS, "drag": 0.55, "angular_drag": 2, "upright": True},
+                layer=FURNITURE, cs_bicycle=rules, rigid_body={"mass": MASS, "angular_drag": 2, "upright": True},
                 audio_source={"clip": "sfx/sfx_coaster", "pitch": 1.8, "loop": True, "spatial": True},
                 ).capsule_collider(0.28, 1.7, (0, 0.55, 0.37), axis="z", friction=0)
 

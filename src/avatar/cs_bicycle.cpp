@@ -10,9 +10,11 @@
 namespace talvik {
 namespace {
 
-constexpr float steer_rate = 15;     // 1/s
-constexpr float fork_rake = -19;     // degrees
-constexpr float saddle_drop = 0.4f;  // m for each unit of `bscale`
+constexpr float steer_rate = 15;      // 1/s
+constexpr float fork_rake = -19;      // degrees
+constexpr float saddle_drop = 0.4f;   // m for each unit of `bscale`
+constexpr float riding_drag = 0.55f;  // 1/s
+constexpr float parked_drag = 20;     // 1/s; it must not roll away from somebody who walks up to it
 
 }  // namespace
 
@@ -26,6 +28,7 @@ void cs_bicycle::on_create() {
     audio_src = sibling<audio_source>();
     if (const auto body = sibling<rigid_body>(); body && centerOfMass)
         body->set_center_of_mass(centerOfMass.local_position());
+    sibling<rigid_body>()->drag = parked_drag;
     pedal_left_pos = pedal_bone_left.local_position();
     pedal_right_pos = pedal_bone_right.local_position();
 }
@@ -53,11 +56,11 @@ void cs_bicycle::f_deactivate() {
     f_steer(0);
     f_ride(0);
     seat.set_local_position({});
-    sibling<rigid_body>()->set_velocity({});  // or it would roll on without its rider
 }
 
 void cs_bicycle::set_ridden(bool ridden) {
     active = ridden;
+    sibling<rigid_body>()->drag = ridden ? riding_drag : parked_drag;
     ignore_layer_pair(layer::seats, layer::wheels, !ridden);
     f_pedals(0);
     cs_main::f_hold_update();

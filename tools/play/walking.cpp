@@ -56,13 +56,9 @@ vec3 offset_to(vec3 point) {
     return flattened(point - cs_main::obj_player.position());
 }
 
-bool offered(object target) {
-    const object point = cs_main::action_trigger;
-    return point && (point.is_within(target) || (target.is_within(point.parent()) && point.name() == "pf_item_obtain"));
-}
-
 bool within_reach(object target) {
-    return offered(target) || player()->f_check_bench(false) == target;
+    if (player()->f_check_bench(false) == target) return true;
+    return target.tag() != "tag_bench" && cs_main::action_trigger && cs_main::action_trigger.is_within(target);
 }
 
 vec3 next_waypoint(vec3 goal) {

@@ -49,6 +49,14 @@ float view_height(const cs_body& body) {
     return pose == posture::asleep ? head + 0.2f : head;
 }
 
+// How far down the orbit goes: to the waist of somebody on her feet, never below the face of somebody who sits or
+// lies, and never under water.
+float lowest_lens(const cs_body& body) {
+    constexpr float clearance = 0.15f;  // m
+    if (!is_any(cs_body::sit_state, posture::free, posture::swimming)) return INFINITY;
+    return std::max(body.hips().y, body.self().position().y + body.sea_level) + clearance;
+}
+
 }  // namespace
 
 TALVIK_COMPONENT(cs_cam_ctrl) {
@@ -125,14 +133,13 @@ void cs_camera::ease_side_offset() {
     inv_offset = there ? wanted : lerp(inv_offset, wanted, lerp_time);
 }
 
-// The orbit stops short of the player's hips, so that `keep_decent` seldom has to step in.
 void cs_camera::place_on_orbit() {
     camera_dist_current = std::clamp(camera_dist_current, min_dist, max_dist);
     camera_y_current = std::clamp(camera_y_current, min_angle, max_angle);
     orbit place = current_orbit();
     if (const auto body = cs_main::body(); body && camera_target == body->self()) {
-        const float above_hips = player_pos.y - body->hips().y - 0.02f;
-        place.pitch = std::max(place.pitch, -degrees(std::asin(clamp01(above_hips / place.distance))));
+        const float drop = player_pos.y - lowest_lens(*body);
+        place.pitch = std::max(place.pitch, -degrees(std::asin(clamp01(drop / place.distance))));
     }
     self().set_pose(spot_of(place), from_euler(place.pitch, place.yaw + inv_offset, 0));
 }

@@ -1,0 +1,119 @@
+#include "appearance/cs_clothes.h"
+#include "avatar/yard_test.h"
+#include "state/shortcuts.h"
+
+namespace talvik {
+namespace {
+
+using player_body = yard_test;
+
+TEST_F(player_body, offers_the_point_with_the_strongest_claim) {
+    const auto offered = [&](std::string_view name, std::string_view tag, float bearing) {
+        add_volume(name, tag, angle_axis(bearing, world_up) * vec3{0, 1, 0.8f});
+        run_steps(1);
+        return cs_main::action_trigger.name();
+    };
+    EXPECT_EQ(offered("aside", "tag_action", 60), "");
+    EXPECT_EQ(offered("all round", "tag_action360", 180), "all round");
+    EXPECT_EQ(offered("close", "tag_action_c", 40), "close");
+    EXPECT_EQ(offered("first", "tag_action", -40), "first");
+    EXPECT_EQ(offered("second", "tag_action", 0), "first");
+    EXPECT_EQ(offered("pf_item_obtain", "", 180), "pf_item_obtain");
+}
+
+TEST_F(player_body, keeps_a_look_a_little_farther_round_than_it_takes_one) {
+    const object thing = object::create("thing");
+    const auto head_yaw_for = [&](float bearing) {
+        thing.set_position(body->obj_h_dummy.position() + angle_axis(bearing, world_up) * world_forward);
+        body->look.obj_look_target = thing;
+        body->look.aim();
+        return body->look.head_rot_target.y;
+    };
+    EXPECT_EQ(head_yaw_for(55), 0);
+    EXPECT_EQ(head_yaw_for(45), 20);
+    EXPECT_EQ(head_yaw_for(55), 20);
+    EXPECT_EQ(head_yaw_for(65), 0);
+}
+
+TEST_F(player_body, refuses_a_seat_without_any_side_effect) {
+    const object seat = add_volume("trigger_unheard_of", "tag_bench", {0, 0, 0.5f}, vec3{1});
+    sit_or_rise();
+    EXPECT_FALSE(cs_main::bench_spot);
+
+    seat.set_name("trigger_chair");
+    seat.set_euler({16, 0, 0});
+    sit_or_rise();
+    EXPECT_EQ(said(), "notnow");
+
+    cs_main::f_close_all();
+    seat.set_euler({});
+    add_box("stranger", seat.position() + vec3{0, 0.5f, 0.3f}, vec3{0.1f}).set_layer(layer::townspeople);
+    sit_or_rise();
+    EXPECT_EQ(said(), "cantsit");
+    EXPECT_FALSE(cs_main::bench_spot);
+    EXPECT_EQ(cs_body::sit_state, posture::free);
+}
+
+TEST_F(player_body, does_not_sit_down_at_the_edge_of_the_world) {
+    body->self().set_position({49.8f, 0, 0});
+    sit_or_rise();
+    EXPECT_EQ(said(), "cantsit");
+}
+
+TEST_F(player_body, slides_to_the_end_of_a_bench_and_leaves_that_bench) {
+    add_volume("trigger_bench", "tag_bench", {}, {1.6f, 1, 1});
+    sit_or_rise();
+    for (int i = 0; i < 4; ++i) {
+        body->f_bench_move(0.38f);
+        run_seconds(1.5f);
+    }
+    EXPECT_NEAR(body->self().position().x, 0.5f, 0.001f);
+
+    add_volume("trigger_train", "tag_bench", {0.5f, 0, 0});  // a newer seat in reach, left the other way
+    sit_or_rise();
+    EXPECT_THAT(body->self().position(), is_near(here + vec3{0.5f, 0, 0.68f}, 0.02f));
+}
+
+TEST_F(player_body, stays_seated_when_hidden_and_shown_again) {
+    add_volume("trigger_chair", "tag_bench", {});
+    for (const bool seated : {false, true}) {
+        if (seated) sit_or_rise();
+        rig->f_player_hide();
+        rig->f_player_hide();
+        rig->f_player_unhide();
+        EXPECT_EQ(body->rb_comp->kinematic(), seated);
+    }
+}
+
+TEST_F(player_body, never_loses_an_item_to_the_returning_pillow) {
+    player.mode = game_mode::free_pillow;
+    player.gfref = girl_slot::pillow;
+    bag.fill({});
+    put_in_hand("90701");
+    body->f_pillow_restore();
+    EXPECT_EQ(cs_main::held(), player.pillow);
+    EXPECT_EQ(bag[0].id(), "90701");
+
+    bag.fill("31001");
+    put_in_hand("90702");
+    run_frame();
+    body->f_pillow_restore();
+    run_seconds(1);
+    EXPECT_EQ(cs_main::held(), "90702");
+    EXPECT_LT(distance(find_object("pf_pillow").position(), here), 2.5f);
+}
+
+TEST_F(player_body, leaves_the_stopped_wheel_by_its_exit) {
+    const object wheel = object::create("wheel"), gondola = object::create("gondola", wheel);
+    object::create("return_spot2", object::create("obj_entrance", wheel)).set_position({5, 0, 5});
+    add_volume("trigger_fw", "tag_bench", {}).set_parent(gondola);
+    sit_or_rise();
+    body->self().set_parent(gondola);
+    body->f_fw_end();
+    EXPECT_EQ(cs_body::sit_state, posture::free);
+    EXPECT_FALSE(cs_main::bench_spot || body->self().parent() || body->rb_comp->kinematic());
+    EXPECT_THAT(body->self().position(), is_near({5, 0, 6}));
+}
+
+}  // namespace
+}  // namespace talvik

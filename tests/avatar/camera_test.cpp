@@ -1,0 +1,106 @@
+#include "platform/render/camera.h"
+#include "avatar/yard_test.h"
+#include "platform/physics/queries.h"
+
+namespace talvik {
+namespace {
+
+struct camera_rig : yard_test {
+    vec3 lens() const { return rig->self().position(); }
+
+    static void drag(vec2 pixels) {
+        const vec2 middle = vec2{input::screen_size()} / 2.0f;
+        input::post(input::button_event{input::mouse_id, middle, true});
+        run_frames(2);
+        input::post(input::motion_event{input::mouse_id, middle, pixels});
+        run_frame();
+        input::post(input::button_event{input::mouse_id, middle, false});
+        run_seconds(2);
+    }
+};
+
+TEST_F(camera_rig, follows_a_runner_without_jitter) {
+    input::post(input::key_event{"w", true});
+    input::post(input::key_event{"left shift", true});
+    run_seconds(3);
+    for (int frame = 0; frame < 30; ++frame) {
+        const vec3 before = lens();
+        run_frame();
+        EXPECT_THAT(lens() - before, is_near({0, 0, 6.09f * frame_time}, 0.001f));
+    }
+}
+
+TEST_F(camera_rig, turns_with_a_drag_and_zooms_with_the_wheel) {
+    drag({180, 0});
+    EXPECT_NEAR(rig->self().euler().y, 90, 0.1f);
+    input::post(input::wheel_event{-2});
+    run_seconds(2);
+    EXPECT_NEAR(rig->camera_dist_current, 4.3f, 0.01f);
+}
+
+TEST_F(camera_rig, comes_in_before_a_wall_and_goes_out_again) {
+    const object wall = add_box("wall", here + vec3{0, 2, -2.1f}, {20, 4, 0.2f});
+    run_frame();
+    EXPECT_GT(lens().z, here.z - 1.8f);
+    wall.destroy();
+    run_seconds(2);
+    EXPECT_NEAR(rig->camera_dist_current, 3.3f, 0.01f);
+}
+
+TEST_F(camera_rig, never_enters_a_wall_that_the_player_backs_into) {
+    add_box("wall", here + vec3{0, 2, -4.5f}, {40, 4, 1});
+    input::post(input::key_event{"s", true});
+    for (int frame = 0; frame < 400; ++frame) {
+        run_frame();
+        ASSERT_FALSE(linecast(body->obj_h_dummy.position(), lens(), {only_layers(layer::scenery)})) << frame;
+    }
+}
+
+TEST_F(camera_rig, opens_no_item_screen_without_room) {
+    for (const float side : {-2.0f, 2.0f}) {
+        add_box("wall", here + vec3{side, 2, 0}, {0.2f, 4, 5});
+        add_box("wall", here + vec3{0, 2, side}, {5, 4, 0.2f});
+    }
+    rig->f_camera_lock(camera_mode::item_screen);
+    EXPECT_EQ(said(), "poslock");
+    EXPECT_EQ(cs_camera::camera_lock, camera_mode::follow);
+}
+
+TEST_F(camera_rig, never_looks_up_from_below_anybodys_hips) {
+    const auto decent = [&](vec3 hips) { return rig->self().forward().y < 1e-4f || lens().y >= hips.y; };
+    drag({0, 500});
+    EXPECT_GT(rig->self().forward().y, 0.1f);
+    EXPECT_TRUE(decent(body->hips()));
+
+    const object spot = object::create("spot");
+    spot.set_pose(here + vec3{0, 0.1f, -0.5f}, from_euler(-35, 0, 0));
+    rig->f_camera_lock(camera_mode::ending, spot);
+    rig->camera_y_target = -15;
+    for (int frame = 0; frame < 120; ++frame) {
+        run_frame();
+        ASSERT_TRUE(decent(body->hips())) << frame;
+    }
+}
+
+TEST_F(camera_rig, outlives_its_rider) {
+    rig->f_camera_lock(camera_mode::coaster, body->head_bone);
+    run_frame();
+    body->self().destroy();
+    run_frames(2);
+    spawn("templates/obj_player", here);
+    run_frames(2);
+    ASSERT_TRUE(rig);
+    EXPECT_EQ(cs_camera::camera_lock, camera_mode::follow);
+}
+
+TEST_F(camera_rig, keeps_its_bars_while_the_window_has_no_height) {
+    cs_main::sett.aratio = 2;
+    for (const ivec2 size : {ivec2{1600, 900}, ivec2{1600, 0}}) {
+        input::set_screen_size(size);
+        run_frame();
+        EXPECT_NEAR(rig->sibling<camera>()->viewport.w, 0.889f, 0.001f);
+    }
+}
+
+}  // namespace
+}  // namespace talvik
