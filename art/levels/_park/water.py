@@ -1,0 +1,40 @@
+"""What the river and the lagoon share."""
+
+from kit import Node, box, join, rod, spline, sweep, torus
+from kit.level import FURNITURE, put, solid
+from levels._park.plan import BED_Y, WATER_Y
+from props import points
+
+CLIMB, CLIMB_AHEAD = 1.5, 0.6  # m that the ladder clip rises and advances
+LANDING = 0.3  # m from the edge to where a climber ends up
+SURFACE, SHALLOWS, DEEPS = "#5fd0dcb4", "#c9f0ea", "#4fb4d2"
+
+
+def ladder():
+    """On an edge through the origin, with the land at +Z."""
+    rail = sweep(spline([(0.3, -1.6, -0.12), (0.3, -0.6, -0.12), (0.3, 0.4, -0.12), (0.3, 0.7, 0.12), (0.3, 0.45, 0.42), (0.3, 0, 0.45)], 2), 0.025, "white", 5, up=(1, 0, 0))
+    return rail.mirror() + rod((-0.3, -1.4, -0.12), (0.3, -1.4, -0.12), 0.022, "silver", 4).repeat(5, (0, 0.3, 0))
+
+
+def water(name, centre, size, ladders, *swim_areas):
+    """The volume, with a ladder at each (x, z, yaw) and the (x, z, width, depth) in which the companion swims, all from its centre."""
+    depth = WATER_Y - BED_Y
+    volume = Node(name, position=(centre[0], WATER_Y, centre[1])).box_collider((size[0], depth + 0.2, size[1]), (0, 0.1 - depth / 2, 0), is_trigger=True)
+    for i, place in enumerate(ladders):
+        way_out = points.point("swimup", name=f"trigger_swimup{i + 1}", size=(1.4, 1, 1.2), center=(0, -1, -0.9), position=(0, 0, LANDING))
+        volume.add(put(way_out.anchor("trigger_spot", (0, -CLIMB, -CLIMB_AHEAD)), *place, y=-WATER_Y))
+    for area_name, (x, z, width, length) in zip(("swim_bounds", "swim_bounds2"), swim_areas):
+        volume.add(Node(area_name, position=(x, -depth, z)).box_collider((width, 0.1, length), is_trigger=True))
+    return [volume, put([put(ladder(), *place) for place in ladders], *centre)]
+
+
+def lifebuoy():
+    ring = join(torus(0.24, 0.07, "white" if i % 2 else "red", 2, 5, start=45 * i, end=45 * i + 45) for i in range(8))
+    return [box((0.09, 1.6, 0.09), "white"), box((0.7, 0.72, 0.04), "teal", bevel=0.015).move(0, 0.84, 0.06), ring.turn(x=90).move(0, 1.2, 0.14),
+            solid((0.5, 1.6, 0.2), layer=FURNITURE)]
+
+
+def pick_up(item, model, *, icon=None, lasting=False, reach=0.9, **pose):
+    """An item's model that can be taken; a `lasting` one never runs out."""
+    spot = points.point("obtain", icon, size=(reach, 1, reach), icon_at=(0, 1.75, 0), obtain=item, obtain_infinite=lasting)
+    return Node(f"obj_{model}", Node("model", template=f"items/{model}", **pose), spot)
