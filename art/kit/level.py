@@ -17,7 +17,7 @@ from kit.node import Node
 from kit.outputs import declarer
 from kit.space import rotation_matrix, transform, triple
 
-FURNITURE, BLOCKER = 9, 14  # layers that the camera passes through
+FURNITURE, BLOCKER = 9, 2  # layers that the camera passes through
 WALL_HEIGHT = 8  # m; of an invisible wall
 
 

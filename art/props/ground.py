@@ -7,7 +7,7 @@ from random import Random
 
 import numpy as np
 
-from kit import Mesh, box, darker, disc, grid, join, lathe, lighter, loft, mix, spline, sweep
+from kit import Mesh, box, darker, grid, join, lathe, lighter, loft, mix, spline, sweep
 from kit.ground_shade import GROUND
 from kit.level import ramp, solid
 from kit.space import unit
@@ -84,7 +84,7 @@ def round_paving(radius, colour=PAVING, accent="terracotta", *, inner=0, course=
             )
             for i in range(count)
         ]
-    return as_ground(join(disc(radius, darker(colour, 0.2), 32).move(y=0.004), join(slabs).move(y=0.009)))
+    return as_ground(join(lathe([(radius, 0.004), (inner, 0.004)], darker(colour, 0.2), 32), join(slabs).move(y=0.009)))
 
 
 def path(points, width, colour="sand", *, kerbs="stone"):

@@ -51,10 +51,14 @@ def seesaw(plank, reach=1.5, height=0.4):
     return Node("obj_saw", plank.move(y=-height), seats, position=(0, height, 0), layer=FURNITURE)
 
 
-def water(width, length, depth, *ladders, name="obj_pool"):
-    """Its origin is the surface. Swimming starts at 1.2 m; floats are boarded from shallower water or the edge."""
-    roaming = Node("swim_bounds", layer=2).box_collider((width, 0.1, length), is_trigger=True)  # where the companion swims about
-    return Node(name, ladders, roaming, layer=4).box_collider((width, depth + 0.3, length), (0, (0.3 - depth) / 2, 0), is_trigger=True)
+def water(width, length, depth, *ladders, name="obj_pool", roaming=None):
+    """Its origin is the surface. Swimming starts at 1.2 m; floats are boarded from shallower water or the edge.
+
+    `roaming` is one or two (x, z, width, length) in which the companion swims about, if not all of it.
+    """
+    areas = [Node(area, position=(x, 0, z), layer=2).box_collider((across, 0.1, along), is_trigger=True)
+             for area, (x, z, across, along) in zip(("swim_bounds", "swim_bounds2"), roaming or [(0, 0, width, length)])]
+    return Node(name, ladders, areas, layer=4).box_collider((width, depth + 0.15, length), (0, (0.15 - depth) / 2, 0), is_trigger=True)
 
 
 def ladder_point(number, x, z, yaw, deck):

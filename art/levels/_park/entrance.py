@@ -3,7 +3,7 @@
 from kit import Node, arc, cone, cylinder, disc, extrude, lathe, sphere, star, sweep
 from kit.level import FURNITURE, along, meshes_of, put, through
 from levels._park import fair, stalls
-from levels._park.plan import BOUNDS, EAST, NORTH, PLAZA, PLAZA_RADIUS, SOUTH, WEST
+from levels._park.plan import EAST, HEDGES, NORTH, PLAZA, PLAZA_RADIUS, SOUTH, WEST
 from props import buildings, ground, horizon, nature, seats, signs, street
 from props.surfaces import WATER
 
@@ -22,7 +22,7 @@ def _fountain():
     basin = lathe([(1.9, 0), (1.95, 0.34), (1.88, 0.42), (1.68, 0.42, "aqua"), (1.64, 0.1), (0, 0.1)], "white", 20)
     bowl = lathe([(0.35, 0.1), (0.16, 0.4), (0.16, 0.65), (0.7, 0.85), (0.72, 0.92, "aqua"), (0.1, 0.88, "white"), (0.06, 1.1), (0, 1.1)], "white", 12)
     spray = Node("ps_fountain", position=(0, 1.1, 0), particle_emitter={
-        "picture": "effects/drop", "tints": ["#e6faff", "#bfeaf5"], "rate": 70, "direction": [0, 1, 0], "spread": 17, "speed": [2.6, 3.1], "gravity": 0.7,
+        "picture": "effects/drop", "tints": ["#e6faff", "#bfeaf5"], "rate": 70, "direction": [0, 1, 0], "spread": 17, "speed": [2.6, 3.1], "gravity": 6.5,
         "lifetime": [0.95, 1.05], "size": [0.04, 0.08], "fade_out": 0.2, "lit": True})
     return [basin, bowl, disc(1.67, "#7fdce6c0", 20).move(y=0.3).material(WATER), spray, Node("fountain", layer=FURNITURE).mesh_collider(cylinder(1.95, 1, sides=12), convex=True)]
 
@@ -51,9 +51,9 @@ def _boundary():
         return [street.garden_wall(length, 1.1, "white", "stone", coping="aqua"), [put(street.pillar(1.4, "white", "stone"), x * length / 4) for x in (-2, -1, 0, 1, 2)]]
     lane = [ground.patch(-46, -41, 46, SOUTH - 0.2, "#b9b4b4", -0.015), [put(meshes_of(buildings.house(i + 2)), x, -45) for i, x in enumerate((-9, 0, 9))]]
     kinds = horizon.far_trees()
-    beyond = [(x, z) for x in (WEST - 4, EAST + 4) for z in range(SOUTH + 2, NORTH, 9)] + [(x, NORTH + 4) for x in (-34, -25, -15)] + [(x, -44) for x in (-34, -24, -17, 18, 26, 36)]
+    beyond = [(x, z) for x in (WEST - 4, EAST + 4) for z in range(SOUTH + 2, 25, 9)] + [(x, NORTH + 4) for x in (-34, -25, -15)] + [(x, -44) for x in (-34, -24, -17, 18, 26, 36)]
     return [along((WEST, SOUTH), (-GATE_HALF - 0.7, SOUTH), wall), along((GATE_HALF + 0.7, SOUTH), (EAST, SOUTH), wall), lane,
-            through([*BOUNDS[1:], BOUNDS[0]], lambda length: nature.hedge(length, 1.4, 1, spacing=0.9)),
+            [through(line, lambda length: nature.hedge(length, 1.3, 1, spacing=0.9)) for line in HEDGES],
             [put(kinds[i % len(kinds)], x + i % 3 - 1, z, i * 70, scale=1.15 + 0.15 * (i % 3)) for i, (x, z) in enumerate(beyond)]]
 
 

@@ -17,7 +17,7 @@ TREES = [(nature.blossom, -9.5, -28.5), (nature.blossom, 10.5, -22.5), (nature.b
          (nature.blossom, -25, 30), (nature.broadleaf, -14, 28), (nature.broadleaf, -32, 21), (nature.broadleaf, 38, 10), (nature.blossom, 12, -31.5)]
 HEDGES = [[(-31, 14), (-26, 14), (-26, 16)], [(-20, 27), (-17, 27), (-17, 22.5)], [(-29.5, 24), (-29.5, 27.5), (-27, 27.5)]]
 SHRUBS = [(-34, -31), (-26, -32), (-23, -32.4), (-12, -32.4), (-34, -20), (-34, -17), (-30, -14), (-14, -24), (-17.5, -11.5), (-23.6, -7), (-21, 5), (-20, -2.4), (-34, 8), (-28, 9), (-19, 13),
-          (-34, 17), (-34, 26), (-20, 32), (-11, 32), (-11, 22), (8.6, -29.6), (13, -18), (13.4, -24), (19.6, 6), (19.4, 9), (39, 6), (39, 15), (36.5, 17)]
+          (-34, 17), (-34, 26), (-20, 32), (-11, 32), (11, 26.6), (39, 26.5), (-11, 22), (8.6, -29.6), (13, -18), (13.4, -24), (19.6, 6), (19.4, 9), (39, 6), (39, 15), (36.5, 17)]
 
 
 def _playground():
@@ -70,4 +70,4 @@ def gardens():
             [put(tree(i % 3), x, z, i * 70) for i, (tree, x, z) in enumerate(TREES)], [through(line, lambda length: nature.hedge(length + 0.8, 1.8)) for line in HEDGES],
             [put(nature.bush(i % 3, (None, "rose", "white", "lavender")[i % 4]), x, z, scale=1.4) for i, (x, z) in enumerate(SHRUBS)],
             [put(_toadstools(), x + 0.8, z - 0.5, x * 50) for _, x, z in TREES[8:15]], put(nature.falling_petals(3), -9.5, -28.5),
-            nature.wild_grass(-35, -33, 14, 33, density=0.9, where=_is_lawn)]
+            nature.wild_grass(-35, -33, 14, 27, density=0.9, where=_is_lawn)]

@@ -4,19 +4,19 @@ from functools import cache
 
 import numpy as np
 
-from kit import Mesh, box, cone, cylinder, grid, join, lathe, loft, rod, sphere, spline, sweep
+from kit import Material, Mesh, box, cone, cylinder, grid, join, lathe, loft, rod, sphere, spline, sweep
 from kit.level import FURNITURE, along, put, ramp, solid, through
 from levels._park import stalls, water
 from levels._park.plan import BED_Y, EAST, LAGOON, SOUTH, WATER_Y, over
-from props import buildings, ground, nature, points, seats, street
-from props.surfaces import FOLIAGE, WATER, patterned
+from props import buildings, ground, nature, points, rides, seats, street
+from props.surfaces import WATER, patterned
 
 LEFT, NEAR, RIGHT, FAR = LAGOON
 MIDDLE = ((LEFT + RIGHT) / 2, (NEAR + FAR) / 2)
 SHELF = 8  # m from the top of the beach to the full depth
 BEACH = (15, SOUTH, EAST, NEAR)
 SAND, WET_SAND = "#f5e3b8", "#e6cf9c"
-CANVAS = ("coral", "aqua", "yellow", "pink")
+FRONDS = Material("fronds", two_sided=True, wind=0.04, detail=8)
 SHELLS = [("93011", "scallop_shell", 23.5, -22.8), ("93011", "scallop_shell", 33.6, -23.2), ("93012", "spiral_shell", 39, -31.5), ("93011", "scallop_shell", 27, -31.6)]
 FLOATS = [("90601", "swim_ring", 0.62), ("90602", "double_swim_ring", 1.0), ("90605", "dolphin_float", 1.0)]  # with the height of its middle, on end
 
@@ -28,9 +28,9 @@ def palm(seed=0):
     trunk = join(rod(low, high, (0.14 - i * 0.005, 0.18 - i * 0.007), ("oak", "caramel")[i % 2]) for i, (low, high) in enumerate(zip(stem, stem[1:])))
     rib = spline([(0, 0, 0), (0, 0.5, 0.9), (0, 0.35, 1.8), (0, -0.35, 2.4)], 3)
     leaflets = join(Mesh([a, b, b + (width, -width * 0.6, 0.12)], [(0, 1, 2)]) for a, b, width in zip(rib, rib[1:], (0.25, 0.4, 0.5, 0.55, 0.55, 0.5, 0.42, 0.3, 0.15)))
-    frond = leaflets.mirror().gradient("#4f9460", "#7dbb62", "#a9d470", axis="z").both_sides()
+    frond = leaflets.mirror().gradient("#4f9460", "#7dbb62", "#a9d470", axis="z")
     top = join(frond.turn(x=(-28, 12)[i % 2]).turn(y=i * 36 + seed * 20) for i in range(10))
-    top = top.replace(normals=top.normals * 0.4 + (0, 0.8, 0)).material(FOLIAGE) + sphere(0.13, "walnut", 5).move(0, -0.12, 0.17).around(3)
+    top = (top if top.normals[:, 1].mean() > 0 else top.inside_out()).smooth().material(FRONDS) + sphere(0.13, "walnut", 5).move(0, -0.12, 0.17).around(3)
     return [trunk, top.move(stem[-1]), solid((0.35, 2.5, 0.5), (0, 0, 0.15), layer=FURNITURE)]
 
 
@@ -61,7 +61,7 @@ def _tap():
     pipe = sweep([(0, 0, 0), (0, 2, 0), (0, 2.2, 0.12), (0, 2.15, 0.4)], 0.035, "silver", 6, up=(1, 0, 0)) + cone(0.14, 0.1, "silver").move(0, 2.04, 0.4)
     spout = sweep([(0, 0.9, 0), (0, 0.92, 0.28), (0, 0.8, 0.32)], 0.025, "gold", 5, up=(1, 0, 0))
     return [pipe, spout, patterned(box((0.5, 1.15, 0.2), "aqua"), "tiles"), cylinder(0.5, 0.03, "silver").move(z=0.4), solid((0.5, 2, 0.25), layer=FURNITURE),
-            points.point("water", "drop", name="trigger_water", size=(1, 1.4, 1.2), icon_at=(0, 1.5, 0.2))]
+            put(rides.tap_point(), 0, 0.2)]
 
 
 def _loungers(colour):

@@ -32,16 +32,15 @@ def _bridge():
     """Humped, so that a float and its rider pass under it. It runs along Z."""
     hump = [(BRIDGE_RISE * (1 - share ** 2), share * BRIDGE_SPAN / 2) for share in np.linspace(-1, 1, 19)]
     half = BRIDGE_WIDTH / 2
-
-    def strip(places, colour="white"):
-        return loft([[(x, y, z) for y, z in places] for x in (-half, half)], colour, closed=False)
-    deck = join(strip(hump[i:i + 2], ("birch", "#dcb988")[i % 2]) for i in range(len(hump) - 1)).both_sides()
+    way = loft([[(x, y, z) for y, z in hump] for x in (-half, half)], closed=False)
+    deck = join(loft([[(x, y - drop, z) for x, drop in ((-half, 0), (half, 0), (half, 0.08), (-half, 0.08))] for y, z in hump[i:i + 2]], ("birch", "#dcb988")[i % 2])
+                for i in range(len(hump) - 1))
     square = [(-1, -1), (1, -1), (1, 1), (-1, 1)]
     rails = [sweep([(half, y + lift, z) for y, z in hump[1:-1:2]], size, colour, section=square, up=(1, 0, 0))
              for lift, size, colour in ((-0.03, 0.09, "coral"), (0.5, 0.022, "white"), (0.92, 0.04, "coral"))]
     posts = [(box((0.1, 1.1, 0.1), "white") + sphere(0.08, "yellow", 5).move(y=1.15)).move(half, y - 0.05, z) for y, z in hump[1::4]]
     sides = [solid((0.12, 1.4, 1.7), (x, y - 0.2, z), layer=FURNITURE) for x in (-half, half) for y, z in hump[3::4]]
-    return [deck, join(rails, posts).mirror(), sides, Node("bridge").mesh_collider(strip(hump).both_sides())]
+    return [deck, join(rails, posts).mirror(), sides, Node("bridge").mesh_collider(way)]
 
 
 def _island():

@@ -3,10 +3,8 @@
 from kit import Node, box, join, rod, spline, sweep, torus
 from kit.level import FURNITURE, put, solid
 from levels._park.plan import BED_Y, WATER_Y
-from props import points
+from props import points, rides
 
-CLIMB, CLIMB_AHEAD = 1.5, 0.6  # m that the ladder clip rises and advances
-LANDING = 0.3  # m from the edge to where a climber ends up
 SURFACE, SHALLOWS, DEEPS = "#5fd0dcb4", "#c9f0ea", "#4fb4d2"
 
 
@@ -18,13 +16,8 @@ def ladder():
 
 def water(name, centre, size, ladders, *swim_areas):
     """The volume, with a ladder at each (x, z, yaw) and the (x, z, width, depth) in which the companion swims, all from its centre."""
-    depth = WATER_Y - BED_Y
-    volume = Node(name, position=(centre[0], WATER_Y, centre[1])).box_collider((size[0], depth + 0.2, size[1]), (0, 0.1 - depth / 2, 0), is_trigger=True)
-    for i, place in enumerate(ladders):
-        way_out = points.point("swimup", name=f"trigger_swimup{i + 1}", size=(1.4, 1, 1.2), center=(0, -1, -0.9), position=(0, 0, LANDING))
-        volume.add(put(way_out.anchor("trigger_spot", (0, -CLIMB, -CLIMB_AHEAD)), *place, y=-WATER_Y))
-    for area_name, (x, z, width, length) in zip(("swim_bounds", "swim_bounds2"), swim_areas):
-        volume.add(Node(area_name, position=(x, -depth, z)).box_collider((width, 0.1, length), is_trigger=True))
+    ways_out = [rides.ladder_point(i + 1, *place, -WATER_Y) for i, place in enumerate(ladders)]
+    volume = put(rides.water(*size, WATER_Y - BED_Y, *ways_out, name=name, roaming=swim_areas), *centre, y=WATER_Y)
     return [volume, put([put(ladder(), *place) for place in ladders], *centre)]
 
 
