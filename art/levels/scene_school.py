@@ -1,7 +1,7 @@
 """Talvik College: a gate, an avenue of blossom, the hall under its clock tower, and the playing fields."""
 
 from kit.level import level, put
-from levels._school import court, fields, garden, hall, lunch
+from levels._school import court, fields, folk, garden, hall, lunch
 from props import ground, horizon, standard
 
 BOUNDS = [
@@ -31,6 +31,7 @@ def scene_school():
         fields.fields(),
         court.boundary(BOUNDS),
         put([horizon.skyline(68), horizon.hills()], 0, 20),
+        folk.folk(),
         standard.arrivals(0, -18.5, 0),
         standard.walkable(BOUNDS),
         standard.music("bgm_school"),

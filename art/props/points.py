@@ -7,6 +7,7 @@ from kit import Node
 from kit.level import FURNITURE
 
 DATE_STAMINA = 4
+IGNORED_BY_CASTS = 2  # a layer
 
 
 def marker(icon, position):
@@ -65,6 +66,18 @@ def date_spot():
     """She stands on it, with the view behind her at +Z. Keep 3 x 3 m of level floor round it."""
     spot = point("date", "heart", name="trigger_date", size=(1.2, 1.4, 1.2), icon_at=(0, 1.1, 0), stamina=DATE_STAMINA)
     return spot.anchor("trigger_cspot", rotation=(0, 180, 0))
+
+
+def seat_menu(action, stamina, position, icon="heart"):
+    """A child for a seat: the bubble that offers "date", "rc" or "wslide" while the player sits there."""
+    menu = Node("trigger_menu", marker(icon, (0, 0, 0)), position=position, layer=IGNORED_BY_CASTS,
+                cs_trigger_menu={"action": action}, cs_action={"action": "none", "stamina": stamina})
+    return menu.box_collider((0.4, 0.4, 0.4), (0, 0, 0), is_trigger=True)
+
+
+def ride_exit(size):
+    """Where the water slide or the roller coaster ends."""
+    return Node("trigger_exit", layer=IGNORED_BY_CASTS, cs_wslide={}).box_collider(size, is_trigger=True)
 
 
 def sliding_door(leaf, width, height=2.3, *, travel=None, lock="0"):

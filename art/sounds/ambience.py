@@ -1,4 +1,4 @@
-"""Seamless loops that fill a place."""
+"""What fills a place: seamless loops, and thunder."""
 
 from sounds._synth import bubble, mix, noise, scatter, sound, struck, swelling, tone, wood, wrapped
 
@@ -17,6 +17,11 @@ def ticks(count, low, high):
 @sound("rain", peak=0.45)
 def rain():
     return wrapped(mix(bed(700, 7000), 0.5 * bed(100, 600, 1), 1.5 * ticks(500, 1500, 6000)), LOOP)
+
+
+@sound("thunder", peak=0.6)
+def distant_thunder():
+    return mix(*[(delay, gain * struck(noise(3.5, 30, top, top), 0.15)) for delay, gain, top in ((0, 0.7, 420), (0.5, 1, 220), (1.4, 0.8, 130))])
 
 
 @sound("water", peak=0.4)

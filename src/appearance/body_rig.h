@@ -17,6 +17,8 @@ struct body_rig {
         std::array<object, 3> skirt, lower_skirt;  // front, side, back
     };
 
+    static constexpr vec3 lips{0, -0.002f, 0.119f};  // m from the head's joint
+
     body_rig() = default;
     explicit body_rig(object body);
 

@@ -3,30 +3,60 @@
 #include <string>
 #include <string_view>
 
-#include "platform/scene/component.h"
-#include "state/codes.h"
+#include "avatar/character/character.h"
+#include "platform/physics/listener.h"
 #include "state/records.h"
 
 namespace talvik {
 
-// A townsperson or named student.
-class cs_npc : public component {
+// Somebody who lives in a level: a townsperson, or with a `cs_ref` one of the named students. She keeps her place,
+// looks about, snacks or dozes, and answers the player. Whoever makes one sets her fields before activating her.
+class cs_npc : public character, public physics_listener {
 public:
+    // ---- Her place, and meeting the player: cs_npc.cpp
+
+    void on_create() override;
+    void on_contact(const contact& touch) override;
     void f_initialize();
+    void f_fix_height();
+    // A talk begins, and ends. In between she may turn on the spot.
     void f_npc_disable();
     routine f_npc_restore();
+    // She has agreed to come along, and the companion's body takes her place.
     void f_npc_chara();
-    void f_idle_begin(std::string_view dir);
-    void f_fix_height();
     void f_hit();
 
-    std::string behavior;
-    std::string npc_name;
+    // ---- Looking about, eating and dozing: npc_idling.cpp
+
+    void on_step() override;
+    void on_after_animation() override;
+    // "sleep" or "free".
+    void f_idle_begin(std::string_view dir);
+    void f_idle_stop();
+
+    // How she spends the day: "stand", "teacher0" (with folded arms), "sit" (on a bench), "desk", "deck" or "swimring".
+    // Any other leaves her just as she was put.
+    std::string behavior = "disable";
+    // "wait", "npctalk", or a sleeper's "sleep" and "sleepy" in turn.
+    std::string sub_behavior = "wait";
+    std::string npc_name = "noname";
+    outfit_array clothes_array{"11008", "10007", "0", "72006", "80001", "60002", "0", "0", "90009", "0", "0", "0"};
+    float sight_dist = 5;  // m within which she looks at the player
     posture sit_state = posture::free;
-    outfit_array clothes_array;
-    float shoes_offset = 0;
-    object bench_spot;
-    object obj_h_dummy;
+
+private:
+    void adopt(const gstats& record);
+    void take_place();
+    void rest_face(std::string_view expression);
+
+    bool drowsy() const { return sit_state == posture::on_deck_chair || sub_behavior == "sleep"; }
+    routine f_check_player();
+    void snack();
+    void wake_up();
+    void doze_off();
+    void turn_to_player();
+
+    std::string sub_behavior_rem = "wait";  // what a talk interrupted
 };
 
 }  // namespace talvik

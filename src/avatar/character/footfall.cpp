@@ -18,8 +18,7 @@ bool afloat(posture pose) {
 }
 
 bool out_in_the_rain() {
-    return is_any(cs_weather::weather, cs_weather::state::raining, cs_weather::state::clearing) &&
-           !cs_weather::under_roof;
+    return cs_weather::rain_falls() && !cs_weather::under_roof;
 }
 
 }  // namespace

@@ -1,0 +1,50 @@
+#include "minigames/cs_kiss_dot.h"
+
+#include "minigames/cs_gui_kiss.h"
+#include "platform/scene/declare.h"
+#include "platform/ui/ui.h"
+#include "state/cs_main.h"
+
+namespace talvik {
+namespace {
+
+constexpr float catch_within = 64;  // canvas units, above and below the button
+constexpr float past = -128;
+constexpr float fade_pace = 0.1f;           // of opacity, in a frame
+constexpr float pop_pace = 5 * frame_time;  // of opacity and of size
+
+}  // namespace
+
+TALVIK_COMPONENT(cs_kiss_dot) {}
+
+void cs_kiss_dot::on_create() {
+    set_opacity(self(), alpha);
+}
+
+bool cs_kiss_dot::within_reach() const {
+    return dot_state == state::falling && std::abs(pos) < catch_within;
+}
+
+void cs_kiss_dot::on_frame() {
+    if (cs_main::gui_state != "kiss") return;
+    if (dot_state == state::caught) {
+        alpha -= pop_pace;
+        self().set_local_scale(self().local_scale() + vec3{pop_pace, pop_pace, 0});
+    } else {
+        fall();
+    }
+    set_opacity(self(), alpha);
+    if (dot_state != state::falling && alpha <= 0) self().destroy();
+}
+
+void cs_kiss_dot::fall() {
+    alpha = move_towards(alpha, dot_state == state::falling ? 1 : 0, fade_pace);
+    pos -= speed;
+    set_anchored_position(self(), {0, pos});
+    if (dot_state != state::falling || pos >= past) return;
+    dot_state = state::passed;
+    const auto game = self().get_in_parents<cs_gui_kiss>();
+    game->f_check_dot(column, color) ? game->f_miss_dot() : game->f_plus_dot();
+}
+
+}  // namespace talvik

@@ -1,0 +1,101 @@
+#include "world/cs_trigger_menu.h"
+
+#include "avatar/character/seats.h"
+#include "avatar/cs_body.h"
+#include "companion/cs_chara.h"
+#include "hud/cs_action.h"
+#include "hud/cs_message.h"
+#include "platform/input/input.h"
+#include "platform/physics/collider.h"
+#include "platform/render/camera.h"
+#include "platform/scene/declare.h"
+#include "state/cs_main.h"
+
+namespace talvik {
+namespace {
+
+// Message keys; an empty one refuses nothing.
+using refusal = std::string_view;
+
+bool alone() {
+    return cs_main::player.gfref == girl_slot::none;
+}
+
+// On the player's seat, in the player's posture.
+bool partner_seated() {
+    const object seat = cs_main::bench_spot;
+    if (cs_main::player.gfref == girl_slot::pillow) return bool{seat.child("pf_pillow")};
+    if (!cs_main::companion_present() || cs_chara::sit_state != cs_body::sit_state) return false;
+    return cs_main::obj_chara.parent() == seat || seat_in_reach(cs_main::obj_chara.position()) == seat;
+}
+
+refusal refuse_date() {
+    return cs_body::sit_state == posture::seated && partner_seated() ? "" : "notnow";
+}
+
+refusal refuse_coaster() {
+    if (alone()) return "needsomebody";
+    return partner_seated() ? "" : "needgf";
+}
+
+refusal refuse_slide() {
+    return alone() || partner_seated() ? "" : "needgf";
+}
+
+refusal refuse_effort(int cost) {
+    constexpr int strenuous = 2;  // stamina
+    if (cs_main::player.stamina < cost) return "tootired";
+    if (cost < strenuous) return "";
+    if (cs_main::companion_present() && cs_main::f_check_hungry(cs_main::peckish)) return "toohungry";
+    return cs_main::f_check_wet() ? "raintalk" : "";
+}
+
+struct activity {
+    std::string_view action;
+    std::optional<posture> only_in;  // in any other the spot stays silent
+    refusal (*refuse)();
+    std::string_view request, title, also_trains;
+};
+
+constexpr activity activities[] = {
+    {"date", {}, refuse_date, "datereqfw", "dating", "social"},
+    {"rc", posture::riding, refuse_coaster, "rcreq", "rollercoaster", ""},
+    {"wslide", posture::on_swim_ring, refuse_slide, "wslidereq", "waterslide", ""},
+};
+
+}  // namespace
+
+TALVIK_COMPONENT(cs_trigger_menu) {
+    FIELDS(action);
+}
+
+void cs_trigger_menu::on_start() {
+    const bool in_group = self().parent().name() == "trigger_menu";
+    if (!in_group && std::exchange(first_run, false)) self().set_active(false);
+}
+
+void cs_trigger_menu::on_frame() {
+    constexpr float reach = 10;  // m from the camera
+    if (!input::world_pressed() || cs_main::gui_state != "none") return;
+    const auto eye = camera::main();
+    const auto target = sibling<collider>();
+    if (!eye || !target || !target->live()) return;
+    if (target->distance_along(eye->screen_ray(input::primary().position), reach)) f_trigger_action();
+}
+
+void cs_trigger_menu::f_trigger_action() {
+    const activity* offer = std::ranges::find(activities, action, &activity::action);
+    if (!cs_main::bench_spot || offer == std::end(activities)) return;
+    const auto point = sibling<cs_action>();
+    const int cost = point ? point->stamina : 0;
+    if (const refusal why = refuse_effort(cost); !why.empty()) return cs_message::f_gui_message(why);
+    if (offer->only_in && cs_body::sit_state != offer->only_in) return;
+    if (const refusal why = offer->refuse(); !why.empty())
+        return cs_message::f_gui_message(why, cs_main::partner().name);
+
+    cs_main::date_spot = self();
+    cs_main::req_action = offer->request;
+    cs_message::f_event_req(offer->title, cost, "intimacy", offer->also_trains);
+}
+
+}  // namespace talvik

@@ -1,0 +1,94 @@
+// What keeps somebody alive who stays in one place: idle looks, a snack, a nap, and an eye on the player.
+#include "avatar/character/meals.h"
+#include "avatar/cs_body.h"
+#include "platform/core/random.h"
+#include "platform/physics/rigid_body.h"
+#include "state/cs_main.h"
+#include "world/cs_npc.h"
+
+namespace talvik {
+namespace {
+
+constexpr float bowed = 15;                           // degrees of head pitch, asleep or over a book
+constexpr int steps_asleep = 700, steps_awake = 350;  // of a sleeper
+
+}  // namespace
+
+void cs_npc::on_step() {
+    if (drowsy()) f_ico_spawn("zzz");
+    if (sit_state == posture::free) turn_to_player();
+    if (idle_tick_due()) snack();
+    if (idle_counter > 0) return;
+    if (sub_behavior == "sleep") return wake_up();
+    if (sub_behavior == "sleepy") return doze_off();
+
+    if (next_idle_period()) f_idle_begin(drowsy() ? "sleep" : "free");
+}
+
+void cs_npc::snack() {
+    constexpr float pose_time = 2;  // s
+    item_value& held = clothes_array[outfit::held];
+    if (held_name() == "none" || !eaten_from_hand(held)) return;
+    if (const auto bitten = bite_held_food(held, pose_time)) start(f_food_sfx(*bitten));
+}
+
+void cs_npc::wake_up() {
+    sub_behavior = "sleepy";
+    rest_face("std");
+    look.relax();
+    idle_counter = steps_awake;
+}
+
+void cs_npc::doze_off() {
+    sub_behavior = "sleep";
+    rest_face("sleep");
+    look.doze(bowed);
+    idle_counter = steps_asleep;
+}
+
+void cs_npc::f_idle_begin(std::string_view dir) {
+    if (dir == "sleep") return look.doze(sub_behavior == "sleep" ? bowed : 0);
+    look.glance({random_int(-12, 12), random_int(-15, 15), 0}, true);
+}
+
+void cs_npc::f_idle_stop() {
+    sub_behavior == "sleep" ? look.doze(bowed) : look.relax();
+}
+
+routine cs_npc::f_check_player() {
+    for (;;) {
+        co_await seconds(1);
+        const object face = cs_main::body() ? cs_main::body()->obj_h_dummy : object{};
+        if (face && !drowsy() && distance(self().position(), face.position()) < sight_dist) {
+            look.obj_look_target = face;
+        } else if (look.obj_look_target) {
+            look.lose_target();
+            f_idle_stop();
+        }
+    }
+}
+
+// Her head does the rest, once her feet have brought the player into view.
+void cs_npc::turn_to_player() {
+    constexpr float in_view = 50;      // degrees
+    constexpr float torque = 45;       // N m
+    constexpr float shuffling = 0.5f;  // rad/s
+    if (!rb_comp->kinematic()) stand_firm(rb_comp->drag);
+    if (cs_main::gui_state == "npcgirl" && cs_main::interact_spot == obj_h_dummy) {
+        const float aside = bearing(self(), self().position(), cs_main::obj_player.position());
+        if (std::abs(aside) >= in_view) rb_comp->add_torque(world_up * std::copysign(torque, aside) / (2 * bscale + 1));
+    }
+    show_gait(*animator_comp, std::abs(rb_comp->angular_velocity().y) > shuffling ? gait::rotate : gait::idle,
+              sit_state);
+}
+
+void cs_npc::on_after_animation() {
+    look.aim();
+    const bool watching = look.idle_state == head_pose::none && look.look_target_lock;
+    const bool reading = !watching && is_read_in_hand(held_name());
+    if (reading) look.head_rot_target = {bowed, 0, 0};
+    if (reading || sit_state != posture::free) look.chest_rot_target = {};
+    look.apply();
+}
+
+}  // namespace talvik
