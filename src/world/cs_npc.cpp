@@ -133,7 +133,6 @@ void cs_npc::f_npc_chara() {
 
     const fixed_seat* seat = seat_for(behavior);
     body.get<nav_agent>()->enabled = false;
-    body.get<cs_ref>()->ref_id = cs_main::player.gfref;
     body.set_pose(self().position() + self().forward() * (seat ? seat->exit : 0), self().rotation());
     body.set_active(true);
     companion->shoes_offset = shoes_offset;

@@ -70,16 +70,13 @@ routine cs_npc::f_check_player() {
 
 // Her head does the rest, once her feet have brought the player into view.
 void cs_npc::turn_to_player() {
-    constexpr float in_view = 50;      // degrees
-    constexpr float torque = 45;       // N m
-    constexpr float shuffling = 0.5f;  // rad/s
+    constexpr float in_view = 50;  // degrees
+    constexpr float torque = 45;   // N m
     if (!rb_comp->kinematic()) stand_firm(rb_comp->drag);
     if (cs_main::gui_state == "npcgirl" && cs_main::interact_spot == obj_h_dummy) {
         const float aside = bearing(self(), self().position(), cs_main::obj_player.position());
         if (std::abs(aside) >= in_view) rb_comp->add_torque(world_up * std::copysign(torque, aside) / (2 * bscale + 1));
     }
-    show_gait(*animator_comp, std::abs(rb_comp->angular_velocity().y) > shuffling ? gait::rotate : gait::idle,
-              sit_state);
 }
 
 void cs_npc::on_after_animation() {
