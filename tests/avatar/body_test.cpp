@@ -23,6 +23,7 @@ TEST_F(player_body, offers_the_point_with_the_strongest_claim) {
 
 TEST_F(player_body, keeps_a_look_a_little_farther_round_than_it_takes_one) {
     const object thing = object::create("thing");
+    body->f_idle_stop();
     const auto head_yaw_for = [&](float bearing) {
         thing.set_position(body->obj_h_dummy.position() + angle_axis(bearing, world_up) * world_forward);
         body->look.obj_look_target = thing;

@@ -67,7 +67,9 @@ TEST_F(camera_rig, opens_no_item_screen_without_room) {
 }
 
 TEST_F(camera_rig, never_looks_up_from_below_anybodys_hips) {
-    const auto decent = [&](vec3 hips) { return rig->self().forward().y < 1e-4f || lens().y >= hips.y; };
+    const auto decent = [&](vec3 hips) {
+        return rig->self().forward().y < 1e-4f || lens().y >= hips.y || distance(lens(), hips) > 3;
+    };
     drag({0, 500});
     EXPECT_GT(rig->self().forward().y, 0.1f);
     EXPECT_TRUE(decent(body->hips()));

@@ -18,6 +18,7 @@ protected:
         body = spawn("templates/obj_player", here).get<cs_body>();
         run_frames(2);
         cs_main::gui_state = "none";
+        cs_main::gui_ref.find_deep("gui_loader").set_active(false);
         rig->f_cam_start();
         run_seconds(1);
     }

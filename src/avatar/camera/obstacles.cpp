@@ -12,6 +12,7 @@ constexpr layer_mask mask_min = all_layers_but(layer::ignored_by_casts, layer::p
 constexpr layer_mask mask_line = mask_min & ~mask_sphere;
 
 constexpr int widest_swing = 90;  // degrees
+constexpr int refinements = 5;    // halvings of the last degree, so that the slide is smooth
 
 }  // namespace
 
@@ -37,15 +38,21 @@ void cs_camera::avoid_obstacles() {
         camera_dist_remember = std::max(camera_dist_remember, camera_dist_target);
         camera_dist_current = camera_dist_target = std::clamp(*blocked_at, min_dist, max_dist);
     }
-    if (camera_dist_target <= min_dist && !swing_aside()) tilt_clear();
+    if (*blocked_at <= min_dist && !swing_aside()) tilt_clear();
 }
 
+// It slides along the wall at once: easing there would take it through.
 bool cs_camera::swing_aside() {
     for (int swing = 1; swing < widest_swing; ++swing) {
         for (const int side : {1, -1}) {
             const float yaw = camera_x_current + static_cast<float>(side * swing);
             if (obstacle_before({camera_y_current, yaw, camera_dist_current})) continue;
-            camera_x_target = yaw;
+            float blocked = yaw - static_cast<float>(side), clear = yaw;
+            for (int i = 0; i < refinements; ++i) {
+                const float between = (blocked + clear) / 2;
+                (obstacle_before({camera_y_current, between, camera_dist_current}) ? blocked : clear) = between;
+            }
+            camera_x_current = camera_x_target = clear;
             return true;
         }
     }
@@ -57,7 +64,7 @@ void cs_camera::tilt_clear() {
     const float step = camera_y_current < 0 ? 1 : -1;  // degrees
     for (float pitch = camera_y_current + step; pitch >= min_angle && pitch <= max_angle; pitch += step) {
         if (obstacle_before({pitch, camera_x_current, camera_dist_current})) continue;
-        camera_y_target = pitch;
+        camera_y_current = camera_y_target = pitch;
         return;
     }
 }
