@@ -32,6 +32,14 @@ def logo():
                    *(placed(scenery.flower(colour), x, y, size, turn) for x, y, size, turn, colour in flowers))
 
 
+@picture("ui/title/app_icon")
+def app_icon():
+    initial = WORDMARK[:WORDMARK.index("M322")]
+    return svg(256, 256, rect(8, 8, 240, 240, 56, "#f5806a"),
+               placed(path(initial, "none", stroke="white", width=40), -12, -40, 0.85),
+               placed(scenery.flower("blush"), 188, 180, 1.5, 12))
+
+
 @picture("ui/title/glow")
 def menu_glow():
     stops = "".join(f'<stop offset="{offset}" stop-color="#fff9ee" stop-opacity="{opacity}"/>'

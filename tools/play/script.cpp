@@ -41,9 +41,7 @@ void run_line(std::string_view text) {
     arguments line{text.substr(0, find_outside(text, "#"))};
     if (line.empty()) return;
     const std::string name = line.word();
-    if (!commands().contains(name)) detail::refuse_name("command", name);
-    commands().at(name)(line);
-    if (!line.empty()) throw data_error(fmt::format("\"{}\" is too much", line.rest()));
+    run_command(name, line);
 }
 
 void run_lines(std::istream& lines, const std::string& name) {
@@ -82,12 +80,18 @@ std::string arguments::rest() {
 
 object arguments::target() {
     const std::string path = word();
-    if (const object found = find_anywhere(path)) return found;
+    if (const object found = given_ ? given_ : find_anywhere(path)) return found;
     detail::refuse_name("object", path);
 }
 
 command::command(const char* name, void (*run)(arguments&)) {
     commands()[name] = run;
+}
+
+void run_command(const std::string& name, arguments line) {
+    if (!commands().contains(name)) detail::refuse_name("command", name);
+    commands().at(name)(line);
+    if (!line.empty()) throw data_error(fmt::format("\"{}\" is too much", line.rest()));
 }
 
 bool advance_until(const std::function<bool()>& done, int most_frames) {

@@ -14,6 +14,8 @@ namespace talvik::play {
 class arguments {
 public:
     explicit arguments(std::string_view text) : rest_(text) {}
+    // For code that has the object already; its name may not be unique.
+    explicit arguments(object target) : rest_("that"), given_(target) {}
 
     bool empty() const;
     // Up to the next blank; quotes and brackets keep blanks together.
@@ -26,6 +28,7 @@ public:
 
 private:
     std::string_view rest_;
+    object given_;
 };
 
 // At namespace scope: `const command waiting{"wait", [](arguments& line) { advance(line.number()); }};`
@@ -33,6 +36,8 @@ private:
 struct command {
     command(const char* name, void (*run)(arguments&));
 };
+
+void run_command(const std::string& name, arguments line);
 
 // Runs frames, and measures them.
 void advance(int frames = 1);

@@ -1,0 +1,141 @@
+// `soak MINUTES`: plays like a cat on the keyboard, and fails if the game breaks. The seed repeats a run exactly.
+#include <deque>
+
+#include "activities/cs_inv_cell.h"
+#include "avatar/cs_body.h"
+#include "flow/cs_loader.h"
+#include "hud/cs_action.h"
+#include "platform/core/log.h"
+#include "platform/core/random.h"
+#include "platform/physics/collider.h"
+#include "platform/scene/spawn.h"
+#include "platform/ui/ui.h"
+#include "play/script.h"
+#include "state/cs_main.h"
+
+namespace talvik::play {
+namespace {
+
+constexpr float lowest_ground = -12;  // m; below any pool or river bed
+constexpr int moves_between_exits = 40;
+constexpr size_t moves_reported = 14;
+
+constexpr std::string_view tapped_keys[] = {"e",      "e", "e", "e", "space", "space", "tab",
+                                            "escape", "q", "a", "d", "left",  "right"};
+constexpr std::string_view walking_keys[] = {"w", "w", "a", "s", "d"};
+constexpr std::string_view town[] = {"scene_apart", "scene_school", "scene_jinja", "scene_park", "scene_akihabara"};
+
+class soak {
+public:
+    void run(int minutes) {
+        const int64_t end = frame_count() + int64_t{minutes} * 60 * round_to_int(1 / frame_time);
+        const std::string mode = std::to_string(static_cast<int>(cs_main::player.mode));
+        for (int moves = 1; frame_count() < end; ++moves) {
+            if (current_level() == "scene_start") attempt("start", mode);
+            make_a_move();
+            if (moves % moves_between_exits == 0) leave_screen();
+            check_world();
+        }
+    }
+
+private:
+    [[noreturn]] void fail(std::string_view fault) const {
+        std::string moves;
+        for (const std::string& move : history_) moves += "\n    " + move;
+        throw data_error(fmt::format("{} (frame {}, {}, \"{}\") after:{}", fault, frame_count(), current_level(),
+                                     cs_main::gui_state, moves));
+    }
+
+    // A covered button or a blocked way is no fault of the game's.
+    void attempt(const std::string& name, std::string_view said, arguments line) try {
+        history_.push_back(fmt::format("{} {}  # in \"{}\"", name, said, cs_main::gui_state));
+        if (history_.size() > moves_reported) history_.pop_front();
+        run_command(name, line);
+    } catch (const data_error&) {
+    }
+
+    void attempt(const std::string& name, std::string_view text) { attempt(name, text, arguments{text}); }
+    void attempt(const std::string& name, object target) { attempt(name, target.path(), arguments{target}); }
+
+    template <class Component>
+    object any(auto&& suits) {
+        std::vector<object> found;
+        for_each_live<Component>([&](const Component& each) {
+            if (suits(each.self())) found.push_back(each.self());
+        });
+        return found.empty() ? object{} : pick(found);
+    }
+
+    auto pick(const auto& list) -> std::ranges::range_value_t<decltype(list)> {
+        return std::begin(list)[dice_.whole(0, static_cast<int>(std::size(list)))];
+    }
+
+    void go_and_use() {
+        const bool seat = dice_.whole(0, 4) == 0;
+        const object target = seat ? any<box_collider>([](object each) { return each.tag() == "tag_bench"; })
+                                   : any<cs_action>([](object) { return true; });
+        if (!target || cs_main::gui_state != "none" || cs_body::sit_state != posture::free) return;
+        attempt("walk", target);
+        attempt("key", seat ? "space" : "e");
+    }
+
+    void drag_an_item() {
+        const object from = any<cs_inv_cell>([](object cell) { return !cell.get<cs_inv_cell>()->cell_value.empty(); });
+        const object to = any<cs_inv_cell>([](object) { return true; });
+        if (from && to) attempt("drag", from.path() + " " + to.path());
+    }
+
+    void wander() {
+        const std::string_view key = pick(walking_keys);
+        const bool running = dice_.whole(0, 2) == 0;
+        if (running) attempt("down", "left shift");
+        attempt("down", key);
+        advance(dice_.whole(10, 150));
+        attempt("up", key);
+        if (running) attempt("up", "left shift");
+    }
+
+    void make_a_move() {
+        const int roll = dice_.whole(0, 100);
+        if (roll < 25) {
+            attempt("key", pick(tapped_keys));
+        } else if (roll < 55) {
+            if (const object button = any<ui_button>([](object) { return true; })) attempt("click", button);
+        } else if (roll < 70) {
+            drag_an_item();
+        } else if (roll < 82) {
+            wander();
+        } else if (roll < 99) {
+            go_and_use();
+        } else if (cs_main::gui_state == "none" && cs_body::sit_state == posture::free) {
+            attempt("level", pick(town));
+        }
+        advance(dice_.whole(1, 40));
+    }
+
+    void leave_screen() {
+        constexpr int most_presses = 20;
+        for (int press = 0; cs_main::gui_state != "none" && current_level() != "scene_start"; ++press) {
+            if (press == most_presses) fail("the screen cannot be left");
+            attempt("key", "escape");
+            advance(45);
+        }
+    }
+
+    void check_world() const {
+        if (const auto warnings = logged_warnings(); !warnings.empty()) fail(warnings.front());
+        for (const object body : {cs_main::obj_player, cs_main::obj_chara}) {
+            if (body.active() && body.position().y < lowest_ground) {
+                fail(fmt::format("{} has fallen out of the world at {}", body.name(), to_json(body.position()).dump()));
+            }
+        }
+    }
+
+    random_stream dice_{static_cast<uint64_t>(random_int(0, INT32_MAX))};
+    std::deque<std::string> history_;
+};
+
+const command soaking{"soak", [](arguments& line) { soak{}.run(line.number()); }};
+
+}  // namespace
+}  // namespace talvik::play
