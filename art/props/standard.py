@@ -3,7 +3,7 @@
 from kit import Node
 from kit.level import invisible_wall, put, through
 
-COMPANION_OFFSET = (1.1, 0, -0.2)  # m, as the player sees it
+COMPANION_OFFSET = (-0.9, 0, 0.8)  # m, as the player sees it
 
 
 def player():

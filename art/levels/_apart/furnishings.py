@@ -255,7 +255,7 @@ def all_fixed():
         vase().move(0.52, 0.72),
         book_pile(3, 4).move(0.25, 0.72, 0.02),
     ]
-    pouf = with_solid(sphere((0.3, 0.2, 0.3), "mustard", 12).move(y=0.17), layer=FURNITURE)
+    pouf = [sphere((0.3, 0.2, 0.3), "mustard", 12).move(y=0.17), solid((0.45, 0.8, 0.45), layer=FURNITURE)]
     laundry = basket(0.24, 0.36) + cushion("sky", 0.34).turn(x=20).move(y=0.36)
     return [
         put(bed(), 4.85, 3.6, 180),
@@ -264,7 +264,7 @@ def all_fixed():
         put(entrance(), FRONT_DOOR_X, -NORTH),
         put(lounge(), -1.7, -1.9),
         put(wall_clock(), EAST, 3.6, -90, y=1.95),
-        put(_kitchen_shelves(), -EAST, 0, 90),
+        put(_kitchen_shelves(), -EAST, 0, 90, y=0.14),  # over a cooker hood
         put(_book_shelves(1), -2, -NORTH),
         put(_book_shelves(5), EAST, -0.1, -90),
         put(
@@ -290,7 +290,7 @@ def all_fixed():
         put(
             ground.striped_rug(3.2, 2.3, "#a9c4de", "cream", lighter("coral", 0.35), "cream", stripe=0.16), 2.9, 0.7, 90
         ),
-        put(pouf, 0.45, -0.9),
+        put(pouf, -3.05, -0.45),
         put(slippers("butter"), 4.1, 2.62, 170),
-        put(book_pile(4, 7), 0.3, -0.42),
+        put(book_pile(4, 7), -3.3, -0.95),
     ]
