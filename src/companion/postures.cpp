@@ -54,7 +54,7 @@ void cs_chara::follow_moving_seat() {
     const object spot = target_bench.child("trigger_cspot");
     const bool leaving = sit_state == posture::leaving_seat;
     if (kind_of(target_bench) == seat_kind::gondola && spot && (leaving || sit_state == posture::entering_seat)) {
-        target_pos = at_own_height(spot.position() + spot.forward() * (leaving ? 0.4f : 0));
+        target_pos = spot.position() + spot.forward() * (leaving ? 0.4f : 0);
     } else if (const auto plan = companion_plan_for(target_bench); plan && sit_state == posture::entering_water_seat) {
         target_pos = plan->place_on(target_bench, bscale);
         target_rot = target_bench.rotation();

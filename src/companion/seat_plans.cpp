@@ -37,6 +37,7 @@ std::optional<seat_plan> companion_plan_for(object seat) {
             break;
         case seat_kind::gondola:
             if (!seat.child("trigger_cspot")) return {};
+            plan.way = seat_plan::approach::glide;  // what carries a body is no floor to it
             break;
         default: break;
     }

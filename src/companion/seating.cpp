@@ -64,8 +64,7 @@ void cs_chara::f_bench_down() {
         return f_walkto_sit(spot.position(), spot.rotation());
     }
     if (!leaves_hands_free(kind)) clothes->f_change_hold({});
-    // A seesaw that the player is riding is left to her.
-    if (kind == seat_kind::swing) steady_ride(seat);
+    if (is_any(kind, seat_kind::swing, seat_kind::seesaw)) steady_ride(seat);
     sit_on(seat);
 }
 

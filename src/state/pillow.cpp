@@ -17,12 +17,12 @@ enum class mount {
     on_float,  // the same, and what it rides cannot be picked up meanwhile
 };
 
-// How the pillow sits on one kind of seat.
+// How the pillow sits on one kind of seat. Its origin is its middle, and a seat's is on the floor.
 struct pillow_seat {
     std::string_view name;
     mount held;
-    vec3 offset;                // m to the right, up and forward
-    vec3 turn{0};               // degrees, after the seat's own rotation
+    vec3 offset;                 // m to the right, up and forward
+    vec3 turn{0};                // degrees, after the seat's own rotation
     bool partners_spot = false;  // the offset counts from where a companion would be
 };
 
@@ -30,25 +30,25 @@ constexpr vec3 about_face{0, 180, 0};
 constexpr pillow_seat pillow_seats[] = {
     {"trigger_date", mount::fixed, {0, 1.1f, 0}, about_face, true},
     {"trigger_hs", mount::fixed, {0, 1.1f, 0}, vec3{0}, true},
-    {"trigger_table", mount::fixed, {0, 0.4f, 0.2f}, vec3{0}, true},
+    {"trigger_table", mount::fixed, {0, 0.56f, 0.2f}, vec3{0}, true},
     {"trigger_fw", mount::fixed, {0, 0.88f, -0.73f}, about_face, true},
-    {"trigger_chair", mount::fixed, {0, 0.4f, -0.3f}},
-    {"trigger_desk", mount::fixed, {0, 0.4f, 0.02f}},
-    {"trigger_deskr", mount::fixed, {0, 0.4f, 0.02f}},
-    {"trigger_sdesk", mount::fixed, {0, 0.4f, 0.13f}},
-    {"trigger_sdeskr", mount::fixed, {0, 0.4f, 0.13f}},
-    {"trigger_2desk", mount::fixed, {0, 0.4f, 1.73f}, about_face},
-    {"trigger_2table", mount::fixed, {0, 0.4f, 1.45f}, about_face},
-    {"trigger_bench", mount::fixed, {-0.7f, 0.4f, -0.1f}},
-    {"trigger_swing", mount::riding, {0, 0.87f, -0.3f}},
-    {"trigger_saw", mount::riding, {0, 0.96f, 0.2f}},
-    {"trigger_horse", mount::riding, {0, 0.95f, 0.1f}},
-    {"trigger_rhorse", mount::riding, {0, 0.95f, 0.1f}},
-    {"trigger_rc", mount::riding, {0.55f, 0.4f, -0.3f}},
+    {"trigger_chair", mount::fixed, {0, 1.04f, -0.06f}},
+    {"trigger_desk", mount::fixed, {0, 1.04f, 0.19f}},
+    {"trigger_deskr", mount::fixed, {0, 1.04f, 0.19f}},
+    {"trigger_sdesk", mount::fixed, {0, 1.04f, 0.19f}},
+    {"trigger_sdeskr", mount::fixed, {0, 1.04f, 0.19f}},
+    {"trigger_2desk", mount::fixed, {0, 1.04f, 1.4f}, about_face},
+    {"trigger_2table", mount::fixed, {0, 1.04f, 1.4f}, about_face},
+    {"trigger_bench", mount::fixed, {-0.7f, 1.04f, -0.1f}},
+    {"trigger_swing", mount::riding, {0, 1.02f, -0.3f}},
+    {"trigger_saw", mount::riding, {0, 1.04f, 0.2f}},
+    {"trigger_horse", mount::riding, {0, 1.04f, 0.1f}},
+    {"trigger_rhorse", mount::riding, {0, 1.04f, 0.1f}},
+    {"trigger_rc", mount::riding, {0.55f, 1.04f, -0.06f}},
     {"trigger_swimring", mount::on_float, {0, 0.3f, -0.15f}, {-55, 0, 0}},
     {"trigger_swimring2", mount::on_float, {0, 0.3f, 0.25f}, {-55, 0, 0}},
     {"trigger_dolphin", mount::on_float, {0, 0.25f, -0.5f}, {65, 0, 0}},
-    {"trigger_bicycle", mount::on_float, {0, 0.8f, -0.3f}},
+    {"trigger_bicycle", mount::on_float, {0, 0.9f, -0.3f}},
 };
 
 void lay_flat(object pillow) {
