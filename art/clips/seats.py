@@ -85,8 +85,8 @@ STRETCHING = leaning(UP_IN_BED.but(arms=anchored_arm((0.24, BED_HEIGHT + 0.98, -
 HUGGING = ASLEEP.but(hips=(0, BED_HEIGHT + 0.14, 0), heading=180, pelvis=(0, 0, -86), spine=(6, 0, 0), chest=(4, 0, 2), neck=(4, 0, 8), head=(4, 0, 6),
                       left_arm=anchored_arm((-0.24, BED_HEIGHT + 0.27, 0.33), (0, -0.2, 1), (0, -1, 0), elbow=(0.6, 1, 0)),
                       right_arm=anchored_arm((0.56, BED_HEIGHT + 0.05, 0.22), (1, 0, 0.2), (0, 1, 0), elbow=(-0.6, -0.1, 1)),
-                      left_leg=leg((0.72, BED_HEIGHT + 0.15, 0.03), 20, roll=86, knee=(0, 0, 1)),
-                      right_leg=leg((-0.77, BED_HEIGHT + 0.05, -0.04), 20, roll=-86, knee=(0, 0, 1)))
+                      left_leg=leg((0.66, BED_HEIGHT + 0.14, -0.08), 20, roll=86, knee=(0, 0, 1)),
+                      right_leg=leg((-0.69, BED_HEIGHT + 0.05, -0.12), 20, roll=-86, knee=(0, 0, 1)))
 
 clip("Sleep", {0: STANDING, 0.2: RIGHT_STEP, 0.4: LEFT_STEP, 0.8: RISING, 1.15: ON_BED_EDGE, 1.55: SWINGING_LEGS, 1.95: UP_IN_BED, 2.7: ASLEEP})
 idle("SleepIdle", ASLEEP, 5, sway=0)

@@ -17,6 +17,10 @@ constexpr float headway = 0.5f;     // m that count as progress
 constexpr float stroll = 30;        // m, at most, to the next place
 constexpr float seat_share = 0.4f;  // of the places
 
+void press(std::string_view key) {
+    run_command("key", arguments{key});
+}
+
 bool has_somewhere_to_go() {
     using enum posture;
     const posture own = cs_chara::sit_state;
@@ -57,7 +61,7 @@ bool stroll_to(object goal, vec3 point) try {
     const std::optional<vec3> place = reachable_near(point);
     if (!place) return false;
     goal.set_position(*place);
-    run_line(fmt::format("walk {}", goal.name()));
+    run_command("walk", arguments{goal.name()});
     return true;
 } catch (const data_error&) {
     return false;
@@ -66,7 +70,7 @@ bool stroll_to(object goal, vec3 point) try {
 void get_up() {
     constexpr int tries = 5;
     for (int i = 0; i < tries && (rests_on_seat(cs_body::sit_state) || cs_body::sit_state == posture::on_floor); ++i) {
-        run_line("key space");
+        press("space");
         advance(180);
     }
 }
@@ -89,10 +93,10 @@ void wander(arguments& line) {
             continue;
         }
         ++places;
-        if (sits) run_line("key space");
+        if (sits) press("space");
         advance(whims.whole(1, 60) * (sits ? 25 : 5));
         if (cs_main::bench_spot && rests_on_seat(cs_chara::sit_state)) ++shared_seats;
-        if (cs_main::gui_state == "message") run_line("key tab");
+        if (cs_main::gui_state == "message") press("tab");
         get_up();
     }
     goal.destroy();
