@@ -7,7 +7,7 @@ from kit.level import FURNITURE, put, solid
 from kit.space import rotation_matrix
 from props import ground
 from props.coaster_track import DECK, SPACING, angles, points
-from props.points import marker
+from props.points import marker, ride_exit
 
 GAUGE, RAIL_DEPTH = 0.42, 0.2  # m from the cart's middle, and below its floor
 PLACE = 0.275  # m from the cart's middle to each rider
@@ -102,4 +102,4 @@ def cart():
 
 def coaster():
     """It needs x from -5 to 28 and z from -27 to 26, of level ground that people may walk on."""
-    return [track(), supports(), barriers(), station(), Node("obj_coaster", Node("coaster_cart", template="props/coaster_cart"))]
+    return [track(), supports(), barriers(), station(), put(ride_exit((2, 3, 1)), 0, -STATION / 2), Node("obj_coaster", Node("coaster_cart", template="props/coaster_cart"))]

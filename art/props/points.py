@@ -68,8 +68,13 @@ def date_spot():
     return spot.anchor("trigger_cspot", rotation=(0, 180, 0))
 
 
+def practice_spot():
+    """Where the player, tomato in hand, practises a kiss. The companion watches from 2.2 m behind and 1.2 m to the right."""
+    return point("simkiss", "heart", name="trigger_simkiss", size=(1.2, 1.4, 1.2), icon_at=(0, 0.9, 0))
+
+
 def seat_menu(action, stamina, position, icon="heart"):
-    """A child for a seat: the bubble that offers "date", "rc" or "wslide" while the player sits there."""
+    """A child for a seat: the bubble that offers an activity while the player sits there."""
     menu = Node("trigger_menu", marker(icon, (0, 0, 0)), position=position, layer=IGNORED_BY_CASTS,
                 cs_trigger_menu={"action": action}, cs_action={"action": "none", "stamina": stamina})
     return menu.box_collider((0.4, 0.4, 0.4), (0, 0, 0), is_trigger=True)

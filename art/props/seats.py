@@ -9,7 +9,7 @@ from functools import cache
 
 from kit import Node, box, cylinder, darker, join, lighter, rod, sweep
 from kit.level import FURNITURE, put, solid
-from props.points import display_spot, marker, point
+from props.points import DATE_STAMINA, display_spot, marker, point, seat_menu
 from props.surfaces import patterned
 
 SEAT_HEIGHT, TABLE_HEIGHT = 0.5, 0.78  # m
@@ -106,6 +106,13 @@ def bench(wood="oak", iron="pine"):
         box((0.04, 0.04, 0.42), iron).move(0, 0.42, -0.05),
     )
     return [join(seat, back, frame.move(x=0.88).mirror()), backrest_solid(1.9), bench_seat()]
+
+
+def date_bench(wood="white", iron="berry"):
+    """A bench that offers a date to a couple who sit on it."""
+    *furniture, _ = bench(wood, iron)
+    seat = bench_seat().add(seat_menu("date", DATE_STAMINA, (-BENCH_PLACE, 1.5, -0.2)))
+    return [furniture, Node("obj_date_bench", seat).anchor("zoom_target", (-BENCH_PLACE, 0, -HIPS_BACK), (0, 180, 0))]
 
 
 @cache

@@ -29,8 +29,8 @@ def pad(colour, outline):
 
 @picture("ui/kiss/track")
 def track():
-    fade = ('<linearGradient id="fade" x2="0" y2="1"><stop stop-color="#4a3f52" stop-opacity="0"/>'
-            '<stop offset="1" stop-color="#4a3f52" stop-opacity="0.4"/></linearGradient>')
+    fade = ('<linearGradient id="fade" x2="0" y2="1"><stop stop-color="#fff0f4" stop-opacity="0"/>'
+            '<stop offset="1" stop-color="#fff0f4" stop-opacity="0.7"/></linearGradient>')
     return svg(76, 430, fade, '<path d="M0 0H76V392A38 38 0 0 1 0 392Z" fill="url(#fade)"/>')
 
 

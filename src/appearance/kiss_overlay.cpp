@@ -20,22 +20,16 @@ struct lean {
     float forearms = 0;  // as a share of the arms'
 };
 
-// From two steps shorter than the other to two steps taller.
+// From two steps shorter than the other to two steps taller. `cs_kiss_fit` does the rest.
 constexpr lean standing_leans[] = {
-    {0.2f, -2.4f, -1, 1 / 7.0f}, {1 / 1.5f, -2.2f, -1 / 1.5f, 1 / 7.0f},
-    {1, -2.1f, 0, 1 / 7.0f},     {1.43f, -2.3f, 1 / 1.5f, 1 / 3.0f},
-    {2.1f, -2.5f, 1, 1 / 1.5f},
+    {0.1f, -1.7f, -0.2f}, {0.3f, -1.7f, 0}, {0.5f, -1.6f, 0.4f}, {0.8f, -1.6f, 0.8f}, {1.1f, -1.7f, 1.1f},
 };
 
 // `taller` counts steps of proportion above the other body, and `shortness` below full height.
 lean lean_for(kiss_mode mode, int taller, int shortness) {
     const float gap = 0.5f * static_cast<float>(std::abs(taller));
     switch (mode) {
-        case kiss_mode::standing: {
-            lean chosen = standing_leans[std::abs(taller) <= 2 ? taller + 2 : 2];
-            if (taller == -1 && shortness == 2) chosen.head = -2;
-            return chosen;
-        }
+        case kiss_mode::standing: return standing_leans[std::clamp(taller, -2, 2) + 2];
         case kiss_mode::pillow: return {1.5f, -2.1f, -1, 1 / 1.1f, 1.75f};
         case kiss_mode::on_ground:
             return taller > 0 ? lean{0, -0.4f * gap, 1.3f * gap} : lean{0, -0.6f * gap, -0.6f * gap};

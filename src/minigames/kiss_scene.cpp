@@ -1,6 +1,7 @@
 // Bringing the two together for a kiss, and freeing them afterwards.
 #include "appearance/cs_clothes.h"
 #include "appearance/cs_customize.h"
+#include "appearance/cs_kiss_fit.h"
 #include "avatar/cs_body.h"
 #include "avatar/cs_camera.h"
 #include "companion/cs_chara.h"
@@ -36,7 +37,7 @@ quat toward_player() {
 
 // Where the player stands or kneels, once the companion faces that way.
 vec3 place_before_her(quat facing) {
-    const float apart = cs_gui_kiss::kiss_mode == mode::standing ? 0.363f : 0.755f - both_shortenings() / 3.5f;  // m
+    const float apart = cs_gui_kiss::kiss_mode == mode::standing ? 0.33f : 0.755f - both_shortenings() / 3.5f;  // m
     return cs_main::obj_chara.position() + facing * world_forward * apart;
 }
 
@@ -134,6 +135,7 @@ void cs_gui_kiss::f_kiss_kiss() {
     cs_body::kiss_angle = 0.01f;
     cs_body::kiss_angle_target = kiss_mode == mode::pillow ? tilt * (1 - face_of(player).bscale) : tilt;
     if (!with_companion()) return lean_in(player, {});
+    player.add<cs_kiss_fit>()->partner = her;
 
     if (kiss_mode == mode::on_bench) {
         lean_in(player, "metarig|BenchKiss");

@@ -12,7 +12,7 @@ def folk():
         put(student(1), -11.6, -2.6, 150),
         put(student(2), 2.6, TRACK_Z - 3.2, 215),
         put(student(3), 3.4, PLAZA_Z - 1.2, 200),
-        put(townsperson("Agnes", "npclecturer", "teacher0"), -2.2, CENTRE_Z - 7.6, 165),
+        put(townsperson("Agnes", "npclecturer", "teacher0"), 3.9, CENTRE_Z - 7.8, 200),
         put(townsperson("Birgit", "npcschool-gen2", holding=PHONE), -1.7, -13, 120),
         put(townsperson("Chiara", "npcschool-gen1", holding=snack("30008")), 8.4, -1.9, 230),
         put(townsperson("Dagny", "npcschool-gen3", holding=snack("30007")), -5, TRACK_Z - 3.6, 110),

@@ -1,5 +1,6 @@
 #include "avatar/cs_body.h"
 #include "avatar/cs_camera.h"
+#include "companion/cs_chara.h"
 #include "minigames/cs_gui_kiss.h"
 #include "state/cs_main.h"
 
@@ -7,24 +8,25 @@ namespace talvik {
 namespace {
 
 struct kiss_shot {
-    std::optional<float> yaw;  // from the player's; without one the camera circles slowly
+    float yaw;  // from the player's
     float distance, pitch;
+    float swing = 0;  // degrees that the camera drifts to either side
 };
 
-// By stage.
+// By stage. Each is level with the two faces, and from a side that shows both.
 constexpr kiss_shot shots[] = {
-    {{}, 1.6f, 15}, {90, 1.3f, 5},   {75, 1.5f, 15},  {110, 2.1f, 35}, {{}, 2.1f, 35},
-    {{}, 2.1f, 35}, {285, 1.3f, 15}, {300, 2.1f, 35}, {300, 2.1f, 35}, {285, 1.3f, 15},
+    {90, 2, 6, 20}, {90, 1.5f, 3},  {75, 1.6f, 6},  {110, 2.3f, 8},     {90, 2.3f, 8, 25},
+    {90, 2, 6, 25}, {285, 1.5f, 5}, {300, 2.3f, 8}, {270, 2.3f, 8, 25}, {285, 1.5f, 5},
 };
-constexpr kiss_shot afterwards{330, 1.6f, 10};
-constexpr float circling = 5;  // degrees/s
+constexpr kiss_shot afterwards{300, 2.4f, 6};
+constexpr float swing_rate = 0.2f;  // rad/s
 
 // Between the two faces, on the ground.
 vec3 kiss_focus() {
     const object companion = cs_main::obj_chara;
     if (cs_main::companion_present()) {
         switch (cs_gui_kiss::kiss_mode) {
-            case cs_gui_kiss::mode::standing: return companion.position() + companion.forward() * 0.2f;
+            case cs_gui_kiss::mode::standing: return companion.position() + companion.forward() * 0.17f;
             case cs_gui_kiss::mode::on_ground: return companion.position() + companion.forward() * 0.4f;
             case cs_gui_kiss::mode::on_bench: return companion.position() + companion.rotation() * vec3{0.2f, 0, -0.3f};
             default: break;
@@ -34,33 +36,33 @@ vec3 kiss_focus() {
     return player.position() + player.forward() * (cs_body::sit_state == posture::seated ? -0.2f : 0.1f);
 }
 
+float face_level() {
+    constexpr float below_eyes = 0.06f;  // m
+    const float own = cs_main::body()->obj_h_dummy.position().y;
+    const float other = cs_gui_kiss::with_companion() ? cs_main::companion()->obj_h_dummy.position().y : own;
+    return (own + other) / 2 - below_eyes;
+}
+
 }  // namespace
 
 void cs_camera::begin_kiss() {
     marker().set_pose(kiss_focus(),
                       (cs_main::companion_present() ? cs_main::obj_chara : cs_main::obj_player).rotation());
-    aim_at(marker(), default_height - 0.2f, {10, camera_x_target, 1.3f});
+    aim_at(marker(), default_height, {shots[0].pitch, camera_x_target, shots[0].distance});
 }
 
 void cs_camera::frame_kiss() {
     cam_inv_target.set_position(kiss_focus());
-    if (cs_body::sit_state == posture::on_floor) target_height = 0.55f;
-    if (cs_body::sit_state == posture::seated) target_height = 1;
+    target_height = face_level() - cam_inv_target.position().y;
 
     const int stage = cs_gui_kiss::kiss_state;
-    if (stage < -1) return;
-    const bool over = stage == -1;
-    const bool on_bench = cs_gui_kiss::kiss_mode == cs_gui_kiss::mode::on_bench;
-    const kiss_shot& shot = over ? afterwards : shots[stage < std::ssize(shots) ? stage : 0];
+    const kiss_shot& shot = stage < 0 ? afterwards : shots[stage % std::ssize(shots)];
     camera_dist_target = shot.distance;
     camera_y_target = shot.pitch;
-    if (shot.yaw) {
-        camera_x_target = cs_main::obj_player.euler().y + *shot.yaw + (!on_bench ? 0 : over ? -90 : 90);
-    } else {
-        camera_x_target += circling * frame_time;
-        camera_x_current += circling * frame_time;
-    }
-    if (over && !on_bench && target_height < 1) target_height = 1.2f;
+    float yaw = shot.yaw + shot.swing * std::sin(swing_rate * game_time());
+    // A bench is seen from the front.
+    if (cs_body::sit_state == posture::seated) yaw = 90 + repeat(yaw, 180);
+    camera_x_target = cs_main::obj_player.euler().y + yaw;
 }
 
 }  // namespace talvik
