@@ -1,0 +1,87 @@
+"""The shopping street, which runs along Z from the station to the square."""
+
+from kit.level import FURNITURE, along, put, solid
+from levels._district import fashion, food, fronts, gadgets, homeware, signage
+from levels._district.fittings import BAY, lined_up
+from levels._district.fronts import PIER, Front
+from props import ground, seats, street
+
+HALF_WIDTH, START, END = 4.6, -20, 14  # m
+LENGTH, MIDDLE = END - START, (START + END) / 2
+
+
+def _shop(front, *counters, width=None, **options):
+    width = width or len(counters) * BAY + 2 * PIER
+    return width, fronts.open_shop(width, front, lined_up(counters, len(counters) * BAY), **options)
+
+
+def _capsule_corner(width):
+    machines = [gadgets.capsule_machine("animal_capsules", "gachapon", "Animals", "heart", "coral"),
+                gadgets.capsule_machine("toy_capsules", "gachapon1", "Toys", "star", "teal")]
+    posters = [signage.advert("Little animals", "Collect them all", "heart", "coral", 1.5, 0.94), signage.advert("Pocket toys", "One turn, one surprise", "star", "teal", 1.5, 0.94)]
+    return width, fronts.open_shop(width, Front("Capsules", "capsule", "rose", "butter", 3), lined_up(machines, 3.6, z=-0.1), lined_up(posters, 3.6, 2.3, -0.6),
+                                   put(signage.shingle("Capsules", "capsule", "rose"), width / 2 - 0.2, y=2.5), recess=0.6, lining="blush")
+
+
+def _west_side():
+    return fronts.row(
+        _shop(Front("Corner Grocer", "leaf", "leaf", "cream", 2, "boards"), food.greengrocer(), food.butcher(), food.pantry(), sides=(1,)),
+        _shop(Front("Snack Stop", "sweet", "orange", "#f3b9a0", 3, "brick"), food.snacks(), lining="butter"),
+        (6.4, fronts.window_shop(6.4, Front("Bright Spark TV", "screen", "blue", "white", 3, "tiles"), gadgets.television_wall)),
+        _shop(Front("Toy Chest", "star", "red", "sky"), homeware.toys(), lining="ice"),
+        _capsule_corner(5.4),
+        _shop(Front("Second Hand", "coin", "pine", "#e0a284", 2, "brick"), homeware.second_hand(), width=4.8, sides=(-1,)))
+
+
+def _east_side():
+    return fronts.row(
+        _shop(Front("Hearth and Home", "sofa", "teal", "#d5e6d2", 2, "boards"), homeware.pillows(), homeware.furnishings(), homeware.furniture(), width=10.4, sides=(1,)),
+        _shop(Front("Top to Toe", "hat", "violet", "#e4daf2", 3, "tiles"), fashion.trinkets(), fashion.hats(), fashion.shoes(), width=10.4, lining="#f1e8fa"),
+        _shop(Front("Thread & Button", "shirt", "rose", "white"), fashion.legwear(), fashion.bottoms(), fashion.dresses(), fashion.tops(), width=13.2, lining="blush", sides=(-1,)))
+
+
+def _on_wall(side, z, y, thing):
+    return put(thing, side * HALF_WIDTH, z, -side * 90, y=y)
+
+
+def _signs():
+    blades = [(-1, -19.6, 3.3, "食料品", "leaf", "leaf"), (-1, -10.2, 3.2, "おかし", "sweet", "orange"), (-1, -6.3, 3.9, "テレビ", "screen", "blue"),
+              (-1, 0, 3.2, "おもちゃ", "star", "red"), (-1, 9.2, 3.3, "買取", "coin", "pine"), (-1, 13.7, 3.4, "電気街", "bolt", "yellow", "navy"),
+              (1, -19.6, 3.3, "ようふく", "shirt", "rose"), (1, -10.2, 3.6, "カメラ", "camera", "navy"), (1, -6.8, 3.2, "くつ", "shoe", "violet"),
+              (1, 3.6, 3.2, "ラジオ", "radio", "yellow", "red"), (1, 13.7, 3.3, "家具", "sofa", "teal"), (1, 0.6, 4.6, "パソコン", "screen", "aqua", "navy"),
+              (-1, 6.5, 5.2, "ゲーム", "pad", "violet")]
+    stacks = [(-1, -12, 3.3, (("Records", "music", "plum"), ("Books", "book", "denim"), ("Tea room", "cup", "caramel"))),
+              (1, -16.8, 3.3, (("Tailor", "scissors", "teal"), ("Photos", "camera", "orange"), ("Dance", "music", "red"))),
+              (-1, 3.8, 3.3, (("Models", "star", "teal"), ("Valves", "bolt", "orange"), ("Comics", "book", "rose"), ("Chess", "heart", "navy"))),
+              (1, -4.6, 3.3, (("Hi-fi", "phones", "red"), ("Repairs", "radio", "blue"), ("Noodles", "meal", "gold"), ("Cables", "bolt", "leaf"))),
+              (1, 5.4, 4.3, (("Lamps", "lamp", "orange"), ("Clocks", "star", "denim"), ("Curry", "meal", "berry")))]
+    adverts = [(-1, -3.2, 7.9, "Bright Spark", "Now in colour", "screen", "blue"), (1, -1.6, 7.9, "Quiet Hours", "Hear only the tune", "phones", "coral")]
+    return [[_on_wall(side, z, y, signage.blade(*sign)) for side, z, y, *sign in blades], [_on_wall(side, z, y, signage.stack(*tenants)) for side, z, y, tenants in stacks],
+            [_on_wall(side, z, y, signage.advert(*advert, 4.4, 2.7).move(z=0.3)) for side, z, y, *advert in adverts]]
+
+
+def _overhead():
+    span = 2 * HALF_WIDTH
+    return [put(signage.banner("Spring Sale", "bolt", "coral", span, 3.8), 0, -6, y=5.3),
+            [along((-HALF_WIDTH, z), (HALF_WIDTH, z + 2.5), lambda length: street.bunting(length, 0.5, size=0.3), y=4.3) for z in (-14, -1, 10)],
+            [along((-HALF_WIDTH, z + 2.5), (HALF_WIDTH, z), lambda length: street.string_lights(length, 0.5, 0.7), y=4.3) for z in (-11.5, 1.5)]]
+
+
+def _ground():
+    lane = 4.4  # m
+    walks = [put(ground.paving(HALF_WIDTH - lane / 2, LENGTH, "#ecdfd0", (1.2, 1.0), stagger=0), side * (HALF_WIDTH + lane / 2) / 2) for side in (-1, 1)]
+    lines = [ground.patch(x - 0.09, -LENGTH / 2, x + 0.09, LENGTH / 2, "yellow", 0.004) for x in (-lane / 2, lane / 2)]
+    return put([ground.paving(lane, LENGTH, "#b7c6dc", (1.1, 0.7), second="#c6d0e4"), walks, lines], 0, MIDDLE)
+
+
+def _furniture():
+    flags = [(-1, -10.2, "新発売", "sweet", "orange"), (-1, 0, "大安売", "bolt", "red"), (-1, 9.2, "高価買取", "coin", "yellow", "pine"),
+             (1, -6.8, "春の新作", "dress", "pink", "berry"), (1, 3.6, "セール", "star", "aqua", "navy")]
+    post = solid((0.26, 2, 0.26), layer=FURNITURE)
+    return [[put([signage.flag(*flag), post], side * (HALF_WIDTH - 0.45), z, 90 + side * 90) for side, z, *flag in flags],
+            put(seats.bench("white", "blue"), -HALF_WIDTH + 0.6, -3.2, 90),
+            [put(street.potted_flowers(flowers, "white", 0.24), -HALF_WIDTH + 0.4, z) for flowers, z in (("yellow", -5), ("rose", -1.4))]]
+
+
+def avenue():
+    return [_ground(), put(_west_side(), -HALF_WIDTH, MIDDLE, 90), put(_east_side(), HALF_WIDTH, MIDDLE, -90), _signs(), _overhead(), _furniture()]

@@ -1,0 +1,90 @@
+"""Electrical goods and coin machines. Each stands on the origin and faces +Z."""
+
+from functools import cache
+
+from kit import arc, box, cylinder, darker, disc, join, lighter, quad, rod, sphere, sweep
+from kit.level import FURNITURE, put, with_solid
+from levels._district import signage
+from props import points, signs
+from props.surfaces import GLASS, GLOW
+
+SWEETS = ("coral", "yellow", "aqua", "pink", "lime", "violet")
+
+
+def dial(radius, colour):
+    return disc(radius, colour, 10).turn(x=90)
+
+
+@cache
+def television(programme, width=0.6, case="charcoal"):
+    height = width * 0.78
+    return box((width, height, 0.3), case) + signage.screen(programme, width * 0.86).move(0, height / 2, 0.156)
+
+
+@cache
+def radio(colour):
+    return join(box((0.4, 0.24, 0.14), colour, bevel=0.025), dial(0.08, "cream").move(0.08, 0.12, 0.073), dial(0.03, "charcoal").move(-0.1, 0.07, 0.073),
+                quad(0.13, 0.05, colour="white").move(-0.1, 0.17, 0.073), rod((0.15, 0.24, 0), (-0.05, 0.42, 0), 0.005, "silver", 3))
+
+
+@cache
+def camera(colour="charcoal"):
+    lens = cylinder(0.075, 0.1, "slate", 8).turn(x=90) + dial(0.05, "sky").move(z=0.103)
+    return join(box((0.32, 0.15, 0.1), colour), box((0.32, 0.05, 0.1), "silver").move(y=0.15), box((0.1, 0.04, 0.08), "silver").move(y=0.2), lens.move(0, 0.1, 0.05))
+
+
+@cache
+def headphones(colour):
+    cups = sphere((0.045, 0.075, 0.07), colour, 6, 4).move(0.11, 0.16).mirror()
+    return join(sweep(arc((0.12, 0.15), 0, 180, 5, (0, 0.2)), 0.016, "white", 3), cups, cylinder(0.05, 0.33, "steel", 4, top=0.008))
+
+
+def _shelved(length, *rows):
+    count = int(length / 0.55)
+    return [[box((length, 0.03, 0.5), "white").move(y=0.15 + 0.58 * level),
+             [things[i % len(things)].move((i + 0.5) * length / count - length / 2, 0.18 + 0.58 * level) for i in range(count)]] for level, things in enumerate(rows)]
+
+
+def television_wall(length):
+    count = int(length / 0.8)
+    return [television(i + 2 * level, 0.74, ("charcoal", "white", "walnut")[(i + level) % 3]).move((i + 0.5) * length / count - length / 2, 0.6 * level)
+            for level in range(3) for i in range(count)]
+
+
+def radio_shelves(length):
+    return _shelved(length, [radio(colour) for colour in SWEETS[:3]], [headphones(colour) for colour in SWEETS], [radio(colour) for colour in SWEETS[3:]])
+
+
+def camera_shelves(length):
+    return _shelved(length, [camera(), camera("coral")], [television(i, 0.44, "white") for i in range(5)], [camera("teal"), camera(), camera("caramel")])
+
+
+def capsule_machine(stock, action, title, icon, colour):
+    """A globe of capsules over a crank."""
+    capsule = sphere(0.085, "white", 6, 4)
+    balls = [capsule.paint(SWEETS[(i + ring) % 6], lambda x, y, z: y > -0.01).turn(z=50 * i).move(0, y, reach).turn(y=i * 360 / count + 20 * ring)
+             for ring, (y, reach, count) in enumerate(((1.08, 0.17, 6), (1.22, 0.26, 9), (1.37, 0.18, 6), (1.46, 0, 1))) for i in range(count)]
+    crank = cylinder(0.11, 0.03, "silver", 10).turn(x=90) + box((0.2, 0.045, 0.06), "white").move(0, -0.022, 0.05).turn(z=25)
+    body = join(box((0.72, 0.95, 0.66), colour, bevel=0.06), cylinder(0.26, 0.07, "white", 12).move(y=0.95), cylinder(0.2, 0.1, colour, 10, top=0.08).move(y=1.66))
+    return [with_solid(body, layer=FURNITURE), balls, crank.move(0, 0.52, 0.33), box((0.2, 0.17, 0.03), "charcoal").move(0, 0.14, 0.33),
+            sphere(0.39, "#e4f4ff38", 14).material(GLASS).move(y=1.32), signage.lightbox(title, icon, 0.56, 0.15, "white", colour).move(0, 0.78, 0.25),
+            points.shop_point(stock, action, "coin", size=(0.7, 1.4, 1), center=(0, 0.7, 0.6), icon_at=(0, 1.95, 0.1))]
+
+
+def crane_game(colour, *prizes):
+    """A glass case 1.2 m wide, with the prizes on its floor."""
+    claw = join(rod((0, 1.95, 0), (0, 1.62, 0), 0.008, "steel", 3), sphere(0.06, "silver", 6, 3).move(y=1.6),
+                sweep([(0.04, 1.58), (0.13, 1.47), (0.06, 1.36)], 0.01, "silver", 3).around(3))
+    desk = join(box((1.0, 0.1, 0.24), "white").move(0, 0.72, 0.6), cylinder(0.05, 0.03, "red", 6).move(-0.2, 0.82, 0.62), cylinder(0.05, 0.03, "blue", 6).move(0, 0.82, 0.62))
+    case = join(box((1.2, 0.85, 1), colour, bevel=0.04), box((1.2, 0.36, 1), colour, bevel=0.04).move(y=1.95), box((0.05, 1.1, 0.05), "white").move(0.56, 0.85, 0.46).mirror("xz"))
+    return [with_solid(case + desk, layer=FURNITURE), claw.move(0.15), quad(1.1, 1.1).gradient(lighter(colour, 0.4), "white").material(GLOW).move(0, 1.4, -0.45),
+            quad(1.1, 1.1, colour="#e4f4ff1c").material(GLASS).move(0, 1.4, 0.47), quad(0.34, 0.3, colour=darker(colour, 0.55)).move(0.3, 0.35, 0.505),
+            signage.lightbox("Crane", "star", 1.0, 0.24, "white", colour).move(0, 2.13, 0.42),
+            [put(prize, x, z, x * -30, y=0.85) for prize, (x, z) in zip(prizes * 3, ((-0.33, 0.2), (0.02, -0.15), (0.33, 0.18)))]]
+
+
+def game_cabinet(colour, programme):
+    body = join(box((0.8, 1.85, 0.6), colour, bevel=0.03), box((0.8, 0.14, 0.3), "charcoal").move(0, 0.85, 0.42))
+    stick = rod((0.2, 0.99, 0.45), (0.2, 1.08, 0.45), 0.01, "silver", 3) + sphere(0.03, "red", 5).move(0.2, 1.1, 0.45)
+    title = signs.drawing(0.7, 0.2, signs.fill("navy"), signs.lettering("PLAY", 35, 10, 13, "yellow"), emission=signage.LIT)
+    return [with_solid(body, layer=FURNITURE), stick, signage.screen(programme, 0.66).move(0, 1.3, 0.306), title.move(0, 1.7, 0.306)]

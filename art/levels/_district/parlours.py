@@ -1,0 +1,73 @@
+"""The cafe and the hair salon. Each has its front at z = 0 and reaches back towards -Z."""
+
+from kit import box, cylinder, join, lathe, quad, sphere
+from kit.level import FURNITURE, detail, put, solid, with_solid
+from levels._district import fronts, signage
+from levels._district.fittings import lined_up, sample, tin
+from levels._district.fronts import SHOP_HEIGHT, Front
+from props import ground, household, seats, signs, street
+from props.surfaces import GLOW, patterned
+
+CAFE_WIDTH, CAFE_DEPTH = 12, 11  # m
+SALON_WIDTH, SALON_DEPTH = 7, 7.5  # m
+CAFE_TABLES = [(x, z) for x in (-4.2, 4.2) for z in (-1.9, -4.9)] + [(-1.5, -4.9), (1.5, -4.9)]
+INDOORS = 24  # m; from further off, rooms are drawn empty
+
+
+def _plant(pot):
+    return [household.house_plant(1.5, pot, 1), solid((0.5, 1, 0.5), layer=FURNITURE)]
+
+
+def _cafe_table(cloth):
+    """Laid for two, but without a seat: nobody takes orders."""
+    furniture = [part for part in seats.table_for_two("", 0, cloth) if getattr(part, "name", "") != "obj_table"]
+    return [furniture, put([household.vase("white", cloth).scale(0.7), household.mug(cloth).move(0.1, 0, 0.28).mirror("z")], y=seats.TABLE_HEIGHT),
+            household.pendant(cloth, 0.75).move(y=SHOP_HEIGHT)]
+
+
+def _kitchen():
+    """Against a wall at z = 0, behind a counter with a gap at -X."""
+    units = [put(sample(f"items/{name}"), x, 0.45) for name, x in (("fridge", 4.6), ("cooker", 2.9), ("sink_counter", 0.9), ("cooker", -1.1), ("cabinet", -2.9))]
+    tiles = patterned(box((8.6, 1.1, 0.04), "white"), "tiles").move(0.9, 0.8, 0.04)
+    dishes = (("Omelette", 30), ("Curry rice", 52), ("Cake of the day", 74))
+    menu = signs.framed(1.5, 0.95, signs.fill("#41705f"), signs.lettering("Menu", 75, 12, 12, "butter"), *(signs.lettering(dish, 75, y + 4, 11, "white") for dish, y in dishes), frame="oak")
+    jars = household.wall_shelf(3, *((-1.2 + 0.4 * i, household.jar(colour)) for i, colour in enumerate(("orange", "berry", "lime", "butter", "walnut", "pink", "gold"))))
+    bar = patterned(box((8, 0.92, 0.6), "pink"), "panels") + box((8.1, 0.06, 0.75), "walnut", bevel=0.02).move(y=0.92)
+    cake = lathe([(0.08, 0), (0.03, 0.08), (0.2, 0.1), (0.15, 0.11, "pink"), (0.15, 0.22, "white"), (0, 0.23)], "white", 10) + sphere(0.025, "red", 4).move(0, 0.24, 0.1).around(6)
+    urn = join(box((0.6, 0.45, 0.4), "coral", bevel=0.04), box((0.44, 0.2, 0.02), "charcoal").move(0, 0.05, 0.2), household.mug("white").move(0.12, 0.45).mirror())
+    return [units, tiles, solid((8.6, 1, 0.9), (0.9, 0, 0.45), layer=FURNITURE), menu.move(-4.5, 1.8), jars.move(0.9, 2.15),
+            put([with_solid(bar, layer=FURNITURE), lined_up([urn, household.teapot(), cake, cake, household.vase()], 7, 0.98)], 1.7, 2.9)]
+
+
+def cafe():
+    openings = [(0, 2.4, 0, 2.6), (-3.6, 3.4, 0.75, 2.6), (3.6, 3.4, 0.75, 2.6)]
+    pictures = [put(household.landscape(1.2, 0.8, sky, "sage"), side * (CAFE_WIDTH / 2 - 0.25), z, -side * 90, y=1.8) for side in (-1, 1) for z, sky in ((-2, "peach"), (-5, "sky"))]
+    inside = [[put(_cafe_table(("coral", "teal", "gold")[i % 3]), x, z) for i, (x, z) in enumerate(CAFE_TABLES)], put(_kitchen(), 0, 0.26 - CAFE_DEPTH), pictures,
+              put(_plant("white"), -5.2, -7.2)]
+    return [fronts.room(CAFE_WIDTH, CAFE_DEPTH, Front("Cafe Sugarcube", "cup", "coral", "cream", 2, "boards"), openings, "#fff3dc", "mint"),
+            put(ground.planks(CAFE_WIDTH, CAFE_DEPTH, "#dcb07a", 0.34), 0, -CAFE_DEPTH / 2), detail(INDOORS, inside),
+            [street.flower_box(3.2, "white").move(x, 0.42, 0.16) for x in (-3.6, 3.6)], put(signage.blade("喫茶", "cup", "coral"), 5.7, y=3.2)]
+
+
+def _styling_place():
+    """A mirror on a wall at z = 0, and the chair that faces it."""
+    mirror = join(box((1, 1.3, 0.05), "gold", bevel=0.02), quad(0.88, 1.18).gradient("sky", "white").material(fronts.LAMPLIT).move(0, 0.65, 0.03),
+                  sphere(0.04, "butter", 5).material(GLOW).move(0.58, 0.2, 0.03).repeat(4, (0, 0.3, 0)).mirror())
+    chair = join(cylinder(0.3, 0.4, "silver", 10, top=0.05), box((0.56, 0.12, 0.54), "berry", bevel=0.05).move(y=0.38),
+                 box((0.54, 0.52, 0.12), "berry", bevel=0.05).move(0, 0.48, 0.26), box((0.07, 0.06, 0.44), "white").move(0.3, 0.66).mirror())
+    return [mirror.move(0, 0.95, 0.05), box((1.2, 0.05, 0.3), "white").move(0, 0.82, 0.16), [tin(colour).scale(0.6).move(x, 0.87, 0.18) for x, colour in ((0.4, "rose"), (0.28, "aqua"))],
+            with_solid(chair.move(z=1.2), layer=FURNITURE)]
+
+
+def _barber_pole():
+    bands = join(cylinder(0.11, 0.12, colour, 8, caps=False).move(y=0.12 * i) for i, colour in enumerate(("red", "white", "blue", "white") * 2))
+    return bands.warp(lambda x, y, z: (x, y + 0.4 * x, z)).material(GLOW) + sphere(0.14, "silver", 8).repeat(2, (0, 0.96, 0))
+
+
+def salon():
+    wall = SALON_WIDTH / 2 - 0.25
+    inside = [lined_up([_styling_place()] * 3, 6, z=0.25 - SALON_DEPTH), put(household.sofa("lavender"), -wall + 0.6, -2.6, 90), put(_plant("teal"), 2.7, -4.2),
+              [put(signs.poster(title, icon, colour, width=0.7, height=1), wall - 0.02, z, -90, y=1.8) for title, icon, colour, z in (("Cuts", "star", "teal", -1.8), ("Colours", "drop", "rose", -3))]]
+    return [fronts.room(SALON_WIDTH, SALON_DEPTH, Front("Salon Snip", "scissors", "violet", "#e4daf2"), [(-1.7, 2, 0, 2.6), (1.4, 2.8, 0.75, 2.6)], "white", "lavender"),
+            put(ground.paving(SALON_WIDTH, SALON_DEPTH, "white", (0.7, 0.7), stagger=0, second="#b9b0cc", joint=0.01), 0, -SALON_DEPTH / 2),
+            detail(INDOORS, inside), _barber_pole().move(0.35, 1.3, 0.18)]

@@ -1,0 +1,62 @@
+"""Where the player arrives: a forecourt between the railway arches and the street's gate."""
+
+from kit import box, join, quad, sphere
+from kit.level import FURNITURE, put, solid, with_solid
+from levels._district import fronts, gadgets, signage
+from levels._district.avenue import HALF_WIDTH, START
+from levels._district.fronts import Front
+from props import buildings, ground, household, nature, seats, street
+from props.surfaces import GLOW, patterned
+
+HALF, ARCHES_Z = 10, -31  # m
+VIADUCT_HEIGHT = 3.9  # m
+
+
+def _carriage():
+    windows = quad(1.1, 0.75).gradient("#6f8fb8", "ice").move(-3.75, 1.55, 1.31).repeat(6, (1.5, 0, 0))
+    return join(box((9.6, 2.4, 2.6), "cream", bevel=0.25), box((9.3, 0.4, 2.62), "teal").move(y=0.55), windows)
+
+
+def _arch(colour, *contents):
+    opening = buildings.flat(buildings.pane_outline(3.2, 3.1, True), "white", 0.03).gradient(colour, "cream").material(fronts.LAMPLIT)
+    return [buildings.flat(buildings.pane_outline(3.7, 3.35, True), "linen", 0.015), opening, contents]
+
+
+def _viaduct():
+    """Its face is at z = 0. The station's doors are shut, since one travels by the map."""
+    body = patterned(box((60, VIADUCT_HEIGHT, 4), "#d98f74"), "brick").move(z=-2)
+    doors = [buildings.door("teal").move(0.58, 0, 0.03).mirror(), signage.lightbox("Station", "map", 2, 0.42, "navy").move(0, 2.55, 0.03)]
+    machines = [put(street.drinks_machine("blue"), 0.3, 0.42), put(street.recycling_bin(), -1.15, 0.32)]
+    adverts = [signage.advert(*advert, 2.4, 1.5).move(0, 1.5, 0.03) for advert in (("Talvik Park", "Ride, slide and swim", "drop", "teal"), ("Star Arcade", "At the top of the street", "pad", "violet"))]
+    arches = [_arch("sky", adverts[0]), _arch("mint", machines), _arch("butter", doors), _arch("peach", put(seats.bench(), 0, 0.5), put(household.wall_clock(0.35, "navy"), 0, 0.03, y=2.1)),
+              _arch("lavender", adverts[1])]
+    return [with_solid(body), box((60, 0.25, 4.3), "linen").move(0, VIADUCT_HEIGHT, -2), [put(arch, 4 * (i - 2)) for i, arch in enumerate(arches)],
+            _carriage().move(-8, VIADUCT_HEIGHT + 0.3, -1.6).repeat(3, (10, 0, 0))]
+
+
+def _gate():
+    reach = HALF_WIDTH - 0.9
+    post = [with_solid(box((0.4, 4.5, 0.4), "navy", bevel=0.04), layer=FURNITURE), box((0.56, 0.5, 0.56), "yellow", bevel=0.04),
+            box((0.42, 0.08, 0.42), "aqua").material(GLOW).move(y=0.9).repeat(5, (0, 0.5, 0)), sphere(0.28, "butter", 8).material(GLOW).move(y=4.75)]
+    name = signage.marquee("Electronics District", "bolt", 2 * reach - 0.7, 0.72, "navy", "yellow").move(y=3.72)
+    return [put(post, -reach), put(post, reach), name, name.turn(y=180)]
+
+
+def _corner(side, advert):
+    """The flank of the street's first shop, which faces the forecourt."""
+    return put([signage.advert(*advert, 3.2, 2).move(y=1.85), put(street.flower_bed(3.6, 0.8, edge="stone"), 0, 0.42)], side * 7.5, START, 180)
+
+
+def forecourt():
+    depth, middle = START - ARCHES_Z, (START + ARCHES_Z) / 2
+    west = fronts.row((5.5, fronts.window_shop(5.5, Front("Shutterbox", "camera", "navy", "butter"), gadgets.camera_shelves)),
+                      (5.5, fronts.window_shop(5.5, Front("Radio Corner", "radio", "coral", "#d8e6f0", 3), gadgets.radio_shelves)))
+    east = fronts.window_shop(depth, Front("Sound & Vision", "phones", "teal", "#f8dcc8", 2, "tiles"), gadgets.television_wall)
+    crossing = [ground.patch(x - 0.25, START - 2.6, x + 0.25, START - 0.5, "white", 0.004) for x in range(-3, 4)]
+    return [put(ground.paving(2 * HALF, depth - 3, "#ecdfd0", (1.25, 1)), 0, middle - 1.5), put(ground.paving(2 * HALF, 3, "#b7c6dc", (1.25, 1)), 0, START - 1.5), crossing,
+            put(_viaduct(), 0, ARCHES_Z), put(_gate(), 0, START - 0.4), put(west, -HALF, middle, 90), put(east, HALF, middle, -90),
+            _corner(-1, ("Corner Grocer", "Fresh every morning", "leaf", "leaf")), _corner(1, ("Thread & Button", "New for spring", "dress", "rose")),
+            put(street.map_board(), 4.6, -24.2, -110), put(nature.blossom(1), -6.6, -25, scale=0.8), put(ground.round_paving(1.1, "soil", "linen"), -6.6, -25),
+            nature.fallen_petals(2.6, 60).move(-6.2, 0.01, -25), put(seats.bench("white", "blue"), -5, -25, 90),
+            [street.parked_bicycle(colour).turn(y=80 + 6 * i).move(8.7, 0, -27.6 + 0.8 * i) for i, colour in enumerate(("coral", "aqua", "butter"))],
+            solid((1.8, 1.2, 2.4), (8.7, 0, -26.8), layer=FURNITURE)]
