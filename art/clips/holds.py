@@ -50,7 +50,7 @@ held("HoldTaiyaki", *one(grips.SNACK))
 held("HoldCup", *one(grips.CUP))
 held("HoldBall", *both(grips.ROUND_BALL))
 
-BEHIND_HER_BACK = arm((0.075, 0.9, -0.135), (-0.7, -0.7, -0.05), (0, 0, -1), RELAXED, (0.55, 0, -1))
+BEHIND_HER_BACK = arm((0.075, 0.845, -0.135), (-0.6, -0.8, -0.05), (0, 0, -1), RELAXED, (1, 0, -0.45))
 ACROSS_HER_WAIST = arm((0.0, 1.045, 0.125), (-1, 0.05, -0.1), (0, 0.2, -1), RELAXED, (1, -0.8, 0.1))
 PAW = arm((0.17, 1.31, 0.16), (0, 0.5, 1), (0, -1, 0.5), FIST, (0.3, -1, 0))
 

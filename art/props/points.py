@@ -70,7 +70,7 @@ def date_spot():
 
 def practice_spot():
     """Where the player, tomato in hand, practises a kiss. The companion watches from 2.2 m behind and 1.2 m to the right."""
-    return point("simkiss", "heart", name="trigger_simkiss", size=(1.2, 1.4, 1.2), icon_at=(0, 0.9, 0))
+    return point("simkiss", "heart", name="trigger_simkiss", size=(1.2, 1.4, 1.2), icon_at=(0, 2.1, 0))
 
 
 def seat_menu(action, stamina, position, icon="heart"):

@@ -25,15 +25,15 @@ constexpr lean standing_leans[] = {
     {0.1f, -1.7f, -0.2f}, {0.3f, -1.7f, 0}, {0.5f, -1.6f, 0.4f}, {0.8f, -1.6f, 0.8f}, {1.1f, -1.7f, 1.1f},
 };
 
-// `taller` counts steps of proportion above the other body, and `shortness` below full height.
-lean lean_for(kiss_mode mode, int taller, int shortness) {
+// `taller` counts steps of proportion above the other body.
+lean lean_for(kiss_mode mode, int taller) {
     const float gap = 0.5f * static_cast<float>(std::abs(taller));
     switch (mode) {
         case kiss_mode::standing: return standing_leans[std::clamp(taller, -2, 2) + 2];
         case kiss_mode::pillow: return {1.5f, -2.1f, -1, 1 / 1.1f, 1.75f};
         case kiss_mode::on_ground:
             return taller > 0 ? lean{0, -0.4f * gap, 1.3f * gap} : lean{0, -0.6f * gap, -0.6f * gap};
-        case kiss_mode::practice: return {1, -0.2f, 1 / 1.5f, 0.7f - 0.075f * static_cast<float>(shortness), 0.25f};
+        case kiss_mode::practice: return {0.3f, 0.65f};
         case kiss_mode::on_bench:
             return {(taller > 0 ? 0.1f : -0.1f) * gap, -0.5f * gap, (taller > 0 ? 1.3f : -0.5f) * gap};
     }
@@ -42,9 +42,10 @@ lean lean_for(kiss_mode mode, int taller, int shortness) {
 
 // The fruit stays at the lips, instead of being eaten.
 void pause_practice_bite(animator& motion) {
-    constexpr float at_lips = 0.4f;
+    constexpr float at_lips = 0.46f;
     if (cs_main::gui_state != "kiss" || cs_gui_kiss::kiss_state != 0) return;
-    if (motion.normalized_time(anim_layer::holds) > at_lips) motion.set_float("eat_speed", 0);
+    const bool biting = motion.in_state("metarig|EatOrange", anim_layer::holds);
+    if (biting && motion.normalized_time(anim_layer::holds) > at_lips) motion.set_float("eat_speed", 0);
 }
 
 }  // namespace
@@ -61,7 +62,7 @@ void cs_customize::bend_for_kiss() {
     }
 
     const int taller = round_to_int((player ? -cs_main::height_diff : cs_main::height_diff) / height_step);
-    const lean bend = lean_for(mode, taller, round_to_int(bscale / height_step));
+    const lean bend = lean_for(mode, taller);
     const int stage = cs_gui_kiss::kiss_state;
     const bool biscuit = !cs_gui_kiss::pocky_kind.empty();
     const bool seated = is_any(mode, kiss_mode::on_ground, kiss_mode::on_bench);

@@ -76,10 +76,11 @@ void cs_trigger_menu::on_start() {
 
 void cs_trigger_menu::on_frame() {
     constexpr float reach = 10;  // m from the camera
-    if (!input::world_pressed() || cs_main::gui_state != "none") return;
     const auto eye = camera::main();
     const auto target = sibling<collider>();
-    if (!eye || !target || !target->live()) return;
+    const bool offered = cs_main::gui_state == "none" && target && target->live();
+    self().child("obj_ico").set_active(offered);
+    if (!offered || !eye || !input::world_pressed()) return;
     if (target->distance_along(eye->screen_ray(input::primary().position), reach)) f_trigger_action();
 }
 
