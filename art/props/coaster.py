@@ -2,12 +2,12 @@
 
 import numpy as np
 
-from kit import Node, box, cylinder, join, loft, model, rod, sphere, sweep
+from kit import Node, box, cylinder, join, loft, model, rod, sphere, sweep, torus
 from kit.level import FURNITURE, put, solid
 from kit.space import rotation_matrix
 from props import ground
 from props.coaster_track import DECK, SPACING, angles, points
-from props.points import marker, ride_exit
+from props.points import ride_exit, seat_menu
 
 GAUGE, RAIL_DEPTH = 0.42, 0.2  # m from the cart's middle, and below its floor
 PLACE = 0.275  # m from the cart's middle to each rider
@@ -65,8 +65,10 @@ def station():
 
 def cart_body():
     floor = box((1.3, 0.12, 1.9), "navy", bevel=0.04).move(0, -0.12, 0.3)
-    nose = sphere((0.65, 0.55, 0.55), "yellow", 12).keep(lambda x, y, z: y > -0.15).move(0, 0.05, 1.3)
-    lamps = sphere(0.09, "white", 6).move(0.3, 0.24, 1.73).mirror()
+    bonnet = box((1.3, 0.62, 0.85), "yellow", bevel=0.16, steps=3).warp(lambda x, y, z: (x * (0.93 - 0.17 * z), y * (0.85 - 0.35 * z), z))
+    stripe = box((0.24, 0.02, 0.56), "coral").turn(x=12.2).move(0, 0.517, 0)
+    nose = join(bonnet, stripe, rod((-0.5, 0.07, 0.46), (0.5, 0.07, 0.46), 0.05, "silver", 8)).move(0, -0.1, 1.55)
+    lamps = (sphere((0.085, 0.085, 0.04), "white", 10) + torus(0.085, 0.015, "silver", 10, 4).turn(x=90)).move(0.3, 0.15, 1.975).mirror()
     bench = join(box((1.24, 0.42, 0.55), "yellow", bevel=0.06).move(z=-0.08), box((1.3, 0.95, 0.22), "yellow", bevel=0.08, steps=2).move(z=-0.42),
                  box((0.1, 0.68, 0.6), "yellow", bevel=0.04).move(0.62, 0, -0.12).mirror())
     cushions = box((0.52, 0.09, 0.46), "teal", bevel=0.035).move(y=0.41, z=-0.05) + box((0.5, 0.42, 0.08), "teal", bevel=0.035).move(0, 0.52, -0.29)
@@ -82,8 +84,7 @@ def lap_bar():
 
 
 def cart_seat():
-    menu = Node("trigger_menu", marker("star", (0, 0, 0)), position=(PLACE, 1.3, 0.9), active=False,
-                cs_trigger_menu={"action": "rc"}, cs_action={"stamina": 2}).sphere_collider(0.3, is_trigger=True)
+    menu = seat_menu("rc", 2, (PLACE, 1.3, 0.9), "star")
     seat = Node("trigger_rc", menu, position=(-PLACE, 0, 0), tag="tag_bench", layer=FURNITURE)
     return seat.box_collider((1.3, 0.8, 1), (PLACE, 0.4, 0.25), is_trigger=True)
 
@@ -102,4 +103,4 @@ def cart():
 
 def coaster():
     """It needs x from -5 to 28 and z from -27 to 26, of level ground that people may walk on."""
-    return [track(), supports(), barriers(), station(), put(ride_exit((2, 3, 1)), 0, -STATION / 2), Node("obj_coaster", Node("coaster_cart", template="props/coaster_cart"))]
+    return [track(), supports(), barriers(), station(), put(ride_exit((2, 3, 0.5)), 0, -2), Node("obj_coaster", Node("coaster_cart", template="props/coaster_cart"))]

@@ -16,6 +16,7 @@ COURSE = [(0, 0, 0), (0, 0, 6), (0, 0, 12), (0.5, 1.2, 17.5), (5, 3.8, 23), (13,
 SPACING = 0.25  # m between the points that the track is made of
 RIDE_TIME = 68  # s; the game starts to pull in after 64
 LOSS = 0.043  # m of height that each metre of rolling costs
+PULL = 5.5  # m/s²; less than gravity, so that a small track feels like a large one
 STEEPEST_BANK = 32  # degrees
 
 
@@ -44,7 +45,7 @@ def speeds(lift_speed):
     height = points()[:, 1]
     along = np.arange(len(height)) * SPACING
     fallen = height[crest()] - height - LOSS * (along - along[crest()])
-    speed = np.where(along < along[crest()], lift_speed, np.sqrt(lift_speed ** 2 + 2 * 9.81 * np.maximum(fallen, 0)))
+    speed = np.where(along < along[crest()], lift_speed, np.sqrt(lift_speed ** 2 + 2 * PULL * np.maximum(fallen, 0)))
     to_go = along[-1] + SPACING - along
     return np.minimum(speed, np.maximum(np.sqrt(0.5 * to_go), 0.4 * (to_go - 3)))
 

@@ -122,7 +122,6 @@ private:
     void steer_by_turning();
     void steer_by_direction();
     void hold_back();
-    void match_stride();
     gait choose_gait() const;
 
     // scan.cpp

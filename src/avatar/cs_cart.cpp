@@ -15,7 +15,7 @@ namespace {
 constexpr float ride_time = 64;      // s into the clip
 constexpr float blend_time = 7;      // s of pulling out, and of pulling in
 constexpr float lever_thrown = -81;  // degrees
-constexpr float arms_up = 8.0f / cs_main::total_poses;
+constexpr float holding_on = 8.0f / cs_main::total_poses;
 
 void for_each_rider(object cart, auto visit) {
     for (const char* name : {"obj_player", "obj_chara"}) {
@@ -52,7 +52,8 @@ routine cs_cart::f_rc_start1() {
     anim_comp->play("Idle");
     co_await throw_lever(step::lever_forward, lever_thrown);
     cart_step = step::riding;
-    for_each_rider(self(), [](animator& rider) { rider.cross_fade("metarig|Pose", 0.2f, anim_layer::holds, arms_up); });
+    for_each_rider(self(),
+                   [](animator& rider) { rider.cross_fade("metarig|Pose", 0.2f, anim_layer::holds, holding_on); });
     anim_comp->cross_fade("cart5", blend_time);
 }
 

@@ -3,6 +3,7 @@
 #include "avatar/cs_camera.h"
 #include "platform/core/log.h"
 #include "platform/input/input.h"
+#include "platform/navigation/nav_obstacle.h"
 #include "platform/navigation/nav_surface.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/queries.h"
@@ -80,9 +81,25 @@ bool open_door_ahead() {
     return true;
 }
 
+// The mesh allows gaps that are too narrow for the player. Once she has stuck in one, it is cut out for this walk.
+class known_gaps {
+public:
+    ~known_gaps() { holder_.destroy(); }
+
+    void add(vec3 place) {
+        const object gap = object::create("narrow_gap", holder_);
+        gap.set_position(place);
+        gap.add<nav_obstacle>()->carve = true;
+    }
+
+private:
+    object holder_ = object::create("known_gaps");
+};
+
 void walk(arguments& line) {
     const object target = line.target();
     movement_keys keys;
+    known_gaps gaps;
     vec3 last_place = player()->self().position();
     int attempts = 0, run_until = 0;
     for (int frame = 1; !within_reach(target); ++frame) {
@@ -97,7 +114,8 @@ void walk(arguments& line) {
         if (distance(place, std::exchange(last_place, place)) > arrived && frame < 100 * patience) continue;
         if (left < 1.5f && !target.get<collider>()) break;         // it is inside something
         if (!open_door_ahead()) run_until = frame + patience / 4;  // a run gets over a kerb
-        if (++attempts <= 3) continue;
+        if (++attempts % 3 == 0) gaps.add(place + normalized(way) * 0.5f);
+        if (attempts <= 9) continue;
         throw data_error(fmt::format("stuck at {}, {:.1f} m from {}", to_json(place).dump(), left, target.path()));
     }
     keys.release();

@@ -89,7 +89,7 @@ void cs_body::on_step() {
 
     walk_state = choose_gait();
     show_gait(*animator_comp, walk_state, sit_state);
-    match_stride();
+    match_stride(*animator_comp, length(flattened(rb_comp->velocity())) / (1 - bscale));
     sound_footsteps(walk_state, sit_state, shod());
     sound_strokes(walk_state, sit_state);
     splash(walk_state, sit_state);

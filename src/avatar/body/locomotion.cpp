@@ -1,6 +1,5 @@
 #include "avatar/cs_body.h"
 #include "avatar/cs_camera.h"
-#include "platform/animation/animator.h"
 #include "platform/input/input.h"
 #include "platform/physics/rigid_body.h"
 #include "state/cs_main.h"
@@ -131,13 +130,6 @@ void cs_body::hold_back() {
     }
     const bool moving = racing() || stick_deflected() || target_pos_counter > 0 || sit_state == posture::swimming;
     moving ? keep_moving(moving_drag) : stand_firm(moving_drag);
-}
-
-// The clips are made for the full height's two speeds.
-void cs_body::match_stride() {
-    const float speed = length(flattened(rb_comp->velocity())) / (1 - bscale);
-    animator_comp->set_float("walk_speed", std::clamp(speed / 1.9f, 0.6f, 1.6f));
-    animator_comp->set_float("run_speed", std::clamp(speed / 6.1f, 0.6f, 1.6f));
 }
 
 gait cs_body::choose_gait() const {

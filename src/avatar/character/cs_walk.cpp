@@ -11,7 +11,6 @@ namespace {
 
 // m/s
 constexpr float noticeable = 0.01f, walking = 0.1f, running = 3, swimming_hard = 1.5f;
-constexpr float walk_clip_speed = 1.9f, run_clip_speed = 6.1f;
 
 struct speeds {
     float guided = 0;  // m/s, by the path agent
@@ -55,9 +54,7 @@ void cs_walk::on_step() {
 
     walk_state = gait_for(now, pose, static_cast<bool>(agent));
     show_gait(*animator_comp, walk_state, pose);
-    // Her feet keep pace with the ground, as far as that still looks like the same gait.
-    animator_comp->set_float("walk_speed", std::clamp(now.fastest() / walk_clip_speed, 0.45f, 1.5f));
-    animator_comp->set_float("run_speed", std::clamp(now.fastest() / run_clip_speed, 0.75f, 1.4f));
+    match_stride(*animator_comp, now.fastest());
 }
 
 }  // namespace talvik

@@ -60,4 +60,10 @@ void show_gait(animator& controller, gait wanted, posture pose) {
     }
 }
 
+void match_stride(animator& controller, float speed) {
+    constexpr float walk_clip_speed = 1.9f, run_clip_speed = 6.1f;  // m/s
+    controller.set_float("walk_speed", std::clamp(speed / walk_clip_speed, 0.45f, 1.5f));
+    controller.set_float("run_speed", std::clamp(speed / run_clip_speed, 0.75f, 1.4f));
+}
+
 }  // namespace talvik

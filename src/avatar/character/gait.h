@@ -19,5 +19,7 @@ constexpr bool rests_legs(posture pose) {
 
 // Sets the trigger that leads from the controller's present state to that gait.
 void show_gait(animator& controller, gait wanted, posture pose);
+// The feet keep pace with the ground, as far as that still looks like the same gait. `speed` is in m/s.
+void match_stride(animator& controller, float speed);
 
 }  // namespace talvik
