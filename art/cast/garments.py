@@ -17,7 +17,7 @@ def _dress(sleeves, *skirt, **folds):
 TOPS = {
     60001: lambda: (
         [t.tucked_body(), t.sleeves(PUFFED), t.collar(WHITE, rounded=True), t.neck_bow(CORAL, 0.024)],
-        [f.ground(CREAM), f.placket(CORAL), f.seam("M28 1040V1290M40 1040V1290", opacity=0.12), f.sleeve(WHITE, 142)],
+        [f.ground("#bfe3d4"), f.placket(CORAL), f.seam("M28 1040V1290M40 1040V1290", opacity=0.12), f.sleeve(WHITE, 142)],
     ),
     60002: lambda: (
         [t.loose_body(0.92), t.sleeves(BISHOP), t.neckband(TEAL, 0.024)],
