@@ -123,7 +123,7 @@ void walk(arguments& line) {
 }
 
 bool has_room(vec3 feet) {
-    return overlap_sphere(feet + world_up * 0.6f, 0.43f, {player_mask, false}).empty();
+    return overlap_sphere(feet + world_up * 0.49f, 0.42f, {player_mask, false}).empty();
 }
 
 // Tries ever wider rings round the object, its front first, for a place from which it can be used.
