@@ -212,7 +212,7 @@ BOTTOMS = {
     ),
     80202: lambda: ([t.trousers(MAXI, 0.03, 0.03), t.belt("#a83830")], [f.ground(SCARLET), f.pleats(130)]),
     80203: lambda: (
-        [t.trousers(0.11, 0.004, 0.011), t.belt(LEATHER)],
+        [t.trousers(0.11, 0.004, 0.019), t.belt(LEATHER)],
         [f.ground(DENIM), f.trouser_seams(GOLD, 0.7), f.band(SKY, 0, 150)],
     ),
     80204: lambda: (
