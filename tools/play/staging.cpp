@@ -2,6 +2,7 @@
 #include "flow/cs_gui_title.h"
 #include "flow/cs_loader.h"
 #include "platform/core/log.h"
+#include "platform/scene/declare.h"
 #include "platform/scene/spawn.h"
 #include "platform/ui/ui.h"
 #include "play/script.h"
@@ -44,6 +45,15 @@ void start(arguments& line) {
     await_loader();
 }
 
+void call(arguments& line) {
+    scene_context context;
+    context.origin = cs_main::gui_ref;
+    binding operation;
+    operation.from_json(json{line.word()}, context);
+    operation();
+}
+
+const command calling{"call", call};
 const command starting{"start", start};
 const command changing_level{"level", [](arguments& line) { go_to(line.word()); }};
 

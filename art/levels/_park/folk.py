@@ -11,4 +11,5 @@ def folk():
         put(townsperson("Mirja", "npcpark-gen", holding=snack("30007")), 17.5, -9, 230),
         put(townsperson("Sanna", "npcpark-gen", holding=BALLOON), 26, 22.5, 220),
         put(townsperson("Oda", "npcpark-gen", holding=PHONE), -18, -17, 90),
+        put(put(townsperson("Noor", "npcdozing", "deck"), 1.3), 38.9, -11, -90),
     )

@@ -21,8 +21,8 @@ claim claim_of(object point, const cs_body& body) {
         return std::abs(bearing(body.self(), body.obj_h_dummy.position(), point.position())) < facing_within;
     };
     if (point.name() == "pf_item_obtain") return pose == posture::free ? claim::pick_up : claim::none;
+    if (pose == posture::seated && point.name() == "trigger_pillow") return claim::faced;
     if (point.tag() == "tag_action") {
-        if (pose == posture::seated && point.name() == "trigger_pillow") return claim::faced;
         if (cs_main::vr == event_game::cafe_job && cs_main::held() && point.name() == "obj_h_dummy") return claim::none;
         const bool able = is_any(pose, posture::free, posture::at_table, posture::on_floor, posture::swimming);
         return able && faced() ? claim::faced : claim::none;
