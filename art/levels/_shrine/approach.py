@@ -1,0 +1,51 @@
+"""From the bus stop, between lanterns and blossom, through the great gate and up the steps."""
+
+from kit import box, cylinder, extrude, join
+from kit.level import FURNITURE, along, put, solid, through, with_solid
+from levels._shrine import booths
+from levels._shrine.parts import GRANITE, TILES, banner, cherry, crest, curved_roof, gate, plaster_wall, shrubs, stone_lantern, straw_rope
+from levels._shrine.plan import EAST, FLAGSTONE, GATE_Z, GRAVEL, SOUTH, STEPS_RUN, TERRACE_Y, TERRACE_Z, WEST
+from props import ground, nature, seats, signs, street
+from props.surfaces import patterned
+
+STEPS_Z = TERRACE_Z - STEPS_RUN
+
+
+def stairs(width):
+    """Up to the terrace, between sloping stone cheeks."""
+    cheek = extrude([(-0.2, 0), (STEPS_RUN, 0), (STEPS_RUN, TERRACE_Y + 0.3), (STEPS_RUN - 0.3, TERRACE_Y + 0.3), (-0.2, 0.3)], 0.36, GRANITE, bevel=0.03, plane="zy")
+    return [ground.steps(width, STEPS_RUN, TERRACE_Y), cheek.move(width / 2 + 0.15).mirror(),
+            [solid((0.36, TERRACE_Y + 1.5, STEPS_RUN), (side * (width / 2 + 0.15), 0, STEPS_RUN / 2), layer=FURNITURE) for side in (-1, 1)]]
+
+
+def _great_gate():
+    plaque = signs.framed(0.42, 0.6, signs.fill("navy"), crest(21, 30, 17, "gold", "white"), frame="gold").move(0, 3.98, 0.16)
+    return [gate(), plaque, plaque.turn(y=180), straw_rope(4.3, 0.08).move(0, 3.4, -0.14)]
+
+
+def _bus_stop():
+    times = signs.drawing(0.36, 0.5, signs.fill("white"), signs.lettering("Bus", 18, 9, 11, "teal"), signs.line("grey", "M6 22h24M6 29h24M6 36h24M6 43h16", 1.5))
+    post = join(cylinder(0.035, 2.1, "silver", 6), cylinder(0.22, 0.16, GRANITE, 8), cylinder(0.26, 0.04, "teal", 12).turn(x=90).move(0, 2.15, -0.02), (times.move(z=0.04) + times.turn(y=180).move(z=-0.04)).move(y=1.4))
+    shelter = [with_solid(patterned(box((3, 2.2, 0.1), "oak"), "boards").move(z=-0.6), layer=FURNITURE), box((0.12, 2.3, 0.12), "walnut").move(1.5, 0, 0.6).mirror("xz"),
+               curved_roof(3.9, 2.3, 0.7, TILES, hip=0.3, lift=0.15, edge=0.08, pieces=4).move(y=2.3), signs.poster("Bonfire Night", "star", "navy").move(0.7, 1.5, -0.54),
+               signs.poster("Blossom Walk", "leaf", "rose").move(-0.7, 1.5, -0.54)]
+    return [shelter, seats.bench("oak", "bark"), put(with_solid(post, layer=FURNITURE), -2.3, 0.8)]
+
+
+def _road():
+    return [ground.patch(-60, SOUTH - 5.5, 60, SOUTH - 0.5, "#a9a8b0", -0.01).material(), box((1.6, 0.005, 0.12), "white").move(-40, 0, SOUTH - 3).repeat(21, (4, 0, 0)),
+            along((-9, SOUTH), (9, SOUTH), lambda length: street.rail_fence(length, "walnut", 0.7)), put(ground.paving(18, 3.4, "#e0d6c6"), 0, SOUTH + 1.3),
+            along((-40, SOUTH - 6.5), (40, SOUTH - 6.5), lambda length: nature.hedge(length, spacing=1.2)),
+            through([(-9, SOUTH), (WEST, SOUTH), (WEST, TERRACE_Z)], plaster_wall), through([(9, SOUTH), (EAST, SOUTH), (EAST, TERRACE_Z)], plaster_wall)]
+
+
+def approach():
+    start = SOUTH + 3
+    name_stone = [with_solid(box((1.9, 1, 0.4), GRANITE, bevel=0.1), layer=FURNITURE), signs.sign("Talvik Shrine", 1.5, 0.42, "navy", "butter", frame="gold").move(0, 0.58, 0.2)]
+    return [_road(), put(_bus_stop(), -6, SOUTH + 2.6, 180), put(street.map_board(), 4.6, -26.6, 215), put(name_stone, -3.9, -24.6, 160),
+            ground.patch(-2.9, start, 2.9, STEPS_Z, GRAVEL, -0.022), put(ground.paving(3.6, STEPS_Z - start, FLAGSTONE, (1.2, 0.8)), 0, (start + STEPS_Z) / 2),
+            put(_great_gate(), 0, GATE_Z), put(stairs(5), 0, STEPS_Z), put(booths.basin(), -5.4, -7, 90), put(ground.paving(4, 3.8, FLAGSTONE), -4.9, -7),
+            [[[put(stone_lantern(), side * 2.45, z) for z in (-22.5, -19, -15.5)], put(banner(), side * 3.1, -4.8, 90 - side * 90),
+              put(nature.flower_row(6, ("white", "pink", "lavender")), side * 3.1, -15.2, 90)] for side in (-1, 1)],
+            put(cherry(0, 1.1), -5.6, -13), put(cherry(1, 1.1), 5, -16.4), put(cherry(2), -5.4, -22.6), put(cherry(5, 1.1), 5.6, -3.4), put(cherry(7), -8.6, -3),
+            shrubs((-3.9, -11.4), (3.9, -11.6), (-3.9, -16.4), (4, -18.2), (-4, -2.2), (4, -2.2), (-6.4, -2.2), (-5.6, -25.2), (6.8, -26), (-11.4, -2.2))]

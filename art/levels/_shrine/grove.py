@@ -1,0 +1,50 @@
+"""West of the way: the tea garden, the squirrels' wood and the tunnel of little gates."""
+
+import numpy as np
+
+from kit import Node, cylinder, join, rod
+from kit.level import FURNITURE, along, put, with_solid
+from levels._shrine import booths
+from levels._shrine.approach import STEPS_Z, stairs
+from levels._shrine.parts import GRANITE, cherry, felt_bench, gate, lantern_string, paper_parasol, pole, shrubs, stone_lantern
+from levels._shrine.plan import FLAGSTONE, GRAVEL, TUNNEL_X
+from props import ground, nature, points
+
+TEA = (-11.5, -20.6)
+MAPLE = ("#c2553f", "#e8804f", "#f6b56a")
+RED_SQUIRREL, GREY_SQUIRREL = ("91001", "squirrel"), ("91003", "grey_squirrel")
+
+
+def _squirrel(item, model):
+    """On a stump, waiting to be picked up."""
+    stump = cylinder(0.3, 0.42, "bark", 8, top=0.24) + cylinder(0.21, 0.425, "birch", 8)
+    catch = points.point("obtain", name=f"trigger_{model}", size=(1.1, 1, 1.1), tag="tag_action360", obtain=item)
+    return [with_solid(stump, layer=FURNITURE), Node(f"obj_{model}", Node("model", template=f"items/{model}", position=(0, 0.425, 0), scale=1.3), catch)]
+
+
+def _bamboo(seed):
+    random = np.random.default_rng(seed)
+    tips = [(*random.uniform(-0.8, 0.8, 1), random.uniform(3.6, 5), *random.uniform(-0.8, 0.8, 1)) for _ in range(6)]
+    canes = [rod((x * 0.6, 0, z * 0.6), (x, y, z), (0.045, 0.02), sides=4).gradient("leaf", "lime") for x, y, z in tips]
+    return join(canes, nature.crown([(x, y - 0.6, z, 0.7) for x, y, z in tips], nature.GREENS, cards=6, card_size=1, core=False, seed=seed))
+
+
+def _is_lawn(x, z):
+    return np.hypot(x - TEA[0], z - TEA[1]) > 4.3 and abs(z - TEA[1]) > 1.2 and (abs(x - TUNNEL_X) > 1.4 or z < TEA[1]) and not (x > -7.2 and -9 < z < -5)
+
+
+def grove():
+    x, z = TEA
+    poles = [(x + 3.9, z - 2), (x - 1, z - 4.2), (x + 3.9, z + 2), (x - 1.6, z + 4.4)]
+    return [put(ground.round_paving(4.2, "#e6dac6", GRANITE, course=0.85), x, z), ground.path([(-2.8, -20.7), (-5, -20.5), (-7.6, z)], 1.9, GRAVEL, kerbs=None),
+            put(booths.food_stall(), x - 4.6, z - 1.4, 75), put(booths.keepers_hut(), x + 1.4, z + 5.3, 190),
+            put(felt_bench(), x + 1.2, z - 3.1, -15), put(paper_parasol(), x + 2.5, z - 3.4), put(felt_bench(), x - 1.6, z - 3.2, 20),
+            [put(pole(3.1), *place) for place in poles], [along(poles[a], poles[b], lantern_string, y=3.05) for a, b in ((0, 1), (0, 2), (1, 3))],
+            ground.path([(x - 2, z + 2.6), (TUNNEL_X + 0.4, -16), (TUNNEL_X, -13.8)], 2, GRAVEL, kerbs=None),
+            put(ground.paving(2.2, STEPS_Z + 14, FLAGSTONE, (1.1, 0.7)), TUNNEL_X, (STEPS_Z - 14) / 2), put(stairs(2.6), TUNNEL_X, STEPS_Z),
+            [put(gate(2.5, 2.9, 6), TUNNEL_X, depth) for depth in np.arange(-13, -4.5, 1)], [put(stone_lantern(), TUNNEL_X + side * 1.9, -14.2, scale=0.75) for side in (-1, 1)],
+            [put(_bamboo(i % 3), -18.6 + i % 2 * 0.5, depth, i * 70) for i, depth in enumerate(np.arange(-15, -1, 1.8))],
+            put(nature.broadleaf(1, MAPLE), -10.6, -9.6, scale=0.9), put(nature.broadleaf(0, nature.DEEP_GREENS), -17.5, -28), put(cherry(9, 1.1), -11.6, -27),
+            put(_squirrel(*RED_SQUIRREL), -8.4, -11.4, 120), put(_squirrel(*GREY_SQUIRREL), -11.8, -6, 160), put(_squirrel(*RED_SQUIRREL), -15.4, -26.6, 50),
+            shrubs((-18.6, -17.6), (-18.8, -25.4), (-14.4, -29.8), (-10.4, -29.8), (-7.2, -16.4), (-12.4, -12), (-8.4, -24.8), (-12.6, -3.4)),
+            nature.wild_grass(-19, -27.5, -3.4, -2, density=1.4, where=_is_lawn)]

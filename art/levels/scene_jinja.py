@@ -1,0 +1,12 @@
+"""The shrine: a lantern-lined way through the red gate to the hall, a pond, a tea garden and the bonfire."""
+
+from kit.level import level
+from levels._shrine import approach, bonfire, folk, grove, plan, pond, precinct
+from props import standard
+
+
+@level("scene_jinja", chunk=12)
+def scene_jinja():
+    return [plan.land(), plan.surroundings(), approach.approach(), precinct.precinct(), pond.pond(), grove.grove(),
+            bonfire.clearing(), folk.folk(), standard.arrivals(0, -26.5, 0), standard.walkable(plan.BOUNDS),
+            standard.music("bgm_jinja"), standard.birdsong(), standard.sunlight(46, 32)]
