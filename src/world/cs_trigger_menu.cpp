@@ -87,7 +87,6 @@ void cs_trigger_menu::on_frame() {
 void cs_trigger_menu::f_trigger_action() {
     const activity* offer = std::ranges::find(activities, action, &activity::action);
     if (!cs_main::bench_spot || offer == std::end(activities)) return;
-    if (const auto target = sibling<collider>(); target && !target->enabled) return;  // a date is had once
     const auto point = sibling<cs_action>();
     const int cost = point ? point->stamina : 0;
     if (const refusal why = refuse_effort(cost); !why.empty()) return cs_message::f_gui_message(why);
