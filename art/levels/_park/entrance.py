@@ -13,7 +13,7 @@ GATE_HALF = 2.9  # m
 def _gate():
     bands = [sweep(arc((GATE_HALF + 0.2 - 0.2 * i, 1.7 - 0.2 * i), 0, 180, 12, (0, 2.4)), 0.11, colour, 5) for i, colour in enumerate(("coral", "yellow", "aqua"))]
     name = signs.sign("Starlight Park", 3, 0.6, "teal", "white", icon="star", frame="white").move(0, 3, 0.1)
-    post = [street.pillar(2.4, "white", "stone", 0.9), cone(0.62, 0.9, "coral", 8).move(y=2.52), sphere(0.12, "gold", 6).move(y=3.45)]
+    post = [street.pillar(2.4, "peach", width=0.9), cone(0.62, 0.9, "coral", 8).move(y=2.52), sphere(0.12, "gold", 6).move(y=3.45)]
     return [put(post, -GATE_HALF), put(post, GATE_HALF), bands, name, name.turn(y=180), extrude(star(0.55, 0.26), 0.12, "yellow", bevel=0.03).move(y=4.6),
             street.railing(2 * GATE_HALF - 0.8, "teal", 1.3, spacing=0.18)]
 
@@ -48,7 +48,7 @@ def _avenue():
 
 def _boundary():
     def wall(length):
-        return [street.garden_wall(length, 1.1, "white", "stone", coping="aqua"), [put(street.pillar(1.4, "white", "stone"), x * length / 4) for x in (-2, -1, 0, 1, 2)]]
+        return [street.garden_wall(length, 1.1, "#ffe9cf", "brick", coping="aqua"), [put(street.pillar(1.4, "peach"), x * length / 4) for x in (-2, -1, 0, 1, 2)]]
     lane = [ground.patch(-46, -41, 46, SOUTH - 0.2, "#b9b4b4", -0.015), [put(meshes_of(buildings.house(i + 2)), x, -45) for i, x in enumerate((-9, 0, 9))]]
     kinds = horizon.far_trees()
     beyond = [(x, z) for x in (WEST - 4, EAST + 4) for z in range(SOUTH + 2, 25, 9)] + [(x, NORTH + 4) for x in (-34, -25, -15)] + [(x, -44) for x in (-34, -24, -17, 18, 26, 36)]

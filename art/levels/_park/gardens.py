@@ -11,7 +11,7 @@ from props.surfaces import patterned
 PLAYGROUND, PLAYGROUND_RADIUS = (-22, -20), 7
 PADDOCK = (-33, -4, -23, 6)
 BANDSTAND = (-24, 22)
-WALKS = [[(-6.8, -19), (-11, -18), (-15.4, -19)], [(-22, -13.4), (-20, -9), (-14.6, -4)], [(-16.4, 1), (-20, 1.4), (-23.4, 1)], [(-13, 14.4), (-17, 17.5), (-21.2, 20.2)]]
+WALKS = [[(-6.8, -19), (-11, -18), (-15.4, -19)], [(-22, -13.4), (-20, -9), (-14.6, -4)], [(-16.4, 1), (-20, 1.4), (-23.4, 1)], [(-13, 14.4), (-17, 17.5), (-21.2, 20.1)]]
 TREES = [(nature.blossom, -9.5, -28.5), (nature.blossom, 10.5, -22.5), (nature.blossom, -12.5, -13.6), (nature.broadleaf, 11.8, -13.8), (nature.broadleaf, -31.5, -28), (nature.pine, -33, -12),
          (nature.broadleaf, -17, -30), (nature.blossom, -27.5, -9), (nature.broadleaf, -30.5, 3.6), (nature.pine, -33, 12), (nature.broadleaf, -22, 10.5), (nature.pine, -32.5, 30.5),
          (nature.blossom, -25, 30), (nature.broadleaf, -14, 28), (nature.broadleaf, -32, 21), (nature.broadleaf, 38, 10), (nature.blossom, 12, -31.5)]
@@ -66,8 +66,9 @@ def _is_lawn(x, z):
 
 
 def gardens():
-    return [put(_playground(), *PLAYGROUND), _paddock(), put(_bandstand(), *BANDSTAND), [ground.path(walk, 2.2) for walk in WALKS],
+    return [put(_playground(), *PLAYGROUND), _paddock(), put(_bandstand(), *BANDSTAND, -12), [ground.path(walk, 2.2) for walk in WALKS],
             [put(tree(i % 3), x, z, i * 70) for i, (tree, x, z) in enumerate(TREES)], [through(line, lambda length: nature.hedge(length + 0.8, 1.8)) for line in HEDGES],
             [put(nature.bush(i % 3, (None, "rose", "white", "lavender")[i % 4]), x, z, scale=1.4) for i, (x, z) in enumerate(SHRUBS)],
+            [put(put(nature.flower_row(2.6), 0, 4), *BANDSTAND, bearing) for bearing in (-150, -105, -60, -15, 30, 75, 170)],
             [put(_toadstools(), x + 0.8, z - 0.5, x * 50) for _, x, z in TREES[8:15]], put(nature.falling_petals(3), -9.5, -28.5),
             nature.wild_grass(-35, -33, 14, 27, density=0.9, where=_is_lawn)]

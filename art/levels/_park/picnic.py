@@ -1,10 +1,12 @@
-"""The way to the roller coaster, with a picnic lawn and the bicycle stand beside it."""
+"""The roller coaster and the way to it, past the bicycle stand and a picnic lawn."""
+
+import numpy as np
 
 from kit import box, cylinder, join, sphere
 from kit.level import FURNITURE, along, put, solid
 from levels._park import fair, stalls
 from levels._park.plan import STATION
-from props import bicycle, ground, household, nature, seats, street
+from props import bicycle, coaster, coaster_track, ground, horizon, household, nature, seats, street
 from props.surfaces import patterned
 
 WALK = [(9.5, 17.6), (14, 21), (21, 22), (26.5, 22.6), (STATION[0], 24)]
@@ -29,9 +31,20 @@ def _bicycle_stand():
             stalls.name_board("Bicycles", 1.9, "teal", "leaf").move(0.8, 1.5, -1)]
 
 
+def _thickets():
+    """Under the coaster, wherever its track leaves room; all in the coaster's own space."""
+    track = coaster_track.points()[:, ::2]
+
+    def is_clear(margin):
+        return lambda x, z: np.linalg.norm(track - (x, z), axis=1).min() > margin
+    shrubs = [nature.bush(i, flowers) for i, flowers in enumerate(("rose", None, "white"))]
+    return [nature.scatter(shrubs, 70, 2, -26, 16, 22, scale=(1.5, 2.4), where=is_clear(2), y=-0.1),
+            nature.scatter(horizon.far_trees(), 60, 4, -32, 36, 32, seed=2, scale=(0.9, 1.3), where=is_clear(4.2))]
+
+
 def picnic():
     x = STATION[0]
-    return [ground.path(WALK, 2.6), put(ground.round_paving(3.2, "#f3e6d0", "#f2a08c", course=0.8), x, 24.2), put(_coaster_gate(), x, 25.9),
+    return [put([coaster.coaster(), _thickets()], *STATION, -90), ground.path(WALK, 2.6), put(ground.round_paving(3.2, "#f3e6d0", "#f2a08c", course=0.8), x, 24.2), put(_coaster_gate(), x, 25.9),
             put(fair.ticket_booth("The Comet", "coral"), x + 4.2, 24.6, -120), put(street.flower_bed(3, 0.9), x - 4.6, 26.6), put(_blanket(), 17.5, 25, 15),
             put(nature.blossom(1), 14.6, 26), nature.fallen_petals(3).move(15.5, 0, 25), put(nature.broadleaf(2), 37.5, 22), put(seats.bench("white", "teal"), 21.5, 24.2, 185),
             [put(street.lamp("teal"), *place) for place in ((17.5, 19.8), (25.5, 20.4))], along((17.5, 19.8), (25.5, 20.4), street.bunting, y=2.9),

@@ -56,7 +56,7 @@ def _promenade():
     return [put(ground.round_paving(PROMENADE_RADIUS, "#efe0c6", "#e9b08e", inner=RIVER_RADIUS + 0.3, course=1.05), *ISLAND, y=-0.003),
             [round_island(street.lamp("teal", ("coral", "yellow", "aqua")[i % 3], ("star", "heart", "drop")[i % 3]), PROMENADE_RADIUS + 0.2, bearing, 90) for i, bearing in enumerate(lamps)],
             [along(posts[i], posts[i + 1], lambda length: street.bunting(length, 0.3, size=0.3), y=3) for i in (1, 2, 4, 6, 8, 9, 10)],
-            [round_island(seats.bench("white", "teal"), PROMENADE_RADIUS - 0.5, bearing, 180) for bearing in (52, 82, 150, 210, 262, 322)],
+            [round_island(seats.bench("white", "teal"), PROMENADE_RADIUS - 0.5, bearing, 180) for bearing in (52, 82, 150, 210, 274, 328)],
             [round_island(water.lifebuoy(), RIVER_RADIUS + 0.7, bearing + 6) for bearing in LADDERS],
             round_island(points.date_spot(), RIVER_RADIUS + 1.9, 168, 180)]
 

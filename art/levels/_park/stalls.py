@@ -40,10 +40,14 @@ def _cornet(*scoops):
     return join(wafer, (sphere((0.26, 0.22, 0.26), colour, 8, 4).move(y=0.72 + 0.3 * i) for i, colour in enumerate(scoops)))
 
 
+def _tub(colour):
+    return cylinder(0.08, 0.12, "white", 6, top=0.11) + sphere(0.105, colour, 6).move(y=0.15)
+
+
 def ice_cream_booth():
-    tubs = [(cylinder(0.14, 0.08, "silver", 8) + sphere((0.125, 0.08, 0.125), colour, 6).move(y=0.09)).move(-1.2 + 0.34 * i) for i, colour in enumerate(SWEETS)]
+    tubs = [_tub(colour).scale(1.2).move(-1.2 + 0.34 * i) for i, colour in enumerate(SWEETS)]
     giant = _cornet("mint", "pink").scale(1.35) + sphere(0.09, "red", 6).move(y=1.74)
-    return [_booth("Ice Cream", "heart", "rose", "blush", [tubs, _cornet("butter").scale(0.4).move(1.2)], lambda i: household.jar(SWEETS[i % 6])),
+    return [_booth("Ice Cream", "heart", "rose", "blush", [tubs, _cornet("butter").scale(0.4).move(1.2)], lambda i: _tub(SWEETS[i % 6])),
             put([giant, cylinder(0.3, 0.25, "white", 8, top=0.14), solid((0.5, 1.6, 0.5), layer=FURNITURE)], 2.6, 0.9), _cornet("butter", "pink").scale(1.3).move(y=3.4), _till("icecream", 0.9)]
 
 
