@@ -15,7 +15,7 @@ def name_board(text, width, colour, icon):
 
 
 def _till(name, z, action="shop", icon="bag", width=1.8, height=1.75):
-    point = points.point(action, icon, name=f"trigger_{name}", size=(width, 1.4, 1.2), center=(0, 0.7, 0.5), icon_at=(0, height, 0.45), position=(0, 0, z))
+    point = points.point(action, icon, name=f"trigger_{name}", size=(width, 1.4, 1.2), center=(0, 0.7, 0.5), icon_at=(0, height, 0.2), position=(0, 0, z))
     if action in ("shop", "gachapon"):
         point.extras["template"] = f"templates/shops/{name}"
     return point
@@ -80,7 +80,7 @@ def drinks_machine():
     bottles = [signs.fill(FRUIT[(i + 2 * row) % 6], 8 + 14 * i, 34 + 27 * row, 9, 17, 3) + signs.fill("white", 10.5 + 14 * i, 30 + 27 * row, 4, 5) for i in range(5) for row in range(3)]
     face = signs.drawing(0.82, 1.15, signs.fill("ice"), signs.fill("white", 0, 0, 82, 24), signs.lettering("Drinks", 41, 12, 15, "teal"), *bottles, density=260, emission=0.6)
     return [with_solid(box((1, 1.9, 0.75), "aqua", bevel=0.06)), face.move(0, 1.22, 0.382), box((0.55, 0.18, 0.04), "slate").move(-0.1, 0.22, 0.37),
-            box((0.1, 0.16, 0.04), "gold").move(0.32, 0.4, 0.37), _till("drinks", 0.1, icon="cup", width=0.8, height=2.2)]
+            box((0.1, 0.16, 0.04), "gold").move(0.32, 0.4, 0.37), _till("drinks", 0.35, icon="cup", width=0.8, height=2.2)]
 
 
 def capsule_machine():
@@ -89,9 +89,9 @@ def capsule_machine():
     body = lathe([(0.36, 0), (0.34, 0.1), (0.26, 0.85), (0.3, 0.95), (0, 0.95)], "coral", 10)
     lid = sphere((0.2, 0.09, 0.2), "coral", 8).move(y=1.55) + sphere((0.06, 0.17, 0.04), "coral", 6).move(0.09, 1.72).mirror()
     return [with_solid(body, layer=FURNITURE), capsules, lid, sphere(0.34, "#e4f4ff40", 10).move(y=1.24).material(GLASS), cylinder(0.09, 0.05, "gold", 8).turn(x=90).move(0, 0.66, 0.27),
-            box((0.18, 0.16, 0.06), "slate").move(0, 0.25, 0.3), _till("animal_capsules", 0, "gachapon", "star", 0.8, 2.15)]
+            box((0.18, 0.16, 0.06), "slate").move(0, 0.25, 0.3), _till("animal_capsules", 0.3, "gachapon", "star", 0.8, 2.15)]
 
 
 def recycling_bin():
     return [with_solid(box((0.7, 0.95, 0.55), "leaf", bevel=0.04), layer=FURNITURE), box((0.76, 0.1, 0.6), darker("leaf"), bevel=0.04).move(y=0.93),
-            signs.poster("Recycle", "leaf", lighter("leaf", 0.1), width=0.45, height=0.6).move(0, 0.52, 0.282), _till("recycle", 0, "recycle", "leaf", 0.7, 1.4)]
+            signs.poster("Recycle", "leaf", lighter("leaf", 0.1), width=0.45, height=0.6).move(0, 0.52, 0.282), _till("recycle", 0.3, "recycle", "leaf", 0.7, 1.4)]
