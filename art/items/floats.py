@@ -2,8 +2,8 @@
 
 import numpy as np
 
-from items.common import bead, eyes, gores, item
-from kit import Node, arc, cylinder, extrude, lathe, sphere, sweep
+from items.common import CM, bead, eyes, gores, item
+from kit import Node, arc, cylinder, extrude, lathe, model, sphere, sweep
 
 RING_RADIUS, RING_TUBE = 36, 14  # cm
 RING_SEAT = -0.34  # m
@@ -22,8 +22,15 @@ def afloat(density, kind, keel=70, **shape):
     return {kind: {**shape, "enabled": False}, "Buoyancy": {"Density": density, "keel": keel, "enabled": False}}
 
 
-def ring_afloat(length):
-    return afloat(450, "box_collider", size=[1, 2 * RING_TUBE / 100, length], friction=0.3)
+def ring_afloat(hull):
+    """A rounded hull glides down the water slide, where a box would jam."""
+    return afloat(450, "mesh_collider", mesh=hull, convex=True, friction=0.3)
+
+
+@model("props/ring_hull", ao=0)
+def ring_hull():
+    """Longer than the single ring, so that the slide's walls keep its rider facing forward."""
+    return ring("white").move(z=20).mirror("z").scale(CM)
 
 
 def ball_afloat():
@@ -39,12 +46,12 @@ def ring(colour):
     return gores(arc(RING_TUBE, -180, 180, 8, (RING_RADIUS, 0)), (colour, "white"), 8)
 
 
-@item("swim_ring", "pf_swimring", pose=(25, 0, 0), **ring_afloat(1))
+@item("swim_ring", "pf_swimring", pose=(25, 0, 0), **ring_afloat("props/ring_hull"))
 def swim_ring():
     return ring("coral"), seat("trigger_swimring", RING_SEAT, 1.1), splashes()
 
 
-@item("double_swim_ring", "pf_swimring2", pose=(20, 60, 15), **ring_afloat(1.8))
+@item("double_swim_ring", "pf_swimring2", pose=(20, 60, 15), **ring_afloat("items/double_swim_ring"))
 def double_swim_ring():
     handle = sweep(arc(5, 0, 180, 4), 1.2, "navy", 4).turn(y=90).move(RING_RADIUS, RING_TUBE - 1, 40)
     return (

@@ -13,7 +13,7 @@ TOP_Y, END_Y = 4.8, 0.12  # m
 START_Z, END_Z = 10.6, -3  # m
 TOWER_Z, TOWER_HALF = 12.8, 2.2  # m
 STAIRS_Z, STAIRS_RUN, STAIRS_WIDTH = 13.9, 8.4, 2  # m
-HALF_WIDTH = 0.68  # m; a ring fits, but cannot turn round
+HALF_WIDTH = 0.57  # m; a ring fits, but cannot turn round
 TROUGH = [(-0.9, 0.5), (-0.76, 0.56), (-0.72, 0.2), (-0.56, 0), (0.56, 0), (0.72, 0.2), (0.76, 0.56), (0.9, 0.5)]
 SHELL = [(0.9, 0.5), (0.84, 0.08), (0.6, -0.12), (-0.6, -0.12), (-0.84, 0.08), (-0.9, 0.5)]
 STAMINA = 2
@@ -75,13 +75,12 @@ def _tower():
 
 def _start():
     """A ring is laid here, and then offers the ride to whoever sits in it."""
-    menu = Node("trigger_menu", points.marker("star", (0, 0, 0)), position=(0, 1.3, 0.9), cs_trigger_menu={"action": "wslide"}, cs_action={"stamina": STAMINA})
-    return points.point("wslide", name="trigger_wslide", size=(1.2, 1.4, 1.2)).add(menu.sphere_collider(0.35, is_trigger=True))
+    return points.point("wslide", name="trigger_wslide", size=(1.2, 1.4, 1.2)).add(points.seat_menu("wslide", STAMINA, (0, 1.3, 0.9), "star"))
 
 
 def slide():
     foot = LANE_X - TOWER_HALF - STAIRS_RUN
-    finish = Node("trigger_wslide_end", position=(LANE_X, -1, END_Z - 1.6), cs_wslide={}).box_collider((5, 3, 1), is_trigger=True)
+    finish = put(points.ride_exit((5, 3, 1)), LANE_X, END_Z - 1.6, y=-1)
     how = street.notice_board(signs.poster("Bring a ring!", "drop", "teal", width=0.9, height=1), width=1, roof="coral", wood="white")
     return [_flume(), put(_tower(), LANE_X, TOWER_Z), put(_stairs(), foot, STAIRS_Z, 90), put(_start(), LANE_X, START_Z + 1, 180, y=TOP_Y), finish,
             put(how, foot - 0.2, STAIRS_Z + 2, -110), ground.path([(14.5, 11), (17.5, 13.4), (foot + 0.3, STAIRS_Z)], 2.4)]

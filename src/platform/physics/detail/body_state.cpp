@@ -71,7 +71,7 @@ void body_state::assemble_shape() {
         inner_radius_ = std::min(inner_radius_, part->built.inner_radius);
     }
     core.setCollisionShape(shape_.get());
-    round = solid.size() == 1 && !parts_[0]->isPolyhedral();
+    round = solid.size() == 1 && parts_[0]->getShapeType() != BOX_SHAPE_PROXYTYPE;
     if (solid.empty()) return;
     core.setFriction(solid[0]->owner.friction);
     core.setRestitution(solid[0]->owner.bounce);

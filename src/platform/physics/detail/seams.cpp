@@ -1,4 +1,4 @@
-// A ball or capsule that slides over a flat floor made of several pieces also meets the edges between them, and each
+// A rounded body that slides over a flat floor made of several pieces also meets the edges between them, and each
 // would make it hop. Such a contact lies in the plane of a deeper one, which is how it is told from a real edge.
 #include "platform/physics/detail/world.h"
 

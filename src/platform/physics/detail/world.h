@@ -70,7 +70,7 @@ struct body_state {
     vec3 center;  // of mass, from the object along its axes
     vec3 force, torque;
     vec3 velocity_before_contacts;
-    bool round = false;  // its shape is one ball or capsule
+    bool round = false;  // its shape is one ball, capsule or hull
     bool outdated = true;
     bool moved = true;
 
