@@ -27,7 +27,7 @@ def ring_afloat(hull):
     return afloat(450, "mesh_collider", mesh=hull, convex=True, friction=0.3)
 
 
-@model("props/ring_hull", ao=0)
+@model("props/ring_hull")
 def ring_hull():
     """Longer than the single ring, so that the slide's walls keep its rider facing forward."""
     return ring("white").move(z=20).mirror("z").scale(CM)

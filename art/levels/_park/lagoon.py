@@ -9,7 +9,7 @@ from kit.level import FURNITURE, along, put, ramp, solid, through
 from levels._park import stalls, water
 from levels._park.plan import BED_Y, EAST, LAGOON, SOUTH, WATER_Y, over
 from props import buildings, ground, nature, points, rides, seats, street
-from props.surfaces import WATER, patterned
+from props.surfaces import patterned
 
 LEFT, NEAR, RIGHT, FAR = LAGOON
 MIDDLE = ((LEFT + RIGHT) / 2, (NEAR + FAR) / 2)
@@ -44,7 +44,7 @@ def _basin():
     surface = grid(width, depth, cell=2).gradient("#d8f6ea50", "#7fdedaa0", water.SURFACE, water.SURFACE, axis="z", span=(1 - depth / 2, 0))
     return [through([(RIGHT, NEAR), (RIGHT, FAR), (LEFT, FAR), (LEFT, NEAR)], wall), shelf.gradient(water.DEEPS, "#9fdcd6", WET_SAND, SAND),
             over((LEFT, NEAR + SHELF, RIGHT, FAR), lambda *size: patterned(grid(*size, water.DEEPS, 4), "tiles", 3), BED_Y),
-            put(ramp(width, SHELF, -BED_Y), MIDDLE[0], NEAR + SHELF, 180, y=BED_Y), put(surface.material(WATER), *MIDDLE, y=WATER_Y),
+            put(ramp(width, SHELF, -BED_Y), MIDDLE[0], NEAR + SHELF, 180, y=BED_Y), put(surface.material(water.CLEAR), *MIDDLE, y=WATER_Y),
             water.water("obj_pool", MIDDLE, (width, depth), [(-width / 2, 5, -90), (-3, depth / 2, 0), (width / 2, 5, 90), (-width / 2, -0.5, -90)], (0, 3, width, 12))]
 
 

@@ -6,13 +6,13 @@ from kit import Node, arc, box, join, lathe, loft, sphere, sweep
 from kit.level import FURNITURE, along, put, solid
 from levels._park import water
 from levels._park.plan import BED_Y, ISLAND, ISLAND_RADIUS, PROMENADE_RADIUS, RIVER_RADIUS, WATER_Y, round_island
-from props import ground, nature, points, seats, street
-from props.surfaces import WATER
+from props import ground, nature, points, seats, signs, street
 
 MIDSTREAM = (ISLAND_RADIUS + RIVER_RADIUS) / 2
-BRIDGES, LADDERS = (125, 235), (20, 100, 200, 280)  # bearings
+BRIDGES, LADDERS = (125, 235), (20, 152, 200, 280)  # bearings
 BRIDGE_SPAN, BRIDGE_RISE, BRIDGE_WIDTH = 7.4, 1.25, 2.2  # m
-INWARD = 14  # degrees by which the current leans to the island, so that what drifts keeps off the bank
+FORD, FORD_HALF, FORD_Y = 90, 15, -0.85  # its bearing, and degrees to either side; m
+INWARD = 4  # degrees by which the current leans to the island, so that what drifts keeps off the bank
 
 
 def _channel():
@@ -20,12 +20,26 @@ def _channel():
                (ISLAND_RADIUS, -0.2, "teal"), (ISLAND_RADIUS, -0.02)]
     coping = [lathe([(radius + 0.24, 0), (radius + 0.2, 0.035), (radius - 0.2, 0.035), (radius - 0.24, 0), (radius - 0.24, -0.05)], "white", 48)
               for radius in (RIVER_RADIUS + 0.18, ISLAND_RADIUS - 0.18)]
-    surface = lathe([(RIVER_RADIUS, WATER_Y), (ISLAND_RADIUS, WATER_Y)], water.SURFACE, 48).material(WATER)
+    surface = lathe([(RIVER_RADIUS, WATER_Y), (ISLAND_RADIUS, WATER_Y)], water.SURFACE, 48).material(water.CLEAR)
     return [lathe(profile, "teal", 48), coping, surface]
 
 
 def _current():
-    return Node("wp_river", (put(Node(f"wp{i}", position=(0, WATER_Y, MIDSTREAM), rotation=(0, 90 + INWARD, 0)), yaw=i * 15) for i in range(24)))
+    """In the ford the waypoints tilt upward, which slows a float enough to board it."""
+    def waypoint(bearing):
+        way = (-72 if abs(bearing - FORD) < FORD_HALF else 0, 90 + INWARD, 0)
+        return put(Node(f"wp{bearing}", position=(0, WATER_Y, MIDSTREAM), rotation=way), yaw=bearing)
+    return Node("wp_river", map(waypoint, range(0, 360, 10)))
+
+
+def _ford():
+    """Shallows with steps down to them, since a swimmer cannot board a float. It is centred on +Z."""
+    def lift(bearing):
+        return np.interp(abs(bearing), (FORD_HALF, FORD_HALF + 24), (FORD_Y, BED_Y))
+    bed = loft([[(radius * np.sin(np.radians(bearing)), lift(bearing), radius * np.cos(np.radians(bearing))) for radius in (ISLAND_RADIUS - 0.1, RIVER_RADIUS + 0.1)]
+                for bearing in range(-FORD_HALF - 24, FORD_HALF + 25, 6)], closed=False)
+    return [bed.gradient(water.DEEPS, "white"), Node("ford").mesh_collider(bed), put(ground.steps(2.6, 1.3, -FORD_Y, "ice"), 0, RIVER_RADIUS - 1.37, y=FORD_Y),
+            put(street.notice_board(signs.poster("Lazy river", "drop", "teal", width=0.9, height=1), width=1, roof="coral", wood="white"), 2.4, RIVER_RADIUS + 0.5)]
 
 
 def _bridge():
@@ -57,12 +71,12 @@ def _promenade():
             [round_island(street.lamp("teal", ("coral", "yellow", "aqua")[i % 3], ("star", "heart", "drop")[i % 3]), PROMENADE_RADIUS + 0.2, bearing, 90) for i, bearing in enumerate(lamps)],
             [along(posts[i], posts[i + 1], lambda length: street.bunting(length, 0.3, size=0.3), y=3) for i in (1, 2, 4, 6, 8, 9, 10)],
             [round_island(seats.bench("white", "teal"), PROMENADE_RADIUS - 0.5, bearing, 180) for bearing in (52, 82, 150, 210, 274, 328)],
-            [round_island(water.lifebuoy(), RIVER_RADIUS + 0.7, bearing + 6) for bearing in LADDERS],
+            [round_island(water.lifebuoy(), RIVER_RADIUS + 0.7, bearing - 6) for bearing in LADDERS],
             round_island(points.date_spot(), RIVER_RADIUS + 1.9, 168, 180)]
 
 
 def river():
     ladders = [(RIVER_RADIUS * np.sin(np.radians(bearing)), RIVER_RADIUS * np.cos(np.radians(bearing)), bearing) for bearing in LADDERS]
     swim_areas = [(0, side * MIDSTREAM, 9, 4.4) for side in (-1, 1)]
-    return [put([_channel(), _current(), _island()], *ISLAND), water.water("obj_river", ISLAND, (2 * RIVER_RADIUS,) * 2, ladders, *swim_areas),
+    return [put([_channel(), _current(), put(_ford(), yaw=FORD), _island()], *ISLAND), water.water("obj_river", ISLAND, (2 * RIVER_RADIUS,) * 2, ladders, *swim_areas),
             [round_island(_bridge(), MIDSTREAM, bearing) for bearing in BRIDGES], _promenade()]

@@ -1,11 +1,12 @@
 """What the river and the lagoon share."""
 
-from kit import Node, box, join, rod, spline, sweep, torus
+from kit import Material, Node, box, join, rod, spline, sweep, torus
 from kit.level import FURNITURE, put, solid
 from levels._park.plan import BED_Y, WATER_Y
 from props import points, rides
 
-SURFACE, SHALLOWS, DEEPS = "#5fd0dcb4", "#c9f0ea", "#4fb4d2"
+CLEAR = Material("clear_water", shader="water", blend="alpha")
+SURFACE, SHALLOWS, DEEPS = "#5fd0dcc0", "#c9f0ea", "#4fb4d2"
 
 
 def ladder():
