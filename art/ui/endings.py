@@ -1,4 +1,4 @@
-"""Pictures of the night, the notices and the last evening."""
+"""Pictures of the night and the notices."""
 
 from kit.outputs import picture, svg
 from ui import scenery
@@ -22,9 +22,3 @@ def stamp():
 @picture("ui/endings/no_portrait")
 def no_portrait():
     return svg(256, 256, rect(0, 0, 256, 256, 0, "ice"), circle(128, 104, 50, "silver"), path("M30 256Q30 168 128 168T226 256Z", "silver"))
-
-
-@picture("ui/endings/lanterns")
-def lanterns():
-    strings = (placed(scenery.garland(1010, 76, 6, 1.5), x, -8) for x in (-50, 960))
-    return svg(3840, 600, group(*strings, transform="scale(2)"))
