@@ -10,16 +10,12 @@
 #include "platform/storage/files.h"
 #include "state/catalogues.h"
 #include "state/cs_main.h"
+#include "state/shortcuts.h"
 
 namespace talvik {
 namespace {
 
 constexpr std::string_view fortune_capsule = "92000";
-
-bool refuse(std::string_view message) {
-    cs_message::f_gui_message(message);
-    return false;
-}
 
 bool is_players_hand(const cs_inv_cell& cell) {
     return cs_main::gui_state == "inv_player" && cell.kind() == cell_kind::hand;

@@ -19,6 +19,11 @@
 
 namespace talvik {
 
+bool refuse(std::string_view key) {
+    cs_message::f_gui_message(key);
+    return false;
+}
+
 void hand_gesture() {
     if (const auto body = cs_main::body()) body->f_hand();
 }

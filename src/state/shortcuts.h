@@ -8,6 +8,9 @@
 
 namespace talvik {
 
+// Says why not, and gives false.
+bool refuse(std::string_view key);
+
 // The player's reach with one hand.
 void hand_gesture();
 // What the player's hand shows; the outfit stays as it is.

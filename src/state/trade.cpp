@@ -16,11 +16,6 @@ namespace {
 
 constexpr std::string_view money_item = "90003";
 
-bool refuse(std::string_view key) {
-    cs_message::f_gui_message(key);
-    return false;
-}
-
 bool store(const item_value& item) {
     return cs_gui_inv::f_find_empty(item) >= 0 || refuse("invfull");
 }

@@ -26,11 +26,6 @@ constexpr layer_mask round_float = round_bicycle | only_layers(layer::companion)
 constexpr vec3 bicycle_exits[] = {{0, 0.6f, -0.7f}, {0.7f, 0.6f, 0}, {-0.7f, 0.6f, 0}, {0, 0.6f, 0.7f}};
 constexpr vec3 float_exits[] = {{1.1f, 0.6f, 0}, {-1.1f, 0.6f, 0}};
 
-bool refuse(std::string_view key) {
-    cs_message::f_gui_message(key);
-    return false;
-}
-
 bool blocked(vec3 center, float radius, layer_mask obstacles) {
     return !overlap_sphere(center, radius, {obstacles, false}).empty();
 }
