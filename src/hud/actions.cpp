@@ -14,16 +14,7 @@ bool run_from(std::span<const action_kind> kinds, cs_action& point) {
     return found != kinds.end();
 }
 
-// Each of these two gives the key of a refusal, or nothing.
-std::string_view too_much_effort(const cs_action& point) {
-    constexpr int costly = 2;  // stamina
-    if (cs_main::player.stamina < point.stamina && cs_main::vr == event_game::none) return "tootired";
-    if (point.stamina < costly) return {};
-    const bool feeds_them = is_any(point.action, "cooking", "arubaito", "arubaito1");
-    if (!feeds_them && cs_main::companion_present() && cs_main::f_check_hungry(cs_main::peckish)) return "toohungry";
-    return cs_main::f_check_wet() ? "raintalk" : "";
-}
-
+// Gives the key of a refusal, or nothing.
 std::string_view not_free(const cs_action& point) {
     if (cs_main::gui_state == "nogui" && point.action != "door") return "notnow";
     if (cs_body::sit_state == posture::free || is_any(point.action, "hair_player", "table", "lunch")) return {};
@@ -40,13 +31,22 @@ bool refused(std::string_view key) {
 void cs_main::f_action_btn() {
     if (!is_any(gui_state, "none", "nogui") || !action_trigger) return;
     if (const auto point = action_trigger.get<cs_action>()) {
-        if (refused(too_much_effort(*point)) || run_from(anytime_actions(), *point)) return;
+        const bool feeds_them = is_any(point->action, "cooking", "arubaito", "arubaito1");
+        if (refused(effort_refusal(point->stamina, feeds_them)) || run_from(anytime_actions(), *point)) return;
         if (refused(not_free(*point))) return;
         for (const auto kinds : {world_actions(), screen_actions(), event_actions()}) {
             if (run_from(kinds, *point)) return;
         }
     }
     cs_message::f_gui_message("noaction");
+}
+
+std::string_view effort_refusal(int stamina, bool feeds_them) {
+    constexpr int costly = 2;
+    if (cs_main::player.stamina < stamina && cs_main::vr == event_game::none) return "tootired";
+    if (stamina < costly) return {};
+    if (!feeds_them && cs_main::companion_present() && cs_main::f_check_hungry(cs_main::peckish)) return "toohungry";
+    return cs_main::f_check_wet() ? "raintalk" : "";
 }
 
 bool require_item(bool has, std::string_view item) {

@@ -3,7 +3,7 @@
 #include "avatar/character/seats.h"
 #include "avatar/cs_body.h"
 #include "companion/cs_chara.h"
-#include "hud/cs_action.h"
+#include "hud/actions.h"
 #include "hud/cs_message.h"
 #include "platform/input/input.h"
 #include "platform/physics/collider.h"
@@ -40,14 +40,6 @@ refusal refuse_coaster() {
 
 refusal refuse_slide() {
     return alone() || partner_seated() ? "" : "needgf";
-}
-
-refusal refuse_effort(int cost) {
-    constexpr int strenuous = 2;  // stamina
-    if (cs_main::player.stamina < cost) return "tootired";
-    if (cost < strenuous) return "";
-    if (cs_main::companion_present() && cs_main::f_check_hungry(cs_main::peckish)) return "toohungry";
-    return cs_main::f_check_wet() ? "raintalk" : "";
 }
 
 struct activity {
@@ -89,7 +81,7 @@ void cs_trigger_menu::f_trigger_action() {
     if (!cs_main::bench_spot || offer == std::end(activities)) return;
     const auto point = sibling<cs_action>();
     const int cost = point ? point->stamina : 0;
-    if (const refusal why = refuse_effort(cost); !why.empty()) return cs_message::f_gui_message(why);
+    if (const refusal why = effort_refusal(cost); !why.empty()) return cs_message::f_gui_message(why);
     if (offer->only_in && cs_body::sit_state != offer->only_in) return;
     if (const refusal why = offer->refuse(); !why.empty())
         return cs_message::f_gui_message(why, cs_main::partner().name);
