@@ -155,6 +155,6 @@ def fridge(colour):
         "obj_fridge",
         against_wall(shape, depth),
         rack_spots([(0, height, WALL + depth / 2)]),
-        use_point("fridge", None, 0.9, depth, 1.3),
+        use_point("fridge", None, 0.9, depth, 1.3, name="trigger_fridge"),
         solid=(width, height, depth),
     )
