@@ -2,6 +2,7 @@
 #include "avatar/cs_body.h"
 #include "avatar/cs_camera.h"
 #include "platform/core/log.h"
+#include "hud/cs_action.h"
 #include "platform/input/input.h"
 #include "platform/navigation/nav_obstacle.h"
 #include "platform/navigation/nav_surface.h"
@@ -96,8 +97,7 @@ private:
     object holder_ = object::create("known_gaps");
 };
 
-void walk(arguments& line) {
-    const object target = line.target();
+void walk_to(object target) {
     movement_keys keys;
     known_gaps gaps;
     vec3 last_place = player()->self().position();
@@ -120,6 +120,19 @@ void walk(arguments& line) {
     }
     keys.release();
     advance(patience / 6);
+}
+
+// Her last steps can carry her past the thing, or leave her facing along it: then she turns to it again.
+void walk(arguments& line) {
+    constexpr int most_approaches = 4;
+    const object target = line.target();
+    walk_to(target);
+    for (int approach = 1; approach < most_approaches && target.get<collider>() && !within_reach(target); ++approach) {
+        movement_keys keys;
+        for (int frame = 0; frame < patience / 8; ++frame, advance()) keys.head(offset_to(target.position()), false);
+        keys.release();
+        walk_to(target);
+    }
 }
 
 bool has_room(vec3 feet) {
