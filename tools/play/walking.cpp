@@ -59,8 +59,9 @@ vec3 offset_to(vec3 point) {
 }
 
 bool within_reach(object target) {
-    if (player()->f_check_bench(false) == target) return true;
-    return target.tag() != "tag_bench" && cs_main::action_trigger && cs_main::action_trigger.is_within(target);
+    const bool seat = target.tag() == "tag_bench";
+    if (!seat && cs_main::action_trigger.is_within(target)) return true;
+    return (seat || !target.get<cs_action>()) && player()->f_check_bench(false) == target;
 }
 
 vec3 next_waypoint(vec3 goal) {
