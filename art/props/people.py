@@ -30,10 +30,11 @@ TOWNSPEOPLE = {
     "Oda": ("short", "orange", ROUND, "gray", MIDDLING, "60102", "80204", "0", "72012", "51014"),
     "Petra": ("yuu", "aqua", KEEN, "gray", TALL, "60103", "80203", "0", "72010", "0"),
     "Rei": ("medium1", "violet", LIDDED, "red", MIDDLING, "60007", "80001", "70002", "72101", "51010"),
-    "Sanna": ("medium", "sand", PLAIN, "aqua", SHORT, "60008", "80002", "70006", "72007", "51001"),
+    "Sanna": ("medium", "sand", PLAIN, "aqua", TALL, "60008", "80002", "70006", "72007", "0"),
     "Tomoe": ("ponytail", "darkblue", PLAIN, "blue", TALL, "60001", "80005", "70003", "72009", "0"),
+    "Ylva": ("long", "sand", GENTLE, "aqua", TALL, "60005", "80204", "0", "72002", "0"),
 }
-BOOK, PHONE, BALLOON = "90009", "90001", "90012"
+BOOK, PHONE = "90009", "90001"
 
 
 def snack(item, bites=40):

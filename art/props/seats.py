@@ -112,7 +112,8 @@ def date_bench(wood="white", iron="berry"):
     """A bench that offers a date to a couple who sit on it."""
     *furniture, _ = bench(wood, iron)
     seat = bench_seat().add(seat_menu("date", DATE_STAMINA, (-BENCH_PLACE, 1.5, -0.2)))
-    return [furniture, Node("obj_date_bench", seat).anchor("zoom_target", (-BENCH_PLACE, 0, -HIPS_BACK), (0, 180, 0))]
+    # The close-up has her face in view whether or not she has slid nearer.
+    return [furniture, Node("obj_date_bench", seat).anchor("zoom_target", (-BENCH_PLACE / 2, 0.2, 0), (0, 180, 0))]
 
 
 @cache

@@ -60,8 +60,8 @@ void cs_camera::frame_kiss() {
     camera_dist_target = shot.distance;
     camera_y_target = shot.pitch;
     float yaw = shot.yaw + shot.swing * std::sin(swing_rate * game_time());
-    // A bench is seen from the front.
-    if (cs_body::sit_state == posture::seated) yaw = 90 + repeat(yaw, 180);
+    // A couple on a bench is seen from the front.
+    if (cs_gui_kiss::kiss_mode == cs_gui_kiss::mode::on_bench) yaw = 90 + repeat(yaw, 180);
     camera_x_target = cs_main::obj_player.euler().y + yaw;
 }
 
