@@ -3,7 +3,7 @@
 from kit import Node
 from kit.level import invisible_wall, put, through
 
-COMPANION_OFFSET = (-0.9, 0, 0.8)  # m, as the player sees it
+COMPANION_OFFSET = (-1.15, 0, 0.5)  # m, as the player sees it; clear of the room that a selfie needs
 
 
 def player():
