@@ -22,8 +22,8 @@ def _fountain():
     basin = lathe([(1.9, 0), (1.95, 0.34), (1.88, 0.42), (1.68, 0.42, "aqua"), (1.64, 0.1), (0, 0.1)], "white", 20)
     bowl = lathe([(0.35, 0.1), (0.16, 0.4), (0.16, 0.65), (0.7, 0.85), (0.72, 0.92, "aqua"), (0.1, 0.88, "white"), (0.06, 1.1), (0, 1.1)], "white", 12)
     spray = Node("ps_fountain", position=(0, 1.1, 0), particle_emitter={
-        "picture": "effects/drop", "tints": ["#e6faff", "#bfeaf5"], "rate": 70, "direction": [0, 1, 0], "spread": 17, "speed": [2.6, 3.1], "gravity": 6.5,
-        "lifetime": [0.95, 1.05], "size": [0.04, 0.08], "fade_out": 0.2, "lit": True})
+        "picture": "effects/drop", "tints": ["#e6faff", "#bfeaf5"], "rate": 200, "direction": [0, 1, 0], "spread": 17, "speed": [2.6, 3.1], "gravity": 6.5,
+        "lifetime": [0.95, 1.05], "size": [0.06, 0.11], "fade_in": 0, "fade_out": 0.2})
     return [basin, bowl, disc(1.67, "#7fdce6c0", 20).move(y=0.3).material(WATER), spray, Node("fountain", layer=FURNITURE).mesh_collider(cylinder(1.95, 1, sides=12), convex=True)]
 
 

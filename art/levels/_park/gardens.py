@@ -50,7 +50,7 @@ def _bandstand():
     roof = lathe([(0, 3.2), (3.3, 3), (3.3, 2.8), (3.6, 3.05, "teal"), (1.6, 3.9), (0.5, 4.7), (0, 5.4)], "white", 8).flat()
     return [ground.round_paving(3.5, "#f0dcd2", "#8fcfcf"), posts, roof, sphere(0.16, "gold", 6).move(y=5.45), solid((5.6, 0.2, 5.6), (0, 3.1, 0)),
             through(circle(3.1, 8), lambda length: street.string_lights(length, 0.25, 0.45), closed=True, y=2.8), through(circle(3.1, 8)[1:6], lambda length: street.railing(length, height=0.85, spacing=0.3)),
-            put(points.date_spot(), 0.1, 0, -60)]
+            put(points.date_spot(), 0.1, 0, -68)]
 
 
 def _toadstools():
@@ -66,7 +66,7 @@ def _is_lawn(x, z):
 
 
 def gardens():
-    return [put(_playground(), *PLAYGROUND), _paddock(), put(_bandstand(), *BANDSTAND, -12), [ground.path(walk, 2.2) for walk in WALKS],
+    return [put(_playground(), *PLAYGROUND), _paddock(), put(_bandstand(), *BANDSTAND, 11.5), [ground.path(walk, 2.2) for walk in WALKS],
             [put(tree(i % 3), x, z, i * 70) for i, (tree, x, z) in enumerate(TREES)], [through(line, lambda length: nature.hedge(length + 0.8, 1.8)) for line in HEDGES],
             [put(nature.bush(i % 3, (None, "rose", "white", "lavender")[i % 4]), x, z, scale=1.4) for i, (x, z) in enumerate(SHRUBS)],
             [put(put(nature.flower_row(2.6), 0, 4), *BANDSTAND, bearing) for bearing in (-150, -105, -60, -15, 30, 75, 170)],

@@ -4,8 +4,8 @@ from functools import cache
 
 import numpy as np
 
-from kit import Material, Mesh, box, cone, cylinder, grid, join, lathe, loft, rod, sphere, spline, sweep
-from kit.level import FURNITURE, along, put, ramp, solid, through
+from kit import Material, Mesh, Node, box, cone, cylinder, grid, join, lathe, loft, rod, sphere, spline, sweep
+from kit.level import FURNITURE, along, put, solid, through
 from levels._park import stalls, water
 from levels._park.plan import BED_Y, EAST, LAGOON, SOUTH, WATER_Y, over
 from props import buildings, ground, nature, points, rides, seats, street
@@ -13,7 +13,8 @@ from props.surfaces import patterned
 
 LEFT, NEAR, RIGHT, FAR = LAGOON
 MIDDLE = ((LEFT + RIGHT) / 2, (NEAR + FAR) / 2)
-SHELF = 8  # m from the top of the beach to the full depth
+SHELF = 9  # m from the top of the beach to the full depth
+SLOPE = [(0, 0), (1.5, -0.1), (3, -0.3), (4.5, -0.6), (6, -1.1), (SHELF, BED_Y)]  # m out and down; gentle at first, so that it is seen from the beach
 BEACH = (15, SOUTH, EAST, NEAR)
 SAND, WET_SAND = "#f5e3b8", "#e6cf9c"
 FRONDS = Material("fronds", two_sided=True, wind=0.04, detail=8)
@@ -34,17 +35,24 @@ def palm(seed=0):
     return [trunk, top.move(stem[-1]), solid((0.35, 2.5, 0.5), (0, 0, 0.15), layer=FURNITURE)]
 
 
+def _shelf():
+    """It swells and dips along the shore, so that the water's edge winds."""
+    def place(x, out, down):
+        return x, down, NEAR + out + 0.7 * np.sin(x * 0.75) * np.sin(np.pi * out / SHELF)
+    sand = loft([[place(x, *step) for step in SLOPE] for x in np.linspace(LEFT, RIGHT, 17)], closed=False)
+    return [sand.gradient(water.DEEPS, "#7fcfd6", "#9fdcd6", "#c6e6d0", "#dfe2b8", WET_SAND, SAND), Node("shelf").mesh_collider(sand)]
+
+
 def _basin():
     width, depth = RIGHT - LEFT, FAR - NEAR
 
     def wall(length):
         tiles = patterned(box((length, -BED_Y - 0.2, 0.2), water.SHALLOWS).move(0, BED_Y, -0.1), "tiles", 1.6)
         return [tiles, patterned(box((length, 0.19, 0.2), "teal").move(0, -0.2, -0.1), "tiles"), box((length + 0.6, 0.07, 0.45), "white", bevel=0.025).move(0, -0.04, -0.18)]
-    shelf = loft([[(x, BED_Y * share, NEAR + SHELF * share) for share in np.linspace(0, 1, 8)] for x in (LEFT, RIGHT)], closed=False)
-    surface = grid(width, depth, cell=2).gradient("#d8f6ea50", "#7fdedaa0", water.SURFACE, water.SURFACE, axis="z", span=(1 - depth / 2, 0))
-    return [through([(RIGHT, NEAR), (RIGHT, FAR), (LEFT, FAR), (LEFT, NEAR)], wall), shelf.gradient(water.DEEPS, "#9fdcd6", WET_SAND, SAND),
+    surface = grid(width, depth, cell=1).gradient("#ffffffb0", "#b4f0e480", "#7fdedaa0", water.SURFACE, water.SURFACE, axis="z", span=(2 - depth / 2, 0))
+    return [through([(RIGHT, NEAR), (RIGHT, FAR), (LEFT, FAR), (LEFT, NEAR)], wall), _shelf(),
             over((LEFT, NEAR + SHELF, RIGHT, FAR), lambda *size: patterned(grid(*size, water.DEEPS, 4), "tiles", 3), BED_Y),
-            put(ramp(width, SHELF, -BED_Y), MIDDLE[0], NEAR + SHELF, 180, y=BED_Y), put(surface.material(water.CLEAR), *MIDDLE, y=WATER_Y),
+            put(surface.material(water.CLEAR), *MIDDLE, y=WATER_Y),
             water.water("obj_pool", MIDDLE, (width, depth), [(-width / 2, 5, -90), (-3, depth / 2, 0), (width / 2, 5, 90), (-width / 2, -0.5, -90)], (0, 3, width, 12))]
 
 

@@ -29,7 +29,7 @@ def _booth(title, icon, colour, walls, goods, shelved):
                  box((0.14, 2.7, 0.14), "white").move(1.58, 0, 1.08).mirror("xz"), box((3.4, 0.07, 1.3), "white", bevel=0.025).move(0, COUNTER_Y, 0.65),
                  box((3.3, 0.18, 2.36), colour).move(z=-0.04))
     shelves = [household.wall_shelf(2.8, *((-1.2 + 0.3 * i, shelved(i + row)) for i in range(9))).move(0, 1.35 + 0.42 * row, 0.02) for row in range(2)]
-    return [shell, quad(3, 1.3).gradient("#f0b888", "#fff0c8").material(GLOW).move(0, 1.65, 0.01), shelves, join(goods).move(0, COUNTER_Y + 0.07, 0.95),
+    return [shell, quad(3, 1.3).gradient("#f0b888", "#fff0c8").material(GLOW).move(0, 1.65, 0.01), join(shelves, join(goods).move(0, COUNTER_Y + 0.07, 0.95)).material("lamplit", emission=0.45),
             buildings.awning(3.4, colour, 0.8).move(0, 2.68, 1.12), buildings.hip_roof(3.2, 2.3, 0.9, colour, eaves=0.2).move(y=2.7),
             name_board(title, 2.2, colour, icon).move(0, 0.55, 1.11), solid((3.3, 2.7, 2.4)), [put(street.potted_flowers("white", radius=0.22), x, 1.2) for x in (-1.95, 1.95)]]
 
