@@ -22,6 +22,7 @@ namespace {
 constexpr float approach = 5;              // m that the player walks up to the meeting place
 constexpr float pillow_lift = 0.4f;        // m
 const vec3 beside_player{0.3f, 0, 0.05f};  // m, on the bonfire's seat
+const vec3 seated_hips{0, 0.5f, -0.31f};  // m from the feet, at full height
 
 // False when the catalogue has no cover for it.
 bool show_pillow(object pillow) {
@@ -61,7 +62,8 @@ void stand_companion_at(object spot) {
 
 void seat_by_fire(object body, vec3 position, quat rotation) {
     hold_still(body);
-    body.set_pose(position, rotation);
+    // A shorter body is scaled about its feet, and would sink into the seat.
+    body.set_pose(position + rotation * seated_hips * (1 - body.local_scale().y), rotation);
     play_state(body, "metarig|SitEndIdle");
     body.get<cs_clothes>()->f_hide_tail();
     body.get<cs_clothes>()->f_hide_hat();
@@ -128,7 +130,7 @@ void cs_loader::f_game_end() {
     player.get<cs_clothes>()->f_change_hold({});
     if (cs_main::companion_present()) {
         call_companion(posture::at_bonfire);
-        seat_by_fire(cs_main::obj_chara, player.position() + player.rotation() * beside_player, player.rotation());
+        seat_by_fire(cs_main::obj_chara, seat.position() + seat.rotation() * beside_player, seat.rotation());
     }
     if (cs_main::player.gfref == girl_slot::pillow && !show_pillow(bonfire.child("pf_pillow"))) return;
     frame_camera(camera_mode::ending);
