@@ -113,7 +113,7 @@ def date_bench(wood="white", iron="berry"):
     *furniture, _ = bench(wood, iron)
     seat = bench_seat().add(seat_menu("date", DATE_STAMINA, (-BENCH_PLACE, 1.5, -0.2)))
     # The close-up has her face in view whether or not she has slid nearer.
-    return [furniture, Node("obj_date_bench", seat).anchor("zoom_target", (-BENCH_PLACE / 2, 0.2, 0), (0, 180, 0))]
+    return [furniture, Node("obj_date_bench", seat).anchor("zoom_target", (-BENCH_PLACE / 2, 0.14, 0), (0, 180, 0))]
 
 
 @cache

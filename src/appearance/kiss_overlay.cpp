@@ -30,7 +30,7 @@ lean lean_for(kiss_mode mode, int taller) {
     const float gap = 0.5f * static_cast<float>(std::abs(taller));
     switch (mode) {
         case kiss_mode::standing: return standing_leans[std::clamp(taller, -2, 2) + 2];
-        case kiss_mode::pillow: return {1.5f, -2.1f, -1, 1 / 1.1f, 1.75f};
+        case kiss_mode::pillow: return {1.4f, -1.3f, 0.2f, 1 / 1.1f, 1.75f};
         case kiss_mode::on_ground:
             return taller > 0 ? lean{0, -0.4f * gap, 1.3f * gap} : lean{0, -0.6f * gap, -0.6f * gap};
         case kiss_mode::practice: return {0.3f, 0.65f};
