@@ -18,7 +18,8 @@ namespace {
 constexpr vec3 camera_spot{0, 1.5f, -21.8f};
 constexpr vec3 hair_offset{0, 0.09f, 0.045f};
 // From the camera, on the ground.
-constexpr vec2 places[] = {{0, 3.3f}, {1.1f, 3.8f}, {-1.4f, 6}, {1.5f, 8}, {-0.8f, 9}, {0.6f, 11}, {-2, 13}, {2.2f, 15}};
+constexpr vec2 places[] = {{0, 3.3f},  {1.1f, 3.8f}, {-1.4f, 6}, {1.5f, 8},
+                           {-0.8f, 9}, {0.6f, 11},   {-2, 13},   {2.2f, 15}};
 
 void add_walker(vec2 place) {
     const object body = spawn("cast/body", flattened(camera_spot) + vec3{place.x, 0, place.y}, from_euler(0, 180, 0));

@@ -23,7 +23,8 @@ int cs_gui_inv::f_find_empty(const item_value& item) {
 }
 
 bool cs_gui_inv::f_inv_find(const item_value& id) {
-    return std::ranges::any_of(cs_main::storage.inventory, [&](const item_value& item) { return item.id() == id.text(); });
+    return std::ranges::any_of(cs_main::storage.inventory,
+                               [&](const item_value& item) { return item.id() == id.text(); });
 }
 
 bool cs_gui_inv::f_inv_delete(const item_value& item) {

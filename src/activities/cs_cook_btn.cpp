@@ -12,7 +12,7 @@ namespace talvik {
 namespace {
 
 constexpr std::string_view cutting_board = "99803";
-constexpr int longest_timer = 120;   // minutes
+constexpr int longest_timer = 120;  // minutes
 constexpr int steps_per_repeat = 8;
 constexpr int refusal_steps = 10;
 
@@ -52,7 +52,8 @@ void cs_cook_btn::on_step() {
 // The message that says why cooking cannot start, if it cannot.
 std::string_view cs_cook_btn::obstacle() const {
     if (cook_array.empty() || !cook_array[cookware_place]) return "cooknoware";
-    if (std::ranges::all_of(cook_array.subspan(cookware_place + 1, ingredient_places), &item_value::empty)) return "cooknofood";
+    if (std::ranges::all_of(cook_array.subspan(cookware_place + 1, ingredient_places), &item_value::empty))
+        return "cooknofood";
     return cook_timer == 0 && needs_timer() ? "cooknotimer" : "";
 }
 

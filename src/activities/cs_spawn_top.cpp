@@ -42,7 +42,8 @@ std::span<item_value> array_named(std::string_view name, int rack_id) {
     if (name == "ema_array") return storage.ema;
     if (name == "lunch_array") return cs_main::lunch_array;
     if (name == "house_array") return storage.house;
-    const bool in_rack = is_any(name, "rack_array", "cook_array") && rack_id >= 1 && rack_id < std::ssize(storage.racks);
+    const bool in_rack =
+        is_any(name, "rack_array", "cook_array") && rack_id >= 1 && rack_id < std::ssize(storage.racks);
     return in_rack ? storage.racks[rack_id].items : std::span<item_value>{};
 }
 
@@ -99,7 +100,8 @@ void cs_spawn_top::stand_on_spot(object model, const item_value& item) const {
 }
 
 void cs_spawn_top::furnish(object model, const item_value& item) const {
-    if (const auto curtain = model.child("trigger_action").get<cs_action>(); curtain && item.category() == category::curtain) {
+    if (const auto curtain = model.child("trigger_action").get<cs_action>();
+        curtain && item.category() == category::curtain) {
         curtain->f_curtains_start(item.quality(0));
     }
     if (item.category() == category::wall_hanging) model.set_local_position(on_wall);

@@ -32,7 +32,8 @@ bool has_rack(int house_place) {
 
 // The first two racks are the wardrobe's and the bed's, not the curtains'.
 bool holds_things(const cs_inv_cell& furniture) {
-    if (!furniture.typed() || !furniture.cell_value || furniture.cell_ref <= rack::bed || !has_rack(furniture.cell_ref)) {
+    if (!furniture.typed() || !furniture.cell_value || furniture.cell_ref <= rack::bed ||
+        !has_rack(furniture.cell_ref)) {
         return false;
     }
     return !std::ranges::all_of(cs_main::storage.racks[furniture.cell_ref].items, &item_value::empty);
@@ -55,7 +56,8 @@ bool house_allows(const cs_inv_cell& source, const cs_inv_cell& target) {
 }
 
 bool may_move(const cs_inv_cell& source, const cs_inv_cell& target) {
-    if (contains(cs_main::inv_disallow, source.cell_value.id()) || contains(cs_main::inv_disallow, target.cell_value.id())) {
+    if (contains(cs_main::inv_disallow, source.cell_value.id()) ||
+        contains(cs_main::inv_disallow, target.cell_value.id())) {
         return refuse("cantdo");
     }
     if (cs_main::gui_state == "house" && !house_allows(source, target)) return false;
@@ -69,7 +71,8 @@ bool accepts(const cs_inv_cell& target, const item_value& item) {
         return !item.listed_in(cs_main::house_allow) && !item.listed_in(cs_main::shelf_disallow);
     }
     if (item.id() == target.cell_value.id()) return false;
-    if (in_equipment_view() && target.cell_value && item.listed_in(cs_main::stack_allow) && stack_size(item) > 1) return false;
+    if (in_equipment_view() && target.cell_value && item.listed_in(cs_main::stack_allow) && stack_size(item) > 1)
+        return false;
     return contains(target.cell_slot, item.category_code()) || contains(target.cell_slot, item.text());
 }
 

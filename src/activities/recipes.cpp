@@ -69,7 +69,8 @@ cooking_result judge_cooking(const catalogue& recipes, std::span<const item_valu
 
 void consume_ingredients(std::span<item_value> places) {
     for (item_value& item : places.subspan(cookware_place + 1)) {
-        const int portions = item.category() == category::pantry ? std::min(item.count(pantry_portions), pantry_portions) : 0;
+        const int portions =
+            item.category() == category::pantry ? std::min(item.count(pantry_portions), pantry_portions) : 0;
         item = portions > 1 ? item.with(item.quality(), portions - 1) : item_value{};
     }
 }

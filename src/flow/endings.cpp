@@ -22,7 +22,7 @@ namespace {
 constexpr float approach = 5;              // m that the player walks up to the meeting place
 constexpr float pillow_lift = 0.4f;        // m
 const vec3 beside_player{0.3f, 0, 0.05f};  // m, on the bonfire's seat
-const vec3 seated_hips{0, 0.5f, -0.31f};  // m from the feet, at full height
+const vec3 seated_hips{0, 0.5f, -0.31f};   // m from the feet, at full height
 
 // False when the catalogue has no cover for it.
 bool show_pillow(object pillow) {

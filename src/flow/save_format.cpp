@@ -31,8 +31,9 @@ bool is_sound(const pstats& player) {
     const auto is_photo_number = [](const std::string& number) { return within(parse_int(number).value_or(0), 1, 5); };
     return is_sound_person(player) && within(player.mode, game_mode::free_companion, game_mode::story) &&
            within(player.gfref, 0, girl_slot::count - 1) && within(player.daycount, 0, huge) &&
-           within(player.timecount, 0, 24) && are_counts(std::array{player.rent, player.hp, player.stamina}) && are_counts(player.limits) &&
-           are_counts(player.skills) && are_counts(player.exp0) && std::ranges::all_of(player.photo, is_photo_number);
+           within(player.timecount, 0, 24) && are_counts(std::array{player.rent, player.hp, player.stamina}) &&
+           are_counts(player.limits) && are_counts(player.skills) && are_counts(player.exp0) &&
+           std::ranges::all_of(player.photo, is_photo_number);
 }
 
 bool is_sound_girl(const gstats& girl) {

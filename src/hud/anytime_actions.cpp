@@ -67,14 +67,10 @@ void kiss_pillow(cs_action&) {
 }
 
 constexpr action_kind kinds[] = {
-    {"swimup", climb_out},
-    {"npc", talk_to_townsperson},
-    {"npcgirl", talk_to_student},
-    {"water", draw_water},
-    {"message", read_message},
-    {"curtains", draw_curtains},
-    {"music", switch_music},
-    {"chara", [](cs_action&) { cs_main::f_chara_action(); }},
+    {"swimup", climb_out},        {"npc", talk_to_townsperson},
+    {"npcgirl", talk_to_student}, {"water", draw_water},
+    {"message", read_message},    {"curtains", draw_curtains},
+    {"music", switch_music},      {"chara", [](cs_action&) { cs_main::f_chara_action(); }},
     {"pillow", kiss_pillow},
 };
 

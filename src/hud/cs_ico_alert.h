@@ -25,8 +25,8 @@ private:
     bool widen();
     void fade();
 
-    int counter = 109;       // steps left
-    vec2 sin_offset{};       // phases of the drift along X and Z
+    int counter = 109;  // steps left
+    vec2 sin_offset{};  // phases of the drift along X and Z
 };
 
 }  // namespace talvik

@@ -35,7 +35,8 @@ speaker townsperson_speaking() {
 
 speaker speaker_for(std::string_view target) {
     if (target == "npc") return townsperson_speaking();
-    if (target == "chara") return {cs_main::has_companion() ? cs_main::obj_chara : object{}, cs_message::partner_name()};
+    if (target == "chara")
+        return {cs_main::has_companion() ? cs_main::obj_chara : object{}, cs_message::partner_name()};
     return {target.empty() ? cs_main::obj_player : object{}, literal_text(cs_main::player.pname)};
 }
 
@@ -110,9 +111,9 @@ void cs_message::f_gui_req(std::string_view key, request kind, option_word optio
 
 void cs_message::f_event_req(std::string_view activity, int stamina, std::string_view skill1, std::string_view skill2,
                              std::string_view skill3) {
-    std::string text = fmt::format("{} : {}\n-------------------------\n{}\n", f_gui_string("action"),
-                                   f_gui_string(activity),
-                                   colored_text(fmt::format("{} : {}", f_gui_string("stamina"), -stamina), "yellow"));
+    std::string text =
+        fmt::format("{} : {}\n-------------------------\n{}\n", f_gui_string("action"), f_gui_string(activity),
+                    colored_text(fmt::format("{} : {}", f_gui_string("stamina"), -stamina), "yellow"));
     std::string lead = f_gui_string("effect") + " : ";
     for (const std::string_view trained : {skill1, skill2, skill3}) {
         if (!trained.empty()) text += std::exchange(lead, ", ") + f_gui_string(fmt::format("t-{}", trained));

@@ -7,9 +7,9 @@
 namespace talvik {
 namespace {
 
-constexpr std::string_view interface_sounds[] = {
-    "sfx_door",  "sfx_impact", "sfx_camera", "sfx_locked", "sfx_unlock", "sfx_prize", "sfx_cash", "sfx_paper",
-    "sfx_click", "sfx_beep",   "sfx_knife",  "sfx_miss",   "sfx_beep2",  "sfx_beep3", "sfx_sq"};
+constexpr std::string_view interface_sounds[] = {"sfx_door",  "sfx_impact", "sfx_camera", "sfx_locked", "sfx_unlock",
+                                                 "sfx_prize", "sfx_cash",   "sfx_paper",  "sfx_click",  "sfx_beep",
+                                                 "sfx_knife", "sfx_miss",   "sfx_beep2",  "sfx_beep3",  "sfx_sq"};
 constexpr std::string_view event_tunes[] = {"bgm_kiss", "bgm_chase", "bgm_fair", "bgm_vr"};
 
 bool music_on() {

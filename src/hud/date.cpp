@@ -16,7 +16,8 @@ void relax_face(object body, int steps) {
 void hold_companion() {
     const object her = cs_main::obj_chara;
     if (cs_chara::sit_state == posture::free) play_state(her, "metarig|BlendCrouch");
-    if (const object spot = cs_main::walk_spot) her.set_position({spot.position().x, her.position().y, spot.position().z});
+    if (const object spot = cs_main::walk_spot)
+        her.set_position({spot.position().x, her.position().y, spot.position().z});
     set_kinematic(her, true);
 }
 

@@ -71,9 +71,15 @@ void propose_cafe_job(cs_action& point) {
 }
 
 constexpr action_kind kinds[] = {
-    {"wg", propose_shooter},        {"mwg", propose_shooter},        {"tennis", propose_match},
-    {"baseball", propose_match},    {"100m", propose_race},          {"date", propose_date},
-    {"hideseek", propose_hide_and_seek}, {"arubaito", propose_leaf_job}, {"arubaito1", propose_cafe_job},
+    {"wg", propose_shooter},
+    {"mwg", propose_shooter},
+    {"tennis", propose_match},
+    {"baseball", propose_match},
+    {"100m", propose_race},
+    {"date", propose_date},
+    {"hideseek", propose_hide_and_seek},
+    {"arubaito", propose_leaf_job},
+    {"arubaito1", propose_cafe_job},
 };
 
 }  // namespace

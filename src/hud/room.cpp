@@ -39,7 +39,8 @@ bool no_room_for_selfie() {
     constexpr float carrying_something_large = 0.42f;  // m of the body's radius
     const object player = cs_main::obj_player;
     const auto shape = player.get<capsule_collider>();
-    return (shape && shape->radius() > carrying_something_large) || floor_taken(player.position() + player.right() * 0.5f, 1);
+    return (shape && shape->radius() > carrying_something_large) ||
+           floor_taken(player.position() + player.right() * 0.5f, 1);
 }
 
 }  // namespace

@@ -99,8 +99,10 @@ quat facing_back(object chair) {
 void open_her_salon(cs_action& point) {
     constexpr float earshot = 10;  // m
     const object player = cs_main::obj_player;
-    if (cs_main::player.gfref != girl_slot::created || !cs_main::obj_chara) return cs_message::f_gui_message("noaction");
-    if (distance(player.position(), cs_main::obj_chara.position()) > earshot) return cs_message::f_gui_message("notnow");
+    if (cs_main::player.gfref != girl_slot::created || !cs_main::obj_chara)
+        return cs_message::f_gui_message("noaction");
+    if (distance(player.position(), cs_main::obj_chara.position()) > earshot)
+        return cs_message::f_gui_message("notnow");
     cs_main::gui_state = "hair_chara";
     frame_camera(camera_mode::look_at, point.self());
     player.set_pose(waiting_place(point.self(), player), facing_back(point.self()));
@@ -110,24 +112,11 @@ void open_her_salon(cs_action& point) {
 }
 
 constexpr action_kind kinds[] = {
-    {"shop", open_shop},
-    {"gachapon", open_shop},
-    {"gachapon1", open_shop},
-    {"recycle", open_screen},
-    {"sell", open_screen},
-    {"sellsq", open_screen},
-    {"emastand", open_screen},
-    {"racka", open_rack},
-    {"rackb", open_rack},
-    {"rackc", open_rack},
-    {"fridge", open_rack},
-    {"cooking", open_cooker},
-    {"table", open_table},
-    {"lunch", open_table},
-    {"wardrobe", open_wardrobe},
-    {"bed", open_bed},
-    {"house", open_house},
-    {"hair_chara", open_her_salon},
+    {"shop", open_shop},   {"gachapon", open_shop},        {"gachapon1", open_shop},    {"recycle", open_screen},
+    {"sell", open_screen}, {"sellsq", open_screen},        {"emastand", open_screen},   {"racka", open_rack},
+    {"rackb", open_rack},  {"rackc", open_rack},           {"fridge", open_rack},       {"cooking", open_cooker},
+    {"table", open_table}, {"lunch", open_table},          {"wardrobe", open_wardrobe}, {"bed", open_bed},
+    {"house", open_house}, {"hair_chara", open_her_salon},
 };
 
 }  // namespace

@@ -55,9 +55,9 @@ void cs_main::f_restore_all() {
     free_camera();
     free_hands();
     if (const auto screen = gui_inv.get<cs_gui_inv>()) screen->f_inv_disappear();
-    for (const object panel : {gui_inv, gui_infobox, gui_phone, gui_mess, gui_skillreq, gui_req, gui_announce,
-                               gui_game_end, gui_pocky, gui_map, gui_stats, gui_kiss, gui_details, gui_btns, gui_book,
-                               gui_title, gui_tr, gui_money}) {
+    for (const object panel :
+         {gui_inv, gui_infobox, gui_phone, gui_mess, gui_skillreq, gui_req, gui_announce, gui_game_end, gui_pocky,
+          gui_map, gui_stats, gui_kiss, gui_details, gui_btns, gui_book, gui_title, gui_tr, gui_money}) {
         panel.set_active(false);
     }
     gui_tl.set_active(true);

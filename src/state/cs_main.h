@@ -36,10 +36,10 @@ public:
     static inline std::string gui_state = "disable";  // the screen or activity that owns input
     static inline std::string req_action = "none";    // the pending confirmation
     static inline event_game vr = event_game::none;
-    static inline int bgm = 1;           // 1 while the level's music is wanted
-    static inline int girls_count = 0;   // named students at the college today
-    static inline int rack_id = 0;       // the rack or lunch table that the item screen shows
-    static inline int kiss_counter = 0;  // steps left in the partner's kiss window
+    static inline int bgm = 1;            // 1 while the level's music is wanted
+    static inline int girls_count = 0;    // named students at the college today
+    static inline int rack_id = 0;        // the rack or lunch table that the item screen shows
+    static inline int kiss_counter = 0;   // steps left in the partner's kiss window
     static inline float height_diff = 0;  // the player's `bscale` minus the companion's, during a kiss
     static inline float shoe_diff = 0;    // 1 when only the companion wears shoes, -1 when only the player does
     static inline bool mobile = false;    // played by touch
@@ -78,8 +78,8 @@ public:
 
     static constexpr std::string_view version = "version 1.6";
     static constexpr int full_stamina = 20;
-    static constexpr int charm_wear = 20;  // charge that a charm loses each time it helps
-    static constexpr int peckish = 50;  // food or drink below which the companion wants to eat first
+    static constexpr int charm_wear = 20;   // charge that a charm loses each time it helps
+    static constexpr int peckish = 50;      // food or drink below which the companion wants to eat first
     static constexpr int total_holds = 14;  // poses in the strip of hand holds
     static constexpr int total_poses = 12;  // and in that of arm poses
     // The keepsake of each partner's ending.
@@ -312,7 +312,7 @@ private:
 
     int check_bench_counter = 120;  // frames until the next search for a seat
     int update_spr_counter = 0;     // frames since the buttons were refreshed
-    int64_t pictures_before = 0;  // this sample of the frame rate
+    int64_t pictures_before = 0;    // this sample of the frame rate
     std::chrono::steady_clock::time_point sample_began;
     float frame_rate = 0;
 };

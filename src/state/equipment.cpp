@@ -10,9 +10,9 @@ namespace {
 
 void dress(cs_clothes& clothes, size_t place, const item_value& item) {
     constexpr std::array<void (cs_clothes::*)(const item_value&), outfit::count> setters{
-        &cs_clothes::f_change_chest, &cs_clothes::f_change_shorts,  &cs_clothes::f_change_tights,
-        &cs_clothes::f_change_shoes, &cs_clothes::f_change_skirt,   &cs_clothes::f_change_shirt,
-        &cs_clothes::f_change_tail,  &cs_clothes::f_change_hat,     &cs_clothes::f_change_hold,
+        &cs_clothes::f_change_chest,   &cs_clothes::f_change_shorts,  &cs_clothes::f_change_tights,
+        &cs_clothes::f_change_shoes,   &cs_clothes::f_change_skirt,   &cs_clothes::f_change_shirt,
+        &cs_clothes::f_change_tail,    &cs_clothes::f_change_hat,     &cs_clothes::f_change_hold,
         &cs_clothes::f_change_wrist_l, &cs_clothes::f_change_wrist_r, &cs_clothes::f_change_acc};
     if (place < setters.size()) (clothes.*setters[place])(item);
 }

@@ -9,8 +9,8 @@
 namespace talvik {
 namespace {
 
-constexpr int bites = 3;          // in a whole item
-constexpr int spoiled = 30;       // quality below which food makes her wince
+constexpr int bites = 3;            // in a whole item
+constexpr int spoiled = 30;         // quality below which food makes her wince
 constexpr float request_worth = 3;  // intimacy won or lost over what she asked for
 
 bool is_favourite(const item_value& food) {

@@ -37,7 +37,8 @@ std::vector<std::string> ids_in(const catalogue& items, std::initializer_list<st
 json materials_of(object body) {
     json all = json::list();
     for (const auto& mesh : body.get_all_in_children<mesh_renderer>()) {
-        for (int slot = 0; slot < mesh->material_count(); ++slot) all.items().push_back(to_json(mesh->material_at(slot)));
+        for (int slot = 0; slot < mesh->material_count(); ++slot)
+            all.items().push_back(to_json(mesh->material_at(slot)));
     }
     return all;
 }
@@ -121,7 +122,8 @@ TEST_F(appearance, every_wearable_and_holdable_item_shows) {
             run_frame();
             if (each.shown) EXPECT_TRUE(((*clothes).*each.shown).get_in_children<mesh_renderer>()) << id;
             // A garment that failed would be quietly replaced by the default one.
-            if (each.place == outfit::shirt || each.place == outfit::skirt) EXPECT_EQ(((*clothes).*each.shown).name(), "pf_" + id);
+            if (each.place == outfit::shirt || each.place == outfit::skirt)
+                EXPECT_EQ(((*clothes).*each.shown).name(), "pf_" + id);
         }
     }
 }
@@ -152,7 +154,10 @@ TEST_F(appearance, the_skirt_sways_as_what_is_seen_whatever_the_order) {
 }
 
 TEST_F(appearance, hair_and_skirt_trail_a_turning_body_without_piling_up) {
-    const auto physical = body.add<rigid_body>([](rigid_body& added) { added.use_gravity = false; added.angular_drag = 0; });
+    const auto physical = body.add<rigid_body>([](rigid_body& added) {
+        added.use_gravity = false;
+        added.angular_drag = 0;
+    });
     cs_main::girls[1].hair = cs_main::player.hair;
     const object standing = make_body("standing", 1);
     physical->set_angular_velocity({0, 3, 0});

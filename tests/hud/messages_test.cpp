@@ -44,9 +44,11 @@ TEST_F(messages, a_notice_replaces_a_pending_confirmation) {
 }
 
 TEST_F(messages, the_gender_filter_always_ends) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"[[he/she]] and [[his/her]]", "he and his"}, {"1/2 [[ab]]", "1/2 ab"}, {"[[ab]]", "[[ab]]"},
-        {"]] a/b [[", "]] a/b [["},                   {"]] [[a/b]]", "]] a"}};
+    const std::pair<const char*, const char*> cases[] = {{"[[he/she]] and [[his/her]]", "he and his"},
+                                                         {"1/2 [[ab]]", "1/2 ab"},
+                                                         {"[[ab]]", "[[ab]]"},
+                                                         {"]] a/b [[", "]] a/b [["},
+                                                         {"]] [[a/b]]", "]] a"}};
     for (const auto& [text, wanted] : cases) EXPECT_EQ(cs_message::f_gender_replace(text), wanted);
 }
 

@@ -32,7 +32,8 @@ TEST_F(catalogues, drinks_and_snacks_stay_off_the_cafe_menu) {
 TEST_F(catalogues, completeness_is_counted_from_the_texts) {
     const std::string figure = cs_main::f_lang_stats("ja");
     ASSERT_TRUE(figure.ends_with('%'));
-    EXPECT_THAT(parse_float(figure.substr(0, figure.size() - 1)).value(), testing::AllOf(testing::Gt(1), testing::Le(100)));
+    EXPECT_THAT(parse_float(figure.substr(0, figure.size() - 1)).value(),
+                testing::AllOf(testing::Gt(1), testing::Le(100)));
     EXPECT_EQ(cs_main::f_lang_stats("en"), "100%");
     EXPECT_EQ(cs_main::f_lang_stats("xx"), "error");
 }

@@ -13,16 +13,11 @@ TEST_F(effects, charms_bend_skill_results) {
         int change;
         const char* charm_after;
     } cases[] = {
-        {"0", "sports", 2.5f, 2, "0"},
-        {"0", "sports", 3.5f, 4, "0"},
-        {"90304", "sports", 3, 4, "90304/80"},
-        {"90304/10", "sports", -7, 0, "90304/0"},
-        {"90304/0", "sports", 3, 3, "90304/0"},
-        {"90314", "sports", 3, -1, "90314"},
-        {"90314", "sports", -60, -50, "90314"},
-        {"90404", "sports", 80, 50, "90404"},
-        {"90301", "arts", 2, 2, "90301"},
-        {"52004", "sports", 3, 3, "52004"},
+        {"0", "sports", 2.5f, 2, "0"},          {"0", "sports", 3.5f, 4, "0"},
+        {"90304", "sports", 3, 4, "90304/80"},  {"90304/10", "sports", -7, 0, "90304/0"},
+        {"90304/0", "sports", 3, 3, "90304/0"}, {"90314", "sports", 3, -1, "90314"},
+        {"90314", "sports", -60, -50, "90314"}, {"90404", "sports", 80, 50, "90404"},
+        {"90301", "arts", 2, 2, "90301"},       {"52004", "sports", 3, 3, "52004"},
         {"0", "arts", -500, -100, "0"},
     };
     for (const auto& each : cases) {
@@ -95,8 +90,11 @@ TEST_F(effects, she_names_her_wish_until_the_player_should_know_it) {
     const struct {
         float score, food, drink;
         const char* wish;
-    } cases[] = {{100, 40, 30, "30004"}, {100, 30, 30, "31001"}, {101, 40, 30, "reqdrink"},
-                 {101, 41, 45, "reqicecream"}, {101, 40, 45, "reqfood"}};
+    } cases[] = {{100, 40, 30, "30004"},
+                 {100, 30, 30, "31001"},
+                 {101, 40, 30, "reqdrink"},
+                 {101, 41, 45, "reqicecream"},
+                 {101, 40, 45, "reqfood"}};
     her.favfood = {"30004"};
     for (const auto& each : cases) {
         her.score = each.score;

@@ -9,9 +9,15 @@ TEST(item_value, bad_fields_read_as_their_defaults_and_empty_ones_as_zero) {
     const struct {
         const char* text;
         int quality, count;
-    } cases[] = {{"31001", 100, 1},    {"31001/", 0, 1},     {"91001/0/7", 0, 7}, {"31001/80/", 80, 0},
-                 {"31001/x/y", 100, 1}, {"31001/-5/-1", 100, 1}, {"31001/99999999999/2", 100, 2},
-                 {"3/4/5", 100, 1},    {"", 100, 1}};
+    } cases[] = {{"31001", 100, 1},
+                 {"31001/", 0, 1},
+                 {"91001/0/7", 0, 7},
+                 {"31001/80/", 80, 0},
+                 {"31001/x/y", 100, 1},
+                 {"31001/-5/-1", 100, 1},
+                 {"31001/99999999999/2", 100, 2},
+                 {"3/4/5", 100, 1},
+                 {"", 100, 1}};
     for (const auto& [text, quality, count] : cases) {
         EXPECT_EQ(item_value{text}.quality(), quality) << text;
         EXPECT_EQ(item_value{text}.count(), count) << text;

@@ -8,7 +8,8 @@ class trade : public hud_test {
 protected:
     trade() {
         cs_main::xml_food = catalogue::decode(
-            "<index><item><uid>31001</uid><price>100</price></item><item><uid>31003</uid><price>3</price></item></index>");
+            "<index><item><uid>31001</uid><price>100</price></item><item><uid>31003</uid><price>3</price></item></"
+            "index>");
     }
 };
 
@@ -18,8 +19,8 @@ TEST_F(trade, charms_change_prices_everywhere_but_in_the_sell_screen) {
         const char* charm;
         const char* item;
         int price;
-    } cases[] = {{"shop", "90302", "31001", 80},    {"shop", "90312", "31001", 150}, {"shop", "90312", "31003", 4},
-                 {"sell", "90312", "31001", 100},   {"shop", "0", "31001/0/500", 9900}, {"shop", "0", "31001/0/", 0},
+    } cases[] = {{"shop", "90302", "31001", 80},  {"shop", "90312", "31001", 150},    {"shop", "90312", "31003", 4},
+                 {"sell", "90312", "31001", 100}, {"shop", "0", "31001/0/500", 9900}, {"shop", "0", "31001/0/", 0},
                  {"shop", "0", "31999", 0}};
     for (const auto& each : cases) {
         cs_main::gui_state = each.state;
@@ -53,8 +54,10 @@ TEST_F(trade, picking_up_is_refused_in_order) {
         posture stance;
         const char* item;
         const char* message;
-    } cases[] = {{"30001", 0, posture::swimming, "90601", "handsfull"}, {"0", 2, posture::free, "31001", "handsfull"},
-                 {"0", 0, posture::swimming, "31001", "notnow"},       {"0", 0, posture::seated, "31001", "sitlock"},
+    } cases[] = {{"30001", 0, posture::swimming, "90601", "handsfull"},
+                 {"0", 2, posture::free, "31001", "handsfull"},
+                 {"0", 0, posture::swimming, "31001", "notnow"},
+                 {"0", 0, posture::seated, "31001", "sitlock"},
                  {"0", 0, posture::free, "31001", "invfull"}};
     bag.fill("90008");
     for (const auto& each : cases) {
@@ -101,8 +104,11 @@ TEST_F(trade, only_the_players_first_wear_of_a_piece_teaches_fashion) {
         const char* state;
         const char* piece;
         int fashion;
-    } steps[] = {{"inv_chara", "60001", 0}, {"inv_player", "60001", 2}, {"inv_player", "60001", 2},
-                 {"inv_player", "60002", 3}, {"inv_player", "60003", 13}};
+    } steps[] = {{"inv_chara", "60001", 0},
+                 {"inv_player", "60001", 2},
+                 {"inv_player", "60001", 2},
+                 {"inv_player", "60002", 3},
+                 {"inv_player", "60003", 13}};
     for (const auto& step : steps) {
         cs_main::gui_state = step.state;
         cs_main::f_slot_change("600", step.piece);

@@ -16,9 +16,7 @@ protected:
     // The key of the message shown since the last call; empty for none.
     static std::string said() { return std::exchange(cs_message::message, {}); }
 
-    static std::string text_of(std::string_view path) {
-        return cs_main::gui_ref.find_deep(path).get<ui_text>()->text;
-    }
+    static std::string text_of(std::string_view path) { return cs_main::gui_ref.find_deep(path).get<ui_text>()->text; }
 
     static inline pstats& player = cs_main::player;
     static inline gstats& her = cs_main::girls[girl_slot::created];

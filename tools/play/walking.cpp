@@ -1,8 +1,8 @@
 // Commands that bring the player to an object.
 #include "avatar/cs_body.h"
 #include "avatar/cs_camera.h"
-#include "platform/core/log.h"
 #include "hud/cs_action.h"
+#include "platform/core/log.h"
 #include "platform/input/input.h"
 #include "platform/navigation/nav_obstacle.h"
 #include "platform/navigation/nav_surface.h"

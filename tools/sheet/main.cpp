@@ -64,7 +64,8 @@ void add_options(CLI::App& line, request& asked, options& chosen) {
     line.add_option("kind", asked.kind)
         ->required()
         ->check(CLI::IsMember({"models", "turn", "cells", "clips", "worn", "level"}));
-    line.add_option("names", asked.names, "Prefixes of models; models or templates; a JSON file; states; item ids; a level")
+    line.add_option("names", asked.names,
+                    "Prefixes of models; models or templates; a JSON file; states; item ids; a level")
         ->required();
     line.add_option("-o,--out", chosen.out, "The PNG file");
     line.add_option_function<std::string>(

@@ -73,7 +73,8 @@ void ui_image::paint(ui_painter& painter, const ui_box& whole) const {
 
 TALVIK_COMPONENT(ui_image) {
     type.property("style", [](const ui_image&) { return std::string{}; }, apply_style);
-    FIELDS(tint, blocks_pointer, sprite, keep_aspect, crop, border, padding, radius, bottom_tint, outline, outline_tint);
+    FIELDS(tint, blocks_pointer, sprite, keep_aspect, crop, border, padding, radius, bottom_tint, outline,
+           outline_tint);
     FIELDS(shadow, fill, fill_origin);
     type.property(
         "has_picture", [](const ui_image& shown) { return static_cast<bool>(shown.raw); },

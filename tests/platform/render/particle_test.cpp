@@ -1,5 +1,5 @@
-#include "platform/scene/spawn.h"
 #include "platform/render/particle_emitter.h"
+#include "platform/scene/spawn.h"
 #include "stage.h"
 
 namespace talvik {
@@ -8,7 +8,8 @@ namespace {
 class particles : public stage {
 protected:
     static ref<particle_emitter> emitter(std::string_view fields) {
-        return spawn_described(json::parse(fmt::format(R"({{"particle_emitter": {}}})", fields))).get<particle_emitter>();
+        return spawn_described(json::parse(fmt::format(R"({{"particle_emitter": {}}})", fields)))
+            .get<particle_emitter>();
     }
 };
 

@@ -34,12 +34,15 @@ void draw_see_through(const draw_list& list, std::vector<draw_call> calls, const
     std::ranges::stable_sort(calls, std::greater{}, &draw_call::distance);
     std::vector<overlay_batch> batches =
         world_batches({seen.position, seen.rotation, seen.eye.layer_mask, glm::min(light.shade + light.sun, 1.0f)});
-    const auto away = [&](const overlay_batch& batch) { return batch.on_top ? -1 : distance(batch.anchor, seen.position); };
+    const auto away = [&](const overlay_batch& batch) {
+        return batch.on_top ? -1 : distance(batch.anchor, seen.position);
+    };
     std::ranges::stable_sort(batches, std::greater{}, away);
 
     auto undrawn = batches.begin();
     for (const draw_call& call : calls) {
-        const auto nearer = std::find_if(undrawn, batches.end(), [&](auto& batch) { return away(batch) <= call.distance; });
+        const auto nearer =
+            std::find_if(undrawn, batches.end(), [&](auto& batch) { return away(batch) <= call.distance; });
         draw_batches({std::exchange(undrawn, nearer), nearer}, seen.to_clip, true);
         draw_surfaces(list, {&call, 1}, surface_pass::color, lighting);
     }

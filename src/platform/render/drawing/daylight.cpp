@@ -40,13 +40,14 @@ constexpr hour_colors rainy{0, 0x7f8ca4, 0xb4bfce, 0xb6bfd2, 0xc6cad6, 0xb0b6ca,
 constexpr float neutral = 1.5f;                 // of the sky's brightness and contrast
 constexpr float sun_gain = 1.03f;               // sunlit white just burns out, which makes the palette glow
 constexpr float clear_haze = 0.0011f;           // 1/m
-constexpr float haze_of_fogginess = 0.014f;      // 1/m
+constexpr float haze_of_fogginess = 0.014f;     // 1/m
 constexpr vec3 default_sun_angles{50, -30, 0};  // degrees
 
 vec3 sun_direction(vec3 angles, float hour, float night) {
     constexpr float turn_per_hour = 15, lowest_pitch = 12, moon_pitch = 38;  // degrees
     const auto height = [](float at) { return std::sin((at - 6) / 12 * pi); };
-    const float pitch = std::clamp(delta_angle(0, angles.x) * height(hour) / height(late_morning.hour), lowest_pitch, 89.0f);
+    const float pitch =
+        std::clamp(delta_angle(0, angles.x) * height(hour) / height(late_morning.hour), lowest_pitch, 89.0f);
     const vec3 sun = from_euler(pitch, angles.y + (hour - late_morning.hour) * turn_per_hour, 0) * world_forward;
     const vec3 moon = from_euler(moon_pitch, angles.y, 0) * world_forward;
     return -normalized(lerp(sun, moon, night));
@@ -56,7 +57,9 @@ daylight colors_at(float hour, float overcast) {
     const hour_colors* next = std::ranges::upper_bound(hours + 1, std::end(hours) - 1, hour, {}, &hour_colors::hour);
     const hour_colors* last = next - 1;
     const float between = inverse_lerp(last->hour, next->hour, hour);
-    const auto clear = [&](uint32_t hour_colors::* which) { return lerp(rgb(last->*which), rgb(next->*which), between); };
+    const auto clear = [&](uint32_t hour_colors::* which) {
+        return lerp(rgb(last->*which), rgb(next->*which), between);
+    };
     const vec3 dimming = clear(&hour_colors::shade) / rgb(late_morning.shade);
     const auto now = [&](uint32_t hour_colors::* which) {
         return lerp(clear(which), rgb(rainy.*which) * dimming, overcast);
@@ -97,7 +100,8 @@ daylight scene_daylight() {
     daylight light = colors_at(hour, above ? glm::smoothstep(0.35f, 0.8f, above->cloud_coverage) : 0);
     light.haze = clear_haze;
     light.to_sun = sun_direction(sun ? sun->self().euler() : default_sun_angles, hour, light.night);
-    if (sun && sun->shade) light.shade *= lerp(sun->shade->rgb() / rgb(late_morning.shade), vec3{1}, light.night * 0.7f);
+    if (sun && sun->shade)
+        light.shade *= lerp(sun->shade->rgb() / rgb(late_morning.shade), vec3{1}, light.night * 0.7f);
     light.sun = glm::max(light.sun - light.shade, 0.0f);
     if (above) apply_sky(*above, light);
     if (sun) light.sun *= sun->tint.rgb() * sun->intensity;

@@ -34,7 +34,8 @@ void add_pieces(prepared_part& part, std::span<triangle> triangles) {
     const vec3 size = box.size();
     const int axis = size.x >= std::max(size.y, size.z) ? 0 : size.z >= size.y ? 2 : 1;
     if (size[axis] <= piece_width || triangles.size() <= piece_triangles) {
-        std::vector<uint32_t> indices; for (const triangle& corners : triangles) indices.insert(indices.end(), corners.begin(), corners.end());
+        std::vector<uint32_t> indices;
+        for (const triangle& corners : triangles) indices.insert(indices.end(), corners.begin(), corners.end());
         part.pieces.push_back({box, detail_levels(part.vertices, indices, length(size) > piece_width / 2)});
         return;
     }

@@ -16,7 +16,7 @@ struct mesh_vertex {
 struct detail_level {
     float error = 0;  // m, in the mesh's own space, by which it may stray from the full mesh
     std::vector<uint32_t> indices;
-    std::vector<vec4> planes;  // of each triangle, in a part that does not deform
+    std::vector<vec4> planes;   // of each triangle, in a part that does not deform
     uint32_t vertex_count = 0;  // in a part that deforms, it uses only this many of the first vertices
 };
 

@@ -8,18 +8,18 @@
 namespace talvik {
 namespace {
 
-constexpr float far_radius = 68;      // m
-constexpr float smallest_radius = 6;  // m, for a level that fits whole
-constexpr float far_lead = 10;        // m ahead of the camera
-constexpr float far_slack = 21;       // m that its middle may lag; over twice the lead, so looking round is free
-constexpr float near_radius = 11;     // m
-constexpr float near_lead = 9;        // m ahead of the camera
-constexpr float depth_reach = 160;    // m toward the sun and away from it
-constexpr float caster_error = 0.5f;  // texels
+constexpr float far_radius = 68;           // m
+constexpr float smallest_radius = 6;       // m, for a level that fits whole
+constexpr float far_lead = 10;             // m ahead of the camera
+constexpr float far_slack = 21;            // m that its middle may lag; over twice the lead, so looking round is free
+constexpr float near_radius = 11;          // m
+constexpr float near_lead = 9;             // m ahead of the camera
+constexpr float depth_reach = 160;         // m toward the sun and away from it
+constexpr float caster_error = 0.5f;       // texels
 constexpr float smallest_near_radius = 2;  // m
 constexpr float moving_caster_error = 0.017f;  // m
-constexpr float longest_drop = 3;  // m below a moving thing on which its shadow is sure to show
-constexpr float sun_slack = 0.5f;     // degrees
+constexpr float longest_drop = 3;              // m below a moving thing on which its shadow is sure to show
+constexpr float sun_slack = 0.5f;              // degrees
 
 gl::target_format map_format(int in_software, int in_hardware) {
     const int size = gl::device().software ? in_software : std::min(in_hardware, gl::device().max_texture_size);

@@ -1,7 +1,5 @@
 #include "platform/render/drawing/surfaces.h"
 
-
-
 #include "platform/render/device/commands.h"
 #include "platform/render/device/program.h"
 #include "platform/render/drawing/noise.h"

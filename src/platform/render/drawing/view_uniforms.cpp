@@ -8,8 +8,8 @@ namespace talvik {
 namespace {
 
 constexpr int lamps_in_software = 4;
-constexpr float lamp_draw_distance = 60;         // m
-constexpr float outline_share = 1.1f / 720;      // of the picture's height, for the thinnest line
+constexpr float lamp_draw_distance = 60;       // m
+constexpr float outline_share = 1.1f / 720;    // of the picture's height, for the thinnest line
 constexpr float lamp_strength_by_day = 0.45f;  // lamps add little to daylight, and would only bleach it
 
 void add_lamps(const view& seen, const daylight& light, view_uniforms& uniforms) {
@@ -51,7 +51,8 @@ view_uniforms uniforms_for(const view& seen, const daylight& light) {
                            .zenith = {light.zenith, 0},
                            .horizon = {light.horizon, 0},
                            .wind = {wind_now(), 0}};
-    if (fog.enabled && light.haze > 0) uniforms.fog = {fog.start, 1 / std::max(fog.end - fog.start, 0.01f), light.haze, 0};
+    if (fog.enabled && light.haze > 0)
+        uniforms.fog = {fog.start, 1 / std::max(fog.end - fog.start, 0.01f), light.haze, 0};
     add_lamps(seen, light, uniforms);
     return uniforms;
 }
