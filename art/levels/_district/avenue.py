@@ -62,23 +62,24 @@ def _signs():
 
 def _overhead():
     span = 2 * HALF_WIDTH
-    return [put(signage.banner("Spring Sale", "bolt", "coral", span, 3.8), 0, -6, y=5.3),
-            [along((-HALF_WIDTH, z), (HALF_WIDTH, z + 2.5), lambda length: street.bunting(length, 0.5, size=0.3), y=4.3) for z in (-14, -1, 10)],
-            [along((-HALF_WIDTH, z + 2.5), (HALF_WIDTH, z), lambda length: street.string_lights(length, 0.5, 0.7), y=4.3) for z in (-11.5, 1.5)]]
+    return [put(signage.banner("Electronics District", "bolt", "coral", span, 5.2), 0, -9, y=4.5),
+            [along((-HALF_WIDTH, z), (HALF_WIDTH, z + 2.5), lambda length: street.bunting(length, 0.5, size=0.3), y=5.9) for z in (-14, -1)],
+            [along((-HALF_WIDTH, z + 2.5), (HALF_WIDTH, z), lambda length: street.string_lights(length, 0.5, 0.7), y=5.9) for z in (-11.5, 1.5)]]
 
 
 def _ground():
     lane = 4.4  # m
     walks = [put(ground.paving(HALF_WIDTH - lane / 2, LENGTH, "#ecdfd0", (1.2, 1.0), stagger=0), side * (HALF_WIDTH + lane / 2) / 2) for side in (-1, 1)]
     lines = [ground.patch(x - 0.09, -LENGTH / 2, x + 0.09, LENGTH / 2, "yellow", 0.004) for x in (-lane / 2, lane / 2)]
-    return put([ground.paving(lane, LENGTH, "#b7c6dc", (1.1, 0.7), second="#c6d0e4"), walks, lines], 0, MIDDLE)
+    inlays = [put(signage.inlay(icon, colour), 0, z, 180, y=0.006) for icon, colour, z in (("bolt", "coral", -13), ("radio", "teal", -4.5), ("star", "gold", 4), ("pad", "violet", 12.5))]
+    return put([ground.paving(lane, LENGTH, "#b7c6dc", (1.1, 0.7), second="#c6d0e4"), walks, lines, inlays], 0, MIDDLE)
 
 
 def _furniture():
     flags = [(-1, -10.2, "新発売", "sweet", "orange"), (-1, 0, "大安売", "bolt", "red"), (-1, 9.2, "高価買取", "coin", "yellow", "pine"),
              (1, -6.8, "春の新作", "dress", "pink", "berry"), (1, 3.6, "セール", "star", "aqua", "navy")]
     post = solid((0.26, 2, 0.26), layer=FURNITURE)
-    return [[put([signage.flag(*flag), post], side * (HALF_WIDTH - 0.45), z, 90 + side * 90) for side, z, *flag in flags],
+    return [[put([signage.flag(*flag), post], side * (HALF_WIDTH - 0.22), z, 90 + side * 90) for side, z, *flag in flags],
             put(seats.bench("white", "blue"), -HALF_WIDTH + 0.6, -3.2, 90),
             [put(street.potted_flowers(flowers, "white", 0.24), -HALF_WIDTH + 0.4, z) for flowers, z in (("yellow", -5), ("rose", -1.4))]]
 

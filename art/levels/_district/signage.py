@@ -114,6 +114,11 @@ def banner(text, icon, colour, span, width=4.6):
     return _both_ways(_nameplate(text, icon, width, 0.75, colour, "white"), 0) + rod((-span / 2, 0.39, 0), (span / 2, 0.39, 0), 0.012, "charcoal", 3)
 
 
+def inlay(icon, colour):
+    """A painted round for the pavement."""
+    return drawing(2, 2, dot("white", 100, 100, 98), dot(colour, 100, 100, 88), emblem(icon, 100, 100, 140), density=130, blend="cutout").turn(x=-90)
+
+
 @cache
 def advert(title, slogan, icon, colour, width=3.2, height=2):
     rays = "".join(f'<g transform="rotate({turn} 100 50)">{shape(lighter(colour, 0.18), "M100 50L75-110h50z")}</g>' for turn in range(0, 360, 36))

@@ -36,9 +36,9 @@ def _viaduct():
 
 def _gate():
     reach = HALF_WIDTH - 0.9
-    post = [with_solid(box((0.4, 4.5, 0.4), "navy", bevel=0.04), layer=FURNITURE), box((0.56, 0.5, 0.56), "yellow", bevel=0.04),
-            box((0.42, 0.08, 0.42), "aqua").material(GLOW).move(y=0.9).repeat(5, (0, 0.5, 0)), sphere(0.28, "butter", 8).material(GLOW).move(y=4.75)]
-    name = signage.marquee("Electronics District", "bolt", 2 * reach - 0.7, 0.72, "navy", "yellow").move(y=3.72)
+    post = [with_solid(box((0.4, 5, 0.4), "navy", bevel=0.04), layer=FURNITURE), box((0.56, 0.5, 0.56), "yellow", bevel=0.04),
+            box((0.42, 0.08, 0.42), "aqua").material(GLOW).move(y=0.9).repeat(5, (0, 0.5, 0)), sphere(0.28, "butter", 8).material(GLOW).move(y=5.25)]
+    name = signage.marquee("Electronics District", "bolt", 2 * reach - 0.7, 0.72, "navy", "yellow").move(y=4.3)
     return [put(post, -reach), put(post, reach), name, name.turn(y=180)]
 
 
