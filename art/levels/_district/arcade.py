@@ -2,7 +2,7 @@
 
 import numpy as np
 
-from kit import box, disc, join, quad, star, torus
+from kit import box, disc, join, mix, quad, star, sweep, torus
 from kit.level import FURNITURE, along, put, solid, with_solid
 from levels._district import fronts, gadgets, signage
 from levels._district.fittings import lined_up, sample
@@ -23,13 +23,14 @@ def _starry(width, height):
 
 
 def arcade(width):
-    front = Front("Star Arcade", "pad", "violet", "#8fa0d8", 2, "tiles")
+    front = Front("Games & Prizes", "pad", "violet", "#8fa0d8", 2, "tiles")
     cranes = [gadgets.crane_game(colour, *(sample(f"items/{name}_figure", 5) for name in names.split()))
               for colour, names in (("rose", "rabbit cat"), ("aqua", "penguin frog"), ("orange", "bear fox"), ("violet", "cat bear"))]
     cabinets = [gadgets.game_cabinet(colour, i + 2) for i, colour in enumerate(("red", "blue", "yellow", "teal"))]
     back = box((width, SHOP_HEIGHT, fronts.DEPTH - HALL_DEPTH), front.wall).move(z=-(fronts.DEPTH + HALL_DEPTH) / 2)
     screens = [signage.advert(*advert, 4.8, 3).move(x, 6.1, 0.25) for *advert, x in (("Crane games", "Win a little friend", "star", "rose", 6.6), ("VR Arena", "Step inside the game", "pad", "teal", -6.6))]
     return [with_solid(back), _starry(width - 0.8, SHOP_HEIGHT).move(z=0.02 - HALL_DEPTH), fronts.piers(width, front, HALL_DEPTH), fronts.upper_floors(width, front),
+            fronts.ceiling(width, HALL_DEPTH, "lavender"),
             put(ground.paving(width, HALL_DEPTH, "plum", (1, 1), stagger=0, second="#8a68a8"), 0, -HALL_DEPTH / 2), screens,
             signage.marquee("Star Arcade", "pad", 7, 1.3, "berry").move(0, 7.4, 0.25), box((width, 0.1, 0.14), "aqua").material(GLOW).move(0, SHOP_HEIGHT - 0.08, 0.08),
             [put(lined_up(pair, 4.2), x, -1.2) for pair, x in ((cranes[:2], 7.6), (cranes[2:], -7.6))], lined_up(cabinets * 2, 9, z=0.5 - HALL_DEPTH),
@@ -38,7 +39,9 @@ def arcade(width):
 
 
 def _portal(colour):
-    ring = join(torus(0.95, 0.1, colour, 18, 5), disc(0.9, "ink", 18), torus(0.6, 0.015, colour, 14, 3), torus(0.3, 0.015, colour, 10, 3)).material(GLOW).turn(x=90)
+    depths = disc(0.9, sides=20).paint(lambda x, _, z: mix("ink", colour, 0.5 * np.hypot(x, z)))
+    swirl = sweep([(0.07 * i * np.cos(i / 2.5), 0.02, 0.07 * i * np.sin(i / 2.5)) for i in range(1, 14)], 0.018, colour, 3, up=(0, 1, 0)).around(3)
+    ring = join(torus(0.95, 0.1, colour, 24, 5), depths.both_sides(), swirl).material(GLOW).turn(x=90)
     return with_solid(join(ring.move(y=1.3), box((1.3, 0.3, 0.5), "slate", bevel=0.06)), layer=FURNITURE)
 
 

@@ -1,8 +1,9 @@
 """The shopping street, which runs along Z from the station to the square."""
 
-from kit.level import FURNITURE, along, put, solid
+from kit import box
+from kit.level import FURNITURE, along, put, solid, with_solid
 from levels._district import fashion, food, fronts, gadgets, homeware, signage
-from levels._district.fittings import BAY, lined_up
+from levels._district.fittings import BAY, lined_up, sample
 from levels._district.fronts import PIER, Front
 from props import ground, seats, street
 
@@ -15,11 +16,19 @@ def _shop(front, *counters, width=None, **options):
     return width, fronts.open_shop(width, front, lined_up(counters, len(counters) * BAY), **options)
 
 
+def _prizes(names):
+    """A case of little figures, two to a shelf."""
+    figures = [sample(f"items/{name}_figure", 3.6) for name in names.split()]
+    return [with_solid(box((0.7, 0.6, 0.36), "white", bevel=0.02), layer=FURNITURE), box((0.7, 1.3, 0.04), "rose").move(0, 0.6, -0.15),
+            [[box((0.7, 0.03, 0.34), "white").move(y=1 + 0.43 * i), lined_up(figures[2 * i:2 * i + 2], 0.64, 0.6 + 0.43 * i)] for i in range(3)]]
+
+
 def _capsule_corner(width):
     machines = [gadgets.capsule_machine("animal_capsules", "gachapon", "Animals", "heart", "coral"),
                 gadgets.capsule_machine("toy_capsules", "gachapon1", "Toys", "star", "teal")]
     posters = [signage.advert("Little animals", "Collect them all", "heart", "coral", 1.5, 0.94), signage.advert("Pocket toys", "One turn, one surprise", "star", "teal", 1.5, 0.94)]
-    return width, fronts.open_shop(width, Front("Capsules", "capsule", "rose", "butter", 3), lined_up(machines, 3.6, z=-0.1), lined_up(posters, 3.6, 2.3, -0.6),
+    return width, fronts.open_shop(width, Front("Capsules", "capsule", "rose", "butter", 3), lined_up(machines, 2.6, z=-0.1), lined_up(posters, 3.4, 2.55, -0.6),
+                                   lined_up([_prizes("cat bear fox rabbit frog penguin"), [], [], _prizes("penguin fox rabbit bear cat frog")], width - 0.3, z=-0.42),
                                    put(signage.shingle("Capsules", "capsule", "rose"), width / 2 - 0.2, y=2.5), recess=0.6, lining="blush")
 
 
@@ -30,7 +39,7 @@ def _west_side():
         (6.4, fronts.window_shop(6.4, Front("Bright Spark TV", "screen", "blue", "white", 3, "tiles"), gadgets.television_wall)),
         _shop(Front("Toy Chest", "star", "red", "sky"), homeware.toys(), lining="ice"),
         _capsule_corner(5.4),
-        _shop(Front("Second Hand", "coin", "pine", "#e0a284", 2, "brick"), homeware.second_hand(), width=4.8, sides=(-1,)))
+        _shop(Front("Shells & Curios", "shell", "pine", "#e0a284", 2, "brick"), homeware.collector(), width=4.8, sides=(-1,)))
 
 
 def _east_side():
@@ -46,7 +55,7 @@ def _on_wall(side, z, y, thing):
 
 def _signs():
     blades = [(-1, -19.6, 3.3, "食料品", "leaf", "leaf"), (-1, -10.2, 3.2, "おかし", "sweet", "orange"), (-1, -6.3, 3.9, "テレビ", "screen", "blue"),
-              (-1, 0, 3.2, "おもちゃ", "star", "red"), (-1, 9.2, 3.3, "買取", "coin", "pine"), (-1, 13.7, 3.4, "電気街", "bolt", "yellow", "navy"),
+              (-1, 0, 3.2, "おもちゃ", "star", "red"), (-1, 9.2, 3.3, "貝がら", "shell", "pine"), (-1, 13.7, 3.4, "電気街", "bolt", "yellow", "navy"),
               (1, -19.6, 3.3, "ようふく", "shirt", "rose"), (1, -10.2, 3.6, "カメラ", "camera", "navy"), (1, -6.8, 3.2, "くつ", "shoe", "violet"),
               (1, 3.6, 3.2, "ラジオ", "radio", "yellow", "red"), (1, 13.7, 3.3, "家具", "sofa", "teal"), (1, 0.6, 4.6, "パソコン", "screen", "aqua", "navy"),
               (-1, 6.5, 5.2, "ゲーム", "pad", "violet")]
@@ -80,8 +89,7 @@ def _furniture():
              (1, -6.8, "春の新作", "dress", "pink", "berry"), (1, 3.6, "セール", "star", "aqua", "navy")]
     post = solid((0.26, 2, 0.26), layer=FURNITURE)
     return [[put([signage.flag(*flag), post], side * (HALF_WIDTH - 0.22), z, 90 + side * 90) for side, z, *flag in flags],
-            put(seats.bench("white", "blue"), -HALF_WIDTH + 0.6, -3.2, 90),
-            [put(street.potted_flowers(flowers, "white", 0.24), -HALF_WIDTH + 0.4, z) for flowers, z in (("yellow", -5), ("rose", -1.4))]]
+            [put(thing, -HALF_WIDTH + 0.5, z, 90) for thing, z in ((street.drinks_machine(), -6.4), (seats.bench("white", "blue"), -3.6), (street.recycling_bin(), -1.2))]]
 
 
 def avenue():

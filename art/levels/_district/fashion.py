@@ -55,14 +55,14 @@ def legwear():
 
 
 def shoes():
-    rows = [[put(garment(number, 1.45), yaw=30) for number in numbers] for numbers in ((72001, 72005, 72000, 72006), (72002, 72010, 72011, 72003), (72101, 72102, 72101))]
+    rows = [[put(garment(number, 1.6), yaw=30) for number in numbers] for numbers in ((72001, 72005, 72000, 72006), (72002, 72010, 72011, 72003), (72101, 72102, 72101))]
     boxes = [join(box((0.34, 0.13, 0.24), colour), box((0.36, 0.035, 0.26), "white").move(y=0.11)).repeat(2, (0, 0.15, 0)) for colour in ("coral", "teal", "sand") * 2]
-    return counter("shoes", "Shoes", "shoe", "caramel", tiers("oak", *rows), shelves(boxes, first=1.75))
+    return counter("shoes", "Shoes", "shoe", "caramel", tiers("birch", *rows), shelves(boxes, first=1.75))
 
 
 def hats():
     def on_block(number):
-        return [stand(0.16), sphere((0.11, 0.13, 0.115), "linen", 8).move(y=0.22), put(sample(f"clothes/pf_{number}", 1.3, rotation=(0, 20, 0)), y=0.19)]
+        return [stand(0.16), sphere((0.1, 0.12, 0.1), "linen", 8).move(y=0.21), put(sample(f"clothes/pf_{number}", 1.4, rotation=(0, 20, 0)), y=0.2)]
     rows = [map(on_block, numbers) for numbers in ((51014, 51015, 51012, 51003), (51001, 50002, 51008, 50028, 51010))]
     boxes = [cylinder(0.16, 0.2, colour, 8) + cylinder(0.17, 0.05, "white", 8).move(y=0.17) for colour in ("rose", "aqua", "butter") * 2]
     return counter("hats", "Hats", "hat", "coral", tiers("peach", *rows, rise=0.48, tread=0.5), shelves(boxes, first=1.75))

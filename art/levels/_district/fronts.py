@@ -87,6 +87,10 @@ def window_shop(width, front, display, *, sides=()):
     return open_shop(width, front, window, recess=0.9, lining=lighter(front.accent, 0.6), sides=sides)
 
 
+def ceiling(width, depth, colour):
+    return quad(width - 0.4, depth - 0.4, colour=colour).material(LAMPLIT).turn(x=90).move(0, SHOP_HEIGHT - 0.02, -depth / 2)
+
+
 def room(width, depth, front, openings, lining, panelling):
     """A shop to walk into, through `openings` as for `buildings.wall`; the first is its doorway."""
     def inner(length, holes=()):
@@ -94,6 +98,5 @@ def room(width, depth, front, openings, lining, panelling):
     panes = [buildings.glazing(across, top - bottom, front.accent, (2, 1)).move(x, bottom, -0.12) for x, across, bottom, top in openings[1:]]
     facade = [inner(width - 0.01, openings), panes, [buildings.casing(each, front.accent) for each in openings]]
     awnings = [buildings.awning(across + 0.3, front.accent, 0.8).move(-x, SHOP_HEIGHT + 0.05) for x, across, _, _ in openings]
-    ceiling = quad(width - 0.4, depth - 0.4, colour="cream").material(LAMPLIT).turn(x=90).move(0, SHOP_HEIGHT - 0.02, -depth / 2)
-    return [put(facade, 0, -0.24, 180), put(inner(width - 0.01), 0, 0.24 - depth), awnings, ceiling, upper_floors(width, front, depth, sides=(-1, 1)),
+    return [put(facade, 0, -0.24, 180), put(inner(width - 0.01), 0, 0.24 - depth), awnings, ceiling(width, depth, "cream"), upper_floors(width, front, depth, sides=(-1, 1)),
             [put(inner(depth - 0.02), side * (width / 2 - 0.24), -depth / 2, -side * 90) for side in (-1, 1)]]

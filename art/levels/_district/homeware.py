@@ -1,12 +1,13 @@
-"""The furniture shop's three counters, the toy shop and the counter that buys things."""
+"""The furniture shop's three counters, the toy shop and the shell collector's."""
 
 from kit import box, join, rod
 from kit.level import put
 from levels._district import gadgets
-from levels._district.fittings import BACK, FRONT, counter, folded, lined_up, packet, sample, shelves, table, ticket, tiers
+from levels._district.fittings import BACK, FRONT, counter, folded, lined_up, sample, shelves, table, ticket, tiers
 from props import ground, household, signs
 
 FABRICS = ("cat", "night", "blossom", "whale", "lemon")
+SHELL_POSES = {"scallop": (0, 0, 0), "spiral": (0, 0, 0)}
 
 
 def furniture():
@@ -39,16 +40,16 @@ def toys():
              sample("items/football", 1.2, 0.11), sample("items/magic_wand", 1.2, 0.06, (-70, 90, 0))]
     figures = [sample(f"items/{name}_figure", 4.5) for name in ("bear", "rabbit", "frog", "penguin", "fox")]
     wall = [put(sample(f"items/{name}", scale, rotation=turn), x, BACK + 0.15, y=y) for name, scale, turn, x, y in (
-        ("tennis_racket", 1.2, (0, 90, 0), 0.55, 1.85), ("baseball_bat", 1.2, (0, 90, 0), -0.45, 1.5), ("broom", 1, (0, 0, 90), -0.75, 2.05))]
+        ("tennis_racket", 1.2, (0, 90, 0), 0.55, 1.68), ("baseball_bat", 1.2, (0, 90, 0), -1.0, 1.6), ("broom", 1, (0, 0, 90), -0.75, 1.95))]
     balloons = [put(sample(f"items/{name}", 1.3), x, z, y=y) for name, x, y, z in (("balloon", 1.2, 1.7, -0.2), ("star_balloon", -1.15, 1.65, -0.2))]
     strings = rod((1.2, 0.8, -0.2), (1.18, 1.15, -0.2), 0.004, "white", 3).mirror()
     return counter("toys", "Toys and Tools", "star", "blue", tiers("sky", front, figures, rise=0.36), wall, balloons, strings)
 
 
-def second_hand():
+def collector():
     till = join(box((0.42, 0.16, 0.36), "slate", bevel=0.02), box((0.34, 0.16, 0.08), "slate").move(0, 0.16, -0.1), ticket("¥", "pine").move(0, 0.24, -0.055))
-    notice = signs.sign("We buy anything", 1.9, 0.34, "butter", "pine", icon="coin").move(0, 0.45, FRONT - 0.03)
-    curios = [gadgets.radio("coral"), household.teapot().scale(1.6), gadgets.television(3, 0.42, "walnut"), household.books(0.4), household.vase()]
-    more = [household.suitcase().scale(0.6), packet("denim"), gadgets.camera(), household.book_pile(4), gadgets.radio("mint")]
-    return counter("sell", "Sell here", "coin", "pine", table("pine", 0.9, 0.6), put(till, 0.75, 0.15, y=0.9), put(gadgets.radio("butter"), -0.8, 0.15, 15, y=0.9), notice,
-                   shelves(curios, more, rise=0.52), action="sell", bubble="coin")
+    notice = signs.sign("Found at the park's pool", 2.2, 0.34, "butter", "pine", icon="drop").move(0, 0.45, FRONT - 0.03)
+    shells = [[box((0.34, 0.34, 0.03), "teal"), put(sample(f"items/{name}_shell", 3.4, rotation=SHELL_POSES[name]), 0, 0.08, y=0.17)] for name in ("scallop", "spiral") * 3]
+    curios = [household.suitcase().scale(0.6), gadgets.radio("coral"), household.teapot().scale(1.6), gadgets.camera(), household.books(0.4)]
+    return counter("sell", "Sell your shells", "shell", "pine", table("pine", 0.9, 0.6), put(till, 0.75, 0.15, y=0.9), put(sample("items/table_lamp"), -0.9, 0.15, y=0.9), notice,
+                   shelves(shells, curios, rise=0.56), action="sell", bubble="coin")

@@ -1,9 +1,9 @@
-"""The robot in the square, and the radio mast behind it."""
+"""The robot in the square, the radio mast behind it, and the trees."""
 
 import numpy as np
 
 from kit import Node, box, cylinder, join, lathe, rod, sphere, sweep, torus
-from kit.level import FURNITURE
+from kit.level import FURNITURE, put
 from levels._district import signage
 from levels._district.gadgets import dial
 from props import nature, signs
@@ -22,20 +22,27 @@ def _head():
 
 
 def _arm(*path):
-    return join(sweep(path, 0.14, "silver", 8), sphere(0.25, "yellow", 8).move(path[0]), sphere(0.27, "coral", 8).move(path[-1]))
+    return join(sweep(path, 0.15, "white", 8), sphere(0.25, "yellow", 8).move(path[0]), sphere(0.27, "coral", 8).move(path[-1]))
 
 
 def robot():
-    """The district's mascot waves from a round bed of flowers; 5.5 m tall."""
-    legs = (box((0.6, 0.3, 0.9), "coral", bevel=0.12, steps=2).move(z=0.1) + cylinder(0.17, 0.9, "silver", 8)).move(0.42).mirror()
+    """The district's mascot waves from a round bed of flowers; 4.5 m tall."""
+    legs = (box((0.6, 0.3, 0.9), "coral", bevel=0.12, steps=2).move(z=0.1) + cylinder(0.2, 0.9, "yellow", 8)).move(0.42).mirror()
     heart = signs.drawing(0.7, 0.7, signs.dot("white", 35, 35, 34), signage.emblem("bolt", 35, 35, 58, "orange"), blend="cutout", emission=signage.LIT)
     body = join(box((1.5, 1.35, 1.1), "aqua", bevel=0.2, steps=2), heart.move(0, 0.8, 0.556), cylinder(0.25, 0.2, "silver", 8).move(y=1.33),
                 (dial(0.07, colour).move(x, 0.3, 0.556) for x, colour in ((-0.25, "coral"), (0, "yellow"), (0.25, "white"))))
     figure = join(legs, body.move(y=0.8), _head().turn(z=-6).move(y=2.25),
                   _arm((0.85, 1.85, 0), (1.35, 2.05, 0.1), (1.55, 2.75, 0.2)), _arm((-0.85, 1.85, 0), (-1.15, 1.45, 0), (-1.1, 1, 0.25)))
-    bed = lathe([(BED_RADIUS, 0), (BED_RADIUS, 0.34), (BED_RADIUS - 0.22, 0.36), (BED_RADIUS - 0.22, 0.28, "leaf"), (1.2, 0.34, "linen"), (1.2, 0.7), (0, 0.7)], "linen", 20)
+    bed = lathe([(BED_RADIUS, 0), (BED_RADIUS, 0.34), (BED_RADIUS - 0.22, 0.36), (BED_RADIUS - 0.22, 0.28, "leaf"), (1.2, 0.34, "linen"), (1.2, 0.5), (0, 0.5)], "linen", 20)
     flowers = [nature.flowers(colour, i).move(0, 0.3, radius).around(count) for i, (colour, radius, count) in enumerate((("yellow", 1.85, 28), ("coral", 1.48, 22)))]
-    return [figure.scale(1.12).move(y=0.7), bed, flowers, Node("bed", layer=FURNITURE).mesh_collider(cylinder(BED_RADIUS, 1.5, sides=12), convex=True)]
+    return [figure.scale(0.95).move(y=0.5), bed, flowers, Node("bed", layer=FURNITURE).mesh_collider(cylinder(BED_RADIUS, 1.5, sides=12), convex=True)]
+
+
+def street_tree(seed):
+    """In blossom, in a round bed."""
+    bed = lathe([(0.95, 0), (0.95, 0.26), (0.78, 0.26), (0.78, 0.2, "leaf"), (0, 0.26)], "linen", 12)
+    return [put(nature.blossom(seed), y=0.2, scale=0.8), bed, nature.flowers("white", seed).move(0, 0.2, 0.52).around(8), nature.falling_petals(2.4),
+            nature.fallen_petals(2.6, 50, seed).move(y=0.014), Node("bed", layer=FURNITURE).mesh_collider(cylinder(0.95, 1, sides=8), convex=True)]
 
 
 def radio_mast(height=30):

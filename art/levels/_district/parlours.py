@@ -36,6 +36,7 @@ def _kitchen():
     cake = lathe([(0.08, 0), (0.03, 0.08), (0.2, 0.1), (0.15, 0.11, "pink"), (0.15, 0.22, "white"), (0, 0.23)], "white", 10) + sphere(0.025, "red", 4).move(0, 0.24, 0.1).around(6)
     urn = join(box((0.6, 0.45, 0.4), "coral", bevel=0.04), box((0.44, 0.2, 0.02), "charcoal").move(0, 0.05, 0.2), household.mug("white").move(0.12, 0.45).mirror())
     return [units, tiles, solid((8.6, 1, 0.9), (0.9, 0, 0.45), layer=FURNITURE), menu.move(-4.5, 1.8), jars.move(0.9, 2.15),
+            signage.lightbox("Kitchen", "meal", 1.7, 0.4, "teal").move(-2.2, 2.3), put(household.wall_clock(0.24), 3.5, y=2.3),
             put([with_solid(bar, layer=FURNITURE), lined_up([urn, household.teapot(), cake, cake, household.vase()], 7, 0.98)], 1.7, 2.9)]
 
 
@@ -59,6 +60,11 @@ def _styling_place():
             with_solid(chair.move(z=1.2), layer=FURNITURE)]
 
 
+def _lotions():
+    bottles = ((0.15 * (i - 1), tin(colour).scale(0.7, 1, 0.7)) for i, colour in enumerate(("rose", "aqua", "gold")))
+    return household.wall_shelf(0.55, *bottles, colour="white").move(y=1.15).repeat(3, (0, 0.38, 0))
+
+
 def _barber_pole():
     bands = join(cylinder(0.11, 0.12, colour, 8, caps=False).move(y=0.12 * i) for i, colour in enumerate(("red", "white", "blue", "white") * 2))
     return bands.warp(lambda x, y, z: (x, y + 0.4 * x, z)).material(GLOW) + sphere(0.14, "silver", 8).repeat(2, (0, 0.96, 0))
@@ -67,6 +73,8 @@ def _barber_pole():
 def salon():
     wall = SALON_WIDTH / 2 - 0.25
     inside = [lined_up([_styling_place()] * 3, 6, z=0.25 - SALON_DEPTH), put(household.sofa("lavender"), -wall + 0.6, -2.6, 90), put(_plant("teal"), 2.7, -4.2),
+              lined_up([_lotions()] * 2, 4, z=0.26 - SALON_DEPTH), lined_up([household.pendant("gold", 0.7)] * 3, 6, SHOP_HEIGHT, -5.6),
+              put(ground.round_rug(1.3, "violet", "white", "pink"), -0.6, -2.8, y=0.004), put(household.wall_clock(0.25, "violet"), -wall, -5, 90, y=2.1),
               [put(signs.poster(title, icon, colour, width=0.7, height=1), wall - 0.02, z, -90, y=1.8) for title, icon, colour, z in (("Cuts", "star", "teal", -1.8), ("Colours", "drop", "rose", -3))]]
     return [fronts.room(SALON_WIDTH, SALON_DEPTH, Front("Salon Snip", "scissors", "violet", "#e4daf2"), [(-1.7, 2, 0, 2.6), (1.4, 2.8, 0.75, 2.6)], "white", "lavender"),
             put(ground.paving(SALON_WIDTH, SALON_DEPTH, "white", (0.7, 0.7), stagger=0, second="#b9b0cc", joint=0.01), 0, -SALON_DEPTH / 2),

@@ -4,7 +4,7 @@ from kit.level import along, put
 from levels._district import arcade, fronts, gadgets, landmarks, parlours, signage
 from levels._district.avenue import END
 from levels._district.fronts import Front
-from props import ground, nature, points, seats, street
+from props import ground, points, seats, street
 
 HALF, FAR = 11, 32  # m
 ROBOT = (0, 24)
@@ -23,10 +23,6 @@ def _corner(side, advert, *things):
     return put([signage.advert(*advert, 2.7, 1.7).move(side * -1.2, 1.95), things], side * 7.9, END)
 
 
-def _tree(seed):
-    return [put(nature.blossom(seed), scale=0.8), ground.round_paving(1.1, "soil", "linen").move(y=0.004), nature.fallen_petals(2.6, 50, seed).move(y=0.014), nature.falling_petals(2.4)]
-
-
 def square():
     lamps = [(x, z) for x in (-4.4, 4.4) for z in (19.6, 28.4)]
     return [put(ground.paving(2 * HALF, FAR - END, "#ecdfd0", (1.25, 1)), 0, (END + FAR) / 2), _sides(),
@@ -34,6 +30,6 @@ def square():
             put(points.date_spot(), 0, 19.9), [put(put(seats.bench("white", "blue"), 0, 2.9), *ROBOT, yaw) for yaw in (-90, 0, 90)],
             [put(street.lamp("navy", "coral", "star"), x, z, 90 - x * 20.45) for x, z in lamps],
             [along(start, end, street.string_lights, y=2.95) for start, end in (lamps[:2], lamps[2:])],
-            put(_tree(0), -7.6, 27.6), put(_tree(2), 7.4, 20.6),
+            put(landmarks.street_tree(0), -7.6, 27.6), put(landmarks.street_tree(2), 7.6, 21.2),
             _corner(-1, ("Cafe Sugarcube", "Tea, cake and company", "cup", "coral"), put(seats.bench(), 1.2, 0.5), put(street.litter_bin(), -0.6, 0.4), put(street.potted_tree("white"), -2.2, 0.5)),
             _corner(1, ("Hearth and Home", "Make yourself at home", "sofa", "teal"), put(street.flower_bed(3, 0.8, edge="stone"), -1.2, 0.42), put(street.potted_tree("white"), 2, 0.5))]

@@ -2,14 +2,15 @@
 
 from kit import box, join, quad, sphere
 from kit.level import FURNITURE, put, solid, with_solid
-from levels._district import fronts, gadgets, signage
+from levels._district import fronts, gadgets, landmarks, signage
 from levels._district.avenue import HALF_WIDTH, START
 from levels._district.fronts import Front
-from props import buildings, ground, household, nature, seats, street
+from props import buildings, ground, household, seats, signs, street
 from props.surfaces import GLOW, patterned
 
 HALF, ARCHES_Z = 10, -31  # m
 VIADUCT_HEIGHT = 3.9  # m
+TIMETABLE = (("Departures", 14, "white"), ("9:10   Talvik College", 38, "yellow"), ("9:25   Shrine", 60, "yellow"), ("9:40   Park", 82, "yellow"))
 
 
 def _carriage():
@@ -26,9 +27,10 @@ def _viaduct():
     """Its face is at z = 0. The station's doors are shut, since one travels by the map."""
     body = patterned(box((60, VIADUCT_HEIGHT, 4), "#d98f74"), "brick").move(z=-2)
     doors = [buildings.door("teal").move(0.58, 0, 0.03).mirror(), signage.lightbox("Station", "map", 2, 0.42, "navy").move(0, 2.55, 0.03)]
-    machines = [put(street.drinks_machine("blue"), 0.3, 0.42), put(street.recycling_bin(), -1.15, 0.32)]
+    times = (signs.lettering(text, 10, y, 11, colour, "start") for text, y, colour in TIMETABLE)
+    timetable = [signs.framed(1.7, 1, signs.fill("navy"), *times, frame="silver", emission=signage.LIT).move(0, 1.7, 0.03), [put(street.potted_tree("white"), x, 0.4) for x in (-1.3, 1.3)]]
     adverts = [signage.advert(*advert, 2.4, 1.5).move(0, 1.5, 0.03) for advert in (("Talvik Park", "Ride, slide and swim", "drop", "teal"), ("Star Arcade", "At the top of the street", "pad", "violet"))]
-    arches = [_arch("sky", adverts[0]), _arch("mint", machines), _arch("butter", doors), _arch("peach", put(seats.bench(), 0, 0.5), put(household.wall_clock(0.35, "navy"), 0, 0.03, y=2.1)),
+    arches = [_arch("sky", adverts[0]), _arch("mint", timetable), _arch("butter", doors), _arch("peach", put(seats.bench(), 0, 0.5), put(household.wall_clock(0.35, "navy"), 0, 0.03, y=2.1)),
               _arch("lavender", adverts[1])]
     return [with_solid(body), box((60, 0.25, 4.3), "linen").move(0, VIADUCT_HEIGHT, -2), [put(arch, 4 * (i - 2)) for i, arch in enumerate(arches)],
             _carriage().move(-8, VIADUCT_HEIGHT + 0.3, -1.6).repeat(3, (10, 0, 0))]
@@ -56,7 +58,6 @@ def forecourt():
     return [put(ground.paving(2 * HALF, depth - 3, "#ecdfd0", (1.25, 1)), 0, middle - 1.5), put(ground.paving(2 * HALF, 3, "#b7c6dc", (1.25, 1)), 0, START - 1.5), crossing,
             put(_viaduct(), 0, ARCHES_Z), put(_gate(), 0, START - 0.4), put(west, -HALF, middle, 90), put(east, HALF, middle, -90),
             _corner(-1, ("Corner Grocer", "Fresh every morning", "leaf", "leaf")), _corner(1, ("Thread & Button", "New for spring", "dress", "rose")),
-            put(street.map_board(), 4.6, -24.2, -110), put(nature.blossom(1), -6.6, -25, scale=0.8), put(ground.round_paving(1.1, "soil", "linen"), -6.6, -25),
-            nature.fallen_petals(2.6, 60).move(-6.2, 0.01, -25), put(seats.bench("white", "blue"), -5, -25, 90),
+            put(street.map_board(), 4.6, -24.2, -110), put(landmarks.street_tree(1), -6.8, -25), put(seats.bench("white", "blue"), -5, -25, 90),
             [street.parked_bicycle(colour).turn(y=80 + 6 * i).move(8.7, 0, -27.6 + 0.8 * i) for i, colour in enumerate(("coral", "aqua", "butter"))],
             solid((1.8, 1.2, 2.4), (8.7, 0, -26.8), layer=FURNITURE)]
