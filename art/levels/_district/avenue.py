@@ -16,9 +16,9 @@ def _shop(front, *counters, width=None, **options):
     return width, fronts.open_shop(width, front, lined_up(counters, len(counters) * BAY), **options)
 
 
-def _prizes(names):
+def _prizes(names, scale):
     """A case of little figures, two to a shelf."""
-    figures = [sample(f"items/{name}_figure", 3.6) for name in names.split()]
+    figures = [sample(f"items/{name}", scale) for name in names.split()]
     return [with_solid(box((0.7, 0.6, 0.36), "white", bevel=0.02), layer=FURNITURE), box((0.7, 1.3, 0.04), "rose").move(0, 0.6, -0.15),
             [[box((0.7, 0.03, 0.34), "white").move(y=1 + 0.43 * i), lined_up(figures[2 * i:2 * i + 2], 0.64, 0.6 + 0.43 * i)] for i in range(3)]]
 
@@ -26,9 +26,11 @@ def _prizes(names):
 def _capsule_corner(width):
     machines = [gadgets.capsule_machine("animal_capsules", "gachapon", "Animals", "heart", "coral"),
                 gadgets.capsule_machine("toy_capsules", "gachapon1", "Toys", "star", "teal")]
+    animals = _prizes("cat_figure bear_figure fox_figure rabbit_figure frog_figure penguin_figure", 3.6)
+    toys = _prizes("toy_train toy_boat toy_rocket toy_robot spinning_top rubber_duck", 2.8)
     posters = [signage.advert("Little animals", "Collect them all", "heart", "coral", 1.5, 0.94), signage.advert("Pocket toys", "One turn, one surprise", "star", "teal", 1.5, 0.94)]
     return width, fronts.open_shop(width, Front("Capsules", "capsule", "rose", "butter", 3), lined_up(machines, 2.6, z=-0.1), lined_up(posters, 3.4, 2.55, -0.6),
-                                   lined_up([_prizes("cat bear fox rabbit frog penguin"), [], [], _prizes("penguin fox rabbit bear cat frog")], width - 0.3, z=-0.42),
+                                   lined_up([animals, [], [], toys], width - 0.3, z=-0.42),
                                    put(signage.shingle("Capsules", "capsule", "rose"), width / 2 - 0.2, y=2.5), recess=0.6, lining="blush")
 
 
@@ -85,10 +87,11 @@ def _ground():
 
 
 def _furniture():
+    """The flags stand flat against the piers, out of the way of a camera that follows the counters."""
     flags = [(-1, -10.2, "新発売", "sweet", "orange"), (-1, 0, "大安売", "bolt", "red"), (-1, 9.2, "高価買取", "coin", "yellow", "pine"),
              (1, -6.8, "春の新作", "dress", "pink", "berry"), (1, 3.6, "セール", "star", "aqua", "navy")]
     post = solid((0.26, 2, 0.26), layer=FURNITURE)
-    return [[put([signage.flag(*flag), post], side * (HALF_WIDTH - 0.22), z, 90 + side * 90) for side, z, *flag in flags],
+    return [[put([signage.flag(*flag), post], side * (HALF_WIDTH - 0.22), z - side * 0.24, -side * 90) for side, z, *flag in flags],
             [put(thing, -HALF_WIDTH + 0.5, z, 90) for thing, z in ((street.drinks_machine(), -6.4), (seats.bench("white", "blue"), -3.6), (street.recycling_bin(), -1.2))]]
 
 

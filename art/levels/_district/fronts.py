@@ -4,7 +4,7 @@ from random import Random
 from typing import NamedTuple
 
 from kit import Material, box, cylinder, darker, disc, join, lighter, quad
-from kit.level import put, solid, with_solid
+from kit.level import FURNITURE, put, solid, with_solid
 from levels._district import signage
 from props import buildings, ground
 from props.surfaces import GLOW, patterned
@@ -12,6 +12,7 @@ from props.surfaces import GLOW, patterned
 DEPTH, SHOP_HEIGHT, STOREY = 8, 3.1, 2.6  # m
 PIER = 0.4  # m; the width of the wall on each side of a shop's opening
 RECESS = 1.5  # m; how deep an open shop is
+AWNING = 1.15  # m out from the wall
 LAMPLIT = Material("lamplit", emission=0.55)
 PANES = (("#6f8fb8", "#bfe0f2"), ("#6f8fb8", "#bfe0f2"), ("peach", "butter"))
 
@@ -70,13 +71,18 @@ def piers(width, front, depth):
     return [with_solid(pier.move(side * (width - PIER) / 2)) for side in (-1, 1)]
 
 
+def _shelter(width, colour):
+    """An awning that keeps the rain off customers."""
+    return put([buildings.awning(width, colour, AWNING), solid((width, 0.1, AWNING), (0, -0.2, AWNING / 2), layer=FURNITURE)], y=SHOP_HEIGHT + 0.08)
+
+
 def open_shop(width, front, *things, recess=RECESS, lining="cream", sides=()):
     """A lit recess under an awning, with the things in it."""
     back = box((width, SHOP_HEIGHT, DEPTH - recess), front.wall).move(z=-(DEPTH + recess) / 2)
     wall = quad(width - 2 * PIER, SHOP_HEIGHT).gradient(darker(lining, 0.12), lining, "white").material(LAMPLIT)
     floor = ground.paving(width, recess, lighter(front.accent, 0.7), (0.75, 0.75), stagger=0, second="white", joint=0.01)
     return [with_solid(back), wall.move(0, SHOP_HEIGHT / 2, 0.01 - recess), piers(width, front, recess), floor.move(z=-recess / 2), things,
-            buildings.awning(width - 0.5, front.accent, 0.9).move(y=SHOP_HEIGHT + 0.08), upper_floors(width, front, sides=sides)]
+            _shelter(width - 0.5, front.accent), upper_floors(width, front, sides=sides)]
 
 
 def window_shop(width, front, display, *, sides=()):

@@ -7,7 +7,7 @@ from levels._district.fittings import BACK, FRONT, counter, folded, lined_up, sa
 from props import ground, household, signs
 
 FABRICS = ("cat", "night", "blossom", "whale", "lemon")
-SHELL_POSES = {"scallop": (0, 0, 0), "spiral": (0, 0, 0)}
+SHELL_POSES = {"scallop": (-80, 180, 0), "spiral": (0, 0, -40)}
 
 
 def furniture():
@@ -48,8 +48,8 @@ def toys():
 
 def collector():
     till = join(box((0.42, 0.16, 0.36), "slate", bevel=0.02), box((0.34, 0.16, 0.08), "slate").move(0, 0.16, -0.1), ticket("¥", "pine").move(0, 0.24, -0.055))
-    notice = signs.sign("Found at the park's pool", 2.2, 0.34, "butter", "pine", icon="drop").move(0, 0.45, FRONT - 0.03)
-    shells = [[box((0.34, 0.34, 0.03), "teal"), put(sample(f"items/{name}_shell", 3.4, rotation=SHELL_POSES[name]), 0, 0.08, y=0.17)] for name in ("scallop", "spiral") * 3]
+    notice = signs.sign("Found on the park's beach", 2.2, 0.34, "butter", "pine", icon="drop").move(0, 0.45, FRONT - 0.03)
+    shells = [[box((0.34, 0.34, 0.03), "teal"), put(sample(f"items/{name}_shell", 2.8, rotation=SHELL_POSES[name]), 0, 0.08, y=0.17)] for name in ("scallop", "spiral") * 3]
     curios = [household.suitcase().scale(0.6), gadgets.radio("coral"), household.teapot().scale(1.6), gadgets.camera(), household.books(0.4)]
     return counter("sell", "Sell your shells", "shell", "pine", table("pine", 0.9, 0.6), put(till, 0.75, 0.15, y=0.9), put(sample("items/table_lamp"), -0.9, 0.15, y=0.9), notice,
                    shelves(shells, curios, rise=0.56), action="sell", bubble="coin")

@@ -27,7 +27,7 @@ def _arm(*path):
 
 def robot():
     """The district's mascot waves from a round bed of flowers; 4.5 m tall."""
-    legs = (box((0.6, 0.3, 0.9), "coral", bevel=0.12, steps=2).move(z=0.1) + cylinder(0.2, 0.9, "yellow", 8)).move(0.42).mirror()
+    legs = (box((0.6, 0.3, 0.9), "coral", bevel=0.12, steps=2).move(z=0.1) + cylinder(0.2, 0.56, "yellow", 8).move(y=0.28)).move(0.42).mirror()
     heart = signs.drawing(0.7, 0.7, signs.dot("white", 35, 35, 34), signage.emblem("bolt", 35, 35, 58, "orange"), blend="cutout", emission=signage.LIT)
     body = join(box((1.5, 1.35, 1.1), "aqua", bevel=0.2, steps=2), heart.move(0, 0.8, 0.556), cylinder(0.25, 0.2, "silver", 8).move(y=1.33),
                 (dial(0.07, colour).move(x, 0.3, 0.556) for x, colour in ((-0.25, "coral"), (0, "yellow"), (0.25, "white"))))

@@ -26,7 +26,7 @@ def _corner(side, advert, *things):
 def square():
     lamps = [(x, z) for x in (-4.4, 4.4) for z in (19.6, 28.4)]
     return [put(ground.paving(2 * HALF, FAR - END, "#ecdfd0", (1.25, 1)), 0, (END + FAR) / 2), _sides(),
-            put([ground.round_paving(5.2, "#c6d0e4", "yellow", inner=2.2, course=0.75), landmarks.robot()], *ROBOT, 180), put(landmarks.radio_mast(), 7, 62),
+            put([ground.round_paving(5.2, "#c6d0e4", "yellow", inner=2.2, course=0.75), landmarks.robot()], *ROBOT, 180), put(landmarks.radio_mast(), 2, 58),
             put(points.date_spot(), 0, 19.9), [put(put(seats.bench("white", "blue"), 0, 2.9), *ROBOT, yaw) for yaw in (-90, 0, 90)],
             [put(street.lamp("navy", "coral", "star"), x, z, 90 - x * 20.45) for x, z in lamps],
             [along(start, end, street.string_lights, y=2.95) for start, end in (lamps[:2], lamps[2:])],

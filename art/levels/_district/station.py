@@ -28,7 +28,7 @@ def _viaduct():
     body = patterned(box((60, VIADUCT_HEIGHT, 4), "#d98f74"), "brick").move(z=-2)
     doors = [buildings.door("teal").move(0.58, 0, 0.03).mirror(), signage.lightbox("Station", "map", 2, 0.42, "navy").move(0, 2.55, 0.03)]
     times = (signs.lettering(text, 10, y, 11, colour, "start") for text, y, colour in TIMETABLE)
-    timetable = [signs.framed(1.7, 1, signs.fill("navy"), *times, frame="silver", emission=signage.LIT).move(0, 1.7, 0.03), [put(street.potted_tree("white"), x, 0.4) for x in (-1.3, 1.3)]]
+    timetable = [signs.framed(1.7, 1, signs.fill("navy"), *times, frame="silver", emission=signage.LIT).move(0, 1.7, 0.03), [put(street.potted_tree("white"), x, 0.4) for x in (-1.5, 1.5)]]
     adverts = [signage.advert(*advert, 2.4, 1.5).move(0, 1.5, 0.03) for advert in (("Talvik Park", "Ride, slide and swim", "drop", "teal"), ("Star Arcade", "At the top of the street", "pad", "violet"))]
     arches = [_arch("sky", adverts[0]), _arch("mint", timetable), _arch("butter", doors), _arch("peach", put(seats.bench(), 0, 0.5), put(household.wall_clock(0.35, "navy"), 0, 0.03, y=2.1)),
               _arch("lavender", adverts[1])]
