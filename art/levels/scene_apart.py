@@ -13,6 +13,15 @@ def night_camera():
     return volume.box_collider((0.1, 0.1, 0.1), is_trigger=True, enabled=False)
 
 
+def night_lamps():
+    """By the bed, over the rug, beside the sofa and on the terrace."""
+    lamps = [((4.9, 1.9, 2.9), 0.9, 4), ((3, 2.2, 0.6), 0.55, 5), ((-3.1, 1.5, -2.1), 0.8, 4.5), ((1.8, 2.4, 7), 0.7, 5)]
+    return [
+        Node("obj_lamp", position=place, point_light={"intensity": intensity, "range": reach, "night_only": True})
+        for place, intensity, reach in lamps
+    ]
+
+
 @level("scene_apart", chunk=6.5, reach=1.1)
 def scene_apart():
     return [
@@ -24,5 +33,6 @@ def scene_apart():
         standard.arrivals(1.5, -0.4, 8),
         standard.walkable(terrace.BOUNDS),
         night_camera(),
+        night_lamps(),
         standard.sunlight(36, 205, "#f0e4e0"),
     ]

@@ -67,6 +67,21 @@ cooking_result judge_cooking(const catalogue& recipes, std::span<const item_valu
     return {dish.with(quality), learned};
 }
 
+const xml_element* recipe_to_suggest(const catalogue& recipes, std::string_view id) {
+    const xml_element* best = nullptr;
+    std::pair<int, size_t> best_rank;
+    for (const xml_element* recipe : recipes.entries()) {
+        for (const xml_element& line : recipe->children) {
+            if (line.name == "time" || line.text != id) continue;
+            const std::pair rank{line.name == "uid" ? 0 : line.name == "req" ? 1 : 2, recipe->children.size()};
+            if (best && rank >= best_rank) continue;
+            best = recipe;
+            best_rank = rank;
+        }
+    }
+    return best;
+}
+
 void consume_ingredients(std::span<item_value> places) {
     for (item_value& item : places.subspan(cookware_place + 1)) {
         const int portions =

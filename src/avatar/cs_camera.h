@@ -102,6 +102,7 @@ private:
     void ease();
     void place_on_orbit();
     void ease_side_offset();
+    void widen_when_cramped();
     void keep_decent();
     routine f_def_height();
 
@@ -123,7 +124,8 @@ private:
     void avoid_obstacles();
     bool swing_aside();
     void tilt_clear();
-    std::optional<float> find_clear_yaw() const;
+    // The nearest to `best` from which the whole body can be seen.
+    std::optional<float> find_clear_yaw(float best) const;
 
     // modes.cpp
     void follow_player();
@@ -151,6 +153,8 @@ private:
     float max_angle = 85;
     float inv_offset = 0;  // degrees turned aside
     float lerp_time = 0;   // s that this has been easing
+    float extra_view = 0;  // degrees that the lens has widened
+    std::optional<float> yaw_before_screen;
     cooldown mouse_click;  // runs while a release would be a tap
     ivec2 fitted_screen{0};
     ride_pose on_rider;  // in the coaster, relative to the target

@@ -74,6 +74,7 @@ void show_amount(int amount, std::string_view kind) {
     set_text(label, std::to_string(std::abs(int64_t{amount})));
     set_tint(label, *color::parse(amount > 0 ? "yellow" : "white"));
     label.set_active(true);
+    notice.child("gui_loss").set_active(amount < 0);
     const auto badge = notice.child("gui_img").get<ui_rect>();
     badge->position = {80, 0};
     badge->size = vec2{224};

@@ -76,7 +76,7 @@ void cs_main::f_initialize() {
     f_girls_clear();
     f_build_rbook();
     f_racks_clear();
-    set_text(gui_ref.child("DEMO"), std::string{version});
+    set_text(gui_ref.child("gui_phone/phone_screen/DEMO"), std::string{version});
 
     detect_touch();
     f_find_player();

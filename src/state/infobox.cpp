@@ -1,5 +1,8 @@
+#include <fmt/format.h>
+
 #include "activities/cs_inv_cell.h"
 #include "activities/cs_shop_btn.h"
+#include "activities/recipes.h"
 #include "avatar/cs_camera.h"
 #include "flow/cs_gui_title.h"
 #include "hud/cs_message.h"
@@ -43,6 +46,19 @@ std::string title_of(const item_value& item) {
     return title;
 }
 
+// Such as "Pumpkin Soup: Cooking Pot, Pumpkin, Milk, Leek, 20 min", on a line of its own.
+std::string recipe_line(const item_value& item) {
+    const xml_element* recipe = recipe_to_suggest(cs_main::xml_recipes, item.id());
+    if (!recipe) return "";
+    word_list needs;
+    for (const xml_element& line : recipe->children) {
+        if (is_any(line.name, "req", "opt")) needs.push_back(cs_main::f_item_name(line.text));
+    }
+    if (const std::string& minutes = (*recipe)["time"].text; minutes != "0") needs.push_back(minutes + " min");
+    const std::string dish = colored_text(cs_main::f_item_name((*recipe)["uid"].text) + ":", "#FFFC96FF");
+    return fmt::format("\n{} {}", dish, fmt::join(needs, ", "));
+}
+
 std::string description_of(const tapped_item& tapped) {
     constexpr int lowest_score_lock = 3;
     if (tapped.lock >= lowest_score_lock) {
@@ -54,7 +70,8 @@ std::string description_of(const tapped_item& tapped) {
         return " " + colored_text(literal_text(cs_main::f_text_fix(caption)), "#FFFC96FF");
     }
     const xml_element& text = localized(item_entry(tapped.item), "text");
-    return text ? cs_main::f_text_fix(text.text) : cs_message::f_gui_string("deleteditem");
+    if (!text) return cs_message::f_gui_string("deleteditem");
+    return cs_main::f_text_fix(text.text) + recipe_line(tapped.item);
 }
 
 void show_box(object cell, const tapped_item& tapped) {

@@ -66,6 +66,26 @@ TEST_F(camera_rig, opens_no_item_screen_without_room) {
     EXPECT_EQ(cs_camera::camera_lock, camera_mode::follow);
 }
 
+TEST_F(camera_rig, shows_her_face_in_the_bag_and_then_turns_back) {
+    const float walking_yaw = rig->camera_x_target;
+    rig->f_camera_lock(camera_mode::item_screen);
+    run_frames(60);
+    EXPECT_GT(dot(lens() - here, body->self().forward()), 3);
+    cs_main::f_close_all();
+    run_frame();
+    EXPECT_NEAR(delta_angle(rig->camera_x_current, walking_yaw), 0, 0.1f);
+}
+
+TEST_F(camera_rig, widens_its_lens_only_while_a_wall_holds_it_close) {
+    const auto view = [&] { return rig->sibling<camera>()->field_of_view; };
+    const object wall = add_box("wall", here + vec3{0, 2, -1.6f}, {8, 4, 0.2f});
+    run_frames(120);
+    EXPECT_GT(view(), 55);
+    wall.destroy();
+    run_frames(240);
+    EXPECT_EQ(view(), cs_camera::usual_field_of_view);
+}
+
 TEST_F(camera_rig, never_looks_up_from_below_anybodys_hips) {
     const auto decent = [&](vec3 hips) {
         return rig->self().forward().y < 1e-4f || lens().y >= hips.y || distance(lens(), hips) > 3;

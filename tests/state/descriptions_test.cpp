@@ -33,6 +33,13 @@ TEST_F(descriptions, the_title_shows_quality_and_portions) {
     EXPECT_THAT(text_of("gui_info_desc"), HasSubstr("<color='yellow'>50</color>"));
 }
 
+TEST_F(descriptions, an_ingredient_tells_a_whole_recipe) {
+    tap("32106");
+    EXPECT_THAT(text_of("gui_info_desc"), HasSubstr("Cooking Pot, Pumpkin, Milk, Leek, 20 min"));
+    tap("60004");
+    EXPECT_THAT(text_of("gui_info_desc"), Not(HasSubstr("\n")));
+}
+
 TEST_F(descriptions, captions_are_cut_by_characters_and_never_read_as_tags) {
     std::string caption;
     for (int i = 0; i < 80; ++i) caption += "あ";

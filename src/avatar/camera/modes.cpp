@@ -55,6 +55,7 @@ void cs_camera::follow_player() {
     target_height = default_height;
     camera_lock = camera_mode::follow;
     camera_angled = side_offset::none;
+    if (const auto yaw = std::exchange(yaw_before_screen, {})) camera_x_current = camera_x_target = *yaw;
     if (std::abs(camera_y_target) > 90) camera_y_target = 10;
 }
 
@@ -65,26 +66,29 @@ void cs_camera::f_cam_restore() {
     camera_dist_current += min_dist;
 }
 
-std::optional<float> cs_camera::find_clear_yaw() const {
-    for (float turn = 0; turn < 360; turn += 30) {
-        const vec3 spot = spot_of({screen_pitch, camera_x_current + turn, usual_distance});
+std::optional<float> cs_camera::find_clear_yaw(float best) const {
+    constexpr float turns[] = {0, 30, -30, 60, -60, 90, -90, 120, -120, 150, -150, 180};  // degrees
+    for (const float turn : turns) {
+        const vec3 spot = spot_of({screen_pitch, best + turn, usual_distance});
         const query_filter solid{.triggers = false};
         if (!linecast(player_pos, spot, solid) && overlap_sphere(spot, lens_radius, solid).empty())
-            return camera_x_current + turn;
+            return best + turn;
     }
     return {};
 }
 
+// She is seen from the front if there is room, and afterwards the view turns back, so that "forward" stays the same.
 // A target that is neither of the two bodies stands for the pillow in the player's arms.
 void cs_camera::open_screen(camera_mode mode, object target) {
     const bool pillow = !is_any(target, cs_main::obj_player, cs_main::obj_chara);
     if (pillow) target = cs_main::obj_player;
     player_pos = target.position() + world_up * waist;
-    const auto yaw = find_clear_yaw();
+    const auto yaw = find_clear_yaw(target.euler().y + 180);
     if (!yaw) {
         camera_target = cs_main::obj_player;
         return cs_message::f_gui_message("poslock");
     }
+    if (!yaw_before_screen) yaw_before_screen = camera_x_target;
     aim_at(target, waist, {screen_pitch, *yaw, mode == camera_mode::stats ? near_distance : usual_distance});
     camera_x_current = *yaw;
     camera_y_current = screen_pitch;

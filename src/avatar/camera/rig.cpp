@@ -97,6 +97,7 @@ void cs_camera::on_after_animation() {
     } else if (camera_lock == camera_mode::coaster) {
         ride_along();
     }
+    widen_when_cramped();
     keep_decent();
     if (camera_lock == camera_mode::kiss) frame_kiss();
 }
@@ -144,6 +145,24 @@ void cs_camera::place_on_orbit() {
     self().set_pose(spot_of(place), from_euler(place.pitch, place.yaw + inv_offset, 0));
 }
 
+// A wall that pushes the camera in would fill the picture with her head, so the lens widens to make up for it.
+void cs_camera::widen_when_cramped() {
+    constexpr float roomy = 3.3f;  // m from which the usual lens shows enough
+    constexpr float widest = 62;   // degrees
+    if (using_phone()) {           // which has its own zoom
+        extra_view = 0;
+        return;
+    }
+    const bool free_view = is_any(camera_lock, camera_mode::follow, camera_mode::look_at);
+    const float squeeze = std::min(camera_dist_remember, roomy) / camera_dist_current;
+    const bool cramped = free_view && squeeze > 1 && obstacle_before({camera_y_current, camera_x_current, roomy});
+    const float wanted = cramped ? std::min(usual_field_of_view * squeeze, widest) - usual_field_of_view : 0;
+    if (wanted == extra_view) return;
+    const bool there = !free_view || std::abs(wanted - extra_view) < 0.01f;
+    extra_view = there ? wanted : lerp(extra_view, wanted, 6 * frame_time);
+    set_field_of_view(usual_field_of_view + extra_view);
+}
+
 void cs_camera::keep_decent() {
     if (self().forward().y <= 0) return;
     const vec3 lens = self().position();
@@ -160,6 +179,7 @@ void cs_camera::f_cam_start() {
     if (!cs_main::obj_player) return;
     if (is_any(camera_lock, camera_mode::coaster, camera_mode::water_slide)) follow_player();
     f_wgun_reset();
+    yaw_before_screen.reset();
     camera_target = cs_main::obj_player;
     camera_x_current = camera_x_target = camera_target.euler().y;
     camera_y_current = camera_y_target = 5;

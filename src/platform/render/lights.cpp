@@ -41,7 +41,7 @@ TALVIK_COMPONENT(directional_light) {
 }
 
 TALVIK_COMPONENT(point_light) {
-    FIELDS(tint, intensity, range);
+    FIELDS(tint, intensity, range, night_only);
 }
 
 TALVIK_COMPONENT(blob_shadow) {

@@ -24,6 +24,7 @@ public:
     color tint = color::from_bytes(255, 214, 160);
     float intensity = 1;
     float range = 5;  // m at which it has faded to nothing
+    bool night_only = false;
 };
 
 // A soft dark spot on the ground below its object.

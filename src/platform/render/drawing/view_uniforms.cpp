@@ -16,6 +16,7 @@ void add_lamps(const view& seen, const daylight& light, view_uniforms& uniforms)
     const frustum volume{seen.to_clip};
     std::vector<std::pair<float, const point_light*>> lamps;
     for_each_live<point_light>([&](const point_light& lamp) {
+        if (lamp.night_only && light.night <= 0) return;
         const vec3 place = lamp.self().position();
         const float away = distance(place, seen.position) - lamp.range;
         if (lamp.range <= 0 || lamp.intensity <= 0 || away > lamp_draw_distance || !seen.shows(lamp.self())) return;
@@ -26,7 +27,7 @@ void add_lamps(const view& seen, const daylight& light, view_uniforms& uniforms)
     for (int i = 0; i < count; ++i) {
         const point_light& lamp = *lamps[i].second;
         uniforms.lamp_places[i] = {lamp.self().position(), 1 / (lamp.range * lamp.range)};
-        uniforms.lamp_colors[i] = lamp.tint.rgba() * lamp.intensity * lerp(lamp_strength_by_day, 1, light.night);
+        uniforms.lamp_colors[i] = lamp.tint.rgba() * lamp.intensity * lerp(lamp.night_only ? 0 : lamp_strength_by_day, 1, light.night);
     }
     uniforms.fog.w = static_cast<float>(count);
 }
