@@ -1,7 +1,7 @@
 """Talvik College: a gate, an avenue of blossom, the hall under its clock tower, and the playing fields."""
 
 from kit.level import level, put
-from levels._school import court, fields, folk, garden, hall, lunch
+from levels._school import court, fields, folk, garden, hall, lunch, sports_gear
 from props import ground, horizon, standard
 
 BOUNDS = [
@@ -29,6 +29,7 @@ def scene_school():
         garden.garden(),
         lunch.terrace(),
         fields.fields(),
+        sports_gear.sports_gear(),
         court.boundary(BOUNDS),
         put([horizon.skyline(68), horizon.hills()], 0, 20),
         folk.folk(),

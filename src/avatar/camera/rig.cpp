@@ -32,7 +32,7 @@ float yaw_of(cs_camera::side_offset offset) {
         case cs_camera::side_offset::beside_book: return -11;
         case cs_camera::side_offset::beside_items: return shift - 13;
         case cs_camera::side_offset::beside_salon: return shift - 20;
-        case cs_camera::side_offset::selfie: return -9;
+        case cs_camera::side_offset::selfie: return std::max(shift, 0.0f) - 9;
         case cs_camera::side_offset::aiming: return shift / 2 - 12;
         case cs_camera::side_offset::beside_title: return -8;
         default: return 0;
