@@ -18,7 +18,8 @@ struct cooking_result {
 
 // What comes of cooking the contents of `places` for that long. A mixture that no recipe knows gives a failed dish.
 cooking_result judge_cooking(const catalogue& recipes, std::span<const item_value> places, int minutes);
-// The recipe of a dish, or the shortest that needs an ingredient or a piece of cookware, or else gains by it. May be null.
+// The recipe of a dish, or the shortest that needs an ingredient or a piece of cookware, or else gains by it. May be
+// null.
 const xml_element* recipe_to_suggest(const catalogue& recipes, std::string_view id);
 // Uses up everything but the cookware. A pantry item loses one of its portions.
 void consume_ingredients(std::span<item_value> places);

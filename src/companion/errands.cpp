@@ -9,7 +9,6 @@
 namespace talvik {
 namespace {
 
-constexpr int peckish = 50;  // food or drink
 constexpr std::string_view novel = "90009", phone = "90000";
 
 struct errand {
@@ -35,7 +34,7 @@ errand choose_home_errand(object bed) {
 }  // namespace
 
 void cs_behavior::f_check_apartment() {
-    if (cs_main::f_check_hungry(peckish) && cs_main::partner().reqfood.empty()) cs_main::f_request_food();
+    if (cs_main::f_check_hungry(cs_main::peckish) && cs_main::partner().reqfood.empty()) cs_main::f_request_food();
     const object bed = find_object("trigger_bed");
     if (!bed || cs_chara::sit_state != posture::free) return;
     const errand chosen = choose_home_errand(bed);

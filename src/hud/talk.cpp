@@ -95,8 +95,8 @@ void cs_main::f_gui_invite() {
     gui_state = "dateinvite";
     f_tr_disable();
     f_gui_simple();
+    cs_message::box()->f_date_invite();  // she turns to the player, and the camera goes by her new heading
     camera_rig()->f_zoom_spot(her->self());
-    cs_message::box()->f_date_invite();
 }
 
 }  // namespace talvik

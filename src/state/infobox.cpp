@@ -54,7 +54,7 @@ std::string recipe_line(const item_value& item) {
     for (const xml_element& line : recipe->children) {
         if (is_any(line.name, "req", "opt")) needs.push_back(cs_main::f_item_name(line.text));
     }
-    if (const std::string& minutes = (*recipe)["time"].text; minutes != "0") needs.push_back(minutes + " min");
+    if (const std::string& minutes = (*recipe)["time"].text; minutes != "0") needs.push_back(minutes + "\u00a0min");
     const std::string dish = colored_text(cs_main::f_item_name((*recipe)["uid"].text) + ":", "#FFFC96FF");
     return fmt::format("\n{} {}", dish, fmt::join(needs, ", "));
 }

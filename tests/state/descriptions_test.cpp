@@ -35,7 +35,7 @@ TEST_F(descriptions, the_title_shows_quality_and_portions) {
 
 TEST_F(descriptions, an_ingredient_tells_a_whole_recipe) {
     tap("32106");
-    EXPECT_THAT(text_of("gui_info_desc"), HasSubstr("Cooking Pot, Pumpkin, Milk, Leek, 20 min"));
+    EXPECT_THAT(text_of("gui_info_desc"), HasSubstr("Cooking Pot, Pumpkin, Milk, Leek, 20\u00a0min"));
     tap("60004");
     EXPECT_THAT(text_of("gui_info_desc"), Not(HasSubstr("\n")));
 }

@@ -71,8 +71,7 @@ std::optional<float> cs_camera::find_clear_yaw(float best) const {
     for (const float turn : turns) {
         const vec3 spot = spot_of({screen_pitch, best + turn, usual_distance});
         const query_filter solid{.triggers = false};
-        if (!linecast(player_pos, spot, solid) && overlap_sphere(spot, lens_radius, solid).empty())
-            return best + turn;
+        if (!linecast(player_pos, spot, solid) && overlap_sphere(spot, lens_radius, solid).empty()) return best + turn;
     }
     return {};
 }

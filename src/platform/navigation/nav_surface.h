@@ -17,11 +17,11 @@ public:
     nav_surface();
     ~nav_surface() override;
 
-    float agent_radius = 0.3f;  // m kept from walls
-    float agent_height = 1.6f;  // m of headroom
-    float step_height = 0.3f;   // m
-    float max_slope = 42;       // degrees
-    float cell_size = 0.15f;    // m; halving it makes baking four times slower
+    float agent_radius = 0.42f;  // m kept from walls
+    float agent_height = 1.6f;   // m of headroom
+    float step_height = 0.3f;    // m
+    float max_slope = 42;        // degrees
+    float cell_size = 0.15f;     // m; halving it makes baking four times slower
     std::vector<int> ignored_layers{8, 10, 11, 12, 13};
 
     // For the navigation's own code.

@@ -27,7 +27,8 @@ void add_lamps(const view& seen, const daylight& light, view_uniforms& uniforms)
     for (int i = 0; i < count; ++i) {
         const point_light& lamp = *lamps[i].second;
         uniforms.lamp_places[i] = {lamp.self().position(), 1 / (lamp.range * lamp.range)};
-        uniforms.lamp_colors[i] = lamp.tint.rgba() * lamp.intensity * lerp(lamp.night_only ? 0 : lamp_strength_by_day, 1, light.night);
+        uniforms.lamp_colors[i] =
+            lamp.tint.rgba() * lamp.intensity * lerp(lamp.night_only ? 0 : lamp_strength_by_day, 1, light.night);
     }
     uniforms.fog.w = static_cast<float>(count);
 }
