@@ -133,7 +133,7 @@ void cs_loader::f_game_end() {
         seat_by_fire(cs_main::obj_chara, seat.position() + seat.rotation() * beside_player, seat.rotation());
     }
     if (cs_main::player.gfref == girl_slot::pillow && !show_pillow(bonfire.child("pf_pillow"))) return;
-    frame_camera(camera_mode::ending);
+    frame_camera(camera_mode::ending, bonfire.child("camera_spot"));
 }
 
 }  // namespace talvik

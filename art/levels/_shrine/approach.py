@@ -19,8 +19,8 @@ def stairs(width):
 
 
 def _great_gate():
-    plaque = signs.framed(0.42, 0.6, signs.fill("navy"), crest(21, 30, 17, "gold", "white"), frame="gold").move(0, 3.98, 0.16)
-    return [gate(), plaque, plaque.turn(y=180), straw_rope(4.3, 0.08).move(0, 3.4, -0.14)]
+    plaque = signs.framed(0.42, 0.52, signs.fill("navy"), crest(21, 26, 17, "gold", "white"), frame="gold").move(0, 3.64, 0.16)
+    return [gate(), plaque, plaque.turn(y=180), straw_rope(4.3, 0.08).move(0, 3.15, -0.14)]
 
 
 def _bus_stop():
@@ -29,7 +29,7 @@ def _bus_stop():
     shelter = [with_solid(patterned(box((3, 2.2, 0.1), "oak"), "boards").move(z=-0.6), layer=FURNITURE), box((0.12, 2.3, 0.12), "walnut").move(1.5, 0, 0.6).mirror("xz"),
                curved_roof(3.9, 2.3, 0.7, TILES, hip=0.3, lift=0.15, edge=0.08, pieces=4).move(y=2.3), signs.poster("Bonfire Night", "star", "navy").move(0.7, 1.5, -0.54),
                signs.poster("Blossom Walk", "leaf", "rose").move(-0.7, 1.5, -0.54)]
-    return [shelter, seats.bench("oak", "bark"), put(with_solid(post, layer=FURNITURE), -2.3, 0.8)]
+    return [shelter, solid((3.8, 0.2, 2.2), (0, 2.4, 0), layer=FURNITURE), seats.bench("oak", "bark"), put(with_solid(post, layer=FURNITURE), -2.3, 0.8)]
 
 
 def _road():
@@ -42,10 +42,10 @@ def _road():
 def approach():
     start = SOUTH + 3
     name_stone = [with_solid(box((1.9, 1, 0.4), GRANITE, bevel=0.1), layer=FURNITURE), signs.sign("Talvik Shrine", 1.5, 0.42, "navy", "butter", frame="gold").move(0, 0.58, 0.2)]
-    return [_road(), put(_bus_stop(), -6, SOUTH + 2.6, 180), put(street.map_board(), 4.6, -26.6, 215), put(name_stone, -3.9, -24.6, 160),
+    return [_road(), put(_bus_stop(), -6, SOUTH + 2.6, 180), put(street.map_board(), 4.4, -26.4, 260), put(name_stone, -3.9, -24.6, 160),
             ground.patch(-2.9, start, 2.9, STEPS_Z, GRAVEL, -0.022), put(ground.paving(3.6, STEPS_Z - start, FLAGSTONE, (1.2, 0.8)), 0, (start + STEPS_Z) / 2),
             put(_great_gate(), 0, GATE_Z), put(stairs(5), 0, STEPS_Z), put(booths.basin(), -5.4, -7, 90), put(ground.paving(4, 3.8, FLAGSTONE), -4.9, -7),
-            [[[put(stone_lantern(), side * 2.45, z) for z in (-22.5, -19, -15.5)], put(banner(), side * 3.1, -4.8, 90 - side * 90),
+            [[[put(stone_lantern(), side * 2.45, z) for z in (-22.8, -18.4, -14)], put(banner(), side * 3.1, -4.8, 90 - side * 90),
               put(nature.flower_row(6, ("white", "pink", "lavender")), side * 3.1, -15.2, 90)] for side in (-1, 1)],
-            put(cherry(0, 1.1), -5.6, -13), put(cherry(1, 1.1), 5, -16.4), put(cherry(2), -5.4, -22.6), put(cherry(5, 1.1), 5.6, -3.4), put(cherry(7), -8.6, -3),
-            shrubs((-3.9, -11.4), (3.9, -11.6), (-3.9, -16.4), (4, -18.2), (-4, -2.2), (4, -2.2), (-6.4, -2.2), (-5.6, -25.2), (6.8, -26), (-11.4, -2.2))]
+            put(cherry(0, 1.1), -5.6, -13), put(cherry(1, 1.1), 4.6, -17.6), put(cherry(2), -5.4, -22.6), put(cherry(7), -8.6, -3), put(cherry(5), 8.4, -24.4),
+            shrubs((-3.9, -10.4), (3.9, -10.2), (-3.9, -16.4), (4, -19), (-4, -2.2), (4, -2.2), (-6.4, -2.2), (-5.6, -25.2), (6.8, -26), (-11.4, -2.2))]

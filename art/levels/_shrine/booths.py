@@ -1,6 +1,6 @@
 """Where things are bought, drawn, hung and washed. Each is centred on the origin and serves towards +Z."""
 
-from kit import Node, box, cylinder, darker, disc, extrude, join, lathe, rod, sphere, torus
+from kit import Node, box, cylinder, darker, disc, extrude, join, lathe, rod, sphere
 from kit.level import FURNITURE, put, solid, with_solid
 from levels._shrine.parts import COPPER, GRANITE, TILES, VERMILION, crest, curved_roof, paper_lantern, straw_rope, streamer
 from props import household, points, signs
@@ -16,7 +16,7 @@ def _booth(title, icon, cloth, wood, roof, goods, shelved):
     shell = [patterned(box((3, 2.5, 1), "cream"), "panels").move(z=-0.5), patterned(box((3, COUNTER_Y, 1), "oak"), "panels").move(z=0.5),
              box((0.14, 2.5, 0.14), wood).move(1.5, 0, 1).mirror("xz"), box((3.2, 0.06, 1.2), "birch", bevel=0.02).move(0, COUNTER_Y, 0.58),
              box((3.1, 0.2, 2.1), wood).move(y=2.36), box((2.8, 1.3, 0.02)).gradient("#f0b888", "#fff0c8").material(GLOW).move(0, 1, 0.01)]
-    flap = signs.drawing(0.56, 0.36, signs.fill(cloth), crest(28, 18, 11))
+    flap = signs.drawing(0.56, 0.36, signs.fill(cloth), crest(28, 18, 11), emission=0.3)
     shelves = [household.wall_shelf(2.6, *((-1.1 + 0.31 * i, shelved(i + row)) for i in range(8))).move(0, 1.25 + 0.38 * row, 0.03) for row in range(2)]
     return [shell, shelves, join(goods).move(0, COUNTER_Y + 0.06, 0.85), flap.move(-1.16, 2.18, 1.06).repeat(5, (0.58, 0, 0)),
             curved_roof(4.2, 3.3, 1.2, roof, hip=0.45, lift=0.22, edge=0.1, pieces=4).move(y=2.55), paper_lantern().move(1.75, 2.42, 1.3).mirror(),
@@ -79,8 +79,8 @@ def ema_stand():
     rails = [box((2.2, 0.04, 0.05), VERMILION).move(y=0.9 + 0.28 * row) for row in range(4)]
     others = [_tablet(i + row).move(-0.95 + 0.19 * i, 0.92 + 0.28 * row, 0.035) for row in range(4) for i in range(11) if row in (0, 3) or i in (0, 1, 9, 10)]
     spots = [points.display_spot("ema_array", i, (0.5 - 0.2 * (i % 6), 1.41 - 0.28 * (i // 6), 0.04)) for i in range(12)]
-    return [_roofed_frame(2.2, VERMILION, COPPER), patterned(box((2.2, 1.3, 0.03), "walnut"), "panels").move(0, 0.62, -0.04), rails, others,
-            signs.sign("Wishes", 0.8, 0.2).move(0, 1.92, 0.03),
+    return [_roofed_frame(2.2, VERMILION, COPPER), patterned(box((2.2, 1.3, 0.03), "caramel"), "panels").move(0, 0.62, -0.04), rails, others,
+            signs.sign("Wishes", 0.8, 0.2, emission=0.4).move(0, 1.92, 0.03),
             Node("obj_emastand", points.point("emastand", "hand", name="trigger_emastand", size=(2, 1.4, 1.6), icon_at=(0, 1.75, 0.4)), spots)]
 
 
@@ -95,6 +95,6 @@ def basin():
     posts = [put(with_solid(cylinder(0.09, 2.5, VERMILION, 8) + cylinder(0.14, 0.2, GRANITE, 6), layer=FURNITURE), x, z) for x in (-1.3, 1.3) for z in (-0.9, 0.9)]
     return [with_solid(trough, layer=FURNITURE), box((1.3, 0.01, 0.72), "#8fd4e0c0").material(WATER).move(y=0.65), petals, spout, trickle, posts,
             rod((-0.85, 0.74, 0.05), (0.85, 0.74, 0.05), 0.018, darker("lime", 0.1), 4), ladle.move(0.25, 0.77).repeat(2, (0.25, 0, 0)).mirror(),
-            box((2.9, 0.18, 2), VERMILION).move(y=2.4), straw_rope(2.6, 0.04, 0.12).move(0, 2.35, 1), torus(0.06, 0.012, "moss", 6, 3).move(0, 0.8, -0.6),
+            box((2.9, 0.18, 2), VERMILION).move(y=2.4), straw_rope(2.6, 0.04, 0.12).move(0, 2.35, 1),
             curved_roof(4, 3.2, 1.2, hip=0.45, lift=0.25, edge=0.1, pieces=4).move(y=2.58), solid((3.6, 0.3, 2.8), (0, 2.6, 0), layer=FURNITURE),
             points.point("water", "drop", name="trigger_water", size=(1.9, 1.4, 1.7), icon_at=(0, 1.55, 0.1))]

@@ -2,11 +2,11 @@
 
 import numpy as np
 
-from kit import Node, cylinder, join, rod
+from kit import Node, cylinder, join, rod, sphere
 from kit.level import FURNITURE, along, put, with_solid
 from levels._shrine import booths
 from levels._shrine.approach import STEPS_Z, stairs
-from levels._shrine.parts import GRANITE, cherry, felt_bench, gate, lantern_string, paper_parasol, pole, shrubs, stone_lantern
+from levels._shrine.parts import GRANITE, banner, cherry, felt_bench, gate, lantern_string, paper_parasol, pole, shrubs, stone_lantern
 from levels._shrine.plan import FLAGSTONE, GRAVEL, TUNNEL_X
 from props import ground, nature, points
 
@@ -18,8 +18,8 @@ RED_SQUIRREL, GREY_SQUIRREL = ("91001", "squirrel"), ("91003", "grey_squirrel")
 def _squirrel(item, model):
     """On a stump, waiting to be picked up."""
     stump = cylinder(0.3, 0.42, "bark", 8, top=0.24) + cylinder(0.21, 0.425, "birch", 8)
-    catch = points.point("obtain", name=f"trigger_{model}", size=(1.1, 1, 1.1), tag="tag_action360", obtain=item)
-    return [with_solid(stump, layer=FURNITURE), Node(f"obj_{model}", Node("model", template=f"items/{model}", position=(0, 0.425, 0), scale=1.3), catch)]
+    catch = points.point("obtain", "hand", icon_at=(0, 1.25, 0), name=f"trigger_{model}", size=(1.1, 1, 1.1), tag="tag_action360", obtain=item)
+    return [with_solid(stump, layer=FURNITURE), Node(f"obj_{model}", Node("model", template=f"items/{model}", position=(0, 0.425, 0), scale=1.6), catch)]
 
 
 def _bamboo(seed):
@@ -29,6 +29,12 @@ def _bamboo(seed):
     return join(canes, nature.crown([(x, y - 0.6, z, 0.7) for x, y, z in tips], nature.GREENS, cards=6, card_size=1, core=False, seed=seed))
 
 
+def _moss_island():
+    mound = sphere((1.05, 0.22, 1.05), sides=12, rings=4).gradient("moss", "grass")
+    border = [put([nature.rock(i % 4, GRANITE).scale(0.36).move(z=1.05), nature.flowers(("pink", "white")[i % 2]).move(0, 0.08, 0.72)], yaw=i * 24) for i in range(15)]
+    return [mound, border, put(stone_lantern(), y=0.15, scale=0.55), Node("solid", layer=FURNITURE).capsule_collider(1.05, 4, (0, 0.5, 0))]
+
+
 def _is_lawn(x, z):
     return np.hypot(x - TEA[0], z - TEA[1]) > 4.3 and abs(z - TEA[1]) > 1.2 and (abs(x - TUNNEL_X) > 1.4 or z < TEA[1]) and not (x > -7.2 and -9 < z < -5)
 
@@ -36,9 +42,10 @@ def _is_lawn(x, z):
 def grove():
     x, z = TEA
     poles = [(x + 3.9, z - 2), (x - 1, z - 4.2), (x + 3.9, z + 2), (x - 1.6, z + 4.4)]
-    return [put(ground.round_paving(4.2, "#e6dac6", GRANITE, course=0.85), x, z), ground.path([(-2.8, -20.7), (-5, -20.5), (-7.6, z)], 1.9, GRAVEL, kerbs=None),
+    return [put(ground.round_paving(4.2, "#e6dac6", GRANITE, inner=1), x, z), put(_moss_island(), x, z), ground.path([(-2.8, -20.7), (-5, -20.5), (-7.6, z)], 1.9, GRAVEL, kerbs=None),
             put(booths.food_stall(), x - 4.6, z - 1.4, 75), put(booths.keepers_hut(), x + 1.4, z + 5.3, 190),
-            put(felt_bench(), x + 1.2, z - 3.1, -15), put(paper_parasol(), x + 2.5, z - 3.4), put(felt_bench(), x - 1.6, z - 3.2, 20),
+            put(felt_bench(), x + 1.2, z - 3.1, -15), put(paper_parasol(), x + 2.5, z - 3.4), put(paper_parasol(), x - 3, z - 3.3),
+            nature.fallen_petals(4.5, 140).move(x, 0, z), put(banner("denim"), x - 4, z + 1, 75), put(felt_bench(), x - 1.6, z - 3.2, 20),
             [put(pole(3.1), *place) for place in poles], [along(poles[a], poles[b], lantern_string, y=3.05) for a, b in ((0, 1), (0, 2), (1, 3))],
             ground.path([(x - 2, z + 2.6), (TUNNEL_X + 0.4, -16), (TUNNEL_X, -13.8)], 2, GRAVEL, kerbs=None),
             put(ground.paving(2.2, STEPS_Z + 14, FLAGSTONE, (1.1, 0.7)), TUNNEL_X, (STEPS_Z - 14) / 2), put(stairs(2.6), TUNNEL_X, STEPS_Z),

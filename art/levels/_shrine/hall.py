@@ -2,9 +2,9 @@
 
 from kit import box, cylinder, extrude, join, lathe, rod, sphere, spline, sweep, torus
 from kit.level import FURNITURE, along, meshes_of, put, solid, with_solid
-from levels._shrine.parts import COPPER, GRANITE, LAMPLIGHT, TILES, VERMILION, crest, curved_roof, paper_lantern, red_fence, straw_rope
+from levels._shrine.parts import COPPER, GRANITE, TILES, VERMILION, crest, curved_roof, paper_lantern, red_fence, straw_rope
 from props import ground, signs
-from props.surfaces import GLOW, patterned
+from props.surfaces import patterned
 
 WIDTH, DEPTH, FLOOR_Y, EAVES_Y = 9, 5, 0.6, 3.7  # m
 BAY = WIDTH / 5
@@ -41,7 +41,7 @@ def _porch():
     post = with_solid(cylinder(0.15, 3.3, VERMILION, 8) + cylinder(0.21, 0.3, "charcoal", 8), layer=FURNITURE)
     return [roof, gable, box((4.5, 0.26, 0.2), VERMILION).move(y=3.05), straw_rope(3.5, 0.11, 0.18).move(0, 3.05, 0.2), bell.move(z=0.42),
             with_solid(chest.move(z=-0.1), layer=FURNITURE), signs.drawing(0.3, 0.3, signs.fill("walnut"), crest(15, 15, 14, "gold", "red")).move(0, 0.35, 0.26),
-            [put(post, x) for x in (-1.85, 1.85)], paper_lantern("butter", 10).scale(1.9).move(2.4, 3.1, 0.2).mirror()]
+            [put(post, x) for x in (-1.85, 1.85)], solid((5.4, 0.3, 3.4), (0, 3.4, -0.9), layer=FURNITURE), paper_lantern("butter", 10).scale(1.9).move(2.4, 3.1, 0.2).mirror()]
 
 
 def hall():
@@ -59,8 +59,9 @@ def hall():
 
 def pagoda():
     def storey(width):
-        window = box((width * 0.3, 0.9, width + 0.04), LAMPLIGHT).material(GLOW).move(y=0.65)
+        window = _screen().scale(width * 0.27, 0.5, 1).move(0, 1.1, width / 2 + 0.02) + box((0.1, 2, 0.08), VERMILION).move(width * 0.24, 0, width / 2).mirror()
+        bell = cylinder(0.08, 0.18, "gold", 5, top=0.03).move(width / 2 + 1.15, 2, width / 2 + 1.15)
         frame = box((0.16, 2.3, 0.16), VERMILION).move(width / 2, 0, width / 2).mirror("xz") + box((width + 0.14, 0.16, width + 0.14), VERMILION).move(y=0.45).repeat(2, (0, 1.15, 0))
-        return join(box((width, 2.3, width), "white"), window, window.turn(y=90), frame, curved_roof(width + 2.5, width + 2.5, 1.2, TILES, lift=0.4, pieces=4).move(y=2))
+        return join(box((width, 2.3, width), "white"), (window + bell).around(4), frame, curved_roof(width + 2.5, width + 2.5, 1.2, TILES, lift=0.4, pieces=4).move(y=2))
     spire = lathe([(0.25, 0), (0.05, 0.35), (0.04, 2), (0.12, 2.15), (0, 2.45)], "gold", 6) + torus(0.17, 0.04, "gold", 6, 3).move(y=0.7).repeat(5, (0, 0.25, 0))
     return [patterned(box((4.2, 0.5, 4.2), GRANITE), "stone"), [storey(3 - 0.45 * i).move(y=0.5 + 2.3 * i) for i in range(3)], spire.move(y=8.2), solid((4.2, 8, 4.2))]

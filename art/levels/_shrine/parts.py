@@ -4,7 +4,7 @@ from functools import cache
 
 import numpy as np
 
-from kit import Mesh, box, cylinder, darker, join, lathe, lighter, loft, rod, sphere, sweep
+from kit import Mesh, box, cylinder, darker, extrude, join, lathe, lighter, loft, rod, sphere, sweep
 from kit.level import FURNITURE, put, solid
 from props import nature, seats, signs
 from props.surfaces import GLOW, patterned
@@ -43,7 +43,7 @@ def curved_roof(width, depth, rise, colour=COPPER, *, hip=1.0, lift=0.35, edge=0
 
 
 @cache
-def gate(span=4.6, height=4.5, sides=10):
+def gate(span=4.6, height=4.1, sides=10):
     """To walk through along Z; `span` lies between the middles of its posts."""
     radius, reach = height * 0.047, span / 2 + height * 0.22
     curve = [(x * reach, height + abs(x) ** 2.5 * height * 0.06, 0) for x in np.linspace(-1, 1, sides - 1)]
@@ -72,10 +72,10 @@ def stone_lantern():
 
 
 @cache
-def paper_lantern(colour="coral", sides=7):
+def paper_lantern(colour="coral", sides=10):
     """It hangs from y = 0 and is 0.4 m long."""
-    paper = lathe([(0.07, -0.37), (0.15, -0.29), (0.15, -0.15), (0.07, -0.07)], sides=sides, smooth=180)
-    return paper.gradient(lighter(colour, 0.45), colour).material(GLOW) + cylinder(0.07, 0.39, "charcoal", 4).move(y=-0.4)
+    paper = lathe([(0.07, -0.38), (0.13, -0.32), (0.155, -0.22), (0.13, -0.12), (0.07, -0.06)], sides=sides, smooth=180)
+    return paper.gradient(lighter(colour, 0.45), colour).material(GLOW) + cylinder(0.072, 0.39, "bark", 5).move(y=-0.4)
 
 
 def sagging(length, sag, count):
@@ -87,7 +87,7 @@ def lantern_string(length, sag=0.3):
     places = sagging(length, sag, round(length / 0.8) + 1)
     colours = ("coral", "butter", "pink", "butter")
     return join(sweep(places, 0.008, "charcoal", 3, caps=False),
-                (paper_lantern(colours[i % 4], 6).scale(0.8).move(place) for i, place in enumerate(places[1:-1])))
+                (paper_lantern(colours[i % 4], 7).scale(0.8).move(place) for i, place in enumerate(places[1:-1])))
 
 
 def pole(height=3):
@@ -120,10 +120,9 @@ def red_fence(length, height=0.85):
 
 def plaster_wall(length):
     """The boundary, under a little tiled roof; for `along` and `through`."""
-    cap = sweep([(-length / 2, 1.5, 0), (length / 2, 1.5, 0)], 1, TILES, section=[(0, -0.45), (0.08, -0.45), (0.34, 0), (0.08, 0.45), (0, 0.45)], smooth=20)
-    cap = cap if cap.points[:, 1].max() > 1.6 else cap.turn(x=180, about=(0, 1.5, 0))
+    cap = extrude([(-0.45, 1.5), (-0.45, 1.58), (0, 1.84), (0.45, 1.58), (0.45, 1.5)], length, TILES, plane="zy", smooth=20)
     posts = (box((0.14, 1.1, 0.38), "walnut").move(x, 0.4) for x in np.linspace(-length / 2, length / 2, round(length / 2.6) + 1))
-    return join(patterned(box((length, 0.5, 0.42), GRANITE).move(y=-0.05), "stone"), box((length, 1.1, 0.3), "white").move(y=0.4), posts, patterned(cap, "panels", 2))
+    return join(patterned(box((length, 0.5, 0.42), GRANITE).move(y=-0.05), "stone"), box((length, 1.1, 0.3), "white").material("limewash", emission=0.3).move(y=0.4), posts, patterned(cap, "panels", 2))
 
 
 def banner(colour="berry"):

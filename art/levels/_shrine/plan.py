@@ -11,9 +11,9 @@ WEST, EAST, SOUTH, NORTH = -20, 22, -31, 17
 BOUNDS = [(WEST, SOUTH), (EAST, SOUTH), (EAST, NORTH), (WEST, NORTH)]
 TERRACE_Y, TERRACE_Z = 1.2, -1  # m; the upper ground and its front edge
 STEPS_RUN = 3.2  # m
-GATE_Z, TUNNEL_X = -12, -15
+GATE_Z, TUNNEL_X = -9.8, -15
 POND, POND_PLOT = (13, -11), (16, 12)  # its centre, and the hole that the lawn leaves for it
-FIRE = (12.4, -21)
+FIRE = (15.6, -21)
 FLAGSTONE, GRAVEL = "#d9d2c6", "#eadfca"
 
 
@@ -49,7 +49,8 @@ def _hillside():
 
 def surroundings():
     slope, lift = _hillside()
-    near_trees = [nature.far_tree(1, nature.DEEP_GREENS), nature.far_tree(4, nature.PINKS), nature.far_tree(2), nature.far_tree(5, nature.PINKS)]
+    near_trees = [nature.far_tree(1, nature.DEEP_GREENS), nature.far_tree(4, nature.PINKS), nature.far_tree(2), nature.far_tree(5, nature.DEEP_GREENS),
+                  nature.far_tree(3)]
     edge = [*((WEST - 3 - i % 2 * 2, z) for i, z in enumerate(range(SOUTH + 2, NORTH + 4, 4))),
             *((EAST + 3 + i % 2 * 2, z) for i, z in enumerate(range(SOUTH + 2, NORTH + 4, 4))),
             *((x, NORTH + 4 + i % 2 * 2) for i, x in enumerate(range(WEST, EAST + 1, 4)))]
@@ -60,4 +61,4 @@ def surroundings():
     return [slope, on_slope, outer, ground.patch(-70, -70, 70, SOUTH - 1, "grass", -0.1).material(),
             [ground.patch(left, SOUTH - 1, right, 0, "grass", -0.1).material() for left, right in ((-70, WEST - 5), (EAST + 5, 70))],
             horizon.hills()[1:], horizon.skyline(46, start=135, end=225),
-            [put(near_trees[i % 4], x, z, i * 77, y=TERRACE_Y * (z > TERRACE_Z) - 0.8, scale=1.35 + i % 3 * 0.18) for i, (x, z) in enumerate(edge)]]
+            [put(near_trees[i % 5], x, z, i * 77, y=TERRACE_Y * (z > TERRACE_Z) - 0.8, scale=1.35 + i % 3 * 0.18) for i, (x, z) in enumerate(edge)]]

@@ -59,7 +59,7 @@ def _bridge():
 
 def _carp(colour):
     tail = Mesh([(0, 0, -0.18), (-0.09, 0, -0.36), (0, 0, -0.3), (0.09, 0, -0.36)], [(0, 1, 2, 3)], colour).both_sides()
-    return sphere((0.07, 0.04, 0.24), "white", 6).paint(colour, where=lambda x, y, z: z > 0.08 or z < -0.1) + tail
+    return sphere((0.08, 0.04, 0.24), "white", 8).paint(colour, where=lambda x, y, z: z > 0.06 or z < -0.08) + tail.move(y=0.02)
 
 
 def _margin():
@@ -77,7 +77,7 @@ def _life():
     pad = lathe([(0.24, 0), (0, 0)], "leaf", 7, start=20, end=350)
     lilies = [nature.scatter([pad, pad, pad + nature.bloom("pink", 0.26).move(y=0.05)], 8, x - 0.9, z - 0.7, x + 0.9, z + 0.7, seed=i, y=WATER_Y + 0.02 + i * 0.002)
               for i, (x, z) in enumerate(((-4.4, 1), (4.6, -0.8), (2.6, 1.8)))]
-    carp = [put(_carp(("orange", "red", "gold")[i % 3]), x, z, i * 130, y=WATER_Y - 0.09)
+    carp = [put(_carp(("orange", "red", "gold")[i % 3]), x, z, i * 130, y=WATER_Y - 0.012)
             for i, (x, z) in enumerate(((-2, -1), (-2.8, -1.9), (-3.6, -0.9), (-1.8, 1.2), (2, -1.6), (2.7, -0.4), (1.7, 0.3), (-4.8, -1.4)))]
     ripples = Node("ps_ripples", position=(0, WATER_Y + 0.02, 0), particle_emitter={
         "picture": "effects/ripple", "tints": ["#ffffff90"], "facing": "ground", "rate": 1.5, "area": [9, 0, 3.5], "speed": [0, 0], "lifetime": [2.5, 3], "size": [0.15, 0.2], "growth": 6, "lit": True})
@@ -89,6 +89,6 @@ def pond():
     return [put([_bed(), _bridge(), _margin(), _life()], x, z),
             ground.path([(2.8, -7), (5.5, -5.9), (9, -4.9), (x, -4.8), (17.5, -4.2)], 1.6, GRAVEL, kerbs=None), ground.stepping_stones([(x, -6.6), (x, -6), (x, -5.4)]),
             put(points.date_spot(), 18, -4.2, 200), put(felt_bench(), 9.6, -3, 180), put(stone_lantern(), 15.2, -6.4, scale=0.8), put(stone_lantern(), 6, -8.2, scale=0.8),
-            put(cherry(6, 1.15), 20.2, -7.4), put(cherry(8, 1.1), 19.6, -16.6), put(cherry(10), 15, -2.4),
-            shrubs((12, -2.2), (17.4, -2), (20.6, -2.4), (20.8, -11), (20.8, -13.5), (5.2, -13), (7.6, -2.2), (17.4, -16)),
+            put(cherry(6, 1.15), 20.2, -7.4), put(cherry(8), 20, -15.4),
+            shrubs((12, -2.2), (17.4, -2), (20.6, -2.4), (20.8, -11), (20.8, -13.5), (5.2, -13), (7.6, -2.2), (15, -2.2)),
             nature.wild_grass(4, -17, 21, -6, density=2, where=lambda a, b: np.hypot((a - x) / 7, (b - z) / 4.9) > 1)]
