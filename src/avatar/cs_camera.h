@@ -143,6 +143,7 @@ private:
     object marker();
     void drop_marker();
     float height_difference(object spot) const;
+    void look_past_player();
     void point_at_date();
     void follow_selfie();
     void begin_kiss();

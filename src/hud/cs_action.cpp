@@ -21,7 +21,12 @@ void cs_action::on_frame() {
         cweight = lerp(cweight, cweight_target, frame_time * curtain_speed);
         draw_curtain();
     }
-    if (const auto view = obj_ico ? camera::main() : nullptr) obj_ico.look_at(view->self().position());
+    constexpr float full_size_from = 3;  // m; any nearer and a bubble would swell over the picture
+    const auto view = obj_ico ? camera::main() : nullptr;
+    if (!view) return;
+    const vec3 lens = view->self().position();
+    obj_ico.look_at(lens);
+    obj_ico.set_local_scale(vec3{std::clamp(distance(lens, obj_ico.position()) / full_size_from, 0.05f, 1.0f)});
 }
 
 void cs_action::f_activate() {

@@ -82,6 +82,7 @@ void cs_camera::on_after_animation() {
     find_view_point();
     const bool obstructed = steer();
     if (camera_lock == camera_mode::follow && !obstructed) extend_again();
+    if (camera_lock == camera_mode::follow && !mouse_rb_active) look_past_player();
     ease();
     if (is_any(camera_lock, camera_mode::follow, camera_mode::look_at, camera_mode::close) && !using_phone()) {
         avoid_obstacles();
@@ -153,7 +154,7 @@ void cs_camera::widen_when_cramped() {
         extra_view = 0;
         return;
     }
-    const bool free_view = is_any(camera_lock, camera_mode::follow, camera_mode::look_at);
+    const bool free_view = is_any(camera_lock, camera_mode::follow, camera_mode::look_at, camera_mode::close);
     const float squeeze = std::min(camera_dist_remember, roomy) / camera_dist_current;
     const bool cramped = free_view && squeeze > 1 && obstacle_before({camera_y_current, camera_x_current, roomy});
     const float wanted = cramped ? std::min(usual_field_of_view * squeeze, widest) - usual_field_of_view : 0;
