@@ -1,6 +1,6 @@
+#include "platform/render/camera.h"
 #include "avatar/yard_test.h"
 #include "platform/physics/queries.h"
-#include "platform/render/camera.h"
 
 namespace talvik {
 namespace {
