@@ -1,21 +1,24 @@
 #!/usr/bin/env bash
-# Prints the figures of talvik-play --stats for each level: a walk and a look round, with every frame drawn.
-#   bench/levels.sh [talvik-play options]
+# For each level, at 1280x720 with shadows and without anti-aliasing: the figures of talvik-play --stats over a walk with
+# every frame drawn, and then the mean and the worst of the player's views from all over it.
+#   [PLACES=12] [LEVELS="scene_park ..."] bench/levels.sh [talvik-play options]
 set -euo pipefail
 play=$(dirname "$(readlink -f "$0")")/../build/release/talvik-play
+export ALSOFT_DRIVERS=null
 
-stroll='down w
-wait 120
-down d
-wait 240'
-
-measure() {
-    printf '%-16s ' "$1"
-    ALSOFT_DRIVERS=null "$play" --draw --stats "${@:3}" - <<<"$2"
+steps_into() {
+    echo 'anti_aliasing 0'
+    case $1 in
+        scene_start) ;;
+        scene_intro) echo 'start 2' ;;
+        *) printf 'start 0\nlevel %s\n' "$1" ;;
+    esac
 }
 
-measure scene_start 'wait 360' "$@"
-measure scene_intro "start 2"$'\n'"$stroll" "$@"
-for level in scene_apart scene_school scene_jinja scene_park scene_akihabara; do
-    measure $level "start 0"$'\n'"level $level"$'\n'"$stroll" "$@"
+for level in ${LEVELS:-scene_start scene_intro scene_apart scene_school scene_jinja scene_park scene_akihabara}; do
+    printf '%-16s walk ' "$level"
+    { steps_into "$level"; printf 'down w\nwait 120\ndown d\nwait 120\n'; } | "$play" --draw --stats "$@" -
+    [ "$level" != scene_start ] || continue
+    printf '%-16s tour ' "$level"
+    { steps_into "$level"; echo "tour ${PLACES:-12}"; } | "$play" "$@" -
 done

@@ -10,8 +10,6 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 # No fused multiply-add: the game clock and replays depend on every float being rounded the same way everywhere.
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -ffp-contract=off)
 # Vectors start at zero. That gives them a copy constructor, though they are as cheap to copy as ever.
-# Clang 19 reports a deprecated call inside the stable sort of libstdc++ 12.
-add_compile_options(-Wno-deprecated-declarations)
 add_compile_definitions(GLM_FORCE_CTOR_INIT)
 add_compile_options(-Wno-range-loop-construct)
 include_directories(src)
@@ -38,8 +36,8 @@ endif()
 # The standard library and glm, precompiled once for all targets.
 file(CONFIGURE OUTPUT precompiled.cpp CONTENT "")
 add_library(precompiled OBJECT ${PROJECT_BINARY_DIR}/precompiled.cpp)
-target_precompile_headers(precompiled PRIVATE
-  <algorithm> <array> <chrono> <cmath> <coroutine> <deque> <filesystem> <functional> <future> <map> <memory> <numeric>
+target_precompile_headers(precompiled PRIVATE cmake/quiet_algorithm.h
+  <array> <chrono> <cmath> <coroutine> <deque> <filesystem> <functional> <future> <map> <memory> <numeric>
   <optional> <set> <span> <string> <unordered_map> <utility> <variant> <vector> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
 
 function(talvik_target target)

@@ -1,8 +1,8 @@
 #include "play/frames.h"
 
+#include <malloc.h>
 #include <sys/resource.h>
 
-#include <chrono>
 #include <numeric>
 
 #include "platform/core/log.h"
@@ -10,22 +10,18 @@
 #include "platform/scene/loop.h"
 #include "platform/scene/query.h"
 #include "platform/scene/spawn.h"
+#include "play/cost.h"
 #include "play/script.h"
 
 namespace talvik::play {
 namespace {
 
 bool drawing = false;
-std::vector<float> logic_times;  // ms, of each frame that did not load a level
-std::vector<float> draw_times;   // ms
+// In ms, of each frame that did not load a level. Logic is the processor's time, which other programs leave alone.
+std::vector<float> logic_times, draw_times;
+float longest_load = 0;  // ms, with its first picture
 int most_triangles = 0;
 int most_draws = 0;
-
-float milliseconds_for(auto&& work) {
-    const auto began = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<float, std::milli>{std::chrono::steady_clock::now() - began}.count();
-}
 
 float mean(const std::vector<float>& times) {
     return times.empty() ? 0 : static_cast<float>(std::reduce(times.begin(), times.end(), 0.0) / std::ssize(times));
@@ -49,6 +45,15 @@ void draw() {
     most_draws = std::max(most_draws, figures.draws);
 }
 
+// In use, so without what the allocator keeps for later.
+int heap_kib() {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<int>((heap.uordblks + heap.hblkhd) / 1024);
+}
+
+const command printing_memory{"memory", [](arguments&) { fmt::print("{} {}\n", heap_kib(), peak_resident_mib()); }};
+const command smoothing{"anti_aliasing", [](arguments& line) { quality.anti_aliasing = line.number(); }};
+
 }  // namespace
 
 void draw_every_frame() {
@@ -58,9 +63,13 @@ void draw_every_frame() {
 void advance(int frames) {
     for (int frame = 0; frame < frames; ++frame) {
         const bool loads_level = level_pending();
-        const float took = milliseconds_for(run_frame);
-        if (!loads_level) logic_times.push_back(took);
-        if (drawing) draw_times.push_back(milliseconds_for(draw));
+        const cost logic = cost_of(run_frame), picture = drawing ? cost_of(draw) : cost{};
+        if (loads_level) {
+            longest_load = std::max(longest_load, logic.real + picture.real);
+            continue;
+        }
+        logic_times.push_back(logic.own_thread);
+        draw_times.push_back(picture.real);
     }
 }
 
@@ -70,9 +79,10 @@ json run_statistics() {
     figures["logic_ms_mean"] = mean(logic_times);
     figures["logic_ms_p99"] = percentile_99(logic_times);
     figures["draw_ms_mean"] = mean(draw_times);
+    figures["draw_ms_max"] = draw_times.empty() ? 0 : std::ranges::max(draw_times);
     figures["triangles_max"] = most_triangles;
     figures["draws_max"] = most_draws;
-    figures["load_ms_max"] = longest_level_load();
+    figures["load_ms_max"] = longest_load;
     figures["peak_rss_mib"] = peak_resident_mib();
     figures["warnings"] = static_cast<int>(logged_warnings().size());
     figures["state_hash"] = fmt::format("{:016x}", state_hash());

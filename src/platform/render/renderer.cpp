@@ -81,6 +81,7 @@ const gl::target& draw_screen() {
     mat4 to_clip = glm::ortho(0.0f, size.x, 0.0f, size.y);
     to_clip[2][2] = 0;
     draw_batches(screen_batches(input::screen_size()), to_clip, false);
+    if (scene.is_new) gl::return_freed_memory();
     return finished;
 }
 

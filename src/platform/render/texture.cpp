@@ -1,9 +1,30 @@
 #include "platform/render/texture.h"
 
+#include "platform/render/renderer.h"
 #include "platform/render/texture_data.h"
+#include "platform/scene/loop.h"
 #include "platform/storage/assets.h"
 
 namespace talvik {
+namespace {
+
+name_map<texture>& loaded() {
+    static name_map<texture> known;
+    return known;
+}
+
+// The level's own, and those that are no longer on the screen. What is still wanted is uploaded again when it is drawn.
+void release_large_pictures() {
+    for (const auto& [name, picture] : loaded()) {
+        texture_data& data = *picture.data();
+        const bool on_screen = pictures_drawn - data.last_wanted_whole <= 1;
+        if (data.is_large() && (name.starts_with("levels/") || !on_screen)) data.uploaded = {};
+    }
+}
+
+const loop_hook releasing{phase::level_unloaded, release_large_pictures};
+
+}  // namespace
 
 void texture_data::mark_stale(int first_row, int end_row) {
     const bool was_fresh = stale_first_row >= stale_end_row;
@@ -16,9 +37,8 @@ texture::texture(image picture) : data_(std::make_shared<texture_data>()) {
 }
 
 texture texture::load(std::string_view name) {
-    static name_map<texture> loaded;
     if (name.empty()) return {};
-    if (const auto known = loaded.find(name); known != loaded.end()) return known->second;
+    if (const auto known = loaded().find(name); known != loaded().end()) return known->second;
     if (!asset_exists(name, image::ending)) {
         log_warning("there is no picture \"{}\"", name);
         return {};
@@ -26,7 +46,7 @@ texture texture::load(std::string_view name) {
     texture added;
     added.data_ = std::make_shared<texture_data>();
     added.data_->name = name;
-    return loaded[std::string{name}] = added;
+    return loaded()[std::string{name}] = added;
 }
 
 const std::string& texture::name() const {

@@ -8,6 +8,7 @@ namespace talvik {
 // What the copies of a `texture` share.
 struct texture_data {
     void mark_stale(int first_row, int end_row);
+    bool is_large() const { return size.x * size.y > 1 << 19; }
 
     std::string name;  // of an asset, which is decoded when it is needed and not kept
     image picture;     // of any other
@@ -17,6 +18,7 @@ struct texture_data {
     ivec2 uploaded_size{0};
     int stale_first_row = 0;
     int stale_end_row = 0;
+    int64_t last_wanted_whole = -1;  // in `pictures_drawn`
     bool has_mipmaps = false;
 };
 

@@ -1,17 +1,15 @@
 #include "platform/scene/spawn.h"
 
-#include <chrono>
-
 #include "platform/scene/declare.h"
 #include "platform/scene/scene_node.h"
 #include "platform/scene/templates.h"
+#include "platform/storage/model.h"
 
 namespace talvik {
 namespace {
 
 std::string level_name;
 std::optional<std::string> next_level;
-float longest_load = 0;  // ms
 
 // Makes the objects of one file. They stay inactive until all are there and have their fields, so that references
 // work in any direction and no callback meets a half-made neighbour.
@@ -150,6 +148,7 @@ void unload_level() {
         if (!root.node()->kept) root.destroy();
     }
     detail::destroy_doomed();
+    forget_assets<model>("levels/");
     detail::announce_level_unloaded();
 }
 
@@ -211,13 +210,8 @@ bool level_pending() {
     return next_level.has_value();
 }
 
-float longest_level_load() {
-    return longest_load;
-}
-
 void detail::swap_level_if_pending() {
     if (!next_level) return;
-    const auto began = std::chrono::steady_clock::now();
     const std::string name = *std::exchange(next_level, std::nullopt);
     unload_level();
     level_name = name;
@@ -226,8 +220,6 @@ void detail::swap_level_if_pending() {
     build_level(file, {}, made);
     made.activate();
     component_life::start_pending();
-    const std::chrono::duration<float, std::milli> took = std::chrono::steady_clock::now() - began;
-    longest_load = std::max(longest_load, took.count());
 }
 
 void detail::forget_level() {

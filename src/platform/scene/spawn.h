@@ -23,8 +23,6 @@ void load_level(std::string_view name);
 // Empty before the first level.
 const std::string& current_level();
 bool level_pending();
-// What the slowest level change took, in real milliseconds.
-float longest_level_load();
 
 // Builds a template, model or level (by its full asset name) below one inactive object, so that no callback runs.
 // For the content check.

@@ -67,6 +67,12 @@ void preload_asset(std::string_view name) {
     detail::request_asset<T>(name, std::launch::async);
 }
 
+// Those whose names begin with `prefix` live on only while somebody holds them, and are decoded anew when next wanted.
+template <class T>
+void forget_assets(std::string_view prefix) {
+    std::erase_if(detail::asset_cache<T>, [&](const auto& entry) { return entry.first.starts_with(prefix); });
+}
+
 struct json_file {
     static constexpr std::string_view ending = ".json";
     static json_file decode(std::string_view bytes) { return {json::parse(bytes)}; }

@@ -1,41 +1,15 @@
 #include "platform/render/device/commands.h"
 
-#include "platform/render/texture_data.h"
-#include "platform/storage/assets.h"
+#include "platform/render/device/uploads.h"
 
 namespace talvik::gl {
 namespace {
 
-const image white_dot{1, 1, {255, 255, 255, 255}};
-
-std::vector<pixel> premultiplied_rows(const image& picture, int first_row, int end_row) {
-    const auto row = [&](int y) { return picture.pixels.begin() + static_cast<ptrdiff_t>(y) * picture.width; };
-    std::vector<pixel> rows{row(first_row), row(end_row)};
-    for (pixel& each : rows) {
-        for (uint8_t* channel : {&each.r, &each.g, &each.b}) *channel = (*channel * each.a + 127) / 255;
-    }
-    return rows;
-}
-
-void upload_whole(texture_data& data, const image& source) {
-    const image& picture = source.empty() ? white_dot : source;
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, picture.width, picture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 premultiplied_rows(picture, 0, picture.height).data());
-    data.uploaded_size = {source.width, source.height};
-}
-
-void upload_asset(texture_data& data) {
-    const asset<image> decoded = decode_asset<image>(data.name);
-    upload_whole(data, decoded ? *decoded : white_dot);
-    data.size = data.uploaded_size;
-}
-
-void upload_changes(texture_data& data) {
-    const int first = std::exchange(data.stale_first_row, 0), end = std::exchange(data.stale_end_row, 0);
-    data.has_mipmaps = false;
-    if (data.uploaded_size != data.size || data.picture.empty()) return upload_whole(data, data.picture);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, data.size.x, end - first, GL_RGBA, GL_UNSIGNED_BYTE,
-                    premultiplied_rows(data.picture, first, end).data());
+// A large picture is kept at half its size until it is seen from close by, and again some time after that.
+bool has_wrong_size(const texture_data& data) {
+    constexpr int64_t pictures_kept_whole = 300;
+    const int64_t idle = pictures_drawn - data.last_wanted_whole;
+    return data.is_large() && (data.uploaded_size == data.size ? idle > pictures_kept_whole : idle == 0);
 }
 
 // Software OpenGL sorts triangles on this thread and fills them in on others, which start only when it is flushed.
@@ -78,14 +52,15 @@ void disable_attribute(attribute which) {
     glDisableVertexAttribArray(static_cast<GLuint>(which));
 }
 
-void bind_texture(texture_unit unit, const texture& picture, wrap edges) {
-    static const texture white{white_dot};
+void bind_texture(texture_unit unit, const texture& picture, wrap edges, bool distant) {
+    static const texture white{image{}};
     texture_data& data = *(picture ? picture : white).data();
-    const bool is_new = data.uploaded == 0, is_asset = !data.name.empty();
+    if (!distant) data.last_wanted_whole = pictures_drawn;
+    const bool is_asset = !data.name.empty(), is_new = data.uploaded == 0 || (is_asset && has_wrong_size(data));
     if (is_new) data.uploaded = name{kind::texture};
     glActiveTexture(GL_TEXTURE0 + static_cast<GLuint>(unit));
     glBindTexture(GL_TEXTURE_2D, data.uploaded);
-    if (is_asset && is_new) upload_asset(data);
+    if (is_asset && is_new) upload_asset(data, distant);
     if (!is_asset && (is_new || data.stale_first_row < data.stale_end_row)) upload_changes(data);
 
     // Pictures made in code for the interface, such as glyphs, change often and are drawn at their own size.

@@ -32,8 +32,8 @@ void disable_attribute(attribute which);
 enum class texture_unit : GLuint { main, second, third, far_shadows, near_shadows };
 enum class wrap { repeat, clamp };
 
-// Uploads what has changed. On the card, colours are multiplied by their opacity, so that edges filter cleanly.
-void bind_texture(texture_unit unit, const texture& picture, wrap edges);
+// Uploads what has changed. A `distant` picture is drawn so small that half its size will do.
+void bind_texture(texture_unit unit, const texture& picture, wrap edges, bool distant = false);
 // For a texture that was drawn into, which has its own filter settings.
 void bind_drawn_texture(texture_unit unit, GLuint drawn);
 

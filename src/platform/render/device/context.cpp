@@ -84,6 +84,10 @@ name::~name() {
     if (id_ != 0) unused().emplace_back(kind_, id_);
 }
 
+void return_freed_memory() {
+    malloc_trim(0);
+}
+
 void delete_unused() {
     for (const auto& [dead, id] : std::exchange(unused(), {})) {
         switch (dead) {

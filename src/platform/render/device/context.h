@@ -37,5 +37,7 @@ private:
 };
 
 void delete_unused();
+// Freed memory is kept from picture to picture; after a change of level it is worth handing back.
+void return_freed_memory();
 
 }  // namespace talvik::gl

@@ -1,5 +1,6 @@
 #include "platform/render/drawing/batches.h"
 
+#include "platform/input/input.h"
 #include "platform/render/device/commands.h"
 #include "platform/render/device/program.h"
 
@@ -69,12 +70,15 @@ void draw_batches(std::span<const overlay_batch> batches, const mat4& to_clip, b
     glEnable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     glDepthMask(false);
+    // The interface's large pictures are made for screens of twice this height.
+    constexpr int small_screen = 900;  // pixels
+    const bool halved = !in_world && input::screen_size().y <= small_screen;
     size_t first_index = 0;
     for (const overlay_batch& batch : batches) {
         gl::set_enabled(GL_DEPTH_TEST, in_world && !batch.on_top);
         if (!in_world) set_scissor(batch.scissor);
         shader.set("cover", vec4{batch.additive ? 0.0f : 1.0f});
-        gl::bind_texture(gl::texture_unit::main, batch.picture, gl::wrap::clamp);
+        gl::bind_texture(gl::texture_unit::main, batch.picture, gl::wrap::clamp, halved);
         gl::draw_indexed(first_index, batch.indices.size());
         first_index += batch.indices.size();
     }

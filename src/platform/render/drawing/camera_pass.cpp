@@ -1,10 +1,13 @@
 #include "platform/render/drawing/camera_pass.h"
 
+#include <chrono>
+
 #include "platform/render/device/commands.h"
 #include "platform/render/drawing/batches.h"
 #include "platform/render/drawing/shadows.h"
 #include "platform/render/drawing/sky_dome.h"
 #include "platform/render/drawing/surfaces.h"
+#include "platform/render/lights.h"
 
 namespace talvik {
 namespace {
@@ -49,6 +52,18 @@ void draw_see_through(const draw_list& list, std::vector<draw_call> calls, const
     draw_batches({undrawn, batches.end()}, seen.to_clip, true);
 }
 
+// Shaders are compiled and pictures uploaded when first drawn, which is better done behind the loading screen. Until
+// the driver has cached the shaders that is slow, and what does not fit in the time waits until it is needed.
+void rehearse(const draw_list& list, std::span<const draw_call> calls, surface_lighting lighting) {
+    constexpr std::chrono::milliseconds allowed{250};
+    const auto deadline = std::chrono::steady_clock::now() + allowed;
+    for (const draw_call& call : calls) {
+        if (std::chrono::steady_clock::now() > deadline) return;
+        draw_surfaces(list, {&call, 1}, surface_pass::color, lighting);
+        if (call.key.surface->outline > 0) draw_surfaces(list, {&call, 1}, surface_pass::outline);
+    }
+}
+
 }  // namespace
 
 void draw_view(const scenery& scene, const view& seen, const gl::target& canvas) {
@@ -63,6 +78,8 @@ void draw_view(const scenery& scene, const view& seen, const gl::target& canvas)
     if (light.shadows) reach.moving_shadows = shadows.choose_casters(scene, seen, light.to_sun);
     camera_draws draws = list.add_visible(seen, reach);
     if (light.shadows) shadows.plan(seen, light.to_sun, list);
+    std::vector<draw_call> rehearsals;
+    if (scene.is_new && light.has_sky) rehearsals = list.add_rehearsals(static_cast<bool>(find_component<point_light>()));
     list.upload();
     if (light.shadows) shadows.draw(list, uniforms);
 
@@ -73,6 +90,7 @@ void draw_view(const scenery& scene, const view& seen, const gl::target& canvas)
     draw_surfaces(list, draws.outlined, surface_pass::outline);
     if (seen.eye.clear == backdrop::sky && light.has_sky) draw_sky(seen, light);
     draw_see_through(list, std::move(draws.see_through), seen, light, lighting);
+    rehearse(list, rehearsals, lighting);
 }
 
 }  // namespace talvik

@@ -11,6 +11,7 @@ constexpr float character_error = 0.7f;  // clothes lie only millimetres above o
 constexpr float smallest_drawn = 2.5f;
 
 // In metres to a pixel: what is drawn smaller goes without.
+constexpr float whole_picture_range = 0.003f;
 constexpr float outline_range = 0.008f;
 constexpr float soft_shadow_range = 0.011f;
 
@@ -152,6 +153,7 @@ camera_draws draw_list::add_visible(const view& seen, const light_reach& reach) 
             const float detail = renderer->material_at(part).detail;
             item made = make_item(*renderer, part, piece.level_for(error / (state.scale * detail)));
             made.distance = away;
+            made.key.distant = made.key.character && pixel > whole_picture_range;
             choose_light(made.key, box, pixel, reach);
             if (!made.key.surface->see_through()) made.key.stage = stage_of(box, away);
             (made.key.surface->see_through() ? see_through : solid).push_back(made);
@@ -179,10 +181,37 @@ std::vector<draw_call> draw_list::add_casters(std::span<mesh_renderer* const> ca
             if (!surface.casts_shadow() || length(box.size()) < 4 * allowed_error) return;
             item& made = items.emplace_back(make_item(*renderer, part, piece.level_for(allowed_error / state.scale)));
             if (surface.blend != blending::cutout) made.key.surface = &any_solid;
+            made.key.distant = made.key.character;
             made.key.mirrored = made.key.character = false;
         });
     }
     return merge(items, faces::both);
+}
+
+std::vector<draw_call> draw_list::add_rehearsals(bool with_lamps) {
+    static gl::name one_vertex;
+    gl::fill<mesh_vertex>(one_vertex, GL_ARRAY_BUFFER, std::array<mesh_vertex, 1>{});
+    const size_t first = indices_.size();
+    indices_.insert(indices_.end(), {0, 0, 0});
+
+    const bounds here{vec3{0}, vec3{0}};
+    std::vector<light_reach> reaches{{}, {.moving_shadows = {here}}};
+    if (with_lamps) reaches.insert(reaches.end(), {{.lamps = {here}}, {{here}, {here}}});
+    std::set<draw_key> known;
+    std::vector<draw_call> calls;
+    for (const light_reach& reach : reaches) {
+        for (mesh_renderer* renderer : scene_->renderers) {
+            for (int part = 0; part < renderer->material_count(); ++part) {
+                for (const float pixel : {0.0f, soft_shadow_range}) {
+                    draw_key key{&renderer->material_at(part), one_vertex};
+                    key.character = key.distant = is_character(*renderer, part);
+                    choose_light(key, here, pixel, reach);
+                    if (known.insert(key).second) calls.push_back({key, first, 3});
+                }
+            }
+        }
+    }
+    return calls;
 }
 
 void draw_list::upload() {

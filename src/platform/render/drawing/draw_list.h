@@ -16,6 +16,7 @@ struct draw_key {
     const mat4* matrix = nullptr;  // none for vertices in world space
     bool mirrored = false;
     bool character = false;  // lit more gently, and never by its own shadow
+    bool distant = false;    // a character whose large pictures may be halved
     // Each of these costs time on every pixel, so only the triangles that need it get it.
     bool soft_shadows = false;
     bool moving_shadows = false;
@@ -52,6 +53,8 @@ public:
     // `allowed_error` is in metres.
     std::vector<draw_call> add_casters(std::span<mesh_renderer* const> casters, const frustum& lit,
                                        float allowed_error);
+    // A draw that shows nothing, for each way in which each material of the scene may come to be lit.
+    std::vector<draw_call> add_rehearsals(bool with_lamps);
     // After the last `add_`.
     void upload();
     void bind_indices() const;

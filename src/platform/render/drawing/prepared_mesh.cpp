@@ -19,6 +19,7 @@ std::vector<std::shared_ptr<prepared_mesh>> waiting;
 
 std::vector<mesh_vertex> interleave(const mesh_part& part, const bounds& whole) {
     std::vector<mesh_vertex> vertices;
+    vertices.reserve(part.positions.size());
     for (size_t i = 0; i < part.positions.size(); ++i) {
         const float height = inverse_lerp(whole.low.y, whole.high.y, part.positions[i].y);
         vertices.push_back({part.positions[i], part.uvs[i], part.colors[i], part.normals[i], height * height});
@@ -95,6 +96,7 @@ void add_to_joint_boxes(const prepared_part& part, std::vector<bounds>& boxes) {
 }
 
 void add_planes(detail_level& level, std::span<const vec3> positions) {
+    level.planes.reserve(level.indices.size() / 3);
     for (size_t first = 0; first < level.indices.size(); first += 3) {
         const auto corner = [&](size_t which) { return positions[level.indices[first + which]]; };
         const vec3 front = cross(corner(1) - corner(0), corner(2) - corner(0));

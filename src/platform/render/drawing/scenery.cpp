@@ -99,19 +99,20 @@ void settle() {
 
 scenery survey_scenery() {
     ++picture;
-    scenery found;
+    scenery found{.is_new = std::exchange(level_is_new, false)};
     for_each_live<mesh_renderer>([&](mesh_renderer& renderer) {
         if (!renderer.mesh()) return;
         if (!renderer.drawn().mesh) renderer.drawn().mesh = prepare(renderer.mesh());
         found.renderers.push_back(&renderer);
     });
+    if (found.is_new) forget_unused_meshes();
     finish_preparing();
     for (mesh_renderer* renderer : found.renderers) {
         follow_object(renderer->drawn(), renderer->self().world_matrix());
         if (const auto bones = renderer->bones(); !bones.empty()) follow_bones(renderer->drawn(), bones);
     }
-    if (level_is_new) forget_unused_meshes();
-    if (std::exchange(level_is_new, false) || worth_settling(found.renderers)) settle();
+    if (found.is_new || worth_settling(found.renderers)) settle();
+    if (found.is_new) gl::return_freed_memory();
     found.pool = pool;
     return found;
 }

@@ -25,6 +25,7 @@ struct drawn_state {
 struct scenery {
     std::vector<mesh_renderer*> renderers;  // the live ones that have a mesh
     unsigned pool = 0;                      // the vertex buffer
+    bool is_new = false;                    // in a level's first picture
 };
 
 // Brings every `drawn_state` up to date; once for each picture.

@@ -19,11 +19,17 @@ constexpr float caster_error = 0.5f;       // texels
 constexpr float smallest_near_radius = 2;  // m
 constexpr float moving_caster_error = 0.017f;  // m
 constexpr float longest_drop = 3;              // m below a moving thing on which its shadow is sure to show
+constexpr float far_lost = 30;  // m of lag at which the map cannot wait for its successor
+constexpr int successor_shares = 8;  // pictures
 constexpr float sun_slack = 0.5f;              // degrees
 
 gl::target_format map_format(int in_software, int in_hardware) {
     const int size = gl::device().software ? in_software : std::min(in_hardware, gl::device().max_texture_size);
     return {.size = ivec2{size}, .has_color = false};
+}
+
+gl::target_format far_format() {
+    return map_format(3072, 4096);
 }
 
 bool casts_shadow(const mesh_renderer& renderer) {
@@ -71,7 +77,7 @@ void sun_shadows::map::draw(const draw_list& list) {
     if (!std::exchange(stale, false)) return;
     depths.bind();
     glDepthMask(true);
-    glClear(GL_DEPTH_BUFFER_BIT);
+    if (!adds) glClear(GL_DEPTH_BUFFER_BIT);
     // The rim stays clear, and so all that lies beyond the map is lit.
     glEnable(GL_SCISSOR_TEST);
     glScissor(1, 1, depths.size().x - 2, depths.size().y - 2);
@@ -86,8 +92,12 @@ void sun_shadows::plan_far(const view& seen, vec3 to_sun, draw_list& list) {
     // From high up, the ground that is looked at lies further off.
     const vec3 wanted = seen.position + seen.forward() * std::max(far_lead, seen.position.y * 1.5f);
     const uint64_t content = fingerprint(settled_);
-    const bool in_reach = far_holds_all_ || distance(wanted, far_.center) < far_slack;
-    if (in_reach && content == far_content_ && angle_between(to_sun, far_to_sun_) < sun_slack) return;
+    const float lag = far_holds_all_ ? 0 : distance(wanted, far_.center);
+    if (lag < far_lost && content == far_content_ && angle_between(to_sun, far_to_sun_) < sun_slack) {
+        if (shares_drawn_ > 0 || lag > far_slack) plan_successor(wanted, list);
+        return;
+    }
+    shares_drawn_ = 0;
     far_content_ = content;
     far_to_sun_ = to_sun;
 
@@ -97,6 +107,19 @@ void sun_shadows::plan_far(const view& seen, vec3 to_sun, draw_list& list) {
     far_.place(far_holds_all_ ? all.center() : wanted, std::clamp(whole_radius, smallest_radius, far_radius), to_sun);
     far_.casters = list.add_casters(settled_, frustum{far_.to_clip}, far_.texel * caster_error);
     far_.stale = true;
+    far_.adds = false;
+}
+
+void sun_shadows::plan_successor(vec3 around, draw_list& list) {
+    successor_.depths.require(far_format());
+    if (shares_drawn_ == 0) successor_.place(around, far_radius, far_to_sun_);
+    std::vector<mesh_renderer*> share;
+    for (size_t i = shares_drawn_; i < settled_.size(); i += successor_shares) share.push_back(settled_[i]);
+    successor_.casters = list.add_casters(share, frustum{successor_.to_clip}, successor_.texel * caster_error);
+    successor_.stale = true;
+    successor_.adds = shares_drawn_ > 0;
+    shares_drawn_ = (shares_drawn_ + 1) % successor_shares;
+    if (shares_drawn_ == 0) far_ = std::exchange(successor_, {});
 }
 
 // The map is no larger than its casters need, in a few sizes, so that it seldom changes.
@@ -131,7 +154,7 @@ std::vector<bounds> sun_shadows::choose_casters(const scenery& scene, const view
 }
 
 void sun_shadows::plan(const view& seen, vec3 to_sun, draw_list& list) {
-    far_.depths.require(map_format(3072, 4096));
+    far_.depths.require(far_format());
     near_.depths.require(map_format(1024, 2048));
     plan_far(seen, to_sun, list);
     plan_near(seen, to_sun, list);
@@ -141,6 +164,7 @@ void sun_shadows::draw(const draw_list& list, view_uniforms& uniforms) {
     gl::bind_drawn_texture(gl::texture_unit::far_shadows, 0);
     gl::bind_drawn_texture(gl::texture_unit::near_shadows, 0);
     far_.draw(list);
+    successor_.draw(list);
     near_.draw(list);
     gl::bind_drawn_texture(gl::texture_unit::far_shadows, far_.depths.texture());
     gl::bind_drawn_texture(gl::texture_unit::near_shadows, near_.depths.texture());

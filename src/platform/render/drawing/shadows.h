@@ -7,7 +7,7 @@
 namespace talvik {
 
 // The sun's two shadow maps. The far one holds what has settled, and is drawn again only when that changes or the
-// camera has wandered off. The near one holds what moves close to the camera, and is drawn for every picture.
+// camera has wandered off; then its successor is drawn a share at a time. The near one holds what moves close to the camera, and is drawn for every picture.
 class sun_shadows {
 public:
     // Finds what casts shadows, and gives the places where moving ones can fall.
@@ -28,14 +28,17 @@ private:
         mat4 to_clip{1};
         float texel = 0;  // m
         std::vector<draw_call> casters;
-        bool stale = true;
+        bool stale = false;
+        bool adds = false;  // to what it holds
     };
 
     void plan_far(const view& seen, vec3 to_sun, draw_list& list);
+    void plan_successor(vec3 around, draw_list& list);
     void plan_near(const view& seen, vec3 to_sun, draw_list& list);
 
     std::vector<mesh_renderer*> settled_, moving_;
-    map far_, near_;
+    map far_, successor_, near_;
+    int shares_drawn_ = 0;  // of the successor
     vec3 far_to_sun_;
     uint64_t far_content_ = 0;
     bool far_holds_all_ = false;

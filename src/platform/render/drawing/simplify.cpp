@@ -93,6 +93,7 @@ void raise_relief(welded_mesh& welded, std::span<const mesh_vertex> vertices, fl
 // Back to the real vertices: each corner takes the one at its place that faces most like its new triangle.
 std::vector<uint32_t> unweld(const welded_mesh& welded, std::span<const mesh_vertex> vertices) {
     std::vector<uint32_t> indices;
+    indices.reserve(welded.indices.size());
     for (size_t first = 0; first < welded.indices.size(); first += 3) {
         const auto choices = [&](size_t corner) -> auto& { return welded.originals[welded.indices[first + corner]]; };
         const auto place = [&](size_t corner) { return vertices[choices(corner).front()].position; };

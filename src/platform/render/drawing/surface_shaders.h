@@ -35,11 +35,7 @@ void set_light(vec3 facing, vec3 to_eye) {
 }
 
 void main() {
-    vec3 world = in_position, facing = in_normal.xyz;
-#if MOVED
-    world = (to_world * vec4(world, 1.0)).xyz;
-    facing = mat3(to_world) * facing;
-#endif
+    vec3 world = (to_world * vec4(in_position, 1.0)).xyz, facing = mat3(to_world) * in_normal.xyz;
     facing *= inversesqrt(dot(facing, facing) + 1e-12);
     vec3 at_rest = world, to_eye = eye.xyz - world;
     float away = length(to_eye) + 1e-6;

@@ -33,7 +33,6 @@ gl::program& program_for(const draw_key& key, surface_pass pass, surface_lightin
         {"CUTOUT", surface.blend == blending::cutout},
         {"BLENDED", surface.see_through()},
         {"WIND", surface.wind != 0 && pass != surface_pass::caster},
-        {"MOVED", key.matrix != nullptr},
     };
     uint64_t variant = 0;
     for (const auto& [name, value] : switches) variant = variant << 4 | value;
@@ -53,7 +52,7 @@ void bind_vertices(unsigned buffer) {
     gl::point_attribute(gl::attribute::normal, 4, sizeof(mesh_vertex), offsetof(mesh_vertex, normal));
 }
 
-void bind_material(gl::program& shader, const material& surface) {
+void bind_material(gl::program& shader, const material& surface, bool distant) {
     struct slot {
         material_layer material::* layer;
         gl::texture_unit unit;
@@ -70,7 +69,7 @@ void bind_material(gl::program& shader, const material& surface) {
         shader.set(slots[index].tint, vec4{layer.tint.rgb() * layer.gain, absent ? 0 : layer.tint.a});
         if (layers == 0) break;
         shader.set(slots[index].placing, vec4{layer.tiling, layer.offset.x, -layer.offset.y});
-        gl::bind_texture(slots[index].unit, layer.picture, gl::wrap::repeat);
+        gl::bind_texture(slots[index].unit, layer.picture, gl::wrap::repeat, distant);
     }
     if (surface.shader == shading::water) gl::bind_texture(gl::texture_unit::second, smooth_noise(), gl::wrap::repeat);
     shader.set("traits", vec4{surface.outline, surface.emission, surface.wind, surface.blend != blending::add});
@@ -94,8 +93,8 @@ void draw_surfaces(const draw_list& list, std::span<const draw_call> calls, surf
     for (const draw_call& call : calls) {
         gl::program& shader = program_for(call.key, pass, lighting);
         shader.use();
-        bind_material(shader, *call.key.surface);
-        if (call.key.matrix) shader.set("to_world", *call.key.matrix);
+        bind_material(shader, *call.key.surface, call.key.distant);
+        shader.set("to_world", call.key.matrix ? *call.key.matrix : mat4{1});
         bind_vertices(call.key.vertices);
         set_state(call.key, pass);
         gl::draw_indexed(call.first_index, call.index_count);

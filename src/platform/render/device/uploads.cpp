@@ -1,0 +1,85 @@
+#include "platform/render/device/uploads.h"
+
+#include <epoxy/gl.h>
+
+#include <bit>
+
+#include "platform/storage/assets.h"
+
+namespace talvik::gl {
+namespace {
+
+constexpr size_t huge_picture = 4 << 20;  // pixels; decoding one leaves tens of megabytes behind
+const image white_dot{1, 1, {255, 255, 255, 255}};
+
+// A few rows at a time, which spares a whole copy of a large picture.
+void upload_rows(const image& picture, int level, int first_row, int end_row) {
+    constexpr int rows_at_once = 64;
+    const auto row = [&](int y) { return picture.pixels.begin() + static_cast<ptrdiff_t>(y) * picture.width; };
+    for (int first = first_row; first < end_row; first += rows_at_once) {
+        const int end = std::min(first + rows_at_once, end_row);
+        std::vector<pixel> rows{row(first), row(end)};
+        for (pixel& each : rows) {
+            if (each.a == 255) continue;
+            const auto faded = [&](int channel) { return static_cast<uint8_t>((channel * each.a + 127) / 255); };
+            each = {faded(each.r), faded(each.g), faded(each.b), each.a};
+        }
+        glTexSubImage2D(GL_TEXTURE_2D, level, 0, first, picture.width, end - first, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+    }
+}
+
+// Each counts as much as it is opaque.
+pixel mean_of(pixel a, pixel b, pixel c, pixel d) {
+    const int opacity = a.a + b.a + c.a + d.a;
+    if (opacity == 0) return {0, 0, 0, 0};
+    const float share = 1.0f / static_cast<float>(opacity);
+    const auto mean = [&](uint8_t pixel::* channel) {
+        const int sum = a.*channel * a.a + b.*channel * b.a + c.*channel * c.a + d.*channel * d.a;
+        return static_cast<uint8_t>(static_cast<float>(sum) * share + 0.5f);
+    };
+    return {mean(&pixel::r), mean(&pixel::g), mean(&pixel::b), static_cast<uint8_t>((opacity + 2) / 4)};
+}
+
+// Software OpenGL would take far longer, and compile shaders to do it.
+image half_of(const image& whole) {
+    image half{std::max(whole.width / 2, 1), std::max(whole.height / 2, 1)};
+    // Of an odd number, the one in the middle is left out, so that the two ends stay where they are.
+    const auto first_source = [](int at, int count) { return 2 * at + (count % 2 == 1 && 4 * at > count); };
+    const int right = whole.width > 1, below = whole.height > 1 ? whole.width : 0;
+    for (int y = 0; y < half.height; ++y) {
+        const pixel* row = &whole.at(0, first_source(y, whole.height));
+        for (int x = 0; x < half.width; ++x) {
+            const pixel* corner = row + first_source(x, whole.width);
+            half.at(x, y) = mean_of(corner[0], corner[right], corner[below], corner[below + right]);
+        }
+    }
+    return half;
+}
+
+}  // namespace
+
+void upload_asset(texture_data& data, bool halved) {
+    asset<image> picture = decode_asset<image>(data.name);
+    if (!picture) picture = std::make_shared<const image>(white_dot);
+    data.size = {picture->width, picture->height};
+    if (picture->pixels.size() > huge_picture) return_freed_memory();
+    const auto halve = [&] { picture = std::make_shared<const image>(half_of(*picture)); };
+    if (halved && data.is_large()) halve();
+    data.uploaded_size = {picture->width, picture->height};
+    const auto levels = static_cast<int>(std::bit_width(static_cast<unsigned>(std::max(picture->width, picture->height))));
+    glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, picture->width, picture->height);
+    for (int level = 0; level < levels; ++level, halve()) upload_rows(*picture, level, 0, picture->height);
+    data.has_mipmaps = true;
+}
+
+void upload_changes(texture_data& data) {
+    const int first = std::exchange(data.stale_first_row, 0), end = std::exchange(data.stale_end_row, 0);
+    data.has_mipmaps = false;
+    if (data.uploaded_size == data.size && !data.picture.empty()) return upload_rows(data.picture, 0, first, end);
+    const image& picture = data.picture.empty() ? white_dot : data.picture;
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, picture.width, picture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    upload_rows(picture, 0, 0, picture.height);
+    data.uploaded_size = data.size;
+}
+
+}  // namespace talvik::gl
