@@ -50,7 +50,8 @@ std::vector<vec3> spread_places(int count) {
         for (const vec3 place : places) nearest = std::min(nearest, distance(place, point));
         return nearest;
     };
-    while (!reachable.empty() && std::ssize(places) < count) places.push_back(std::ranges::max(reachable, {}, loneliness));
+    while (!reachable.empty() && std::ssize(places) < count)
+        places.push_back(std::ranges::max(reachable, {}, loneliness));
     return places;
 }
 
@@ -116,7 +117,8 @@ void tour(arguments& line) {
 
     // By the processor's time, which other programs disturb least.
     const auto work = [](const stop& each) {
-        return each.picture.own_thread + each.picture.all_threads / static_cast<float>(std::thread::hardware_concurrency());
+        return each.picture.own_thread +
+               each.picture.all_threads / static_cast<float>(std::thread::hardware_concurrency());
     };
     std::ranges::sort(stops, std::greater{}, work);
     stops.resize(std::min(stops.size(), suspects));
@@ -125,9 +127,8 @@ void tour(arguments& line) {
     figures["worst"] = summary({&worst, 1});
     go_to(worst);
     const object lens = cs_main::camera_rig()->self();
-    figures["worst"]["camera"] =
-        fmt::format("{:.1f},{:.1f},{:.1f},{:.0f},{:.0f}", lens.position().x, lens.position().y, lens.position().z,
-                    lens.euler().x, lens.euler().y);
+    figures["worst"]["camera"] = fmt::format("{:.1f},{:.1f},{:.1f},{:.0f},{:.0f}", lens.position().x, lens.position().y,
+                                             lens.position().z, lens.euler().x, lens.euler().y);
     fmt::print("{}\n", figures.dump());
 }
 

@@ -24,7 +24,8 @@ void upload_rows(const image& picture, int level, int first_row, int end_row) {
             const auto faded = [&](int channel) { return static_cast<uint8_t>((channel * each.a + 127) / 255); };
             each = {faded(each.r), faded(each.g), faded(each.b), each.a};
         }
-        glTexSubImage2D(GL_TEXTURE_2D, level, 0, first, picture.width, end - first, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+        glTexSubImage2D(GL_TEXTURE_2D, level, 0, first, picture.width, end - first, GL_RGBA, GL_UNSIGNED_BYTE,
+                        rows.data());
     }
 }
 
@@ -66,7 +67,8 @@ void upload_asset(texture_data& data, bool halved) {
     const auto halve = [&] { picture = std::make_shared<const image>(half_of(*picture)); };
     if (halved && data.is_large()) halve();
     data.uploaded_size = {picture->width, picture->height};
-    const auto levels = static_cast<int>(std::bit_width(static_cast<unsigned>(std::max(picture->width, picture->height))));
+    const auto levels =
+        static_cast<int>(std::bit_width(static_cast<unsigned>(std::max(picture->width, picture->height))));
     glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, picture->width, picture->height);
     for (int level = 0; level < levels; ++level, halve()) upload_rows(*picture, level, 0, picture->height);
     data.has_mipmaps = true;

@@ -79,7 +79,8 @@ void draw_view(const scenery& scene, const view& seen, const gl::target& canvas)
     camera_draws draws = list.add_visible(seen, reach);
     if (light.shadows) shadows.plan(seen, light.to_sun, list);
     std::vector<draw_call> rehearsals;
-    if (scene.is_new && light.has_sky) rehearsals = list.add_rehearsals(static_cast<bool>(find_component<point_light>()));
+    if (scene.is_new && light.has_sky)
+        rehearsals = list.add_rehearsals(static_cast<bool>(find_component<point_light>()));
     list.upload();
     if (light.shadows) shadows.draw(list, uniforms);
 

@@ -19,8 +19,8 @@ constexpr float caster_error = 0.5f;       // texels
 constexpr float smallest_near_radius = 2;  // m
 constexpr float moving_caster_error = 0.017f;  // m
 constexpr float longest_drop = 3;              // m below a moving thing on which its shadow is sure to show
-constexpr float far_lost = 30;  // m of lag at which the map cannot wait for its successor
-constexpr int successor_shares = 8;  // pictures
+constexpr float far_lost = 30;                 // m of lag at which the map cannot wait for its successor
+constexpr int successor_shares = 8;            // pictures
 constexpr float sun_slack = 0.5f;              // degrees
 
 gl::target_format map_format(int in_software, int in_hardware) {

@@ -7,7 +7,8 @@
 namespace talvik {
 
 // The sun's two shadow maps. The far one holds what has settled, and is drawn again only when that changes or the
-// camera has wandered off; then its successor is drawn a share at a time. The near one holds what moves close to the camera, and is drawn for every picture.
+// camera has wandered off; then its successor is drawn a share at a time. The near one holds what moves close to the
+// camera, and is drawn for every picture.
 class sun_shadows {
 public:
     // Finds what casts shadows, and gives the places where moving ones can fall.
