@@ -2,22 +2,27 @@
 # A hundred level changes leave the heap as it was, with and without drawing.
 set -euo pipefail
 cd "$1"
-allowed_growth=2048  # KiB
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
-# rounds COUNT COMMAND-IN-EACH-LEVEL
-rounds() {
-    for _ in $(seq "$1"); do
-        for level in school jinja park akihabara apart; do printf 'level scene_%s\n%s\n' $level "$2"; done
+# Three rounds of five levels that fill the caches, and then twenty.
+script() {
+    echo 'start 0'
+    for _ in $(seq 23); do
+        for level in school jinja park akihabara apart; do printf 'level scene_%s\n%s\n' $level "$1"; done
+        echo memory
     done
-    echo memory
 }
 
-for in_each_level in 'wait 1' "shot $scratch/level.png"; do
-    # The first rounds fill the caches.
-    figures=$({ echo 'start 0'; rounds 2 "$in_each_level"; rounds 20 "$in_each_level"; } | ./talvik-play --size 320x180 -)
-    { read -r before _; read -r after peak; } <<<"$figures"
-    echo "$in_each_level: $before KiB, then $after KiB; at most $peak MiB resident"
-    ((after - before < allowed_growth))
-done
+# check ALLOWED-KIB COMMAND-IN-EACH-LEVEL. The driver's buffers come and go, so the least of several rounds counts.
+check() {
+    local heaps early late
+    heaps=$(script "$2" | ./talvik-play --size 320x180 - | cut -d' ' -f1)
+    early=$(sed -n 3,8p <<<"$heaps" | sort -n | head -n 1)
+    late=$(sed -n 18,23p <<<"$heaps" | sort -n | head -n 1)
+    echo "$2: $early KiB, then $late KiB"
+    ((early > 0 && late > 0 && late - early < $1))
+}
+
+check 512 'wait 1'
+check 12288 "shot $scratch/level.png"

@@ -50,7 +50,7 @@ def _nameplate(text, icon, width, height, colour, ink):
     across, tall = width * 100, height * 100
     size = _fitted(text, across - tall * 1.3, tall * 0.56)
     return drawing(width, height, fill(colour), dot(ink, tall * 0.58, tall / 2, tall * 0.38), emblem(icon, tall * 0.58, tall / 2, tall * 0.62, colour),
-                   lettering(text, (across + tall * 0.9) / 2, tall / 2, size, ink), density=min(240, 96 / height), emission=LIT)
+                   lettering(text, (across + tall * 0.9) / 2, tall / 2, size, ink), density=min(240, 80 / height), emission=LIT)
 
 
 @cache
@@ -124,7 +124,8 @@ def inlay(icon, colour):
 def advert(title, slogan, icon, colour, width=3.2, height=2):
     rays = "".join(f'<g transform="rotate({turn} 100 50)">{shape(lighter(colour, 0.18), "M100 50L75-110h50z")}</g>' for turn in range(0, 360, 36))
     face = drawing(2, 1.25, fill(colour), rays, dot("white", 100, 44, 33), emblem(icon, 100, 44, 54, colour), fill(darker(colour, 0.35), 0, 84, 200, 41),
-                   lettering(title, 100, 98, _fitted(title, 186, 19), "white"), lettering(slogan, 100, 116, _fitted(slogan, 186, 9), "butter"), emission=LIT)
+                   lettering(title, 100, 98, _fitted(title, 186, 19), "white"), lettering(slogan, 100, 116, _fitted(slogan, 186, 9), "butter"),
+                   density=160, emission=LIT)
     return box((width + 0.14, height + 0.14, 0.1), "white").move(0, -height / 2 - 0.07, 0.05) + face.scale(width / 2, height / 1.25, 1).move(z=0.106)
 
 

@@ -82,6 +82,7 @@ const gl::target& draw_screen() {
     to_clip[2][2] = 0;
     draw_batches(screen_batches(input::screen_size()), to_clip, false);
     if (scene.is_new) gl::return_freed_memory();
+    ++pictures_drawn;
     return finished;
 }
 
@@ -95,7 +96,6 @@ draw_figures draw_frame() {
     if (!gl::open_device()) return {};
     const gl::target& finished = draw_screen();
     if (gl::device().has_window) finished.copy_to_window();
-    ++pictures_drawn;
     return gl::figures;
 }
 

@@ -25,7 +25,7 @@ void draw_into_window();
 
 // Every camera on screen and then the interface, at `input::screen_size()`, into the window if there is one.
 draw_figures draw_frame();
-// By `draw_frame`, since the start.
+// Of the whole screen, since the start.
 inline int64_t pictures_drawn = 0;
 // Draws the same now, and gives it as a picture. Black, with a warning, on a machine that cannot draw.
 image capture_screen();

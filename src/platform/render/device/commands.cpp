@@ -18,7 +18,9 @@ void keep_threads_busy(size_t triangles) {
     static size_t unflushed = 0;
     if (!device().software || (unflushed += triangles) < triangles_per_flush) return;
     unflushed = 0;
-    glFlush();
+    // What waits to be filled in takes memory that is never given back, and a level's first picture is huge.
+    constexpr int most_waiting_triangles = 130000;
+    figures.triangles > most_waiting_triangles ? glFinish() : glFlush();
 }
 
 GLuint make_sampler(wrap edges, bool mipmaps) {

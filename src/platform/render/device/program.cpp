@@ -51,6 +51,9 @@ program::program(std::string_view prelude, std::string_view vertex, std::string_
     for (const auto& [input, place] : attributes) glBindAttribLocation(id_, static_cast<GLuint>(place), input);
     glLinkProgram(id_);
     warn_on_failure(id_, GL_LINK_STATUS, glGetProgramiv, glGetProgramInfoLog);
+    GLuint shaders[2] = {};
+    glGetAttachedShaders(id_, std::size(shaders), nullptr, shaders);
+    for (const GLuint shader : shaders) glDetachShader(id_, shader);  // which frees it
     use();
     for (const auto& [sampler, unit] : samplers) glUniform1i(locate(sampler), static_cast<GLint>(unit));
 }

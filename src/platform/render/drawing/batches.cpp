@@ -70,9 +70,9 @@ void draw_batches(std::span<const overlay_batch> batches, const mat4& to_clip, b
     glEnable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     glDepthMask(false);
-    // The interface's large pictures are made for screens of twice this height.
+    // Large pictures, of the interface and the sky, are made for screens of twice this height.
     constexpr int small_screen = 900;  // pixels
-    const bool halved = !in_world && input::screen_size().y <= small_screen;
+    const bool halved = input::screen_size().y <= small_screen;
     size_t first_index = 0;
     for (const overlay_batch& batch : batches) {
         gl::set_enabled(GL_DEPTH_TEST, in_world && !batch.on_top);

@@ -40,8 +40,9 @@ bool touches_any(const bounds& box, std::span<const bounds> others) {
 void choose_light(draw_key& key, const bounds& box, float pixel, const light_reach& reach) {
     const bool thrifty = gl::device().software;
     key.lamps = !thrifty || touches_any(box, reach.lamps);
-    // Leaves lie many deep, and are too busy for a fine shadow to show.
-    if (key.character || (thrifty && key.surface->blend == blending::cutout)) return;
+    // A fine shadow would not show on glass, nor on leaves, which also lie many deep.
+    const bool plain = key.surface->blend == blending::opaque || key.surface->shader == shading::water;
+    if (key.character || (thrifty && !plain)) return;
     key.moving_shadows = !thrifty || touches_any(box, reach.moving_shadows);
     key.soft_shadows = key.moving_shadows || pixel < soft_shadow_range;
 }

@@ -14,6 +14,7 @@ in vec4 in_tint;
 in vec4 in_normal;  // w: its share of the sway
 uniform mat4 to_world;
 uniform vec4 main_tint;
+uniform vec4 back_side;  // x: -1 where it is lit as a face of its own
 uniform vec4 traits;  // outline in m, emission, sway in m, and 0 for a surface that only adds light
 out vec4 tint;
 out vec2 uv;
@@ -40,8 +41,8 @@ void main() {
     vec3 at_rest = world, to_eye = eye.xyz - world;
     float away = length(to_eye) + 1e-6;
     to_eye /= away;
-#if TWO_SIDED && !WIND  // light passes through leaves, so both their faces take the same
-    if (dot(facing, to_eye) < -0.15) facing = -facing;
+#if TOON && !WIND  // light passes through leaves, so both their faces take the same
+    if (dot(facing, to_eye) < -0.15) facing *= back_side.x;
 #endif
 #if WIND
     float gust = sin(eye.w * 1.3 + (world.x + world.z) * 0.21) + 0.4 * sin(eye.w * 3.1 + world.x * 1.7 + world.y);

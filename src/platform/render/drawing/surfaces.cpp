@@ -29,7 +29,6 @@ gl::program& program_for(const draw_key& key, surface_pass pass, surface_lightin
         {"SHADOWS", shaded && lighting.shadows ? shadow_samples : 0},
         {"MOVING_SHADOWS", shaded && lighting.shadows && key.moving_shadows},
         {"LAMPS", toon && key.lamps ? lighting.lamps : 0},
-        {"TWO_SIDED", toon && surface.two_sided},
         {"CUTOUT", surface.blend == blending::cutout},
         {"BLENDED", surface.see_through()},
         {"WIND", surface.wind != 0 && pass != surface_pass::caster},
@@ -52,7 +51,7 @@ void bind_vertices(unsigned buffer) {
     gl::point_attribute(gl::attribute::normal, 4, sizeof(mesh_vertex), offsetof(mesh_vertex, normal));
 }
 
-void bind_material(gl::program& shader, const material& surface, bool distant) {
+void bind_material(gl::program& shader, const material& surface, surface_pass pass, bool distant) {
     struct slot {
         material_layer material::* layer;
         gl::texture_unit unit;
@@ -72,6 +71,7 @@ void bind_material(gl::program& shader, const material& surface, bool distant) {
         gl::bind_texture(slots[index].unit, layer.picture, gl::wrap::repeat, distant);
     }
     if (surface.shader == shading::water) gl::bind_texture(gl::texture_unit::second, smooth_noise(), gl::wrap::repeat);
+    shader.set("back_side", vec4{surface.two_sided && pass == surface_pass::color ? -1.0f : 1.0f});
     shader.set("traits", vec4{surface.outline, surface.emission, surface.wind, surface.blend != blending::add});
 }
 
@@ -93,7 +93,7 @@ void draw_surfaces(const draw_list& list, std::span<const draw_call> calls, surf
     for (const draw_call& call : calls) {
         gl::program& shader = program_for(call.key, pass, lighting);
         shader.use();
-        bind_material(shader, *call.key.surface, call.key.distant);
+        bind_material(shader, *call.key.surface, pass, call.key.distant);
         shader.set("to_world", call.key.matrix ? *call.key.matrix : mat4{1});
         bind_vertices(call.key.vertices);
         set_state(call.key, pass);
