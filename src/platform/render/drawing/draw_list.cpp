@@ -6,9 +6,9 @@ namespace talvik {
 namespace {
 
 // In pixels.
-constexpr float scenery_error = 1;
+constexpr float scenery_error = 1.4f;
 constexpr float character_error = 0.7f;  // clothes lie only millimetres above one another
-constexpr float smallest_drawn = 2.5f;
+constexpr float smallest_drawn = 3;
 
 // In metres to a pixel: what is drawn smaller goes without.
 constexpr float whole_picture_range = 0.003f;
@@ -111,8 +111,12 @@ void draw_list::append(const item& piece, faces wanted) {
             const vec3 front = cross(corner(1) - corner(0), corner(2) - corner(0)), to_eye = eye_ - corner(0);
             const float facing = dot(front, to_eye) * (piece.key.mirrored ? -1.0f : 1.0f);
             // An outline is pushed outward, which turns some faces at the silhouette over.
-            const auto edge_on = [&] { return facing * facing < 0.02f * dot(front, front) * dot(to_eye, to_eye); };
-            return wanted == faces::front ? facing > 0 : facing <= 0 || edge_on();
+            const auto edge_on = [&](float cosine) {
+                return facing * facing < cosine * cosine * dot(front, front) * dot(to_eye, to_eye);
+            };
+            if (wanted == faces::front) return facing > 0;
+            // From afar only those near the silhouette show; from close by the others line sleeves and hair.
+            return facing > 0 ? edge_on(0.14f) : !piece.key.distant || edge_on(0.7f);
         });
     } else {
         const vec4 local_eye = inverse(piece.state->matrix) * vec4{eye_, 1};
