@@ -131,12 +131,10 @@ void cs_customize::fit_to_bicycle(posture pose) {
 }
 
 void cs_customize::aim_water_gun() {
-    constexpr int raised_gun = 2;
-    const int tool = static_cast<int>(cs_body::wgun);
-    if (tool < raised_gun || !is_any(cs_camera::camera_lock, camera_mode::follow, camera_mode::room)) return;
+    if (!cs_body::tool_raised() || !is_any(cs_camera::camera_lock, camera_mode::follow, camera_mode::room)) return;
     const float aim = 0.5f * std::clamp(cs_main::camera_rig()->camera_y_wgun, -20.0f, 30.0f);
     wgun_current = lerp(wgun_current, aim, 10 * frame_time);
-    if (tool != raised_gun) return;
+    if (cs_body::wgun != tool_mode::water_gun) return;
     const float stoop = std::max(delta_angle(0, rig_.spine.euler().x), 0.0f) / 1.25f;
     const float arms = wgun_current - stoop;
     rig_.spine.turn({wgun_current / 1.5f, 0, 0});

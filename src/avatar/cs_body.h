@@ -84,6 +84,7 @@ public:
 
     // ---- Tools: tools.cpp, tool_uses.cpp
 
+    static bool tool_raised() { return wgun > tool_mode::lowered; }
     void f_wgun_switch();
     void f_wgun_activate();
     // At once, even in the middle of a use.
@@ -107,7 +108,6 @@ private:
     // The world takes the stick: no screen is open.
     static bool at_play();
     static bool shod();
-    static bool tool_raised() { return wgun > tool_mode::lowered; }
     void ease_kiss();
     void ease_kiss_nod();
 

@@ -1,5 +1,6 @@
 #include "appearance/cs_clothes.h"
 #include "appearance/cs_customize.h"
+#include "avatar/character/measures.h"
 #include "avatar/cs_cart.h"
 #include "companion/cs_behavior.h"
 #include "companion/cs_chara.h"
@@ -15,17 +16,15 @@ namespace {
 
 constexpr int settle_steps = 60;
 
-constexpr layer_mask round_bicycle = player_mask & all_layers_but(layer::seats);
 constexpr layer_mask round_float = round_bicycle | only_layers(layer::player);
 constexpr vec3 bicycle_exits[] = {{0, 0.6f, -0.5f}, {0.7f, 0.6f, 0}, {-0.7f, 0.6f, 0}, {0, 0.6f, 1.25f}};
-constexpr vec3 float_exits[] = {{1.1f, 0.6f, 0}, {-1.1f, 0.6f, 0}};
 
 bool can_be_taken(object seat) {
-    constexpr float steepest = 15;  // degrees
     const seat_kind kind = kind_of(seat);
     if (kind == seat_kind::low_table) return static_cast<bool>(seat.child("trigger_cspot"));
     if (kind == seat_kind::bed && cs_main::player.timecount < cs_chara::bedtime) return false;
-    if ((is_float(seat) || kind == seat_kind::bicycle) && angle_between(seat.up(), world_up) > steepest) return false;
+    if ((is_float(seat) || kind == seat_kind::bicycle) && angle_between(seat.up(), world_up) > steepest_seat)
+        return false;
     return companion_plan_for(seat) && (!is_float(seat) || float_is_ready(seat));
 }
 
@@ -42,13 +41,12 @@ bool leaves_hands_free(seat_kind kind) {
 
 void cs_chara::f_sit() {
     using enum posture;
-    constexpr float dry = 0.1f;  // m of water
     const std::string& tag = animator_comp->state_tag();
     if (tag == "tag_idle" && sit_state == on_floor) return f_ground_up();
     if (tag == "tag_idle" && (rests_on_seat(sit_state) || sit_state == asleep)) return f_bench_up();
     if (sit_state != free || !is_any(tag, "tag_idle", "tag_walk", "tag_rotate")) return;
     if (f_check_bench(false)) return f_bench_down();
-    if (std::abs(sea_level) < dry && floor_is_flat()) f_ground_down();
+    if (std::abs(sea_level) < dry_depth && floor_is_flat()) f_ground_down();
 }
 
 void cs_chara::f_bench_down() {
@@ -120,7 +118,6 @@ void cs_chara::f_bench_up() {
 }
 
 bool cs_chara::may_leave(object seat) {
-    constexpr float fastest_ring = 1;  // m/s
     const object ride = ride_of(seat);
     if (const auto ring = ride.get<rigid_body>(); ring && sit_state == posture::on_swim_ring) {
         return length(ring->velocity()) <= fastest_ring;

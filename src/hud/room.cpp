@@ -1,3 +1,4 @@
+#include "avatar/character/measures.h"
 #include "avatar/cs_body.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/queries.h"
@@ -17,7 +18,6 @@ bool floor_taken(vec3 center, float reach) {
 
 // Their faces meet only when they stand on one level, shoes aside.
 bool on_one_level() {
-    constexpr float sole = 0.015f;       // m
     constexpr float tolerance = 0.003f;  // m
     const auto shod = [](const outfit_array& worn) { return worn[outfit::shoes] ? 1.0f : 0.0f; };
     cs_main::shoe_diff = shod(cs_main::partner().equip) - shod(cs_main::player.equip);

@@ -2,6 +2,7 @@
 #include "appearance/cs_clothes.h"
 #include "appearance/cs_customize.h"
 #include "appearance/cs_kiss_fit.h"
+#include "avatar/character/measures.h"
 #include "avatar/cs_body.h"
 #include "avatar/cs_camera.h"
 #include "companion/cs_chara.h"
@@ -20,8 +21,7 @@ namespace {
 
 using mode = cs_gui_kiss::mode;
 
-constexpr float tilt = 15;      // degrees of a head, at full height
-constexpr float sole = 0.015f;  // m
+constexpr float tilt = 15;  // degrees of a head, at full height
 
 cs_customize& face_of(object body) {
     return *body.get<cs_customize>();

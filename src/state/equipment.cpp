@@ -59,10 +59,10 @@ void cs_main::f_hold_update() {
     gui_phone_btn.set_active(!usable);
     gui_drop_btn.set_active(usable);
 
-    if (kind == category::tool && cs_body::wgun > 1 && body()) {
+    if (kind == category::tool && cs_body::tool_raised() && body()) {
         body()->f_wgun_reset();
     } else {
-        cs_body::wgun = kind == category::tool ? 1 : 0;
+        cs_body::wgun = kind == category::tool ? tool_mode::lowered : tool_mode::none;
     }
     held().listed_in(water_tools) ? f_wgun_update(held().quality(0)) : f_money_update(0);
 }

@@ -57,7 +57,7 @@ void cs_main::f_newgame_reset() {
     chase_agent = {};
     vr = event_game::none;
     cs_body::sit_state = posture::free;
-    cs_body::wgun = 0;
+    cs_body::wgun = tool_mode::none;
     cs_chara::sit_state = posture::free;
     cs_chara::behavior = "follow";
     cs_chara::mood = "std";

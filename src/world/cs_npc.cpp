@@ -2,6 +2,7 @@
 
 #include "appearance/cs_customize.h"
 #include "appearance/wearer.h"
+#include "avatar/character/measures.h"
 #include "companion/cs_behavior.h"
 #include "companion/cs_chara.h"
 #include "hud/cs_action.h"
@@ -17,7 +18,6 @@ namespace talvik {
 namespace {
 
 constexpr float eye_share = 120;  // degrees
-constexpr float sole = 0.015f;    // m
 
 // A seat that is kept all day. Offsets are metres along her own axes.
 struct fixed_seat {

@@ -1,5 +1,6 @@
 #include "appearance/cs_clothes.h"
 #include "appearance/cs_customize.h"
+#include "avatar/character/measures.h"
 #include "avatar/character/seat_plans.h"
 #include "avatar/cs_body.h"
 #include "avatar/cs_cart.h"
@@ -21,10 +22,8 @@ namespace {
 constexpr int rise_steps = 60;
 constexpr int slip_steps = 30;  // off a float
 
-constexpr layer_mask round_bicycle = player_mask & all_layers_but(layer::seats);
 constexpr layer_mask round_float = round_bicycle | only_layers(layer::companion);
 constexpr vec3 bicycle_exits[] = {{0, 0.6f, -0.7f}, {0.7f, 0.6f, 0}, {-0.7f, 0.6f, 0}, {0, 0.6f, 0.7f}};
-constexpr vec3 float_exits[] = {{1.1f, 0.6f, 0}, {-1.1f, 0.6f, 0}};
 
 bool blocked(vec3 center, float radius, layer_mask obstacles) {
     return !overlap_sphere(center, radius, {obstacles, false}).empty();
@@ -50,7 +49,6 @@ void cs_body::f_bench_up() {
 }
 
 bool cs_body::may_leave(object seat) {
-    constexpr float fastest_ring = 1;  // m/s
     if (sit_state == posture::on_swim_ring) return length(steered_body()->velocity()) <= fastest_ring;
     if (sit_state != posture::riding) return true;
 

@@ -1,5 +1,6 @@
 #include "appearance/animation_layers.h"
 #include "appearance/cs_clothes.h"
+#include "avatar/character/measures.h"
 #include "avatar/character/seat_plans.h"
 #include "avatar/cs_body.h"
 #include "hud/cs_message.h"
@@ -12,8 +13,6 @@ namespace talvik {
 namespace {
 
 constexpr int settle_steps = 60;
-constexpr float steepest_seat = 15;  // degrees
-constexpr float dry = 0.1f;          // m of water
 
 bool can_be_taken(object seat) {
     if (kind_of(seat) == seat_kind::low_table) return static_cast<bool>(seat.child("trigger_spot"));
@@ -37,7 +36,7 @@ void cs_body::f_sit() {
 
     const object seat = f_check_bench(false);
     if (!seat) {
-        if (std::abs(sea_level) >= dry) return;
+        if (std::abs(sea_level) >= dry_depth) return;
         return floor_is_clear() ? f_ground_down() : cs_message::f_gui_message("cantsit");
     }
     if (f_check_occupied(seat)) steady_ride(seat);

@@ -2,6 +2,7 @@
 
 #include "appearance/cs_clothes.h"
 #include "appearance/cs_customize.h"
+#include "avatar/character/measures.h"
 #include "hud/cs_action.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/audio.h"
@@ -16,7 +17,6 @@ namespace {
 
 constexpr float standing_radius = 0.42f;  // m
 constexpr float standing_center = 0.8f;   // m
-constexpr float sole = 0.015f;            // m
 constexpr float brake = 50;               // 1/s of drag, which stops a body in one step
 
 std::vector<ref<character>> everybody;
