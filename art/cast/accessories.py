@@ -66,8 +66,8 @@ def watch(strap):
 def bracelet(first, second):
     return join(
         *(
-            ball(np.full(3, 0.0068), oval(angle, 0, 0.025, 0.021, -0.021), sides=4).painted((first, second)[index % 2])
-            for index, angle in enumerate(circle(12)[1:])
+            ball(np.full(3, 0.009), oval(angle, 0, 0.025, 0.021, -0.021), sides=4).painted((first, second)[index % 2])
+            for index, angle in enumerate(circle(8)[1:])
         )
     )
 
@@ -78,10 +78,10 @@ def armband(colour, mark):
 
 def backpack():
     bag = join(
-        ball((0.112, 0.145, 0.055), (0, 1.14, -0.145), sides=12, squareness=3.4),
-        ball((0.078, 0.055, 0.022), (0, 1.075, -0.2), squareness=3.6),
+        ball((0.112, 0.145, 0.055), (0, 1.14, -0.145), sides=8, squareness=3.4),
+        ball((0.078, 0.055, 0.022), (0, 1.075, -0.2), sides=6, squareness=3.6),
     )
-    flap = ball((0.108, 0.058, 0.058), (0, 1.235, -0.15), sides=12, squareness=3.4).painted(CREAM)
+    flap = ball((0.108, 0.058, 0.058), (0, 1.235, -0.15), sides=8, squareness=3.4).painted(CREAM)
     over = [
         (0.055, 1.26, -0.11),
         (0.074, 1.306, -0.07),
@@ -92,7 +92,7 @@ def backpack():
         (0.115, 1.06, -0.05),
         (0.08, 1.03, -0.125),
     ]
-    strap = tube(spline(over, 12), 0.013, sides=4, facing=-Z, flatness=0.3)
+    strap = tube(spline(over, 10), 0.013, sides=4, facing=-Z, flatness=0.3)
     buckle = tube(
         [(0.045, 1.24, -0.209), (0.045, 1.19, -0.206), (0.045, 1.15, -0.202)], 0.008, sides=4, facing=-Z, flatness=0.4
     )

@@ -22,7 +22,10 @@ TAIL = _mount("bone_tail", (0, 0.04, -0.015), (70, 0, 0))
 @output
 def small_things(out):
     for uid, make in hats.HATS.items():
-        write_model(out, f"clothes/pf_{uid}", export.mesh(head.to_size(make()), PLAIN, HAT), ao=0)
+        hat = Node(f"pf_{uid}", export.mesh(head.to_size(make()), PLAIN, HAT))
+        if uid not in hats.OPEN_ON_TOP:
+            hat.anchor("covers_hair")
+        write_model(out, f"clothes/pf_{uid}", hat, ao=0)
     for uid, make in (accessories.ORNAMENTS | accessories.WRIST_ITEMS).items():
         write_model(out, f"clothes/pf_{uid}", export.mesh(make(), PLAIN), ao=0)
 

@@ -5,10 +5,10 @@ import numpy as np
 from cast import export, head, locks
 from cast.hairstyles import STYLES
 from cast.skeleton import UP, Bone
-from cast.surface import Y, join
+from cast.surface import Y, Z, join
 from kit import Material, Node, output, write_model
 from kit.outputs import write_picture
-from kit.space import aim
+from kit.space import aim, unit
 
 FRAME = Bone("hair", None, locks.ORIGIN, UP)
 # The same as materials/mat_hair, which takes its place once the hair is worn.
@@ -25,10 +25,11 @@ def hair(name, style):
     lengths = export.mesh(head.to_size(join(*style.lengths)), Material("hair", **LOOK), FRAME)
     crown = export.mesh(head.to_size(style.crown()), Material("hair_top", **LOOK), FRAME)
     root = Node(name, export.rig(style.bones(), FRAME), Node("mesh_hair", lengths, crown))
-    for slot, (at, outward) in style.slots().items():
-        root.anchor(
-            slot, **export.local(FRAME, head.sized_point(at), aim(np.cross(outward, np.cross(Y, outward)), outward))
-        )
+    for name, (at, low) in style.slots().items():
+        outward = unit(locks.hair_normal(at) + 0.3 * Z)
+        facing = aim(np.cross(outward, np.cross(Y, outward)), outward)
+        slot = Node(name, **export.local(FRAME, head.sized_point(at), facing))
+        root.add(slot.anchor("under_hat", position=facing.T @ (low - at) * head.SIZE))
     if style.falls_in_front:
         root.anchor("front_fix")
     return root

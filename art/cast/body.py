@@ -48,7 +48,7 @@ def _finger(forward, length, stem):
         (knuckle + length, 0.001),
     ]
     finger = tube(
-        [skeleton.along_arm(1, distance, forward) for distance, _ in rings], [radius for _, radius in rings], sides=5
+        [skeleton.along_arm(1, distance, forward) for distance, _ in rings], [radius for _, radius in rings], sides=4
     )
     joints = (f"{stem}.01.R", knuckle - 0.012, knuckle + 0.01), (f"{stem}.02.R", joint - 0.01, joint + 0.01)
     return finger.skinned(lambda point: figure.chain(figure.arm_distance(point), "hand.R", *joints))
@@ -80,17 +80,18 @@ def _tucked(surface, share, *morphs):
 
 
 def _t_shirt():
-    trunk = loft(figure.torso_point, [(y, 0) for y in stations(TORSO, 0.98, TORSO[-1][0])], TORSO_SIDES)
-    rings = [(distance, 0.002) for distance in stations(ARM, ARM[0][0], SLEEVE_END)]
-    sleeve = loft(figure.arm_point, rings, ARM_SIDES).skinned(figure.arm_weights)
-    shirt = join(trunk.skinned(figure.torso_weights), sleeve.paired())
+    """Coarser than a garment, since one always covers it."""
+    heights = (0.98, 1.03, 1.09, 1.185, 1.268, 1.295, TORSO[-1][0])
+    trunk = loft(figure.torso_point, [(y, 0) for y in heights], TORSO_SIDES // 2)
+    sleeve = loft(figure.arm_point, [(distance, 0.002) for distance in (ARM[0][0], 0.008, SLEEVE_END)], ARM_SIDES)
+    shirt = join(trunk.skinned(figure.torso_weights), sleeve.skinned(figure.arm_weights).paired())
     return _tucked(shirt, lambda point: ramp(point[1], 1.337, 1.315), UNDER_SLEEVES, UNDER_TOP)
 
 
 def _shorts():
     waist = [(y, 0) for y in stations(TORSO, SEAT_Y, 0.98)]
-    shorts = figure.breeches(waist, [(y, 0.002) for y in stations(LEG, SHORTS_END, LEG[-1][0])])
-    return _tucked(shorts, lambda point: ramp(point[1], 0.47, 0.56), UNDER_SLEEVES, UNDER_TOP)
+    shorts = figure.breeches(waist, [(y, 0.002) for y in (SHORTS_END, 0.52, 0.66, LEG[-1][0])])
+    return _tucked(shorts, lambda point: ramp(point[1], 0.44, 0.52), UNDER_SLEEVES, UNDER_TOP)
 
 
 def _legs():

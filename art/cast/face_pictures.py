@@ -51,8 +51,8 @@ def _highlight(scale):
 def _brow(inner, middle, outer):
     """A tapered stroke through three heights above the eye line."""
     return _face(
-        f"""<path fill="#63464a" d="M16.5 {-inner}Q36 {-middle - 1.5} 56 {-outer}
-        Q36 {-middle + 2} 17 {-inner + 1.9}z"/>"""
+        f"""<path fill="#573c42" d="M16.5 {-inner}Q36 {-middle - 1.5} 56 {-outer}
+        Q36 {-middle + 3.2} 17 {-inner + 2.6}z"/>"""
     )
 
 
@@ -94,7 +94,7 @@ PICTURES = {
     "tex_eyes_light": _highlight(1),
     "tex_eyes_light_r": _highlight(0.8),
     "tex_eyes_light_s": _highlight(0.55),
-    "tex_ebrows_std": _brow(24.5, 29.5, 22),
+    "tex_ebrows_std": _brow(23.5, 28, 21.5),
     "tex_ebrows_angry": _brow(18, 23, 26),
     "tex_ebrows_sad": _brow(27, 23.5, 20),
     "tex_blush": _blush(0.62, 4),

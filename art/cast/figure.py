@@ -9,7 +9,7 @@ import numpy as np
 from cast import skeleton
 from cast.surface import circle, grid, join, look_up, mix, oval, ramp
 
-TORSO_SIDES, LEG_SIDES, ARM_SIDES = 16, 12, 8
+TORSO_SIDES, LEG_SIDES, ARM_SIDES = 16, 10, 8
 SQUARENESS = 2.25
 SEAT_Y = 0.86  # m; where the hips divide into two legs
 WRIST = skeleton.UPPER_ARM + skeleton.FOREARM
@@ -180,17 +180,14 @@ def arm_weights(point):
 
 
 def skirt_weights(point):
-    """Cloth follows the leg beneath it, partly through the skirt bones so that it can also swing."""
+    """Cloth hangs from the ring of skirt bones, which the clips spread round both legs."""
     x, y, z = point
-    below_knee = ramp(y, 0.525, 0.415)
-    between = mix(0.04, 0.016, ramp(y, SEAT_Y, 0.7))  # m to either side where both legs pull
-    panel = 1 if abs(x) > 1.2 * abs(z) else 0 if z > 0 else 2
-
-    def leg(suffix):
-        upper, lower = skeleton.skirt_ring(suffix)[panel]
-        bones = blend({f"thigh.{suffix}": 1}, {upper: 1}, 0.5 * ramp(abs(x), 0.04, 0.1) * ramp(y, 0.8, 0.6))
-        return blend(bones, {lower: 1}, below_knee)
-
     if y >= SEAT_Y:
         return torso_weights(point)
-    return blend({"hips": 1}, blend(leg("L"), leg("R"), ramp(x, -between, between)), hip_share(point))
+    aside = ramp(np.degrees(np.arctan2(abs(x), abs(z))), 22, 100)
+
+    def half(suffix):
+        front, side, back = (chain(y, upper, (lower, 0.525, 0.415)) for upper, lower in skeleton.skirt_ring(suffix))
+        return blend(front if z > 0 else back, side, aside)
+
+    return blend({"hips": 1}, blend(half("L"), half("R"), ramp(x, -0.035, 0.035)), hip_share(point))

@@ -28,7 +28,7 @@ from cast.surface import Y, circle, grid, join, mix, ramp, tube, turn
 from cast.tailoring import bow
 
 SOLE = 0.015  # m that the game raises anyone in shoes
-EASE = 0.003  # m
+EASE = 0.0045  # m
 
 
 def _upper(colour, instep, heel):
@@ -90,7 +90,7 @@ def sandals(colour):
 
 
 def boots(colour, top, cuff, laces=None):
-    lacing = [_laces(laces, *np.linspace(0.05, top - 0.04, 3))] if laces else []
+    lacing = [_laces(laces, *np.linspace(0.05, top - 0.04, 2))] if laces else []
     return [_upper(colour, top, top), _sole(INK), _cuff(cuff, top)] + lacing
 
 

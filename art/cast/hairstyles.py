@@ -8,48 +8,51 @@ from cast import locks
 from cast.figure import blend, torso_point
 from cast.locks import BOB, CLOSE, FLICKED, LONG, ROOT, hanging, lock, on_head, swaying
 from cast.skeleton import DOWN, Bone
-from cast.surface import Z, join, ramp, spline, unit
+from cast.surface import join, ramp, spline, unit
 
 LEFT = np.array([-1, 1, 1])
 BACK_BONES = {"right": "bone_hback.001", "middle": "bone_hback.002", "left": "bone_hback.003"}
 TAIL_STEMS = {"right": "bone_htail_right", "middle": "bone_htail", "left": "bone_htail_left"}
 
+WAYWARD = (-0.9, 0.5, -0.7, 0.9, 0.2, -0.5, 1, -0.3, 0.8)  # how each lock of the back hair strays at its end
+UNDER_HAT, HAT_REACH = 0, 106  # the morph that ties the hair lower, and how low
+
 # A fringe's locks: the azimuths of root and tip, the tip's height, the width, the length of the
 # point, and its hook. Broad locks give the shape, and a thin one or two loosen it.
 SWEPT = [
     (-44, -57, 1.446, 26, 44, 5),
-    (-29, -42, 1.478, 19, 40, -3),
-    (-24, -18, 1.484, 7, 36, 5),
-    (-24, -3, 1.470, 22, 42, 9),
-    (-12, 19, 1.481, 31, 34, 11),
-    (4, 37, 1.474, 9, 40, 8),
-    (16, 50, 1.452, 36, 46, 8),
+    (-29, -44, 1.490, 19, 40, -3),
+    (-24, -18, 1.494, 7, 36, 5),
+    (-24, -5, 1.476, 20, 42, 9),
+    (-12, 19, 1.495, 31, 34, 11),
+    (4, 39, 1.484, 9, 40, 8),
+    (18, 54, 1.456, 32, 50, 8),
 ]
 CURTAIN = [
     (-26, -57, 1.444, 30, 46, 2),
-    (-10, -34, 1.477, 30, 38, -13),
-    (-3, -15, 1.480, 9, 40, 2),
+    (-10, -35, 1.489, 30, 38, -13),
+    (-3, -15, 1.491, 9, 40, 2),
     (-4, -2, 1.468, 12, 44, 7),
-    (5, 18, 1.484, 11, 36, 1),
-    (11, 35, 1.477, 30, 38, 13),
+    (5, 18, 1.494, 11, 36, 1),
+    (11, 36, 1.489, 30, 38, 13),
     (26, 57, 1.444, 30, 46, -2),
 ]
 FULL = [
     (-48, -55, 1.452, 22, 36, 4),
-    (-32, -37, 1.483, 25, 15, 3),
-    (-14, -15, 1.484, 23, 13, 2),
-    (-2, -1, 1.476, 9, 30, 2),
-    (10, 14, 1.484, 26, 13, -2),
-    (30, 37, 1.483, 26, 15, -3),
+    (-32, -37, 1.495, 25, 15, 3),
+    (-14, -15, 1.498, 23, 13, 2),
+    (-2, -1, 1.486, 9, 30, 2),
+    (10, 14, 1.498, 26, 13, -2),
+    (30, 37, 1.495, 26, 15, -3),
     (48, 55, 1.452, 22, 36, -4),
 ]
 TOUSLED = [
     (-30, -54, 1.458, 30, 40, -6),
-    (-4, -29, 1.481, 30, 32, -11),
-    (12, -8, 1.474, 22, 38, -7),
+    (-4, -29, 1.493, 30, 32, -11),
+    (12, -6, 1.481, 20, 38, -7),
     (18, 6, 1.470, 8, 40, -5),
-    (25, 26, 1.488, 15, 32, -5),
-    (33, 42, 1.479, 19, 36, 4),
+    (25, 26, 1.497, 15, 32, -5),
+    (33, 44, 1.486, 19, 36, 4),
     (46, 58, 1.452, 24, 40, -5),
 ]
 OPEN = [
@@ -57,19 +60,19 @@ OPEN = [
     (-36, -47, 1.49, 22, 36, -8),
     (-34, -22, 1.478, 6, 40, 4),
     (-34, 0, 1.496, 28, 36, 14),
-    (-18, 28, 1.481, 34, 38, 14),
-    (8, 52, 1.45, 38, 46, 8),
+    (-18, 28, 1.494, 34, 38, 14),
+    (10, 55, 1.456, 34, 50, 8),
 ]
 
 
 @dataclass
 class Style:
-    """`crown` and `lengths` become the two materials. Ornaments sit at `ties`, given for her right."""
+    """`crown` and `lengths` become the two materials. Ornaments sit at `ties`, given for her right, bare and under a hat."""
 
     fringe: list
     lengths: list = field(default_factory=list)
     chains: dict = field(default_factory=dict)
-    ties: tuple = None
+    ties: list = None
     falls_in_front: bool = False
 
     def sides(self, end_y, fall=BOB, width=19, point=45):
@@ -90,10 +93,10 @@ class Style:
         ]
         return self
 
-    def back(self, end_y, fall, rise=0.0, ragged=0.01, point=38, first=98, wave=0.0):
+    def back(self, end_y, fall, rise=0.0, ragged=0.01, point=38, first=98, wave=0.0, hook=0.0):
         """Locks from ear to ear. Those at the sides end `rise` higher, and every other `ragged` higher."""
         for index, azimuth in enumerate(np.linspace(first, 360 - first, 9)):
-            end = end_y + rise * (abs(index - 4) / 4) ** 2 + ragged * (index % 2)
+            end = end_y + rise * (abs(index - 4) / 4) ** 2 + ragged * (index % 2) + 0.002 * hook * abs(WAYWARD[index])
             strand = lock(
                 azimuth,
                 azimuth,
@@ -103,6 +106,7 @@ class Style:
                 0.001 + 0.003 * (index % 2),
                 point=point,
                 wave=wave * (-1) ** (index > 4),
+                hook=hook * WAYWARD[index],
             )
             self.lengths.append(strand.skinned(self._back_weights if fall is not CLOSE else {ROOT: 1}))
         return self
@@ -121,7 +125,11 @@ class Style:
     def flowing(self, end_y, **cut):
         for place, x in (("right", 0.06), ("middle", 0), ("left", -0.06)):
             self._chain(place, [(x, 1.47, -0.09), (x, 1.33, -0.115), (x, end_y, -0.12)])
-        return self.back(end_y, LONG, **{"rise": 0.06, "ragged": 0.025, "point": 70, "first": 94, **cut})
+        for root, tip, above, hook in ((166, 146, 0.13, -14), (186, 204, 0.07, 16), (214, 232, 0.19, 12)):
+            stray = lock(root, tip, min(end_y + above, 1.33), 13, LONG, 0.009, start=64, point=80, wave=4, hook=hook)
+            self.lengths.append(stray.skinned(self._back_weights))
+        usual = {"rise": 0.11, "ragged": 0.02, "point": 80, "first": 94, "wave": 3.5, "hook": 14}
+        return self.back(end_y, LONG, **usual | cut)
 
     def _back_weights(self, point):
         def strand(place):
@@ -141,15 +149,20 @@ class Style:
 
     def tied(self, make, through, *shape, **options):
         """One tail or braid down the middle, or a pair if `through` starts off centre."""
+
+        def along(course):
+            if make is not locks.tail:
+                return make(course, *shape, **options)
+            heading = unit(course[1] - course[0])
+            return join(make(course, *shape, **options), locks.band(course[0] + heading * 0.01, heading, 0.017))
+
         through = np.array(through)
-        right = make(through, *shape, **options)
-        if make is locks.tail:
-            heading = unit(through[1] - through[0])
-            right = join(right, locks.band(through[0] + heading * 0.01, heading, 0.017))
+        lowered = _below_a_hat(through)
+        right = _morphing(along(through), along(lowered))
         if through[0][0] == 0:
             self.lengths.append(right.skinned(self._chain("middle", through)))
             return self
-        self.ties = tuple(through[0] + unit(through[0] - locks.CENTRE) * 0.022)
+        self.ties = [course[0] + unit(course[0] - locks.CENTRE) * 0.022 for course in (through, lowered)]
         self.lengths += [
             right.skinned(self._chain("right", through)),
             right.mirrored().skinned(self._chain("left", through * LEFT)),
@@ -157,7 +170,11 @@ class Style:
         return self
 
     def buns(self, azimuth, reach, radius):
-        bun = locks.bun(on_head(azimuth, reach, radius * 0.75), radius)
+        usual, low = (
+            locks.bun(on_head(around, down, radius * 0.75), radius)
+            for around, down in ((azimuth, reach), (max(azimuth, 128), HAT_REACH + 6))
+        )
+        bun = _morphing(usual, low)
         self.lengths.append((bun if azimuth == 180 else bun.paired()).skinned({ROOT: 1}))
         return self
 
@@ -194,11 +211,26 @@ class Style:
         ]
 
     def slots(self):
-        """Each ornament point's position, and the direction that it faces."""
-        temple = on_head(62, 58, 0.013)
-        tie = np.array(self.ties) if self.ties else on_head(84, 76, 0.013)
-        places = {"slot0": temple * LEFT, "slot1": temple, "slot3": tie * LEFT, "slot4": tie}
-        return {name: (at, unit(locks.hair_normal(at) + 0.3 * Z)) for name, at in places.items()}
+        """Each ornament point's position, and where it is under a hat."""
+        temple = np.array([on_head(62, 58, 0.013)] * 2)
+        tie = np.array(self.ties or [on_head(84, 76, 0.013), on_head(84, 94, 0.015)])
+        return {"slot0": temple * LEFT, "slot1": temple, "slot3": tie * LEFT, "slot4": tie}
+
+
+def _morphing(usual, under_hat):
+    return usual.morphed(UNDER_HAT, under_hat.points - usual.points)
+
+
+def _below_a_hat(through):
+    """The same course, tied at the nape and falling from there."""
+    x, y, z = through[0] - locks.CENTRE
+    tie = on_head(np.degrees(np.arctan2(x, z)), HAT_REACH)
+    if through[0][1] <= tie[1]:
+        return through
+    lowered = np.vstack([tie, through[1:]])
+    fallen = np.cumsum(np.linalg.norm(np.diff(through, axis=0), axis=1))
+    lowered[1:, 1] = tie[1] - 0.85 * fallen + 0.02
+    return lowered
 
 
 def _in_front():
@@ -209,7 +241,7 @@ def _in_front():
         (0.084, 1.23, 0.102),
         (0.074, 1.11, 0.118),
     ]
-    return Style(CURTAIN, falls_in_front=True).sides(1.41).gathered().tied(locks.tail, through, 0.027, rings=9)
+    return Style(CURTAIN, falls_in_front=True).sides(1.41).gathered().tied(locks.tail, through, 0.027, rings=8)
 
 
 HIGH_TAILS = [
@@ -248,29 +280,29 @@ BRAID = [(0, 1.45, -0.098), (0, 1.35, -0.112), (0, 1.24, -0.122), (0, 1.07, -0.1
 TWO_BRAIDS = [(0.056, 1.455, -0.07), (0.082, 1.37, -0.092), (0.104, 1.27, -0.116), (0.122, 1.10, -0.112)]
 
 STYLES = {
-    "long": lambda: Style(SWEPT).sides(1.40).front_locks(1.17).flowing(1.06),
+    "long": lambda: Style(SWEPT).sides(1.40).front_locks(1.17).flowing(1.04),
     "long2": lambda: Style(OPEN).sides(1.37, FLICKED).flowing(1.1, wave=9, ragged=0.05).layer(1.37),
     "longbun": lambda: Style(CURTAIN).sides(1.38).flowing(1.13).buns(180, 48, 0.04),
-    "medium": lambda: Style(TOUSLED).sides(1.41).front_locks(1.24).flowing(1.235, rise=0.04, point=50),
+    "medium": lambda: Style(TOUSLED).sides(1.41).front_locks(1.24).flowing(1.235, rise=0.03, point=50, hook=9),
     "medium1": lambda: Style(FULL).sides(1.365, point=22).back(1.352, BOB, ragged=0.002, point=16, first=92),
     "short": lambda: Style(TOUSLED).sides(1.425, CLOSE).back(1.385, CLOSE, rise=0.06, ragged=0.015).layer(1.45),
     "shizuku": lambda: Style(OPEN).sides(1.362).back(1.40, BOB, rise=-0.028, ragged=0.004, point=28, first=92),
     "yuu": lambda: Style(SWEPT).sides(1.385).back(1.352, FLICKED, rise=0.012, first=92).layer(1.43, BOB),
     "ponytail": lambda: Style(SWEPT).sides(1.39, width=14).gathered().tied(locks.tail, PONYTAIL, 0.04, count=6),
     "braid": lambda: Style(CURTAIN).sides(1.39, width=15).gathered().tied(locks.braid, BRAID, 0.028, 11),
-    "2braid": lambda: Style(FULL).sides(1.40).gathered().tied(locks.braid, TWO_BRAIDS, 0.023, 10),
+    "2braid": lambda: Style(FULL).sides(1.40).gathered().tied(locks.braid, TWO_BRAIDS, 0.023, 9),
     "2tail": lambda: Style(SWEPT).sides(1.39).gathered().tied(locks.tail, HIGH_TAILS, 0.033),
-    "2stail": lambda: Style(TOUSLED).sides(1.42, width=15).gathered().tied(locks.tail, SPORTY_TAILS, 0.028, rings=9),
-    "2mtail": lambda: Style(CURTAIN).sides(1.40).gathered().tied(locks.tail, SHORT_TAILS, 0.023, rings=8),
+    "2stail": lambda: Style(TOUSLED).sides(1.42, width=15).gathered().tied(locks.tail, SPORTY_TAILS, 0.028, rings=8),
+    "2mtail": lambda: Style(CURTAIN).sides(1.40).gathered().tied(locks.tail, SHORT_TAILS, 0.023, rings=7),
     "2rtail": lambda: Style(OPEN)
     .sides(1.385)
     .gathered()
-    .tied(locks.tail, RINGLETS, 0.034, count=4, twist=0.9, rings=14),
+    .tied(locks.tail, RINGLETS, 0.034, count=4, twist=0.8, rings=11),
     "2ftail": _in_front,
     "2bun": lambda: Style(TOUSLED).sides(1.395, width=14).gathered().buns(128, 104, 0.034),
     "2tailbun": lambda: Style(CURTAIN)
     .sides(1.40)
     .gathered()
     .buns(112, 52, 0.033)
-    .tied(locks.tail, BUN_TAILS, 0.02, count=4, rings=9),
+    .tied(locks.tail, BUN_TAILS, 0.02, count=4, rings=7),
 }

@@ -9,7 +9,7 @@ from cast.surface import X, Y, Z, ball, grid, join, lathe, mix, oval, spline, tu
 from cast.tailoring import bow
 
 HAT_RADIUS = 0.098  # m, across the hair where a hat's band sits
-HAT_SIDES = 16
+HAT_SIDES = 14
 
 
 def _worn(*pieces, tilt=-10, lean=0):
@@ -172,6 +172,7 @@ def frilled_band():
     return join(hairband(PINE), frill.painted(WHITE))
 
 
+OPEN_ON_TOP = {50001, 50002, 50004, 50028}  # all others cover the hair
 HATS = {
     50001: lambda: hairband(CORAL),
     50002: lambda: cat_ears(WHITE, ROSE),

@@ -5,6 +5,8 @@ towards her right, and `reach` is how far from the crown: degrees down to the wi
 and steps of the same length below it.
 """
 
+from dataclasses import replace
+
 import numpy as np
 
 from cast import skeleton
@@ -43,12 +45,13 @@ FLICKED = [
     _WIDEST,
 ]
 LONG = [
-    (0.98, 0.098, -0.085, -0.125),
-    (1.14, 0.124, -0.092, -0.140),
-    (1.28, 0.114, -0.085, -0.137),
-    (1.34, 0.102, -0.040, -0.129),
-    (1.40, 0.095, 0.030, -0.121),
-    (1.45, 0.089, 0.075, -0.114),
+    (0.98, 0.062, -0.078, -0.108),
+    (1.08, 0.092, -0.084, -0.122),
+    (1.17, 0.108, -0.092, -0.136),
+    (1.26, 0.100, -0.087, -0.135),
+    (1.33, 0.083, -0.045, -0.121),
+    (1.39, 0.084, 0.022, -0.113),
+    (1.45, 0.089, 0.075, -0.113),
     _WIDEST,
 ]
 HAIRLINE = [
@@ -91,10 +94,13 @@ def _uv(strip, across, reach):
     return (strip % STRIPS + mix(0.03, 0.97, across)) / STRIPS, min(reach / PICTURE_REACH, 0.97)
 
 
-def _strand(sections, reaches, strip):
-    """A lock from its (left, ridge, right) sections; the flat underside closes it."""
+def _strand(sections, reaches, strip, lying=0):
+    """A lock from its (left, ridge, right) sections. A flat underside closes it, after the first `lying` of them."""
     uvs = [[_uv(strip, across, reach) for across in (0, 0.5, 1, 0)] for reach in reaches]
-    return grid([[*section, section[0]] for section in sections], uvs=uvs)
+    strand = grid([[*section, section[0]] for section in sections], uvs=uvs)
+    rows, columns = np.divmod(strand.triangles, 4)
+    hidden = (columns.max(axis=1) == 3) & (rows.max(axis=1) < lying)
+    return replace(strand, triangles=strand.triangles[~hidden])
 
 
 def cap():
@@ -131,7 +137,8 @@ def lock(root, tip, end_y, width, fall=CLOSE, lift=0.003, start=2, point=38, wav
         sections.append(
             [on_head(azimuth + side * half, reach, ridge if side == 0 else rise, fall) for side in (-1, 0, 1)]
         )
-    return _strand(sections, reaches, int(abs(tip) * 0.37 + end)).lit_as(hair_normal, 0.6)
+    lying = len(reaches) if fall is CLOSE and abs(tip) > 95 else sum(reach < 80 for reach in reaches)
+    return _strand(sections, reaches, int(abs(tip) * 0.37 + end), lying).lit_as(hair_normal, 0.6)
 
 
 def loose_lock(through, width, facing=Z, rings=8, strip=0, first_reach=30):
@@ -147,12 +154,12 @@ def loose_lock(through, width, facing=Z, rings=8, strip=0, first_reach=30):
     return _strand(sections, first_reach + shares * length / STEP, strip)
 
 
-def tail(through, radius, count=5, twist=0.0, rings=11):
+def tail(through, radius, count=5, twist=0.0, rings=9):
     """Gathered hair: a core, and locks round it that swell and then part at different lengths."""
     path = spline(through, rings)
     axes = list(frames(path, np.cross(X, path[1] - path[0]) + 1e-4 * Z))
     swell = radius * np.interp(np.linspace(0, 1, rings), (0, 0.15, 0.4, 0.75, 1), (0.22, 0.45, 0.85, 0.7, 0.5))
-    locks = [tube(path[:-1], swell[:-1] * np.linspace(1.1, 0.5, rings - 1), sides=4).mapped(_uv(0, 0.1, 20))]
+    locks = [tube(path[:-1], swell[:-1] * np.linspace(1.1, 0.5, rings - 1), sides=3).mapped(_uv(0, 0.1, 20))]
     for index in range(count):
         angles = 2 * np.pi * (index / count + twist * np.linspace(0, 1, rings))
         spokes = [

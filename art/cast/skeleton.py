@@ -97,7 +97,7 @@ BONES = [
 
 BY_NAME = {bone.name: bone for bone in BONES}
 
-# A clip gives each skirt bone the same turn as the leg bone named here.
+# The leg bone that each skirt bone lies along, until a stride spreads the cloth.
 SKIRT_FOLLOWS = {
     name: f"{leg}.{suffix}"
     for suffix in SIDES

@@ -4,16 +4,20 @@ Tops and bottoms mix freely because they agree on ease at the waist: a tucked to
 bottom, and a loose one outside.
 """
 
+from dataclasses import replace
+
 import numpy as np
 
 from cast import figure
 from cast.fabrics import sleeve_uv, wrap_uv
 from cast.figure import ARM, ARM_SIDES, LEG, SEAT_Y, TORSO, TORSO_SIDES, WRIST, loft, stations, torso_point
+from cast.skeleton import KNEE_Y, LEG_X
 from cast.surface import Y, Z, ball, circle, grid, join, look_up, mix, oval, ramp, rgb, spline, tube, turn
 
 WAIST_Y, NECK_Y = 1.03, TORSO[-1][0]  # m
 TUCKED_EASE, BOTTOM_EASE, LOOSE_EASE, CHEST_EASE = 0.004, 0.009, 0.017, 0.005  # m
 KNEE_LENGTH, MIDI, MAXI = 0.40, 0.33, 0.13  # m; heights of a hem
+DRAPED, DRAPED_EASE = 0, 0.02  # the morph that lays a skirt against the legs; m that it leaves
 
 # A sleeve's (distance from the shoulder, ease) where it changes.
 SHORT = [(0, 0.006), (0.145, 0.010)]
@@ -61,31 +65,46 @@ def _skirt_point(angle, y, flare):
     return oval(angle, y, half_width + spread, front + depth, back - depth, figure.SQUARENESS)
 
 
+def _draped_point(angle, y):
+    """Cloth that has fallen against both legs."""
+    half_width, front, back = look_up(LEG, max(y, 0.35))
+    front += 0.016 * ramp(abs(y - KNEE_Y), 0.14, 0.04)  # a bent knee draws the cloth tight
+    return oval(angle, y, LEG_X + half_width + DRAPED_EASE, front + DRAPED_EASE, back - DRAPED_EASE, 3.6)
+
+
+def _lining(hem, draped_hem, uvs):
+    """Closes a skirt from its hem to the legs, so that there is no inside to see."""
+    inner = [(np.clip(x, -LEG_X, LEG_X), y + 0.015, 0) for x, y, _ in hem]
+    lining = grid([hem, inner], facing=-Y, uvs=[uvs, uvs]).painted("#c8bcc8")
+    on_legs = [figure.blend({"shin.L": 1}, {"shin.R": 1}, ramp(x, -LEG_X, LEG_X)) for x, _, _ in inner]
+    lining = replace(lining, weights=[*map(figure.skirt_weights, hem), *on_legs])
+    return lining.morphed(DRAPED, np.vstack([draped_hem, inner]) - lining.points)
+
+
 def skirt(hem_y, flare=0.16, folds=0.008, pleated=False):
     """`flare` is m outward for each m down; `folds` is their depth at the hem, m."""
     sides = 2 * TORSO_SIDES
+    shares = np.linspace(0, 1, sides + 1)
     heights = [WAIST_Y, 0.98, 0.92, SEAT_Y, 0.79, 0.66, 0.525, 0.47]
     heights += [0.415, hem_y] if hem_y < 0.39 else [hem_y]
 
-    def share(column, y):
-        """The columns beside the front and back close in, so a stride stretches cloth only between the legs."""
-        toward_middle = {1: -1, TORSO_SIDES - 1: 1}.get(column % TORSO_SIDES, 0)
-        return (column + toward_middle * 0.68 * ramp(y, 0.92, 0.79)) / sides
+    def ripple(column):
+        if pleated:
+            return column % 2 * 2 - 0.6
+        return (1, 0.3, -0.8, 0.3)[column % 4] + 0.4 * np.cos(column * 6 * np.pi / sides)
 
-    def point(column, y):
-        at = _skirt_point(mix(-np.pi, np.pi, share(column, y)), y, flare)
-        ripple = (
-            column % 2 * 2 - 0.6
-            if pleated
-            else (1, 0.3, -0.8, 0.3)[column % 4] + 0.4 * np.cos(column * 6 * np.pi / sides)
-        )
-        return at * (
-            1 + np.array([1, 0, 1]) * ripple * folds / 0.15 * np.clip((0.88 - y) / (0.88 - hem_y), 0, 1) ** 0.7
-        )
+    def point(column, y, drape):
+        angle = circle(sides)[column]
+        at = mix(_skirt_point(angle, y, flare), _draped_point(angle, y), drape * ramp(y, SEAT_Y, 0.66))
+        depth = folds * (1 - 0.5 * drape) * np.clip((0.88 - y) / (0.88 - hem_y), 0, 1) ** 0.7
+        return at * (1 + np.array([1, 0, 1]) * ripple(column) * depth / 0.15)
 
-    rows = [[point(column, y) for column in range(sides + 1)] for y in heights]
-    uvs = [[wrap_uv(share(column, y), y) for column in range(sides + 1)] for y in heights]
-    return grid(rows, uvs=uvs).skinned(figure.skirt_weights)
+    hanging, draped = (
+        np.array([[point(column, y, drape) for column in range(sides + 1)] for y in heights]) for drape in (0, 1)
+    )
+    cloth = grid(hanging, uvs=[[wrap_uv(share, y) for share in shares] for y in heights])
+    cloth = cloth.skinned(figure.skirt_weights).morphed(DRAPED, (draped - hanging).reshape(-1, 3))
+    return join(cloth, _lining(hanging[-1], draped[-1], [wrap_uv(share, hem_y + 0.07) for share in shares]))
 
 
 def trousers(hem_y, hem_ease, knee_ease=None):
@@ -146,9 +165,9 @@ def collar(colour, rounded=False):
 def hood(colour):
     course = spline(
         [(0.004, 1.318, 0.036), (0.05, 1.342, 0.005), (0.066, 1.345, -0.05), (0.04, 1.335, -0.088), (0, 1.33, -0.096)],
-        7,
+        5,
     )
-    roll = tube(course, np.linspace(0.008, 0.024, 7), facing=Y).paired().smoothed()
+    roll = tube(course, np.linspace(0.008, 0.024, 5), sides=5, facing=Y).paired().smoothed()
     return join(roll, ball((0.072, 0.062, 0.024), (0, 1.283, -0.094))).painted(colour).skinned({"chest": 1})
 
 
@@ -200,6 +219,6 @@ def waist_bow(colour, size=0.06, behind=True):
 
 def drawstrings(colour):
     cord = tube(
-        [torso_point(0.14, y, CHEST_EASE + 0.004) for y in (1.31, 1.275, 1.23, 1.195)], 0.0028, sides=4, facing=Z
+        [torso_point(0.14, y, CHEST_EASE + 0.004) for y in (1.31, 1.275, 1.23, 1.195)], 0.0028, sides=3, facing=Z
     )
     return cord.painted(colour).paired().skinned({"chest": 1})

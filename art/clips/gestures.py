@@ -25,7 +25,7 @@ def bite(name, hold, edge, turn):
 
 bite("EatOrange", grips.FRUIT, (-0.05, 0.085, 0.022), (-25, -20, 0))
 bite("EatTaiyaki", grips.SNACK, (-0.045, 0.08, 0.045), (-45, -25, 0))
-bite("EatStick", grips.STICK, (0.02, -0.05, 0.15), (-105, -55, 0))
+bite("EatStick", grips.STICK, (-0.03, 0.15, 0.065), (-35, -25, 10))
 
 RIM = (-0.05, 0.11, 0.04)
 

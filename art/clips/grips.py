@@ -8,7 +8,7 @@ from kit.space import rotation_matrix
 AT_HER_SIDE = (0.45, -1, -0.5)  # for an elbow
 
 HANGING_FIST = HANGING.but(grip=FIST)
-STICK = HANGING.but(fingers=(0.55, -1, 0.3), grip=FIST)
+STICK = arm((0.15, 1.05, 0.19), (-0.1, 0.1, 1), (-1, 0, -0.1), FIST, AT_HER_SIDE)
 FRUIT = arm((0.12, 1.06, 0.2), (-0.35, 0.35, 0.87), (-0.45, 0.8, -0.4), (14, 26, 30), AT_HER_SIDE)
 SNACK = arm((0.12, 1.08, 0.2), (-0.3, 0.3, 0.9), (-0.9, 0.2, -0.35), PINCHING, AT_HER_SIDE)
 CUP = arm((0.14, 1.06, 0.2), (-0.12, 0.4, 0.9), (-1, 0, -0.15), HOLDING, AT_HER_SIDE)

@@ -23,12 +23,12 @@ def numbered(count, poses):
 
 
 strip("Holds", numbered(14, {
-    1: both(arm((0.2, 1.0, 0.17), (0.35, 0.1, 1), (-1, 0, 0.3), HOLDING, OUTWARD),
-            arm((0.215, 1.06, 0.29), (-0.55, 0.1, 0.8), (-0.8, 0, -0.55), CUPPED, OUTWARD)),  # pillow
+    1: both(arm((0.2, 1.0, 0.17), (0.35, 0.1, 1), (-1, 0, 0.3), HOLDING, AT_HER_SIDE),
+            arm((0.215, 1.02, 0.27), (-0.55, 0.1, 0.8), (-0.8, 0, -0.55), CUPPED, AT_HER_SIDE)),  # pillow
     2: both(arm((0.077, 1.1, 0.2), (0.1, 0.12, 1), (-0.3, 1, -0.1), CUPPED, AT_HER_SIDE)),  # book
     3: both(grips.UNDER_PLATE),
     4: one(arm((0.1, 1.12, 0.19), (-0.6, 0.1, 0.8), (-0.15, 0.85, -0.3), CUPPED, AT_HER_SIDE)),  # phone
-    5: one(arm((0.15, 1.1, 0.2), (0.1, 0.2, 1), (-1, 0, 0.1), FIST, AT_HER_SIDE)),  # umbrella
+    5: one(arm((0.2, 1.09, 0.13), (0.1, 0.4, 1), (-1, 0, 0.1), FIST, AT_HER_SIDE)),  # umbrella
     6: both(arm((0.08, 1.05, 0.21), (-0.1, 0, 1), (-0.7, 0.7, 0), CUPPED, AT_HER_SIDE)),  # bowl
     7: one(arm((0.2, 0.97, 0.12), (1, -0.15, 0.35), (0, 1, 0), HOLDING, (0, -0.4, -1))),  # swim ring
     9: both(arm((0.095, 1.12, 0.21), (-0.22, 1, 0.42), (-1, -0.2, 0), HOLDING, AT_HER_SIDE)),  # camera
@@ -44,7 +44,7 @@ strip("RHand", numbered(14, {
     14: one(HANGING.but(fingers=(0.5, -1, 0.22), grip=CUPPED), RIGHT_HAND),  # baseball
 }), RIGHT_HAND)
 
-held("HoldStick", *one(grips.STICK, RIGHT_HAND))
+held("HoldStick", *one(grips.STICK))
 held("HoldOrange", *one(grips.FRUIT))
 held("HoldTaiyaki", *one(grips.SNACK))
 held("HoldCup", *one(grips.CUP))

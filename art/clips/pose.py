@@ -11,7 +11,7 @@ HIPS_HEIGHT = skeleton.BY_NAME["hips"].position[1]
 HEEL, BALL = -0.035, 0.095  # m ahead of the ankle, where a rolling foot touches the floor
 
 # Degrees of curl in the thumb, the index finger and the other fingers.
-FLAT, RELAXED, CUPPED, HOLDING, FIST = (0, 0, 0), (8, 14, 24), (10, 22, 26), (22, 38, 44), (38, 75, 82)
+FLAT, RELAXED, CUPPED, HOLDING, FIST = (0, 0, 0), (10, 13, 23), (10, 22, 26), (22, 38, 44), (38, 75, 82)
 PINCHING, POINTING = (30, 42, 62), (38, 0, 82)
 
 
@@ -82,12 +82,12 @@ def foot(z=0.0, pitch=0, lift=0.0, x=skeleton.LEG_X, **options):
     return leg(ankle, pitch, toes=-max(pitch, 0) * max(1 - lift / 0.1, 0), **options)
 
 
-HANGING = arm((0.205, 0.818, 0.015), (0.25, -1, 0.12), (-1, -0.2, -0.1), elbow=(0.25, 0, -1))
+HANGING = arm((0.188, 0.8, 0.025), (0.25, -1, 0.12), (-1, -0.2, -0.1), elbow=(-0.2, 0, -1))
+AT_EASE = foot(x=0.06, yaw=8, knee=(-0.08, 0.3, 1))
 
 # `spot` and `heading` move and turn the whole of a pose over the floor; the back's turns are Euler degrees.
-# `drape` is 1 where a skirt lies flat on outstretched legs.
 STANDING = Pose(hips=(0, HIPS_HEIGHT - 0.004, 0), pelvis=(0, 0, 0), spine=(0, 0, 0), chest=(0, 0, 0), neck=(0, 0, 0), head=(0, 0, 0),
-                left_arm=HANGING, right_arm=HANGING, left_leg=foot(yaw=7), right_leg=foot(yaw=7), spot=(0, 0, 0), heading=0, drape=0)
+                left_arm=HANGING, right_arm=HANGING, left_leg=AT_EASE, right_leg=AT_EASE, spot=(0, 0, 0), heading=0)
 
 
 def leaning(pose, angle, look=0):

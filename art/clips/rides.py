@@ -8,11 +8,11 @@ from clips.timeline import LEGS, UPPER_BODY, clip, cycle, idle, strip, wave
 from kit.space import rotation_matrix
 
 ON_CHAIN = anchored_arm((0.26, 0.9, -HIPS_BACK - 0.02), (0, 0.8, 0.6), (-1, 0, 0), FIST, elbow=(0.5, -1, -0.4))
-ON_SWING = SEATED.but(hips=hips_on(0.476, -HIPS_BACK), arms=ON_CHAIN, legs=leg((0.055, 0.16, 0.02), 30, knee=(0, 0.6, 1)))
+ON_SWING = SEATED.but(hips=hips_on(0.476, -HIPS_BACK), arms=ON_CHAIN, legs=leg((0.04, 0.16, 0.02), 30, knee=(-0.07, 0.6, 1)))
 idle("SwingIdle", ON_SWING)
-clip("Swing", {0: ON_SWING, 0.45: leaning(ON_SWING.but(legs=leg((0.055, 0.44, 0.42), -25, knee=(0, 1, 0.5))), -20, -6),
-               0.8: leaning(ON_SWING.but(legs=leg((0.055, 0.42, 0.41), -25, knee=(0, 1, 0.5))), -16, -4),
-               1.35: leaning(ON_SWING.but(legs=leg((0.055, 0.22, -0.15), 60, knee=(0, 0.3, 1))), 12, 4), 1.8: ON_SWING})
+clip("Swing", {0: ON_SWING, 0.45: leaning(ON_SWING.but(legs=leg((0.04, 0.44, 0.42), -25, knee=(-0.1, 1, 0.5))), -20, -6),
+               0.8: leaning(ON_SWING.but(legs=leg((0.04, 0.42, 0.41), -25, knee=(-0.1, 1, 0.5))), -16, -4),
+               1.35: leaning(ON_SWING.but(legs=leg((0.04, 0.22, -0.15), 60, knee=(-0.07, 0.3, 1))), 12, 4), 1.8: ON_SWING})
 
 
 def on_handle(x, y, z):
@@ -30,7 +30,7 @@ def astride(name, pose):
 
 
 ON_SADDLE = leaning(STANDING.but(hips=hips_on(0.5, 0.125), arms=on_handle(0.1, 0.8, 0.48),
-                                 legs=leg((0.21, 0.14, 0.3), 25, 12, knee=(0.35, 0.4, 1))), 10)
+                                 legs=leg((0.21, 0.14, 0.3), 25, 12, knee=(0.08, 0.4, 1))), 10)
 astride("SitSaw", ON_SADDLE)
 ON_FLOAT = anchored_arm((0.1, 0.6, 0.36), (-0.1, -0.5, 1), (0, -1, -0.4), elbow=(1, 0, -0.5))
 astride("SitDolphin", ON_SADDLE.but(arms=ON_FLOAT, legs=leg((0.29, 0.17, 0.27), 35, 15, knee=(0.5, 0.4, 1))))
@@ -42,7 +42,7 @@ GRIP, STEERING_AXIS, FULL_LOCK = np.array([0.24, 0.76, 0.6]), np.array([0, 0, 0.
 def on_pedal(phase):
     """The right pedal is at its top at phase 0."""
     _, y, z = CRANK + CRANK_RADIUS * np.array([0, wave(phase, 0), wave(phase)])
-    placed = foot(z - 0.08, 16 + 12 * wave(phase, 0.8), x=0.115, yaw=0, knee=(0, 0.5, 1))
+    placed = foot(z - 0.08, 16 + 12 * wave(phase, 0.8), x=0.115, yaw=0, knee=(-0.08, 0.5, 1))
     return placed.plus(ankle=(0, y + 0.015, 0)).but(toes=-8)
 
 

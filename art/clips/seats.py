@@ -1,7 +1,7 @@
 """Benches, tables, the train, the deck chair and the bed. Her origin stays on the floor, and the clip lowers her hips."""
 
 from clips.pose import FLAT, STANDING, anchored_arm, foot, leaning, leg
-from clips.stances import BALANCING, RISING, SEAT_HEIGHT, SEATED, hips_on, on_lap, stepping
+from clips.stances import BALANCING, KNEES_TOGETHER, RISING, SEAT_HEIGHT, SEATED, hips_on, on_lap, stepping
 from clips.timeline import clip, idle
 
 TABLE_HEIGHT, TRAIN_SEAT_HEIGHT, BED_HEIGHT, DECK_HEIGHT = 0.78, 0.476, 0.455, 0.333  # m
@@ -10,7 +10,7 @@ LEFT_STEP, RIGHT_STEP = stepping(STANDING, "left"), stepping(STANDING, "right")
 
 def lowered(pose, seat_height):
     drop = (0, seat_height - SEAT_HEIGHT, 0)
-    return pose.plus(hips=drop).but(arms=pose.right_arm.plus(wrist=drop), legs=foot(0, 8, x=0.06, knee=(-0.03, 0.5, 1)))
+    return pose.plus(hips=drop).but(arms=pose.right_arm.plus(wrist=drop), legs=foot(0, 8, x=0.05, knee=KNEES_TOGETHER))
 
 
 def sitting_down(seated, start):
@@ -61,11 +61,11 @@ clip("SitTrainUp", turned(standing_up(IN_TRAIN), {0: 180, 0.58: 150, 0.8: 50, 1:
 
 ON_STOMACH = anchored_arm((0.11, 0.575, -0.1), (-1, -0.1, 0.35), (0, -1, -0.4), (4, 8, 12), elbow=(1, -0.5, -0.2))
 RECLINING = STANDING.but(hips=(0, DECK_HEIGHT + 0.085, -0.08), pelvis=(-62, 0, 0), spine=(4, 0, 0), chest=(4, 0, 0), neck=(8, 0, 0),
-                         head=(2, 0, 0), drape=1, arms=ON_STOMACH, left_leg=leg((0.05, DECK_HEIGHT + 0.03, 0.72), -45, knee=(0, 1, 0.2)),
-                         right_leg=leg((0.06, DECK_HEIGHT + 0.035, 0.69), -38, knee=(0, 1, 0.2)))
+                         head=(2, 0, 0), arms=ON_STOMACH, left_leg=leg((0.04, DECK_HEIGHT + 0.03, 0.72), -45, knee=(-0.1, 1, 0.2)),
+                         right_leg=leg((0.04, DECK_HEIGHT + 0.035, 0.71), -38, knee=(-0.1, 1, 0.2)))
 PROPPED = anchored_arm((0.24, DECK_HEIGHT + 0.05, -0.16), (0.5, -0.3, 0.7), (0, -1, 0), FLAT)
-SITTING_UP = leaning(RECLINING.but(hips=hips_on(DECK_HEIGHT, -0.05), drape=0.3, arms=PROPPED,
-                                   legs=leg((0.06, DECK_HEIGHT + 0.06, 0.66), -20, knee=(0, 1, 0.2))), -8, 8)
+SITTING_UP = leaning(RECLINING.but(hips=hips_on(DECK_HEIGHT, -0.05), arms=PROPPED,
+                                   legs=leg((0.04, DECK_HEIGHT + 0.06, 0.66), -20, knee=(0, 1, 0.2))), -8, 8)
 CLIMBING = leaning(STANDING.but(hips=(0, 0.66, -0.08), arms=BALANCING, left_leg=foot(0.25, lift=0.2), right_leg=foot(0.1)), 30, 15)
 clip("SitDeck", {0: STANDING, 0.2: RIGHT_STEP, 0.55: CLIMBING, 0.95: SITTING_UP, 1.6: RECLINING})
 idle("SitDeckIdle", RECLINING, 4.5, sway=0)
@@ -76,10 +76,10 @@ LYING_SPOT = (0, 0, -0.6)
 ON_BED_EDGE = lowered(SEATED, BED_HEIGHT)
 ASLEEP = STANDING.but(hips=(0, BED_HEIGHT + 0.09, 0), pelvis=(-88, 0, 0), spine=(2, 0, 0), chest=(6, 0, 0), neck=(14, 0, 0), head=(0, -14, 0),
                       arms=anchored_arm((0.11, BED_HEIGHT + 0.2, -0.1), (-1, 0, 0.4), (0, -1, 0), (4, 8, 12), elbow=(1, -0.4, 0.1)),
-                      legs=leg((0.06, BED_HEIGHT + 0.06, 0.808), -50, knee=(0, 1, 0)), spot=LYING_SPOT, heading=90, drape=1)
-UP_IN_BED = leaning(ASLEEP.but(hips=hips_on(BED_HEIGHT), head=(0, 0, 0), drape=0.3, arms=PROPPED.plus(wrist=(0, BED_HEIGHT - DECK_HEIGHT, 0.04)),
-                               legs=leg((0.06, BED_HEIGHT + 0.08, 0.71), -20, knee=(0, 1, 0.2))), -8, 8)
-SWINGING_LEGS = UP_IN_BED.but(spot=(0, 0, -0.4), heading=35, legs=leg((0.06, BED_HEIGHT, 0.55), 10, knee=(0, 1, 0.4)))
+                      legs=leg((0.04, BED_HEIGHT + 0.06, 0.808), -50, knee=(0, 1, 0)), spot=LYING_SPOT, heading=90)
+UP_IN_BED = leaning(ASLEEP.but(hips=hips_on(BED_HEIGHT), head=(0, 0, 0), arms=PROPPED.plus(wrist=(0, BED_HEIGHT - DECK_HEIGHT, 0.04)),
+                               legs=leg((0.04, BED_HEIGHT + 0.08, 0.71), -20, knee=(0, 1, 0.2))), -8, 8)
+SWINGING_LEGS = UP_IN_BED.but(spot=(0, 0, -0.4), heading=35, legs=leg((0.04, BED_HEIGHT, 0.55), 10, knee=(0, 1, 0.4)))
 STRETCHING = leaning(UP_IN_BED.but(arms=anchored_arm((0.24, BED_HEIGHT + 0.98, -0.08), (0.2, 1, 0), (-0.3, 0, 1), (30, 60, 66), (1, 0, 0.2))), -6, -12)
 # Lying on her side, she has an arm over the pillow beside her.
 HUGGING = ASLEEP.but(hips=(0, BED_HEIGHT + 0.14, 0), heading=180, pelvis=(0, 0, -86), spine=(6, 0, 0), chest=(4, 0, 2), neck=(4, 0, 8), head=(4, 0, 6),

@@ -8,6 +8,8 @@ from kit.space import aim, rotation_matrix, unit
 REST = {bone.name: rotation_matrix(bone.rotation) for bone in skeleton.BONES}
 THIGH, SHIN = skeleton.HIP_Y - skeleton.KNEE_Y, skeleton.KNEE_Y - skeleton.ANKLE_Y
 FOREARM_TWIST = 0.6  # the share of the hand's roll that the forearm takes; the rest is the wrist's
+SKIRT_PULL = {"thigh": 0.82, "shin": 0.5}  # the share of the way that cloth goes along with the other leg
+SHOULDER_DROP = 8  # degrees that a shoulder sinks while its arm is low
 
 
 def _bend(root, target, pole, first, second):
@@ -33,6 +35,8 @@ class Figure:
         for suffix, arm, leg in (("L", pose.left_arm, pose.left_leg), ("R", pose.right_arm, pose.right_leg)):
             self._solve_arm(suffix, arm)
             self._solve_leg(suffix, leg)
+        self._hang_skirt("L", "R")
+        self._hang_skirt("R", "L")
 
     def carried(self, bone, point):
         """Where a point of the resting body is, as `bone` carries it."""
@@ -42,7 +46,6 @@ class Figure:
         return self.pose.spot + self._heading() @ self.pose.hips
 
     def local_rotation(self, name):
-        name = skeleton.SKIRT_FOLLOWS.get(name, name)
         parent = skeleton.BY_NAME[name].parent
         return (self.rotations[parent].T if parent else self._heading()) @ self.rotations[name]
 
@@ -72,7 +75,7 @@ class Figure:
         wrist = arm.anchored * arm.wrist * mirror + (1 - arm.anchored) * self.carried("chest", arm.wrist * mirror)
         # The shoulder goes along with a hand that reaches up or forward.
         _, up, ahead = chest.T @ (wrist - self.carried("chest", skeleton.SHOULDER * mirror))
-        self._turn(f"shoulder.{suffix}", (np.clip(45 * (up + 0.05), 0, 20), 0, -side * np.clip(30 * ahead, -6, 12)))
+        self._turn(f"shoulder.{suffix}", (np.clip(45 * (up + 0.05), -SHOULDER_DROP, 20), 0, -side * np.clip(30 * ahead, -6, 12)))
 
         bones = _bend(self._joint(f"upper_arm.{suffix}"), wrist, direction(arm.elbow), skeleton.UPPER_ARM, skeleton.FOREARM)
         upper, lower = (aim(along, np.cross(-side * outward, along)) for along, outward in bones)
@@ -93,6 +96,19 @@ class Figure:
         sole = rotation_matrix((0, 0, side * leg.roll)) @ rotation_matrix((leg.pitch, side * leg.yaw, 0))
         self._set(f"foot.{suffix}", sole @ REST[f"foot.{suffix}"])
         self._turn(f"toe.{suffix}", (leg.toes, 0, 0))
+
+    def _swing(self, name):
+        """Degrees that a leg bone points ahead of straight down, as the pelvis sees it."""
+        _, up, ahead = self.rotations["hips"].T @ self.rotations[name][:, 1]
+        return np.degrees(np.arctan2(ahead, -up))
+
+    def _hang_skirt(self, suffix, other):
+        """The side follows its own leg; the front goes with whichever leg leads, and the back with whichever trails."""
+        pelvis = self.rotations["hips"]
+        for bones, (least, most) in zip(skeleton.skirt_ring(suffix), ((0, 180), (0, 0), (-180, 0))):
+            for name, leg in zip(bones, ("thigh", "shin")):
+                pull = SKIRT_PULL[leg] * np.clip(self._swing(f"{leg}.{other}") - self._swing(f"{leg}.{suffix}"), least, most)
+                self.rotations[name] = pelvis @ rotation_matrix((-pull, 0, 0)) @ pelvis.T @ self.rotations[f"{leg}.{suffix}"]
 
 
 def _roll(rotation):

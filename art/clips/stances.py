@@ -18,13 +18,14 @@ def on_lap(height, z, x=0.1):
 BALANCING = arm((0.25, 0.86, 0.12), (0.4, -0.8, 0.5), (-0.8, -0.5, -0.2))
 CLASPED_IN_FRONT = arm((0.075, 0.885, 0.115), (-0.75, -0.75, 0.15), (0, -0.1, -1), elbow=(1, 0, -0.5))
 
+KNEES_TOGETHER = (-0.07, 0.5, 1)
 SEATED = leaning(STANDING.but(hips=hips_on(SEAT_HEIGHT, -HIPS_BACK), arms=on_lap(0.675, -0.15),
-                              left_leg=foot(0.0, 20, x=0.06, yaw=2, knee=(-0.03, 0.5, 1)),
-                              right_leg=foot(-0.03, 24, x=0.06, yaw=2, knee=(-0.03, 0.5, 1))), 3)
+                              left_leg=foot(0.0, 20, x=0.05, yaw=2, knee=KNEES_TOGETHER),
+                              right_leg=foot(-0.03, 24, x=0.05, yaw=2, knee=KNEES_TOGETHER)), 3)
 # Half way between a seat and standing, with her weight over her feet.
 RISING = leaning(STANDING.but(hips=(0, 0.72, -0.2), arms=anchored_arm((0.12, 0.66, 0.02), (-0.1, -0.7, 0.7), (0, -0.7, -0.7))), 40, 14)
 
-FOLDED_LEG = leg((0.07, 0.06, -0.14), 140, -8, knee=(0, -0.2, 1))
+FOLDED_LEG = leg((0.06, 0.06, -0.14), 140, -8, knee=(-0.06, -0.2, 1))
 KNEELING = leaning(STANDING.but(hips=(0, 0.265, -0.1), legs=FOLDED_LEG, arms=on_lap(0.285, 0.045)), 4)
 DIPPING = leaning(STANDING.but(hips=(0, 0.7, -0.1), left_leg=foot(0.03), right_leg=foot(-0.08, 25), arms=BALANCING), 22, 16)
 SQUATTING = leaning(STANDING.but(hips=(0, 0.39, -0.1), left_leg=foot(0.03, 20, knee=(-0.05, 0.3, 1)),

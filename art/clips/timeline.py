@@ -16,8 +16,6 @@ WHOLE_BODY, UPPER_BODY, RIGHT_HAND = _branch("hips"), _branch("spine"), _branch(
 LEFT_ARM, RIGHT_ARM = _branch("shoulder.L"), _branch("shoulder.R")
 ARMS = LEFT_ARM + RIGHT_ARM
 LEGS = _branch("hips.001") + list(skeleton.SKIRT_FOLLOWS)
-SKIRT = [upper for suffix in skeleton.SIDES for upper, _ in skeleton.skirt_ring(suffix)]
-SKIRT_FLATTENING = 0.5  # the share of its depth that a draped skirt loses
 
 
 def curve(times, rows, loop=False):
@@ -59,9 +57,6 @@ def _table(times, poses, bones):
     tracks = {name: {"rotation": _column([quaternion(figure.local_rotation(name)) for figure in figures])} for name in bones}
     if "hips" in tracks:
         tracks["hips"]["position"] = _column([figure.hips_position() for figure in figures])
-    if any(figure.pose.drape for figure in figures):
-        for name in SKIRT:
-            tracks[name]["scale"] = _column([(1, 1, 1 - SKIRT_FLATTENING * figure.pose.drape) for figure in figures])
     return {"times": np.round(times, 5), "tracks": tracks}
 
 

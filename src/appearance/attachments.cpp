@@ -6,12 +6,17 @@
 #include "appearance/cs_tail.h"
 #include "appearance/item_model.h"
 #include "appearance/wearer.h"
+#include "platform/render/mesh_renderer.h"
 
 namespace talvik {
 namespace {
 
 constexpr vec3 on_head{0, 0.08f, 0.04f};
-constexpr vec3 on_top_of_head{0, 0.204f, 0.04f};  // where an animal perches
+constexpr vec3 on_top_of_head{0, 0.204f, 0.025f};  // where an animal perches
+constexpr vec3 charm_in_hair{-0.108f, 0.11f, 0.055f};
+constexpr vec3 charm_angles{-5, -68, 0};
+constexpr float charm_scale = 0.75f;
+constexpr int under_hat_morph = 0;  // of hair that is tied up
 constexpr vec3 on_back{0, 0.11f, -0.08f};
 constexpr vec3 staff_on_back{0.1f, 0.2f, -0.07f};
 constexpr vec3 staff_angles{0, -10, 50};
@@ -40,8 +45,9 @@ void cs_clothes::f_change_hat(const item_value& item) {
     if (item.category() != category::head_accessory) {
         obj_hat = hang(item, rig_.head, on_head);
         if (is_any(obj_hat.name(), "pf_sq", "pf_bat")) obj_hat.set_local_position(on_top_of_head);
-        return;
+        return fit_hair_to_hat();
     }
+    fit_hair_to_hat();
     const object left = hair_of(self()).child("slot0");
     const object right = hair_of(self()).child("slot1");
     if (!left || !right) return;
@@ -55,15 +61,33 @@ void cs_clothes::f_change_acc(const item_value& item) {
     discard(obj_acc);
     discard(obj_hat3);
     discard(obj_hat4);
+    fit_hair_to_hat();  // it may be new hair
     if (item.category() == category::day_charm) return;
     if (item.category() == category::head_accessory) return f_change_hat2(item);
-    const object amulet_point = item.category() == category::charm ? obj_tail.child("slot_omamori") : object{};
-    obj_acc = amulet_point ? hang(item, amulet_point) : hang(item, rig_.head, on_head);
+    if (item.category() != category::charm) {
+        obj_acc = hang(item, rig_.head, on_head);
+    } else if (const object hook = obj_tail.child("slot_omamori")) {
+        obj_acc = hang(item, hook);
+    } else {
+        obj_acc = hang(item, rig_.head, charm_in_hair, charm_angles);
+        obj_acc.set_local_scale(vec3{charm_scale});
+    }
 }
 
 void cs_clothes::f_change_hat2(const item_value& item) {
     obj_hat3 = hang(item, hair_of(self()).find_deep("slot3"));
     obj_hat4 = hang(item, hair_of(self()).find_deep("slot4"));
+    fit_hair_to_hat();
+}
+
+// Under a hat, buns and tails are tied at the nape, and their ornaments go with them.
+void cs_clothes::fit_hair_to_hat() {
+    const bool covered = obj_hat.child("covers_hair") && obj_hat.active_self();
+    const auto hair = hair_of(self()).get_in_children<mesh_renderer>();
+    if (hair && hair->mesh()->morph_count > 0) hair->set_morph_weight(under_hat_morph, covered ? morph::full : 0);
+    for (const object ornament : {obj_hat3, obj_hat4}) {
+        ornament.set_local_position(covered ? ornament.parent().child("under_hat").local_position() : vec3{});
+    }
 }
 
 void cs_clothes::f_omamori() {
@@ -98,11 +122,13 @@ void cs_clothes::f_restore_tail() {
 
 void cs_clothes::f_hide_hat() {
     if (outfit_of(self())[outfit::hat].category() == category::tall_hat) obj_hat.set_active(false);
+    fit_hair_to_hat();
 }
 
 void cs_clothes::f_restore_hat() {
     obj_hat.set_active(true);
     obj_hat2.set_active(true);
+    fit_hair_to_hat();
 }
 
 object cs_clothes::wear_on_wrist(const item_value& item, const body_rig::side& side) {

@@ -5,8 +5,9 @@
 
 namespace talvik {
 
-// Dresses one body from its outfit, and puts things in its hand. It works only when called. A caller that changes one
-// place writes the outfit first, since some setters look at their neighbours; no setter writes it.
+// Dresses one body from its outfit, and puts things in its hand. Each frame it lets a skirt fall against
+// legs that are not upright; all else it does only when called. A caller that changes one place writes the outfit
+// first, since some setters look at their neighbours; no setter writes it.
 //
 // Whatever the outfit holds, the body shows a top and a bottom, or a dress.
 class cs_clothes : public component {
@@ -57,6 +58,7 @@ public:
     object obj_hold;      // named after its model: "pf_wgun"
 
 private:
+    void on_after_animation() override;
     void on_destroy() override;
 
     void tuck_in_tights();
@@ -65,12 +67,15 @@ private:
     object hang(const item_value& item, object on, vec3 offset = {}, vec3 angles = {});
     void f_change_hat2(const item_value& item);
     void f_omamori();
+    void fit_hair_to_hat();
     object wear_on_wrist(const item_value& item, const body_rig::side& side);
     void refresh_wrists();
     void empty_hand();
     void f_idle_reset();
 
     body_rig rig_;
+    ref<mesh_renderer> skirt_cloth_;  // of the skirt or the dress; none with trousers
+    float drape_ = 0;                 // 0 hanging free, 1 lying against the legs
     category shirt_worn_ = category::none;  // as seen, which is not always what the outfit says
     category skirt_worn_ = category::none;
 };

@@ -3,6 +3,7 @@
 #include "appearance/cs_skirt.h"
 #include "appearance/item_model.h"
 #include "appearance/wearer.h"
+#include "platform/animation/animator.h"
 #include "platform/render/mesh_renderer.h"
 
 namespace talvik {
@@ -10,6 +11,7 @@ namespace {
 
 constexpr std::string_view default_top = "60001";
 constexpr std::string_view default_bottom = "80001";
+constexpr int draped_morph = 0;  // of a skirt or a dress
 
 bool is_dress(category kind) {
     return is_any(kind, category::dress, category::plain_dress);
@@ -71,14 +73,29 @@ void cs_clothes::f_change_shoes(const item_value& item) {
     tuck_in_tights();
 }
 
-// Only the two who are always close to the camera get a skirt that swings.
 void cs_clothes::refresh_skirt_sway() {
+    const object lower = is_dress(shirt_worn_) ? obj_shirt : obj_skirt;
+    skirt_cloth_ = has_bone(lower, "bone_skirt_l") ? lower.get_in_children<mesh_renderer>() : nullptr;
+    // Only the two who are always close to the camera get a skirt that swings.
     if (!is_player(self()) && !is_companion(self())) return;
-    const bool skirted = has_bone(obj_shirt, "bone_skirt_l") || has_bone(obj_skirt, "bone_skirt_l");
-    if (skirted && !sibling<cs_skirt>()) self().add<cs_skirt>();
+    if (skirt_cloth_ && !sibling<cs_skirt>()) self().add<cs_skirt>();
     if (const auto sway = sibling<cs_skirt>()) {
         sway->plain_skirt = shirt_worn_ != category::dress && skirt_worn_ != category::long_skirt;
     }
+}
+
+// The less far her feet are below her hips, the more the skirt lies on her legs: seated, kneeling, lying or swimming.
+void cs_clothes::on_after_animation() {
+    constexpr float upright = 0.68f, folded = 0.56f;  // m from the thigh joints down to the ankles
+    constexpr float settling = 12 * frame_time;
+    if (!skirt_cloth_ || !rig_.motion) return;
+    const auto drop_of = [&](const body_rig::side& leg) {
+        return rig_.model.to_local(leg.thigh.position()).y - rig_.model.to_local(leg.foot.position()).y;
+    };
+    // A runner's heels are high too, but her skirt flies.
+    const float drop = rig_.motion->has_tag("tag_run") ? upright : (drop_of(rig_.left) + drop_of(rig_.right)) / 2;
+    drape_ = lerp(drape_, std::clamp((upright - drop) / (upright - folded), 0.0f, 1.0f), settling);
+    skirt_cloth_->set_morph_weight(draped_morph, std::round(drape_ * morph::full));
 }
 
 }  // namespace talvik

@@ -26,14 +26,22 @@ bool coaster_running(object rider) {
     return cart && is_any(cart->cart_step, cs_cart::step::riding, cs_cart::step::slowing);
 }
 
+// Both legs, mirrored, and the skirt with them.
+void turn_legs(const body_rig& rig, vec3 thigh, vec3 shin) {
+    for (const body_rig::side* leg : {&rig.right, &rig.left}) {
+        const vec3 mirror = leg == &rig.left ? vec3{1, -1, -1} : vec3{1};
+        leg->thigh.turn(thigh * mirror);
+        leg->shin.turn(shin * mirror);
+        for (const object panel : leg->skirt) panel.turn(thigh * mirror);
+        for (const object panel : leg->lower_skirt) panel.turn(shin * mirror);
+    }
+}
+
 // At the low end of the seesaw the feet meet the ground.
 void tuck_legs_on_seesaw(const body_rig& rig, object seat) {
     const float dip = std::clamp(delta_angle(0, seat.euler().x), -12.0f, 0.0f);
-    rig.turn_both(&body_rig::side::thigh, {dip, 0, 0});
-    rig.turn_both(&body_rig::side::shin, {-3 * dip, 0, dip});
+    turn_legs(rig, {dip, 0, 0}, {-3 * dip, 0, dip});
     rig.turn_both(&body_rig::side::foot, {1.5f * dip, 0, 0});
-    rig.right.skirt[0].turn({0.25f * dip, 0, dip});
-    rig.left.skirt[0].turn({0.25f * dip, 0, -dip});
 }
 
 void hold_phone_out(const body_rig& rig, object body) {
@@ -92,7 +100,7 @@ void cs_customize::part_legs_on_float(posture pose, std::string_view seat) {
         return;
     }
     legs_angle_current = lerp(legs_angle_current, sharing ? 10.0f : 0.0f, settling);
-    rig_.turn_both(&body_rig::side::thigh, {0, 0, -legs_angle_current});
+    turn_legs(rig_, {0, 0, -legs_angle_current}, {});
 }
 
 void cs_customize::tap_piano(posture pose) {
@@ -122,8 +130,7 @@ routine cs_customize::f_piano_right() {
 // The companion rides on the carrier in the dolphin's posture.
 void cs_customize::fit_to_bicycle(posture pose) {
     if (is_companion(self()) && pose == posture::on_dolphin) {
-        rig_.turn_both(&body_rig::side::thigh, {0, 0, 10});
-        rig_.turn_both(&body_rig::side::shin, {0, 0, 10});
+        turn_legs(rig_, {0, 0, 10}, {0, 0, 10});
         rig_.turn_both(&body_rig::side::forearm, {20 * bscale, 0, 0});
     } else if (is_player(self()) && is_any(pose, posture::riding, posture::entering_seat)) {
         rig_.turn_both(&body_rig::side::forearm, vec3{180, 0, -45} * bscale);

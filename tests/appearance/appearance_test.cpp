@@ -169,6 +169,31 @@ TEST_F(appearance, hair_and_skirt_trail_a_turning_body_without_piling_up) {
     EXPECT_NEAR(sway_of("bone_skirt_l.001"), 6, 0.1f);
 }
 
+TEST_F(appearance, a_skirt_drapes_whenever_the_legs_are_not_upright) {
+    const std::pair<std::string, float> drapes[] = {
+        {"SitBenchIdle", 100}, {"AAAIdle", 0},   {"SwimringIdle", 100}, {"Run", 0},         {"SitDeckIdle", 100},
+        {"SleepIdle", 100},    {"Swim", 100},    {"CrawlIdle", 100},    {"SwingIdle", 100}, {"SitGroundIdle", 100}};
+    for (const auto& [state, drape] : drapes) {
+        look->rig().motion->play("metarig|" + state);
+        run_seconds(1);
+        EXPECT_NEAR(clothes->obj_shirt.get_in_children<mesh_renderer>()->morph_weight(0), drape, 1) << state;
+    }
+}
+
+TEST_F(appearance, tied_hair_makes_way_for_a_hat_but_not_for_a_hairband) {
+    const auto lowered = [&] { return look->obj_hair.get_in_children<mesh_renderer>()->morph_weight(0) > 0; };
+    wear(outfit::hat, &cs_clothes::f_change_hat, "51014");
+    cs_main::player.hair = "ponytail";
+    look->f_hair_rebuild();
+    EXPECT_TRUE(lowered());
+    clothes->f_hide_hat();
+    EXPECT_FALSE(lowered());
+    clothes->f_restore_hat();
+    EXPECT_TRUE(lowered());
+    wear(outfit::hat, &cs_clothes::f_change_hat, "50001");
+    EXPECT_FALSE(lowered());
+}
+
 TEST_F(appearance, an_amulet_moves_to_the_backpack_and_back) {
     wear(outfit::charm, &cs_clothes::f_change_acc, "90301");
     wear(outfit::tail, &cs_clothes::f_change_tail, ids_in(cs_main::xml_clothes, {"81101"}).at(0));

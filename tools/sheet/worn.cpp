@@ -11,26 +11,31 @@ constexpr int spare_girl = 7;  // a record that the game never uses
 
 // The place that an item goes to, by the start of its id; the first match counts.
 constexpr std::pair<std::string_view, int> places[] = {
-    {"55", outfit::wrist_left}, {"5", outfit::hat},   {"6", outfit::shirt}, {"72", outfit::shoes},
-    {"7", outfit::tights},      {"81", outfit::tail}, {"8", outfit::skirt}, {"903", outfit::charm},
-    {"908", outfit::charm},     {"", outfit::held},
+    {"55", outfit::wrist_left}, {"5", outfit::hat},     {"6", outfit::shirt},   {"72", outfit::shoes},
+    {"7", outfit::tights},      {"81", outfit::tail},   {"8", outfit::skirt},   {"903", outfit::charm},
+    {"908", outfit::charm}, {"910", outfit::hat},     {"", outfit::held},
 };
 
+// Dresses the spare record's figure in `items`, over her usual outfit.
 struct mannequin : component {
     void on_create() override {
+        cs_main::f_load_xml();
         cs_main::f_girls_clear();
-        if (item) {
+        gstats& record = cs_main::girls[spare_girl];
+        for (const item_value& item : items) {
             const auto fits = [&](const auto& place) { return item.text().starts_with(place.first); };
-            cs_main::girls[spare_girl].equip[std::ranges::find_if(places, fits)->second] = item;
+            record.equip[std::ranges::find_if(places, fits)->second] = item;
         }
+        if (!hair.empty()) record.hair = hair;
         dress_body(self());
     }
 
-    item_value item;
+    std::vector<item_value> items;
+    std::string hair;
 };
 
 TALVIK_COMPONENT(mannequin) {
-    FIELDS(item);
+    FIELDS(items, hair);
 }
 
 cell dressed_cell(cell framing, std::string label, int girl, const std::string& item) {
@@ -39,7 +44,7 @@ cell dressed_cell(cell framing, std::string label, int girl, const std::string& 
     framing.object = json::parse(R"({"name": "figure", "cs_customize": {}, "cs_clothes": {},
         "children": [{"template": "cast/body", "animator": {"controller": "controllers/body"}}]})");
     framing.object["cs_ref"]["ref_id"] = girl;
-    framing.object["mannequin"]["item"] = item;
+    framing.object["mannequin"]["items"] = to_json(std::vector{item});
     return framing;
 }
 

@@ -53,7 +53,7 @@ void main() {
     // Never much thinner than a pixel, and set back so that it shows at silhouettes and not in every fold.
     float thinnest = away * to_sun.w * sun.w;
     float width = clamp(traits.x, min(thinnest, 0.006), thinnest * 2.0);
-    world += (facing - to_eye * 1.5) * width;
+    world += (facing - to_eye * 2.5) * width;
 #endif
 #if SHADOWS
     vec3 lift = dot(facing, to_sun.xyz) < 0.0 ? -facing : facing;
