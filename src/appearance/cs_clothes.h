@@ -74,8 +74,8 @@ private:
     void f_idle_reset();
 
     body_rig rig_;
-    ref<mesh_renderer> skirt_cloth_;  // of the skirt or the dress; none with trousers
-    float drape_ = 0;                 // 0 hanging free, 1 lying against the legs
+    ref<mesh_renderer> skirt_cloth_;        // of the skirt or the dress; none with trousers
+    float drape_ = 0;                       // 0 hanging free, 1 lying against the legs
     category shirt_worn_ = category::none;  // as seen, which is not always what the outfit says
     category skirt_worn_ = category::none;
 };

@@ -171,8 +171,8 @@ TEST_F(appearance, hair_and_skirt_trail_a_turning_body_without_piling_up) {
 
 TEST_F(appearance, a_skirt_drapes_whenever_the_legs_are_not_upright) {
     const std::pair<std::string, float> drapes[] = {
-        {"SitBenchIdle", 100}, {"AAAIdle", 0},   {"SwimringIdle", 100}, {"Run", 0},         {"SitDeckIdle", 100},
-        {"SleepIdle", 100},    {"Swim", 100},    {"CrawlIdle", 100},    {"SwingIdle", 100}, {"SitGroundIdle", 100}};
+        {"SitBenchIdle", 100}, {"AAAIdle", 0}, {"SwimringIdle", 100}, {"Run", 0},         {"SitDeckIdle", 100},
+        {"SleepIdle", 100},    {"Swim", 100},  {"CrawlIdle", 100},    {"SwingIdle", 100}, {"SitGroundIdle", 100}};
     for (const auto& [state, drape] : drapes) {
         look->rig().motion->play("metarig|" + state);
         run_seconds(1);

@@ -11,9 +11,9 @@ constexpr int spare_girl = 7;  // a record that the game never uses
 
 // The place that an item goes to, by the start of its id; the first match counts.
 constexpr std::pair<std::string_view, int> places[] = {
-    {"55", outfit::wrist_left}, {"5", outfit::hat},     {"6", outfit::shirt},   {"72", outfit::shoes},
-    {"7", outfit::tights},      {"81", outfit::tail},   {"8", outfit::skirt},   {"903", outfit::charm},
-    {"908", outfit::charm}, {"910", outfit::hat},     {"", outfit::held},
+    {"55", outfit::wrist_left}, {"5", outfit::hat},   {"6", outfit::shirt}, {"72", outfit::shoes},
+    {"7", outfit::tights},      {"81", outfit::tail}, {"8", outfit::skirt}, {"903", outfit::charm},
+    {"908", outfit::charm},     {"910", outfit::hat}, {"", outfit::held},
 };
 
 // Dresses the spare record's figure in `items`, over her usual outfit.
