@@ -29,7 +29,7 @@ std::string corner_text(const item_value& item) {
 }  // namespace
 
 TALVIK_COMPONENT(cs_inv_cell) {
-    FIELDS(cell_slot, cell_value, cell_ref, cell_lock, info_pos);
+    FIELDS(cell_slot, cell_value, cell_ref, cell_lock  );
 }
 
 void cs_inv_cell::on_start() {
@@ -39,6 +39,11 @@ void cs_inv_cell::on_start() {
 void cs_inv_cell::stand_for(item_value& stored) {
     stored_ = &stored;
     store(stored);
+}
+
+// Life goes on behind an open screen: a meal is eaten, a charm wears out.
+void cs_inv_cell::catch_up() {
+    if (stored_ && *stored_ != cell_value) store(*stored_);
 }
 
 void cs_inv_cell::store(const item_value& item) {
@@ -121,6 +126,7 @@ void cs_inv_cell::on_disable() {
 
 // The picture goes with the pointer while the empty slot stays behind.
 void cs_inv_cell::on_frame() {
+    catch_up();
     const bool dragged = cs_gui_inv::drag_cell == self();
     const float strain = cell_lock == stuck ? std::max(length(pull_) - trembles_from, 0.0f) : 0;
     const vec2 tremble = vec2{std::sin(game_time() * 91), std::cos(game_time() * 73)} * strain * 0.1f;
@@ -134,7 +140,9 @@ void cs_inv_cell::on_frame() {
 void cs_inv_cell::f_drop_receive() {
     const auto source = cs_gui_inv::drag_cell.get<cs_inv_cell>();
     if (!source || source.get() == this || (!stands_for_item() && kind() != cell_kind::recycle)) return;
-    move_item(*source, *this);
+    source->catch_up();
+    catch_up();
+    if (!source->is_locked()) move_item(*source, *this);
     cs_gui_inv::drag_cell = {};
 }
 

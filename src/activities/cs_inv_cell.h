@@ -34,8 +34,7 @@ public:
     item_value cell_value;
     int cell_ref = 0;  // its place in the array that it stands for
     int cell_lock = free;
-    vec2 info_pos{};
-    std::string hint;  // a picture that shows faintly while it is empty
+        std::string hint;  // a picture that shows faintly while it is empty
 
 private:
     void on_start() override;
@@ -47,6 +46,7 @@ private:
     void on_pointer_drag(const pointer_event& event) override;
     void on_pointer_up(const pointer_event& event) override;
 
+    void catch_up();
     void lock_for(const item_value& item);
     void f_drag_end();
 

@@ -15,8 +15,7 @@ public:
 
     item_value cell_value;
     int cell_price = 0;
-    vec2 info_pos{};
-
+    
 private:
     void on_frame() override;
 };

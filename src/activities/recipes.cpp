@@ -1,6 +1,6 @@
 #include "activities/recipes.h"
 
-#include "state/records.h"
+#include "state/cs_main.h"
 
 namespace talvik {
 namespace {
@@ -13,7 +13,6 @@ constexpr int failed_quality = 10;
 constexpr int loss_per_minute = 2;  // quality, for each minute off the recipe's time
 constexpr int praised_from = 100;   // quality that raises the skill
 constexpr int blamed_up_to = 19;    // and that lowers it
-constexpr int pantry_portions = 5;
 
 struct mixture {
     word_list ids;  // the cookware too
@@ -83,9 +82,10 @@ const xml_element* recipe_to_suggest(const catalogue& recipes, std::string_view 
 }
 
 void consume_ingredients(std::span<item_value> places) {
+ constexpr int full = cs_main::pantry_portions;
     for (item_value& item : places.subspan(cookware_place + 1)) {
         const int portions =
-            item.category() == category::pantry ? std::min(item.count(pantry_portions), pantry_portions) : 0;
+            item.category() == category::pantry ? std::min(item.count(full), full) : 0;
         item = portions > 1 ? item.with(item.quality(), portions - 1) : item_value{};
     }
 }

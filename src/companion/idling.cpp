@@ -54,7 +54,6 @@ void cs_chara::tend_held_item() {
     item_value& held = cs_main::partner().equip[outfit::held];
     if (eaten_from_hand(held) && clothes->hold_id == held.id()) {
         if (const auto bitten = bite_held_food(held, 2)) start(f_ico_alert(*bitten));
-        if (!held && cs_main::gui_state == "inv_chara") redraw_hand_cells(held);
     } else if (is_read_in_hand(held_name())) {
         look_down_at_hands();
         look.chest_rot_target = {};

@@ -27,8 +27,10 @@ class cs_loader : public component {
 public:
     static inline std::string load_kind;  // "level", "day", or empty when idle
     static inline std::string level_to_load;
-    static inline int scene_flag = 0;  // 1: the next overlay fades in slowly
-    static inline int flag_title = 1;  // 2: open the title menu once its level has loaded
+    enum : int { quick_fade, slow_fade };
+ enum : int { title_shown = 1, title_wanted };
+ static inline int scene_flag = quick_fade;  // how the next overlay fades in
+    static inline int flag_title = title_shown;  // wanted: the menu opens once its level has loaded
     static inline bool rain_today = false;
 
     static constexpr int story_days = 8;

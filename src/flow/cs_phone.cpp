@@ -1,7 +1,6 @@
 #include "flow/cs_phone.h"
 
 #include "flow/cs_gui_btns.h"
-#include "hud/cs_message.h"
 #include "platform/scene/declare.h"
 #include "platform/ui/ui.h"
 #include "state/cs_main.h"
@@ -67,8 +66,7 @@ void cs_phone::f_settings_btn() {
 }
 
 void cs_phone::f_quit_btn() {
-    cs_main::req_action = "quitreq";
-    cs_message::f_gui_req("quitreq", cs_message::request::confirmation);
+    cs_main::ask("quitreq");
 }
 
 TALVIK_COMPONENT(cs_phone) {

@@ -22,6 +22,7 @@ public:
     void f_updates_btn();
     void f_settings_btn();
     static void f_quit_btn();
+    static bool in_camera_mode();
 
     // ---- The camera: phone_camera.cpp
 
@@ -42,8 +43,7 @@ public:
 private:
     static constexpr float wide_view = 30, narrow_view = 10;  // degrees
 
-    static bool in_camera_mode();
-    void turn(bool sideways);
+        void turn(bool sideways);
     void show_shot(image shot);
     void update_viewfinder() const;
     void f_phone_cooldown();

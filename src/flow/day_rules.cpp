@@ -11,9 +11,7 @@
 namespace talvik {
 namespace {
 
-constexpr int full_stamina = 20;
 constexpr int daily_rise = 2;  // of each skill that a student asks of a date
-constexpr float ending_intimacy = 150;
 
 constexpr int daily_spoilage = 30;  // of quality
 constexpr int worst_quality = 10, best_quality = 100;
@@ -47,7 +45,7 @@ void spoil(item_value& item) {
     using enum category;
     if (!is_any(item.category(), drink, snack, ingredient, vegetable, pantry, dish)) return;
     const int quality = std::clamp(item.quality() - daily_spoilage, worst_quality, best_quality);
-    item = item.with(quality, item.count(item.category() == pantry ? 5 : 3));
+    item = item.with(quality, item.count(item.category() == pantry ? cs_main::pantry_portions : 3));
 }
 
 }  // namespace
@@ -56,7 +54,7 @@ void begin_next_day() {
     pstats& player = cs_main::player;
     ++player.daycount;
     const int weekday = cs_main::f_check_weekday();
-    cs_main::f_stamina_effect(full_stamina);
+    cs_main::f_stamina_effect(cs_main::full_stamina);
     for (int slot = 0; slot < girl_slot::count; ++slot) rest(cs_main::girls[slot], slot, weekday);
     if (player.mode == game_mode::story && player.gfref != girl_slot::pillow) player.gfref = girl_slot::none;
     player.limits = {};
@@ -73,7 +71,7 @@ void cs_loader::f_food_corrupt(std::span<item_value> items, int array_id) {
 int choose_ending_partner(std::span<const gstats> girls) {
     const auto best = std::ranges::max_element(girls, {}, &gstats::score);
     const int slot = static_cast<int>(best - girls.begin());
-    return best->score < ending_intimacy || slot == girl_slot::created ? girl_slot::none : slot;
+    return best->score < cs_main::ending_intimacy || slot == girl_slot::created ? girl_slot::none : slot;
 }
 
 int week_score(const grade_array& grades) {

@@ -54,7 +54,7 @@ bool cs_loader::is_last_story_day() {
 
 void cs_loader::on_create() {
     load_kind = "level";
-    flag_title = 2;
+    flag_title = title_wanted;
     gui_daycount.set_active(false);
     show_overlay(gui_loading_alpha);
     for (const object kept : {self(), gui_main, sky_dome, camera_main}) kept.keep_across_levels();
@@ -71,13 +71,13 @@ void cs_loader::on_frame() {
 }
 
 void cs_loader::fade_in_and_load() {
-    flag_title = 2;
+    flag_title = title_wanted;
     const bool has_ending = is_any(level_to_load, level_name::college, level_name::shrine, level_name::title);
     if (is_last_story_day() && !has_ending) level_to_load = level_name::shrine;
     if (gui_loading_alpha >= 1) return load_now();
     // The slow fade takes one second, so it skips the idle overlay's invisible half.
     gui_loading_alpha =
-        scene_flag == 1 ? std::max(gui_loading_alpha, 0.0f) + frame_time : gui_loading_alpha + overlay_fade;
+        scene_flag == slow_fade ? std::max(gui_loading_alpha, 0.0f) + frame_time : gui_loading_alpha + overlay_fade;
     show_overlay(gui_loading_alpha);
 }
 
@@ -85,7 +85,7 @@ void cs_loader::load_now() {
     set_sky_hour(day_hour);
     find_object("obj_player").destroy();
     cs_main::obj_player = {};
-    scene_flag = 0;
+    scene_flag = quick_fade;
     set_blur(false);
     cs_main::f_close_all();
     cs_main::gui_state = "disable";
@@ -111,7 +111,7 @@ void cs_loader::fade_out() {
         gui_loading.set_active(false);
         return f_level_update();
     }
-    if (current_level() == level_name::title && flag_title == 2) return f_show_title();
+    if (current_level() == level_name::title && flag_title == title_wanted) return f_show_title();
     show_overlay(gui_loading_alpha -= overlay_fade);
 }
 
@@ -121,7 +121,7 @@ void cs_loader::show_overlay(float alpha) const {
 }
 
 void cs_loader::f_show_title() {
-    if (std::exchange(flag_title, 1) == 2 && find_object("obj_base")) cs_main::f_title_enable();
+    if (std::exchange(flag_title, title_shown) == title_wanted && find_object("obj_base")) cs_main::f_title_enable();
 }
 
 void cs_loader::f_level_update() {

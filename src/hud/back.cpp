@@ -22,9 +22,6 @@ bool can_take_phone_out() {
     return is_any(cs_body::sit_state, posture::free, posture::seated, posture::on_floor);
 }
 
-bool phone_camera_on() {
-    return is_any(cs_main::gui_state, "phone_zoom", "phone_selfie");
-}
 
 void open_phone() {
     frame_camera(camera_mode::close, cs_main::obj_player);
@@ -37,7 +34,7 @@ void open_phone() {
 
 void back_to_phone() {
     const auto rig = cs_main::camera_rig();
-    phone_camera_on() ? rig->f_zoom_disable() : cs_save::f_save_sett();
+    cs_phone::in_camera_mode() ? rig->f_zoom_disable() : cs_save::f_save_sett();
     cs_main::gui_state = "phone";
     show_in_hand(phone_item);
     phone()->f_phone_reset();
@@ -71,7 +68,7 @@ void cs_main::f_inv_btn() {
     put_preview_away();
     if (gui_state == "none") return open_bag();
     if (action_details && !is_any(gui_state, "request", "achievements", "stats_pillow")) return close_preview();
-    if (phone_camera_on() || gui_state == "phone_settings") return back_to_phone();
+    if (cs_phone::in_camera_mode() || gui_state == "phone_settings") return back_to_phone();
     if (gui_state == "phone_save") return gui_btns.get<cs_gui_btns>()->f_save_load_cancel();
     f_close_all();
 }
@@ -90,7 +87,7 @@ void cs_main::f_phone_fast() {
         open_phone();
         return phone()->f_camera_btn();
     }
-    if (!phone_camera_on()) return;
+    if (!cs_phone::in_camera_mode()) return;
     const auto rig = camera_rig();
     gui_state = "none";
     rig->f_player_unhide();

@@ -12,6 +12,7 @@
 #include "hud/cs_ref.h"
 #include "hud/cs_sfx.h"
 #include "minigames/cs_gui_kiss.h"
+#include "flow/cs_loader.h"
 #include "state/cs_main.h"
 #include "state/shortcuts.h"
 #include "world/cs_door.h"
@@ -26,9 +27,15 @@ void break_off(std::string_view complaint) {
     cs_main::f_intimacy_effect(-1);
 }
 
+// Backing out is a refusal. A date spot left behind would draw to itself whatever is put down near it.
+void close_request() {
+    cs_gui_kiss::pocky_kind.clear();
+    cs_main::date_spot = {};
+}
+
 void close_ending() {
     cs_main::player.daycount = 0;
-    leave_for("scene_start");
+    leave_for(level_name::title);
 }
 
 void close_title_panel() {
@@ -150,7 +157,7 @@ struct closer {
 };
 
 constexpr closer closers[] = {
-    {"request", [] { cs_gui_kiss::pocky_kind.clear(); }},
+    {"request", close_request},
     {"final", begin_last_day},
     {"exit", close_ending},
     {"rent", cs_main::f_rent_close},

@@ -28,8 +28,7 @@ void skip_day() {
 
 void quit_to_title() {
     frame_camera(camera_mode::follow);
-    cs_loader::flag_title = 2;
-    leave_for("scene_start");
+        leave_for(level_name::title);
 }
 
 void begin_meal() {

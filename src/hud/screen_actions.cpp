@@ -40,7 +40,9 @@ void open_rack(cs_action& point) {
 void open_cooker(cs_action& point) {
     cs_main::rack_id = place_of(point);
     cs_main::interact_spot = point.self();
-    auto& items = cs_main::storage.racks.at(static_cast<size_t>(cs_main::rack_id)).items;
+    // The house's last place has no rack, and only an edited save puts a cooker there.
+    if (cs_main::rack_id >= std::ssize(cs_main::storage.racks)) return cs_message::f_gui_message("cantdo");
+    auto& items = cs_main::storage.racks[static_cast<size_t>(cs_main::rack_id)].items;
     if (items[rack::dish_place]) return cs_message::f_gui_message("cookremove");
     const auto cooker = point.self().get_in_parents<cs_cook_spot>();
     if (!cooker || cooker->cook_allow != 1) return;

@@ -41,10 +41,10 @@ void free_hands() {
 }
 
 routine return_home() {
-    cs_main::player.timecount = 8;
+    cs_main::player.timecount = cs_loader::morning;
     co_await seconds(1);
-    cs_loader::scene_flag = 1;
-    leave_for("scene_apart");
+    cs_loader::scene_flag = cs_loader::slow_fade;
+    leave_for(level_name::home);
 }
 
 }  // namespace

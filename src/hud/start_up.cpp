@@ -54,8 +54,7 @@ void detect_touch() {
 }
 
 void apply_display_settings() {
-    settings& sett = cs_main::sett;
-    if (sett.aa == 1) sett.aa = 4;
+    const settings& sett = cs_main::sett;
     quality = {.anti_aliasing = sett.aa, .vertical_sync = sett.vsync != 0, .shadows = sett.shadows != 0};
     if (const auto rig = cs_main::camera_rig()) rig->f_set_ratio();
     cs_main::f_toggle_fps();

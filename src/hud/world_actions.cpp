@@ -25,13 +25,18 @@ bool has_rider(object thing) {
     return is_ridden(thing.child("trigger_swimring2")) || is_ridden(thing.child("trigger_dolphin"));
 }
 
+// The stored dish that a cooker's plate shows; null for any other place.
+item_value* dish_on(object place) {
+    const auto display = place.get<cs_spawn_top>();
+    return display && display->array_ref == "cook_array" ? display->shown() : nullptr;
+}
+
 // `place` is what the thing that was just taken lay on.
 void vacate(object place) {
     if (is_any(place.name(), "trigger_swimring", "trigger_swimring2", "trigger_dolphin")) {
         place.parent().child("pf_item_obtain").set_active(true);
     }
-    const auto display = place.get<cs_spawn_top>();
-    if (display && display->array_ref == "cook_array" && display->shown()) display->shown()->clear();
+    if (item_value* dish = dish_on(place)) dish->clear();
 }
 
 void pick_up(cs_action& point) {
@@ -41,7 +46,8 @@ void pick_up(cs_action& point) {
     const std::string_view seat = riding_seat_of(point.obtain);
     if (cs_main::held().category() == category::pillow && !seat.empty()) return cs_main::f_pillow(thing.child(seat));
     if (has_rider(thing)) return cs_message::f_gui_message("notnow");
-    if (!cs_main::f_item_obtain(point.obtain)) return;
+    const item_value* dish = dish_on(thing.parent());  // which may have aged since it was put out
+    if (!cs_main::f_item_obtain(dish ? *dish : point.obtain)) return;
     vacate(thing.parent());
     point.f_destroy();
     cs_main::f_hold_update();

@@ -1,5 +1,6 @@
 #include "platform/ui/ui.h"
 #include "state/catalogues.h"
+#include "flow/cs_loader.h"
 #include "state/cs_main.h"
 
 namespace talvik {
@@ -22,9 +23,9 @@ void show_time() {
 routine cs_main::f_time_update() {
     constexpr float minute = 0.016666668f;  // h
     constexpr float minute_lasts = 5;       // s
-    constexpr float morning = 8, evening = 17;
+    constexpr float evening = 17;  // o'clock
     for (;;) {
-        player.timecount = std::clamp(player.timecount + minute, morning, evening);
+        player.timecount = std::clamp(player.timecount + minute, cs_loader::morning, evening);
         show_time();
         co_await seconds(minute_lasts);
     }

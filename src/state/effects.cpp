@@ -1,7 +1,5 @@
-#include "activities/cs_inv_cell.h"
 #include "hud/cs_alerter.h"
 #include "state/cs_main.h"
-#include "state/shortcuts.h"
 
 namespace talvik {
 namespace {
@@ -72,11 +70,6 @@ int cs_main::f_check_luck(std::string_view kind) {
 void cs_main::f_spend_luck(int charge) {
     if (charm().category() != category::charm) return;
     charm() = charm().with(std::max(0, charm().quality() - charge));
-    if (gui_state != "inv_player") return;
-    for (const object holder : find_all_tagged("tag_inv_cell")) {
-        const auto cell = holder.get<cs_inv_cell>();
-        if (is_outfit_cell(holder, outfit::charm)) cell->cell_value = charm();
-    }
 }
 
 }  // namespace talvik

@@ -21,13 +21,12 @@ namespace {
 
 struct tapped_item {
     item_value item = "00000";
-    vec2 box_position{0};
-    int lock = 0;
+        int lock = 0;
 };
 
 tapped_item read_tapped(object control) {
-    if (const auto cell = control.get<cs_inv_cell>()) return {cell->cell_value, cell->info_pos, cell->cell_lock};
-    if (const auto entry = control.get<cs_shop_btn>()) return {entry->cell_value, entry->info_pos};
+    if (const auto cell = control.get<cs_inv_cell>()) return {cell->cell_value,   cell->cell_lock};
+    if (const auto entry = control.get<cs_shop_btn>()) return {entry->cell_value };
     return {};
 }
 
@@ -39,7 +38,7 @@ std::string title_of(const item_value& item) {
     if (quality && (item.is_food() || is_any(kind, category::tool, category::charm))) {
         title += " " + colored_text(fmt::format("({}%)", *quality), "#FFF800FF");
     }
-    const int count = kind == category::pantry ? std::min(item.count(0), 5) : item.count(0);
+    const int count = kind == category::pantry ? std::min(item.count(0), cs_main::pantry_portions) : item.count(0);
     if ((kind == category::pantry && count > 0) || kind == category::photo) {
         title += " " + colored_text(fmt::format("[{}/5]", count), "#85FF35FF");
     }

@@ -3,19 +3,17 @@
 #include "appearance/item_model.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/spawn.h"
-#include "platform/storage/files.h"
+#include "flow/pictures.h"
 #include "platform/ui/ui.h"
 #include "state/cs_main.h"
 
 namespace talvik {
 namespace {
 
-texture photo_picture(const item_value& photo) try {
+texture photo_picture(const item_value& photo) {
     const auto file = photo.photo_file();
-    const auto bytes = file ? user_files::read(*file) : std::nullopt;
-    return bytes ? texture{image::decode(*bytes)} : texture{};
-} catch (const data_error&) {
-    return {};
+    image picture = file ? read_picture(*file) : image{};
+    return picture.empty() ? texture{} : texture{std::move(picture)};
 }
 
 }  // namespace

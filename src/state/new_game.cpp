@@ -22,7 +22,7 @@ pstats new_player(const pstats& last) {
     fresh.pillow = "90201";
     fresh.hair = "long";
     fresh.ecolor = "blue";
-    fresh.timecount = 8;
+    fresh.timecount = cs_loader::morning;
     fresh.equip = {"11001", "10001", "0", "72007", "80002", random_pick(shirts)};
     for (const item_value& worn : fresh.equip) {
         if (worn) fresh.exp1.push_back(worn.id());

@@ -80,8 +80,8 @@ void leave_for(std::string_view level) {
 }
 
 void begin_last_day() {
-    cs_main::player.daycount = 8;
-    leave_for("scene_jinja");
+    cs_main::player.daycount = cs_loader::story_days;
+    leave_for(level_name::shrine);
 }
 
 void seat_companion_aside(vec3 position, quat rotation) {

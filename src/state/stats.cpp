@@ -10,7 +10,6 @@
 namespace talvik {
 namespace {
 
-constexpr float score_to_confess = 150;
 
 bool holds_still(posture stance) {
     return is_any(stance, posture::free, posture::on_floor);
@@ -102,9 +101,9 @@ void cs_main::f_chara_stats() {
     write("stats_left/chara/panel1/stats_topics1", traits[0]);
     write("stats_left/chara/panel1/stats_topics2", traits[1]);
 
-    const std::string goal = player.mode == game_mode::story ? "/" + float_text(score_to_confess) : "";
+    const std::string goal = player.mode == game_mode::story ? "/" + float_text(ending_intimacy) : "";
     write_level("stats_left/chara/panel2/stats_score", std::to_string(round_to_int(her.score)) + goal,
-                her.score / score_to_confess);
+                her.score / ending_intimacy);
     std::string likes;
     for (const std::string& flavour : her.likes) likes += to_lower(cs_message::f_gui_string(flavour)) + "\n";
     write("stats_left/chara/panel2/stats_likes_text", likes.empty() ? "*****" : likes);

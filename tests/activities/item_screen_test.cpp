@@ -173,6 +173,38 @@ TEST_F(item_screen, the_pillow_becomes_the_partner_only_when_it_reaches_the_hand
     EXPECT_EQ(player.gfref, girl_slot::none);
 }
 
+TEST_F(item_screen, what_is_eaten_behind_the_open_screen_cannot_be_taken_back) {
+    racks[rack::dining_table].items[0] = "33011/90";
+    open("table");
+    racks[rack::dining_table].items[0].clear();
+    drop("dining_table0", "bag0");
+    EXPECT_EQ(bag[0], "0");
+}
+
+TEST_F(item_screen, a_cooker_gives_its_dish_as_it_is_now_and_does_not_open_without_a_rack) {
+    const auto use = [](object point) {
+        cs_main::gui_state = "none";
+        cs_main::action_trigger = point;
+        cs_main::f_action_btn();
+    };
+    racks[3].items[0] = "31012/100";
+    const object plate = object::create("plate");
+    const auto spot = plate.add<cs_spawn_top>([](cs_spawn_top& added) {
+        added.array_ref = "cook_array";
+        added.rack_id = 3;
+    });
+    racks[3].items[0] = "31012/70/3";
+    use(plate.child("obj_spawned/pf_item_obtain"));
+    EXPECT_THAT((std::array{bag[0], racks[3].items[0]}), ElementsAre("31012/70/3", "0"));
+
+    spot->array_id = 35;
+    const object hob = object::create("hob");
+    hob.set_parent(plate);
+    hob.add<cs_action>()->action = "cooking";
+    use(hob);
+    EXPECT_EQ(said(), "cantdo");
+}
+
 TEST_F(item_screen, a_fortune_is_worn_at_once_and_only_one_a_day) {
     player.equip[outfit::charm] = "90301/40";
     bag = {"92000", "92000"};

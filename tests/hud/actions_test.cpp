@@ -61,6 +61,14 @@ TEST_F(actions, a_proposal_costs_nothing_until_it_is_confirmed) {
     EXPECT_EQ(cs_main::gui_state, "none");
 }
 
+TEST_F(actions, backing_out_of_a_proposal_forgets_its_spot) {
+    cs_chara::behavior = "follow";
+    use("date", 1);
+    ASSERT_TRUE(cs_main::date_spot);
+    cs_main::f_inv_btn();
+    EXPECT_FALSE(cs_main::date_spot);
+}
+
 TEST_F(actions, her_answer_follows_her_needs_then_her_mood) {
     cs_chara::mood = "overeat";
     her.drink = 120;

@@ -58,7 +58,6 @@ void cs_body::tend_held_item() {
     item_value& held = cs_main::held();
     if (prop != "obj_phone" && eaten_from_hand(held)) {
         if (const auto bitten = bite_held_food(held, 1.5f)) start(f_ico_alert(*bitten));
-        if (!held && cs_main::gui_state == "inv_player") redraw_hand_cells(held);
     } else if (is_read_in_hand(prop) || is_any(wgun, tool_mode::broom, tool_mode::watering_can) ||
                (prop == "obj_tomato" && cs_main::gui_state == "kiss")) {
         look_down_at_hands();

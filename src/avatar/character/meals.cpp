@@ -1,9 +1,7 @@
 #include "avatar/character/meals.h"
 
-#include "activities/cs_inv_cell.h"
 #include "activities/cs_spawn_top.h"
 #include "state/cs_main.h"
-#include "state/shortcuts.h"
 
 namespace talvik {
 
@@ -19,12 +17,6 @@ item_value& dish_at(object seat) {
 
 bool is_read_in_hand(std::string_view prop_name) {
     return is_any(prop_name, "obj_phone", "pf_phone2", "obj_book_hold", "obj_pencil", "pf_ema", "pf_photo");
-}
-
-void redraw_hand_cells(const item_value& held) {
-    for (const object cell : find_all_tagged("tag_inv_cell")) {
-        if (is_outfit_cell(cell, outfit::held)) cell.get<cs_inv_cell>()->f_set_sprite(held);
-    }
 }
 
 void drain(float& food, float& drink) {

@@ -22,8 +22,6 @@ item_value& dish_at(object seat);
 item_value& dish_at_home();
 // Whether a prop of this name draws its holder's eyes down, like a book.
 bool is_read_in_hand(std::string_view prop_name);
-// After the last bite, for an outfit screen that is open.
-void redraw_hand_cells(const item_value& held);
 // Hunger and thirst, in each idle tick.
 void drain(float& food, float& drink);
 
