@@ -29,7 +29,7 @@ std::string corner_text(const item_value& item) {
 }  // namespace
 
 TALVIK_COMPONENT(cs_inv_cell) {
-    FIELDS(cell_slot, cell_value, cell_ref, cell_lock  );
+    FIELDS(cell_slot, cell_value, cell_ref, cell_lock);
 }
 
 void cs_inv_cell::on_start() {

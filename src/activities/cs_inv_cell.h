@@ -34,7 +34,7 @@ public:
     item_value cell_value;
     int cell_ref = 0;  // its place in the array that it stands for
     int cell_lock = free;
-        std::string hint;  // a picture that shows faintly while it is empty
+    std::string hint;  // a picture that shows faintly while it is empty
 
 private:
     void on_start() override;

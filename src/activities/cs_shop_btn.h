@@ -15,7 +15,7 @@ public:
 
     item_value cell_value;
     int cell_price = 0;
-    
+
 private:
     void on_frame() override;
 };

@@ -82,10 +82,9 @@ const xml_element* recipe_to_suggest(const catalogue& recipes, std::string_view 
 }
 
 void consume_ingredients(std::span<item_value> places) {
- constexpr int full = cs_main::pantry_portions;
+    constexpr int full = cs_main::pantry_portions;
     for (item_value& item : places.subspan(cookware_place + 1)) {
-        const int portions =
-            item.category() == category::pantry ? std::min(item.count(full), full) : 0;
+        const int portions = item.category() == category::pantry ? std::min(item.count(full), full) : 0;
         item = portions > 1 ? item.with(item.quality(), portions - 1) : item_value{};
     }
 }

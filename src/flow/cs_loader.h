@@ -28,8 +28,8 @@ public:
     static inline std::string load_kind;  // "level", "day", or empty when idle
     static inline std::string level_to_load;
     enum : int { quick_fade, slow_fade };
- enum : int { title_shown = 1, title_wanted };
- static inline int scene_flag = quick_fade;  // how the next overlay fades in
+    enum : int { title_shown = 1, title_wanted };
+    static inline int scene_flag = quick_fade;   // how the next overlay fades in
     static inline int flag_title = title_shown;  // wanted: the menu opens once its level has loaded
     static inline bool rain_today = false;
 

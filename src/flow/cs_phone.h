@@ -43,7 +43,7 @@ public:
 private:
     static constexpr float wide_view = 30, narrow_view = 10;  // degrees
 
-        void turn(bool sideways);
+    void turn(bool sideways);
     void show_shot(image shot);
     void update_viewfinder() const;
     void f_phone_cooldown();

@@ -22,7 +22,6 @@ bool can_take_phone_out() {
     return is_any(cs_body::sit_state, posture::free, posture::seated, posture::on_floor);
 }
 
-
 void open_phone() {
     frame_camera(camera_mode::close, cs_main::obj_player);
     cs_main::gui_state = "phone";

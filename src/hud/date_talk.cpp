@@ -19,7 +19,7 @@ bool comes_up(const talk_file& talk) {
 }
 
 bool ends_with_guess() {
-        switch (cs_main::player.mode) {
+    switch (cs_main::player.mode) {
         case game_mode::free_companion: return cs_main::girls[girl_slot::created].score > cs_main::well_known;
         case game_mode::story: return cs_main::player.gfref != girl_slot::pillow;
         default: return false;

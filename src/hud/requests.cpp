@@ -28,7 +28,7 @@ void skip_day() {
 
 void quit_to_title() {
     frame_camera(camera_mode::follow);
-        leave_for(level_name::title);
+    leave_for(level_name::title);
 }
 
 void begin_meal() {

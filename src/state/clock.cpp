@@ -1,6 +1,6 @@
+#include "flow/cs_loader.h"
 #include "platform/ui/ui.h"
 #include "state/catalogues.h"
-#include "flow/cs_loader.h"
 #include "state/cs_main.h"
 
 namespace talvik {
@@ -23,7 +23,7 @@ void show_time() {
 routine cs_main::f_time_update() {
     constexpr float minute = 0.016666668f;  // h
     constexpr float minute_lasts = 5;       // s
-    constexpr float evening = 17;  // o'clock
+    constexpr float evening = 17;           // o'clock
     for (;;) {
         player.timecount = std::clamp(player.timecount + minute, cs_loader::morning, evening);
         show_time();

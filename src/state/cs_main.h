@@ -78,13 +78,13 @@ public:
 
     static constexpr std::string_view version = "version 1.6";
     static constexpr int full_stamina = 20;
-    static constexpr int charm_wear = 20;   // charge that a charm loses each time it helps
-    static constexpr int peckish = 50;      // food or drink below which the companion wants to eat first
-    static constexpr int pantry_portions = 5;  // dishes that one pantry item goes into
-    static constexpr float well_known = 100;  // intimacy above which she expects the player to know her taste
+    static constexpr int charm_wear = 20;          // charge that a charm loses each time it helps
+    static constexpr int peckish = 50;             // food or drink below which the companion wants to eat first
+    static constexpr int pantry_portions = 5;      // dishes that one pantry item goes into
+    static constexpr float well_known = 100;       // intimacy above which she expects the player to know her taste
     static constexpr float ending_intimacy = 150;  // from which the story ends with her
-    static constexpr int total_holds = 14;  // poses in the strip of hand holds
-    static constexpr int total_poses = 12;  // and in that of arm poses
+    static constexpr int total_holds = 14;         // poses in the strip of hand holds
+    static constexpr int total_poses = 12;         // and in that of arm poses
     // The keepsake of each partner's ending.
     static constexpr table<10> achievements_ref{"0",     "90010", "90606", "93020", "90016",
                                                 "31029", "90009", "0",     "93018", "0"};

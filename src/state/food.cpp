@@ -101,7 +101,7 @@ void cs_main::f_food_effect(item_value food, eater target) {
 }
 
 void cs_main::f_request_food() {
-        gstats& her = partner();
+    gstats& her = partner();
     const bool thirsty = her.drink < her.food;
     if (player.mode == game_mode::story || her.score > well_known) {
         her.reqfood = thirsty ? "reqdrink" : her.food > 40 ? "reqicecream" : "reqfood";

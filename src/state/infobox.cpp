@@ -21,12 +21,12 @@ namespace {
 
 struct tapped_item {
     item_value item = "00000";
-        int lock = 0;
+    int lock = 0;
 };
 
 tapped_item read_tapped(object control) {
-    if (const auto cell = control.get<cs_inv_cell>()) return {cell->cell_value,   cell->cell_lock};
-    if (const auto entry = control.get<cs_shop_btn>()) return {entry->cell_value };
+    if (const auto cell = control.get<cs_inv_cell>()) return {cell->cell_value, cell->cell_lock};
+    if (const auto entry = control.get<cs_shop_btn>()) return {entry->cell_value};
     return {};
 }
 

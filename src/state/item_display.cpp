@@ -1,9 +1,9 @@
 #include "state/item_display.h"
 
 #include "appearance/item_model.h"
+#include "flow/pictures.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/spawn.h"
-#include "flow/pictures.h"
 #include "platform/ui/ui.h"
 #include "state/cs_main.h"
 

@@ -10,7 +10,6 @@
 namespace talvik {
 namespace {
 
-
 bool holds_still(posture stance) {
     return is_any(stance, posture::free, posture::on_floor);
 }

@@ -2,13 +2,13 @@
 
 #include "activities/cs_gui_inv.h"
 #include "activities/cs_inv_cell.h"
+#include "activities/item_moves.h"
 #include "avatar/cs_body.h"
 #include "hud/cs_action.h"
 #include "hud/cs_alerter.h"
 #include "hud/cs_message.h"
 #include "platform/ui/ui.h"
 #include "state/catalogues.h"
-#include "activities/item_moves.h"
 #include "state/cs_main.h"
 #include "state/shortcuts.h"
 
@@ -55,7 +55,7 @@ routine f_btn_reset(object button) {
 }  // namespace
 
 int cs_main::f_sell_price(const item_value& item) {
-        const int price = parse_int(item_entry(item)["price"].text).value_or(0) * std::min(item.count(), largest_stack);
+    const int price = parse_int(item_entry(item)["price"].text).value_or(0) * std::min(item.count(), largest_stack);
     if (gui_state == "sell") {
         set_text(gui_sell.find_deep("gui_sell_price"), fmt::format("{}￥", price));
         return price;
