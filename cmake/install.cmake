@@ -1,7 +1,7 @@
 # `cmake --install build/release`, or `cpack` in that folder for a Debian package. The game finds its assets by their
 # place beside its own, so any prefix works.
 install(TARGETS talvik DESTINATION bin)
-install(DIRECTORY ${assets} DESTINATION share/talvik)
+install(DIRECTORY ${assets} DESTINATION share/talvik PATTERN "test_yard*" EXCLUDE)
 install(FILES packaging/org.talvik.Talvik.desktop DESTINATION share/applications)
 install(FILES packaging/org.talvik.Talvik.metainfo.xml DESTINATION share/metainfo)
 install(FILES ${assets}/ui/title/app_icon.png DESTINATION share/icons/hicolor/256x256/apps RENAME org.talvik.Talvik.png)

@@ -19,6 +19,9 @@ constexpr float scan_height = 0.5f;   // m above the feet, where a body feels fo
 constexpr float scan_radius = 0.45f;  // m
 constexpr float seat_radius = 0.55f;  // m
 constexpr float tolerance = 0.15f;    // m; one cell of the walkable mesh
+constexpr float screen_room = 3.5f;  // m
+constexpr float rain_height = 45;  // m
+constexpr int invisible_walls = 2;  // their layer
 constexpr vec3 kiss_room{1.5f, 0.1f, 1.5f};
 
 bool is_seat(object thing) {
@@ -31,8 +34,10 @@ public:
     explicit survey(const std::string& name) : name_(name), root_(inspect_asset(name)) {
         start_ = root_.find_deep("obj_player").position();
         // Ladders are reached from the water.
-        for (const ref<cs_action>& point : root_.get_all_in_children<cs_action>())
+        for (const ref<cs_action>& point : root_.get_all_in_children<cs_action>()) {
             if (point->action == "swimup") point->self().set_active(false);
+            points_.push_back({point->self(), point->action});
+        }
         for (const ref<component>& part : root_.get_all_in_children<component>()) {
             if (dynamic_cast<nav_surface*>(&*part) || dynamic_cast<collider*>(&*part)) continue;
             if (!dynamic_cast<rigid_body*>(&*part)) part->remove();
@@ -48,6 +53,11 @@ public:
     }
 
 private:
+    struct action_point {
+        object thing;
+        std::string action;
+    };
+
     void check_below(object thing) const {
         // What moves is wherever play takes it.
         if (!thing.active() || thing.get<rigid_body>()) return;
@@ -56,7 +66,40 @@ private:
         if (is_any(thing.name(), "trigger_cspot", "trigger_nspot", "return_spot") && !can_walk_to(thing.position()))
             report(thing, "is not on the walkable mesh");
         if (is_any(thing.name(), "trigger_date", "trigger_final")) check_kiss_room(thing);
+        if (const auto point = std::ranges::find(points_, thing, &action_point::thing); point != points_.end())
+            check_point(*point);
+        if (const auto solid = thing.get<collider>(); solid && solid->live() && !solid->is_trigger()) check_solid(*solid);
         for (const object child : thing.children_view()) check_below(child);
+    }
+
+    void check_point(const action_point& point) const {
+        const object thing = point.thing;
+        if (thing.position() == vec3{}) report(thing, "stands at the origin, which means no target");
+        if (!thing.get<box_collider>()) report(thing, "needs a box collider");
+        // Taking a pick-up removes its parent.
+        const auto beside = [&](const action_point& other) { return other.thing.is_within(thing.parent()); };
+        if (point.action == "obtain" && std::ranges::count_if(points_, beside) > 1)
+            report(thing, "needs a parent of its own");
+        if (is_any(point.action, "shop", "sell", "gachapon", "recycle", "wardrobe", "house", "fridge", "cooking", "emastand"))
+            check_screen_room(thing);
+    }
+
+    void check_solid(const collider& solid) const {
+        const object thing = solid.self();
+        if (thing.layer() == invisible_walls) return;
+        if (!is_any(thing.layer(), 0, 1, 9)) report(thing, "is on a layer that is not walked on");
+        if (solid.world_bounds().high.y > rain_height) report(thing, "is above where the rain starts");
+    }
+
+    // An item screen draws the camera back from somebody who stands at the point.
+    void check_screen_room(object point) const {
+        for (int stand = 0; stand < 360; stand += 45) {
+            const vec3 guess = point.position() + from_euler({0, stand, 0}) * world_forward * 0.8f;
+            const std::optional<vec3> feet = nearest_walkable(guess, 1.5f);
+            for (int yaw = 0; feet && yaw < 360; yaw += 30)
+                if (!raycast(*feet + world_up * 1.25f, from_euler({0, yaw, 0}) * world_forward, screen_room, {})) return;
+        }
+        report(point, "needs 3.5 m free in some direction");
     }
 
     void check_seat(object seat) const {
@@ -103,6 +146,7 @@ private:
     std::string name_;
     object root_;
     vec3 start_;
+    std::vector<action_point> points_;
 };
 
 void check_levels() {

@@ -124,9 +124,8 @@ void walk_to(object target) {
 }
 
 // Her last steps can carry her past the thing, or leave her facing along it: then she turns to it again.
-void walk(arguments& line) {
+void walk_up_to(object target) {
     constexpr int most_approaches = 4;
-    const object target = line.target();
     walk_to(target);
     for (int approach = 1; approach < most_approaches && target.get<collider>() && !within_reach(target); ++approach) {
         movement_keys keys;
@@ -167,7 +166,58 @@ void place(arguments& line) {
     stand_at(*first_free);
 }
 
-const command walking{"walk", walk};
+// What stands still and is used on foot: ladders are reached from the water, and what moves has its own scenario.
+void collect_fixtures(object thing, std::vector<object>& found) {
+    if (!thing.active() || thing.get<rigid_body>()) return;
+    const auto point = thing.get<cs_action>();
+    if (point && point->action == "swimup") return;
+    const auto volume = thing.get<collider>();
+    if (volume && volume->live() && is_any(thing.tag(), "tag_bench", "tag_action", "tag_action360"))
+        found.push_back(thing);
+    for (const object child : thing.children_view()) collect_fixtures(child, found);
+}
+
+void sit_and_rise() {
+    run_command("key", arguments{"space"});
+    if (!advance_until([] { return cs_body::sit_state != posture::free; }, patience)) throw data_error("cannot sit");
+    advance(2 * patience);
+    run_command("key", arguments{"space"});
+    if (!advance_until([] { return cs_body::sit_state == posture::free; }, 5 * patience))
+        throw data_error("cannot rise");
+    advance(patience / 2);
+}
+
+bool is_taken(object seat) {
+    return seat.tag() == "tag_bench" && !player()->f_check_occupied(seat);
+}
+
+void visit(object fixture) {
+    if (is_taken(fixture.parent())) return;  // the sitter is in the way
+    walk_up_to(fixture);
+    if (!within_reach(fixture)) throw data_error("is not offered");
+    // A bed is got into from its screen.
+    if (fixture.tag() == "tag_bench" && fixture.name() != "trigger_bed" && !is_taken(fixture)) sit_and_rise();
+}
+
+// Always on to the nearest, as the crow flies.
+void visit_all(arguments&) {
+    std::vector<object> left;
+    for (const object root : root_objects()) collect_fixtures(root, left);
+    if (left.empty()) throw data_error("there is nothing to visit");
+    fmt::print("{{\"visits\": {}}}\n", left.size());
+    while (!left.empty()) {
+        const object next = *std::ranges::min_element(left, {}, [](object thing) { return length(offset_to(thing.position())); });
+        std::erase(left, next);
+        try {
+            visit(next);
+        } catch (const data_error& fault) {
+            log_warning("{} at {}: {}", next.path(), to_json(next.position()).dump(), fault.what());
+        }
+    }
+}
+
+const command walking{"walk", [](arguments& line) { walk_up_to(line.target()); }};
+const command visiting{"visit", visit_all};
 const command placing{"place", place};
 
 }  // namespace

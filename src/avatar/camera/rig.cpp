@@ -15,6 +15,7 @@ constexpr float wide_screen = 16.0f / 9;
 constexpr float eye_level = 1.5f;     // m, at full height
 constexpr float chest_level = 1.25f;  // m
 constexpr float personal_space = 3;   // m
+constexpr float over_the_back = 35;  // degrees; somebody who lies flat is seen from above, not along her legs
 
 float screen_aspect() {
     return static_cast<float>(input::screen_size().x) / static_cast<float>(input::screen_size().y);
@@ -125,7 +126,9 @@ void cs_camera::ease() {
     camera_x_target = std::fmod(camera_x_target, 360.0f);
     camera_dist_current = lerp(camera_dist_current, camera_dist_target, 10 * frame_time);
     camera_x_current = lerp_angle(camera_x_current, camera_x_target, 7 * frame_time);
-    camera_y_current = lerp_angle(camera_y_current, camera_y_target, 5 * frame_time);
+    const bool prone = is_any(cs_body::sit_state, posture::swimming, posture::crawling) && !using_phone();
+    const float pitch = prone ? std::max(camera_y_target, over_the_back) : camera_y_target;
+    camera_y_current = lerp_angle(camera_y_current, pitch, 5 * frame_time);
 }
 
 void cs_camera::ease_side_offset() {
