@@ -193,6 +193,12 @@ bool is_taken(object seat) {
 
 void visit(object fixture) {
     if (is_taken(fixture.parent())) return;  // the sitter is in the way
+    if (fixture.parent().tag() == "tag_bench") {  // its point is not felt through the backrest
+        const object front = object::create("front");
+        front.set_position(fixture.position() + fixture.forward() * 1.4f);
+        walk_to(front);
+        front.destroy();
+    }
     walk_up_to(fixture);
     if (!within_reach(fixture)) throw data_error("is not offered");
     // A bed is got into from its screen.
