@@ -174,6 +174,7 @@ void collect_fixtures(object thing, std::vector<object>& found) {
     const auto volume = thing.get<collider>();
     if (volume && volume->live() && is_any(thing.tag(), "tag_bench", "tag_action", "tag_action360"))
         found.push_back(thing);
+    if (thing.tag() == "tag_bench") return;
     for (const object child : thing.children_view()) collect_fixtures(child, found);
 }
 
@@ -187,22 +188,21 @@ void sit_and_rise() {
     advance(patience / 2);
 }
 
-bool is_taken(object seat) {
-    return seat.tag() == "tag_bench" && !player()->f_check_occupied(seat);
-}
-
 void visit(object fixture) {
-    if (is_taken(fixture.parent())) return;  // the sitter is in the way
-    if (fixture.parent().tag() == "tag_bench") {  // its point is not felt through the backrest
-        const object front = object::create("front");
-        front.set_position(fixture.position() + fixture.forward() * 1.4f);
-        walk_to(front);
-        front.destroy();
-    }
     walk_up_to(fixture);
     if (!within_reach(fixture)) throw data_error("is not offered");
-    // A bed is got into from its screen.
-    if (fixture.tag() == "tag_bench" && fixture.name() != "trigger_bed" && !is_taken(fixture)) sit_and_rise();
+    // A bed is got into from its screen, and some seats have a sitter.
+    if (fixture.tag() != "tag_bench" || fixture.name() == "trigger_bed" || !player()->f_check_occupied(fixture)) return;
+    sit_and_rise();
+    // The seat's own points are felt only from the front, where she now stands.
+    for (const object child : fixture.children_view()) {
+        if (!child.active() || !child.get<cs_action>()) continue;
+        movement_keys keys;
+        for (int frame = 0; !within_reach(child); ++frame, advance()) {
+            if (frame > 2 * patience) throw data_error("does not offer its point");
+            keys.head(offset_to(child.position()), false);
+        }
+    }
 }
 
 // Always on to the nearest, as the crow flies.
