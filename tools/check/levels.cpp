@@ -19,9 +19,9 @@ constexpr float scan_height = 0.5f;   // m above the feet, where a body feels fo
 constexpr float scan_radius = 0.45f;  // m
 constexpr float seat_radius = 0.55f;  // m
 constexpr float tolerance = 0.15f;    // m; one cell of the walkable mesh
-constexpr float screen_room = 3.5f;  // m
-constexpr float rain_height = 45;  // m
-constexpr int invisible_walls = 2;  // their layer
+constexpr float screen_room = 3.5f;   // m
+constexpr float rain_height = 45;     // m
+constexpr int invisible_walls = 2;    // their layer
 constexpr vec3 kiss_room{1.5f, 0.1f, 1.5f};
 
 bool is_seat(object thing) {
@@ -68,7 +68,8 @@ private:
         if (is_any(thing.name(), "trigger_date", "trigger_final")) check_kiss_room(thing);
         if (const auto point = std::ranges::find(points_, thing, &action_point::thing); point != points_.end())
             check_point(*point);
-        if (const auto solid = thing.get<collider>(); solid && solid->live() && !solid->is_trigger()) check_solid(*solid);
+        if (const auto solid = thing.get<collider>(); solid && solid->live() && !solid->is_trigger())
+            check_solid(*solid);
         for (const object child : thing.children_view()) check_below(child);
     }
 
@@ -80,7 +81,8 @@ private:
         const auto beside = [&](const action_point& other) { return other.thing.is_within(thing.parent()); };
         if (point.action == "obtain" && std::ranges::count_if(points_, beside) > 1)
             report(thing, "needs a parent of its own");
-        if (is_any(point.action, "shop", "sell", "gachapon", "recycle", "wardrobe", "house", "fridge", "cooking", "emastand"))
+        if (is_any(point.action, "shop", "sell", "gachapon", "recycle", "wardrobe", "house", "fridge", "cooking",
+                   "emastand"))
             check_screen_room(thing);
     }
 
@@ -97,7 +99,8 @@ private:
             const vec3 guess = point.position() + from_euler({0, stand, 0}) * world_forward * 0.8f;
             const std::optional<vec3> feet = nearest_walkable(guess, 1.5f);
             for (int yaw = 0; feet && yaw < 360; yaw += 30)
-                if (!raycast(*feet + world_up * 1.25f, from_euler({0, yaw, 0}) * world_forward, screen_room, {})) return;
+                if (!raycast(*feet + world_up * 1.25f, from_euler({0, yaw, 0}) * world_forward, screen_room, {}))
+                    return;
         }
         report(point, "needs 3.5 m free in some direction");
     }

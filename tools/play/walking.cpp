@@ -212,7 +212,8 @@ void visit_all(arguments&) {
     if (left.empty()) throw data_error("there is nothing to visit");
     fmt::print("{{\"visits\": {}}}\n", left.size());
     while (!left.empty()) {
-        const object next = *std::ranges::min_element(left, {}, [](object thing) { return length(offset_to(thing.position())); });
+        const object next =
+            *std::ranges::min_element(left, {}, [](object thing) { return length(offset_to(thing.position())); });
         std::erase(left, next);
         try {
             visit(next);

@@ -15,7 +15,7 @@ constexpr float wide_screen = 16.0f / 9;
 constexpr float eye_level = 1.5f;     // m, at full height
 constexpr float chest_level = 1.25f;  // m
 constexpr float personal_space = 3;   // m
-constexpr float over_the_back = 26;  // degrees; somebody who lies flat is seen from above, not along her legs
+constexpr float over_the_back = 26;   // degrees; somebody who lies flat is seen from above, not along her legs
 
 float screen_aspect() {
     return static_cast<float>(input::screen_size().x) / static_cast<float>(input::screen_size().y);
