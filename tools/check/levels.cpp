@@ -1,6 +1,7 @@
 // Whatever a level offers can be walked to from where the player arrives, and has the room that it needs.
 #include <algorithm>
 
+#include "avatar/character/seat_plans.h"
 #include "check/check.h"
 #include "hud/cs_action.h"
 #include "platform/core/log.h"
@@ -21,7 +22,9 @@ constexpr float seat_radius = 0.55f;  // m
 constexpr float tolerance = 0.15f;    // m; one cell of the walkable mesh
 constexpr float screen_room = 3.5f;   // m
 constexpr float rain_height = 45;     // m
-constexpr int invisible_walls = 2;    // their layer
+constexpr float ladder_drop = 1.5f;   // m
+constexpr float exit_radius = 0.4f;   // m
+constexpr int water_layer = 4;
 constexpr vec3 kiss_room{1.5f, 0.1f, 1.5f};
 
 bool is_seat(object thing) {
@@ -49,6 +52,9 @@ public:
     void check() const {
         if (!root_.get_in_children<nav_surface>()) return;
         if (!nearest_walkable(start_, tolerance)) return report(root_.find_deep("obj_player"), "has no floor");
+        check_walls();
+        for (const action_point& point : points_)
+            if (point.action == "swimup") check_ladder(point.thing);
         check_below(root_);
     }
 
@@ -70,7 +76,28 @@ private:
             check_point(*point);
         if (const auto solid = thing.get<collider>(); solid && solid->live() && !solid->is_trigger())
             check_solid(*solid);
+        if (thing.layer() == water_layer) check_water(thing);
         for (const object child : thing.children_view()) check_below(child);
+    }
+
+    // Every way out ends at an invisible wall.
+    void check_walls() const {
+        const query_filter walls{1u << layer::ignored_by_casts, false};
+        int open = 0;
+        for (int yaw = 0; yaw < 360; ++yaw)
+            open += !raycast(start_ + world_up, from_euler({0, yaw, 0}) * world_forward, 500, walls);
+        if (open > 0) report(root_, "has a gap in its invisible walls");
+    }
+
+    void check_ladder(object landing) const {
+        if (std::abs(landing.position().y - landing.child("trigger_spot").position().y - ladder_drop) > tolerance)
+            report(landing, "needs its foot 1.5 m under the edge");
+    }
+
+    void check_water(object water) const {
+        const auto volume = water.get<collider>();
+        if (volume && std::abs(volume->world_bounds().high.y - water.position().y) > 2 * tolerance)
+            report(water, "needs its origin at the surface");
     }
 
     void check_point(const action_point& point) const {
@@ -88,8 +115,9 @@ private:
 
     void check_solid(const collider& solid) const {
         const object thing = solid.self();
-        if (thing.layer() == invisible_walls) return;
-        if (!is_any(thing.layer(), 0, 1, 9)) report(thing, "is on a layer that is not walked on");
+        if (thing.layer() == layer::ignored_by_casts) return;
+        if (!is_any(thing.layer(), layer::scenery, 1, layer::seats))
+            report(thing, "is on a layer that is not walked on");
         if (solid.world_bounds().high.y > rain_height) report(thing, "is above where the rain starts");
     }
 
@@ -109,6 +137,15 @@ private:
         if (seat.position() == vec3{}) report(seat, "stands at the origin, which means no target");
         for (const object other : overlap_sphere(seat.position() + world_up * scan_height, seat_radius))
             if (other != seat && is_seat(other)) report(seat, "is too close to another seat");
+
+        const seat_plan* plan = plan_for(seat);
+        if (!plan || plan->kind == seat_kind::bed) return;  // the player does not lie down
+        const vec3 place = plan->place_on(seat, 0);
+        if (!std::ranges::count(overlap_sphere(place + world_up * scan_height, seat_radius), seat))
+            report(seat, "does not reach its sitter");
+        const vec3 exit = place + seat.rotation() * plan->exit + world_up * (exit_radius + 2 * tolerance);
+        if (!overlap_sphere(exit, exit_radius, {.triggers = false, .bodies = false}).empty())
+            report(seat, "needs room at its exit");
     }
 
     void check_reach(object thing) const {

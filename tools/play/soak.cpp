@@ -125,7 +125,9 @@ private:
     void check_world() const {
         if (const auto warnings = logged_warnings(); !warnings.empty()) fail(warnings.front());
         for (const object body : {cs_main::obj_player, cs_main::obj_chara}) {
-            if (body.active() && body.position().y < lowest_ground) {
+            if (!body.active()) continue;
+            if (!std::isfinite(length(body.position()))) fail(fmt::format("{} is nowhere", body.name()));
+            if (body.position().y < lowest_ground) {
                 fail(fmt::format("{} has fallen out of the world at {}", body.name(), to_json(body.position()).dump()));
             }
         }

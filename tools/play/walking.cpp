@@ -191,7 +191,7 @@ void sit_and_rise() {
 void visit(object fixture) {
     walk_up_to(fixture);
     if (!within_reach(fixture)) throw data_error("is not offered");
-    // A bed is got into from its screen, and some seats have a sitter.
+    // Only the companion lies on a bed, and some seats have a sitter.
     if (fixture.tag() != "tag_bench" || fixture.name() == "trigger_bed" || !player()->f_check_occupied(fixture)) return;
     sit_and_rise();
     // The seat's own points are felt only from the front, where she now stands.
