@@ -35,7 +35,9 @@ def _upper(colour, instep, heel):
     """Open down to the height `instep` in front, and as high as `heel` behind."""
 
     def point(angle, y, ease):
-        return leg_point(angle, min(y, mix(instep, heel, ramp(abs(angle), 0.5, 1.9))), ease)
+        y = min(y, mix(instep, heel, ramp(abs(angle), 0.5, 1.9)))
+        # Ease is sideways, which leaves no room over the flat of the toes.
+        return leg_point(angle, y, ease) + Y * ease * ramp(y, 0, 0.015) * ramp(y, 0.08, 0.05)
 
     rings = [(y, EASE) for y in stations(LEG, -0.007, heel)] + [(heel, 0)]
     return loft(point, rings, LEG_SIDES).painted(colour)
@@ -49,7 +51,7 @@ def _sole(colour, height=0.004):
 def _strap(colour, y, half_width=0.005, reach=1.1, ease=EASE):
     """Across the instep at the height `y`, and down both sides."""
     course = [
-        leg_point(angle, y - 0.014 * angle**2, ease + 0.001)
+        leg_point(angle, y - 0.014 * angle**2, ease + 0.001) + Y * ease
         for angle in np.linspace(-reach, reach, 5 if reach > 0.5 else 3)
     ]
     return tube(course, half_width, sides=3, facing=Y, flatness=0.5).painted(colour)
