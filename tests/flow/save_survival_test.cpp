@@ -39,6 +39,7 @@ protected:
 };
 
 TEST_F(save_survival, killed_at_random_moments) {
+    int window = 20'000;  // microseconds; grows on a slow machine, until some rounds finish a save
     for (int round = 0; round < 200; ++round) {
         const int before = player.money;
         const pid_t game = fork();
@@ -46,11 +47,12 @@ TEST_F(save_survival, killed_at_random_moments) {
             player.money = ++player.rent;
             cs_save::f_save_game(1);
         }
-        std::this_thread::sleep_for(std::chrono::microseconds{random_int(0, 20'000)});
+        std::this_thread::sleep_for(std::chrono::microseconds{random_int(0, window)});
         kill(game, SIGKILL);
         waitpid(game, nullptr, 0);
         ASSERT_TRUE(cs_save::f_load_game(1)) << "round " << round;
         ASSERT_GE(player.money, before);
+        window = std::clamp(player.money == before ? window * 5 / 4 : window * 4 / 5, 20'000, 1'000'000);
     }
     EXPECT_GT(player.money, 1) << "no save was ever finished";
 }
