@@ -13,6 +13,9 @@
 #include "play/cost.h"
 #include "play/script.h"
 
+// Present only with the address sanitizer, whose allocator then replaces the C library's.
+extern "C" [[gnu::weak]] size_t __sanitizer_get_current_allocated_bytes();
+
 namespace talvik::play {
 namespace {
 
@@ -47,6 +50,8 @@ void draw() {
 
 // In use, so without what the allocator keeps for later.
 int heap_kib() {
+    if (__sanitizer_get_current_allocated_bytes)
+        return static_cast<int>(__sanitizer_get_current_allocated_bytes() / 1024);
     const struct mallinfo2 heap = mallinfo2();
     return static_cast<int>((heap.uordblks + heap.hblkhd) / 1024);
 }
