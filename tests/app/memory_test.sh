@@ -15,9 +15,11 @@ script() {
 }
 
 # check ALLOWED-KIB COMMAND-IN-EACH-LEVEL. The driver's buffers come and go, so the least of several rounds counts.
+# Its drawing threads hold what they have yet to fill in, which on a busy machine varies by megabytes, so it draws
+# on this thread alone.
 check() {
     local heaps early late
-    heaps=$(script "$2" | ./talvik-play --size 320x180 - | cut -d' ' -f1)
+    heaps=$(script "$2" | LP_NUM_THREADS=0 ./talvik-play --size 320x180 - | cut -d' ' -f1)
     early=$(sed -n 3,8p <<<"$heaps" | sort -n | head -n 1)
     late=$(sed -n 18,23p <<<"$heaps" | sort -n | head -n 1)
     echo "$2: $early KiB, then $late KiB"
@@ -25,4 +27,4 @@ check() {
 }
 
 check 512 'wait 1'
-check 12288 "shot $scratch/level.png"
+check 2048 "shot $scratch/level.png"
