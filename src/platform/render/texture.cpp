@@ -13,16 +13,17 @@ name_map<texture>& loaded() {
     return known;
 }
 
-// The level's own, and those that are no longer on the screen. What is still wanted is uploaded again when it is drawn.
-void release_large_pictures() {
+// The level's own, and those that are no longer on the screen, small ones too: over a tour of the town the clothes,
+// patterns and icons of every level would add up. What is still wanted is uploaded again when it is drawn.
+void release_pictures() {
     for (const auto& [name, picture] : loaded()) {
         texture_data& data = *picture.data();
         const bool on_screen = pictures_drawn - data.last_wanted_whole <= 1;
-        if (data.is_large() && (name.starts_with("levels/") || !on_screen)) data.uploaded = {};
+        if (name.starts_with("levels/") || !on_screen) data.uploaded = {};
     }
 }
 
-const loop_hook releasing{phase::level_unloaded, release_large_pictures};
+const loop_hook releasing{phase::level_unloaded, release_pictures};
 
 }  // namespace
 
