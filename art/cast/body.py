@@ -10,6 +10,9 @@ SKIN = "#ffe4d8"
 SKIN_SHADOW = rgb("#e8c8cc")  # a factor on SKIN
 SLEEVE_END, SHORTS_END = 0.12, 0.47  # m down the arm; m above the floor
 TUCK = 0.012  # m that a morph draws the base layer in, under a garment
+# m that long sleeves draw the arm in between the T-shirt's sleeve and the cuff. A sleeve lies only 6 mm out, and a
+# distant one, simplified, may lose the ring at its elbow while the arm beneath keeps its own.
+ARM_TUCK = 0.008
 UNDER_SLEEVES, UNDER_TOP = 10, 11  # one of them is always on, and nobody wears a top without a bottom
 FACE_DETAIL = 9  # eyes and lids lie a fraction of a millimetre apart, and do not survive simplifying
 LEGWEAR_TOP = 0.56  # m; the height of the top edge of a legwear picture
@@ -69,6 +72,10 @@ def _arms():
     arm = loft(
         figure.arm_point, [(distance, 0) for distance in stations(ARM, SLEEVE_END - 0.03, ARM[-1][0])], ARM_SIDES
     )
+    # The shortest long sleeve ends 0.44 m down the arm, and no joint bends between its cuff and the forearm's middle.
+    down = np.array([figure.arm_distance(point) for point in arm.points])
+    share = ramp(down, SLEEVE_END - 0.02, SLEEVE_END + 0.02) * ramp(down, 0.42, 0.38)
+    arm = arm.morphed(UNDER_SLEEVES, -arm.normals * (ARM_TUCK * share)[:, None])
     return join(arm.skinned(figure.arm_weights), _thumb(), *(_finger(*finger) for finger in FINGERS)).paired()
 
 
