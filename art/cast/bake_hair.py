@@ -3,7 +3,7 @@
 import numpy as np
 
 from cast import export, head, locks
-from cast.hairstyles import STYLES
+from cast.hairstyles import OVER_BACKPACK, STYLES, UNDER_HAT, over_a_backpack
 from cast.skeleton import UP, Bone
 from cast.surface import Y, Z, join
 from kit import Material, Node, output, write_model
@@ -22,9 +22,9 @@ LOOK = {
 
 
 def hair(name, style):
-    lengths = export.mesh(head.to_size(join(*style.lengths)), Material("hair", **LOOK), FRAME)
+    lengths = export.mesh(over_a_backpack(head.to_size(join(*style.lengths))), Material("hair", **LOOK), FRAME)
     crown = export.mesh(head.to_size(style.crown()), Material("hair_top", **LOOK), FRAME)
-    root = Node(name, export.rig(style.bones(), FRAME), Node("mesh_hair", lengths, crown))
+    root = Node(name, export.rig(style.bones(), FRAME), Node("mesh_hair", lengths, crown, morphs=[UNDER_HAT, OVER_BACKPACK]))
     for name, (at, low) in style.slots().items():
         outward = unit(locks.hair_normal(at) + 0.3 * Z)
         facing = aim(np.cross(outward, np.cross(Y, outward)), outward)

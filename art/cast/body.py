@@ -10,7 +10,12 @@ SKIN = "#ffe4d8"
 SKIN_SHADOW = rgb("#e8c8cc")  # a factor on SKIN
 SLEEVE_END, SHORTS_END = 0.12, 0.47  # m down the arm; m above the floor
 TUCK = 0.012  # m that a morph draws the base layer in, under a garment
+# m that long sleeves draw the arm in between the T-shirt's sleeve and the cuff. A sleeve lies only 6 mm out, and a
+# distant one, simplified, may lose the ring at its elbow while the arm beneath keeps its own.
+ARM_TUCK = 0.008
 UNDER_SLEEVES, UNDER_TOP = 10, 11  # one of them is always on, and nobody wears a top without a bottom
+# Trousers that reach the ankles draw in the knees and calves, which a distant leg, simplified, may push through.
+UNDER_TROUSERS, KNEE_TUCK = 9, 0.011  # m
 FACE_DETAIL = 9  # eyes and lids lie a fraction of a millimetre apart, and do not survive simplifying
 LEGWEAR_TOP = 0.56  # m; the height of the top edge of a legwear picture
 
@@ -69,11 +74,19 @@ def _arms():
     arm = loft(
         figure.arm_point, [(distance, 0) for distance in stations(ARM, SLEEVE_END - 0.03, ARM[-1][0])], ARM_SIDES
     )
+
+    def under_sleeve(point):
+        """The shortest long sleeve ends 0.44 m down the arm, and no joint bends between its cuff and mid-forearm."""
+        down = figure.arm_distance(point)
+        return ARM_TUCK * ramp(down, SLEEVE_END - 0.02, SLEEVE_END + 0.02) * ramp(down, 0.42, 0.38)
+
+    arm = _tucked(arm, under_sleeve, UNDER_SLEEVES)
     return join(arm.skinned(figure.arm_weights), _thumb(), *(_finger(*finger) for finger in FINGERS)).paired()
 
 
-def _tucked(surface, share, *morphs):
-    offsets = np.array([-normal * TUCK * share(point) for point, normal in zip(surface.points, surface.normals)])
+def _tucked(surface, depth, *morphs):
+    """`depth` gives the metres that each point goes in."""
+    offsets = np.array([-normal * depth(point) for point, normal in zip(surface.points, surface.normals)])
     for index in morphs:
         surface = surface.morphed(index, offsets)
     return surface
@@ -85,18 +98,20 @@ def _t_shirt():
     trunk = loft(figure.torso_point, [(y, 0) for y in heights], TORSO_SIDES // 2)
     sleeve = loft(figure.arm_point, [(distance, 0.002) for distance in (ARM[0][0], 0.008, SLEEVE_END)], ARM_SIDES)
     shirt = join(trunk.skinned(figure.torso_weights), sleeve.skinned(figure.arm_weights).paired())
-    return _tucked(shirt, lambda point: ramp(point[1], 1.337, 1.315), UNDER_SLEEVES, UNDER_TOP)
+    return _tucked(shirt, lambda point: TUCK * ramp(point[1], 1.337, 1.315), UNDER_SLEEVES, UNDER_TOP)
 
 
 def _shorts():
     waist = [(y, 0) for y in stations(TORSO, SEAT_Y, 0.98)]
     shorts = figure.breeches(waist, [(y, 0.002) for y in (SHORTS_END, 0.52, 0.66, LEG[-1][0])])
-    return _tucked(shorts, lambda point: ramp(point[1], 0.44, 0.52), UNDER_SLEEVES, UNDER_TOP)
+    shorts = _tucked(shorts, lambda point: TUCK * ramp(point[1], 0.44, 0.52), UNDER_SLEEVES, UNDER_TOP)
+    return _tucked(shorts, lambda point: KNEE_TUCK, UNDER_TROUSERS)
 
 
 def _legs():
     rings = [(0, -LEG[0][1])] + [(y, 0) for y in stations(LEG, 0, SHORTS_END)] + [(SHORTS_END + 0.02, -0.004)]
     leg = loft(figure.leg_point, rings, LEG_SIDES, lambda share, y: (share, 0.99 - 0.98 * y / LEGWEAR_TOP))
+    leg = _tucked(leg, lambda point: KNEE_TUCK * ramp(point[1], 0.25, 0.33), UNDER_TROUSERS)
     return leg.skinned(figure.leg_weights).paired()
 
 

@@ -158,8 +158,9 @@ TOPS = {
         + [f.creases(300), f.band(GOLD, 322, 336), f.sleeve(GOLD, 440, 456), f.buttons(GOLD, 1075, 1195, 4)],
     ),
     62001: lambda: (
-        _dress(FITTED, KNEE_LENGTH, 0.1, 0.003) + [t.belt(LEATHER), t.neckband(CREAM, 0.03)],
-        [f.ground(CREAM), f.ribbing(400, 1400, 16), f.line("M40 1300" + "q12-20 0-40q-12-20 0-40" * 11, "#dcc8a4", 6)],
+        # Lilac, since a knit the colour of cream reads as bare skin from afar.
+        _dress(FITTED, KNEE_LENGTH, 0.1, 0.003) + [t.belt(LEATHER), t.neckband(LILAC, 0.03)],
+        [f.ground(LILAC), f.ribbing(400, 1400, 16), f.line("M40 1300" + "q12-20 0-40q-12-20 0-40" * 11, "#a494c8", 6)],
     ),
     62002: lambda: (
         _dress(ELBOW, 0.39, 0.15) + [t.belt(SCARLET), t.collar(WHITE)],

@@ -16,6 +16,9 @@ TAIL_STEMS = {"right": "bone_htail_right", "middle": "bone_htail", "left": "bone
 
 WAYWARD = (-0.9, 0.5, -0.7, 0.9, 0.2, -0.5, 1, -0.3, 0.8)  # how each lock of the back hair strays at its end
 UNDER_HAT, HAT_REACH = 0, 106  # the morph that ties the hair lower, and how low
+# The morph that lays the back hair over a backpack, and the backpack's bounds behind the body: the top of its flap,
+# where the hair must already lie behind it, m behind the body's centre that clears its buckles, and its half width.
+OVER_BACKPACK, BACKPACK_TOP, BACKPACK_BACK, BACKPACK_HALF_WIDTH = 1, 1.30, -0.232, 0.12
 
 # A fringe's locks: the azimuths of root and tip, the tip's height, the width, the length of the
 # point, and its hook. Broad locks give the shape, and a thin one or two loosen it.
@@ -215,6 +218,16 @@ class Style:
         temple = np.array([on_head(62, 58, 0.013)] * 2)
         tie = np.array(self.ties or [on_head(84, 76, 0.013), on_head(84, 94, 0.015)])
         return {"slot0": temple * LEFT, "slot1": temple, "slot3": tie * LEFT, "slot4": tie}
+
+
+def over_a_backpack(surface):
+    """Gives the hair its morph for a backpack: what hangs behind the back comes out over the flap and down its back."""
+    x, y, z = surface.points.T
+    share = ramp(y, BACKPACK_TOP + 0.13, BACKPACK_TOP + 0.01) * ramp(abs(x), BACKPACK_HALF_WIDTH + 0.05, BACKPACK_HALF_WIDTH)
+    share *= ramp(z, -0.02, -0.06)  # only what is behind the neck
+    offsets = np.zeros_like(surface.points)
+    offsets[:, 2] = share * np.minimum(BACKPACK_BACK - z, 0)
+    return surface.morphed(OVER_BACKPACK, offsets)
 
 
 def _morphing(usual, under_hat):

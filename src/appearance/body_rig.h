@@ -48,6 +48,7 @@ enum : int {
     plain_eyes = 4,
     under_skirt = 5,
     under_tights = 7,
+    under_trousers = 9,  // of trousers that reach the ankles
     under_sleeves = 10,
     under_top = 11,
     lidded_eyes = 12,

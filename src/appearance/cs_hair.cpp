@@ -9,14 +9,14 @@
 namespace talvik {
 namespace {
 
-constexpr float most_tilt = 25;  // degrees of the head that the hair answers to
+constexpr float most_tilt = 25;   // degrees of the head that the hair answers to
+constexpr int over_backpack = 1;  // the hair's morph that brings what hangs down the back out over a backpack
 
-// How a style lies on a backpack.
+// How a style lies on a backpack, over which its morph has laid it.
 struct backpack_rest {
-    std::map<std::string, vec3> turns;  // by bone
-    word_list carried;                  // the bones that go with the backpack
+    word_list carried;  // the bones that go with the backpack
 
-    TALVIK_RECORD(turns, carried);
+    TALVIK_RECORD(carried);
 };
 
 struct backpack_table {
@@ -140,13 +140,14 @@ void cs_hair::f_rot_reset() {
 
 void cs_hair::f_backpack(object backpack) {
     f_rot_reset();
+    for (const auto& skin : self().get_all_in_children<mesh_renderer>())
+        skin->set_morph_weight(over_backpack, morph::full);
     const auto table = load_asset<backpack_table>("hair_on_backpack");
     if (!table || !table->styles.contains(self().name())) return;
     const backpack_rest& rest = table->styles.at(self().name());
     back_enable = false;
     // The mesh must have found its bones before any of them leaves the model.
     for (const auto& skin : self().get_all_in_children<mesh_renderer>()) skin->bones();
-    for (const auto& [bone, angles] : rest.turns) hair_base.find_deep(bone).set_local_euler(angles);
     for (const std::string& bone : rest.carried) hair_base.find_deep(bone).set_parent(backpack);
 }
 

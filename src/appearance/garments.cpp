@@ -25,6 +25,13 @@ bool is_bottom(category kind) {
     return is_any(kind, category::skirt, category::long_skirt, category::trousers);
 }
 
+// Only these let the calves be drawn in beneath them; culottes show them.
+bool reaches_the_ankles(object garment) {
+    constexpr float calf_top = 0.3f;  // m above the soles
+    const auto skin = garment.get_in_children<mesh_renderer>();
+    return skin && skin->mesh() && skin->mesh()->box.low.y < calf_top;
+}
+
 bool has_bone(object garment, std::string_view name) {
     const auto skin = garment.get_in_children<mesh_renderer>();
     return skin && skin->mesh() && contains(skin->mesh()->joint_names, name);
@@ -64,6 +71,8 @@ void cs_clothes::f_change_skirt(const item_value& item) {
         if (!obj_skirt) obj_skirt = wear_garment(default_bottom);
     }
     rig_.set_morph(morph::under_skirt, obj_skirt && skirt_worn_ == category::skirt ? morph::full : 0);
+    const bool trousers = skirt_worn_ == category::trousers && reaches_the_ankles(obj_skirt);
+    rig_.set_morph(morph::under_trousers, trousers ? morph::full : 0);
     refresh_skirt_sway();
 }
 

@@ -142,6 +142,24 @@ TEST_F(appearance, changing_one_character_leaves_another_alone) {
     EXPECT_EQ(materials_of(make_body("newcomer", 1)), before);
 }
 
+TEST_F(appearance, the_body_draws_in_what_long_sleeves_and_long_trousers_cover) {
+    const struct {
+        std::string_view top, bottom;
+        bool sleeves, trousers;
+    } outfits[] = {
+        {"60007", "80203", true, true},    // a roll-neck and jeans
+        {"60102", "80201", false, false},  // culottes show the calves
+        {"60103", "80001", true, false},
+        {"61005", "80203", false, false},  // a dress hides the jeans
+    };
+    for (const auto& outfit : outfits) {
+        wear(outfit::skirt, &cs_clothes::f_change_skirt, outfit.bottom);
+        wear(outfit::shirt, &cs_clothes::f_change_shirt, outfit.top);
+        EXPECT_EQ(weight(morph::under_sleeves), outfit.sleeves ? 100 : 0) << outfit.top;
+        EXPECT_EQ(weight(morph::under_trousers), outfit.trousers ? 100 : 0) << outfit.top << " " << outfit.bottom;
+    }
+}
+
 TEST_F(appearance, the_skirt_sways_as_what_is_seen_whatever_the_order) {
     const auto long_sway = [&] { return !body.get<cs_skirt>()->plain_skirt; };
     EXPECT_TRUE(long_sway());  // the dress 61005, with a short skirt in its place beneath

@@ -11,8 +11,8 @@ ROOT = Path(__file__).resolve().parents[2]
 sys.path.insert(0, str(ROOT / "art"))
 
 # Found through the path set above.
-from cast import accessories, body, footwear, garments, hats, skeleton  # noqa: E402
-from cast.hairstyles import STYLES  # noqa: E402
+from cast import accessories, body, footwear, garments, hats, head, skeleton  # noqa: E402
+from cast.hairstyles import OVER_BACKPACK, STYLES, over_a_backpack  # noqa: E402
 from cast.surface import join  # noqa: E402
 
 TOPS = {uid: join(*make()[0]) for uid, make in garments.TOPS.items()}
@@ -53,6 +53,16 @@ class CastTest(unittest.TestCase):
         clothes = max(separates, most_triangles(DRESSES.values()))
         shoes = most_triangles(footwear.pair(make()) for make in footwear.SHOES.values())
         self.assertLess(len(join(*BODY.values()).triangles) + hair + clothes + shoes, 8000)
+
+    def test_hair_lies_over_a_backpack(self):
+        bag = accessories.backpack().points
+        bag = bag[bag[:, 2] < -0.09]  # the bag itself, without the straps over the shoulders
+        low, high = bag.min(axis=0), bag.max(axis=0)
+        for name, make in STYLES.items():
+            hair = over_a_backpack(head.to_size(join(*make().lengths)))
+            laid = hair.points + hair.morphs[OVER_BACKPACK]
+            inside = np.all((laid > low) & (laid < high), axis=1)
+            self.assertFalse(inside.any(), f"{name}: {laid[inside][:3]}")
 
     def test_the_catalogues_list_what_is_made(self):
         tables = [garments.TOPS, garments.BOTTOMS, footwear.SHOES, footwear.LEGWEAR, hats.HATS]

@@ -63,7 +63,7 @@ TEST_F(names_test, every_bone_is_on_the_body_the_hair_or_the_tail) {
 TEST_F(names_test, every_morph_of_the_face_and_the_garments_moves_something) {
     const asset<mesh_data> body = load_mesh("cast/body");
     ASSERT_GE(body->morph_count, 18);
-    for (const size_t morph : {0, 1, 2, 3, 4, 10, 11, 12, 13, 15, 17}) {
+    for (const size_t morph : {0, 1, 2, 3, 4, 9, 10, 11, 12, 13, 15, 17}) {
         const auto moves = [&](const mesh_part& part) {
             return morph < part.morphs.size() && !part.morphs[morph].empty();
         };

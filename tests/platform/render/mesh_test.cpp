@@ -1,3 +1,4 @@
+#include "platform/render/drawing/prepared_mesh.h"
 #include "platform/render/lights.h"
 #include "platform/render/sky.h"
 #include "platform/scene/query.h"
@@ -68,6 +69,52 @@ TEST_F(meshes, follow_their_own_bones_or_those_that_they_are_bound_to) {
     body.destroy();
     run_frame();
     EXPECT_EQ(seen_at({3, 0, 0}), red);
+}
+
+// An arm: a tube of 3 cm that bends at its middle, where its upper half takes over from its lower one.
+mesh_data jointed_tube() {
+    constexpr int sides = 8, rings = 61;
+    constexpr float radius = 0.03f, ring_step = 0.01f, joint = 0.04f;  // m; the joint is its half length
+    mesh_data mesh{.parts = {{.material = json::parse(R"({"shader": "unlit"})")}}};
+    mesh.joint_names = {"lower", "upper"};
+    mesh.inverse_binds = {mat4{1}, mat4{1}};
+    mesh_part& part = mesh.parts[0];
+    for (int ring = 0; ring < rings; ++ring) {
+        const float y = (ring - rings / 2) * ring_step;
+        const float share = std::clamp((y + joint) / (2 * joint), 0.0f, 1.0f);
+        const float upper = share * share * (3 - 2 * share);
+        for (int side = 0; side < sides; ++side) {
+            const float angle = 2 * pi * static_cast<float>(side) / sides;
+            const vec3 outward{std::cos(angle), 0, std::sin(angle)};
+            part.positions.push_back(outward * radius + vec3{0, y, 0});
+            part.normals.push_back(outward);
+            part.uvs.emplace_back(0, 0);
+            part.colors.push_back(red);
+            part.joints.push_back({0, 1, 0, 0});
+            part.weights.emplace_back(1 - upper, upper, 0, 0);
+            mesh.box.add(part.positions.back());
+            if (ring + 1 == rings) continue;
+            const uint32_t here = ring * sides + side, next = ring * sides + (side + 1) % sides;
+            part.indices.insert(part.indices.end(), {here, next + sides, next, here, here + sides, next + sides});
+        }
+    }
+    return mesh;
+}
+
+// Straight, the tube needs no ring at its joint; bent, it folds open without one, and would show what it covers.
+TEST_F(meshes, keep_the_joints_of_a_skin_when_simplified) {
+    constexpr float sleeve_ease = 0.008f;  // m; no level that strays less may lose the joint
+    const std::shared_ptr<prepared_mesh> prepared = prepare(std::make_shared<const mesh_data>(jointed_tube()));
+    finish_preparing();
+    const prepared_part& part = prepared->parts[0];
+    const auto& levels = part.pieces[0].levels;
+    ASSERT_GT(levels.size(), 2u);
+    for (const detail_level& level : levels) {
+        if (level.error > sleeve_ease) break;
+        EXPECT_TRUE(std::ranges::any_of(
+            level.indices, [&](uint32_t index) { return std::abs(part.skin[index].weights.y - 0.5f) < 0.25f; }))
+            << level.error << " m";
+    }
 }
 
 TEST_F(meshes, morph_by_weights_out_of_a_hundred) {

@@ -48,15 +48,22 @@ void add_pieces(prepared_part& part, std::span<triangle> triangles) {
 }
 
 // A straight skirt needs its rings only once the knee bends. So the simplifier is shown a skin whose bones have each
-// been pulled another way, in which a change of weights is a change of shape.
+// been pulled another way, in which a change of weights is a change of shape. Pulled apart, a ring halfway through
+// a joint still lies between its neighbours, but on a bent elbow it does not: so where bones share a vertex, the
+// skin also swells.
 std::vector<mesh_vertex> with_bones_apart(std::vector<mesh_vertex> vertices, const mesh_part& source) {
     constexpr float pull = 0.08f;  // m
+    constexpr float bend = 0.03f;  // m of swelling where two bones share a vertex evenly
     for (size_t i = 0; i < source.joints.size(); ++i) {
+        float shared = 1;  // 0 for one bone alone, 0.5 for two evenly
         for (int influence = 0; influence < 4; ++influence) {
             const float angle = 2.4f * source.joints[i][influence];  // radians; no two joints come out alike
             const vec3 way{std::cos(angle), 0.5f * std::sin(2 * angle), std::sin(angle)};
-            vertices[i].position += way * pull * source.weights[i][influence];
+            const float weight = source.weights[i][influence];
+            vertices[i].position += way * pull * weight;
+            shared -= weight * weight;
         }
+        vertices[i].position += normalized(vertices[i].normal) * (2 * bend * shared);
     }
     return vertices;
 }
