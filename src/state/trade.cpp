@@ -93,7 +93,6 @@ void cs_main::f_sell() {
 }
 
 bool cs_main::f_item_obtain(item_value item) {
-    constexpr table<4> special_finds{"93011", "93012", "32105", "910"};
     if (hands_full_for(item)) return refuse("handsfull");
     if (cs_body::sit_state == posture::swimming) return refuse("notnow");
     if (cs_body::sit_state != posture::free) return refuse("sitlock");
