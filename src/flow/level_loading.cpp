@@ -3,6 +3,7 @@
 #include "companion/cs_behavior.h"
 #include "companion/cs_chara.h"
 #include "flow/cs_loader.h"
+#include "hud/actions.h"
 #include "hud/cs_sfx.h"
 #include "platform/render/sky.h"
 #include "platform/scene/declare.h"
@@ -132,6 +133,7 @@ void cs_loader::f_level_update() {
     cs_main::f_hold_update();
     cs_main::chase_agent = {};
     free_the_bodies();
+    hide_spent_finds();
     reset_camera_height();
     cs_sfx::f_resume_bgm();
 }

@@ -22,13 +22,33 @@ bool is_story_weekday(int weekday) {
     return cs_main::player.mode == game_mode::story && cs_main::f_check_weekday() == weekday;
 }
 
+// The companion has the bed, so rather than stand by her all night the player sits down on the seat nearest to the
+// night camera: the sofa, behind the camera and out of its picture. In the morning the sit button gets up as from
+// any seat.
+void doze_off_camera() {
+    constexpr float in_front = 0.3f;  // m ahead of the seat's back, within its reach
+    const auto body = cs_main::body();
+    const object lens = find_object("obj_cam_night");
+    if (!body || !lens || cs_body::sit_state != posture::free) return;
+    object sofa;
+    const auto away = [&](object seat) { return distance(seat.position(), lens.position()); };
+    for (const object seat : find_all_named("trigger_bench")) {
+        if (!sofa || away(seat) < away(sofa)) sofa = seat;
+    }
+    if (!sofa) return;
+    cs_main::obj_player.set_pose(sofa.position() + sofa.forward() * in_front, sofa.rotation());
+    body->f_bench_down();
+}
+
 void put_to_bed() {
     if (!cs_main::has_companion()) {
         if (const auto body = cs_main::body()) body->f_begin_sleep();
         return;
     }
     const object bed = find_object("trigger_bed");
-    if (bed && cs_main::companion()) cs_main::companion()->f_instant_sleep(bed);
+    if (!bed || !cs_main::companion()) return;
+    cs_main::companion()->f_instant_sleep(bed);
+    doze_off_camera();
 }
 
 void leave_for_ending() {

@@ -28,5 +28,7 @@ bool require_item(bool has, std::string_view item);
 bool companion_follows();
 // Gives whether the pillow was being carried.
 bool put_pillow_down();
+// Once the day's special finds are used up, the shells and squirrels left in the level stay away until tomorrow.
+void hide_spent_finds();
 
 }  // namespace talvik

@@ -63,10 +63,6 @@ void cs_main::f_hs_update(std::string_view amount, std::string_view name) {
     show_score(counter, name, std::string{amount});
 }
 
-void cs_main::f_arubaito1_update(int earnings) {
-    f_hs_update(fmt::format("{} ￥", earnings), "支払 (reward)");
-}
-
 void cs_main::f_tennis_update(float player_score, float partner_score) {
     const bool player_leads = player_score > partner_score;
     show_score(left_side, player.pname, tennis_score(player_score, player_leads));

@@ -23,9 +23,20 @@ void use_what_is_at_hand() {
     cs_main::f_triggers_e();
 }
 
+// A date, an invitation and a confession are talks too, so E moves them on as a press on the box does, rather
+// than going back and breaking them off. Where the player has answers to choose from, E is the tick.
+bool confirm_speech() {
+    const std::string& state = cs_main::gui_state;
+    if (!cs_main::gui_mess.active() || !is_any(state, "message", "nogui", "date", "dateinvite", "final")) return false;
+    const auto box = cs_message::box();
+    if (!box) return false;
+    box->date_step == "choice" && is_any(state, "date", "dateinvite") ? box->f_step_reply() : box->f_message_confirm();
+    return true;
+}
+
 void press_use_key() {
     const std::string& state = cs_main::gui_state;
-    if (cs_main::gui_mess.active() && is_any(state, "message", "nogui")) return cs_message::box()->f_message_confirm();
+    if (confirm_speech()) return;
     if (is_any(state, "none", "nogui")) {
         return cs_main::gui_action.active() ? cs_main::f_action_btn() : use_what_is_at_hand();
     }

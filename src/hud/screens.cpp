@@ -125,10 +125,13 @@ void cs_main::f_level_delay() {
     start_routine(gui_ref, return_home());
 }
 
+// Back to the map as `open_map` shows it, since closing has restored the toolbar and cleared the blur.
 void cs_main::f_rent_close() {
+    f_gui_simple();
     gui_state = "map";
     gui_map.set_active(true);
     gui_game_end.set_active(false);
+    set_blur(true);
 }
 
 }  // namespace talvik

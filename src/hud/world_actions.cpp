@@ -51,6 +51,7 @@ void pick_up(cs_action& point) {
     vacate(thing.parent());
     point.f_destroy();
     cs_main::f_hold_update();
+    hide_spent_finds();
 }
 
 void place_ring(cs_action&) {
@@ -117,6 +118,23 @@ void hear_confession(cs_action& point) {
     cs_main::camera_rig()->f_zoom_spot(point.self());
     cs_message::box()->begin_confession();
 }
+
+}  // namespace
+
+void hide_spent_finds() {
+    if (cs_main::player.limits[daily::special_pickups] < cs_main::daily_special_finds) return;
+    for (const std::string_view tag : {"tag_action", "tag_action360"}) {
+        for (const object spot : find_all_tagged(tag)) {
+            const auto point = spot.get<cs_action>();
+            if (point && point->action == "obtain" && !point->obtain_infinite &&
+                point->obtain.listed_in(cs_main::special_finds)) {
+                spot.parent().set_active(false);
+            }
+        }
+    }
+}
+
+namespace {
 
 constexpr action_kind kinds[] = {
     {"obtain", pick_up},

@@ -90,6 +90,9 @@ public:
                                                 "31029", "90009", "0",     "93018", "0"};
     static constexpr table<8> icecream_array{"31031", "31032", "31033", "31034", "31035", "31036", "31037", "31038"};
     static constexpr table<1> stack_allow{"910"};
+    // Shells, coconuts and stray animals, whose pick-ups `pstats::limits` counts by the day.
+    static constexpr table<4> special_finds{"93011", "93012", "32105", "910"};
+    static constexpr int daily_special_finds = 5;  // after which the rest stay away until the next day
     static constexpr table<24> zoom_allow{"300", "310", "320", "321", "322", "330", "500", "510",
                                           "520", "550", "551", "811", "900", "903", "905", "906",
                                           "907", "908", "909", "920", "930", "931", "940", "998"};
@@ -301,7 +304,6 @@ public:
     static void f_vr_disable();
     static void f_hp_update(int amount);
     static void f_hs_update(std::string_view amount, std::string_view name);
-    static void f_arubaito1_update(int earnings);
     static void f_tennis_update(float player_score, float partner_score);
     static void f_baseball_update(int hits, int misses);
     static void f_wgun_update(int charge);
