@@ -90,7 +90,7 @@ std::vector<std::string> class_day_names() {
 }
 
 std::string score_text(const grade_array& grades) {
-    return fmt::format("{}/{}", week_score(grades), cs_loader::pass_mark);
+    return fmt::format("{}/{}点", week_score(grades), cs_loader::pass_mark);
 }
 
 }  // namespace talvik
