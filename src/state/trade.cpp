@@ -57,7 +57,7 @@ routine f_btn_reset(object button) {
 int cs_main::f_sell_price(const item_value& item) {
     const int price = parse_int(item_entry(item)["price"].text).value_or(0) * std::min(item.count(), largest_stack);
     if (gui_state == "sell") {
-        set_text(gui_sell.find_deep("gui_sell_price"), fmt::format("{} ¥", price));
+        set_text(gui_sell.find_deep("gui_sell_price"), fmt::format("{}￥", price));
         return price;
     }
     switch (f_check_luck()) {
