@@ -80,6 +80,7 @@ private:
         if (is_any(thing.name(), "trigger_cspot", "trigger_nspot", "return_spot") && !can_walk_to(thing.position()))
             report(thing, "is not on the walkable mesh");
         if (is_any(thing.name(), "trigger_date", "trigger_final")) check_kiss_spot(thing);
+        if (thing.name() == "trigger_simkiss") check_practice_spot(thing);
         if (thing.name() == "trigger_cspot" && thing.parent().name() == "trigger_table") check_floor_seat(thing);
         if (thing.name() == "obj_tennis_net") check_court(thing);
         if (const auto point = std::ranges::find(points_, thing, &action_point::thing); point != points_.end())
@@ -177,13 +178,24 @@ private:
         const object her = spot.child("trigger_cspot") ? spot.child("trigger_cspot") : spot;
         const std::optional<vec3> feet = flat_floor(spot, her.position(), standing_reach, all_floors, "3 x 3 m");
         if (!feet) return;
-        const query_filter furniture{player_mask & all_layers_but(layer::townspeople), false, false};
-        if (!overlap_box(*feet + world_up * 0.2f, {standing_reach, 0.1f, standing_reach}, {}, furniture).empty())
-            report(spot, "needs 3 x 3 m of free floor");
+        if (!floor_is_free(*feet, standing_reach, 0.1f, 0.3f)) report(spot, "needs 3 x 3 m of free floor");
         for (const vec3 seat : {*feet, *feet + her.forward() * sitting_apart}) {
-            if (!overlap_box(seat + world_up * 0.3f, {sitting_reach, 0.2f, sitting_reach}, {}, furniture).empty())
+            if (!floor_is_free(seat, sitting_reach, 0.1f, 0.5f))
                 report(spot, "needs 1.4 x 1.4 m of free floor to sit on");
         }
+    }
+
+    // Who practises alone needs the same room, but no partner on the same level.
+    void check_practice_spot(object spot) const {
+        if (!floor_is_free(spot.position(), standing_reach, 0.1f, 0.3f)) report(spot, "needs 3 x 3 m of free floor");
+    }
+
+    // Whether nothing but people stands between so many metres above the floor and so many, in a square of so many
+    // metres each way.
+    static bool floor_is_free(vec3 feet, float reach, float low, float high) {
+        const query_filter furniture{player_mask & all_layers_but(layer::townspeople), false, false};
+        const vec3 middle = feet + world_up * ((low + high) / 2);
+        return overlap_box(middle, {reach, (high - low) / 2, reach}, {}, furniture).empty();
     }
 
     // She sits on the floor at a low table, which stands over part of that floor.
