@@ -132,4 +132,7 @@ def curtains(colours):
         sphere(0.035, "oak", 8).move(end, 0, 0.09),
         rod((end - 0.04, 0, 0), (end - 0.04, 0, 0.09), 0.012, "oak"),
     ).move(y=CURTAIN_RAIL)
-    return Node("obj_curtains", (rail + cloth).mirror(), point("curtains", size=(1.2, 1.6, 0.9), center=(0, 0.8, 0.45)))
+    # As wide as the rail, so that it can be reached beside a bed or a sideboard under the window.
+    reach = 1.0
+    use = point("curtains", size=(2 * end, 1.6, reach), center=(0, 0.8, reach / 2))
+    return Node("obj_curtains", (rail + cloth).mirror(), use)

@@ -6,6 +6,8 @@ stays with it, so that it can move or hide.
 """
 
 import copy
+import sys
+from pathlib import Path
 
 import numpy as np
 
@@ -19,6 +21,8 @@ from kit.space import rotation_matrix, transform, triple
 
 FURNITURE, BLOCKER = 9, 2  # layers that the camera passes through
 WALL_HEIGHT = 8  # m; of an invisible wall
+_CHECKOUT = Path(__file__).resolve().parents[2]
+_LEVELS = _CHECKOUT / "art" / "levels"
 
 
 def level(name, *, chunk=16, reach=1.4):
@@ -39,6 +43,9 @@ def put(thing, x=0, z=0, yaw=0, *, y=0, scale=1):
     if not isinstance(thing, Node):
         return [put(part, x, z, yaw, y=y, scale=scale) for part in leaves(thing)]
     placed = copy.copy(thing)
+    # The innermost line of a level's source that set it down, for the content check's reports.
+    if getattr(placed, "source", None) is None:
+        placed.source = _level_line()
     placed.position = (matrix @ (*thing.position, 1))[:3]
     placed.rotation = np.add(thing.rotation, (0, yaw, 0))
     placed.scale = triple(thing.scale) * scale
@@ -92,6 +99,16 @@ def detail(distance, things):
     return [scenery.seen_within(distance, thing) if isinstance(thing, Mesh) else thing for thing in leaves([things])]
 
 
+def _level_line():
+    frame = sys._getframe(2)
+    while frame is not None:
+        path = Path(frame.f_code.co_filename).resolve()
+        if path.is_relative_to(_LEVELS):
+            return f"{path.relative_to(_CHECKOUT)}:{frame.f_lineno}"
+        frame = frame.f_back
+    return None
+
+
 def leaves(things):
     for thing in things:
         if isinstance(thing, (Mesh, Node)):
@@ -115,10 +132,18 @@ class _Writer:
         write_model(self.out, f"{self.folder}/scenery", Node("scenery", scenery.chunks(whole, chunk)), ao=0)
         nodes = [each for each in things if isinstance(each, Node)]
         solids = Node("solids", (node for node in nodes if node.name == "solid"))
+        self.sources = []
         objects = [self.object(node) for node in (solids, *nodes) if node.name != "solid"]
         self.out.write(f"{self.folder}.json", {"objects": [{"template": f"{self.folder}/scenery"}, *objects]})
+        self.out.write(f"{self.folder}/sources.txt", "".join(self.sources))
 
-    def object(self, node):
+    def object(self, node, matrix=np.eye(4), source=None):
+        """The node's entry; each object's name, place in the world and line of source go to `sources`."""
+        matrix = matrix @ node.matrix()
+        source = getattr(node, "source", None) or source
+        if source:
+            x, y, z = matrix[:3, 3]
+            self.sources.append(f"{node.name} {x:.2f} {y:.2f} {z:.2f} {source}\n")
         entry = {"name": node.name}
         placement = [("position", node.position, 0), ("rotation", node.rotation, 0), ("scale", node.scale, 1)]
         entry |= {
@@ -129,7 +154,7 @@ class _Writer:
             entry["template"] = self.part(node)
             entry.pop("mesh_collider", None)
         if node.children:
-            entry["children"] = [self.object(child) for child in node.children]
+            entry["children"] = [self.object(child, matrix, source) for child in node.children]
         return entry
 
     def part(self, node):

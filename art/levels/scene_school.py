@@ -31,7 +31,7 @@ def scene_school():
         fields.fields(),
         sports_gear.sports_gear(),
         court.boundary(BOUNDS),
-        put([horizon.skyline(68), horizon.hills()], 0, 20),
+        put([horizon.skyline(80), horizon.hills()], 0, 20),  # beyond where the camera reaches from the walls
         folk.folk(),
         standard.arrivals(0, -18.5, 0),
         standard.walkable(BOUNDS),

@@ -195,6 +195,12 @@ def far_tree(seed=0, colours=GREENS, cards=8):
     )
 
 
+def crown_stop():
+    """For a far tree just beyond the walls: its crown as a solid, which a camera drawn back from the player stays in
+    front of, as it does of a wall."""
+    return Node("solid").sphere_collider(2.7, (0, 3.4, 0))
+
+
 @cache
 def bush(seed=0, flowers=None, colours=GREENS):
     """About 0.9 m tall and 1.5 m across, dotted with a colour of `flowers`. It has no collider."""

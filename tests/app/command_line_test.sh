@@ -31,4 +31,36 @@ mkdir "$scratch/templates"
 echo '{"name": "teapot", "cs_spout": {}}' >"$scratch/templates/pot.json"
 check 1 'templates/pot.*teapot.*cs_spout' ./talvik-check --assets "$scratch" objects
 
+# A date spot by a kerb, a confession spot at a table, a practice spot by a post and a court turned off world Z; the
+# bake notes the lines of two.
+mkdir -p "$scratch/levels/yard"
+cat >"$scratch/levels/yard.json" <<'END'
+{"objects": [
+  {"name": "ground", "position": [0, -1, 0], "box_collider": {"center": [0, 0.5, 0], "size": [40, 1, 40]}},
+  {"name": "kerb", "position": [4, 0, 3], "box_collider": {"center": [0, 0.025, 0], "size": [1, 0.05, 4]}},
+  {"name": "navmesh", "nav_surface": {}},
+  {"name": "obj_player", "position": [0, 0, -5]},
+  {"name": "trigger_date", "position": [3, 0, 3], "tag": "tag_action", "cs_action": {"action": "date"},
+   "box_collider": {"center": [0, 0.7, 0], "size": [1.2, 1.4, 1.2], "is_trigger": true},
+   "children": [{"name": "trigger_cspot", "rotation": [0, 180, 0]}]},
+  {"name": "table", "position": [-4, 0, -2.4], "box_collider": {"center": [0, 0.6, 0], "size": [1, 0.5, 0.6]}},
+  {"name": "trigger_final", "position": [-4, 0, -1.5], "tag": "tag_action", "cs_action": {"action": "final"},
+   "box_collider": {"center": [0, 0.7, 0], "size": [1.6, 1.4, 1.8], "is_trigger": true}},
+  {"name": "post", "position": [8, 0, -4], "box_collider": {"center": [0, 1, 0], "size": [0.3, 2, 0.3]}},
+  {"name": "trigger_simkiss", "position": [8, 0, -5], "tag": "tag_action", "cs_action": {"action": "simkiss"},
+   "box_collider": {"center": [0, 0.7, 0], "size": [1.2, 1.4, 1.2], "is_trigger": true}},
+  {"name": "obj_tennis_net", "position": [-8, 0, 8], "rotation": [0, 30, 0], "layer": 9,
+   "box_collider": {"center": [0, 0.5, 0], "size": [12, 1, 0.1]}}
+]}
+END
+printf '%s\n' 'trigger_date 3.00 0.00 3.00 art/levels/yard.py:7' 'obj_tennis_net -8.00 0.00 8.00 art/levels/yard.py:9' \
+    >"$scratch/levels/yard/sources.txt"
+check 1 "yard.py:7: levels/yard: trigger_date$line 3 x 3 m of flat floor, but has a step of 50 mm" \
+    ./talvik-check --assets "$scratch" levels
+check 1 'levels/yard: trigger_final at \(-4.0, 0.0, -1.5\) needs 1.4 x 1.4 m of free floor to sit on' \
+    ./talvik-check --assets "$scratch" levels
+check 1 'levels/yard: trigger_simkiss at \(8.0, 0.0, -5.0\) needs 3 x 3 m of free floor' \
+    ./talvik-check --assets "$scratch" levels
+check 1 'yard.py:9: levels/yard: obj_tennis_net.*runs along' ./talvik-check --assets "$scratch" levels
+
 exit $failed

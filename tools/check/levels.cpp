@@ -1,16 +1,19 @@
 // Whatever a level offers can be walked to from where the player arrives, and has the room that it needs.
 #include <algorithm>
 
+#include "avatar/character/character.h"
 #include "avatar/character/seat_plans.h"
 #include "check/check.h"
 #include "hud/cs_action.h"
 #include "platform/core/log.h"
+#include "platform/core/text.h"
 #include "platform/navigation/nav_surface.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/queries.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/scene/loop.h"
 #include "platform/scene/spawn.h"
+#include "platform/storage/assets.h"
 #include "state/codes.h"
 
 namespace talvik::check {
@@ -25,7 +28,12 @@ constexpr float rain_height = 45;     // m
 constexpr float ladder_drop = 1.5f;   // m
 constexpr float exit_radius = 0.4f;   // m
 constexpr int water_layer = 4;
-constexpr vec3 kiss_room{1.5f, 0.1f, 1.5f};
+constexpr float level_tolerance = 0.003f;  // m; the most by which two faces may differ in height and still kiss
+constexpr float standing_reach = 1.5f;     // m each way from her: the standing kiss's 3 x 3 m
+constexpr float sitting_reach = 0.7f;      // m each way from one who sits on the floor: 1.4 x 1.4 m
+constexpr float sitting_apart = 0.755f;    // m between the two who kiss sitting on the floor
+constexpr float ray_spacing = 0.25f;       // m between the rays that feel a floor
+constexpr float probe_height = 0.5f;       // m above the feet, where the game feels for a flat floor
 
 bool is_seat(object thing) {
     return thing.tag() == "tag_bench" || is_any(thing.name(), "trigger_table", "trigger_2table", "trigger_2desk");
@@ -34,7 +42,7 @@ bool is_seat(object thing) {
 // One level with nothing but its shapes alive, so that no rule of the game runs.
 class survey {
 public:
-    explicit survey(const std::string& name) : name_(name), root_(inspect_asset(name)) {
+    explicit survey(const std::string& name) : name_(name), root_(inspect_asset(name)), sources_(read_sources(name)) {
         start_ = root_.find_deep("obj_player").position();
         // Ladders are reached from the water.
         for (const ref<cs_action>& point : root_.get_all_in_children<cs_action>()) {
@@ -71,7 +79,10 @@ private:
         if (is_seat(thing) || is_any(thing.tag(), "tag_action", "tag_action360")) check_reach(thing);
         if (is_any(thing.name(), "trigger_cspot", "trigger_nspot", "return_spot") && !can_walk_to(thing.position()))
             report(thing, "is not on the walkable mesh");
-        if (is_any(thing.name(), "trigger_date", "trigger_final")) check_kiss_room(thing);
+        if (is_any(thing.name(), "trigger_date", "trigger_final")) check_kiss_spot(thing);
+        if (thing.name() == "trigger_simkiss") check_practice_spot(thing);
+        if (thing.name() == "trigger_cspot" && thing.parent().name() == "trigger_table") check_floor_seat(thing);
+        if (thing.name() == "obj_tennis_net") check_court(thing);
         if (const auto point = std::ranges::find(points_, thing, &action_point::thing); point != points_.end())
             check_point(*point);
         if (const auto solid = thing.get<collider>(); solid && solid->live() && !solid->is_trigger())
@@ -162,11 +173,71 @@ private:
         report(thing, "cannot be reached");
     }
 
-    void check_kiss_room(object spot) const {
-        if (!overlap_box(spot.position() + world_up * 0.2f, kiss_room, {}, {.triggers = false, .bodies = false})
-                 .empty())
-            report(spot, "needs 3 x 3 m of free floor");
+    // Every kiss after a date begins where she stands; a romantic one sits them both down on the floor, face to face.
+    void check_kiss_spot(object spot) const {
+        const object her = spot.child("trigger_cspot") ? spot.child("trigger_cspot") : spot;
+        const std::optional<vec3> feet = flat_floor(spot, her.position(), standing_reach, all_floors, "3 x 3 m");
+        if (!feet) return;
+        if (!floor_is_free(*feet, standing_reach, 0.1f, 0.3f)) report(spot, "needs 3 x 3 m of free floor");
+        for (const vec3 seat : {*feet, *feet + her.forward() * sitting_apart}) {
+            if (!floor_is_free(seat, sitting_reach, 0.1f, 0.5f))
+                report(spot, "needs 1.4 x 1.4 m of free floor to sit on");
+        }
     }
+
+    // Who practises alone needs the same room, but no partner on the same level.
+    void check_practice_spot(object spot) const {
+        if (!floor_is_free(spot.position(), standing_reach, 0.1f, 0.3f)) report(spot, "needs 3 x 3 m of free floor");
+    }
+
+    // Whether nothing but people stands between so many metres above the floor and so many, in a square of so many
+    // metres each way.
+    static bool floor_is_free(vec3 feet, float reach, float low, float high) {
+        const query_filter furniture{player_mask & all_layers_but(layer::townspeople), false, false};
+        const vec3 middle = feet + world_up * ((low + high) / 2);
+        return overlap_box(middle, {reach, (high - low) / 2, reach}, {}, furniture).empty();
+    }
+
+    // She sits on the floor at a low table, which stands over part of that floor.
+    void check_floor_seat(object spot) const {
+        flat_floor(spot, spot.position(), sitting_reach, bare_floors, "1.4 x 1.4 m");
+    }
+
+    // The games on a court are played towards and away from its net.
+    void check_court(object net) const {
+        constexpr float square = 0.999f;  // cosine of the largest error, about 2.5 degrees
+        if (std::abs(dot(net.forward(), world_forward)) < square)
+            report(net, "must stand across world Z, for a court runs along it");
+    }
+
+    // Where the floor is under a square of so many metres each way round `centre`; nothing if it is not all at one
+    // height, which is reported for `thing`.
+    std::optional<vec3> flat_floor(object thing, vec3 centre, float reach, const query_filter& floors,
+                                   std::string_view size) const {
+        const auto floor_at = [&](float x, float z) -> std::optional<float> {
+            const auto hit = raycast({x, centre.y + probe_height, z}, -world_up, 2 * probe_height + 1, floors);
+            return hit ? std::optional{hit->point.y} : std::nullopt;
+        };
+        const std::optional<float> middle = floor_at(centre.x, centre.z);
+        if (!middle) return report(thing, "has no floor"), std::nullopt;
+        const int steps = round_to_int(2 * reach / ray_spacing);
+        for (int row = 0; row <= steps; ++row) {
+            for (int column = 0; column <= steps; ++column) {
+                const float x = centre.x - reach + column * ray_spacing, z = centre.z - reach + row * ray_spacing;
+                const std::optional<float> height = floor_at(x, z);
+                if (height && std::abs(*height - *middle) <= level_tolerance) continue;
+                const std::string found =
+                    height ? fmt::format("a step of {:.0f} mm", (*height - *middle) * 1000) : std::string{"no floor"};
+                report(thing, fmt::format("needs {} of flat floor, but has {} at ({:.2f}, {:.2f})", size, found, x, z));
+                return std::nullopt;
+            }
+        }
+        return vec3{centre.x, *middle, centre.z};
+    }
+
+    // Whatever the body stands on, or only the floor under the furniture.
+    static constexpr query_filter all_floors{player_mask, false};
+    static constexpr query_filter bare_floors{only_layers(layer::scenery, 1), false};
 
     static bool touches(vec3 feet, object thing) {
         const std::vector<object> near = overlap_sphere(feet + world_up * scan_height, scan_radius);
@@ -180,13 +251,44 @@ private:
 
     void report(object thing, std::string_view fault) const {
         const vec3 at = thing.position();
-        log_warning("{}: {} at ({:.1f}, {:.1f}, {:.1f}) {}", name_, thing.name(), at.x, at.y, at.z, fault);
+        const std::string place = source_of(thing);
+        log_warning("{}{}: {} at ({:.1f}, {:.1f}, {:.1f}) {}", place.empty() ? "" : place + ": ", name_, thing.name(),
+                    at.x, at.y, at.z, fault);
+    }
+
+    // The line that set it down, from what the bake noted: "name x y z file:line" for each object.
+    std::string source_of(object thing) const {
+        constexpr float same_place = 0.02f;  // m
+        for (const source_line& line : sources_) {
+            if (line.name == thing.name() && distance(line.place, thing.position()) < same_place) return line.where;
+        }
+        return {};
+    }
+
+    struct source_line {
+        std::string name;
+        vec3 place;
+        std::string where;
+    };
+
+    static std::vector<source_line> read_sources(const std::string& level) {
+        std::vector<source_line> lines;
+        const std::string file = level + "/sources";
+        if (!asset_exists(file, ".txt")) return lines;
+        for (const std::string& text : split(read_asset(file, ".txt").value_or(""), '\n')) {
+            const std::vector<std::string> words = split(text, ' ');
+            if (words.size() != 5) continue;
+            const vec3 place{std::stof(words[1]), std::stof(words[2]), std::stof(words[3])};
+            lines.push_back({words[0], place, words[4]});
+        }
+        return lines;
     }
 
     std::string name_;
     object root_;
     vec3 start_;
     std::vector<action_point> points_;
+    std::vector<source_line> sources_;
 };
 
 void check_levels() {

@@ -1,4 +1,4 @@
-// `tour PLACES`: what a picture costs, from the player's camera, all over the level.
+// `tour PLACES [FOLDER]`: what a picture costs, from the player's camera, all over the level.
 #include <thread>
 
 #include "avatar/cs_camera.h"
@@ -7,6 +7,7 @@
 #include "platform/navigation/nav_surface.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/spawn.h"
+#include "platform/storage/files.h"
 #include "play/cost.h"
 #include "play/script.h"
 #include "state/cs_main.h"
@@ -110,7 +111,17 @@ void tour(arguments& line) {
             for (const framing& each : framings) stops.push_back({feet, first_heading + turn * 360 / headings, each});
         }
     }
-    for (stop& each : stops) measure(each, 1);
+    // With a folder, what the player sees at each place: near at its first heading, and far the opposite way.
+    const std::string folder = line.empty() ? "" : line.word();
+    constexpr size_t views_at_place = headings * std::size(framings);
+    constexpr size_t near_ahead = 0, far_behind = views_at_place / 2 + 1;
+    for (size_t i = 0; i < stops.size(); ++i) {
+        measure(stops[i], 1);
+        const size_t view = i % views_at_place;
+        if (folder.empty() || (view != near_ahead && view != far_behind)) continue;
+        const std::string file = fmt::format("{}/{:02}.png", folder, i / views_at_place * 2 + (view == far_behind));
+        if (!write_file(file, capture_screen().to_png())) throw data_error(fmt::format("cannot write {}", file));
+    }
     json figures;
     figures["views"] = static_cast<int>(stops.size());
     figures["mean"] = summary(stops);

@@ -1,8 +1,11 @@
 // Commands that bring the player to an object.
+#include <ranges>
+
 #include "avatar/cs_body.h"
 #include "avatar/cs_camera.h"
 #include "hud/cs_action.h"
 #include "platform/core/log.h"
+#include "platform/core/text.h"
 #include "platform/input/input.h"
 #include "platform/navigation/nav_obstacle.h"
 #include "platform/navigation/nav_surface.h"
@@ -98,15 +101,16 @@ private:
     object holder_ = object::create("known_gaps");
 };
 
-void walk_to(object target) {
+// Until the thing is offered, or, for a goal beside it, until she is there.
+void walk_to(object target, vec3 goal) {
     movement_keys keys;
     known_gaps gaps;
     vec3 last_place = player()->self().position();
     int attempts = 0, run_until = 0;
     for (int frame = 1; !within_reach(target); ++frame) {
-        const float left = length(offset_to(target.position()));
-        if (left < arrived && !target.get<collider>()) break;
-        const vec3 way = offset_to(next_waypoint(target.position()));
+        const float left = length(offset_to(goal));
+        if (left < arrived && (!target.get<collider>() || goal != target.position())) break;
+        const vec3 way = offset_to(next_waypoint(goal));
         keys.head(way, frame < run_until || (left > worth_running && length(way) > 2));
         advance();
         if (frame % patience != 0) continue;
@@ -123,20 +127,68 @@ void walk_to(object target) {
     advance(patience / 6);
 }
 
-// Her last steps can carry her past the thing, or leave her facing along it: then she turns to it again.
-void walk_up_to(object target) {
-    constexpr int most_approaches = 4;
-    walk_to(target);
-    for (int approach = 1; approach < most_approaches && target.get<collider>() && !within_reach(target); ++approach) {
-        movement_keys keys;
-        for (int frame = 0; frame < patience / 8; ++frame, advance()) keys.head(offset_to(target.position()), false);
-        keys.release();
-        walk_to(target);
-    }
+// The middle of its volume: a point at a wall reaches out from it into the room.
+vec3 middle_of(object target) {
+    const auto volume = target.get<collider>();
+    return volume ? volume->world_bounds().center() : target.position();
+}
+
+void turn_to(object target) {
+    movement_keys keys;
+    for (int frame = 0; frame < patience / 8; ++frame, advance()) keys.head(offset_to(target.position()), false);
 }
 
 bool has_room(vec3 feet) {
     return overlap_sphere(feet + world_up * 0.49f, 0.42f, {player_mask, false}).empty();
+}
+
+// Floor that can be walked to, from which she would touch the thing's volume: the fewer other points she would
+// touch there, the sooner.
+std::vector<vec3> places_beside(object target) {
+    constexpr float knees = 0.5f, reach = 0.45f;  // m; where the body feels for points
+    const vec3 start = cs_main::obj_player.position(), middle = middle_of(target);
+    std::vector<std::pair<int, vec3>> found;
+    for (const float radius : {0.6f, 0.9f, 1.2f, 1.5f}) {
+        for (int turn = 0; turn < 360; turn += 30) {
+            const vec3 above = vec3{middle.x, target.position().y + 0.3f, middle.z} +
+                               angle_axis(static_cast<float>(turn), world_up) * vec3{0, 0, radius};
+            const auto floor = raycast(above, -world_up, 3, {player_mask, false});
+            if (!floor || !has_room(floor->point)) continue;
+            const std::vector<object> near = overlap_sphere(floor->point + world_up * knees, reach);
+            if (!contains(near, target)) continue;
+            const std::vector<vec3> way = find_path(start, floor->point);
+            if (way.empty() || distance(way.back(), floor->point) > arrived) continue;
+            const auto other_point = [&](object thing) { return thing != target && thing.get<cs_action>(); };
+            found.emplace_back(static_cast<int>(std::ranges::count_if(near, other_point)), floor->point);
+        }
+    }
+    std::ranges::stable_sort(found, {}, &std::pair<int, vec3>::first);
+    std::vector<vec3> places;
+    for (const auto& [others, place] : found) places.push_back(place);
+    return places;
+}
+
+// Her last steps can carry her past the thing, or leave her facing along it: then she turns to it again.
+void walk_up_to(object target) {
+    constexpr int most_approaches = 4;
+    try {
+        walk_to(target, target.position());
+    } catch (const data_error&) {
+        // The way to the thing itself may end on the far side of its wall.
+        walk_to(target, middle_of(target));
+    }
+    for (int approach = 1; approach < most_approaches && target.get<collider>() && !within_reach(target); ++approach) {
+        turn_to(target);
+        walk_to(target, target.position());
+    }
+    // Something else in front of it may be offered first, as a bed under a window is: then she tries its sides.
+    constexpr int most_sides = 6;
+    const std::vector<vec3> sides = places_beside(target);
+    for (const vec3 beside : sides | std::views::take(most_sides)) {
+        if (within_reach(target)) return;
+        walk_to(target, beside);
+        turn_to(target);
+    }
 }
 
 // Tries ever wider rings round the object, its front first, for a place from which it can be used.

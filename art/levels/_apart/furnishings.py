@@ -119,8 +119,8 @@ def wardrobe():
     return [join(case, clothes, leaf(0.44).move(0.5, 0.14, 0.29), on_top), solid((2.1, 2.1, 0.66)), door]
 
 
-def radio():
-    """It plays the level's music, and stands 0.72 m up on the sideboard."""
+def radio(height):
+    """It plays the level's music, and stands `height` m up on a stool beside the sofa."""
     grille = patterned(box((0.2, 0.16, 0.01), "cream"), "boards", 0.2).move(-0.08, 0.05, 0.085)
     dial = box((0.13, 0.05, 0.01), "butter").material(GLOW).move(0.12, 0.15, 0.085)
     knobs = cylinder(0.022, 0.02, "white", 8).turn(x=90).move(0.085, 0.08, 0.085).repeat(2, (0.07, 0, 0))
@@ -132,7 +132,7 @@ def radio():
         rod((0.15, 0.25, 0), (0.02, 0.55, 0), 0.004, "silver", 3),
     )
     return [
-        body.move(y=0.72),
+        body.move(y=height),
         standard.music(
             "bgm_apart",
             points.point(
@@ -195,7 +195,8 @@ def lounge():
         put(ground.round_rug((1.9, 1.35), "#d98c74", "cream", "#e9b89c", "cream", "#9fcbc4", "cream"), 0, 0.85),
         put([with_solid(table.scale(1.5, 1, 0.8), layer=FURNITURE), tea.move(y=0.4)], 0, 1.5),
         put(floor_lamp(), -1.45, -0.25),
-        put([with_solid(stool, layer=FURNITURE), vase("white", "coral").move(y=0.535)], 1.45, -0.1),
+        # Away from the windows, whose curtains it would shadow.
+        put([with_solid(stool, layer=FURNITURE), radio(0.535)], 1.45, -0.1, -30),
     ]
 
 
@@ -251,7 +252,6 @@ def _book_shelves(seed):
 def all_fixed():
     sideboard = [
         cabinet(1.5, 0.72, front="mint", doors=3),
-        put(radio(), -0.2),
         vase().move(0.52, 0.72),
         book_pile(3, 4).move(0.25, 0.72, 0.02),
     ]

@@ -54,7 +54,7 @@ def _boundary():
     beyond = [(x, z) for x in (WEST - 4, EAST + 4) for z in range(SOUTH + 2, 25, 9)] + [(x, NORTH + 4) for x in (-34, -25, -15)] + [(x, -44) for x in (-34, -24, -17, 18, 26, 36)]
     return [along((WEST, SOUTH), (-GATE_HALF - 0.7, SOUTH), wall), along((GATE_HALF + 0.7, SOUTH), (EAST, SOUTH), wall), lane,
             [through(line, lambda length: nature.hedge(length, 1.3, 1, spacing=0.9)) for line in HEDGES],
-            [put(kinds[i % len(kinds)], x + i % 3 - 1, z, i * 70, scale=1.15 + 0.15 * (i % 3)) for i, (x, z) in enumerate(beyond)]]
+            [put([kinds[i % len(kinds)], nature.crown_stop()], x + i % 3 - 1, z, i * 70, scale=1.15 + 0.15 * (i % 3)) for i, (x, z) in enumerate(beyond)]]
 
 
 def entrance():

@@ -70,7 +70,12 @@ def _tower():
     boards = join(box((2 * half, 0.25, half / 5), ("birch", "#dcb988")[i % 2]).move(0, TOP_Y - 0.25, (i - 4.5) * half / 5) for i in range(10))
     return [(post + brace).around(4), boards, deck, rails, buildings.hip_roof(2 * half, 2 * half, 1.7, "coral").move(y=TOP_Y + 3),
             solid((2 * half + 1, 0.2, 2 * half + 1), (0, TOP_Y + 3, 0)), [solid((0.25, TOP_Y - 0.3, 0.25), (x, 0, z), layer=FURNITURE) for x in (-half, half) for z in (-half, half)],
-            signs.sign("Ready, steady, splash!", 2.6, 0.45, "teal", "white", icon="drop").move(0, TOP_Y + 2.6, -half)]
+            _two_faced(signs.sign("Ready, steady, splash!", 2.6, 0.45, "teal", "white", icon="drop")).move(0, TOP_Y + 2.6, -half)]
+
+
+def _two_faced(board):
+    """Read from the deck as well as from below."""
+    return board + board.turn(y=180)
 
 
 def _start():

@@ -146,5 +146,5 @@ def boundary(bounds):
         along((-30, GATE_Z), (-GATE_HALF - 0.6, GATE_Z), wall),
         along((GATE_HALF + 0.6, GATE_Z), (30, GATE_Z), wall),
         through([*bounds[1:], bounds[0]], lambda length: nature.hedge(length, 1.4, 1, spacing=0.9)),
-        [put(kinds[i % len(kinds)], x, z, i * 70, scale=1.2 + 0.15 * (i % 3)) for i, (x, z) in enumerate(beyond)],
+        [put([kinds[i % len(kinds)], nature.crown_stop()], x, z, i * 70, scale=1.2 + 0.15 * (i % 3)) for i, (x, z) in enumerate(beyond)],
     ]

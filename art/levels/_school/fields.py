@@ -2,7 +2,7 @@
 
 import numpy as np
 
-from kit import arc, box, cylinder, disc, extrude, join
+from kit import Node, arc, box, cylinder, disc, extrude, join
 from kit.level import FURNITURE, along, put, solid, through
 from props import buildings, ground, nature, points, seats, signs, street
 from props.surfaces import netting
@@ -78,7 +78,8 @@ def _tennis():
         netting(12, 0.92, "charcoal", 0.12),
         box((12, 0.07, 0.02), "white").move(y=0.9),
         cylinder(0.05, 1.05, "pine", 6).move(6).mirror(),
-        solid((12, 0.97, 0.1), layer=FURNITURE),
+        # The court's games will look the court up by its net.
+        Node("obj_tennis_net", layer=FURNITURE).box_collider((12, 0.97, 0.1)),
     ]
     return [
         ground.patch(-8.5, -15, 8.5, 15, "#6fb08f", -0.004),

@@ -2,7 +2,7 @@
 
 from kit import Node, box, disc, join, rod
 from kit.level import FURNITURE, along, put, solid
-from levels._shrine.parts import GRANITE, LAMPLIGHT, cherry, felt_bench, lantern_string, pole, shrubs
+from levels._shrine.parts import GRANITE, LAMPLIGHT, STRING_POLE, cherry, felt_bench, lantern_string, pole, shrubs
 from levels._shrine.plan import FIRE, GATE_Z, GRAVEL, POND
 from levels._shrine.pond import WATER_Y
 from props import ground, nature, seats
@@ -68,6 +68,6 @@ def clearing():
     return [put([ground.round_paving(3.4, "#cdbfae", "#b3a999", inner=1.1, course=0.75), _stack(), _last_night(), put(put(felt_bench(), SEAT[0] + 0.15, SEAT[1]), yaw=FACING),
                  put(felt_bench(), 2.9, 1, -110), put([logs, solid((1.1, 0.7, 1), (0.42, 0, 0), layer=FURNITURE)], -4.4, -3.2, 30)], x, z),
             ground.path([(2.8, -20.7), (6, -20.3), (9, -21.1), (x - 3.2, z)], 1.9, GRAVEL, kerbs=None), ground.stepping_stones([(x - 1.8, z + 3.3), (POND[0], -16.4), (POND[0], -15.2)]),
-            [put(pole(3), *place) for place in poles], [along(start, end, lantern_string, y=2.95) for start, end in zip(poles, poles[1:])],
+            [put(pole(STRING_POLE), *place) for place in poles], [along(start, end, lantern_string, y=STRING_POLE - 0.05) for start, end in zip(poles, poles[1:])],
             put(cherry(11, 1.1), 12.6, -28), shrubs((20.8, -22.6), (20.6, -29.4), (16, -29.8), (10, -29.8), (6.6, -23), (7.6, -17.8)),
             nature.wild_grass(3.4, -27.5, 21, -17, density=2.2, where=lambda a, b: (a - x) ** 2 + (b - z) ** 2 > 12.5 and (abs(b - z) > 1.6 or a > x))]

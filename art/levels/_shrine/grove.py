@@ -6,7 +6,7 @@ from kit import Node, cylinder, join, rod, sphere
 from kit.level import FURNITURE, along, put, with_solid
 from levels._shrine import booths
 from levels._shrine.approach import STEPS_Z, stairs
-from levels._shrine.parts import GRANITE, banner, cherry, felt_bench, gate, lantern_string, paper_parasol, pole, shrubs, stone_lantern
+from levels._shrine.parts import GRANITE, STRING_POLE, banner, cherry, felt_bench, gate, lantern_string, paper_parasol, pole, shrubs, stone_lantern
 from levels._shrine.plan import FLAGSTONE, GRAVEL, TUNNEL_X
 from props import ground, nature, points
 
@@ -46,7 +46,7 @@ def grove():
             put(booths.food_stall(), x - 4.6, z - 1.4, 75), put(booths.keepers_hut(), x + 1.4, z + 5.3, 190),
             put(felt_bench(), x + 1.2, z - 3.1, -15), put(paper_parasol(), x + 2.5, z - 3.4), put(paper_parasol(), x - 3, z - 3.3),
             nature.fallen_petals(4.5, 140).move(x, 0, z), put(banner("denim"), x - 4, z + 1, 75), put(felt_bench(), x - 1.6, z - 3.2, 20),
-            [put(pole(3.1), *place) for place in poles], [along(poles[a], poles[b], lantern_string, y=3.05) for a, b in ((0, 1), (0, 2), (1, 3))],
+            [put(pole(STRING_POLE), *place) for place in poles], [along(poles[a], poles[b], lantern_string, y=STRING_POLE - 0.05) for a, b in ((0, 1), (0, 2), (1, 3))],
             ground.path([(x - 2, z + 2.6), (TUNNEL_X + 0.4, -16), (TUNNEL_X, -13.8)], 2, GRAVEL, kerbs=None),
             put(ground.paving(2.2, STEPS_Z + 14, FLAGSTONE, (1.1, 0.7)), TUNNEL_X, (STEPS_Z - 14) / 2), put(stairs(2.6), TUNNEL_X, STEPS_Z),
             [put(gate(2.5, 2.9, 6), TUNNEL_X, depth) for depth in np.arange(-13, -4.5, 1)], [put(stone_lantern(), TUNNEL_X + side * 1.9, -14.2, scale=0.75) for side in (-1, 1)],

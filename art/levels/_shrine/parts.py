@@ -82,6 +82,10 @@ def sagging(length, sag, count):
     return [(x * length / 2, -sag * (1 - x * x), 0) for x in np.linspace(-1, 1, count)]
 
 
+# m; a lantern string's poles, so that the lowest lantern hangs clear above the camera that follows the player
+STRING_POLE = 4.1
+
+
 def lantern_string(length, sag=0.3):
     """Hangs from y = 0 at both ends."""
     places = sagging(length, sag, round(length / 0.8) + 1)
@@ -119,10 +123,12 @@ def red_fence(length, height=0.85):
 
 
 def plaster_wall(length):
-    """The boundary, under a little tiled roof; for `along` and `through`."""
+    """The boundary, under a little tiled roof; for `along` and `through`. The camera stops at it, and keeps the player
+    in view from this side."""
     cap = extrude([(-0.45, 1.5), (-0.45, 1.58), (0, 1.84), (0.45, 1.58), (0.45, 1.5)], length, TILES, plane="zy", smooth=20)
     posts = (box((0.14, 1.1, 0.38), "walnut").move(x, 0.4) for x in np.linspace(-length / 2, length / 2, round(length / 2.6) + 1))
-    return join(patterned(box((length, 0.5, 0.42), GRANITE).move(y=-0.05), "stone"), box((length, 1.1, 0.3), "white").material("limewash", emission=0.3).move(y=0.4), posts, patterned(cap, "panels", 2))
+    return [join(patterned(box((length, 0.5, 0.42), GRANITE).move(y=-0.05), "stone"), box((length, 1.1, 0.3), "white").material("limewash", emission=0.3).move(y=0.4), posts, patterned(cap, "panels", 2)),
+            solid((length, 3, 0.9))]
 
 
 def banner(colour="berry"):

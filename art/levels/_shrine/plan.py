@@ -61,4 +61,5 @@ def surroundings():
     return [slope, on_slope, outer, ground.patch(-70, -70, 70, SOUTH - 1, "grass", -0.1).material(),
             [ground.patch(left, SOUTH - 1, right, 0, "grass", -0.1).material() for left, right in ((-70, WEST - 5), (EAST + 5, 70))],
             horizon.hills()[1:], horizon.skyline(46, start=135, end=225),
-            [put(near_trees[i % 5], x, z, i * 77, y=TERRACE_Y * (z > TERRACE_Z) - 0.8, scale=1.35 + i % 3 * 0.18) for i, (x, z) in enumerate(edge)]]
+            [put([near_trees[i % 5], nature.crown_stop()], x, z, i * 77, y=TERRACE_Y * (z > TERRACE_Z) - 0.8, scale=1.35 + i % 3 * 0.18)
+             for i, (x, z) in enumerate(edge)]]

@@ -63,7 +63,7 @@ def precinct():
         put(ground.round_paving(2.2, FLAGSTONE, "#e8a9a4"), 18, 2.1), put(points.date_spot(), 18, 1.8, 180),
         put(felt_bench(), 12.4, 4, 180), put(felt_bench(), -18.4, 4.6, 90), [put(stone_lantern(), x, 7.6) for x in (13.6, 17.4)],
         ground.stepping_stones([(15.5, 3.8), (15.4, 6), (15.5, 8.6)]),
-        put(cherry(1, 1.3), -8.6, 12), put(cherry(2, 1.3), 9.2, 11.5), put(cherry(4, 1.05), 20, 6), put(cherry(12, 0.8), -18, 15), put(nature.pine(1), 20.2, 15),
+        put(cherry(1, 1.3), -8.6, 12), put(cherry(2, 1.3), 9.2, 11.5), put(cherry(4, 1.05), 20, 6), put(cherry(12, 0.8), -18, 15), put(nature.pine(1), 24, 19),
         [put(stone_lantern(), OLD_TREE[0] + side * 2.5, 6.9, scale=0.8) for side in (-1, 1)],
         shrubs((-11, 4.6), (-11.2, 8), (-18.8, 8), (-18.6, 0.2), (-12, 0.1), (11, 7), (11.2, 0.1), (14, 0.1), (20.8, 3.5), (19, 9), (11.6, 15), (-15, 15.8), (-7.5, 15.8), (7.5, 15.8)),
         nature.fallen_petals(8, 160).move(z=6), nature.wild_grass(WEST + 1, 0, EAST - 1, NORTH - 1, density=0.9, where=_is_lawn),
