@@ -38,11 +38,6 @@ public:
     // One press of a race button.
     void f_run();
 
-    // ---- Scripted walks: arrival.cpp
-
-    void f_walkto_spot(vec3 position, quat rotation);
-    void f_walkto_sit(vec3 position, quat rotation);
-
     // ---- Sitting down: sitting.cpp
 
     // The sit button: down or up, as the posture and the place allow.
@@ -105,6 +100,7 @@ public:
     float run_force = 0;  // the sprint's power in a race, 0..3
 
 private:
+    posture& pose() override { return sit_state; }
     // The world takes the stick: no screen is open.
     static bool at_play();
     static bool shod();
@@ -131,14 +127,12 @@ private:
     void follow_moving_seat();
     void arrive();
     void arrive_on_seat();
-    void enter(posture next, std::string_view clip, int steps);
 
     // sitting.cpp
     void rise_if_resting();
     void sit_on(object seat);
     bool floor_is_clear() const;
     void crawl_if_asked();
-    routine f_target_pos(vec3 position, float delay, object seat);
 
     // rising.cpp
     bool may_leave(object seat);

@@ -57,7 +57,7 @@ void cs_chara::on_start() {
 void cs_chara::f_initialize() {
     cs_main::obj_chara = self();
     assemble("obj_chara_block", eye_share);
-    navmesh_comp = sibling<nav_agent>();
+    posture_fade = 0.1f;  // s; the player's body changes at once
     if (!accompanies_player()) return self().set_active(false);
     f_initialize_reset();
 }

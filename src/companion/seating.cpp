@@ -75,28 +75,14 @@ void cs_chara::give_up_seat() {
 
 void cs_chara::sit_on(object seat) {
     const seat_plan plan = *companion_plan_for(seat);
-    sit_state = plan.entering;
     approach_seat(seat, plan);
-    if (is_desk(seat)) start(f_target_pos(plan.place_on(seat, bscale), 0.5f, seat));
     if (plan.kind == seat_kind::table_for_two) target_rot = from_euler(0, seat.euler().y - 180, 0);
     if (plan.kind == seat_kind::gondola) target_rot = seat.child("trigger_cspot").rotation();
     if (plan.kind == seat_kind::bed) lie_down();
 }
 
-// From beside a desk's chair onto it.
-routine cs_chara::f_target_pos(vec3 position, float delay, object seat) {
-    co_await seconds(delay);
-    if (target_bench != seat || !is_any(sit_state, posture::entering_table, posture::at_table)) co_return;
-    f_disable_kinematic();
-    sit_state = posture::entering_table;
-    begin_walk(position, settle_steps);
-}
-
 void cs_chara::f_bench_move(float dist) {
-    if (sit_state != posture::seated) return;
-    animator_comp->play("metarig|SitMove");
-    sit_state = posture::entering_seat;
-    begin_walk(self().position() + self().right() * dist, 30);
+    if (sit_state == posture::seated) slide_along_seat(dist);
 }
 
 void cs_chara::f_bench_up() {

@@ -6,6 +6,7 @@
 #include "hud/cs_action.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/audio.h"
+#include "platform/navigation/nav_agent.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/queries.h"
 #include "platform/physics/rigid_body.h"
@@ -40,6 +41,7 @@ void character::assemble(std::string_view head_block, float eye_share) {
     appearance = sibling<cs_customize>();
     buoyancy = sibling<Buoyancy>();
     audio_src = sibling<audio_source>();
+    navmesh_comp = sibling<nav_agent>();
     audio_fsteps = self().child("audio_fsteps").get<audio_source>();
     animator_comp = self().get_in_children<animator>();
     hips_ = self().child("body/metarig/hips");
