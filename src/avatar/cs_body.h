@@ -91,7 +91,6 @@ public:
     // ---- Gestures and doors: gestures.cpp
 
     void f_hand();
-    void f_hand_write();
     void f_catch();
     void f_ball_use();
     void f_door_open(object point);

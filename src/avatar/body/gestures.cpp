@@ -40,12 +40,6 @@ void cs_body::f_hand() {
     animator_comp->cross_fade("metarig|Hand", gesture_fade, anim_layer::gestures);
 }
 
-void cs_body::f_hand_write() {
-    audio_src->play_one_shot("sfx/sfx_pencil");
-    if (sit_state != posture::at_table || !has_free_hand()) return;
-    animator_comp->cross_fade("metarig|HandWrite", gesture_fade, anim_layer::gestures);
-}
-
 void cs_body::f_catch() {
     if (!tool_raised() && sit_state == posture::free && has_free_hand())
         enter(posture::catching, "metarig|SitCatch", 30);
