@@ -136,7 +136,6 @@ private:
     // rising.cpp
     bool may_leave(object seat);
     void vacate(object seat);
-    vec3 exit_from(object seat) const;
 
     // sleeping.cpp
     bool lay_pillow_in(object bed);

@@ -22,6 +22,8 @@ constexpr float least_push = 0.3f;   // m
 constexpr float eye_share = 120;     // degrees
 constexpr float moving_drag = 4;     // 1/s
 constexpr float facing_within = 50;  // degrees
+// Off the carrier, which is behind the saddle.
+constexpr vec3 carrier_exits[] = {{0, 0.6f, -0.5f}, {0.7f, 0.6f, 0}, {-0.7f, 0.6f, 0}, {0, 0.6f, 1.25f}};
 
 // In the story she has a home of her own.
 bool accompanies_player() {
@@ -58,6 +60,8 @@ void cs_chara::f_initialize() {
     cs_main::obj_chara = self();
     assemble("obj_chara_block", eye_share);
     posture_fade = 0.1f;  // s; the player's body changes at once
+    bicycle_exits = carrier_exits;
+    others_afloat = only_layers(layer::player);
     if (!accompanies_player()) return self().set_active(false);
     f_initialize_reset();
 }

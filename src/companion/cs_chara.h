@@ -105,7 +105,6 @@ private:
     void sit_on(object seat);
     bool may_leave(object seat);
     void vacate(object seat);
-    vec3 exit_from(object seat) const;
     void level_ride();
     void lie_down();
     routine f_restore_sleep();

@@ -16,9 +16,6 @@ namespace {
 
 constexpr int settle_steps = 60;
 
-constexpr layer_mask round_float = round_bicycle | only_layers(layer::player);
-constexpr vec3 bicycle_exits[] = {{0, 0.6f, -0.5f}, {0.7f, 0.6f, 0}, {-0.7f, 0.6f, 0}, {0, 0.6f, 1.25f}};
-
 bool can_be_taken(object seat) {
     const seat_kind kind = kind_of(seat);
     if (kind == seat_kind::low_table) return static_cast<bool>(seat.child("trigger_cspot"));
@@ -99,7 +96,7 @@ void cs_chara::f_bench_up() {
     if (!may_leave(seat)) return;
     sit_state = plan->leaving;
     vacate(seat);
-    rise_from_seat(seat, *plan, exit_from(seat), settle_steps);
+    rise_from_seat(seat, *plan, settle_steps);
     if (plan->kind == seat_kind::bed) start(f_restore_sleep());
 }
 
@@ -129,12 +126,6 @@ void cs_chara::vacate(object seat) {
     if (!is_float(seat)) return;
     if (!seat.child("obj_player")) unload_float(seat);
     if (const auto afloat = seat.parent().get<Buoyancy>()) afloat->f_splash();
-}
-
-vec3 cs_chara::exit_from(object seat) const {
-    if (is_float(seat)) return free_exit(float_exits, round_float);
-    if (kind_of(seat) == seat_kind::bicycle) return free_exit(bicycle_exits, round_bicycle);
-    return self().position() + self().rotation() * companion_plan_for(seat)->exit;
 }
 
 void cs_chara::f_swing() {

@@ -125,7 +125,8 @@ protected:
     void settle_on_seat();
     // Along a bench, to the right.
     void slide_along_seat(float dist);
-    void rise_from_seat(object seat, const seat_plan& plan, vec3 exit, int steps);
+    // Gets off a float or a bicycle on the first side with room, and off any other seat where the plan says.
+    void rise_from_seat(object seat, const seat_plan& plan, int steps);
     // To the millimetre, half a metre round the feet.
     bool floor_is_flat() const;
     void dress_for_bed();
@@ -172,6 +173,10 @@ protected:
     cooldown sfx_cooldown, ps_cooldown;
     float lerp_time = 0;     // of a walk's last glide
     float posture_fade = 0;  // s of cross-fade into the clip of a change of posture
+    // Where this body gets off a bicycle, along its axes, in order; and the other bodies that it must not step onto
+    // from a float.
+    std::span<const vec3> bicycle_exits;
+    layer_mask others_afloat = 0;
     // On a body that finds its own way, which a walk to a spot or a change of posture takes off the mesh. The player
     // has none.
     ref<nav_agent> navmesh_comp;
@@ -181,6 +186,7 @@ private:
     routine f_target_pos(vec3 position, object seat);
     // Takes the body onto a float or a ride on its way. Gives the posture on `seat` after `entering`.
     posture resting_on(object seat, posture entering);
+    vec3 exit_from(object seat, const seat_plan& plan) const;
 
     object hips_;
     ref<capsule_collider> capsule_;

@@ -1,6 +1,7 @@
 #include "appearance/cs_clothes.h"
 #include "appearance/cs_customize.h"
 #include "avatar/character/character.h"
+#include "avatar/character/measures.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/audio.h"
 #include "platform/physics/queries.h"
@@ -73,13 +74,20 @@ void character::slide_along_seat(float dist) {
     begin_walk(self().position() + self().right() * dist, steps);
 }
 
-void character::rise_from_seat(object seat, const seat_plan& plan, vec3 exit, int steps) {
+void character::rise_from_seat(object seat, const seat_plan& plan, int steps) {
+    const vec3 exit = exit_from(seat, plan);
     audio_src->play_one_shot("sfx/sfx_impact");
     animator_comp->cross_fade_seconds(plan.rise_clip, plan.kind == seat_kind::deck_chair ? 0.3f : 0.1f);
     target_bench = seat;
     begin_walk(exit, from_euler(0, self().euler().y, 0), steps);
     if (plan.kind != seat_kind::gondola) self().set_parent({});
     if (!is_any(plan.kind, seat_kind::swing, seat_kind::bed)) f_disable_kinematic();
+}
+
+vec3 character::exit_from(object seat, const seat_plan& plan) const {
+    if (is_float(seat)) return free_exit(float_exits, round_bicycle | others_afloat);
+    if (plan.kind == seat_kind::bicycle) return free_exit(bicycle_exits, round_bicycle);
+    return self().position() + self().rotation() * plan.exit;
 }
 
 bool character::floor_is_flat() const {
