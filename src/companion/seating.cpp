@@ -166,10 +166,7 @@ routine cs_chara::f_restore_sleep() {
     co_await seconds(2.5f);
     dress_for_day();
     obj_h_dummy.set_active(true);
-    if (sit_state != posture::leaving_bed) co_return;
-    f_disable_kinematic();
-    sit_state = posture::leaving_table;
-    begin_walk(self().position() + self().forward() * 0.35f, 50);
+    if (!step_off_bed()) co_return;
     co_await seconds(2);
     if (sit_state == posture::free && behavior == "follow") sibling<cs_behavior>()->f_check_apartment();
 }

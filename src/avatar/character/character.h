@@ -131,6 +131,9 @@ protected:
     bool floor_is_flat() const;
     void dress_for_bed();
     void dress_for_day();
+    // Once the clip of getting up has played, a step off the edge of the bed. False if something else has taken the
+    // body out of bed meanwhile.
+    bool step_off_bed();
 
     // ---- Water: water.cpp
 
@@ -155,6 +158,8 @@ protected:
     bool idle_tick_due();
     // Looks and pauses take turns. True when a look should begin.
     bool next_idle_period(bool keep_pose = false);
+    // Somewhere near straight ahead, with the eyes alone or with the head too.
+    void glance_about(bool with_head);
     // One bite of what is in the hand, or its end. Gives the food as it was before a bite.
     std::optional<item_value> bite_held_food(item_value& held, float pose_time);
     void bite_at_table();

@@ -108,6 +108,16 @@ void character::dress_for_bed() {
     appearance->f_emotion("sleep");
 }
 
+bool character::step_off_bed() {
+    constexpr float step = 0.35f;  // m
+    constexpr int steps = 50;
+    if (pose() != posture::leaving_bed) return false;
+    f_disable_kinematic();
+    pose() = posture::leaving_table;
+    begin_walk(self().position() + self().forward() * step, steps);
+    return true;
+}
+
 void character::dress_for_day() {
     clothes->f_restore_hold();
     clothes->f_restore_hat();
