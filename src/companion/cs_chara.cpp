@@ -141,7 +141,7 @@ void cs_chara::open_door(object point) {
     const auto use = point.get<cs_action>();
     const auto door = point.parent().get<cs_door>();
     if (behavior == "wait" || !use || use->action != "door" || !door) return;
-    if (door->door_state != cs_door::state::closed || door->move_target == 0 || door->door_lock != "0") return;
+    if (door->door_state != cs_door::state::closed || !door->opens_freely()) return;
     audio_src->play_one_shot("sfx/sfx_door");
     start(f_wait_door());
     door->f_door();

@@ -103,7 +103,7 @@ void cs_body::f_crawl_down() {
     if (cs_main::mobile) return;
     f_disable_kinematic();
     enter(posture::entering_crawl, "metarig|SitCrawl", settle_steps);
-    set_capsule(0.42f, true);
+    set_capsule(standing_radius, true);
 }
 
 void cs_body::f_bench_move(float dist) {

@@ -1,4 +1,5 @@
 #include "appearance/cs_clothes.h"
+#include "avatar/character/measures.h"
 #include "avatar/cs_body.h"
 #include "avatar/cs_camera.h"
 #include "platform/animation/animator.h"
@@ -65,7 +66,7 @@ void cs_body::f_swim_down() {
         clothes->f_change_hold({});
     }
     let_go(posture::swimming);
-    set_capsule(0.55f);
+    set_capsule(spread_radius);
     plunge();
     reset_camera_height();
 }

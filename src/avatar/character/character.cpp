@@ -16,9 +16,8 @@
 namespace talvik {
 namespace {
 
-constexpr float standing_radius = 0.42f;  // m
-constexpr float standing_center = 0.8f;   // m
-constexpr float brake = 50;               // 1/s of drag, which stops a body in one step
+constexpr float standing_center = 0.8f;  // m
+constexpr float brake = 50;              // 1/s of drag, which stops a body in one step
 
 std::vector<ref<character>> everybody;
 
