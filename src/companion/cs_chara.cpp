@@ -101,9 +101,7 @@ void cs_chara::f_fix_height(bool instant) {
 
 void cs_chara::f_rb_reset() {
     swing_stop = false;
-    self().set_parent({});
-    self().set_euler({0, self().euler().y, 0});
-    f_disable_kinematic();
+    leave_carrier();
 }
 
 void cs_chara::f_hand() {

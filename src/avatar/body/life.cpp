@@ -120,9 +120,7 @@ void cs_body::f_rb_reset() {
     rescue_pillow_from(self().parent());
     run_force = 0;
     sibling<nav_obstacle>()->enabled = true;
-    self().set_parent({});
-    self().set_euler({0, self().euler().y, 0});
-    f_disable_kinematic();
+    leave_carrier();
     f_capsule_reset();
 }
 

@@ -77,6 +77,12 @@ void character::f_disable_kinematic() {
     if (rb_comp) rb_comp->set_kinematic(false);
 }
 
+void character::leave_carrier() {
+    self().set_parent({});
+    self().set_euler({0, self().euler().y, 0});
+    f_disable_kinematic();
+}
+
 void character::f_capsule_reset() {
     set_capsule(standing_radius);
 }

@@ -37,6 +37,8 @@ public:
 
     void f_enable_kinematic();
     void f_disable_kinematic();
+    // Off whatever carried the body, upright, and back to free physics.
+    void leave_carrier();
     void f_capsule_reset();
     vec3 hips() const { return hips_.position(); }
     // The name of what is in the hand, or "none".
