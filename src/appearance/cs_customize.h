@@ -37,8 +37,6 @@ public:
 
     // ---- After animation: pose_overlay.cpp, kiss_overlay.cpp
 
-    routine f_piano_left();
-    routine f_piano_right();
     void f_rot_reset();
 
     const body_rig& rig() const { return rig_; }
@@ -71,10 +69,8 @@ private:
     void talk();
     void blink();
 
-    routine tap_key(float cs_customize::* forearm);
     void lift_short_arms(posture pose, std::string_view seat);
     void part_legs_on_float(posture pose, std::string_view seat);
-    void tap_piano(posture pose);
     void fit_to_bicycle(posture pose);
     void aim_water_gun();
     void bend_for_kiss();
@@ -88,8 +84,6 @@ private:
     float hands_angle_current = 0;
     float legs_angle_current = 0;
     float wgun_current = 0;
-    float piano_left = 0;
-    float piano_right = 0;
 };
 
 }  // namespace talvik

@@ -141,7 +141,7 @@ void cs_gui_create::show_companion() {
 }
 
 void cs_gui_create::f_array_reset() {
-    cs_main::player.pillow = "90201";
+    cs_main::player.pillow = first_pillow;
     active_array = first_player;
     active_array1 = first_companion;
 }

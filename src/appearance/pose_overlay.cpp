@@ -66,7 +66,6 @@ void cs_customize::on_after_animation() {
     const object seat = self().parent();
     lift_short_arms(pose, seat.name());
     part_legs_on_float(pose, seat.name());
-    tap_piano(pose);
     if (pose == posture::riding && seat.name() == "trigger_saw") tuck_legs_on_seesaw(rig_, seat);
     if (pose == posture::on_dolphin && is_companion(self())) {
         rig_.turn_both(&body_rig::side::upper_arm, vec3{25, 0, -25} * bscale);
@@ -101,30 +100,6 @@ void cs_customize::part_legs_on_float(posture pose, std::string_view seat) {
     }
     legs_angle_current = lerp(legs_angle_current, sharing ? 10.0f : 0.0f, settling);
     turn_legs(rig_, {0, 0, -legs_angle_current}, {});
-}
-
-void cs_customize::tap_piano(posture pose) {
-    if (pose != posture::at_table || !is_any(cs_main::gui_state, "piano", "pianotest")) {
-        piano_left = piano_right = 0;
-        return;
-    }
-    rig_.right.forearm.turn(vec3{-1, 0, 0.5f} * piano_right);
-    rig_.left.forearm.turn(vec3{-1, 0, -0.5f} * piano_left);
-}
-
-routine cs_customize::tap_key(float cs_customize::* forearm) {
-    if (!hand_empty()) co_return;
-    this->*forearm = 4;
-    co_await seconds(0.15f);
-    this->*forearm = 0;
-}
-
-routine cs_customize::f_piano_left() {
-    return tap_key(&cs_customize::piano_left);
-}
-
-routine cs_customize::f_piano_right() {
-    return tap_key(&cs_customize::piano_right);
 }
 
 // The companion rides on the carrier in the dolphin's posture.

@@ -38,11 +38,6 @@ public:
     // One press of a race button.
     void f_run();
 
-    // ---- Scripted walks: arrival.cpp
-
-    void f_walkto_spot(vec3 position, quat rotation);
-    void f_walkto_sit(vec3 position, quat rotation);
-
     // ---- Sitting down: sitting.cpp
 
     // The sit button: down or up, as the posture and the place allow.
@@ -96,7 +91,6 @@ public:
     // ---- Gestures and doors: gestures.cpp
 
     void f_hand();
-    void f_hand_write();
     void f_catch();
     void f_ball_use();
     void f_door_open(object point);
@@ -105,6 +99,7 @@ public:
     float run_force = 0;  // the sprint's power in a race, 0..3
 
 private:
+    posture& pose() override { return sit_state; }
     // The world takes the stick: no screen is open.
     static bool at_play();
     static bool shod();
@@ -131,19 +126,16 @@ private:
     void follow_moving_seat();
     void arrive();
     void arrive_on_seat();
-    void enter(posture next, std::string_view clip, int steps);
 
     // sitting.cpp
     void rise_if_resting();
     void sit_on(object seat);
     bool floor_is_clear() const;
     void crawl_if_asked();
-    routine f_target_pos(vec3 position, float delay, object seat);
 
     // rising.cpp
     bool may_leave(object seat);
     void vacate(object seat);
-    vec3 exit_from(object seat) const;
 
     // sleeping.cpp
     bool lay_pillow_in(object bed);

@@ -22,6 +22,8 @@ constexpr float least_push = 0.3f;   // m
 constexpr float eye_share = 120;     // degrees
 constexpr float moving_drag = 4;     // 1/s
 constexpr float facing_within = 50;  // degrees
+// Off the carrier, which is behind the saddle.
+constexpr vec3 carrier_exits[] = {{0, 0.6f, -0.5f}, {0.7f, 0.6f, 0}, {-0.7f, 0.6f, 0}, {0, 0.6f, 1.25f}};
 
 // In the story she has a home of her own.
 bool accompanies_player() {
@@ -57,7 +59,9 @@ void cs_chara::on_start() {
 void cs_chara::f_initialize() {
     cs_main::obj_chara = self();
     assemble("obj_chara_block", eye_share);
-    navmesh_comp = sibling<nav_agent>();
+    posture_fade = 0.1f;  // s; the player's body changes at once
+    bicycle_exits = carrier_exits;
+    others_afloat = only_layers(layer::player);
     if (!accompanies_player()) return self().set_active(false);
     f_initialize_reset();
 }
@@ -97,9 +101,7 @@ void cs_chara::f_fix_height(bool instant) {
 
 void cs_chara::f_rb_reset() {
     swing_stop = false;
-    self().set_parent({});
-    self().set_euler({0, self().euler().y, 0});
-    f_disable_kinematic();
+    leave_carrier();
 }
 
 void cs_chara::f_hand() {
@@ -137,7 +139,7 @@ void cs_chara::open_door(object point) {
     const auto use = point.get<cs_action>();
     const auto door = point.parent().get<cs_door>();
     if (behavior == "wait" || !use || use->action != "door" || !door) return;
-    if (door->door_state != cs_door::state::closed || door->move_target == 0 || door->door_lock != "0") return;
+    if (door->door_state != cs_door::state::closed || !door->opens_freely()) return;
     audio_src->play_one_shot("sfx/sfx_door");
     start(f_wait_door());
     door->f_door();

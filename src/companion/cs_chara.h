@@ -8,8 +8,6 @@
 
 namespace talvik {
 
-class nav_agent;
-
 // The companion's body: the woman whom `cs_main::partner` names. A path agent walks her while she is free. Any change
 // of posture that takes time is a scripted walk with an on-the-way posture, which `arrive` turns into the next one.
 // `cs_behavior` decides when. Every level has this object, inactive while nobody accompanies the player.
@@ -39,10 +37,8 @@ public:
     void f_rb_reset();
     void f_hand();
 
-    // ---- Scripted walks, the floor and warps: postures.cpp
+    // ---- The floor and warps: postures.cpp
 
-    void f_walkto_spot(vec3 position, quat rotation);
-    void f_walkto_sit(vec3 position, quat rotation);
     void f_ground_down();
     void f_ground_up();
     void f_catch();
@@ -91,6 +87,7 @@ public:
     routine f_baseball_use(object ball);
 
 private:
+    posture& pose() override { return sit_state; }
     static bool shod();
     void notice_surroundings();
     void turn_to(object point);
@@ -98,7 +95,6 @@ private:
     routine f_wait_door();
 
     // postures.cpp
-    void enter(posture next, std::string_view clip, int steps);
     void follow_moving_seat();
     void arrive();
     void arrive_on_seat();
@@ -107,10 +103,8 @@ private:
     // seating.cpp
     void give_up_seat();
     void sit_on(object seat);
-    routine f_target_pos(vec3 position, float delay, object seat);
     bool may_leave(object seat);
     void vacate(object seat);
-    vec3 exit_from(object seat) const;
     void level_ride();
     void lie_down();
     routine f_restore_sleep();
@@ -140,7 +134,6 @@ private:
     void pose_for_mood();
     void show_mood_on_face();
 
-    ref<nav_agent> navmesh_comp;
     int mood_counter = 5;       // steps to the next update
     bool swing_stop = false;    // she gets off as soon as her ride hangs level
     bool cursor_track = false;  // her eyes follow the pointer, on a date

@@ -5,35 +5,15 @@
 #include "companion/places.h"
 #include "companion/seat_plans.h"
 #include "platform/animation/animator.h"
-#include "platform/audio/audio.h"
 #include "platform/navigation/nav_agent.h"
 #include "state/cs_main.h"
 
 namespace talvik {
 namespace {
 
-constexpr int walk_steps = 90, floor_steps = 60, catch_steps = 30;
+constexpr int floor_steps = 60, catch_steps = 30;
 
 }  // namespace
-
-void cs_chara::f_walkto_spot(vec3 position, quat rotation) {
-    navmesh_comp->enabled = false;
-    begin_walk(at_own_height(position), rotation, walk_steps);
-}
-
-void cs_chara::f_walkto_sit(vec3 position, quat rotation) {
-    f_walkto_spot(position, rotation);
-    sit_state = posture::walking_to_floor;
-}
-
-// A change of posture on the spot.
-void cs_chara::enter(posture next, std::string_view clip, int steps) {
-    if (next != posture::catching) audio_src->play_one_shot("sfx/sfx_impact");
-    navmesh_comp->enabled = false;
-    animator_comp->cross_fade_seconds(clip, 0.1f);
-    sit_state = next;
-    begin_walk({}, steps);
-}
 
 void cs_chara::f_ground_down() {
     if (sit_state == posture::free && cs_main::partner().equip[outfit::held].listed_in(cs_main::sit_disallow)) return;
@@ -88,7 +68,7 @@ void cs_chara::arrive_on_seat() {
         if (behavior == "wait") behavior = "follow";
         return f_bench_up();
     }
-    sit_state = settle_on_seat(sit_state);
+    settle_on_seat();
     const seat_kind kind = kind_of(target_bench);
     if (kind == seat_kind::swing) behavior = "swing";
     if (kind == seat_kind::dolphin) appearance->f_emotion("dolphin");

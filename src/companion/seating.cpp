@@ -16,9 +16,6 @@ namespace {
 
 constexpr int settle_steps = 60;
 
-constexpr layer_mask round_float = round_bicycle | only_layers(layer::player);
-constexpr vec3 bicycle_exits[] = {{0, 0.6f, -0.5f}, {0.7f, 0.6f, 0}, {-0.7f, 0.6f, 0}, {0, 0.6f, 1.25f}};
-
 bool can_be_taken(object seat) {
     const seat_kind kind = kind_of(seat);
     if (kind == seat_kind::low_table) return static_cast<bool>(seat.child("trigger_cspot"));
@@ -75,28 +72,14 @@ void cs_chara::give_up_seat() {
 
 void cs_chara::sit_on(object seat) {
     const seat_plan plan = *companion_plan_for(seat);
-    sit_state = plan.entering;
     approach_seat(seat, plan);
-    if (is_desk(seat)) start(f_target_pos(plan.place_on(seat, bscale), 0.5f, seat));
     if (plan.kind == seat_kind::table_for_two) target_rot = from_euler(0, seat.euler().y - 180, 0);
     if (plan.kind == seat_kind::gondola) target_rot = seat.child("trigger_cspot").rotation();
     if (plan.kind == seat_kind::bed) lie_down();
 }
 
-// From beside a desk's chair onto it.
-routine cs_chara::f_target_pos(vec3 position, float delay, object seat) {
-    co_await seconds(delay);
-    if (target_bench != seat || !is_any(sit_state, posture::entering_table, posture::at_table)) co_return;
-    f_disable_kinematic();
-    sit_state = posture::entering_table;
-    begin_walk(position, settle_steps);
-}
-
 void cs_chara::f_bench_move(float dist) {
-    if (sit_state != posture::seated) return;
-    animator_comp->play("metarig|SitMove");
-    sit_state = posture::entering_seat;
-    begin_walk(self().position() + self().right() * dist, 30);
+    if (sit_state == posture::seated) slide_along_seat(dist);
 }
 
 void cs_chara::f_bench_up() {
@@ -113,7 +96,7 @@ void cs_chara::f_bench_up() {
     if (!may_leave(seat)) return;
     sit_state = plan->leaving;
     vacate(seat);
-    rise_from_seat(seat, *plan, exit_from(seat), settle_steps);
+    rise_from_seat(seat, *plan, settle_steps);
     if (plan->kind == seat_kind::bed) start(f_restore_sleep());
 }
 
@@ -143,12 +126,6 @@ void cs_chara::vacate(object seat) {
     if (!is_float(seat)) return;
     if (!seat.child("obj_player")) unload_float(seat);
     if (const auto afloat = seat.parent().get<Buoyancy>()) afloat->f_splash();
-}
-
-vec3 cs_chara::exit_from(object seat) const {
-    if (is_float(seat)) return free_exit(float_exits, round_float);
-    if (kind_of(seat) == seat_kind::bicycle) return free_exit(bicycle_exits, round_bicycle);
-    return self().position() + self().rotation() * companion_plan_for(seat)->exit;
 }
 
 void cs_chara::f_swing() {
@@ -189,10 +166,7 @@ routine cs_chara::f_restore_sleep() {
     co_await seconds(2.5f);
     dress_for_day();
     obj_h_dummy.set_active(true);
-    if (sit_state != posture::leaving_bed) co_return;
-    f_disable_kinematic();
-    sit_state = posture::leaving_table;
-    begin_walk(self().position() + self().forward() * 0.35f, 50);
+    if (!step_off_bed()) co_return;
     co_await seconds(2);
     if (sit_state == posture::free && behavior == "follow") sibling<cs_behavior>()->f_check_apartment();
 }

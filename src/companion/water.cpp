@@ -29,7 +29,7 @@ void cs_chara::on_trigger_enter(object other) {
 
 void cs_chara::on_trigger_stay(object other) {
     if (!is_water(other) || cs_main::gui_state == "kiss") return;
-    const depth felt = feel_water(other, sit_state);
+    const depth felt = feel_water(other);
     if (felt == depth::shallow) start(f_swim_cancel());
     if (felt != depth::deep) return;
     if (!at_home_in_water(sit_state)) return f_swim_down();
@@ -75,14 +75,14 @@ routine cs_chara::f_swim_cancel() {
 }
 
 void cs_chara::f_swim_up_pre() {
-    if (sit_state == posture::swimming && reach_for_ladder()) sit_state = posture::swimming_to_ladder;
+    swim_to_ladder();
 }
 
 routine cs_chara::f_swim_up() {
     constexpr float beat = 0.1f;     // s
     constexpr float step_off = 100;  // N s
     clear_ladder_top(target_bench, self().forward());
-    co_await climb_ladder(&sit_state);
+    co_await climb_ladder();
     co_await seconds(beat);
     if (sit_state != posture::free) co_return;
     clothes->f_restore_hold();

@@ -184,7 +184,6 @@ public:
     static void f_sell();
     static bool f_item_obtain(item_value item);
     static void f_obtain_final();
-    static void f_obtain_simple(item_value item);
     static std::optional<item_value> f_gacha_open(const item_value& capsule);
     static void f_rent_pay();
     static void f_money_update(int amount);
@@ -193,8 +192,6 @@ public:
 
     // Dresses the body after a cell has written `item` to the place with that one of `outfit::codes`.
     static void f_slot_change(std::string_view code, const item_value& item);
-    // Kind 0: the held item's category code. Else its id. `held()` says the same more plainly.
-    static std::string f_check_hold(int kind);
     static void f_hold_update();
     static void f_drop_btn();
     static void f_item_drop_pre(bool block_override);

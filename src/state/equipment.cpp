@@ -48,10 +48,6 @@ void cs_main::f_slot_change(std::string_view code, const item_value& item) {
     if (gui_state == "inv_player" && piece && place != outfit::held) reward_first_wear(piece);
 }
 
-std::string cs_main::f_check_hold(int kind) {
-    return kind == 0 ? held().category_code() : held().id();
-}
-
 void cs_main::f_hold_update() {
     if (!obj_player) return;
     const category kind = held().category();

@@ -1,4 +1,5 @@
 #include "appearance/cs_customize.h"
+#include "avatar/character/meals.h"
 #include "hud/cs_message.h"
 #include "platform/core/random.h"
 #include "state/catalogues.h"
@@ -9,8 +10,6 @@
 namespace talvik {
 namespace {
 
-constexpr int bites = 3;            // in a whole item
-constexpr int spoiled = 30;         // quality below which food makes her wince
 constexpr float request_worth = 3;  // intimacy won or lost over what she asked for
 
 bool is_favourite(const item_value& food) {
@@ -27,7 +26,7 @@ void nourish(auto& person, std::string_view effect, int quality) {
     amounts.resize(2);
     const auto add = [quality](float& need, const std::string& amount) {
         const auto whole = static_cast<float>(parse_int(trim(amount)).value_or(0));
-        need = std::clamp(need + whole / bites * static_cast<float>(quality) / 100, -50.0f, 150.0f);
+        need = std::clamp(need + whole / whole_portions * static_cast<float>(quality) / 100, -50.0f, 150.0f);
     };
     add(person.food, amounts[0]);
     add(person.drink, amounts[1]);
@@ -95,9 +94,8 @@ void cs_main::f_food_effect(item_value food, eater target) {
     }
     // She makes up her mind once for each item, at its second bite.
     const std::string& name = localized(entry, "name").text;
-    if (hers && !name.empty() && food.count(bites) == 2) return react_to(food, name);
-    constexpr std::string_view bitter_drink = "30006";
-    if (food.quality() < spoiled || food.id() == bitter_drink) wince();
+    if (hers && !name.empty() && portions_left(food) == whole_portions - 1) return react_to(food, name);
+    if (tastes_awful(food)) wince();
 }
 
 void cs_main::f_request_food() {

@@ -19,7 +19,7 @@ pstats new_player(const pstats& last) {
 
     fresh.mode = game_mode::story;
     fresh.gfref = girl_slot::none;
-    fresh.pillow = "90201";
+    fresh.pillow = first_pillow;
     fresh.hair = "long";
     fresh.ecolor = "blue";
     fresh.timecount = cs_loader::morning;

@@ -15,6 +15,8 @@ using grade_array = std::array<int, 7>;   // 0..100, by weekday - 1
 using skill_array = std::array<int, 10>;  // 0..999, by `skill`
 using word_list = std::vector<std::string>;
 
+inline constexpr std::string_view first_pillow = "90201";  // a new player's, until another is chosen
+
 // The player.
 struct pstats {
     game_mode mode = game_mode::free_companion;

@@ -122,10 +122,6 @@ void cs_main::f_obtain_final() {
     if (!stored) cs_message::f_gui_message("invfull");
 }
 
-void cs_main::f_obtain_simple(item_value item) {
-    if (cs_gui_inv::f_find_empty(item) >= 0) cs_alerter::item_notice(item);
-}
-
 std::optional<item_value> cs_main::f_gacha_open(const item_value& capsule) {
     return cs_gui_inv::f_gacha_open(capsule);
 }

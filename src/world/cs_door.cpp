@@ -25,7 +25,7 @@ void cs_door::on_trigger_enter(object other) {
 }
 
 void cs_door::f_door() {
-    if (cooldown > 0 || move_target == 0 || door_lock != "0") return;
+    if (cooldown > 0 || !opens_freely()) return;
     cooldown = 10;
     if (door_state == state::closed) door_state = state::opening;
     if (door_state == state::open) door_state = state::closing;

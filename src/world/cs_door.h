@@ -9,16 +9,20 @@ namespace talvik {
 class cs_door : public component, public physics_listener {
 public:
     enum class state { closed, opening, open, closing };
+    // Values of `door_lock`, besides the id of a key.
+    static constexpr std::string_view unlocked = "0", locked = "1";
 
     void on_step() override;
     void on_trigger_enter(object other) override;
     // Opens or closes it, unless it is locked or on its way.
     void f_door();
+    // Neither locked nor a door that never opens.
+    bool opens_freely() const { return move_target != 0 && door_lock == unlocked; }
 
     state door_state = state::closed;
-    float move_target = -1.4f;    // m to its right; 0 for a door that never opens
-    float move_speed = 30;        // steps that it takes
-    std::string door_lock = "0";  // "0" unlocked, "1" locked, else the id of its key
+    float move_target = -1.4f;        // m to its right; 0 for a door that never opens
+    float move_speed = 30;            // steps that it takes
+    std::string door_lock{unlocked};  // or `locked`, or the id of its key
 
 private:
     float move_current = 0;  // m from closed

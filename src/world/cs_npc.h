@@ -45,6 +45,7 @@ public:
     posture sit_state = posture::free;
 
 private:
+    posture& pose() override { return sit_state; }
     void adopt(const gstats& record);
     void take_place();
     void rest_face(std::string_view expression);

@@ -48,7 +48,7 @@ void cs_npc::doze_off() {
 
 void cs_npc::f_idle_begin(std::string_view dir) {
     if (dir == "sleep") return look.doze(sub_behavior == "sleep" ? bowed : 0);
-    look.glance({random_int(-12, 12), random_int(-15, 15), 0}, true);
+    glance_about(true);
 }
 
 void cs_npc::f_idle_stop() {

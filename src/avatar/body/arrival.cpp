@@ -3,7 +3,6 @@
 #include "avatar/cs_body.h"
 #include "flow/cs_gui_btns.h"
 #include "platform/animation/animator.h"
-#include "platform/audio/audio.h"
 #include "platform/navigation/nav_obstacle.h"
 #include "state/cs_main.h"
 #include "state/shortcuts.h"
@@ -11,30 +10,11 @@
 namespace talvik {
 namespace {
 
-constexpr int walk_steps = 90;
-
 void show_push_button() {
     if (const auto host = cs_main::gui_btns.get<cs_gui_btns>()) host->f_activate("gui_btns");
 }
 
 }  // namespace
-
-void cs_body::f_walkto_spot(vec3 position, quat rotation) {
-    begin_walk(at_own_height(position), rotation, walk_steps);
-}
-
-void cs_body::f_walkto_sit(vec3 position, quat rotation) {
-    f_walkto_spot(position, rotation);
-    sit_state = posture::walking_to_floor;
-}
-
-// A change of posture on the spot.
-void cs_body::enter(posture next, std::string_view clip, int steps) {
-    if (next != posture::catching) audio_src->play_one_shot("sfx/sfx_impact");
-    animator_comp->play(clip);
-    sit_state = next;
-    begin_walk({}, steps);
-}
 
 void cs_body::follow_moving_seat() {
     if (target_pos == vec3{}) return;
@@ -63,7 +43,7 @@ void cs_body::arrive() {
             break;
         case posture::entering_seat:
         case posture::entering_table: f_check_occupied(target_bench) ? arrive_on_seat() : f_bench_up(); break;
-        case posture::entering_water_seat: sit_state = settle_on_seat(sit_state); break;
+        case posture::entering_water_seat: settle_on_seat(); break;
         case posture::walking_to_floor: f_ground_down(); break;
         case posture::entering_floor:
             f_enable_kinematic();
@@ -84,7 +64,7 @@ void cs_body::arrive() {
 }
 
 void cs_body::arrive_on_seat() {
-    sit_state = settle_on_seat(sit_state);
+    settle_on_seat();
     if (sit_state == posture::at_table) return;
     sibling<nav_obstacle>()->enabled = false;
     const seat_kind kind = kind_of(target_bench);

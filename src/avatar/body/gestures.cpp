@@ -13,11 +13,11 @@ constexpr float gesture_fade = 0.3f;
 
 // Gives the sound that it makes.
 std::string_view try_door(cs_door& door) {
-    if (door.move_target == 0 || door.door_lock == "1") {
+    if (door.move_target == 0 || door.door_lock == cs_door::locked) {
         cs_message::f_gui_message("doorlock");
         return "sfx/sfx_locked";
     }
-    if (door.door_lock == "0") {
+    if (door.opens_freely()) {
         door.f_door();
         return "sfx/sfx_door";
     }
@@ -28,7 +28,7 @@ std::string_view try_door(cs_door& door) {
         return "sfx/sfx_locked";
     }
     key->clear();
-    door.door_lock = "0";
+    door.door_lock = cs_door::unlocked;
     cs_message::f_gui_message("useditem", key_name);
     return "sfx/sfx_unlock";
 }
@@ -38,12 +38,6 @@ std::string_view try_door(cs_door& door) {
 void cs_body::f_hand() {
     if (tool_raised() || sit_state != posture::free || !has_free_hand()) return;
     animator_comp->cross_fade("metarig|Hand", gesture_fade, anim_layer::gestures);
-}
-
-void cs_body::f_hand_write() {
-    audio_src->play_one_shot("sfx/sfx_pencil");
-    if (sit_state != posture::at_table || !has_free_hand()) return;
-    animator_comp->cross_fade("metarig|HandWrite", gesture_fade, anim_layer::gestures);
 }
 
 void cs_body::f_catch() {

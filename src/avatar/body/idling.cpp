@@ -6,13 +6,6 @@
 #include "state/cs_main.h"
 
 namespace talvik {
-namespace {
-
-bool tastes_awful(const item_value& food) {
-    return food.id() == "30006" || food.quality() < 30;
-}
-
-}  // namespace
 
 void cs_body::idle_tick() {
     drain(cs_main::player.food, cs_main::player.drink);

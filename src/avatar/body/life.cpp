@@ -16,6 +16,8 @@ namespace {
 
 constexpr float least_push = 0.2f;  // m
 constexpr float eye_share = 100;    // degrees
+// Off the saddle: behind, to either side, or in front.
+constexpr vec3 saddle_exits[] = {{0, 0.6f, -0.7f}, {0.7f, 0.6f, 0}, {-0.7f, 0.6f, 0}, {0, 0.6f, 0.7f}};
 
 constexpr std::pair<int, int> passing_layers[] = {
     {layer::player, layer::player}, {layer::player, layer::blocker},    {layer::player, layer::other_blocker},
@@ -52,6 +54,8 @@ void cs_body::on_create() {
 void cs_body::f_initialize() {
     cs_main::obj_player = self();
     assemble("obj_cam_block", eye_share);
+    bicycle_exits = saddle_exits;
+    others_afloat = only_layers(layer::companion);
     for (const auto& [first, second] : passing_layers) ignore_layer_pair(first, second);
     if (appearance && clothes) {
         appearance->f_initialize();
@@ -116,9 +120,7 @@ void cs_body::f_rb_reset() {
     rescue_pillow_from(self().parent());
     run_force = 0;
     sibling<nav_obstacle>()->enabled = true;
-    self().set_parent({});
-    self().set_euler({0, self().euler().y, 0});
-    f_disable_kinematic();
+    leave_carrier();
     f_capsule_reset();
 }
 

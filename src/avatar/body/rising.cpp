@@ -22,9 +22,6 @@ namespace {
 constexpr int rise_steps = 60;
 constexpr int slip_steps = 30;  // off a float
 
-constexpr layer_mask round_float = round_bicycle | only_layers(layer::companion);
-constexpr vec3 bicycle_exits[] = {{0, 0.6f, -0.7f}, {0.7f, 0.6f, 0}, {-0.7f, 0.6f, 0}, {0, 0.6f, 0.7f}};
-
 bool blocked(vec3 center, float radius, layer_mask obstacles) {
     return !overlap_sphere(center, radius, {obstacles, false}).empty();
 }
@@ -44,7 +41,7 @@ void cs_body::f_bench_up() {
     vacate(seat);
     dismount_bicycle(seat);
     sit_state = plan->leaving;
-    rise_from_seat(seat, *plan, exit_from(seat), is_float(seat) ? slip_steps : rise_steps);
+    rise_from_seat(seat, *plan, is_float(seat) ? slip_steps : rise_steps);
     if (plan->kind == seat_kind::bed) start(f_restore_sleep(seat));
 }
 
@@ -82,12 +79,6 @@ void cs_body::vacate(object seat) {
     if (is_swim_ring(seat)) frame_camera(camera_mode::follow);
     if (!seat.child("obj_chara")) unload_float(seat);
     if (const auto afloat = seat.parent().get<Buoyancy>()) afloat->f_splash();
-}
-
-vec3 cs_body::exit_from(object seat) const {
-    if (is_float(seat)) return free_exit(float_exits, round_float);
-    if (kind_of(seat) == seat_kind::bicycle) return free_exit(bicycle_exits, round_bicycle);
-    return self().position() + self().rotation() * plan_for(seat)->exit;
 }
 
 void cs_body::f_ground_up() {

@@ -76,21 +76,11 @@ void cs_body::f_bench_down() {
 
 void cs_body::sit_on(object seat) {
     const seat_plan& plan = *plan_for(seat);
-    sit_state = plan.entering;
     approach_seat(seat, plan);
     if (const object spot = seat.child("trigger_spot")) target_rot = spot.rotation();
-    if (is_desk(seat)) start(f_target_pos(plan.place_on(seat, bscale), 0.5f, seat));
     if (plan.kind != seat_kind::bicycle) return;
     animator_comp->play(plan.sit_clip, anim_layer::body, 0.5f);
     animator_comp->play("metarig|Bicycle", anim_layer::upper_body, 0.5f);
-}
-
-routine cs_body::f_target_pos(vec3 position, float delay, object seat) {
-    co_await seconds(delay);
-    if (cs_main::bench_spot != seat || !is_any(sit_state, posture::entering_table, posture::at_table)) co_return;
-    f_disable_kinematic();
-    sit_state = posture::entering_table;
-    begin_walk(position, settle_steps);
 }
 
 // With room for the legs.
@@ -113,7 +103,7 @@ void cs_body::f_crawl_down() {
     if (cs_main::mobile) return;
     f_disable_kinematic();
     enter(posture::entering_crawl, "metarig|SitCrawl", settle_steps);
-    set_capsule(0.42f, true);
+    set_capsule(standing_radius, true);
 }
 
 void cs_body::f_bench_move(float dist) {
@@ -125,10 +115,7 @@ void cs_body::f_bench_move(float dist) {
     const float from = target_bench.to_local(self().position()).x;
     const float to =
         std::clamp(from + dist, std::min(from, room.center().x - play), std::max(from, room.center().x + play));
-    if (std::abs(to - from) < 0.01f) return;
-    animator_comp->play("metarig|SitMove");
-    sit_state = posture::entering_seat;
-    begin_walk(self().position() + self().right() * (to - from), 30);
+    if (std::abs(to - from) >= 0.01f) slide_along_seat(to - from);
 }
 
 }  // namespace talvik

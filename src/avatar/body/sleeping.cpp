@@ -52,10 +52,7 @@ routine cs_body::f_restore_sleep(object bed) {
     bed.child("trigger_pillow/pf_pillow").destroy();
     co_await seconds(2.5f);
     dress_for_day();
-    if (sit_state != posture::leaving_bed) co_return;
-    f_disable_kinematic();
-    sit_state = posture::leaving_table;
-    begin_walk(self().position() + self().forward() * 0.35f, 50);
+    step_off_bed();
 }
 
 }  // namespace talvik

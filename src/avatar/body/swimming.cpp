@@ -1,4 +1,5 @@
 #include "appearance/cs_clothes.h"
+#include "avatar/character/measures.h"
 #include "avatar/cs_body.h"
 #include "avatar/cs_camera.h"
 #include "platform/animation/animator.h"
@@ -37,7 +38,7 @@ void cs_body::on_trigger_enter(object other) {
 
 void cs_body::on_trigger_stay(object other) {
     if (!is_water(other) || cs_main::gui_state == "kiss") return;
-    const depth felt = feel_water(other, sit_state);
+    const depth felt = feel_water(other);
     if (felt == depth::deep && !at_home_in_water(sit_state)) f_swim_down();
     if (felt == depth::shallow) start(f_swim_cancel());
 }
@@ -65,7 +66,7 @@ void cs_body::f_swim_down() {
         clothes->f_change_hold({});
     }
     let_go(posture::swimming);
-    set_capsule(0.55f);
+    set_capsule(spread_radius);
     plunge();
     reset_camera_height();
 }
@@ -80,13 +81,12 @@ routine cs_body::f_swim_cancel() {
 }
 
 void cs_body::f_swim_up_pre() {
-    if (sit_state != posture::swimming || !is_any(animator_comp->state_tag(), "swim_idle", "swim_run")) return;
-    if (reach_for_ladder()) sit_state = posture::swimming_to_ladder;
+    if (is_any(animator_comp->state_tag(), "swim_idle", "swim_run")) swim_to_ladder();
 }
 
 routine cs_body::f_swim_up() {
     hand_camera_to(target_bench.child("trigger_spot"));
-    co_await climb_ladder(&sit_state);
+    co_await climb_ladder();
     hand_camera_to(self());
     reset_camera_height();
     co_await seconds(0.1f);

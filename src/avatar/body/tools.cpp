@@ -1,6 +1,7 @@
 // Raising, lowering and refilling the hand tools.
 #include "appearance/animation_layers.h"
 #include "appearance/cs_clothes.h"
+#include "avatar/character/measures.h"
 #include "avatar/cs_body.h"
 #include "avatar/cs_camera.h"
 #include "platform/animation/animator.h"
@@ -59,7 +60,7 @@ void cs_body::f_wgun_activate() {
     in_tool_stance = true;
     raised_prop = clothes->obj_hold;
     wgun = tool->mode;
-    set_capsule(0.55f);
+    set_capsule(spread_radius);
     switch_controller(*animator_comp, anim_ctrl1, anim_layer::body);
     animator_comp->cross_fade_seconds(tool->stance, 0.2f, anim_layer::tools);
 

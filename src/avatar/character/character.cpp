@@ -6,6 +6,7 @@
 #include "hud/cs_action.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/audio.h"
+#include "platform/navigation/nav_agent.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/queries.h"
 #include "platform/physics/rigid_body.h"
@@ -15,9 +16,8 @@
 namespace talvik {
 namespace {
 
-constexpr float standing_radius = 0.42f;  // m
-constexpr float standing_center = 0.8f;   // m
-constexpr float brake = 50;               // 1/s of drag, which stops a body in one step
+constexpr float standing_center = 0.8f;  // m
+constexpr float brake = 50;              // 1/s of drag, which stops a body in one step
 
 std::vector<ref<character>> everybody;
 
@@ -40,6 +40,7 @@ void character::assemble(std::string_view head_block, float eye_share) {
     appearance = sibling<cs_customize>();
     buoyancy = sibling<Buoyancy>();
     audio_src = sibling<audio_source>();
+    navmesh_comp = sibling<nav_agent>();
     audio_fsteps = self().child("audio_fsteps").get<audio_source>();
     animator_comp = self().get_in_children<animator>();
     hips_ = self().child("body/metarig/hips");
@@ -74,6 +75,12 @@ void character::f_enable_kinematic() {
 
 void character::f_disable_kinematic() {
     if (rb_comp) rb_comp->set_kinematic(false);
+}
+
+void character::leave_carrier() {
+    self().set_parent({});
+    self().set_euler({0, self().euler().y, 0});
+    f_disable_kinematic();
 }
 
 void character::f_capsule_reset() {

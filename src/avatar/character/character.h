@@ -18,14 +18,16 @@ class Buoyancy;
 class capsule_collider;
 class cs_clothes;
 class cs_customize;
+class nav_agent;
 class rigid_body;
 
 // What a body's ground probes and room tests can meet.
 inline constexpr layer_mask player_mask =
     all_layers_but(layer::player, layer::companion, layer::blocker, layer::other_blocker);
 
-// What the player, the companion and the townspeople do alike. Each keeps its own posture and decides in its own
-// callbacks when to take which of these steps. Its object is built on templates/character.
+// What the player, the companion and the townspeople do alike. Each keeps its own posture, which these steps read and
+// change through `pose`, and decides in its own callbacks when to take which of them. Its object is built on
+// templates/character.
 class character : public component {
 public:
     // Those on active objects.
@@ -35,11 +37,19 @@ public:
 
     void f_enable_kinematic();
     void f_disable_kinematic();
+    // Off whatever carried the body, upright, and back to free physics.
+    void leave_carrier();
     void f_capsule_reset();
     vec3 hips() const { return hips_.position(); }
     // The name of what is in the hand, or "none".
     std::string held_name() const;
     bool has_free_hand() const;
+
+    // ---- Scripted walks: walking.cpp
+
+    void f_walkto_spot(vec3 position, quat rotation);
+    // Sits down on the floor on arrival.
+    void f_walkto_sit(vec3 position, quat rotation);
 
     // ---- Seats: seating.cpp
 
@@ -79,6 +89,9 @@ public:
     float sea_level = 0;     // m of water above the feet
 
 protected:
+    // The posture that this kind of body keeps, where its own callbacks and the others read it.
+    virtual posture& pose() = 0;
+
     // Finds the parts, hangs the head marker and `head_block` on the head, and starts the idle clip.
     void assemble(std::string_view head_block, float eye_share);
     // After the body has been dressed.
@@ -99,38 +112,47 @@ protected:
     void begin_walk(vec3 position, quat rotation, int steps);
     // One step of it. True, once, when the body has arrived. `least_push` is the metres that a near target pulls like.
     bool advance_walk(float least_push);
+    // A change of posture on the spot, which `steps` later is over.
+    void enter(posture next, std::string_view clip, int steps);
     vec3 at_own_height(vec3 point) const { return {point.x, self().position().y, point.z}; }
     // The first of these offsets, along the body's axes, where it has room; else straight up.
     vec3 free_exit(std::span<const vec3> offsets, layer_mask obstacles) const;
 
     // ---- Seats: seating.cpp
 
-    // Starts the clip and the walk that take the body onto a seat. At a desk that walk ends beside the chair.
+    // Starts the clip and the walk that take the body onto a seat, in the plan's entering posture. At a desk that walk
+    // ends beside the chair, and a second one takes it onto the chair.
     void approach_seat(object seat, const seat_plan& plan);
-    // The end of that walk, in posture `entering`: the body is held on `target_bench`. Gives its resting posture.
-    posture settle_on_seat(posture entering);
-    void rise_from_seat(object seat, const seat_plan& plan, vec3 exit, int steps);
+    // The end of that walk: the body is held on `target_bench`, in its resting posture.
+    void settle_on_seat();
+    // Along a bench, to the right.
+    void slide_along_seat(float dist);
+    // Gets off a float or a bicycle on the first side with room, and off any other seat where the plan says.
+    void rise_from_seat(object seat, const seat_plan& plan, int steps);
     // To the millimetre, half a metre round the feet.
     bool floor_is_flat() const;
     void dress_for_bed();
     void dress_for_day();
+    // Once the clip of getting up has played, a step off the edge of the bed. False if something else has taken the
+    // body out of bed meanwhile.
+    bool step_off_bed();
 
     // ---- Water: water.cpp
 
     // `shallow` is too shallow for the posture: the body must stand up.
     enum class depth { bearable, shallow, deep };
     // For each step in a water volume.
-    depth feel_water(object water, posture pose);
+    depth feel_water(object water);
     // Swimming, or on the way into or out of the water or a ring: the water leaves these alone.
     static bool at_home_in_water(posture pose) {
         return pose >= posture::swimming && pose <= posture::leaving_water_seat;
     }
     void sound_splash();
     void plunge();
-    // For the ladder in `target_bench`. False if it has no foot to swim to.
-    bool reach_for_ladder();
-    // Climbs it, and ends standing at its top with `pose` free, unless something else changes `pose` first.
-    routine climb_ladder(posture* pose);
+    // A swimmer makes for the foot of the ladder in `target_bench`, if it has one.
+    void swim_to_ladder();
+    // Climbs it, and ends standing at its top, free, unless something else changes the posture first.
+    routine climb_ladder();
 
     // ---- Idle life: idle_life.cpp
 
@@ -138,6 +160,8 @@ protected:
     bool idle_tick_due();
     // Looks and pauses take turns. True when a look should begin.
     bool next_idle_period(bool keep_pose = false);
+    // Somewhere near straight ahead, with the eyes alone or with the head too.
+    void glance_about(bool with_head);
     // One bite of what is in the hand, or its end. Gives the food as it was before a bite.
     std::optional<item_value> bite_held_food(item_value& held, float pose_time);
     void bite_at_table();
@@ -154,10 +178,22 @@ protected:
     void emit_ripples(int count);
 
     cooldown sfx_cooldown, ps_cooldown;
-    float lerp_time = 0;  // of a walk's last glide
+    float lerp_time = 0;     // of a walk's last glide
+    float posture_fade = 0;  // s of cross-fade into the clip of a change of posture
+    // Where this body gets off a bicycle, along its axes, in order; and the other bodies that it must not step onto
+    // from a float.
+    std::span<const vec3> bicycle_exits;
+    layer_mask others_afloat = 0;
+    // On a body that finds its own way, which a walk to a spot or a change of posture takes off the mesh. The player
+    // has none.
+    ref<nav_agent> navmesh_comp;
 
 private:
     void push_toward_target(float least_push);
+    routine f_target_pos(vec3 position, object seat);
+    // Takes the body onto a float or a ride on its way. Gives the posture on `seat` after `entering`.
+    posture resting_on(object seat, posture entering);
+    vec3 exit_from(object seat, const seat_plan& plan) const;
 
     object hips_;
     ref<capsule_collider> capsule_;

@@ -51,6 +51,11 @@ bool character::next_idle_period(bool keep_pose) {
     return !looking;
 }
 
+void character::glance_about(bool with_head) {
+    constexpr int widest_pitch = 12, widest_yaw = 15;  // degrees
+    look.glance({random_int(-widest_pitch, widest_pitch), random_int(-widest_yaw, widest_yaw), 0}, with_head);
+}
+
 routine character::f_idle_stop_delay(float delay) {
     co_await seconds(delay);
     f_idle_stop();

@@ -1,4 +1,7 @@
 #include "avatar/character/character.h"
+#include "platform/animation/animator.h"
+#include "platform/audio/audio.h"
+#include "platform/navigation/nav_agent.h"
 #include "platform/physics/queries.h"
 #include "platform/physics/rigid_body.h"
 
@@ -12,6 +15,7 @@ constexpr float glide_growth = 0.5f;   // 1/s
 constexpr float turn_share = 0.1f;     // in each step
 constexpr float on_spot = 0.0001f;     // m
 constexpr float on_heading = 1;        // degrees
+constexpr int spot_steps = 90;         // for a walk to a spot
 
 quat yaw_only(quat rotation) {
     return from_euler(0, to_euler(rotation).y, 0);
@@ -27,6 +31,24 @@ void character::begin_walk(vec3 position, int steps) {
 void character::begin_walk(vec3 position, quat rotation, int steps) {
     target_rot = rotation;
     begin_walk(position, steps);
+}
+
+void character::f_walkto_spot(vec3 position, quat rotation) {
+    if (navmesh_comp) navmesh_comp->enabled = false;
+    begin_walk(at_own_height(position), rotation, spot_steps);
+}
+
+void character::f_walkto_sit(vec3 position, quat rotation) {
+    f_walkto_spot(position, rotation);
+    pose() = posture::walking_to_floor;
+}
+
+void character::enter(posture next, std::string_view clip, int steps) {
+    if (next != posture::catching) audio_src->play_one_shot("sfx/sfx_impact");
+    if (navmesh_comp) navmesh_comp->enabled = false;
+    animator_comp->cross_fade_seconds(clip, posture_fade);
+    pose() = next;
+    begin_walk({}, steps);
 }
 
 // A kinematic body glides in all three axes; any other is pushed along the ground.

@@ -17,7 +17,7 @@ bool sits_on_land(posture pose) {
 
 }  // namespace
 
-character::depth character::feel_water(object water, posture pose) {
+character::depth character::feel_water(object water) {
     sea_level = water.position().y - self().position().y;
     if (sea_level > 0) buoyancy->stay_wet();
     if (!buoyancy->water_ref) buoyancy->f_activate(water);
@@ -27,7 +27,7 @@ character::depth character::feel_water(object water, posture pose) {
         buoyancy->water_float = true;
         return depth::deep;
     }
-    if (pose == posture::swimming ? sea_level >= deep - wave : !sits_on_land(pose)) return depth::bearable;
+    if (pose() == posture::swimming ? sea_level >= deep - wave : !sits_on_land(pose())) return depth::bearable;
     buoyancy->water_float = false;
     return depth::shallow;
 }
@@ -45,30 +45,30 @@ void character::plunge() {
     rb_comp->add_impulse(-world_up * impulse);
 }
 
-bool character::reach_for_ladder() {
+void character::swim_to_ladder() {
     const object foot = target_bench.child("trigger_spot");
-    if (!foot) return false;
+    if (pose() != posture::swimming || !foot) return;
     f_enable_kinematic();
     f_capsule_reset();
     begin_walk(foot.position() + foot.up() * bscale * ladder_rise, foot.rotation(), 50);
-    return true;
+    pose() = posture::swimming_to_ladder;
 }
 
 // The clip does the climbing; the body follows when it is over, or should have been.
-routine character::climb_ladder(posture* pose) {
+routine character::climb_ladder() {
     constexpr float beat = 0.1f, longest = 5;  // s
     const vec3 top = target_bench.position();
     buoyancy->f_splash_delay(0.5f);
     audio_src->play_one_shot("sfx/sfx_splash");
     animator_comp->play("metarig|SwimUp");
-    *pose = posture::climbing_out;
+    pose() = posture::climbing_out;
     for (float time = 0; time < longest && animator_comp->normalized_time() <= 0.99f; time += beat) {
         co_await seconds(beat);
-        if (*pose != posture::climbing_out) co_return;
+        if (pose() != posture::climbing_out) co_return;
     }
     buoyancy->water_float = false;
     sea_level = 0;
-    *pose = posture::free;
+    pose() = posture::free;
     self().set_position(top);
     animator_comp->play("metarig|AAAIdle");
     f_disable_kinematic();
