@@ -1,7 +1,9 @@
-// One picture of the college's avenue with eight dressed people walking on it, at 1280x720 with shadows.
+// One picture of the college's avenue with eight dressed people walking on it, at 1280x720 with shadows. With
+// STREET_PICTURE=file.png it keeps the last picture without anti-aliasing, to compare one version with another.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <fstream>
 
 #include "platform/animation/animator.h"
 #include "platform/input/input.h"
@@ -62,6 +64,9 @@ void street(benchmark::State& state) {
         fastest = std::min<decltype(fastest)>(fastest, std::chrono::steady_clock::now() - began);
     }
     state.counters["fastest_ms"] = fastest.count();
+    if (const char* picture = std::getenv("STREET_PICTURE"); picture && state.range(0) == 0) {
+        std::ofstream(picture, std::ios::binary) << capture_screen().to_png();
+    }
     state.counters["triangles"] = figures.triangles;
     state.counters["draws"] = figures.draws;
     reset_scene();

@@ -53,7 +53,9 @@ void draw_see_through(const draw_list& list, std::vector<draw_call> calls, const
 }
 
 // Shaders are compiled and pictures uploaded when first drawn, which is better done behind the loading screen. Until
-// the driver has cached the shaders that is slow, and what does not fit in the time waits until it is needed.
+// the driver has cached the shaders that is slow, and what does not fit in the time waits until it is needed. The first
+// world that the game shows, its title, is not rehearsed: there is no loading screen yet, and the player waits for it.
+// (The level that boots the game holds no meshes.)
 void rehearse(const draw_list& list, std::span<const draw_call> calls, surface_lighting lighting) {
     constexpr std::chrono::milliseconds allowed{250};
     const auto deadline = std::chrono::steady_clock::now() + allowed;
@@ -78,8 +80,9 @@ void draw_view(const scenery& scene, const view& seen, const gl::target& canvas)
     if (light.shadows) reach.moving_shadows = shadows.choose_casters(scene, seen, light.to_sun);
     camera_draws draws = list.add_visible(seen, reach);
     if (light.shadows) shadows.plan(seen, light.to_sun, list);
+    static bool shown_world = false;
     std::vector<draw_call> rehearsals;
-    if (scene.is_new && light.has_sky)
+    if (scene.is_new && light.has_sky && !scene.renderers.empty() && std::exchange(shown_world, true))
         rehearsals = list.add_rehearsals(static_cast<bool>(find_component<point_light>()));
     list.upload();
     if (light.shadows) shadows.draw(list, uniforms);

@@ -47,12 +47,23 @@ void choose_light(draw_key& key, const bounds& box, float pixel, const light_rea
     key.soft_shadows = key.moving_shadows || pixel < soft_shadow_range;
 }
 
-// Near before far, and floors last of all, since they hide nothing.
+constexpr int floor_stage = 0;
+// Clothes lie over the body, so they go first and hide it.
+constexpr float worn_lead = 0.5f;  // m
+
+// Floors first, and then near before far. A floor hides the layers of ground and the footings below it, which are
+// many, while what stands on it covers little of it.
 int stage_of(const bounds& box, float away) {
     constexpr float stage_ends[] = {12, 24, 48};           // m
     constexpr float floor_height = 0.4f, floor_width = 3;  // m
     const bool is_floor = box.size().y < floor_height && length(box.size()) > floor_width;
-    return is_floor ? std::ssize(stage_ends) + 1 : std::ranges::upper_bound(stage_ends, away) - stage_ends;
+    return is_floor ? floor_stage : floor_stage + 1 + (std::ranges::upper_bound(stage_ends, away) - stage_ends);
+}
+
+// Floors are laid on floors, paths on lawns and rugs on boards, and the one nearest the eye in height hides the rest.
+float floor_order(const drawn_state& state, const mesh_piece& piece, vec3 eye) {
+    const vec3 middle = piece.box.center();
+    return std::abs(eye.y - (state.matrix * vec4{middle.x, piece.height, middle.z, 1}).y);
 }
 
 unsigned own_buffer(prepared_part& part) {
@@ -161,10 +172,13 @@ camera_draws draw_list::add_visible(const view& seen, const light_reach& reach) 
             made.key.distant = made.key.character && pixel > whole_picture_range;
             choose_light(made.key, box, pixel, reach);
             if (!made.key.surface->see_through()) made.key.stage = stage_of(box, away);
+            made.order = made.key.stage == floor_stage ? floor_order(state, piece, seen.position)
+                         : renderer->skeleton()        ? away - worn_lead
+                                                       : away;
             (made.key.surface->see_through() ? see_through : solid).push_back(made);
         });
     }
-    std::ranges::stable_sort(solid, {}, [](const item& each) { return std::pair{each.key.stage, each.distance}; });
+    std::ranges::stable_sort(solid, {}, [](const item& each) { return std::pair{each.key.stage, each.order}; });
     std::ranges::stable_sort(see_through, std::greater{}, &item::distance);
 
     std::vector<item> outlined;

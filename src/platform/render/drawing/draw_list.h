@@ -66,6 +66,7 @@ private:
         const detail_level* level = nullptr;
         uint32_t first_vertex = 0;
         float distance = 0;
+        float order = 0;  // among the solids of its stage
         const drawn_state* state = nullptr;
     };
     enum class faces { front, back, both };

@@ -11,6 +11,7 @@ namespace {
 // A part is cut in two while it is larger than both of these.
 constexpr float piece_width = 12;  // m
 constexpr size_t piece_triangles = 600;
+constexpr float flat_height = 0.4f;  // m
 
 using triangle = std::array<uint32_t, 3>;
 
@@ -27,6 +28,22 @@ std::vector<mesh_vertex> interleave(const mesh_part& part, const bounds& whole) 
     return vertices;
 }
 
+float height_by_area(std::span<const mesh_vertex> vertices, std::span<const triangle> triangles) {
+    float area = 0, sum = 0;
+    for (const triangle& corners : triangles) {
+        const auto corner = [&](int which) { return vertices[corners[which]].position; };
+        const float share = length(cross(corner(1) - corner(0), corner(2) - corner(0)));
+        area += share;
+        sum += share * (corner(0).y + corner(1).y + corner(2).y) / 3;
+    }
+    return area > 0 ? sum / area : 0;
+}
+
+float top_of(std::span<const mesh_vertex> vertices, const triangle& corners) {
+    return std::max(
+        {vertices[corners[0]].position.y, vertices[corners[1]].position.y, vertices[corners[2]].position.y});
+}
+
 void add_pieces(prepared_part& part, std::span<triangle> triangles) {
     bounds box;
     for (const triangle& corners : triangles) {
@@ -35,9 +52,15 @@ void add_pieces(prepared_part& part, std::span<triangle> triangles) {
     const vec3 size = box.size();
     const int axis = size.x >= std::max(size.y, size.z) ? 0 : size.z >= size.y ? 2 : 1;
     if (size[axis] <= piece_width || triangles.size() <= piece_triangles) {
+        // Ground is laid in layers a few millimetres apart, and seen from above the top one hides the others.
+        if (size.y < flat_height) {
+            std::ranges::stable_sort(triangles, std::greater{},
+                                     [&](const triangle& corners) { return top_of(part.vertices, corners); });
+        }
         std::vector<uint32_t> indices;
         for (const triangle& corners : triangles) indices.insert(indices.end(), corners.begin(), corners.end());
-        part.pieces.push_back({box, detail_levels(part.vertices, indices, length(size) > piece_width / 2)});
+        part.pieces.push_back({box, height_by_area(part.vertices, triangles),
+                               detail_levels(part.vertices, indices, length(size) > piece_width / 2)});
         return;
     }
     const size_t half = triangles.size() / 2;
