@@ -75,6 +75,7 @@ void cs_main::f_inv_btn() {
 }
 
 void cs_main::f_phone_btn() {
+    if (gui_state == "message") f_close_all();  // the button stands beside a line or a talk: it ends them
     if (gui_state != "none") return;
     if (vr == event_game::cafe_job) return ask("cafestopreq", "eventstopreq");
     if (!can_take_phone_out()) return;
