@@ -3,7 +3,9 @@
 #include "activities/cs_cook_spot.h"
 #include "activities/recipes.h"
 #include "hud/cs_message.h"
+#include "platform/core/random.h"
 #include "platform/scene/declare.h"
+#include "platform/ui/theme.h"
 #include "platform/ui/ui.h"
 #include "state/cs_main.h"
 #include "state/shortcuts.h"
@@ -20,6 +22,18 @@ void allow_start(object panel, bool allowed) {
     if (const auto button = panel.child("btn_start").get<ui_button>()) button->interactable = allowed;
 }
 
+// A refusal stands in the hint's line above the pans rather than in the speech box, which would lie over the timer
+// until it was clicked away. It stays until what it asks for is done; an empty refusal brings the hint back.
+void show_refusal(object panel, std::string_view refusal) {
+    const auto hint = panel.parent().child("help").get<ui_text>();
+    if (!hint) return;
+    const word_list lines = refusal.empty() ? word_list{} : cs_message::lines_of(refusal);
+    hint->key = lines.empty() ? "cookhelp" : "";
+    if (!lines.empty()) hint->text = cs_main::f_text_fix(random_pick(lines));
+    hint->tint = theme_color(lines.empty() ? "soft_ink" : "accent_dark");
+    hint->bold = !lines.empty();
+}
+
 }  // namespace
 
 TALVIK_COMPONENT(cs_cook_btn) {
@@ -34,6 +48,8 @@ bool cs_cook_btn::needs_timer() const {
 void cs_cook_btn::f_timer_reset() {
     cook_timer = 0;
     step_timer(0);
+    refusal_ = {};
+    show_refusal(self(), "");
 }
 
 void cs_cook_btn::step_timer(int direction) {
@@ -47,6 +63,10 @@ void cs_cook_btn::step_timer(int direction) {
 void cs_cook_btn::on_step() {
     if (repeat_ != 0 && --repeat_steps_ == 0) step_timer(repeat_);
     if (counter > 0 && --counter == 0) allow_start(self(), true);
+    if (!refusal_.empty() && obstacle() != refusal_) {  // the player has done what it asked
+        refusal_ = {};
+        show_refusal(self(), "");
+    }
 }
 
 // The message that says why cooking cannot start, if it cannot.
@@ -62,7 +82,8 @@ void cs_cook_btn::f_btn_start() {
     if (const std::string_view refusal = obstacle(); !refusal.empty()) {
         counter = refusal_steps;
         allow_start(self(), false);
-        return cs_message::f_gui_message(refusal);
+        refusal_ = refusal;
+        return show_refusal(self(), refusal);
     }
     cs_main::f_stamina_effect(-1);
     cs_main::f_close_all();

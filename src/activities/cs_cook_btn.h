@@ -29,9 +29,10 @@ private:
     bool needs_timer() const;
     std::string_view obstacle() const;
 
-    int repeat_ = 0;        // the direction that is being held
-    int repeat_steps_ = 0;  // until it steps again
-    int counter = 0;        // steps left of showing a refusal
+    int repeat_ = 0;            // the direction that is being held
+    int repeat_steps_ = 0;      // until it steps again
+    int counter = 0;            // steps left of showing a refusal
+    std::string_view refusal_;  // the message key that the hint's line shows in its place, if any
 };
 
 }  // namespace talvik

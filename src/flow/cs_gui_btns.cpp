@@ -34,6 +34,8 @@ void fill_slot(object card, int slot, bool saving) {
                           : cs_message::f_gui_string("emptyslot"));
     card.child("btn_save").set_active(saving);
     card.child("btn_load").set_active(!saving);
+    // Dimmed on an empty slot, which has nothing to load.
+    if (const auto load = card.child("btn_load").get<ui_button>()) load->interactable = used;
     card.child("btn_delete").set_active(used);
     const image preview = used ? read_picture(preview_file(slot)) : image{};
     card.child("gui_img").get<ui_image>()->set_picture(preview);

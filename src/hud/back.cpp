@@ -68,11 +68,14 @@ void cs_main::f_inv_btn() {
     if (gui_state == "none") return open_bag();
     if (action_details && !is_any(gui_state, "request", "achievements", "stats_pillow")) return close_preview();
     if (cs_phone::in_camera_mode() || gui_state == "phone_settings") return back_to_phone();
-    if (gui_state == "phone_save") return gui_btns.get<cs_gui_btns>()->f_save_load_cancel();
+    // The screens that the phone and the title open go back to them, as they have no close button of their own.
+    if (is_any(gui_state, "phone_save", "load")) return gui_btns.get<cs_gui_btns>()->f_save_load_cancel();
+    if (is_any(gui_state, "pc_screen", "gui_controls")) return phone()->f_phone_reset();
     f_close_all();
 }
 
 void cs_main::f_phone_btn() {
+    if (gui_state == "message") f_close_all();  // the button stands beside a line or a talk: it ends them
     if (gui_state != "none") return;
     if (vr == event_game::cafe_job) return ask("cafestopreq", "eventstopreq");
     if (!can_take_phone_out()) return;

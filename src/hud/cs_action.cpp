@@ -4,6 +4,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/declare.h"
+#include "state/cs_main.h"
 
 namespace talvik {
 
@@ -26,7 +27,12 @@ void cs_action::on_frame() {
     if (!view) return;
     const vec3 lens = view->self().position();
     obj_ico.look_at(lens);
-    obj_ico.set_local_scale(vec3{std::clamp(distance(lens, obj_ico.position()) / full_size_from, 0.05f, 1.0f)});
+    // While input is locked, as through the night's card, nothing can be used, and a marker would stand in the
+    // picture for nothing.
+    const float size = cs_main::gui_state == "disable"
+                           ? 0
+                           : std::clamp(distance(lens, obj_ico.position()) / full_size_from, 0.05f, 1.0f);
+    obj_ico.set_local_scale(vec3{size});
 }
 
 void cs_action::f_activate() {

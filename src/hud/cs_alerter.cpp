@@ -1,5 +1,6 @@
 #include "hud/cs_alerter.h"
 
+#include "flow/cs_loader.h"
 #include "hud/cs_sfx.h"
 #include "hud/pops.h"
 #include "platform/scene/declare.h"
@@ -43,10 +44,28 @@ void show_icon(object notice, const std::string& picture) {
     if (asset_exists(picture)) set_sprite(notice.child("gui_img"), picture);
 }
 
+// Through the night the middle of the screen is the sleepers' faces, so a notice then stands under the day's card,
+// and comes in with it.
+struct notice_place {
+    object parent;
+    vec2 rest{0};  // canvas units from the parent's middle
+    float scale = 1;
+};
+
+notice_place place_for_notice() {
+    // Canvas units: half the card, a gap and half the badge down, and the disc and badge centred under the card.
+    constexpr vec2 under_card{110, -250};
+    constexpr float card_scale = 0.8f;  // as small as the notices of the day
+    const object card = cs_loader::load_kind == "day" ? cs_main::gui_ref.find_deep("gui_daycount") : object{};
+    return card ? notice_place{card, under_card, card_scale} : notice_place{cs_alerter::obj_ref};
+}
+
 object open_notice(float x, int value, int steps) {
     constexpr float start_y = 300;  // canvas units from where it comes to rest
-    const object notice = cs_alerter::obj_item_alert = spawn(pf_item_alert, cs_alerter::obj_ref);
-    set_anchored_position(notice, {x, value < 0 ? start_y : -start_y});
+    const notice_place place = place_for_notice();
+    const object notice = cs_alerter::obj_item_alert = spawn(pf_item_alert, place.parent);
+    set_anchored_position(notice, place.rest + vec2{x, value < 0 ? start_y : -start_y});
+    notice.set_local_scale(vec3{place.scale});
     notice.get<ui_group>()->opacity = 0;
     notice.add<cs_item_alert>([&](cs_item_alert& life) {
         life.value = value;

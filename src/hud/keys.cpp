@@ -37,6 +37,8 @@ bool confirm_speech() {
 void press_use_key() {
     const std::string& state = cs_main::gui_state;
     if (confirm_speech()) return;
+    // E would make the talk's choice for the player, or skip it.
+    if (is_any(state, "message", "npcgirl") && cs_main::gui_tr.active()) return;
     if (is_any(state, "none", "nogui")) {
         return cs_main::gui_action.active() ? cs_main::f_action_btn() : use_what_is_at_hand();
     }

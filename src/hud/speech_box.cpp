@@ -27,7 +27,10 @@ void end_invitation() {
 }
 
 void dismiss() {
-    if (is_any(cs_main::gui_state, "message", "npcgirl")) cs_main::f_close_all();
+    const bool talk = is_any(cs_main::gui_state, "message", "npcgirl");
+    // Her line goes, but what the player may do next with her stays until she picks it or goes back.
+    if (talk && cs_main::gui_tr.active()) return cs_message::obj_ref.set_active(false);
+    if (talk) cs_main::f_close_all();
     if (cs_main::gui_state == "arrest") {
         cs_main::gui_state = "none";
         frame_camera(camera_mode::follow);

@@ -52,7 +52,7 @@ void cs_main::f_hold_update() {
     if (!obj_player) return;
     const category kind = held().category();
     const bool usable = is_any(kind, category::pillow, category::swim_float, category::tool) || riding_bicycle();
-    gui_phone_btn.set_active(!usable);
+    gui_phone_btn.set_active(!riding_bicycle());  // the phone does not come out on the saddle
     gui_drop_btn.set_active(usable);
 
     if (kind == category::tool && cs_body::tool_raised() && body()) {

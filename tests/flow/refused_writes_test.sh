@@ -25,12 +25,12 @@ click btn_load_game
 click slot2/btn_load
 expect @gui_req_text.text "This save cannot be read."
 click gui_req_ok
-click btn_cancel
+click gui_tl_ico
 $open_slots
 click slot1/btn_save
 expect @gui_req_text.text {"has": "game could not be saved"}
 click gui_req_ok
-click btn_cancel
+click gui_tl_ico
 click gui_pbtn_settings
 click gui_settings/btn_ok
 expect @gui_req_text.text {"has": "settings could not be saved"}
