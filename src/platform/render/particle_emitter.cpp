@@ -23,7 +23,7 @@ vec3 direction_in_cone(random_stream& random, float spread) {
 // A drop or a flake right before the lens would be drawn as a pale blob over half the picture, so they fade out on the
 // way in.
 float opacity_before_lens(float ahead) {
-    constexpr float gone = 0.3f, whole = 1.1f;  // m ahead of the lens
+    constexpr float gone = 0.5f, whole = 1.8f;  // m ahead of the lens
     return glm::smoothstep(gone, whole, ahead);
 }
 
