@@ -60,7 +60,7 @@ int stage_of(const bounds& box, float away) {
 // A narrow lens inside a crown, or looking through one, shows only leaves, and crowns have no colliders to keep the
 // camera out. So foliage, which is what sways, is left out round the line of sight: from the lens to a little short of
 // what the camera follows, or round the lens alone.
-constexpr float sight_clearance = 0.8f;  // m round the line
+constexpr float sight_clearance = 1.1f;  // m round the line
 constexpr float subject_room = 1;        // m short of the subject, so that the bush that she stands in stays
 
 struct sight_line {
@@ -81,17 +81,19 @@ sight_line sight_of(const view& seen) {
     return {seen.position, seen.position + seen.forward() * std::max(seen.eye.subject_distance - subject_room, 0.0f)};
 }
 
-// The level without the triangles that reach into the clearing, each judged by the ball round it.
+// The level without the triangles that reach into the clearing: those with a corner, the middle of an edge or their
+// own middle in it.
 detail_level clear_sight(const detail_level& level, std::span<const mesh_vertex> vertices, const mat4& matrix,
                          const sight_line& sight) {
+    const auto in_clearing = [&](vec3 point) { return sight.distance_to(point) < sight_clearance; };
     detail_level kept{.error = level.error};
     for (size_t first = 0; first < level.indices.size(); first += 3) {
         std::array<vec3, 3> corners;
         for (size_t i = 0; i < 3; ++i) corners[i] = matrix * vec4{vertices[level.indices[first + i]].position, 1};
-        const vec3 middle = (corners[0] + corners[1] + corners[2]) / 3.0f;
-        const float reach =
-            std::max({distance(corners[0], middle), distance(corners[1], middle), distance(corners[2], middle)});
-        if (sight.distance_to(middle) < sight_clearance + reach) continue;
+        bool reaches = in_clearing((corners[0] + corners[1] + corners[2]) / 3.0f);
+        for (size_t i = 0; i < 3 && !reaches; ++i)
+            reaches = in_clearing(corners[i]) || in_clearing((corners[i] + corners[(i + 1) % 3]) / 2.0f);
+        if (reaches) continue;
         kept.indices.insert(kept.indices.end(), level.indices.begin() + first, level.indices.begin() + first + 3);
         if (!level.planes.empty()) kept.planes.push_back(level.planes[first / 3]);
     }
