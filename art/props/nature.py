@@ -150,7 +150,10 @@ def _branching_tree(seed, colours, spray, *, fork, spread, rise, bark):
             )
         )
         blobs.append((*lean + reach, random.uniform(1.05, 1.3)))
-    return [join(wood), crown(blobs, colours, spray=spray, cards=22, card_size=1.15, seed=seed), _trunk_collider(0.28)]
+    # The boughs sway with the crown, and so a camera's line of sight clears them with it. The trunk has a collider.
+    trunk, *boughs = wood
+    crowned = crown(blobs, colours, spray=spray, cards=22, card_size=1.15, seed=seed)
+    return [trunk, join(boughs).material(FOLIAGE), crowned, _trunk_collider(0.28)]
 
 
 @cache

@@ -43,7 +43,8 @@ vec2 view_spread(const camera& eye) {
 }  // namespace
 
 TALVIK_COMPONENT(camera) {
-    FIELDS(field_of_view, near_plane, far_plane, viewport, clear, background, order, on_screen, blur, grayscale);
+    FIELDS(field_of_view, near_plane, far_plane, subject_distance, viewport, clear, background, order, on_screen, blur,
+           grayscale);
     type.property("layers", list_layers<true>, set_layers<true>);
     type.property("hidden_layers", list_layers<false>, set_layers<false>);
 }

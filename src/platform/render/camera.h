@@ -40,6 +40,8 @@ public:
     float field_of_view = 30;  // degrees, vertical
     float near_plane = 0.1f;   // m
     float far_plane = 1000;    // m
+    // To what it follows, if anything. Foliage before that in the line of sight is not drawn.
+    float subject_distance = 0;  // m ahead
     // One bit for each layer that it shows. In data, "layers" or "hidden_layers" lists their numbers.
     uint32_t layer_mask = ~(1u << preview_layer);
     vec4 viewport{0, 0, 1, 1};  // left, bottom, width and height, in fractions of the screen

@@ -20,6 +20,13 @@ vec3 direction_in_cone(random_stream& random, float spread) {
     return {std::sqrt(1 - along * along) * vec2{std::cos(around), std::sin(around)}, along};
 }
 
+// A drop or a flake right before the lens would be drawn as a pale blob over half the picture, so they fade out on the
+// way in.
+float opacity_before_lens(float ahead) {
+    constexpr float gone = 0.5f, whole = 1.8f;  // m ahead of the lens
+    return glm::smoothstep(gone, whole, ahead);
+}
+
 float opacity_at(const particle_emitter& emitter, float life) {
     const float arriving = emitter.fade_in > 0 ? life / emitter.fade_in : 1;
     const float leaving = emitter.fade_out > 0 ? (1 - life) / emitter.fade_out : 1;
@@ -45,13 +52,14 @@ overlay_batch batch_of(particle_emitter& emitter, const overlay_view& view) {
     const vec3 ahead = view.rotation * world_forward;
     for (const particle& flying : emitter.particles()) {
         const vec3 center = emitter.local ? emitter.self().to_world(flying.position) : flying.position;
-        if (dot(center - view.position, ahead) < 0) continue;
+        const float nearness = opacity_before_lens(dot(center - view.position, ahead));
+        if (nearness == 0) continue;
         const float life = flying.age / flying.lifetime;
         const float half = flying.size * lerp(1, emitter.growth, 1 - (1 - life) * (1 - life)) / 2;
         const auto [right, up] = picture_axes(emitter, flying, center - view.position, view.rotation);
         const vec3 tint = flying.tint.rgb() * light;
         batch.add_picture(center, right * half, up * half,
-                          {tint.r, tint.g, tint.b, flying.tint.a * opacity_at(emitter, life)});
+                          {tint.r, tint.g, tint.b, flying.tint.a * opacity_at(emitter, life) * nearness});
         batch.anchor = center;
     }
     return batch;

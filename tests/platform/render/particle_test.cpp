@@ -37,6 +37,22 @@ TEST_F(particles, a_burst_comes_once_and_is_drawn_where_it_is_moved_to) {
     EXPECT_EQ(seen_at({0, 0, 0}), black);
 }
 
+TEST_F(particles, fade_out_as_they_come_up_to_the_lens) {
+    const ref<particle_emitter> spray = emitter(
+        R"({"rate": 0, "burst": 1, "loop": false, "speed": [0, 0], "size": [2, 2], "tints": ["#ff0000"], "fade_in": 0, "fade_out": 0})");
+    run_seconds(0.5f);
+    ASSERT_EQ(spray->particles().size(), 1u);
+    const auto seen_ahead_of_lens = [&](float ahead) {
+        spray->particles()[0].position = {0, 0, ahead - 10};
+        return seen_at({0, 0, 0}).r;
+    };
+    EXPECT_EQ(seen_ahead_of_lens(3), 255);
+    const int halfway = seen_ahead_of_lens(1.15f);
+    EXPECT_GT(halfway, 40);
+    EXPECT_LT(halfway, 215);
+    EXPECT_EQ(seen_ahead_of_lens(0.4f), 0);
+}
+
 TEST_F(particles, rain_ends_on_a_roof) {
     spawn_described(json::parse(R"({"position": [0, -5, 0], "box_collider": {"size": [10, 1, 10]}})"));
     const ref<particle_emitter> rain =
