@@ -50,16 +50,54 @@ def paving(
     random = Random(seed)
     rows, columns = max(1, round(depth / slab[1])), max(1, round(width / slab[0]))
     slabs = []
+    def edge(row):
+        return row * depth / rows - depth / 2
+
     for row in range(rows):
-        near, far = ((row + end) * depth / rows - depth / 2 for end in (0, 1))
         cuts = np.unique(np.clip((np.arange(columns + 2) - row * stagger % 1) / columns, 0, 1)) * width - width / 2
         for column, (left, right) in enumerate(zip(cuts, cuts[1:])):
             base = second if second and (row + column) % 2 else colour
             shade = random.choice(
                 [lighter(base, random.uniform(0, variety * 2.5)), darker(base, random.uniform(0, variety))]
             )
-            slabs.append(patch(left + joint / 2, near + joint / 2, right - joint / 2, far - joint / 2, shade))
-    return join(patch(-width / 2, -depth / 2, width / 2, depth / 2, darker(colour, 0.2), JOINT_Y), slabs)
+            slabs.append((row, left, right, shade))
+    if not joint:
+        return as_ground(_butted(slabs, rows, depth))
+    return join(
+        patch(-width / 2, -depth / 2, width / 2, depth / 2, darker(colour, 0.2), JOINT_Y),
+        (
+            patch(left + joint / 2, edge(row) + joint / 2, right - joint / 2, edge(row + 1) - joint / 2, shade)
+            for row, left, right, shade in slabs
+        ),
+    )
+
+
+def _butted(slabs, rows, depth):
+    """Slabs without joints need no sheet beneath them as long as they leave no crack for the ground below to show
+    through, so each takes the corners of the rows on either side along its edges."""
+    chains = [sorted({x for each, *span, _ in slabs if each == row for x in span}) for row in range(rows)]
+    pieces = []
+    for row, left, right, shade in slabs:
+        below, above = (chains[each] if 0 <= each < rows else [] for each in (row - 1, row + 1))
+        edges = ((row + end) * depth / rows - depth / 2 for end in (0, 1))
+        lower, upper = ([left, *(x for x in chain if left < x < right), right] for chain in (below, above))
+        pieces.append(_band(lower, upper, *edges, shade))
+    return join(pieces)
+
+
+def _band(lower, upper, near, far, colour):
+    """Flat ground from `near` to `far` in Z, with corners along its near edge at the X of `lower` and along its far
+    edge at those of `upper`; both run from the same left to the same right."""
+    points = [(x, 0, near) for x in lower] + [(x, 0, far) for x in upper]
+    faces, low, high = [], 0, 0
+    while low < len(lower) - 1 or high < len(upper) - 1:
+        if high < len(upper) - 1 and (low == len(lower) - 1 or upper[high + 1] <= lower[low + 1]):
+            faces.append((low, len(lower) + high, len(lower) + high + 1))
+            high += 1
+        else:
+            faces.append((low, len(lower) + high, low + 1))
+            low += 1
+    return Mesh(points, faces, colour, normals=[UP] * len(points))
 
 
 def planks(width, depth, colour="oak", board=0.2):
