@@ -27,6 +27,44 @@ def floor(width, depth):
     return solid((width, 1, depth), (0, -1, 0))
 
 
+def uncovered(mesh, *above):
+    """The mesh without the triangles that lie wholly within a filled rectangle of the ground in `above` (nested lists
+    of meshes, as a level has them), which would only be drawn to be hidden. A patch counts, and so does the bed of
+    paving; a rectangle must lie higher than what it hides."""
+    rectangles = np.array(list(_rectangles(above))).reshape(-1, 5)
+    corners = mesh.points[mesh.triangles]
+    low, high = corners.min(axis=1), corners.max(axis=1)
+    hidden = (
+        (low[:, None, 0] >= rectangles[:, 0])
+        & (low[:, None, 2] >= rectangles[:, 1])
+        & (high[:, None, 0] <= rectangles[:, 2])
+        & (high[:, None, 2] <= rectangles[:, 3])
+        & (high[:, None, 1] < rectangles[:, 4])
+    ).any(axis=1)
+    return mesh.subset(~hidden)
+
+
+def _rectangles(things):
+    """(left, near, right, far, y) of each level of flat ground in the meshes that fills its bounds."""
+    if isinstance(things, Mesh):
+        is_ground = np.array([material == GROUND for material in things.materials])[things.slots]
+        corners = things.points[things.triangles][is_ground]
+        heights = corners[:, :, 1]
+        areas = np.cross(corners[:, 1] - corners[:, 0], corners[:, 2] - corners[:, 0])[:, 1] / 2
+        flat = (np.ptp(heights, axis=1) < 1e-6) & (areas > 0)  # and facing up
+        for y in np.unique(heights[flat, 0]):
+            chosen = flat & (heights[:, 0] == y)
+            points = corners[chosen].reshape(-1, 3)
+            (left, _, near), (right, _, far) = points.min(axis=0), points.max(axis=0)
+            points = {(x, z) for x, _, z in points.tolist()}
+            is_filled = np.isclose(areas[chosen].sum(), (right - left) * (far - near), rtol=1e-6)
+            if is_filled and {(left, near), (left, far), (right, near), (right, far)} <= points:
+                yield left, near, right, far, y
+    elif isinstance(things, (list, tuple)):
+        for each in things:
+            yield from _rectangles(each)
+
+
 def meadow_colour(x, _, z):
     """Grass, with lighter and darker drifts."""
     drift = sin(x * 0.31 + 2 * sin(z * 0.17)) * sin(z * 0.27 + 1.7 * sin(x * 0.13)) + 0.4 * sin(x * 0.9 + z * 1.3)
