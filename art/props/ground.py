@@ -14,6 +14,7 @@ from kit.space import unit
 
 LAWN_Y, PATH_Y, JOINT_Y, RUG_Y = -0.03, -0.018, -0.008, 0.006  # m
 PAVING = "#e3d5c0"
+COVER_GAP = 0.05  # m; the most by which ground may lie over what it hides, as with layers of it, not raised floors
 UP = (0, 1, 0)
 
 
@@ -30,7 +31,7 @@ def floor(width, depth):
 def uncovered(mesh, *above):
     """The mesh without the triangles that lie wholly within a filled rectangle of the ground in `above` (nested lists
     of meshes, as a level has them), which would only be drawn to be hidden. A patch counts, and so does the bed of
-    paving; a rectangle must lie higher than what it hides."""
+    paving; a rectangle must lie a little higher than what it hides, and not so high that one could see under it."""
     rectangles = np.array(list(_rectangles(above))).reshape(-1, 5)
     corners = mesh.points[mesh.triangles]
     low, high = corners.min(axis=1), corners.max(axis=1)
@@ -40,6 +41,7 @@ def uncovered(mesh, *above):
         & (high[:, None, 0] <= rectangles[:, 2])
         & (high[:, None, 2] <= rectangles[:, 3])
         & (high[:, None, 1] < rectangles[:, 4])
+        & (low[:, None, 1] > rectangles[:, 4] - COVER_GAP)
     ).any(axis=1)
     return mesh.subset(~hidden)
 
