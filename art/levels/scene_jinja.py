@@ -2,11 +2,12 @@
 
 from kit.level import level
 from levels._shrine import approach, bonfire, folk, grove, plan, pond, precinct
-from props import standard
+from props import ground, standard
 
 
 @level("scene_jinja", chunk=12)
 def scene_jinja():
-    return [plan.land(), plan.surroundings(), approach.approach(), precinct.precinct(), pond.pond(), grove.grove(),
-            bonfire.clearing(), folk.folk(), standard.arrivals(0, -26.5, 0), standard.walkable(plan.BOUNDS),
+    grounds = [approach.approach(), precinct.precinct(), pond.pond(), grove.grove(), bonfire.clearing()]
+    floor, terrace, *lawns, walls = plan.land()
+    return [floor, terrace, [ground.uncovered(lawn, grounds) for lawn in lawns], walls, plan.surroundings(), grounds, folk.folk(), standard.arrivals(0, -26.5, 0), standard.walkable(plan.BOUNDS),
             standard.music("bgm_jinja"), standard.birdsong(), standard.sunlight(46, 32)]

@@ -22,16 +22,21 @@ BOUNDS = [
 
 @level("scene_school", chunk=14)
 def scene_school():
-    return [
-        put([ground.floor(124, 104), ground.lawn(120, 100)], 0, 20),
+    grounds = [
         court.court(),
         put(hall.hall(), 0, hall.CENTRE_Z),
         garden.garden(),
         lunch.terrace(),
         fields.fields(),
         sports_gear.sports_gear(),
+    ]
+    return [
+        put(ground.floor(124, 104), 0, 20),
+        ground.uncovered(put(ground.lawn(120, 100), 0, 20), grounds),
+        grounds,
         court.boundary(BOUNDS),
-        put([horizon.skyline(80), horizon.hills()], 0, 20),  # beyond where the camera reaches from the walls
+        # Beyond where the camera reaches from the walls; the lawn, 100 m deep, covers the countryside's middle.
+        put([horizon.skyline(80), horizon.hills(inner=49)], 0, 20),
         folk.folk(),
         standard.arrivals(0, -18.5, 0),
         standard.walkable(BOUNDS),

@@ -14,6 +14,7 @@ from kit.space import unit
 
 LAWN_Y, PATH_Y, JOINT_Y, RUG_Y = -0.03, -0.018, -0.008, 0.006  # m
 PAVING = "#e3d5c0"
+COVER_GAP = 0.05  # m; the most by which ground may lie over what it hides, as with layers of it, not raised floors
 UP = (0, 1, 0)
 
 
@@ -25,6 +26,45 @@ def as_ground(mesh):
 def floor(width, depth):
     """The collider under level ground."""
     return solid((width, 1, depth), (0, -1, 0))
+
+
+def uncovered(mesh, *above):
+    """The mesh without the triangles that lie wholly within a filled rectangle of the ground in `above` (nested lists
+    of meshes, as a level has them), which would only be drawn to be hidden. A patch counts, and so does the bed of
+    paving; a rectangle must lie a little higher than what it hides, and not so high that one could see under it."""
+    rectangles = np.array(list(_rectangles(above))).reshape(-1, 5)
+    corners = mesh.points[mesh.triangles]
+    low, high = corners.min(axis=1), corners.max(axis=1)
+    hidden = (
+        (low[:, None, 0] >= rectangles[:, 0])
+        & (low[:, None, 2] >= rectangles[:, 1])
+        & (high[:, None, 0] <= rectangles[:, 2])
+        & (high[:, None, 2] <= rectangles[:, 3])
+        & (high[:, None, 1] < rectangles[:, 4])
+        & (low[:, None, 1] > rectangles[:, 4] - COVER_GAP)
+    ).any(axis=1)
+    return mesh.subset(~hidden)
+
+
+def _rectangles(things):
+    """(left, near, right, far, y) of each level of flat ground in the meshes that fills its bounds."""
+    if isinstance(things, Mesh):
+        is_ground = np.array([material == GROUND for material in things.materials])[things.slots]
+        corners = things.points[things.triangles][is_ground]
+        heights = corners[:, :, 1]
+        areas = np.cross(corners[:, 1] - corners[:, 0], corners[:, 2] - corners[:, 0])[:, 1] / 2
+        flat = (np.ptp(heights, axis=1) < 1e-6) & (areas > 0)  # and facing up
+        for y in np.unique(heights[flat, 0]):
+            chosen = flat & (heights[:, 0] == y)
+            points = corners[chosen].reshape(-1, 3)
+            (left, _, near), (right, _, far) = points.min(axis=0), points.max(axis=0)
+            points = {(x, z) for x, _, z in points.tolist()}
+            is_filled = np.isclose(areas[chosen].sum(), (right - left) * (far - near), rtol=1e-6)
+            if is_filled and {(left, near), (left, far), (right, near), (right, far)} <= points:
+                yield left, near, right, far, y
+    elif isinstance(things, (list, tuple)):
+        for each in things:
+            yield from _rectangles(each)
 
 
 def meadow_colour(x, _, z):
@@ -50,16 +90,54 @@ def paving(
     random = Random(seed)
     rows, columns = max(1, round(depth / slab[1])), max(1, round(width / slab[0]))
     slabs = []
+    def edge(row):
+        return row * depth / rows - depth / 2
+
     for row in range(rows):
-        near, far = ((row + end) * depth / rows - depth / 2 for end in (0, 1))
         cuts = np.unique(np.clip((np.arange(columns + 2) - row * stagger % 1) / columns, 0, 1)) * width - width / 2
         for column, (left, right) in enumerate(zip(cuts, cuts[1:])):
             base = second if second and (row + column) % 2 else colour
             shade = random.choice(
                 [lighter(base, random.uniform(0, variety * 2.5)), darker(base, random.uniform(0, variety))]
             )
-            slabs.append(patch(left + joint / 2, near + joint / 2, right - joint / 2, far - joint / 2, shade))
-    return join(patch(-width / 2, -depth / 2, width / 2, depth / 2, darker(colour, 0.2), JOINT_Y), slabs)
+            slabs.append((row, left, right, shade))
+    if not joint:
+        return as_ground(_butted(slabs, rows, depth))
+    return join(
+        patch(-width / 2, -depth / 2, width / 2, depth / 2, darker(colour, 0.2), JOINT_Y),
+        (
+            patch(left + joint / 2, edge(row) + joint / 2, right - joint / 2, edge(row + 1) - joint / 2, shade)
+            for row, left, right, shade in slabs
+        ),
+    )
+
+
+def _butted(slabs, rows, depth):
+    """Slabs without joints need no sheet beneath them as long as they leave no crack for the ground below to show
+    through, so each takes the corners of the rows on either side along its edges."""
+    chains = [sorted({x for each, *span, _ in slabs if each == row for x in span}) for row in range(rows)]
+    pieces = []
+    for row, left, right, shade in slabs:
+        below, above = (chains[each] if 0 <= each < rows else [] for each in (row - 1, row + 1))
+        edges = ((row + end) * depth / rows - depth / 2 for end in (0, 1))
+        lower, upper = ([left, *(x for x in chain if left < x < right), right] for chain in (below, above))
+        pieces.append(_band(lower, upper, *edges, shade))
+    return join(pieces)
+
+
+def _band(lower, upper, near, far, colour):
+    """Flat ground from `near` to `far` in Z, with corners along its near edge at the X of `lower` and along its far
+    edge at those of `upper`; both run from the same left to the same right."""
+    points = [(x, 0, near) for x in lower] + [(x, 0, far) for x in upper]
+    faces, low, high = [], 0, 0
+    while low < len(lower) - 1 or high < len(upper) - 1:
+        if high < len(upper) - 1 and (low == len(lower) - 1 or upper[high + 1] <= lower[low + 1]):
+            faces.append((low, len(lower) + high, len(lower) + high + 1))
+            high += 1
+        else:
+            faces.append((low, len(lower) + high, low + 1))
+            low += 1
+    return Mesh(points, faces, colour, normals=[UP] * len(points))
 
 
 def planks(width, depth, colour="oak", board=0.2):

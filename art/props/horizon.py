@@ -12,10 +12,11 @@ from props.surfaces import patterned
 HAZE = "#bcd6e6"
 
 
-def countryside(y=-0.1):
-    """Plain green from under the level to the hills."""
+def countryside(y=-0.1, *, inner=0):
+    """Plain green from under the level to the hills. Within `inner` metres, where the level's own ground lies over it
+    everywhere, it is left out, as it would only be drawn to be hidden."""
     return (
-        lathe([(420, 0), (150, 0), (60, 0), (0, 0)], sides=16)
+        lathe([(420, 0), (150, 0), (60, 0), (inner, 0)], sides=16)
         .paint(lambda x, _, z: mix("grass", "#a9cc94", min(np.hypot(x, z) / 300, 1)))
         .move(y=y)
     )
@@ -58,10 +59,11 @@ def wooded(hill, count, *, seed=0, size=1.0):
     ]
 
 
-def hills(y=0, seed=0):
-    """Three ridges, each bluer than the one before, and the land up to them; 5,500 triangles."""
+def hills(y=0, seed=0, *, inner=0):
+    """Three ridges, each bluer than the one before, and the land up to them; 5,500 triangles. `inner` goes to
+    `countryside`."""
     return [
-        countryside(y - 0.1),
+        countryside(y - 0.1, inner=inner),
         wooded(ridge(190, 17, "#93c274", "#7db878", seed=seed, waves=8, y=y), 70, size=0.8),
         ridge(290, 38, "#8fbf9c", "#7fb2a4", seed=seed + 1, waves=6, y=y),
         ridge(400, 74, HAZE, "#9db8dc", seed=seed + 2, waves=9, y=y),
