@@ -16,8 +16,10 @@ TEST_F(player_body, offers_the_point_with_the_strongest_claim) {
     EXPECT_EQ(offered("aside", "tag_action", 60), "");
     EXPECT_EQ(offered("all round", "tag_action360", 180), "all round");
     EXPECT_EQ(offered("close", "tag_action_c", 40), "close");
-    EXPECT_EQ(offered("first", "tag_action", -40), "first");
-    EXPECT_EQ(offered("second", "tag_action", 0), "first");
+    // Of points as strong, as she and a table beside her, the one faced more squarely wins, whichever came first.
+    EXPECT_EQ(offered("table", "tag_action", -45), "close");
+    EXPECT_EQ(offered("first", "tag_action", 10), "first");
+    EXPECT_EQ(offered("second", "tag_action", -20), "first");
     EXPECT_EQ(offered("pf_item_obtain", "", 180), "pf_item_obtain");
 }
 

@@ -14,27 +14,34 @@ namespace {
 constexpr float reach = 0.45f;       // m, round the knees
 constexpr float facing_within = 50;  // degrees
 
-// A point gives way only to a stronger claim, or to a better one of its own kind.
+// A point gives way only to a stronger claim, or to a better one of as strong a claim.
 enum class claim { none, any_direction, close, faced, pick_up };
 
-// Whether the player can see which point the use button stands for: its marker is in the picture.
+// Her claim is only as strong as a faced point's: beside a table or a door, the one the player turns to wins.
+int strength(claim kind) {
+    return static_cast<int>(kind == claim::close ? claim::faced : kind);
+}
+
+// Whether the player can see what the use button stands for: its marker, or the point itself where it has none
+// (her head), is in the picture.
 bool marker_seen(object point) {
     const auto view = camera::main();
     const auto own = point.get<cs_action>();
-    if (!view || !own || !own->obj_ico || !own->obj_ico.active()) return false;
-    const vec3 at = view->world_to_viewport(own->obj_ico.position());
+    if (!view || !own) return false;
+    const bool marked = own->obj_ico && own->obj_ico.active();
+    const vec3 at = view->world_to_viewport(marked ? own->obj_ico.position() : point.position());
     return at.z > 0 && at.x >= 0 && at.x <= 1 && at.y >= 0 && at.y <= 1;
 }
 
-// Of two points with the same claim, as a bed and a cupboard whose volumes meet, E takes the one whose marker the
-// player sees, and then the one she faces more squarely; overlap order alone would be arbitrary.
+// Of two points with as strong a claim, as a bed and a cupboard whose volumes meet, E takes the one that the player
+// sees, and then the one she faces more squarely; overlap order alone would be arbitrary.
 struct rank {
     claim kind = claim::none;
     bool seen = false;
     float off_facing = 0;  // degrees
 
     bool beats(const rank& other) const {
-        if (kind != other.kind) return kind > other.kind;
+        if (strength(kind) != strength(other.kind)) return strength(kind) > strength(other.kind);
         if (seen != other.seen) return seen;
         return off_facing < other.off_facing;
     }
