@@ -1,5 +1,6 @@
 #include "appearance/cs_clothes.h"
 #include "avatar/yard_test.h"
+#include "hud/cs_action.h"
 #include "state/shortcuts.h"
 
 namespace talvik {
@@ -16,9 +17,26 @@ TEST_F(player_body, offers_the_point_with_the_strongest_claim) {
     EXPECT_EQ(offered("aside", "tag_action", 60), "");
     EXPECT_EQ(offered("all round", "tag_action360", 180), "all round");
     EXPECT_EQ(offered("close", "tag_action_c", 40), "close");
-    EXPECT_EQ(offered("first", "tag_action", -40), "first");
-    EXPECT_EQ(offered("second", "tag_action", 0), "first");
+    // Of points as strong, as she and a table beside her, the one faced more squarely wins, whichever came first.
+    EXPECT_EQ(offered("table", "tag_action", -45), "close");
+    EXPECT_EQ(offered("first", "tag_action", 10), "first");
+    EXPECT_EQ(offered("second", "tag_action", -20), "first");
     EXPECT_EQ(offered("pf_item_obtain", "", 180), "pf_item_obtain");
+}
+
+// A shelf over a bed, its volume meeting the bed's: E takes the bed, whose marker is in the picture, though the
+// shelf is found first and faced more squarely.
+TEST_F(player_body, offers_the_point_whose_marker_is_in_the_picture) {
+    const auto marked = [&](std::string_view name, float bearing, vec3 marker_offset) {
+        const object volume = add_volume(name, "tag_action", angle_axis(bearing, world_up) * vec3{0, 1, 0.8f});
+        const object icon = object::create("obj_ico", volume);
+        icon.set_position(volume.position() + marker_offset);
+        volume.add<cs_action>()->obj_ico = icon;
+    };
+    marked("shelf", 0, {0, 6, 0});
+    marked("bed", 30, {0, 0.2f, 0});
+    run_steps(1);
+    EXPECT_EQ(cs_main::action_trigger.name(), "bed");
 }
 
 TEST_F(player_body, keeps_a_look_a_little_farther_round_than_it_takes_one) {

@@ -2,7 +2,9 @@
 #include "avatar/cs_body.h"
 #include "avatar/cs_camera.h"
 #include "companion/cs_chara.h"
+#include "hud/cs_action.h"
 #include "platform/physics/queries.h"
+#include "platform/render/camera.h"
 #include "state/cs_main.h"
 #include "state/shortcuts.h"
 
@@ -12,8 +14,38 @@ namespace {
 constexpr float reach = 0.45f;       // m, round the knees
 constexpr float facing_within = 50;  // degrees
 
-// A point gives way only to a stronger claim, or to a later one of its own kind; but of faced points the first stays.
+// A point gives way only to a stronger claim, or to a better one of as strong a claim.
 enum class claim { none, any_direction, close, faced, pick_up };
+
+// Her claim is only as strong as a faced point's: beside a table or a door, the one the player turns to wins.
+int strength(claim kind) {
+    return static_cast<int>(kind == claim::close ? claim::faced : kind);
+}
+
+// Whether the player can see what the use button stands for: its marker, or the point itself where it has none
+// (her head), is in the picture.
+bool marker_seen(object point) {
+    const auto view = camera::main();
+    const auto own = point.get<cs_action>();
+    if (!view || !own) return false;
+    const bool marked = own->obj_ico && own->obj_ico.active();
+    const vec3 at = view->world_to_viewport(marked ? own->obj_ico.position() : point.position());
+    return at.z > 0 && at.x >= 0 && at.x <= 1 && at.y >= 0 && at.y <= 1;
+}
+
+// Of two points with as strong a claim, as a bed and a cupboard whose volumes meet, E takes the one that the player
+// sees, and then the one she faces more squarely; overlap order alone would be arbitrary.
+struct rank {
+    claim kind = claim::none;
+    bool seen = false;
+    float off_facing = 0;  // degrees
+
+    bool beats(const rank& other) const {
+        if (strength(kind) != strength(other.kind)) return strength(kind) > strength(other.kind);
+        if (seen != other.seen) return seen;
+        return off_facing < other.off_facing;
+    }
+};
 
 claim claim_of(object point, const cs_body& body) {
     const posture pose = cs_body::sit_state;
@@ -49,14 +81,16 @@ void follow_camera_volume(object volume) {
 
 void cs_body::scan_surroundings() {
     object chosen, volume;
-    claim strongest = claim::none;
+    rank best;
     for (const object near : overlap_sphere(self().position() + world_up * 0.5f, reach)) {
         if (!volume && near.tag() == "tag_camera") volume = near;
-        const claim own = claim_of(near, *this);
-        if (own == claim::none || own < strongest || (own == strongest && own == claim::faced)) continue;
-        strongest = own;
+        const rank own{claim_of(near, *this), marker_seen(near),
+                       std::abs(bearing(self(), obj_h_dummy.position(), near.position()))};
+        if (own.kind == claim::none || (chosen && !own.beats(best))) continue;
+        best = own;
         chosen = near;
     }
+    const claim strongest = best.kind;
     follow_camera_volume(volume);
     if (chosen || cs_main::gui_state != "obtain") cs_main::action_trigger = chosen;
 
