@@ -47,6 +47,12 @@ void free_the_bodies() {
     if (routine && cs_main::has_companion()) routine->f_check_apartment();
 }
 
+void hide_title_figures() {
+    for (const char* figure : {"obj_base/obj_player", "obj_base1/npc_girl", "obj_base1/npc_pillow"}) {
+        find_object(figure).set_active(false);
+    }
+}
+
 }  // namespace
 
 bool cs_loader::is_last_story_day() {
@@ -104,6 +110,9 @@ void cs_loader::fade_out() {
         cs_main::gui_state = "none";
         if (const auto rig = camera_main.get<cs_camera>()) rig->f_cam_start();
         cs_main::f_find_player();
+        // The title's menu shows empty stands, and figures drawn behind the loading picture would only make a first
+        // launch wait a second for their shaders.
+        if (current_level() == level_name::title) hide_title_figures();
         return f_check_game_end();
     }
     if (gui_loading_alpha <= 0) {
