@@ -16,7 +16,12 @@ namespace {
 constexpr float button_height = 96;
 constexpr float button_gap = 20;
 
+// E takes the marked button only once her line has been gone this long, so that a press meant for the line, one too
+// many, does not make the choice; the numbers are deliberate and need no wait.
+constexpr int input_pause = 10;  // frames
+
 int highlighted = 0;  // of the buttons that are shown, from the top
+int ready_for = 0;    // frames since her line went
 
 std::vector<object> buttons() {
     std::vector<object> shown;
@@ -40,7 +45,6 @@ object marker() {
 void place_marker(int count) {
     constexpr float marker_speed = 8;  // 1/s, as the speech box's
     const bool was_shown = marker().active_self();
-    // While her line shows, E moves it on instead.
     marker().set_active(count > 0 && !input::touch_mode() && !cs_main::gui_mess.active());
     const float target = -(button_height / 2 + static_cast<float>(highlighted) * (button_height + button_gap));
     const float y = anchored_position(marker()).y;
@@ -56,19 +60,21 @@ bool shown() {
 
 bool read_keys(int step, std::optional<int> number) {
     if (!shown()) {
-        highlighted = 0;
+        highlighted = ready_for = 0;
         if (marker().active_self()) marker().set_active(false);
         return false;
     }
     const int count = static_cast<int>(std::ssize(buttons()));
     highlighted = std::clamp(highlighted + step, 0, std::max(0, count - 1));
+    // While her line shows, E moves it on instead, and there is no marker.
+    ready_for = cs_main::gui_mess.active() ? 0 : ready_for + 1;
     place_marker(count);
     if (number) take(*number);
     return true;
 }
 
 void take_highlighted() {
-    take(highlighted);
+    if (ready_for > input_pause) take(highlighted);
 }
 
 }  // namespace talvik::talk_menu
