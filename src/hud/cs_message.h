@@ -66,6 +66,9 @@ public:
     void f_choice1();
     void f_choice2();
     void f_step_reply();
+    // The keyboard's way through the answers: a step up or down moves the highlight, and a number ticks its answer.
+    void step_highlight(int step);
+    void take_answer(int choice);
     void f_step_next();
     void f_date_end();
     void f_date_clear();

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "appearance/cs_customize.h"
 #include "avatar/cs_body.h"
 #include "companion/cs_chara.h"
@@ -48,6 +50,17 @@ void cs_message::choose(int choice) {
     if (gui_cooldown > 0) return;
     gui_cooldown = input_pause;
     highlight(choice);
+}
+
+void cs_message::step_highlight(int step) {
+    if (date_step != "choice") return;
+    highlight(std::clamp(active_choice + step, 0, 1));
+}
+
+void cs_message::take_answer(int choice) {
+    if (date_step != "choice" || gui_cooldown > 0) return;
+    highlight(choice);
+    f_step_reply();
 }
 
 void cs_message::f_step_reply() {

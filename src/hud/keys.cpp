@@ -1,5 +1,8 @@
 #include "hud/keys.h"
 
+#include <optional>
+#include <string_view>
+
 #include "appearance/cs_customize.h"
 #include "avatar/cs_body.h"
 #include "avatar/cs_camera.h"
@@ -7,6 +10,7 @@
 #include "hud/cs_message.h"
 #include "hud/cs_sfx.h"
 #include "hud/pops.h"
+#include "hud/talk_menu.h"
 #include "platform/input/input.h"
 #include "platform/ui/ui.h"
 #include "state/cs_main.h"
@@ -23,22 +27,54 @@ void use_what_is_at_hand() {
     cs_main::f_triggers_e();
 }
 
+constexpr std::string_view answer_keys[] = {"1", "2"};  // each takes its answer at once
+
+// -1 for up, 1 for down. The arrows and W and S walk too, so they step only where walking is locked. Beside the
+// companion the state is "message", as for any line, and the player may still walk off: there the numbers and E pick.
+int answer_step() {
+    if (cs_main::gui_state == "message") return 0;
+    const bool up = input::key_pressed("up") || input::key_pressed("w");
+    const bool down = input::key_pressed("down") || input::key_pressed("s");
+    return static_cast<int>(down) - static_cast<int>(up);
+}
+
+std::optional<int> answer_number() {
+    for (int i = 0; i < std::ssize(answer_keys); ++i) {
+        if (input::key_pressed(answer_keys[i])) return i;
+    }
+    return {};
+}
+
+bool speech_shown() {
+    return cs_main::gui_mess.active() && cs_message::box();
+}
+
+bool speech_answers_shown() {
+    return speech_shown() && cs_message::box()->date_step == "choice" &&
+           is_any(cs_main::gui_state, "date", "dateinvite");
+}
+
+void read_speech_answer_keys(int step, std::optional<int> number) {
+    if (!speech_answers_shown()) return;
+    const auto box = cs_message::box();
+    if (step != 0) box->step_highlight(step);
+    if (number) box->take_answer(*number);
+}
+
 // A date, an invitation and a confession are talks too, so E moves them on as a press on the box does, rather
 // than going back and breaking them off. Where the player has answers to choose from, E is the tick.
 bool confirm_speech() {
     const std::string& state = cs_main::gui_state;
-    if (!cs_main::gui_mess.active() || !is_any(state, "message", "nogui", "date", "dateinvite", "final")) return false;
-    const auto box = cs_message::box();
-    if (!box) return false;
-    box->date_step == "choice" && is_any(state, "date", "dateinvite") ? box->f_step_reply() : box->f_message_confirm();
+    if (!speech_shown() || !is_any(state, "message", "npcgirl", "nogui", "date", "dateinvite", "final")) return false;
+    speech_answers_shown() ? cs_message::box()->f_step_reply() : cs_message::box()->f_message_confirm();
     return true;
 }
 
 void press_use_key() {
     const std::string& state = cs_main::gui_state;
+    // Her line goes first, as a press on it does; only the next press takes the highlighted answer.
     if (confirm_speech()) return;
-    // E would make the talk's choice for the player, or skip it.
-    if (is_any(state, "message", "npcgirl") && cs_main::gui_tr.active()) return;
+    if (talk_menu::shown()) return talk_menu::take_highlighted();
     if (is_any(state, "none", "nogui")) {
         return cs_main::gui_action.active() ? cs_main::f_action_btn() : use_what_is_at_hand();
     }
@@ -58,7 +94,13 @@ float face_height_on(object stand) {
 void read_game_keys() {
     if (input::key_pressed("escape")) cs_main::gui_state == "none" ? cs_phone::f_quit_btn() : cs_main::f_inv_btn();
     if (input::key_pressed("tab")) cs_main::f_inv_btn();
-    if (input::key_pressed("e")) press_use_key();
+    // One press picks once: asking her out by key opens the invitation's answers, which must wait for the next.
+    const int step = answer_step();
+    const auto number = answer_number();
+    if (!talk_menu::read_keys(step, number)) read_speech_answer_keys(step, number);
+    // Enter is E only in a talk: elsewhere it would use whatever happens to be in reach.
+    const bool talking = speech_shown() || talk_menu::shown();
+    if (input::key_pressed("e") || (input::key_pressed("return") && talking)) press_use_key();
     if (input::key_pressed("q")) cs_main::f_phone_fast();
     if (input::key_pressed("space") && cs_main::gui_toolbar.active()) cs_main::f_sit_btn();
 }
