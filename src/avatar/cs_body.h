@@ -1,6 +1,6 @@
 #pragma once
 
-#include "avatar/character/character.h"
+#include "avatar/character/swimmer.h"
 #include "platform/physics/listener.h"
 
 namespace talvik {
@@ -12,7 +12,7 @@ enum : int { refilling = -1, none, lowered, water_gun, racket, broom, watering_c
 
 // The player's body: a capsule that the stick pushes about. A change of posture that takes time is a scripted walk
 // with an on-the-way posture, which `arrive` turns into the next one. Each group below names its file in avatar/body/.
-class cs_body : public character, public physics_listener {
+class cs_body : public swimmer, public physics_listener {
 public:
     static inline posture sit_state = posture::free;
     static inline int wgun = tool_mode::none;
@@ -43,7 +43,6 @@ public:
     // The sit button: down or up, as the posture and the place allow.
     void f_sit();
     void f_bench_down();
-    void f_ground_down();
     void f_crawl_down();
     // To the right, as far as the bench goes.
     void f_bench_move(float dist);
@@ -68,7 +67,7 @@ public:
 
     void on_trigger_enter(object other) override;
     void on_trigger_stay(object other) override;
-    void f_swim_down();
+    void f_swim_down() override;
     // Toward the ladder in `target_bench`.
     void f_swim_up_pre();
 
@@ -90,8 +89,8 @@ public:
 
     // ---- Gestures and doors: gestures.cpp
 
+    bool has_free_hand() const override;
     void f_hand();
-    void f_catch();
     void f_ball_use();
     void f_door_open(object point);
 
@@ -151,8 +150,7 @@ private:
 
     // swimming.cpp
     void let_go(posture next);
-    void end_swim_out_of_water();
-    routine f_swim_cancel();
+    routine f_swim_cancel() override;
     routine f_swim_up();
 
     // idling.cpp

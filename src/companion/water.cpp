@@ -6,7 +6,6 @@
 #include "platform/navigation/nav_agent.h"
 #include "platform/physics/rigid_body.h"
 #include "state/cs_main.h"
-#include "world/buoyancy.h"
 
 namespace talvik {
 namespace {
@@ -24,17 +23,13 @@ void clear_ladder_top(object ladder, vec3 away) {
 }  // namespace
 
 void cs_chara::on_trigger_enter(object other) {
-    if (is_water(other) && !at_home_in_water(sit_state)) buoyancy->f_activate(other);
+    touch_water(other);
 }
 
 void cs_chara::on_trigger_stay(object other) {
-    if (!is_water(other) || cs_main::gui_state == "kiss") return;
-    const depth felt = feel_water(other);
-    if (felt == depth::shallow) start(f_swim_cancel());
-    if (felt != depth::deep) return;
-    if (!at_home_in_water(sit_state)) return f_swim_down();
     // Whatever put her back to following, she cannot walk here.
-    if (sit_state == posture::swimming && !is_any(behavior, "swim", "swimup")) behavior = "swim";
+    const bool swims = heed_water(other) == depth::deep && sit_state == posture::swimming;
+    if (swims && !is_any(behavior, "swim", "swimup")) behavior = "swim";
 }
 
 void cs_chara::f_swim_down() {
@@ -46,12 +41,6 @@ void cs_chara::f_swim_down() {
     behavior = "swim";
     plunge();
     sibling<cs_behavior>()->f_swim_rand();
-}
-
-void cs_chara::end_swim_out_of_water() {
-    if (sit_state != posture::swimming || buoyancy->water_float) return;
-    sea_level = 0;
-    start(f_swim_cancel());
 }
 
 routine cs_chara::f_swim_cancel() {

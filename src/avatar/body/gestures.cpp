@@ -35,14 +35,13 @@ std::string_view try_door(cs_door& door) {
 
 }  // namespace
 
-void cs_body::f_hand() {
-    if (tool_raised() || sit_state != posture::free || !has_free_hand()) return;
-    animator_comp->cross_fade("metarig|Hand", gesture_fade, anim_layer::gestures);
+bool cs_body::has_free_hand() const {
+    return !tool_raised() && character::has_free_hand();
 }
 
-void cs_body::f_catch() {
-    if (!tool_raised() && sit_state == posture::free && has_free_hand())
-        enter(posture::catching, "metarig|SitCatch", 30);
+void cs_body::f_hand() {
+    if (sit_state != posture::free || !has_free_hand()) return;
+    animator_comp->cross_fade("metarig|Hand", gesture_fade, anim_layer::gestures);
 }
 
 void cs_body::f_ball_use() {

@@ -4,10 +4,8 @@
 #include "avatar/cs_camera.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/audio.h"
-#include "platform/physics/rigid_body.h"
 #include "state/cs_main.h"
 #include "state/shortcuts.h"
-#include "world/buoyancy.h"
 
 namespace talvik {
 namespace {
@@ -31,22 +29,13 @@ void hand_camera_to(object target) {
 }  // namespace
 
 void cs_body::on_trigger_enter(object other) {
-    if (is_water(other) && !at_home_in_water(sit_state)) buoyancy->f_activate(other);
+    touch_water(other);
     if (is_any(other.name(), "pf_fireball", "pf_fireball1", "pf_fireball2") && cs_main::player.hp >= 1)
         be_hit_by(other);
 }
 
 void cs_body::on_trigger_stay(object other) {
-    if (!is_water(other) || cs_main::gui_state == "kiss") return;
-    const depth felt = feel_water(other);
-    if (felt == depth::deep && !at_home_in_water(sit_state)) f_swim_down();
-    if (felt == depth::shallow) start(f_swim_cancel());
-}
-
-void cs_body::end_swim_out_of_water() {
-    if (sit_state != posture::swimming || buoyancy->water_float) return;
-    sea_level = 0;
-    start(f_swim_cancel());
+    heed_water(other);
 }
 
 // The water takes the body off any seat, and out of any walk to one.

@@ -5,6 +5,7 @@
 #include "platform/animation/animator.h"
 #include "platform/audio/audio.h"
 #include "platform/physics/queries.h"
+#include "platform/physics/rigid_body.h"
 #include "world/buoyancy.h"
 
 namespace talvik {
@@ -82,6 +83,18 @@ void character::rise_from_seat(object seat, const seat_plan& plan, int steps) {
     begin_walk(exit, from_euler(0, self().euler().y, 0), steps);
     if (plan.kind != seat_kind::gondola) self().set_parent({});
     if (!is_any(plan.kind, seat_kind::swing, seat_kind::bed)) f_disable_kinematic();
+}
+
+void character::leave_seat(object seat, std::string_view fellow) {
+    const seat_kind kind = kind_of(seat);
+    if (appearance && is_any(kind, seat_kind::bed, seat_kind::deck_chair)) appearance->f_reset_emotion(0);
+    if (const auto ride = ride_of(seat).get<rigid_body>();
+        ride && is_any(kind, seat_kind::swing, seat_kind::rocking_horse)) {
+        ride->set_kinematic(false);
+    }
+    if (!is_float(seat)) return;
+    if (!seat.child(fellow)) unload_float(seat);
+    if (const auto afloat = seat.parent().get<Buoyancy>()) afloat->f_splash();
 }
 
 vec3 character::exit_from(object seat, const seat_plan& plan) const {
