@@ -89,8 +89,8 @@ public:
 
     // ---- Gestures and doors: gestures.cpp
 
+    // A raised tool fills the hand.
     bool has_free_hand() const override;
-    void f_hand();
     void f_ball_use();
     void f_door_open(object point);
 

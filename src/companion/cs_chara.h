@@ -35,7 +35,6 @@ public:
     void f_initialize_reset();
     void f_fix_height(bool instant);
     void f_rb_reset();
-    void f_hand();
 
     // ---- The floor and warps: postures.cpp
 

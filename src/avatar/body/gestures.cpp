@@ -9,8 +9,6 @@
 namespace talvik {
 namespace {
 
-constexpr float gesture_fade = 0.3f;
-
 // Gives the sound that it makes.
 std::string_view try_door(cs_door& door) {
     if (door.move_target == 0 || door.door_lock == cs_door::locked) {
@@ -37,11 +35,6 @@ std::string_view try_door(cs_door& door) {
 
 bool cs_body::has_free_hand() const {
     return !tool_raised() && character::has_free_hand();
-}
-
-void cs_body::f_hand() {
-    if (sit_state != posture::free || !has_free_hand()) return;
-    animator_comp->cross_fade("metarig|Hand", gesture_fade, anim_layer::gestures);
 }
 
 void cs_body::f_ball_use() {

@@ -43,16 +43,21 @@ public:
     vec3 hips() const { return hips_.position(); }
     // The name of what is in the hand, or "none".
     std::string held_name() const;
+
+    // ---- The hands: character.cpp
+
     // What is held leaves a hand free for a gesture or a catch.
     virtual bool has_free_hand() const;
+    // A wave, standing free or held by a scene.
+    void f_hand();
+    // Stoops for what lands at the feet.
+    void f_catch();
 
     // ---- Scripted walks: walking.cpp
 
     void f_walkto_spot(vec3 position, quat rotation);
     // Sits down on the floor on arrival.
     void f_walkto_sit(vec3 position, quat rotation);
-    // Stoops for what lands at the feet, if a hand is free.
-    void f_catch();
 
     // ---- Seats: seating.cpp
 

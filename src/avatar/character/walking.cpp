@@ -17,7 +17,6 @@ constexpr float on_spot = 0.0001f;     // m
 constexpr float on_heading = 1;        // degrees
 constexpr int spot_steps = 90;         // for a walk to a spot
 constexpr int floor_steps = 60;        // to sit down on the floor, or get up from it
-constexpr int catch_steps = 30;
 
 quat yaw_only(quat rotation) {
     return from_euler(0, to_euler(rotation).y, 0);
@@ -51,10 +50,6 @@ void character::enter(posture next, std::string_view clip, int steps) {
     animator_comp->cross_fade_seconds(clip, posture_fade);
     pose() = next;
     begin_walk({}, steps);
-}
-
-void character::f_catch() {
-    if (pose() == posture::free && has_free_hand()) enter(posture::catching, "metarig|SitCatch", catch_steps);
 }
 
 void character::sit_on_floor() {
