@@ -29,8 +29,7 @@ public:
     void on_after_animation() override;
     void f_initialize();
     void f_fix_height(bool instant);
-    // Back to free physics, from whatever carried or held the body.
-    void f_rb_reset();
+    void f_rb_reset() override;
     void f_pillow_restore();
 
     // ---- Walking and running: locomotion.cpp
@@ -149,7 +148,7 @@ private:
     void splash_round_ring();
 
     // swimming.cpp
-    void let_go(posture next);
+    void let_go();
     routine f_swim_cancel() override;
     routine f_swim_up();
 

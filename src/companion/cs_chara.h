@@ -34,7 +34,7 @@ public:
     // Makes the body that of the present partner.
     void f_initialize_reset();
     void f_fix_height(bool instant);
-    void f_rb_reset();
+    void f_rb_reset() override;
 
     // ---- The floor and warps: postures.cpp
 

@@ -35,21 +35,13 @@ void cs_chara::on_trigger_stay(object other) {
 void cs_chara::f_swim_down() {
     clothes->f_change_hold({});
     navmesh_comp->enabled = false;
-    f_rb_reset();
-    begin_walk({}, 0);
-    sit_state = posture::swimming;
-    behavior = "swim";
     plunge();
+    behavior = "swim";
     sibling<cs_behavior>()->f_swim_rand();
 }
 
 routine cs_chara::f_swim_cancel() {
-    sit_state = posture::free;
-    f_rb_reset();
-    begin_walk({}, 0);
-    sound_splash();
-    animator_comp->cross_fade_seconds("metarig|AAAIdle", 0.3f);
-    co_await seconds(0.5f);
+    co_await wade_out(0.3f);
     if (sit_state != posture::free) co_return;
 
     clothes->f_restore_tail();

@@ -38,13 +38,10 @@ void cs_body::on_trigger_stay(object other) {
     heed_water(other);
 }
 
-// The water takes the body off any seat, and out of any walk to one.
-void cs_body::let_go(posture next) {
+// The water takes the body off any seat.
+void cs_body::let_go() {
     vacate(cs_main::bench_spot);
     clothes->f_restore_tail();
-    begin_walk({}, 0);
-    sit_state = next;
-    f_rb_reset();
 }
 
 void cs_body::f_swim_down() {
@@ -54,17 +51,15 @@ void cs_body::f_swim_down() {
     } else if (clothes->obj_hold) {
         clothes->f_change_hold({});
     }
-    let_go(posture::swimming);
-    set_capsule(spread_radius);
+    let_go();
     plunge();
+    set_capsule(spread_radius);
     reset_camera_height();
 }
 
 routine cs_body::f_swim_cancel() {
-    let_go(posture::free);
-    sound_splash();
-    animator_comp->cross_fade_seconds("metarig|AAAIdle", 0.2f);
-    co_await seconds(0.5f);
+    let_go();
+    co_await wade_out(0.2f);
     if (!at_home_in_water(sit_state)) clothes->f_restore_hold();
     reset_camera_height();
 }

@@ -9,6 +9,10 @@ namespace talvik {
 // A character who goes into the water: the player's body and the companion's. Townspeople keep to dry land. What the
 // water does to a swimmer is written here once; how each goes under and comes out again is its own.
 class swimmer : public character {
+public:
+    // Back to free physics, from whatever carried or held the body.
+    virtual void f_rb_reset() = 0;
+
 protected:
     // `shallow` is too shallow for the posture: the body must stand up.
     enum class depth { bearable, shallow, deep };
@@ -31,7 +35,11 @@ protected:
         return pose >= posture::swimming && pose <= posture::leaving_water_seat;
     }
     void sound_splash();
+    // Into a swim from wherever the body was, out of any walk and off any carrier, with a splash and a push under.
     void plunge();
+    // Out of a swim onto the feet, likewise, with a splash, `fade` s into standing and half a second to find the
+    // footing.
+    routine wade_out(float fade);
     // A swimmer makes for the foot of the ladder in `target_bench`, if it has one.
     void swim_to_ladder();
     // Climbs it, and ends standing at its top, free, unless something else changes the posture first.
@@ -40,6 +48,7 @@ protected:
 private:
     // For each step in a water volume.
     depth feel_water(object water);
+    void stop_in(posture next);
 };
 
 }  // namespace talvik

@@ -56,12 +56,27 @@ void swimmer::sound_splash() {
     sfx_cooldown.start(0.3f);
 }
 
+void swimmer::stop_in(posture next) {
+    begin_walk({}, 0);
+    pose() = next;
+    f_rb_reset();
+}
+
 void swimmer::plunge() {
     constexpr float impulse = 150;  // N s
+    stop_in(posture::swimming);
     sound_splash();
     ps_cooldown.start(0.2f);
     animator_comp->play("metarig|SwimIdle");
     rb_comp->add_impulse(-world_up * impulse);
+}
+
+routine swimmer::wade_out(float fade) {
+    constexpr float finding_feet = 0.5f;  // s
+    stop_in(posture::free);
+    sound_splash();
+    animator_comp->cross_fade_seconds("metarig|AAAIdle", fade);
+    co_await seconds(finding_feet);
 }
 
 void swimmer::swim_to_ladder() {
