@@ -122,14 +122,8 @@ void cs_chara::vacate(object seat) {
 }
 
 void cs_chara::f_swing() {
-    constexpr float highest = 50;  // degrees
     constexpr float impulse = 30;  // N s
-    if (!self().parent() || std::abs(delta_angle(0, self().euler().x)) >= highest) return;
-    animator_comp->play("metarig|Swing");
-    const auto swing = self().parent().parent().get<rigid_body>();
-    if (!swing) return;
-    swing->set_kinematic(false);
-    swing->add_impulse(self().forward() * impulse);
+    push_swing(impulse);
 }
 
 void cs_chara::lie_down() {

@@ -139,6 +139,8 @@ protected:
     void settle_on_seat();
     // Along a bench, to the right.
     void slide_along_seat(float dist);
+    // A push off on a swing, of `impulse` N s, unless it swings high already.
+    void push_swing(float impulse);
     // What any way off `seat` has to undo: a face at rest after lying back, a ride let swing, and a float lighter by
     // one rider, unless the body named `fellow` still sits on it.
     void leave_seat(object seat, std::string_view fellow);

@@ -75,6 +75,17 @@ void character::slide_along_seat(float dist) {
     begin_walk(self().position() + self().right() * dist, steps);
 }
 
+void character::push_swing(float impulse) {
+    constexpr float highest = 50;  // degrees
+    const object seat = self().parent();
+    if (!seat || std::abs(delta_angle(self().euler().x, 0)) > highest) return;
+    animator_comp->play("metarig|Swing");
+    const auto swing = ride_of(seat).get<rigid_body>();
+    if (!swing) return;
+    swing->set_kinematic(false);
+    swing->add_impulse(self().forward() * impulse);
+}
+
 void character::rise_from_seat(object seat, const seat_plan& plan, int steps) {
     const vec3 exit = exit_from(seat, plan);
     audio_src->play_one_shot("sfx/sfx_impact");
