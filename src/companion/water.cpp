@@ -10,13 +10,16 @@
 namespace talvik {
 namespace {
 
+constexpr float stepping_drag = 4;  // 1/s, which lets a body pushed off the ladder's top glide a little
+
 void clear_ladder_top(object ladder, vec3 away) {
     constexpr float in_the_way = 0.5f;  // m
     constexpr float shove = 200;        // N s
+    constexpr int shoved_steps = 30;    // that the player glides, out of the stick's hold
     const auto player = cs_main::body();
     if (!player || distance(player->self().position(), ladder.position()) >= in_the_way) return;
-    player->rb_comp->drag = 4;
-    player->target_pos_counter = 30;
+    player->rb_comp->drag = stepping_drag;
+    player->target_pos_counter = shoved_steps;
     player->rb_comp->add_impulse(away * shove);
 }
 
@@ -41,7 +44,9 @@ void cs_chara::f_swim_down() {
 }
 
 routine cs_chara::f_swim_cancel() {
-    co_await wade_out(0.3f);
+    constexpr float standing_fade = 0.3f;  // s
+    constexpr float wading_time = 3;       // s that she may take to reach the shore
+    co_await wade_out(standing_fade);
     if (sit_state != posture::free) co_return;
 
     clothes->f_restore_tail();
@@ -51,7 +56,7 @@ routine cs_chara::f_swim_cancel() {
     behavior = "beachup";
     cs_main::walk_spot = target_bench;
     sibling<cs_behavior>()->wade_on(0);
-    co_await seconds(3);
+    co_await seconds(wading_time);
     if (behavior == "beachup") behavior = "follow";
 }
 
@@ -60,15 +65,16 @@ void cs_chara::f_swim_up_pre() {
 }
 
 routine cs_chara::f_swim_up() {
-    constexpr float beat = 0.1f;     // s
-    constexpr float step_off = 100;  // N s
+    constexpr float beat = 0.1f;       // s
+    constexpr float step_off = 100;    // N s
+    constexpr int gliding_steps = 20;  // so that she does not brake at once
     clear_ladder_top(target_bench, self().forward());
     co_await climb_ladder();
     co_await seconds(beat);
     if (sit_state != posture::free) co_return;
     clothes->f_restore_hold();
-    if (target_pos_counter == 0) begin_walk({}, 20);  // so that she does not brake at once
-    rb_comp->drag = 4;
+    if (target_pos_counter == 0) begin_walk({}, gliding_steps);
+    rb_comp->drag = stepping_drag;
     rb_comp->add_impulse(self().forward() * step_off);
     co_await seconds(beat);
     if (is_any(behavior, "swim", "swimup") && sit_state == posture::free) behavior = "follow";

@@ -58,8 +58,9 @@ void cs_body::f_swim_down() {
 }
 
 routine cs_body::f_swim_cancel() {
+    constexpr float standing_fade = 0.2f;  // s
     let_go();
-    co_await wade_out(0.2f);
+    co_await wade_out(standing_fade);
     if (!at_home_in_water(sit_state)) clothes->f_restore_hold();
     reset_camera_height();
 }
@@ -69,11 +70,12 @@ void cs_body::f_swim_up_pre() {
 }
 
 routine cs_body::f_swim_up() {
+    constexpr float beat = 0.1f;  // s
     hand_camera_to(target_bench.child("trigger_spot"));
     co_await climb_ladder();
     hand_camera_to(self());
     reset_camera_height();
-    co_await seconds(0.1f);
+    co_await seconds(beat);
     if (!at_home_in_water(sit_state)) clothes->f_restore_hold();
 }
 
