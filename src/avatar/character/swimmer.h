@@ -48,6 +48,7 @@ protected:
 private:
     // For each step in a water volume.
     depth feel_water(object water);
+    // Out of any walk and off any carrier, in `next`.
     void stop_in(posture next);
 };
 
