@@ -1,6 +1,6 @@
 #pragma once
 
-#include "avatar/character/character.h"
+#include "avatar/character/swimmer.h"
 #include "platform/physics/listener.h"
 
 namespace talvik {
@@ -12,7 +12,7 @@ enum : int { refilling = -1, none, lowered, water_gun, racket, broom, watering_c
 
 // The player's body: a capsule that the stick pushes about. A change of posture that takes time is a scripted walk
 // with an on-the-way posture, which `arrive` turns into the next one. Each group below names its file in avatar/body/.
-class cs_body : public character, public physics_listener {
+class cs_body : public swimmer, public physics_listener {
 public:
     static inline posture sit_state = posture::free;
     static inline int wgun = tool_mode::none;
@@ -29,8 +29,7 @@ public:
     void on_after_animation() override;
     void f_initialize();
     void f_fix_height(bool instant);
-    // Back to free physics, from whatever carried or held the body.
-    void f_rb_reset();
+    void f_rb_reset() override;
     void f_pillow_restore();
 
     // ---- Walking and running: locomotion.cpp
@@ -43,7 +42,6 @@ public:
     // The sit button: down or up, as the posture and the place allow.
     void f_sit();
     void f_bench_down();
-    void f_ground_down();
     void f_crawl_down();
     // To the right, as far as the bench goes.
     void f_bench_move(float dist);
@@ -68,7 +66,7 @@ public:
 
     void on_trigger_enter(object other) override;
     void on_trigger_stay(object other) override;
-    void f_swim_down();
+    void f_swim_down() override;
     // Toward the ladder in `target_bench`.
     void f_swim_up_pre();
 
@@ -90,8 +88,8 @@ public:
 
     // ---- Gestures and doors: gestures.cpp
 
-    void f_hand();
-    void f_catch();
+    // A raised tool fills the hand.
+    bool has_free_hand() const override;
     void f_ball_use();
     void f_door_open(object point);
 
@@ -150,9 +148,8 @@ private:
     void splash_round_ring();
 
     // swimming.cpp
-    void let_go(posture next);
-    void end_swim_out_of_water();
-    routine f_swim_cancel();
+    void let_go();
+    routine f_swim_cancel() override;
     routine f_swim_up();
 
     // idling.cpp

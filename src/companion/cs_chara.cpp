@@ -1,6 +1,5 @@
 #include "companion/cs_chara.h"
 
-#include "appearance/animation_layers.h"
 #include "appearance/wearer.h"
 #include "avatar/character/cs_walk.h"
 #include "companion/cs_behavior.h"
@@ -102,11 +101,6 @@ void cs_chara::f_fix_height(bool instant) {
 void cs_chara::f_rb_reset() {
     swing_stop = false;
     leave_carrier();
-}
-
-void cs_chara::f_hand() {
-    if (!is_any(sit_state, posture::free, posture::scripted) || !has_free_hand()) return;
-    animator_comp->cross_fade("metarig|Hand", 0.3f, anim_layer::gestures);
 }
 
 // She looks at the player in front of her, turns to one beside her, and opens the doors that she comes to.

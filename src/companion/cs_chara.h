@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "avatar/character/character.h"
+#include "avatar/character/swimmer.h"
 #include "platform/physics/listener.h"
 
 namespace talvik {
@@ -11,7 +11,7 @@ namespace talvik {
 // The companion's body: the woman whom `cs_main::partner` names. A path agent walks her while she is free. Any change
 // of posture that takes time is a scripted walk with an on-the-way posture, which `arrive` turns into the next one.
 // `cs_behavior` decides when. Every level has this object, inactive while nobody accompanies the player.
-class cs_chara : public character, public physics_listener {
+class cs_chara : public swimmer, public physics_listener {
 public:
     static inline std::string behavior = "follow";
     static inline std::string mood = "std";  // or "hungry", "angry", "camera", "overeat", "kiss"
@@ -34,14 +34,11 @@ public:
     // Makes the body that of the present partner.
     void f_initialize_reset();
     void f_fix_height(bool instant);
-    void f_rb_reset();
-    void f_hand();
+    void f_rb_reset() override;
 
     // ---- The floor and warps: postures.cpp
 
     void f_ground_down();
-    void f_ground_up();
-    void f_catch();
     // Stands her on a spot at once, out of whatever she was doing.
     void f_spot_warp(object spot);
     // Into the Ferris wheel's cabin that the player rides, and out of it.
@@ -110,9 +107,8 @@ private:
     routine f_restore_sleep();
 
     // water.cpp
-    void f_swim_down();
-    void end_swim_out_of_water();
-    routine f_swim_cancel();
+    void f_swim_down() override;
+    routine f_swim_cancel() override;
     routine f_swim_up();
 
     // idling.cpp

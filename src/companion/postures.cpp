@@ -9,24 +9,11 @@
 #include "state/cs_main.h"
 
 namespace talvik {
-namespace {
-
-constexpr int floor_steps = 60, catch_steps = 30;
-
-}  // namespace
 
 void cs_chara::f_ground_down() {
     if (sit_state == posture::free && cs_main::partner().equip[outfit::held].listed_in(cs_main::sit_disallow)) return;
-    enter(posture::entering_floor, "metarig|SitGround", floor_steps);
+    sit_on_floor();
     if (kind_of(cs_main::bench_spot) == seat_kind::low_table) clothes->f_change_hold({});
-}
-
-void cs_chara::f_ground_up() {
-    enter(posture::leaving_floor, "metarig|SitGroundUp", floor_steps);
-}
-
-void cs_chara::f_catch() {
-    if (sit_state == posture::free && has_free_hand()) enter(posture::catching, "metarig|SitCatch", catch_steps);
 }
 
 void cs_chara::follow_moving_seat() {
@@ -52,10 +39,7 @@ void cs_chara::arrive() {
         case posture::entering_table:
         case posture::entering_water_seat: arrive_on_seat(); break;
         case posture::walking_to_floor: f_ground_down(); break;
-        case posture::entering_floor:
-            f_enable_kinematic();
-            sit_state = posture::on_floor;
-            break;
+        case posture::entering_floor: settle_on_floor(); break;
         case posture::swimming_to_ladder: start(f_swim_up()); break;
         default: break;
     }

@@ -9,7 +9,6 @@
 #include "platform/navigation/nav_agent.h"
 #include "platform/physics/rigid_body.h"
 #include "state/cs_main.h"
-#include "world/buoyancy.h"
 
 namespace talvik {
 namespace {
@@ -39,7 +38,7 @@ bool leaves_hands_free(seat_kind kind) {
 void cs_chara::f_sit() {
     using enum posture;
     const std::string& tag = animator_comp->state_tag();
-    if (tag == "tag_idle" && sit_state == on_floor) return f_ground_up();
+    if (tag == "tag_idle" && sit_state == on_floor) return rise_from_floor();
     if (tag == "tag_idle" && (rests_on_seat(sit_state) || sit_state == asleep)) return f_bench_up();
     if (sit_state != free || !is_any(tag, "tag_idle", "tag_walk", "tag_rotate")) return;
     if (f_check_bench(false)) return f_bench_down();
@@ -118,25 +117,13 @@ void cs_chara::level_ride() {
 }
 
 void cs_chara::vacate(object seat) {
-    const seat_kind kind = kind_of(seat);
-    if (is_any(kind, seat_kind::bed, seat_kind::deck_chair)) appearance->f_reset_emotion(0);
-    if (is_any(kind, seat_kind::dolphin, seat_kind::bicycle)) appearance->f_emotion("std");
-    if (const auto swing = ride_of(seat).get<rigid_body>(); swing && kind == seat_kind::swing)
-        swing->set_kinematic(false);
-    if (!is_float(seat)) return;
-    if (!seat.child("obj_player")) unload_float(seat);
-    if (const auto afloat = seat.parent().get<Buoyancy>()) afloat->f_splash();
+    if (is_any(kind_of(seat), seat_kind::dolphin, seat_kind::bicycle)) appearance->f_emotion("std");
+    leave_seat(seat, "obj_player");
 }
 
 void cs_chara::f_swing() {
-    constexpr float highest = 50;  // degrees
     constexpr float impulse = 30;  // N s
-    if (!self().parent() || std::abs(delta_angle(0, self().euler().x)) >= highest) return;
-    animator_comp->play("metarig|Swing");
-    const auto swing = self().parent().parent().get<rigid_body>();
-    if (!swing) return;
-    swing->set_kinematic(false);
-    swing->add_impulse(self().forward() * impulse);
+    push_swing(impulse);
 }
 
 void cs_chara::lie_down() {

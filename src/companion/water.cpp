@@ -6,61 +6,47 @@
 #include "platform/navigation/nav_agent.h"
 #include "platform/physics/rigid_body.h"
 #include "state/cs_main.h"
-#include "world/buoyancy.h"
 
 namespace talvik {
 namespace {
 
+constexpr float stepping_drag = 4;  // 1/s, which lets a body pushed off the ladder's top glide a little
+
 void clear_ladder_top(object ladder, vec3 away) {
     constexpr float in_the_way = 0.5f;  // m
     constexpr float shove = 200;        // N s
+    constexpr int shoved_steps = 30;    // that the player glides, out of the stick's hold
     const auto player = cs_main::body();
     if (!player || distance(player->self().position(), ladder.position()) >= in_the_way) return;
-    player->rb_comp->drag = 4;
-    player->target_pos_counter = 30;
+    player->rb_comp->drag = stepping_drag;
+    player->target_pos_counter = shoved_steps;
     player->rb_comp->add_impulse(away * shove);
 }
 
 }  // namespace
 
 void cs_chara::on_trigger_enter(object other) {
-    if (is_water(other) && !at_home_in_water(sit_state)) buoyancy->f_activate(other);
+    touch_water(other);
 }
 
 void cs_chara::on_trigger_stay(object other) {
-    if (!is_water(other) || cs_main::gui_state == "kiss") return;
-    const depth felt = feel_water(other);
-    if (felt == depth::shallow) start(f_swim_cancel());
-    if (felt != depth::deep) return;
-    if (!at_home_in_water(sit_state)) return f_swim_down();
     // Whatever put her back to following, she cannot walk here.
-    if (sit_state == posture::swimming && !is_any(behavior, "swim", "swimup")) behavior = "swim";
+    const bool swims = heed_water(other) == depth::deep && sit_state == posture::swimming;
+    if (swims && !is_any(behavior, "swim", "swimup")) behavior = "swim";
 }
 
 void cs_chara::f_swim_down() {
     clothes->f_change_hold({});
     navmesh_comp->enabled = false;
-    f_rb_reset();
-    begin_walk({}, 0);
-    sit_state = posture::swimming;
-    behavior = "swim";
     plunge();
+    behavior = "swim";
     sibling<cs_behavior>()->f_swim_rand();
 }
 
-void cs_chara::end_swim_out_of_water() {
-    if (sit_state != posture::swimming || buoyancy->water_float) return;
-    sea_level = 0;
-    start(f_swim_cancel());
-}
-
 routine cs_chara::f_swim_cancel() {
-    sit_state = posture::free;
-    f_rb_reset();
-    begin_walk({}, 0);
-    sound_splash();
-    animator_comp->cross_fade_seconds("metarig|AAAIdle", 0.3f);
-    co_await seconds(0.5f);
+    constexpr float standing_fade = 0.3f;  // s
+    constexpr float wading_time = 3;       // s that she may take to reach the shore
+    co_await wade_out(standing_fade);
     if (sit_state != posture::free) co_return;
 
     clothes->f_restore_tail();
@@ -70,7 +56,7 @@ routine cs_chara::f_swim_cancel() {
     behavior = "beachup";
     cs_main::walk_spot = target_bench;
     sibling<cs_behavior>()->wade_on(0);
-    co_await seconds(3);
+    co_await seconds(wading_time);
     if (behavior == "beachup") behavior = "follow";
 }
 
@@ -79,15 +65,16 @@ void cs_chara::f_swim_up_pre() {
 }
 
 routine cs_chara::f_swim_up() {
-    constexpr float beat = 0.1f;     // s
-    constexpr float step_off = 100;  // N s
+    constexpr float beat = 0.1f;       // s
+    constexpr float step_off = 100;    // N s
+    constexpr int gliding_steps = 20;  // so that she does not brake at once
     clear_ladder_top(target_bench, self().forward());
     co_await climb_ladder();
     co_await seconds(beat);
     if (sit_state != posture::free) co_return;
     clothes->f_restore_hold();
-    if (target_pos_counter == 0) begin_walk({}, 20);  // so that she does not brake at once
-    rb_comp->drag = 4;
+    if (target_pos_counter == 0) begin_walk({}, gliding_steps);
+    rb_comp->drag = stepping_drag;
     rb_comp->add_impulse(self().forward() * step_off);
     co_await seconds(beat);
     if (is_any(behavior, "swim", "swimup") && sit_state == posture::free) behavior = "follow";

@@ -122,6 +122,18 @@ TEST_F(player_body, never_loses_an_item_to_the_returning_pillow) {
     EXPECT_LT(distance(find_object("pf_pillow").position(), here), 2.5f);
 }
 
+// A raised tool fills the hand: nothing at the feet is caught with it, and it is lowered before a catch.
+TEST_F(player_body, catches_only_with_a_free_hand) {
+    cs_body::wgun = tool_mode::water_gun;
+    body->f_catch();
+    EXPECT_EQ(cs_body::sit_state, posture::free);
+    cs_body::wgun = tool_mode::lowered;
+    body->f_catch();
+    EXPECT_EQ(cs_body::sit_state, posture::catching);
+    run_seconds(1);
+    EXPECT_EQ(cs_body::sit_state, posture::free);
+}
+
 TEST_F(player_body, leaves_the_stopped_wheel_by_its_exit) {
     const object wheel = object::create("wheel"), gondola = object::create("gondola", wheel);
     object::create("return_spot2", object::create("obj_entrance", wheel)).set_position({5, 0, 5});

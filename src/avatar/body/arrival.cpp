@@ -44,11 +44,8 @@ void cs_body::arrive() {
         case posture::entering_seat:
         case posture::entering_table: f_check_occupied(target_bench) ? arrive_on_seat() : f_bench_up(); break;
         case posture::entering_water_seat: settle_on_seat(); break;
-        case posture::walking_to_floor: f_ground_down(); break;
-        case posture::entering_floor:
-            f_enable_kinematic();
-            sit_state = posture::on_floor;
-            break;
+        case posture::walking_to_floor: sit_on_floor(); break;
+        case posture::entering_floor: settle_on_floor(); break;
         case posture::catching: sit_state = posture::free; break;
         case posture::entering_crawl: sit_state = posture::crawling; break;
         case posture::leaving_crawl: sit_state = posture::on_floor; break;

@@ -9,8 +9,6 @@
 namespace talvik {
 namespace {
 
-constexpr float gesture_fade = 0.3f;
-
 // Gives the sound that it makes.
 std::string_view try_door(cs_door& door) {
     if (door.move_target == 0 || door.door_lock == cs_door::locked) {
@@ -35,14 +33,8 @@ std::string_view try_door(cs_door& door) {
 
 }  // namespace
 
-void cs_body::f_hand() {
-    if (tool_raised() || sit_state != posture::free || !has_free_hand()) return;
-    animator_comp->cross_fade("metarig|Hand", gesture_fade, anim_layer::gestures);
-}
-
-void cs_body::f_catch() {
-    if (!tool_raised() && sit_state == posture::free && has_free_hand())
-        enter(posture::catching, "metarig|SitCatch", 30);
+bool cs_body::has_free_hand() const {
+    return !tool_raised() && character::has_free_hand();
 }
 
 void cs_body::f_ball_use() {

@@ -47,11 +47,8 @@ void cs_body::f_horse() {
 }
 
 void cs_body::f_swing() {
-    constexpr float highest = 50;  // degrees
     constexpr float impulse = 35;  // N s
-    if (!self().parent() || std::abs(lean_of(self())) > highest) return;
-    animator_comp->play("metarig|Swing");
-    if (const auto swing = set_going(self().parent())) swing->add_impulse(self().forward() * impulse);
+    push_swing(impulse);
 }
 
 void cs_body::level_ride() {

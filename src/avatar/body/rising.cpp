@@ -14,7 +14,6 @@
 #include "state/cs_main.h"
 #include "state/loose_props.h"
 #include "state/shortcuts.h"
-#include "world/buoyancy.h"
 
 namespace talvik {
 namespace {
@@ -68,23 +67,14 @@ void cs_body::vacate(object seat) {
     if (cs_chara::behavior == "eat") cs_chara::behavior = "follow";
     cs_main::f_triggers_reset();
     cs_main::bench_spot = {};
-
-    const seat_kind kind = kind_of(seat);
-    if (appearance && is_any(kind, seat_kind::bed, seat_kind::deck_chair)) appearance->f_reset_emotion(0);
-    if (const auto ride = seat.parent().get<rigid_body>();
-        ride && is_any(kind, seat_kind::swing, seat_kind::rocking_horse)) {
-        ride->set_kinematic(false);
-    }
-    if (!is_float(seat)) return;
     if (is_swim_ring(seat)) frame_camera(camera_mode::follow);
-    if (!seat.child("obj_chara")) unload_float(seat);
-    if (const auto afloat = seat.parent().get<Buoyancy>()) afloat->f_splash();
+    leave_seat(seat, "obj_chara");
 }
 
 void cs_body::f_ground_up() {
     vacate(cs_main::bench_spot);
     f_disable_kinematic();
-    enter(posture::leaving_floor, "metarig|SitGroundUp", rise_steps);
+    rise_from_floor();
 }
 
 void cs_body::f_crawl_up() {

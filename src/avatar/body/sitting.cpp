@@ -37,7 +37,7 @@ void cs_body::f_sit() {
     const object seat = f_check_bench(false);
     if (!seat) {
         if (std::abs(sea_level) >= dry_depth) return;
-        return floor_is_clear() ? f_ground_down() : cs_message::f_gui_message("cantsit");
+        return floor_is_clear() ? sit_on_floor() : cs_message::f_gui_message("cantsit");
     }
     if (f_check_occupied(seat)) steady_ride(seat);
     if (angle_between(seat.up(), world_up) > steepest_seat) return cs_message::f_gui_message("notnow");
@@ -88,10 +88,6 @@ bool cs_body::floor_is_clear() const {
     const query_filter furniture{player_mask & all_layers_but(layer::townspeople), false};
     return floor_is_flat() &&
            overlap_box(self().position() + world_up * 0.3f, {0.7f, 0.2f, 0.7f}, {}, furniture).empty();
-}
-
-void cs_body::f_ground_down() {
-    enter(posture::entering_floor, "metarig|SitGround", settle_steps);
 }
 
 void cs_body::crawl_if_asked() {

@@ -4,10 +4,8 @@
 #include "avatar/cs_camera.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/audio.h"
-#include "platform/physics/rigid_body.h"
 #include "state/cs_main.h"
 #include "state/shortcuts.h"
-#include "world/buoyancy.h"
 
 namespace talvik {
 namespace {
@@ -31,31 +29,19 @@ void hand_camera_to(object target) {
 }  // namespace
 
 void cs_body::on_trigger_enter(object other) {
-    if (is_water(other) && !at_home_in_water(sit_state)) buoyancy->f_activate(other);
+    touch_water(other);
     if (is_any(other.name(), "pf_fireball", "pf_fireball1", "pf_fireball2") && cs_main::player.hp >= 1)
         be_hit_by(other);
 }
 
 void cs_body::on_trigger_stay(object other) {
-    if (!is_water(other) || cs_main::gui_state == "kiss") return;
-    const depth felt = feel_water(other);
-    if (felt == depth::deep && !at_home_in_water(sit_state)) f_swim_down();
-    if (felt == depth::shallow) start(f_swim_cancel());
+    heed_water(other);
 }
 
-void cs_body::end_swim_out_of_water() {
-    if (sit_state != posture::swimming || buoyancy->water_float) return;
-    sea_level = 0;
-    start(f_swim_cancel());
-}
-
-// The water takes the body off any seat, and out of any walk to one.
-void cs_body::let_go(posture next) {
+// The water takes the body off any seat.
+void cs_body::let_go() {
     vacate(cs_main::bench_spot);
     clothes->f_restore_tail();
-    begin_walk({}, 0);
-    sit_state = next;
-    f_rb_reset();
 }
 
 void cs_body::f_swim_down() {
@@ -65,17 +51,16 @@ void cs_body::f_swim_down() {
     } else if (clothes->obj_hold) {
         clothes->f_change_hold({});
     }
-    let_go(posture::swimming);
-    set_capsule(spread_radius);
+    let_go();
     plunge();
+    set_capsule(spread_radius);
     reset_camera_height();
 }
 
 routine cs_body::f_swim_cancel() {
-    let_go(posture::free);
-    sound_splash();
-    animator_comp->cross_fade_seconds("metarig|AAAIdle", 0.2f);
-    co_await seconds(0.5f);
+    constexpr float standing_fade = 0.2f;  // s
+    let_go();
+    co_await wade_out(standing_fade);
     if (!at_home_in_water(sit_state)) clothes->f_restore_hold();
     reset_camera_height();
 }
@@ -85,11 +70,12 @@ void cs_body::f_swim_up_pre() {
 }
 
 routine cs_body::f_swim_up() {
+    constexpr float beat = 0.1f;  // s
     hand_camera_to(target_bench.child("trigger_spot"));
     co_await climb_ladder();
     hand_camera_to(self());
     reset_camera_height();
-    co_await seconds(0.1f);
+    co_await seconds(beat);
     if (!at_home_in_water(sit_state)) clothes->f_restore_hold();
 }
 

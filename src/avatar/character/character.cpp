@@ -1,5 +1,6 @@
 #include "avatar/character/character.h"
 
+#include "appearance/animation_layers.h"
 #include "appearance/cs_clothes.h"
 #include "appearance/cs_customize.h"
 #include "avatar/character/measures.h"
@@ -67,6 +68,17 @@ std::string character::held_name() const {
 
 bool character::has_free_hand() const {
     return contains(cs_main::holds_onehand, held_name());
+}
+
+void character::f_hand() {
+    constexpr float fade = 0.3f;  // of the clip
+    if (!is_any(pose(), posture::free, posture::scripted) || !has_free_hand()) return;
+    animator_comp->cross_fade("metarig|Hand", fade, anim_layer::gestures);
+}
+
+void character::f_catch() {
+    constexpr int steps = 30;
+    if (pose() == posture::free && has_free_hand()) enter(posture::catching, "metarig|SitCatch", steps);
 }
 
 void character::f_enable_kinematic() {

@@ -43,7 +43,15 @@ public:
     vec3 hips() const { return hips_.position(); }
     // The name of what is in the hand, or "none".
     std::string held_name() const;
-    bool has_free_hand() const;
+
+    // ---- The hands: character.cpp
+
+    // What is held leaves a hand free for a gesture or a catch.
+    virtual bool has_free_hand() const;
+    // A wave, standing free or held by a scene.
+    void f_hand();
+    // Stoops for what lands at the feet.
+    void f_catch();
 
     // ---- Scripted walks: walking.cpp
 
@@ -114,6 +122,10 @@ protected:
     bool advance_walk(float least_push);
     // A change of posture on the spot, which `steps` later is over.
     void enter(posture next, std::string_view clip, int steps);
+    // Down onto the floor and up from it, each a change of posture on the spot. Once down, the floor holds the body.
+    void sit_on_floor();
+    void settle_on_floor();
+    void rise_from_floor();
     vec3 at_own_height(vec3 point) const { return {point.x, self().position().y, point.z}; }
     // The first of these offsets, along the body's axes, where it has room; else straight up.
     vec3 free_exit(std::span<const vec3> offsets, layer_mask obstacles) const;
@@ -127,6 +139,11 @@ protected:
     void settle_on_seat();
     // Along a bench, to the right.
     void slide_along_seat(float dist);
+    // A push off on a swing, of `impulse` N s, unless it swings high already.
+    void push_swing(float impulse);
+    // What any way off `seat` has to undo: a face at rest after lying back, a ride let swing, and a float lighter by
+    // one rider, unless the body named `fellow` still sits on it.
+    void leave_seat(object seat, std::string_view fellow);
     // Gets off a float or a bicycle on the first side with room, and off any other seat where the plan says.
     void rise_from_seat(object seat, const seat_plan& plan, int steps);
     // To the millimetre, half a metre round the feet.
@@ -136,23 +153,6 @@ protected:
     // Once the clip of getting up has played, a step off the edge of the bed. False if something else has taken the
     // body out of bed meanwhile.
     bool step_off_bed();
-
-    // ---- Water: water.cpp
-
-    // `shallow` is too shallow for the posture: the body must stand up.
-    enum class depth { bearable, shallow, deep };
-    // For each step in a water volume.
-    depth feel_water(object water);
-    // Swimming, or on the way into or out of the water or a ring: the water leaves these alone.
-    static bool at_home_in_water(posture pose) {
-        return pose >= posture::swimming && pose <= posture::leaving_water_seat;
-    }
-    void sound_splash();
-    void plunge();
-    // A swimmer makes for the foot of the ladder in `target_bench`, if it has one.
-    void swim_to_ladder();
-    // Climbs it, and ends standing at its top, free, unless something else changes the posture first.
-    routine climb_ladder();
 
     // ---- Idle life: idle_life.cpp
 

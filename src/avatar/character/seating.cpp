@@ -5,6 +5,7 @@
 #include "platform/animation/animator.h"
 #include "platform/audio/audio.h"
 #include "platform/physics/queries.h"
+#include "platform/physics/rigid_body.h"
 #include "world/buoyancy.h"
 
 namespace talvik {
@@ -74,6 +75,17 @@ void character::slide_along_seat(float dist) {
     begin_walk(self().position() + self().right() * dist, steps);
 }
 
+void character::push_swing(float impulse) {
+    constexpr float highest = 50;  // degrees
+    const object seat = self().parent();
+    if (!seat || std::abs(delta_angle(self().euler().x, 0)) > highest) return;
+    animator_comp->play("metarig|Swing");
+    const auto swing = ride_of(seat).get<rigid_body>();
+    if (!swing) return;
+    swing->set_kinematic(false);
+    swing->add_impulse(self().forward() * impulse);
+}
+
 void character::rise_from_seat(object seat, const seat_plan& plan, int steps) {
     const vec3 exit = exit_from(seat, plan);
     audio_src->play_one_shot("sfx/sfx_impact");
@@ -82,6 +94,18 @@ void character::rise_from_seat(object seat, const seat_plan& plan, int steps) {
     begin_walk(exit, from_euler(0, self().euler().y, 0), steps);
     if (plan.kind != seat_kind::gondola) self().set_parent({});
     if (!is_any(plan.kind, seat_kind::swing, seat_kind::bed)) f_disable_kinematic();
+}
+
+void character::leave_seat(object seat, std::string_view fellow) {
+    const seat_kind kind = kind_of(seat);
+    if (appearance && is_any(kind, seat_kind::bed, seat_kind::deck_chair)) appearance->f_reset_emotion(0);
+    if (const auto ride = ride_of(seat).get<rigid_body>();
+        ride && is_any(kind, seat_kind::swing, seat_kind::rocking_horse)) {
+        ride->set_kinematic(false);
+    }
+    if (!is_float(seat)) return;
+    if (!seat.child(fellow)) unload_float(seat);
+    if (const auto afloat = seat.parent().get<Buoyancy>()) afloat->f_splash();
 }
 
 vec3 character::exit_from(object seat, const seat_plan& plan) const {

@@ -16,6 +16,7 @@ constexpr float turn_share = 0.1f;     // in each step
 constexpr float on_spot = 0.0001f;     // m
 constexpr float on_heading = 1;        // degrees
 constexpr int spot_steps = 90;         // for a walk to a spot
+constexpr int floor_steps = 60;        // to sit down on the floor, or get up from it
 
 quat yaw_only(quat rotation) {
     return from_euler(0, to_euler(rotation).y, 0);
@@ -49,6 +50,19 @@ void character::enter(posture next, std::string_view clip, int steps) {
     animator_comp->cross_fade_seconds(clip, posture_fade);
     pose() = next;
     begin_walk({}, steps);
+}
+
+void character::sit_on_floor() {
+    enter(posture::entering_floor, "metarig|SitGround", floor_steps);
+}
+
+void character::settle_on_floor() {
+    f_enable_kinematic();
+    pose() = posture::on_floor;
+}
+
+void character::rise_from_floor() {
+    enter(posture::leaving_floor, "metarig|SitGroundUp", floor_steps);
 }
 
 // A kinematic body glides in all three axes; any other is pushed along the ground.
