@@ -68,43 +68,63 @@ float floor_order(const drawn_state& state, const mesh_piece& piece, vec3 eye) {
     return std::abs(eye.y - (state.matrix * vec4{middle.x, piece.height, middle.z, 1}).y);
 }
 
-// A narrow lens inside a crown, or looking through one, shows only leaves, and crowns have no colliders to keep the
-// camera out. So foliage, which is what sways, is left out round the line of sight: from the lens to a little short of
-// what the camera follows, or round the lens alone.
-constexpr float sight_clearance = 1.1f;  // m round the line
-constexpr float subject_room = 1;        // m short of the subject, so that the bush that she stands in stays
+// What covers her from the lens is left out: foliage, since a narrow lens inside a crown or looking through one shows
+// only leaves, and crowns have no colliders to keep the camera out; and posts, which the camera passes by to keep her
+// in sight. Walls keep the camera out by their colliders. Each goes whole, as a clump, rather than in shards, and what
+// only stands beside the line, even right beside the lens, stays. Without a subject, only what holds the lens goes.
+constexpr float foliage_room = 1;  // m short of her, so that the bush that she stands in stays
+constexpr float post_room = 0.5f;  // m short of her, so that the lamp post that she leans on stays
+constexpr float her_reach = 0.3f;  // m round the point that the camera follows: half her width, and a little more
+constexpr float lens_room = 0.2f;  // m round the lens
+// A clump that is left out comes back only once it is this much further off, so that it does not flicker on and off as
+// the camera turns.
+constexpr float held = 0.4f;  // m
 
 struct sight_line {
-    float distance_to(vec3 point) const {
-        const vec3 run = end - lens;
-        const float along = dot(run, run) > 0 ? clamp01(dot(point - lens, run) / dot(run, run)) : 0;
-        return distance(point, lens + run * along);
+    // Whether the box, in the world, covers her, or holds the lens; one that did is kept out a little longer.
+    bool covered_by(const mesh_clump& clump, const bounds& box, bool was) const {
+        const float hold = was ? held : 0;
+        if (bounds{box.low - lens_room - hold, box.high + lens_room + hold}.contains(lens)) return true;
+        const float nearest = subject_distance - (clump.foliage ? foliage_room : post_room);
+        if (nearest <= 0) return false;
+        // In the picture, as slopes from the middle, where what lies behind the lens counts as right before it.
+        constexpr float before_lens = 0.05f;  // m
+        const quat to_view = inverse(rotation);
+        vec2 low{INFINITY}, high{-INFINITY};
+        float near = INFINITY, far = -INFINITY;
+        for (int corner = 0; corner < 8; ++corner) {
+            const vec3 point{corner & 1 ? box.high.x : box.low.x, corner & 2 ? box.high.y : box.low.y,
+                             corner & 4 ? box.high.z : box.low.z};
+            const vec3 seen = to_view * (point - lens);
+            near = std::min(near, seen.z);
+            far = std::max(far, seen.z);
+            const vec2 slope = vec2{seen} / std::max(seen.z, before_lens);
+            low = glm::min(low, slope);
+            high = glm::max(high, slope);
+        }
+        const float window = (her_reach + hold) / subject_distance;
+        return near < nearest && far > 0 && glm::all(glm::lessThanEqual(low, vec2{window})) &&
+               glm::all(glm::greaterThanEqual(high, vec2{-window}));
     }
     bool may_touch(const bounds& box) const {
-        const bounds room{glm::min(lens, end) - sight_clearance, glm::max(lens, end) + sight_clearance};
+        constexpr float widest = std::max(her_reach, lens_room) + held;
+        const vec3 end = lens + rotation * world_forward * subject_distance;
+        const bounds room{glm::min(lens, end) - widest, glm::max(lens, end) + widest};
         return touches_any(box, {&room, 1});
     }
 
-    vec3 lens, end;
+    vec3 lens;
+    quat rotation;
+    float subject_distance = 0;  // m
 };
 
-sight_line sight_of(const view& seen) {
-    return {seen.position, seen.position + seen.forward() * std::max(seen.eye.subject_distance - subject_room, 0.0f)};
-}
-
-// The level without the triangles that reach into the clearing: those with a corner, the middle of an edge or their
-// own middle in it.
-detail_level clear_sight(const detail_level& level, std::span<const mesh_vertex> vertices, const mat4& matrix,
-                         const sight_line& sight) {
-    const auto in_clearing = [&](vec3 point) { return sight.distance_to(point) < sight_clearance; };
+// The level without the triangles of the clumps that are gone.
+detail_level without_clumps(const detail_level& level, std::span<const uint32_t> clump_of,
+                            const std::vector<bool>& gone) {
     detail_level kept{.error = level.error};
     for (size_t first = 0; first < level.indices.size(); first += 3) {
-        std::array<vec3, 3> corners;
-        for (size_t i = 0; i < 3; ++i) corners[i] = matrix * vec4{vertices[level.indices[first + i]].position, 1};
-        bool reaches = in_clearing((corners[0] + corners[1] + corners[2]) / 3.0f);
-        for (size_t i = 0; i < 3 && !reaches; ++i)
-            reaches = in_clearing(corners[i]) || in_clearing((corners[i] + corners[(i + 1) % 3]) / 2.0f);
-        if (reaches) continue;
+        const uint32_t clump = clump_of[level.indices[first]];
+        if (clump != no_clump && gone[clump]) continue;
         kept.indices.insert(kept.indices.end(), level.indices.begin() + first, level.indices.begin() + first + 3);
         if (!level.planes.empty()) kept.planes.push_back(level.planes[first / 3]);
     }
@@ -201,23 +221,49 @@ std::vector<draw_call> draw_list::merge(std::span<const item> items, faces wante
     return calls;
 }
 
+// The clumps of a still mesh that are in the way, or none.
+std::vector<bool> draw_list::clumps_in_sight(mesh_renderer& renderer, const view& seen, bounds& gone_box) {
+    const sight_line sight{seen.position, seen.rotation, seen.eye.subject_distance};
+    const drawn_state& state = renderer.drawn();
+    std::vector<bool> gone;
+    if (state.mesh->clumps.empty() || !sight.may_touch(state.box)) return gone;
+    for (uint32_t each = 0; each < state.mesh->clumps.size(); ++each) {
+        const mesh_clump& clump = state.mesh->clumps[each];
+        const bounds box = clump.box.transformed(state.matrix);
+        if (!sight.may_touch(box)) continue;
+        const left_out key{&seen.eye, &renderer, each};
+        if (!sight.covered_by(clump, box, left_out_before_.contains(key))) continue;
+        gone.resize(state.mesh->clumps.size());
+        gone[each] = true;
+        gone_box.add(box);
+        left_out_.insert(key);
+    }
+    return gone;
+}
+
 camera_draws draw_list::add_visible(const view& seen, const light_reach& reach) {
     const frustum volume{seen.to_clip};
-    const sight_line sight = sight_of(seen);
-    std::deque<detail_level> cleared;  // for the items that lost triangles to the line of sight
+    const auto of_this_camera = [&](const left_out& each) { return each.eye == &seen.eye; };
+    left_out_before_.clear();
+    std::ranges::copy_if(left_out_, std::inserter(left_out_before_, left_out_before_.end()), of_this_camera);
+    std::erase_if(left_out_, of_this_camera);
+    std::deque<detail_level> cleared;  // for the items that lost clumps to the line of sight
     std::vector<item> solid, see_through;
     for (mesh_renderer* renderer : scene_->renderers) {
         const drawn_state& state = renderer->drawn();
         if (!volume.touches(state.box) || !seen.shows(renderer->self())) continue;
+        bounds gone_box;
+        const std::vector<bool> gone = clumps_in_sight(*renderer, seen, gone_box);
         for_each_piece(state, volume, [&](int part, const mesh_piece& piece, const bounds& box) {
             const float away = seen.distance_to(box), pixel = away * seen.pixel_size;
             if (away > renderer->draw_distance || length(box.size()) < smallest_drawn * pixel) return;
             const float error = pixel * (is_character(*renderer, part) ? character_error : scenery_error);
             const float detail = renderer->material_at(part).detail;
             item made = make_item(*renderer, part, piece.level_for(error / (state.scale * detail)));
-            if (renderer->material_at(part).wind > 0 && !state.mesh->deforms() && sight.may_touch(box)) {
-                made.level = &cleared.emplace_back(
-                    clear_sight(*made.level, state.mesh->parts[part].vertices, state.matrix, sight));
+            const std::vector<uint32_t>& clump_of = state.mesh->parts[part].clump_of;
+            if (!gone.empty() && !clump_of.empty() && touches_any(box, {&gone_box, 1})) {
+                made.level = &cleared.emplace_back(without_clumps(*made.level, clump_of, gone));
+                if (made.level->indices.empty()) return;
             }
             made.distance = away;
             made.key.distant = made.key.character && pixel > whole_picture_range;
