@@ -107,6 +107,15 @@ TEST_F(stage, foliage_goes_by_whole_crowns) {
     EXPECT_EQ(seen_at({3.4f, 0, -2}), green);
 }
 
+// Its box holds the line, but the line only passes under its arch.
+TEST_F(stage, a_crown_that_arches_over_the_line_stays) {
+    eye->subject_distance = 10;
+    show(mesh_of({boxes({{{-1.15f, 0, 0}, {1.7f, 2, 1}}, {{-0.1f, 1.15f, 0}, {2.2f, 1.7f, 1}}}, green, true)}),
+         {0, 0, -5});
+    EXPECT_EQ(seen_at({0.5f, 1.5f, -5}), green);
+    EXPECT_EQ(seen_at({-1.5f, 0, -5}), green);
+}
+
 TEST_F(stage, a_post_goes_with_its_lamp) {
     eye->subject_distance = 10;
     const vec3 lamp{0, 1.7f, 0};

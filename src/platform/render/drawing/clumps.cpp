@@ -11,11 +11,11 @@ constexpr float post_width = 1.2f;   // m across, at most
 constexpr float post_height = 1.5f;  // m, at least
 // A crown is the foliage that overlaps: a tree's cards lie well inside one another and round its core, while
 // neighbours in a grove only graze. Even so, no crown grows larger than a large tree.
-constexpr float crown_overlap = 0.15f;  // of the smaller box
-constexpr float crown_width = 12;       // m across
-constexpr float crown_height = 14;      // m
-constexpr float welded = 0.001f;        // m: corners nearer than this are one, also across a crease
-constexpr float touching = 0.02f;       // m: solids nearer than this touch
+constexpr float crown_overlap = 0.15f;
+constexpr float crown_width = 12;   // m across
+constexpr float crown_height = 14;  // m
+constexpr float welded = 0.001f;    // m: corners nearer than this are one, also across a crease
+constexpr float touching = 0.02f;   // m: solids nearer than this touch
 
 class disjoint_sets {
 public:
@@ -34,20 +34,24 @@ private:
 struct island {
     bounds box;
     bool foliage = false;
+    std::vector<vec3> corners;
 };
 
 float width_of(const bounds& box) {
     return std::max(box.size().x, box.size().z);
 }
 
-// The share of the smaller box that lies in the other, or for boxes apart, minus the gap between them in metres.
+// For boxes that overlap, how much they share, from 0 to 1 for one inside another of its size; a small box inside a
+// large one shares little with it. For boxes apart, minus the gap between them in metres.
 float overlap(const bounds& a, const bounds& b) {
     constexpr float thinnest = 0.01f;  // m, so that a card that lies flat has a volume
     const vec3 common = glm::min(a.high, b.high) - glm::max(a.low, b.low);
     if (glm::any(glm::lessThan(common, vec3{0}))) return std::min({common.x, common.y, common.z});
-    const auto volume = [](vec3 size) { return size.x * size.y * size.z; };
-    const vec3 smaller = glm::min(a.size(), b.size());
-    return volume(glm::max(common, thinnest)) / volume(glm::max(smaller, thinnest));
+    const auto volume = [&](vec3 size) {
+        const vec3 thick = glm::max(size, thinnest);
+        return thick.x * thick.y * thick.z;
+    };
+    return volume(common) / std::sqrt(volume(a.size()) * volume(b.size()));
 }
 
 bool may_join(const island& a, const island& b) {
@@ -101,9 +105,13 @@ void find_clumps(prepared_mesh& mesh) {
         islands.resize(count);
         const json* wind = mesh.source->parts[part].material.find("wind");
         const bool foliage = wind && wind->is_number() && wind->as_float() > 0;
+        std::vector<bool> added(mesh.parts[part].vertices.size());
         for (const uint32_t vertex : used) {
+            if (added[vertex]) continue;
+            added[vertex] = true;
             island& each = islands[island_of[part][vertex]];
             each.box.add(mesh.parts[part].vertices[vertex].position);
+            each.corners.push_back(mesh.parts[part].vertices[vertex].position);
             each.foliage = foliage;
         }
     }
@@ -130,7 +138,8 @@ void find_clumps(prepared_mesh& mesh) {
     }
     std::ranges::sort(pairs, std::greater{}, &pair::overlap);
     disjoint_sets sets(islands.size());
-    std::vector<island> clumped = islands;  // by root
+    std::vector<island> clumped(islands.size());  // by root
+    for (size_t each = 0; each < islands.size(); ++each) clumped[each] = {islands[each].box, islands[each].foliage};
     for (const auto& [share, first, second] : pairs) {
         const uint32_t a = sets.root(first), b = sets.root(second);
         if (a == b || !may_join(clumped[a], clumped[b])) continue;
@@ -145,7 +154,12 @@ void find_clumps(prepared_mesh& mesh) {
         uint32_t& number = clump_of_root[sets.root(each)];
         if (number != no_clump || !(whole.foliage || post)) continue;
         number = static_cast<uint32_t>(mesh.clumps.size());
-        mesh.clumps.push_back({whole.box, whole.foliage});
+        mesh.clumps.push_back({.box = whole.box, .foliage = whole.foliage});
+    }
+    for (uint32_t each = 0; each < islands.size(); ++each) {
+        const uint32_t number = clump_of_root[sets.root(each)];
+        if (number != no_clump)
+            mesh.clumps[number].islands.push_back({islands[each].box, std::move(islands[each].corners)});
     }
     for (size_t part = 0; part < mesh.parts.size(); ++part) {
         std::vector<uint32_t>& clump_of = mesh.parts[part].clump_of;

@@ -76,46 +76,88 @@ constexpr float foliage_room = 1;  // m short of her, so that the bush that she 
 constexpr float post_room = 0.5f;  // m short of her, so that the lamp post that she leans on stays
 constexpr float her_reach = 0.3f;  // m round the point that the camera follows: half her width, and a little more
 constexpr float lens_room = 0.2f;  // m round the lens
+// A crown's cards beside the lens, though they do not cover her, would be cut straight by the near plane.
+constexpr float foliage_lens_room = 0.6f;  // m
 // A clump that is left out comes back only once it is this much further off, so that it does not flicker on and off as
 // the camera turns.
 constexpr float held = 0.4f;  // m
 
 struct sight_line {
-    // Whether the box, in the world, covers her, or holds the lens; one that did is kept out a little longer.
-    bool covered_by(const mesh_clump& clump, const bounds& box, bool was) const {
+    // Whether the clump covers her, or holds the lens; one that did is kept out a little longer.
+    bool covered_by(const mesh_clump& clump, const mat4& matrix, bool was) const {
         const float hold = was ? held : 0;
-        if (bounds{box.low - lens_room - hold, box.high + lens_room + hold}.contains(lens)) return true;
-        const float nearest = subject_distance - (clump.foliage ? foliage_room : post_room);
-        if (nearest <= 0) return false;
-        // In the picture, as slopes from the middle, where what lies behind the lens counts as right before it.
-        constexpr float before_lens = 0.05f;  // m
-        const quat to_view = inverse(rotation);
-        vec2 low{INFINITY}, high{-INFINITY};
-        float near = INFINITY, far = -INFINITY;
+        const auto covers = [&](const bounds& box) {
+            return holds_lens(box, clump.foliage, hold) || box_hides_her(box, clump.foliage, hold);
+        };
+        const auto island_covers = [&](const mesh_clump::island& each) {
+            const bounds box = each.box.transformed(matrix);
+            return holds_lens(box, clump.foliage, hold) ||
+                   (box_hides_her(box, clump.foliage, hold) && corners_hide_her(each, matrix, clump.foliage, hold));
+        };
+        return covers(clump.box.transformed(matrix)) && std::ranges::any_of(clump.islands, island_covers);
+    }
+    bool holds_lens(const bounds& box, bool foliage, float hold) const {
+        const float room = (foliage ? foliage_lens_room : lens_room) + hold;
+        return bounds{box.low - room, box.high + room}.contains(lens);
+    }
+    bool box_hides_her(const bounds& box, bool foliage, float hold) const {
+        std::array<vec3, 8> seen;
+        float near = INFINITY;
         for (int corner = 0; corner < 8; ++corner) {
             const vec3 point{corner & 1 ? box.high.x : box.low.x, corner & 2 ? box.high.y : box.low.y,
                              corner & 4 ? box.high.z : box.low.z};
-            const vec3 seen = to_view * (point - lens);
-            near = std::min(near, seen.z);
-            far = std::max(far, seen.z);
-            const vec2 slope = vec2{seen} / std::max(seen.z, before_lens);
-            low = glm::min(low, slope);
-            high = glm::max(high, slope);
+            seen[corner] = to_view * (point - lens);
+            near = std::min(near, seen[corner].z);
         }
+        if (near >= nearest(foliage)) return false;
+        vec2 low{INFINITY}, high{-INFINITY};
+        const auto add = [&](vec3 point) {
+            low = glm::min(low, vec2{point} / point.z);
+            high = glm::max(high, vec2{point} / point.z);
+        };
+        for (int corner = 0; corner < 8; ++corner) {
+            if (seen[corner].z >= before_lens) add(seen[corner]);
+            for (const int edge : {1, 2, 4}) {  // where its edges pass the lens
+                const vec3 a = seen[corner], b = seen[corner | edge];
+                if ((corner & edge) == 0 && (a.z < before_lens) != (b.z < before_lens))
+                    add(glm::mix(a, b, (before_lens - a.z) / (b.z - a.z)));
+            }
+        }
+        return in_window(low, high, hold);
+    }
+    // Closer than its box, while the whole island is before the lens.
+    bool corners_hide_her(const mesh_clump::island& island, const mat4& matrix, bool foliage, float hold) const {
+        vec2 low{INFINITY}, high{-INFINITY};
+        float near = INFINITY;
+        for (const vec3& corner : island.corners) {
+            const vec3 seen = to_view * (vec3{matrix * vec4{corner, 1}} - lens);
+            if (seen.z < before_lens) return true;
+            near = std::min(near, seen.z);
+            low = glm::min(low, vec2{seen} / seen.z);
+            high = glm::max(high, vec2{seen} / seen.z);
+        }
+        return near < nearest(foliage) && in_window(low, high, hold);
+    }
+    float nearest(bool foliage) const { return subject_distance - (foliage ? foliage_room : post_room); }
+    // Whether what spans these slopes from the middle of the picture covers her.
+    bool in_window(vec2 low, vec2 high, float hold) const {
+        if (subject_distance <= 0) return false;
         const float window = (her_reach + hold) / subject_distance;
-        return near < nearest && far > 0 && glm::all(glm::lessThanEqual(low, vec2{window})) &&
-               glm::all(glm::greaterThanEqual(high, vec2{-window}));
+        return glm::all(glm::lessThanEqual(low, vec2{window})) && glm::all(glm::greaterThanEqual(high, vec2{-window}));
     }
-    bool may_touch(const bounds& box) const {
-        constexpr float widest = std::max(her_reach, lens_room) + held;
+    // Where anything that covers her must reach into.
+    bounds room() const {
+        constexpr float widest = std::max({her_reach, lens_room, foliage_lens_room}) + held;
         const vec3 end = lens + rotation * world_forward * subject_distance;
-        const bounds room{glm::min(lens, end) - widest, glm::max(lens, end) + widest};
-        return touches_any(box, {&room, 1});
+        return {glm::min(lens, end) - widest, glm::max(lens, end) + widest};
     }
+
+    static constexpr float before_lens = 0.05f;  // m, where what lies in the picture begins
 
     vec3 lens;
     quat rotation;
     float subject_distance = 0;  // m
+    quat to_view = inverse(rotation);
 };
 
 // The level without the triangles of the clumps that are gone.
@@ -226,13 +268,15 @@ std::vector<bool> draw_list::clumps_in_sight(mesh_renderer& renderer, const view
     const sight_line sight{seen.position, seen.rotation, seen.eye.subject_distance};
     const drawn_state& state = renderer.drawn();
     std::vector<bool> gone;
-    if (state.mesh->clumps.empty() || !sight.may_touch(state.box)) return gone;
+    const bounds room = sight.room();
+    if (state.mesh->clumps.empty() || !touches_any(state.box, {&room, 1})) return gone;
+    const bounds own_room = room.transformed(inverse(state.matrix));  // in the mesh's space, where the clumps are
     for (uint32_t each = 0; each < state.mesh->clumps.size(); ++each) {
         const mesh_clump& clump = state.mesh->clumps[each];
-        const bounds box = clump.box.transformed(state.matrix);
-        if (!sight.may_touch(box)) continue;
+        if (!touches_any(clump.box, {&own_room, 1})) continue;
         const left_out key{&seen.eye, &renderer, each};
-        if (!sight.covered_by(clump, box, left_out_before_.contains(key))) continue;
+        if (!sight.covered_by(clump, state.matrix, left_out_before_.contains(key))) continue;
+        const bounds box = clump.box.transformed(state.matrix);
         gone.resize(state.mesh->clumps.size());
         gone[each] = true;
         gone_box.add(box);

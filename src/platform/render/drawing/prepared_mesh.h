@@ -33,7 +33,14 @@ struct mesh_piece {
 // Triangles of a still mesh that stand together and apart from the rest: a crown of foliage, or a post with the lamp
 // on it. Where one comes between a camera and what it follows, it is left out whole.
 struct mesh_clump {
-    bounds box;            // in the mesh's space
+    // Triangles that share corners, which tell more closely what it covers than its box does.
+    struct island {
+        bounds box;
+        std::vector<vec3> corners;
+    };
+
+    bounds box;  // in the mesh's space
+    std::vector<island> islands;
     bool foliage = false;  // else a post
 };
 inline constexpr uint32_t no_clump = ~0u;
