@@ -35,14 +35,15 @@ struct island {
     bounds box;
     bool foliage = false;
     std::vector<vec3> corners;
+    std::vector<std::array<uint32_t, 3>> triangles;
 };
 
 float width_of(const bounds& box) {
     return std::max(box.size().x, box.size().z);
 }
 
-// For boxes that overlap, how much they share, from 0 to 1 for one inside another of its size; a small box inside a
-// large one shares little with it. For boxes apart, minus the gap between them in metres.
+// For boxes that overlap, the share of the smaller that lies in the other; for boxes apart, minus the gap between them
+// in metres.
 float overlap(const bounds& a, const bounds& b) {
     constexpr float thinnest = 0.01f;  // m, so that a card that lies flat has a volume
     const vec3 common = glm::min(a.high, b.high) - glm::max(a.low, b.low);
@@ -51,7 +52,7 @@ float overlap(const bounds& a, const bounds& b) {
         const vec3 thick = glm::max(size, thinnest);
         return thick.x * thick.y * thick.z;
     };
-    return volume(common) / std::sqrt(volume(a.size()) * volume(b.size()));
+    return volume(common) / volume(glm::min(a.size(), b.size()));
 }
 
 bool may_join(const island& a, const island& b) {
@@ -105,14 +106,21 @@ void find_clumps(prepared_mesh& mesh) {
         islands.resize(count);
         const json* wind = mesh.source->parts[part].material.find("wind");
         const bool foliage = wind && wind->is_number() && wind->as_float() > 0;
-        std::vector<bool> added(mesh.parts[part].vertices.size());
-        for (const uint32_t vertex : used) {
-            if (added[vertex]) continue;
-            added[vertex] = true;
-            island& each = islands[island_of[part][vertex]];
-            each.box.add(mesh.parts[part].vertices[vertex].position);
-            each.corners.push_back(mesh.parts[part].vertices[vertex].position);
+        // The corners of each island, and its triangles by them.
+        std::vector<uint32_t> corner_of(mesh.parts[part].vertices.size(), no_clump);
+        for (size_t first = 0; first < used.size(); first += 3) {
+            island& each = islands[island_of[part][used[first]]];
             each.foliage = foliage;
+            std::array<uint32_t, 3>& triangle = each.triangles.emplace_back();
+            for (size_t i = 0; i < 3; ++i) {
+                const uint32_t vertex = used[first + i];
+                if (corner_of[vertex] == no_clump) {
+                    corner_of[vertex] = static_cast<uint32_t>(each.corners.size());
+                    each.corners.push_back(mesh.parts[part].vertices[vertex].position);
+                    each.box.add(each.corners.back());
+                }
+                triangle[i] = corner_of[vertex];
+            }
         }
     }
 
@@ -159,7 +167,8 @@ void find_clumps(prepared_mesh& mesh) {
     for (uint32_t each = 0; each < islands.size(); ++each) {
         const uint32_t number = clump_of_root[sets.root(each)];
         if (number != no_clump)
-            mesh.clumps[number].islands.push_back({islands[each].box, std::move(islands[each].corners)});
+            mesh.clumps[number].islands.push_back(
+                {islands[each].box, std::move(islands[each].corners), std::move(islands[each].triangles)});
     }
     for (size_t part = 0; part < mesh.parts.size(); ++part) {
         std::vector<uint32_t>& clump_of = mesh.parts[part].clump_of;

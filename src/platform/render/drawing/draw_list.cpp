@@ -92,7 +92,7 @@ struct sight_line {
         const auto island_covers = [&](const mesh_clump::island& each) {
             const bounds box = each.box.transformed(matrix);
             return holds_lens(box, clump.foliage, hold) ||
-                   (box_hides_her(box, clump.foliage, hold) && corners_hide_her(each, matrix, clump.foliage, hold));
+                   (box_hides_her(box, clump.foliage, hold) && triangles_hide_her(each, matrix, clump.foliage, hold));
         };
         return covers(clump.box.transformed(matrix)) && std::ranges::any_of(clump.islands, island_covers);
     }
@@ -125,18 +125,24 @@ struct sight_line {
         }
         return in_window(low, high, hold);
     }
-    // Closer than its box, while the whole island is before the lens.
-    bool corners_hide_her(const mesh_clump::island& island, const mat4& matrix, bool foliage, float hold) const {
-        vec2 low{INFINITY}, high{-INFINITY};
-        float near = INFINITY;
+    // Closer than its box: by its triangles, while the whole island is before the lens.
+    bool triangles_hide_her(const mesh_clump::island& island, const mat4& matrix, bool foliage, float hold) const {
+        std::vector<vec3> seen;
+        seen.reserve(island.corners.size());
         for (const vec3& corner : island.corners) {
-            const vec3 seen = to_view * (vec3{matrix * vec4{corner, 1}} - lens);
-            if (seen.z < before_lens) return true;
-            near = std::min(near, seen.z);
-            low = glm::min(low, vec2{seen} / seen.z);
-            high = glm::max(high, vec2{seen} / seen.z);
+            seen.push_back(to_view * (vec3{matrix * vec4{corner, 1}} - lens));
+            if (seen.back().z < before_lens) return true;
         }
-        return near < nearest(foliage) && in_window(low, high, hold);
+        return std::ranges::any_of(island.triangles, [&](const std::array<uint32_t, 3>& corners) {
+            vec2 low{INFINITY}, high{-INFINITY};
+            float near = INFINITY;
+            for (const uint32_t corner : corners) {
+                near = std::min(near, seen[corner].z);
+                low = glm::min(low, vec2{seen[corner]} / seen[corner].z);
+                high = glm::max(high, vec2{seen[corner]} / seen[corner].z);
+            }
+            return near < nearest(foliage) && in_window(low, high, hold);
+        });
     }
     float nearest(bool foliage) const { return subject_distance - (foliage ? foliage_room : post_room); }
     // Whether what spans these slopes from the middle of the picture covers her.

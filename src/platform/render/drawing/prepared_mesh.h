@@ -37,6 +37,7 @@ struct mesh_clump {
     struct island {
         bounds box;
         std::vector<vec3> corners;
+        std::vector<std::array<uint32_t, 3>> triangles;  // by their corners
     };
 
     bounds box;  // in the mesh's space
