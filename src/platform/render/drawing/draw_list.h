@@ -1,8 +1,8 @@
 #pragma once
 
-#include <set>
 #include <span>
 
+#include "platform/render/drawing/line_of_sight.h"
 #include "platform/render/drawing/posing.h"
 #include "platform/render/drawing/view.h"
 
@@ -71,28 +71,16 @@ private:
         const drawn_state* state = nullptr;
     };
     enum class faces { front, back, both };
-    // A clump that a camera's line of sight left out of its last picture.
-    struct left_out {
-        auto operator<=>(const left_out&) const = default;
-
-        const camera* eye = nullptr;
-        const mesh_renderer* renderer = nullptr;
-        uint32_t clump = 0;
-    };
-
     item make_item(mesh_renderer& renderer, int part, const detail_level& level);
     void append(const item& piece, faces wanted);
     std::vector<draw_call> merge(std::span<const item> items, faces wanted);
-    // Grows `gone_box` by each clump that is in the way.
-    std::vector<bool> clumps_in_sight(mesh_renderer& renderer, const view& seen, bounds& gone_box);
 
     const scenery* scene_ = nullptr;
     vec3 eye_;
     posed_vertices posed_;
     std::vector<uint32_t> indices_;
     gl::name index_buffer_;
-    std::set<left_out> left_out_;         // by every camera
-    std::set<left_out> left_out_before_;  // by the camera now being drawn
+    sight_clearing clearing_;
 };
 
 }  // namespace talvik
