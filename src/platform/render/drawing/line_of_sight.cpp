@@ -121,11 +121,16 @@ detail_level without_clumps(const detail_level& level, std::span<const uint32_t>
 }
 
 void sight_clearing::begin(const view& seen) {
+    // What a camera that has not drawn for so long left out is forgotten, as the camera may be gone.
+    constexpr int64_t forgotten_after = 64;  // pictures
     seen_ = &seen;
-    const auto of_this_camera = [&](const left_out& each) { return each.eye == &seen.eye; };
+    ++picture_;
     before_.clear();
-    std::ranges::copy_if(left_out_, std::inserter(before_, before_.end()), of_this_camera);
-    std::erase_if(left_out_, of_this_camera);
+    std::erase_if(left_out_, [&](const auto& entry) {
+        const auto& [each, picture] = entry;
+        if (each.eye == &seen.eye) before_.insert(each);
+        return each.eye == &seen.eye || picture < picture_ - forgotten_after;
+    });
 }
 
 std::vector<bool> sight_clearing::in_the_way(mesh_renderer& renderer, bounds& gone_box) {
@@ -144,7 +149,7 @@ std::vector<bool> sight_clearing::in_the_way(mesh_renderer& renderer, bounds& go
         gone.resize(state.mesh->clumps.size());
         gone[each] = true;
         gone_box.add(box);
-        left_out_.insert(key);
+        left_out_.emplace(key, picture_);
     }
     return gone;
 }

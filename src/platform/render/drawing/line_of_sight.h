@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <set>
 #include <span>
 
@@ -27,8 +28,9 @@ private:
     };
 
     const view* seen_ = nullptr;
-    std::set<left_out> left_out_;  // by every camera, in its last picture
-    std::set<left_out> before_;    // by the camera now drawn, in its last picture
+    int64_t picture_ = 0;                   // of any camera
+    std::map<left_out, int64_t> left_out_;  // by every camera, in its last picture, with that picture's number
+    std::set<left_out> before_;             // by the camera now drawn, in its last picture
 };
 
 // The level without the triangles of the clumps that are gone.
