@@ -124,6 +124,14 @@ TEST_F(stage, a_post_goes_with_its_lamp) {
     EXPECT_NE(seen_at({0, -1, -5}), green);
 }
 
+// The line runs through the crown alone.
+TEST_F(stage, a_trunk_goes_with_its_crown) {
+    eye->subject_distance = 10;
+    const block crown{{0, 0.5f, 0}, vec3{2}}, trunk{{0, -1.5f, 0}, {0.3f, 2, 0.3f}};
+    show(mesh_of({boxes({crown}, green, true), boxes({trunk}, blue, false)}), {0, 0, -5});
+    EXPECT_NE(seen_at({0, -2, -5}), blue);
+}
+
 // A clump that has gone must move further off the line to come back than it did to go, so that a slow turn does not
 // make it flicker.
 TEST_F(stage, a_crown_at_the_edge_of_the_line_does_not_flicker) {

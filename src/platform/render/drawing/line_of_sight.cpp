@@ -140,16 +140,31 @@ std::vector<bool> sight_clearing::in_the_way(mesh_renderer& renderer, bounds& go
     const bounds room = sight.room();
     if (state.mesh->clumps.empty() || !touches(state.box, room)) return gone;
     const bounds own_room = room.transformed(inverse(state.matrix));  // in the mesh's space, where the clumps are
+    std::vector<bounds> crowns_gone;                                  // in the mesh's space
     for (uint32_t each = 0; each < state.mesh->clumps.size(); ++each) {
         const mesh_clump& clump = state.mesh->clumps[each];
         if (!touches(clump.box, own_room)) continue;
         const left_out key{&seen_->eye, &renderer, each};
         if (!sight.covered_by(clump, state.matrix, before_.contains(key))) continue;
-        const bounds box = clump.box.transformed(state.matrix);
         gone.resize(state.mesh->clumps.size());
         gone[each] = true;
-        gone_box.add(box);
+        gone_box.add(clump.box.transformed(state.matrix));
         left_out_.emplace(key, picture_);
+        if (clump.foliage) crowns_gone.push_back(clump.box);
+    }
+    // A trunk would stand bare without its crown, so it goes with it; a lamp post at the crown's edge stays.
+    const auto holds_up = [](const bounds& post, const bounds& crown) {
+        const vec2 middle = vec2{post.center().x, post.center().z}, edge = vec2{crown.size().x, crown.size().z} / 4.0f;
+        return touches(post, crown) && glm::all(glm::greaterThanEqual(middle, vec2{crown.low.x, crown.low.z} + edge)) &&
+               glm::all(glm::lessThanEqual(middle, vec2{crown.high.x, crown.high.z} - edge));
+    };
+    for (uint32_t each = 0; each < state.mesh->clumps.size() && !crowns_gone.empty(); ++each) {
+        const mesh_clump& clump = state.mesh->clumps[each];
+        if (clump.foliage || gone[each]) continue;
+        if (std::ranges::none_of(crowns_gone, [&](const bounds& crown) { return holds_up(clump.box, crown); }))
+            continue;
+        gone[each] = true;
+        gone_box.add(clump.box.transformed(state.matrix));
     }
     return gone;
 }
