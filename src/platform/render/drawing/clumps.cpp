@@ -11,11 +11,11 @@ constexpr float post_width = 1.2f;   // m across, at most
 constexpr float post_height = 1.5f;  // m, at least
 // A crown is the foliage that overlaps: a tree's cards lie well inside one another and round its core, while
 // neighbours in a grove only graze. Even so, no crown grows larger than a large tree.
-constexpr float crown_overlap = 0.15f;
-constexpr float crown_width = 12;   // m across
-constexpr float crown_height = 14;  // m
-constexpr float welded = 0.001f;    // m: corners nearer than this are one, also across a crease
-constexpr float touching = 0.02f;   // m: solids nearer than this touch
+constexpr float crown_overlap = 0.15f;  // of the smaller box, that two islands of one crown share at least
+constexpr float crown_width = 12;       // m across
+constexpr float crown_height = 14;      // m
+constexpr float welded = 0.001f;        // m: corners nearer than this are one, also across a crease
+constexpr float touching = 0.02f;       // m: solids nearer than this touch
 
 class disjoint_sets {
 public:
