@@ -20,10 +20,11 @@ vec3 direction_in_cone(random_stream& random, float spread) {
     return {std::sqrt(1 - along * along) * vec2{std::cos(around), std::sin(around)}, along};
 }
 
-// A drop or a flake right before the lens would be drawn as a pale blob over half the picture, so they fade out on the
-// way in.
+// A drop or a flake right before the lens would be drawn as a pale blob over much of the picture, so they fade out on
+// the way in, and are gone well before they would loom: a drop of a tenth of a metre a metre away stands a fifth of the
+// picture high.
 float opacity_before_lens(float ahead) {
-    constexpr float gone = 0.5f, whole = 1.8f;  // m ahead of the lens
+    constexpr float gone = 1.2f, whole = 2.5f;  // m ahead of the lens
     return glm::smoothstep(gone, whole, ahead);
 }
 

@@ -47,10 +47,11 @@ TEST_F(particles, fade_out_as_they_come_up_to_the_lens) {
         return seen_at({0, 0, 0}).r;
     };
     EXPECT_EQ(seen_ahead_of_lens(3), 255);
-    const int halfway = seen_ahead_of_lens(1.15f);
+    const int halfway = seen_ahead_of_lens(1.85f);
     EXPECT_GT(halfway, 40);
     EXPECT_LT(halfway, 215);
-    EXPECT_EQ(seen_ahead_of_lens(0.4f), 0);
+    // A metre or so away, a drop would stand a fifth of the picture high.
+    EXPECT_EQ(seen_ahead_of_lens(1.1f), 0);
 }
 
 TEST_F(particles, rain_ends_on_a_roof) {

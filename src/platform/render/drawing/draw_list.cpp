@@ -68,49 +68,6 @@ float floor_order(const drawn_state& state, const mesh_piece& piece, vec3 eye) {
     return std::abs(eye.y - (state.matrix * vec4{middle.x, piece.height, middle.z, 1}).y);
 }
 
-// A narrow lens inside a crown, or looking through one, shows only leaves, and crowns have no colliders to keep the
-// camera out. So foliage, which is what sways, is left out round the line of sight: from the lens to a little short of
-// what the camera follows, or round the lens alone.
-constexpr float sight_clearance = 1.1f;  // m round the line
-constexpr float subject_room = 1;        // m short of the subject, so that the bush that she stands in stays
-
-struct sight_line {
-    float distance_to(vec3 point) const {
-        const vec3 run = end - lens;
-        const float along = dot(run, run) > 0 ? clamp01(dot(point - lens, run) / dot(run, run)) : 0;
-        return distance(point, lens + run * along);
-    }
-    bool may_touch(const bounds& box) const {
-        const bounds room{glm::min(lens, end) - sight_clearance, glm::max(lens, end) + sight_clearance};
-        return touches_any(box, {&room, 1});
-    }
-
-    vec3 lens, end;
-};
-
-sight_line sight_of(const view& seen) {
-    return {seen.position, seen.position + seen.forward() * std::max(seen.eye.subject_distance - subject_room, 0.0f)};
-}
-
-// The level without the triangles that reach into the clearing: those with a corner, the middle of an edge or their
-// own middle in it.
-detail_level clear_sight(const detail_level& level, std::span<const mesh_vertex> vertices, const mat4& matrix,
-                         const sight_line& sight) {
-    const auto in_clearing = [&](vec3 point) { return sight.distance_to(point) < sight_clearance; };
-    detail_level kept{.error = level.error};
-    for (size_t first = 0; first < level.indices.size(); first += 3) {
-        std::array<vec3, 3> corners;
-        for (size_t i = 0; i < 3; ++i) corners[i] = matrix * vec4{vertices[level.indices[first + i]].position, 1};
-        bool reaches = in_clearing((corners[0] + corners[1] + corners[2]) / 3.0f);
-        for (size_t i = 0; i < 3 && !reaches; ++i)
-            reaches = in_clearing(corners[i]) || in_clearing((corners[i] + corners[(i + 1) % 3]) / 2.0f);
-        if (reaches) continue;
-        kept.indices.insert(kept.indices.end(), level.indices.begin() + first, level.indices.begin() + first + 3);
-        if (!level.planes.empty()) kept.planes.push_back(level.planes[first / 3]);
-    }
-    return kept;
-}
-
 unsigned own_buffer(prepared_part& part) {
     if (part.buffer == 0) gl::fill<mesh_vertex>(part.buffer, GL_ARRAY_BUFFER, part.vertices, GL_STATIC_DRAW);
     return part.buffer;
@@ -203,21 +160,24 @@ std::vector<draw_call> draw_list::merge(std::span<const item> items, faces wante
 
 camera_draws draw_list::add_visible(const view& seen, const light_reach& reach) {
     const frustum volume{seen.to_clip};
-    const sight_line sight = sight_of(seen);
-    std::deque<detail_level> cleared;  // for the items that lost triangles to the line of sight
+    clearing_.begin(seen);
+    std::deque<detail_level> cleared;  // for the items that lost clumps to the line of sight
     std::vector<item> solid, see_through;
     for (mesh_renderer* renderer : scene_->renderers) {
         const drawn_state& state = renderer->drawn();
         if (!volume.touches(state.box) || !seen.shows(renderer->self())) continue;
+        bounds gone_box;
+        const std::vector<bool> gone = clearing_.in_the_way(*renderer, gone_box);
         for_each_piece(state, volume, [&](int part, const mesh_piece& piece, const bounds& box) {
             const float away = seen.distance_to(box), pixel = away * seen.pixel_size;
             if (away > renderer->draw_distance || length(box.size()) < smallest_drawn * pixel) return;
             const float error = pixel * (is_character(*renderer, part) ? character_error : scenery_error);
             const float detail = renderer->material_at(part).detail;
             item made = make_item(*renderer, part, piece.level_for(error / (state.scale * detail)));
-            if (renderer->material_at(part).wind > 0 && !state.mesh->deforms() && sight.may_touch(box)) {
-                made.level = &cleared.emplace_back(
-                    clear_sight(*made.level, state.mesh->parts[part].vertices, state.matrix, sight));
+            const std::vector<uint32_t>& clump_of = state.mesh->parts[part].clump_of;
+            if (!gone.empty() && !clump_of.empty() && touches_any(box, {&gone_box, 1})) {
+                made.level = &cleared.emplace_back(without_clumps(*made.level, clump_of, gone));
+                if (made.level->indices.empty()) return;
             }
             made.distance = away;
             made.key.distant = made.key.character && pixel > whole_picture_range;

@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "platform/render/drawing/line_of_sight.h"
 #include "platform/render/drawing/posing.h"
 #include "platform/render/drawing/view.h"
 
@@ -70,7 +71,6 @@ private:
         const drawn_state* state = nullptr;
     };
     enum class faces { front, back, both };
-
     item make_item(mesh_renderer& renderer, int part, const detail_level& level);
     void append(const item& piece, faces wanted);
     std::vector<draw_call> merge(std::span<const item> items, faces wanted);
@@ -80,6 +80,7 @@ private:
     posed_vertices posed_;
     std::vector<uint32_t> indices_;
     gl::name index_buffer_;
+    sight_clearing clearing_;
 };
 
 }  // namespace talvik

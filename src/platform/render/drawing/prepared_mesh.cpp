@@ -3,6 +3,7 @@
 #include <atomic>
 #include <thread>
 
+#include "platform/render/drawing/clumps.h"
 #include "platform/render/drawing/simplify.h"
 
 namespace talvik {
@@ -162,6 +163,7 @@ void build(prepared_mesh& mesh) {
         add_to_joint_boxes(part, mesh.joint_boxes);
         mesh.vertex_count += part.vertices.size();
     }
+    if (!mesh.deforms()) find_clumps(mesh);
 }
 
 }  // namespace

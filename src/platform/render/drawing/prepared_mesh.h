@@ -30,6 +30,22 @@ struct mesh_piece {
     std::vector<detail_level> levels;  // finest first
 };
 
+// Triangles of a still mesh that stand together and apart from the rest: a crown of foliage, or a post with the lamp
+// on it. Where one comes between a camera and what it follows, it is left out whole.
+struct mesh_clump {
+    // Triangles that share corners, which tell more closely what it covers than its box does.
+    struct island {
+        bounds box;
+        std::vector<vec3> corners;
+        std::vector<std::array<uint32_t, 3>> triangles;  // by their corners
+    };
+
+    bounds box;  // in the mesh's space
+    std::vector<island> islands;
+    bool foliage = false;  // else a post
+};
+inline constexpr uint32_t no_clump = ~0u;
+
 struct vertex_skin {
     std::array<uint8_t, 4> joints;
     vec4 weights;
@@ -40,6 +56,7 @@ struct prepared_part {
     std::vector<vertex_skin> skin;
     std::vector<std::vector<morph_offset>> morphs;  // each by rising vertex
     std::vector<mesh_piece> pieces;                 // only one in a part that deforms
+    std::vector<uint32_t> clump_of;                 // for each vertex, or empty in a part without clumps
     gl::name buffer;                                // made when first needed
 };
 
@@ -50,6 +67,7 @@ struct prepared_mesh {
     asset<mesh_data> source;
     std::vector<prepared_part> parts;
     std::vector<bounds> joint_boxes;  // of the vertices that each joint moves, in the mesh's space
+    std::vector<mesh_clump> clumps;
     size_t vertex_count = 0;
 };
 

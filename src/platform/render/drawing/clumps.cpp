@@ -1,0 +1,184 @@
+#include "platform/render/drawing/clumps.h"
+
+#include <numeric>
+
+namespace talvik {
+namespace {
+
+// A post is narrow and tall: a lamp post with its lamp, a tree's trunk, a gate's pillar. Shorter things, such as fence
+// pickets and benches, cover too little of her to matter.
+constexpr float post_width = 1.2f;   // m across, at most
+constexpr float post_height = 1.5f;  // m, at least
+// A crown is the foliage that overlaps: a tree's cards lie well inside one another and round its core, while
+// neighbours in a grove only graze. Even so, no crown grows larger than a large tree.
+constexpr float crown_overlap = 0.15f;  // of the smaller box, that two islands of one crown share at least
+constexpr float crown_width = 12;       // m across
+constexpr float crown_height = 14;      // m
+constexpr float welded = 0.001f;        // m: corners nearer than this are one, also across a crease
+constexpr float touching = 0.02f;       // m: solids nearer than this touch
+
+class disjoint_sets {
+public:
+    explicit disjoint_sets(size_t count) : parent_(count) { std::iota(parent_.begin(), parent_.end(), 0u); }
+    uint32_t root(uint32_t member) {
+        while (parent_[member] != member) member = parent_[member] = parent_[parent_[member]];
+        return member;
+    }
+    // Makes `a`'s root the root of both.
+    void join(uint32_t a, uint32_t b) { parent_[root(b)] = root(a); }
+
+private:
+    std::vector<uint32_t> parent_;
+};
+
+struct island {
+    bounds box;
+    bool foliage = false;
+    std::vector<vec3> corners;
+    std::vector<std::array<uint32_t, 3>> triangles;
+};
+
+float width_of(const bounds& box) {
+    return std::max(box.size().x, box.size().z);
+}
+
+// For boxes that overlap, the share of the smaller that lies in the other; for boxes apart, minus the gap between them
+// in metres.
+float overlap(const bounds& a, const bounds& b) {
+    constexpr float thinnest = 0.01f;  // m, so that a card that lies flat has a volume
+    const vec3 common = glm::min(a.high, b.high) - glm::max(a.low, b.low);
+    if (glm::any(glm::lessThan(common, vec3{0}))) return std::min({common.x, common.y, common.z});
+    const auto volume = [&](vec3 size) {
+        const vec3 thick = glm::max(size, thinnest);
+        return thick.x * thick.y * thick.z;
+    };
+    return volume(common) / volume(glm::min(a.size(), b.size()));
+}
+
+bool may_join(const island& a, const island& b) {
+    if (a.foliage != b.foliage) return false;
+    bounds both = a.box;
+    both.add(b.box);
+    return a.foliage ? width_of(both) <= crown_width && both.size().y <= crown_height : width_of(both) <= post_width;
+}
+
+// The triangles that share a corner, as island numbers for the vertices; `no_clump` for those that no triangle uses.
+std::vector<uint32_t> islands_of(const prepared_part& part, std::vector<uint32_t>& indices_used, uint32_t& count) {
+    const std::vector<mesh_vertex>& vertices = part.vertices;
+    disjoint_sets sets(vertices.size());
+    std::vector<uint32_t> by_place(vertices.size());
+    std::iota(by_place.begin(), by_place.end(), 0u);
+    const auto place = [&](uint32_t vertex) {
+        const vec3 step = glm::round(vertices[vertex].position / welded);
+        return std::tuple{step.x, step.y, step.z};
+    };
+    std::ranges::sort(by_place, {}, place);
+    for (size_t i = 1; i < by_place.size(); ++i) {
+        if (place(by_place[i]) == place(by_place[i - 1])) sets.join(by_place[i - 1], by_place[i]);
+    }
+    for (const mesh_piece& piece : part.pieces) {
+        const std::vector<uint32_t>& corners = piece.levels.front().indices;
+        for (size_t first = 0; first < corners.size(); first += 3) {
+            sets.join(corners[first], corners[first + 1]);
+            sets.join(corners[first], corners[first + 2]);
+        }
+        indices_used.insert(indices_used.end(), corners.begin(), corners.end());
+    }
+    std::vector<uint32_t> island_of_root(vertices.size(), no_clump), island_of(vertices.size(), no_clump);
+    for (const uint32_t vertex : indices_used) {
+        uint32_t& number = island_of_root[sets.root(vertex)];
+        if (number == no_clump) number = count++;
+        island_of[vertex] = number;
+    }
+    return island_of;
+}
+
+}  // namespace
+
+void find_clumps(prepared_mesh& mesh) {
+    // Islands of all parts, so that a lamp's glass goes with its post.
+    std::vector<island> islands;
+    std::vector<std::vector<uint32_t>> island_of(mesh.parts.size());
+    for (size_t part = 0; part < mesh.parts.size(); ++part) {
+        std::vector<uint32_t> used;
+        auto count = static_cast<uint32_t>(islands.size());
+        island_of[part] = islands_of(mesh.parts[part], used, count);
+        islands.resize(count);
+        const json* wind = mesh.source->parts[part].material.find("wind");
+        const bool foliage = wind && wind->is_number() && wind->as_float() > 0;
+        // The corners of each island, and its triangles by them.
+        std::vector<uint32_t> corner_of(mesh.parts[part].vertices.size(), no_clump);
+        for (size_t first = 0; first < used.size(); first += 3) {
+            island& each = islands[island_of[part][used[first]]];
+            each.foliage = foliage;
+            std::array<uint32_t, 3>& triangle = each.triangles.emplace_back();
+            for (size_t i = 0; i < 3; ++i) {
+                const uint32_t vertex = used[first + i];
+                if (corner_of[vertex] == no_clump) {
+                    corner_of[vertex] = static_cast<uint32_t>(each.corners.size());
+                    each.corners.push_back(mesh.parts[part].vertices[vertex].position);
+                    each.box.add(each.corners.back());
+                }
+                triangle[i] = corner_of[vertex];
+            }
+        }
+    }
+
+    // Sorted by their left sides, each needs to be compared only with those that start before it ends. The pairs that
+    // overlap most join first, so that each crown gathers its own cards before it meets a neighbour.
+    std::vector<uint32_t> by_left(islands.size());
+    std::iota(by_left.begin(), by_left.end(), 0u);
+    std::ranges::sort(by_left, {}, [&](uint32_t each) { return islands[each].box.low.x; });
+    struct pair {
+        float overlap;
+        uint32_t a, b;
+    };
+    std::vector<pair> pairs;
+    for (size_t i = 0; i < by_left.size(); ++i) {
+        const island& here = islands[by_left[i]];
+        if (!here.foliage && width_of(here.box) > post_width) continue;
+        for (size_t j = i + 1; j < by_left.size() && islands[by_left[j]].box.low.x <= here.box.high.x + touching; ++j) {
+            const island& there = islands[by_left[j]];
+            if (there.foliage != here.foliage) continue;
+            const float share = overlap(here.box, there.box);
+            if (share >= (here.foliage ? crown_overlap : -touching)) pairs.push_back({share, by_left[i], by_left[j]});
+        }
+    }
+    std::ranges::sort(pairs, std::greater{}, &pair::overlap);
+    disjoint_sets sets(islands.size());
+    std::vector<island> clumped(islands.size());  // by root
+    for (size_t each = 0; each < islands.size(); ++each) clumped[each] = {islands[each].box, islands[each].foliage};
+    for (const auto& [share, first, second] : pairs) {
+        const uint32_t a = sets.root(first), b = sets.root(second);
+        if (a == b || !may_join(clumped[a], clumped[b])) continue;
+        sets.join(a, b);
+        clumped[a].box.add(clumped[b].box);
+    }
+
+    std::vector<uint32_t> clump_of_root(islands.size(), no_clump);
+    for (uint32_t each = 0; each < islands.size(); ++each) {
+        const island& whole = clumped[sets.root(each)];
+        const bool post = width_of(whole.box) <= post_width && whole.box.size().y >= post_height;
+        uint32_t& number = clump_of_root[sets.root(each)];
+        if (number != no_clump || !(whole.foliage || post)) continue;
+        number = static_cast<uint32_t>(mesh.clumps.size());
+        mesh.clumps.push_back({.box = whole.box, .foliage = whole.foliage});
+    }
+    for (uint32_t each = 0; each < islands.size(); ++each) {
+        const uint32_t number = clump_of_root[sets.root(each)];
+        if (number != no_clump)
+            mesh.clumps[number].islands.push_back(
+                {islands[each].box, std::move(islands[each].corners), std::move(islands[each].triangles)});
+    }
+    for (size_t part = 0; part < mesh.parts.size(); ++part) {
+        std::vector<uint32_t>& clump_of = mesh.parts[part].clump_of;
+        for (size_t vertex = 0; vertex < island_of[part].size(); ++vertex) {
+            const uint32_t number = island_of[part][vertex];
+            if (number == no_clump || clump_of_root[sets.root(number)] == no_clump) continue;
+            clump_of.resize(island_of[part].size(), no_clump);
+            clump_of[vertex] = clump_of_root[sets.root(number)];
+        }
+    }
+}
+
+}  // namespace talvik

@@ -1,0 +1,152 @@
+#include "stage.h"
+
+namespace talvik {
+namespace {
+
+struct block {
+    vec3 middle;
+    vec3 size;  // m
+};
+
+// Boxes in one part, seen from inside as from outside, as a crown's cards are. What sways is foliage.
+mesh_part boxes(std::initializer_list<block> blocks, pixel tint, bool sways) {
+    json material = json::parse(R"({"shader": "unlit", "two_sided": true})");
+    if (sways) material["wind"] = 0.03f;
+    mesh_part part{.material = material};
+    // Each face as two triangles, by its corners round it.
+    constexpr std::array<std::array<uint32_t, 4>, 6> faces{
+        {{0, 1, 3, 2}, {4, 5, 7, 6}, {0, 1, 5, 4}, {2, 3, 7, 6}, {0, 2, 6, 4}, {1, 3, 7, 5}}};
+    for (const block& each : blocks) {
+        const auto first = static_cast<uint32_t>(part.positions.size());
+        for (int corner = 0; corner < 8; ++corner) {
+            const vec3 side{corner & 1 ? 0.5f : -0.5f, corner & 2 ? 0.5f : -0.5f, corner & 4 ? 0.5f : -0.5f};
+            part.positions.push_back(each.middle + side * each.size);
+            part.normals.push_back(world_up);
+            part.uvs.emplace_back(0, 0);
+            part.colors.push_back(tint);
+        }
+        for (const auto& [a, b, c, d] : faces) {
+            part.indices.insert(part.indices.end(), {first + a, first + b, first + c, first + a, first + c, first + d});
+        }
+    }
+    return part;
+}
+
+mesh_data mesh_of(std::vector<mesh_part> parts) {
+    mesh_data mesh{.parts = std::move(parts)};
+    for (const mesh_part& part : mesh.parts) {
+        for (const vec3& position : part.positions) mesh.box.add(position);
+    }
+    return mesh;
+}
+
+constexpr vec3 cube{1, 1, 1}, post{0.3f, 3, 0.3f};
+
+struct sight_case {
+    std::string_view name;
+    vec3 size;               // m
+    bool sways;              // foliage, or else solid
+    vec3 place;              // m beside the line, above it, and ahead of the lens
+    float subject_distance;  // m
+    bool drawn;
+};
+
+void PrintTo(const sight_case& seen, std::ostream* out) {
+    *out << seen.name;
+}
+
+class sight : public stage, public testing::WithParamInterface<sight_case> {};
+
+// The lens is ten metres before the origin and looks along +Z, at a red card beyond everything.
+TEST_P(sight, is_cleared_of_foliage_and_posts_between_the_lens_and_what_it_follows) {
+    const sight_case& seen = GetParam();
+    show(square(red), {0, 0, 8});
+    eye->subject_distance = seen.subject_distance;
+    const vec3 place = seen.place - vec3{0, 0, 10};
+    show(mesh_of({boxes({{{}, seen.size}}, green, seen.sways)}), place);
+    EXPECT_EQ(seen_at(place) == green, seen.drawn);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    things, sight,
+    testing::Values(sight_case{"crown_round_the_lens", cube, true, {}, 0, false},
+                    sight_case{"crown_round_the_lens_of_a_follower", cube, true, {}, 10, false},
+                    sight_case{"crown_between_the_lens_and_the_subject", cube, true, {0, 0, 5}, 10, false},
+                    sight_case{"crown_beside_the_line", cube, true, {1.9f, 0, 5}, 10, true},
+                    sight_case{"crown_beyond_the_subject", cube, true, {0, 0, 13}, 10, true},
+                    sight_case{"crown_ahead_of_a_lens_that_follows_nothing", cube, true, {0, 0, 5}, 0, true},
+                    sight_case{"solid_round_the_lens", cube, false, {}, 10, true},
+                    sight_case{"post_between_the_lens_and_the_subject", post, false, {0, 0, 5}, 10, false},
+                    sight_case{"post_that_covers_half_of_her", post, false, {0.4f, 0, 9}, 10, false},
+                    sight_case{"post_beside_the_line", post, false, {1.2f, 0, 5}, 10, true},
+                    sight_case{"post_right_beside_the_lens", post, false, {0.35f, 0, 1}, 10, true},
+                    sight_case{"post_that_she_leans_on", post, false, {0.4f, 0, 10}, 10, true},
+                    sight_case{"post_beyond_the_subject", post, false, {0, 0, 12}, 10, true},
+                    sight_case{"wall_between_the_lens_and_the_subject", {4, 3, 0.3f}, false, {0, 0, 5}, 10, true},
+                    sight_case{"stump_between_the_lens_and_the_subject", {0.3f, 1, 0.3f}, false, {0, 0, 5}, 10, true}),
+    [](const auto& info) { return std::string{info.param.name}; });
+
+// The line runs through one card of a crown, and the whole crown goes, out to cards that are far from the line; the
+// tree that only grazes it stays.
+TEST_F(stage, foliage_goes_by_whole_crowns) {
+    eye->subject_distance = 10;
+    constexpr vec3 card{0.5f};
+    show(mesh_of({boxes({{{0, 0, 0}, card},
+                         {{0.35f, 0, 0}, card},
+                         {{0.7f, 0, 0}, card},
+                         {{1.05f, 0, 0}, card},
+                         {{1.4f, 0, 0}, card},
+                         {{1.75f, 0, 0}, card},
+                         {{2.1f, 0, 0}, card},
+                         {{2.45f, 0, 0}, card},
+                         {{2.8f, 0, 0}, card},
+                         {{3.25f, 0, 0}, card}},
+                        green, true)}),
+         {0, 0, -2});
+    EXPECT_NE(seen_at({2.8f, 0, -2}), green);
+    EXPECT_EQ(seen_at({3.4f, 0, -2}), green);
+}
+
+// Its box holds the line, but the line only passes under its arch.
+TEST_F(stage, a_crown_that_arches_over_the_line_stays) {
+    eye->subject_distance = 10;
+    show(mesh_of({boxes({{{-1.15f, 0, 0}, {1.7f, 2, 1}}, {{-0.1f, 1.15f, 0}, {2.2f, 1.7f, 1}}}, green, true)}),
+         {0, 0, -5});
+    EXPECT_EQ(seen_at({0.5f, 1.5f, -5}), green);
+    EXPECT_EQ(seen_at({-1.5f, 0, -5}), green);
+}
+
+TEST_F(stage, a_post_goes_with_its_lamp) {
+    eye->subject_distance = 10;
+    const vec3 lamp{0, 1.7f, 0};
+    show(mesh_of({boxes({{{}, post}}, green, false), boxes({{lamp, vec3{0.4f}}}, blue, false)}), {0, 0, -5});
+    EXPECT_NE(seen_at(lamp + vec3{0, 0, -5}), blue);
+    EXPECT_NE(seen_at({0, -1, -5}), green);
+}
+
+// The line runs through the crown alone.
+TEST_F(stage, a_trunk_goes_with_its_crown) {
+    eye->subject_distance = 10;
+    const block crown{{0, 0.5f, 0}, vec3{2}}, trunk{{0, -1.5f, 0}, {0.3f, 2, 0.3f}};
+    show(mesh_of({boxes({crown}, green, true), boxes({trunk}, blue, false)}), {0, 0, -5});
+    EXPECT_NE(seen_at({0, -2, -5}), blue);
+}
+
+// A clump that has gone must move further off the line to come back than it did to go, so that a slow turn does not
+// make it flicker.
+TEST_F(stage, a_crown_at_the_edge_of_the_line_does_not_flicker) {
+    eye->subject_distance = 10;
+    const ref<mesh_renderer> tree = show(mesh_of({boxes({{{}, cube}}, green, true)}));
+    const auto drawn_at = [&](float beside) {
+        tree->self().set_position({beside, 0, -5});
+        return seen_at({beside, 0, -5}) == green;
+    };
+    EXPECT_TRUE(drawn_at(0.8f));
+    EXPECT_FALSE(drawn_at(0.6f));
+    EXPECT_FALSE(drawn_at(0.8f));
+    EXPECT_TRUE(drawn_at(1));
+    EXPECT_TRUE(drawn_at(0.8f));
+}
+
+}  // namespace
+}  // namespace talvik
