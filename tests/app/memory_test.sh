@@ -4,6 +4,9 @@ set -euo pipefail
 cd "$1"
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
+# Shaders that the driver builds anew hold more than those that it finds in its cache, and a cache that other runs
+# fill at the same time has some and not others. So a cache of its own is filled first, by a whole run.
+export MESA_SHADER_CACHE_DIR=$scratch/shaders
 
 # Three rounds of five levels that fill the caches, and then twenty.
 script() {
@@ -19,6 +22,7 @@ script() {
 # on this thread alone.
 check() {
     local heaps early late
+    script "$2" | LP_NUM_THREADS=0 ./talvik-play --size 320x180 - >/dev/null
     heaps=$(script "$2" | LP_NUM_THREADS=0 ./talvik-play --size 320x180 - | cut -d' ' -f1)
     early=$(sed -n 3,8p <<<"$heaps" | sort -n | head -n 1)
     late=$(sed -n 18,23p <<<"$heaps" | sort -n | head -n 1)
