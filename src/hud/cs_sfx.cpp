@@ -1,6 +1,7 @@
 #include "hud/cs_sfx.h"
 
 #include "platform/audio/audio.h"
+#include "platform/audio/sound_clip.h"
 #include "platform/scene/declare.h"
 #include "state/cs_main.h"
 
@@ -33,6 +34,8 @@ TALVIK_COMPONENT(cs_sfx) {
 
 void cs_sfx::on_enable() {
     gui_sfx_ref = self();
+    // Opening a sound file takes about a millisecond, which the first footstep or click would cost a frame.
+    preload_assets<sound_clip>(list_assets("sfx/", sound_clip::ending));
 }
 
 void cs_sfx::f_gui_sfx(std::string_view id) {

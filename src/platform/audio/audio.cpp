@@ -69,6 +69,8 @@ float audio_source::time() const {
 }
 
 void audio_source::on_enable() {
+    // A level's music starts at the end of its fade, and should not have to open its file then.
+    if (!clip.empty()) preload_asset<sound_clip>(clip);
     if (play_on_enable) play();
 }
 

@@ -66,6 +66,14 @@ std::optional<std::string> read_asset(std::string_view name, std::string_view en
     return bytes;
 }
 
+void detail::keep_working(std::future<void> work) {
+    index();  // made first, so that it outlives the work
+    static std::vector<std::future<void>> going;
+    std::erase_if(going,
+                  [](const auto& each) { return each.wait_for(std::chrono::seconds{0}) == std::future_status::ready; });
+    going.push_back(std::move(work));
+}
+
 void asset_name::from_json(const json& source, read_context&) {
     assign(source.as_text());
     if (!empty() && !asset_exists(*this)) detail::refuse_name("asset", *this);

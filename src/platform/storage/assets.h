@@ -52,6 +52,9 @@ const std::shared_future<asset<T>>& request_asset(std::string_view name, std::la
     asset_folder();  // lists the files, which other threads must find done
     return asset_cache<T>[std::string{name}] = std::async(when, decode_asset<T>, std::string{name}).share();
 }
+
+// Waited for at exit, before the list of files that it reads goes.
+void keep_working(std::future<void> work);
 }  // namespace detail
 
 // An empty name loads as nothing, silently.
@@ -65,6 +68,21 @@ asset<T> load_asset(std::string_view name) {
 template <class T>
 void preload_asset(std::string_view name) {
     detail::request_asset<T>(name, std::launch::async);
+}
+
+// Like `preload_asset` for many at once, decoded one after another on a single thread.
+template <class T>
+void preload_assets(const std::vector<std::string>& names) {
+    std::vector<std::pair<std::string, std::promise<asset<T>>>> wanted;
+    for (const std::string& name : names) {
+        if (detail::asset_cache<T>.contains(name)) continue;
+        auto& [_, promise] = wanted.emplace_back(name, std::promise<asset<T>>{});
+        detail::asset_cache<T>[name] = promise.get_future().share();
+    }
+    if (wanted.empty()) return;
+    detail::keep_working(std::async(std::launch::async, [wanted = std::move(wanted)]() mutable {
+        for (auto& [name, promise] : wanted) promise.set_value(decode_asset<T>(name));
+    }));
 }
 
 // Those whose names begin with `prefix` live on only while somebody holds them, and are decoded anew when next wanted.

@@ -70,6 +70,18 @@ TEST_F(storage, missing_and_broken_assets_load_as_nothing_with_one_warning) {
     EXPECT_EQ(load_asset<image>("dot")->at(1, 0), (pixel{1, 2, 3, 4}));
 }
 
+TEST_F(storage, assets_preloaded_together_load_as_if_loaded_alone) {
+    ASSERT_TRUE(write_file(folder.path() / "early.png", image{1, 1, {1, 1, 1, 1}}.to_png()));
+    ASSERT_TRUE(write_file(folder.path() / "later.png", image{1, 1, {2, 2, 2, 2}}.to_png()));
+    set_asset_folder(folder.path());
+    const auto early = load_asset<image>("early");
+    preload_assets<image>({"early", "later", "absent"});
+    EXPECT_EQ(load_asset<image>("early"), early);
+    EXPECT_EQ(load_asset<image>("later")->at(0, 0), (pixel{2, 2, 2, 2}));
+    EXPECT_FALSE(load_asset<image>("absent"));
+    EXPECT_THAT(logged_warnings(), ElementsAre(HasSubstr("absent.png")));
+}
+
 TEST(catalogues, find_entries_by_key_alone) {
     const auto foods = catalogue::decode("<index>\n<item><uid>1</uid><ja><name>茶</name></ja></item></index>");
     EXPECT_EQ(foods.find("1")["ja"]["name"].text, "茶");
