@@ -7,6 +7,7 @@
 #include "platform/render/drawing/batches.h"
 #include "platform/render/drawing/camera_pass.h"
 #include "platform/render/drawing/screen_effects.h"
+#include "platform/scene/loop.h"
 
 namespace talvik {
 namespace {
@@ -65,6 +66,15 @@ const gl::target& smoothed(const gl::target& jagged) {
     smooth_edges(jagged, smooth);
     return smooth;
 }
+
+// Otherwise the old level's pictures and shapes would be deleted only by the new level's first picture, and both
+// levels would be held at once. The driver frees what is deleted only once it has finished drawing with it.
+const loop_hook letting_go_of_the_old_level{phase::level_released, [] {
+                                                if (pictures_drawn == 0) return;  // nothing was made to draw
+                                                gl::delete_unused();
+                                                finish_drawing();
+                                                gl::return_freed_memory();
+                                            }};
 
 const gl::target& draw_screen() {
     static canvas screen;

@@ -71,6 +71,7 @@ detail::ticks detail::to_ticks(float duration) {
 
 void detail::announce_level_unloaded() {
     run_hooks(phase::level_unloaded);
+    run_hooks(phase::level_released);
 }
 
 loop_hook::loop_hook(phase when, void (*run)()) {

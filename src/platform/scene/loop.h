@@ -20,6 +20,7 @@ enum class phase {
     animation,
     effects,         // particles, sound: what follows the finished frame
     level_unloaded,  // between the old level's objects and the new one's
+    level_released,  // just after: what those hooks let go can be handed back before the new level comes
     reset,           // after `reset_scene` has destroyed everything
 };
 

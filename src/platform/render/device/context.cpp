@@ -71,6 +71,7 @@ name::name(kind made) : kind_(made) {
         case kind::texture: glGenTextures(1, &id_); break;
         case kind::renderbuffer: glGenRenderbuffers(1, &id_); break;
         case kind::framebuffer: glGenFramebuffers(1, &id_); break;
+        case kind::program: id_ = glCreateProgram(); break;
     }
 }
 
@@ -95,6 +96,7 @@ void delete_unused() {
             case kind::texture: glDeleteTextures(1, &id); break;
             case kind::renderbuffer: glDeleteRenderbuffers(1, &id); break;
             case kind::framebuffer: glDeleteFramebuffers(1, &id); break;
+            case kind::program: glDeleteProgram(id); break;
         }
     }
 }

@@ -18,7 +18,7 @@ const device_info* open_device();
 // Only after `open_device` has succeeded.
 const device_info& device();
 
-enum class kind : uint8_t { buffer, texture, renderbuffer, framebuffer };
+enum class kind : uint8_t { buffer, texture, renderbuffer, framebuffer, program };
 
 // Owns an OpenGL object. It may die at any time, also after its context: deletion waits for `delete_unused`.
 class name {

@@ -44,8 +44,7 @@ void attach(GLuint program, GLenum stage, std::string_view prelude, std::string_
 
 }  // namespace
 
-program::program(std::string_view prelude, std::string_view vertex, std::string_view fragment)
-    : id_(glCreateProgram()) {
+program::program(std::string_view prelude, std::string_view vertex, std::string_view fragment) {
     attach(id_, GL_VERTEX_SHADER, prelude, vertex);
     attach(id_, GL_FRAGMENT_SHADER, prelude, fragment);
     for (const auto& [input, place] : attributes) glBindAttribLocation(id_, static_cast<GLuint>(place), input);

@@ -4,11 +4,12 @@
 #include <vector>
 
 #include "platform/core/math.h"
+#include "platform/render/device/context.h"
 
 namespace talvik::gl {
 
-// A linked pair of shaders, which lives as long as the context. Its samplers and the block of `view_uniforms` are
-// bound by their names. A program that does not compile draws nothing, after a warning.
+// A linked pair of shaders. Its samplers and the block of `view_uniforms` are bound by their names. A program that
+// does not compile draws nothing, after a warning.
 class program {
 public:
     // Each shader is the version line, `prelude`, and its own text.
@@ -22,7 +23,7 @@ public:
 private:
     int locate(const char* uniform);
 
-    unsigned id_ = 0;
+    name id_{kind::program};
     std::vector<std::pair<const char*, int>> locations_;
 };
 

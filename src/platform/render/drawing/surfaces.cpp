@@ -5,9 +5,29 @@
 #include "platform/render/drawing/noise.h"
 #include "platform/render/drawing/surface_shaders.h"
 #include "platform/render/drawing/view_uniforms.h"
+#include "platform/scene/loop.h"
 
 namespace talvik {
 namespace {
+
+struct surface_program {
+    surface_program(std::string_view prelude, int level)
+        : shader{prelude, surface_vertex_shader, surface_fragment_shader}, last_level{level} {}
+
+    gl::program shader;
+    int last_level;  // in `levels_left`, when it last drew
+};
+
+std::unordered_map<uint64_t, surface_program> programs;
+int levels_left = 0;
+
+// A program costs software GL about a megabyte, and a level draws with fewer than half of those that a day in town
+// needs. One that drew nothing in the level just left is made again, from the driver's cache, when next wanted.
+const loop_hook forgetting_programs{
+    phase::level_unloaded, [] {
+        ++levels_left;
+        std::erase_if(programs, [](const auto& each) { return each.second.last_level < levels_left - 1; });
+    }};
 
 int layer_count(const material& surface) {
     if (surface.shader == shading::water) return surface.main.picture ? 1 : 0;
@@ -36,11 +56,13 @@ gl::program& program_for(const draw_key& key, surface_pass pass, surface_lightin
     uint64_t variant = 0;
     for (const auto& [name, value] : switches) variant = variant << 4 | value;
 
-    static std::unordered_map<uint64_t, gl::program> programs;
-    if (const auto known = programs.find(variant); known != programs.end()) return known->second;
+    if (const auto known = programs.find(variant); known != programs.end()) {
+        known->second.last_level = levels_left;
+        return known->second.shader;
+    }
     std::string prelude{view_block};
     for (const auto& [name, value] : switches) prelude += fmt::format("#define {} {}\n", name, value);
-    return programs.try_emplace(variant, prelude, surface_vertex_shader, surface_fragment_shader).first->second;
+    return programs.try_emplace(variant, prelude, levels_left).first->second.shader;
 }
 
 void bind_vertices(unsigned buffer) {
