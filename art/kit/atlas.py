@@ -8,6 +8,7 @@ from kit.shapes import quad
 
 WIDTH = 2048  # pixels
 GUTTER = 8  # pixels round each drawing, so that its neighbours don't bleed into it from afar
+MOST_PIXELS = 4 << 20  # in one picture; while the game uploads it, software GL holds it twice over, with its mipmaps
 
 
 def drawing(width, height, *elements, density=200, **description):
@@ -25,14 +26,15 @@ def pack_drawings(mesh, out, name):
     drawings = {material.description.get("drawing") for material in mesh.materials} - {None}
     if not drawings:
         return mesh
-    places, size = _shelve(sorted(drawings, key=lambda each: (-each[1], each)))
+    sized = _within_budget(drawings)
+    places, size = _shelve(sorted(sized.values(), key=lambda each: (-each[1], each)))
     write_picture(out.path(name + ".png"), svg(*size, *(_element(each, *place) for each, place in places.items())))
 
     uvs, materials = mesh.uvs.copy(), []
     for slot, material in enumerate(mesh.materials):
         description = dict(material.description)
         if content := description.pop("drawing", None):
-            (left, top), (width, height) = places[content], content[:2]
+            (left, top), (width, height) = places[sized[content]], sized[content][:2]
             used = np.unique(mesh.triangles[mesh.slots == slot])
             uvs[used] = (uvs[used] * (width - 2, height - 2) + (left + 1, size[1] - top - height + 1)) / size
             material = Material("drawings", name, **description)
@@ -44,6 +46,16 @@ def with_materials(mesh, materials):
     """With each of its materials exchanged, and those that are now equal merged."""
     distinct = list(dict.fromkeys(materials))
     return mesh.replace(materials=distinct, slots=np.array([distinct.index(each) for each in materials])[mesh.slots])
+
+
+def _within_budget(drawings):
+    """Each drawing, made smaller alike if together they would cover more than MOST_PIXELS."""
+    covered = sum((width + 2 * GUTTER) * (height + 2 * GUTTER) for width, height, *_ in drawings)
+    scale = min(1.0, (MOST_PIXELS / covered) ** 0.5)
+    return {
+        content: (max(1, round(content[0] * scale)), max(1, round(content[1] * scale)), *content[2:])
+        for content in drawings
+    }
 
 
 def _shelve(drawings):
