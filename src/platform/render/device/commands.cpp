@@ -19,7 +19,7 @@ void keep_threads_busy(size_t triangles) {
     if (!device().software || (unflushed += triangles) < triangles_per_flush) return;
     unflushed = 0;
     // What waits to be filled in takes memory that is never given back, and a level's first picture is huge.
-    constexpr int most_waiting_triangles = 130000;
+    constexpr int most_waiting_triangles = 50000;
     figures.triangles > most_waiting_triangles ? glFinish() : glFlush();
 }
 
