@@ -7,6 +7,7 @@
 #include "platform/render/drawing/batches.h"
 #include "platform/render/drawing/camera_pass.h"
 #include "platform/render/drawing/screen_effects.h"
+#include "platform/render/drawing/surfaces.h"
 #include "platform/scene/loop.h"
 
 namespace talvik {
@@ -104,12 +105,16 @@ void draw_into_window() {
 
 draw_figures draw_frame() {
     if (!gl::open_device()) return {};
+    // A first launch would otherwise stop for a second or more before its first picture, and again wherever a new
+    // kind of surface comes into view.
+    pace_program_making(true);
     const gl::target& finished = draw_screen();
     if (gl::device().has_window) finished.copy_to_window();
     return gl::figures;
 }
 
 image capture_screen() {
+    pace_program_making(false);  // the picture as it should be
     return gl::open_device() ? draw_screen().read() : image{input::screen_size().x, input::screen_size().y, black};
 }
 

@@ -183,6 +183,15 @@ TEST_F(lighting, at_night_a_lamp_lights_what_is_in_its_range) {
     EXPECT_TRUE(shaded({-3, -3, 0}));
 }
 
+TEST_F(lighting, a_picture_taken_after_a_hurried_one_has_its_lamps) {
+    object::create("sky").add<sky>()->hour = 2;
+    const object lamp = object::create("lamp");
+    lamp.set_position({3, -3, -1});
+    lamp.add<point_light>()->range = 3;
+    draw_frame();  // which has had no time to make what only refines it
+    EXPECT_FALSE(shaded({3, -3, 0}));
+}
+
 TEST_F(meshes, sway_only_while_the_wind_blows) {
     show(square())->edit_material().wind = 1;
     const auto moves = [] {

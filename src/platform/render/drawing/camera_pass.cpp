@@ -59,11 +59,13 @@ void draw_see_through(const draw_list& list, std::vector<draw_call> calls, const
 void rehearse(const draw_list& list, std::span<const draw_call> calls, surface_lighting lighting) {
     constexpr std::chrono::milliseconds allowed{250};
     const auto deadline = std::chrono::steady_clock::now() + allowed;
+    const bool paced = pace_program_making(false);  // nobody waits for a loading screen
     for (const draw_call& call : calls) {
-        if (std::chrono::steady_clock::now() > deadline) return;
+        if (std::chrono::steady_clock::now() > deadline) break;
         draw_surfaces(list, {&call, 1}, surface_pass::color, lighting);
         if (call.key.surface->outline > 0) draw_surfaces(list, {&call, 1}, surface_pass::outline);
     }
+    pace_program_making(paced);
 }
 
 }  // namespace

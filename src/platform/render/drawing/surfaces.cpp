@@ -1,5 +1,7 @@
 #include "platform/render/drawing/surfaces.h"
 
+#include <chrono>
+
 #include "platform/render/device/commands.h"
 #include "platform/render/device/program.h"
 #include "platform/render/drawing/noise.h"
@@ -34,12 +36,14 @@ int layer_count(const material& surface) {
     return surface.third.picture ? 3 : surface.second.picture ? 2 : surface.main.picture ? 1 : 0;
 }
 
-gl::program& program_for(const draw_key& key, surface_pass pass, surface_lighting lighting) {
+using switch_list = std::array<std::pair<const char*, int>, 12>;
+
+switch_list switches_for(const draw_key& key, surface_pass pass, surface_lighting lighting) {
     const material& surface = *key.surface;
     const bool shaded = pass == surface_pass::color && surface.shader != shading::unlit;
     const bool toon = shaded && surface.shader == shading::toon;
     const int shadow_samples = !gl::device().software ? 4 : key.soft_shadows ? 2 : 1;
-    const std::pair<const char*, int> switches[] = {
+    return {{
         {"LAYERS", layer_count(surface)},
         {"TOON", toon},
         {"WATER", shaded && !toon},
@@ -52,17 +56,64 @@ gl::program& program_for(const draw_key& key, surface_pass pass, surface_lightin
         {"CUTOUT", surface.blend == blending::cutout},
         {"BLENDED", surface.see_through()},
         {"WIND", surface.wind != 0 && pass != surface_pass::caster},
-    };
-    uint64_t variant = 0;
-    for (const auto& [name, value] : switches) variant = variant << 4 | value;
+    }};
+}
 
-    if (const auto known = programs.find(variant); known != programs.end()) {
-        known->second.last_level = levels_left;
-        return known->second.shader;
+// Soft shadows, the shadows of what moves, lamps and wind only refine a picture, which can do without them for a
+// moment.
+switch_list without_refinements(switch_list all) {
+    for (auto& [name, value] : all) {
+        const std::string_view which = name;
+        if (which == "SHADOWS") value = std::min(value, 1);
+        if (which == "MOVING_SHADOWS" || which == "LAMPS" || which == "WIND") value = 0;
     }
+    return all;
+}
+
+uint64_t number_of(const switch_list& switches) {
+    uint64_t number = 0;
+    for (const auto& [name, value] : switches) number = number << 4 | value;
+    return number;
+}
+
+// Making a program and its first variants takes software GL up to a tenth of a second when the driver's cache is
+// empty. A draw's program is made at once if the draw cannot do without it; a refined one only in its share of the
+// time, so that a first launch shows its title at once and a kind of surface seen for the first time stops nothing.
+constexpr float refining_share = 0.25f;
+constexpr float most_saved_up = 50;  // ms of making
+
+struct program_making {
+    bool paced = false;
+    float allowance = 0;  // ms; spent by making, earned as time passes
+    std::chrono::steady_clock::time_point last;
+};
+
+program_making making;
+
+float milliseconds_since(std::chrono::steady_clock::time_point then) {
+    return std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - then).count();
+}
+
+struct chosen_program {
+    gl::program& shader;
+    bool is_new;
+};
+
+chosen_program program_for(const draw_key& key, surface_pass pass, surface_lighting lighting) {
+    const switch_list wanted = switches_for(key, pass, lighting);
+    const switch_list plain = without_refinements(wanted);
+    const bool in_time = !making.paced || making.allowance > 0;
+    for (const switch_list& each : {wanted, plain}) {
+        if (const auto known = programs.find(number_of(each)); known != programs.end()) {
+            known->second.last_level = levels_left;
+            return {known->second.shader, false};
+        }
+        if (in_time) break;
+    }
+    const switch_list& made = in_time ? wanted : plain;
     std::string prelude{view_block};
-    for (const auto& [name, value] : switches) prelude += fmt::format("#define {} {}\n", name, value);
-    return programs.try_emplace(variant, prelude, levels_left).first->second.shader;
+    for (const auto& [name, value] : made) prelude += fmt::format("#define {} {}\n", name, value);
+    return {programs.try_emplace(number_of(made), prelude, levels_left).first->second.shader, true};
 }
 
 void bind_vertices(unsigned buffer) {
@@ -113,14 +164,26 @@ void draw_surfaces(const draw_list& list, std::span<const draw_call> calls, surf
     list.bind_indices();
     glEnable(GL_DEPTH_TEST);
     for (const draw_call& call : calls) {
-        gl::program& shader = program_for(call.key, pass, lighting);
+        const auto started = std::chrono::steady_clock::now();
+        const auto [shader, is_new] = program_for(call.key, pass, lighting);
         shader.use();
         bind_material(shader, *call.key.surface, pass, call.key.distant);
         shader.set("to_world", call.key.matrix ? *call.key.matrix : mat4{1});
         bind_vertices(call.key.vertices);
         set_state(call.key, pass);
         gl::draw_indexed(call.first_index, call.index_count);
+        // The driver builds a program's variants when it first draws with them.
+        if (is_new && making.paced) making.allowance -= milliseconds_since(started);
     }
+}
+
+bool pace_program_making(bool paced) {
+    const auto now = std::chrono::steady_clock::now();
+    if (paced && making.paced) {
+        making.allowance = std::min(making.allowance + refining_share * milliseconds_since(making.last), most_saved_up);
+    }
+    making.last = now;
+    return std::exchange(making.paced, paced);
 }
 
 }  // namespace talvik

@@ -12,6 +12,11 @@ struct surface_lighting {
     int lamps = 0;  // places for them, used or not, since each count is a shader of its own
 };
 
+// Whether the shader programs for refinements that a draw lacks (soft shadows, the shadows of what moves, lamps and
+// wind) wait for their share of the time, or are made at once. Until one is made, its draws go without it. Returns
+// what was.
+bool pace_program_making(bool paced);
+
 // Into the bound target, with the bound view uniforms.
 void draw_surfaces(const draw_list& list, std::span<const draw_call> calls, surface_pass pass,
                    surface_lighting lighting = {});
