@@ -80,6 +80,7 @@ void preload_assets(const std::vector<std::string>& names) {
         detail::asset_cache<T>[name] = promise.get_future().share();
     }
     if (wanted.empty()) return;
+    asset_folder();  // lists the files, which the other thread must find done
     detail::keep_working(std::async(std::launch::async, [wanted = std::move(wanted)]() mutable {
         for (auto& [name, promise] : wanted) promise.set_value(decode_asset<T>(name));
     }));
