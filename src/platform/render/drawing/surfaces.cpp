@@ -103,17 +103,14 @@ chosen_program program_for(const draw_key& key, surface_pass pass, surface_light
     const switch_list wanted = switches_for(key, pass, lighting);
     const switch_list plain = without_refinements(wanted);
     const bool in_time = !making.paced || making.allowance > 0;
-    for (const switch_list& each : {wanted, plain}) {
-        if (const auto known = programs.find(number_of(each)); known != programs.end()) {
-            known->second.last_level = levels_left;
-            return {known->second.shader, false};
-        }
-        if (in_time) break;
+    const switch_list& chosen = in_time || programs.contains(number_of(wanted)) ? wanted : plain;
+    if (const auto known = programs.find(number_of(chosen)); known != programs.end()) {
+        known->second.last_level = levels_left;
+        return {known->second.shader, false};
     }
-    const switch_list& made = in_time ? wanted : plain;
     std::string prelude{view_block};
-    for (const auto& [name, value] : made) prelude += fmt::format("#define {} {}\n", name, value);
-    return {programs.try_emplace(number_of(made), prelude, levels_left).first->second.shader, true};
+    for (const auto& [name, value] : chosen) prelude += fmt::format("#define {} {}\n", name, value);
+    return {programs.try_emplace(number_of(chosen), prelude, levels_left).first->second.shader, true};
 }
 
 void bind_vertices(unsigned buffer) {
