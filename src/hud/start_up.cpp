@@ -1,6 +1,7 @@
 #include "avatar/cs_camera.h"
 #include "flow/cs_save.h"
 #include "hud/cs_message.h"
+#include "hud/interface.h"
 #include "platform/input/input.h"
 #include "platform/render/renderer.h"
 #include "platform/ui/ui.h"
@@ -68,6 +69,7 @@ void cs_main::on_enable() {
 
 void cs_main::f_initialize() {
     gui_ref = self();
+    install_hud_interface();
     bind_panels(gui_ref);
     if (const auto box = gui_mess.get<cs_message>()) box->f_activate();
     f_load_xml();
