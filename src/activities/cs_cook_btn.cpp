@@ -2,6 +2,7 @@
 
 #include "activities/cs_cook_spot.h"
 #include "activities/recipes.h"
+#include "hud/cs_hud.h"
 #include "hud/cs_message.h"
 #include "platform/core/random.h"
 #include "platform/scene/declare.h"
@@ -86,7 +87,7 @@ void cs_cook_btn::f_btn_start() {
         return show_refusal(self(), refusal);
     }
     cs_main::f_stamina_effect(-1);
-    cs_main::f_close_all();
+    cs_hud::f_close_all();
     if (const auto cooker = cook_spot.get<cs_cook_spot>()) cooker->f_cook_start(cook_timer);
     hand_gesture();
 }

@@ -1,6 +1,7 @@
 #include "flow/cs_phone.h"
 
 #include "flow/cs_gui_btns.h"
+#include "hud/cs_hud.h"
 #include "platform/scene/declare.h"
 #include "platform/ui/ui.h"
 #include "state/cs_main.h"
@@ -12,7 +13,7 @@ const vec2 upright_position{474, -822};  // from the screen's top left corner
 constexpr float turn_ease = 5;           // 1/s
 
 void open_panel(std::string_view id) {
-    cs_main::gui_btns.get<cs_gui_btns>()->f_activate(id);
+    cs_hud::gui_btns.get<cs_gui_btns>()->f_activate(id);
 }
 
 }  // namespace
@@ -35,7 +36,7 @@ void cs_phone::f_phone_reset() {
     turn(false);
     pbtns.find_deep("gui_pbtn_controls").set_active(!cs_main::mobile);
     cs_main::f_weekday_update();
-    cs_main::gui_btns.set_active(false);
+    cs_hud::gui_btns.set_active(false);
     f_pcamera_disable();
 }
 
@@ -46,7 +47,7 @@ void cs_phone::turn(bool sideways) {
     rot_target = sideways ? 90 : 0;
     for (const object part : {phone_screen, gui_time, pbtns}) part.set_active(!sideways);
     phone_blur.set_active(sideways);
-    cs_main::f_gui_simple();
+    cs_hud::f_gui_simple();
 }
 
 void cs_phone::step_aside() const {
@@ -66,7 +67,7 @@ void cs_phone::f_settings_btn() {
 }
 
 void cs_phone::f_quit_btn() {
-    cs_main::ask("quitreq");
+    cs_hud::ask("quitreq");
 }
 
 TALVIK_COMPONENT(cs_phone) {

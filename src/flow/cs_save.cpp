@@ -5,6 +5,7 @@
 #include "flow/cs_phone.h"
 #include "flow/pictures.h"
 #include "flow/save_format.h"
+#include "hud/cs_hud.h"
 #include "hud/cs_message.h"
 #include "platform/scene/declare.h"
 #include "platform/storage/files.h"
@@ -80,7 +81,7 @@ bool cs_save::f_save_game(int slot) {
     const bool saved = write_slot(slot);
     if (saved) cs_phone::f_save_preview(preview_file(slot));
     if (cs_main::gui_state != "phone_save") return saved;
-    if (saved) cs_main::gui_btns.get<cs_gui_btns>()->f_save_load_cancel();
+    if (saved) cs_hud::gui_btns.get<cs_gui_btns>()->f_save_load_cancel();
     notify_player(saved ? "saved" : "savefailed");
     return saved;
 }
@@ -103,9 +104,9 @@ void cs_save::f_save_delete() {
     if (!user_files::remove(slot_file(slot_active))) return notify_player("deletefailed");
     user_files::remove(preview_file(slot_active));
     if (cs_main::gui_state == "phone_save") {
-        cs_main::gui_btns.get<cs_gui_btns>()->f_save_load_cancel();
+        cs_hud::gui_btns.get<cs_gui_btns>()->f_save_load_cancel();
     } else {
-        cs_main::f_close_all();
+        cs_hud::f_close_all();
     }
     notify_player("deleted");
 }
@@ -115,7 +116,7 @@ void cs_save::f_update_names() {
     const std::string given = pillow_name;
     cs_main::name_roster();
     if (cs_main::player.mode == game_mode::free_pillow) pillow_name = given;  // the player chose it
-    if (cs_main::gui_ref) cs_main::f_text_align();
+    if (cs_hud::gui_ref) cs_main::f_text_align();
 }
 
 void cs_save::f_save_sett() {

@@ -6,6 +6,7 @@
 #include "companion/cs_behavior.h"
 #include "companion/cs_chara.h"
 #include "flow/cs_loader.h"
+#include "hud/cs_hud.h"
 #include "platform/audio/audio.h"
 #include "platform/navigation/nav_agent.h"
 #include "platform/physics/collider.h"
@@ -70,13 +71,13 @@ void seat_by_fire(object body, vec3 position, quat rotation) {
 }
 
 void show_ending_card() {
-    const object card = cs_main::gui_game_end.child("game_end");
-    cs_main::gui_game_end.child("game_over").set_active(false);
-    cs_main::gui_game_end.set_active(true);
+    const object card = cs_hud::gui_game_end.child("game_end");
+    cs_hud::gui_game_end.child("game_over").set_active(false);
+    cs_hud::gui_game_end.set_active(true);
     card.set_active(true);
     if (cs_main::sett.music == 1) card.get<audio_source>()->play();
-    cs_main::f_gui_simple();
-    cs_main::gui_tl.set_active(false);
+    cs_hud::f_gui_simple();
+    cs_hud::gui_tl.set_active(false);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "companion/cs_chara.h"
 #include "flow/cs_loader.h"
 #include "hud/actions.h"
+#include "hud/cs_hud.h"
 #include "hud/cs_sfx.h"
 #include "platform/render/sky.h"
 #include "platform/scene/declare.h"
@@ -94,7 +95,7 @@ void cs_loader::load_now() {
     cs_main::obj_player = {};
     scene_flag = quick_fade;
     set_blur(false);
-    cs_main::f_close_all();
+    cs_hud::f_close_all();
     cs_main::gui_state = "disable";
     load_level(std::exchange(level_to_load, ""));
     player_loaded = false;
@@ -109,7 +110,7 @@ void cs_loader::fade_out() {
         player_loaded = true;
         cs_main::gui_state = "none";
         if (const auto rig = camera_main.get<cs_camera>()) rig->f_cam_start();
-        cs_main::f_find_player();
+        cs_hud::f_find_player();
         // The title's menu shows empty stands, and figures drawn behind the loading picture would only make a first
         // launch wait a second for their shaders.
         if (current_level() == level_name::title) hide_title_figures();
@@ -131,7 +132,7 @@ void cs_loader::show_overlay(float alpha) const {
 }
 
 void cs_loader::f_show_title() {
-    if (std::exchange(flag_title, title_shown) == title_wanted && find_object("obj_base")) cs_main::f_title_enable();
+    if (std::exchange(flag_title, title_shown) == title_wanted && find_object("obj_base")) cs_hud::f_title_enable();
 }
 
 void cs_loader::f_level_update() {

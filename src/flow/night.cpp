@@ -2,6 +2,7 @@
 #include "companion/cs_chara.h"
 #include "flow/cs_loader.h"
 #include "flow/day_rules.h"
+#include "hud/cs_hud.h"
 #include "hud/cs_message.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
@@ -70,7 +71,7 @@ void cs_loader::serve_night() {
     if (day_loaded == night_stage::running) return;
     if (is_last_story_day()) {  // sleeping through it would skip the ending for good
         load_kind.clear();
-        cs_main::f_close_all();
+        cs_hud::f_close_all();
         return cs_message::f_gui_message("notnow");
     }
     day_loaded = night_stage::running;
@@ -91,7 +92,7 @@ routine cs_loader::f_wait_night() {
         co_return;
     }
     frame_camera(camera_mode::follow);
-    cs_main::f_close_all();
+    cs_hud::f_close_all();
     cs_main::gui_state = "none";
     co_await seconds(0.1f);
     reset_camera_height();
@@ -102,9 +103,9 @@ routine cs_loader::f_wait_night() {
 void cs_loader::begin_night() {
     if (is_story_weekday(class_days)) f_save_portrait();
     show_overlay(0);  // clear, and only there to take the clicks
-    cs_main::f_close_all();
-    cs_main::f_gui_simple();
-    cs_main::gui_tl.set_active(false);
+    cs_hud::f_close_all();
+    cs_hud::f_gui_simple();
+    cs_hud::gui_tl.set_active(false);
     cs_main::gui_state = "disable";
     frame_camera(camera_mode::spot, find_object("obj_cam_night"));
     set_sky_hour(night_hour);

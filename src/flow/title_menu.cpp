@@ -6,6 +6,7 @@
 #include "flow/cs_gui_title.h"
 #include "flow/cs_loader.h"
 #include "flow/cs_save.h"
+#include "hud/cs_hud.h"
 #include "hud/cs_message.h"
 #include "hud/cs_sfx.h"
 #include "platform/input/input.h"
@@ -113,7 +114,7 @@ void cs_gui_title::f_achievements_hide() {
 void cs_gui_title::f_achievements_close() {
     // Closing all screens has already taken the viewed keepsake away, so the hidden gallery is the sign of it.
     if (!cs_main::action_details && gui_achievements.active_self()) return f_title_menu();
-    cs_main::gui_details.set_active(false);
+    cs_hud::gui_details.set_active(false);
     std::exchange(cs_main::action_details, {}).destroy();
     set_blur(false);
     show_empty_stand();

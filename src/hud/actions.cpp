@@ -2,6 +2,7 @@
 
 #include "avatar/cs_body.h"
 #include "companion/cs_chara.h"
+#include "hud/cs_hud.h"
 #include "hud/cs_message.h"
 #include "state/cs_main.h"
 
@@ -28,9 +29,9 @@ bool refused(std::string_view key) {
 
 }  // namespace
 
-void cs_main::f_action_btn() {
-    if (!is_any(gui_state, "none", "nogui") || !action_trigger) return;
-    if (const auto point = action_trigger.get<cs_action>()) {
+void cs_hud::f_action_btn() {
+    if (!is_any(cs_main::gui_state, "none", "nogui") || !cs_main::action_trigger) return;
+    if (const auto point = cs_main::action_trigger.get<cs_action>()) {
         const bool feeds_them = is_any(point->action, "cooking", "arubaito", "arubaito1");
         if (refused(effort_refusal(point->stamina, feeds_them)) || run_from(anytime_actions(), *point)) return;
         if (refused(not_free(*point))) return;

@@ -1,10 +1,11 @@
-// What the use button does at each kind of interaction point, once `cs_main::f_action_btn` has let the press through.
+// What the use button does at each kind of interaction point, once `cs_hud::f_action_btn` has let the press through.
 #pragma once
 
 #include <span>
 #include <string_view>
 
 #include "hud/cs_action.h"
+#include "hud/cs_hud.h"
 
 namespace talvik {
 

@@ -2,6 +2,7 @@
 #include "avatar/cs_body.h"
 #include "companion/cs_chara.h"
 #include "hud/actions.h"
+#include "hud/cs_hud.h"
 #include "hud/cs_message.h"
 #include "minigames/cs_gui_kiss.h"
 #include "platform/audio/audio.h"
@@ -30,7 +31,7 @@ void talk_to_townsperson(cs_action& point) {
 void talk_to_student(cs_action& point) {
     if (cs_main::player.gfref == girl_slot::none && cs_main::gui_state == "none") {
         if (const auto npc = point.parent_obj.get<cs_npc>()) npc->f_npc_disable();
-        cs_main::f_gui_tr(cs_main::talk_with::acquaintance);
+        cs_hud::f_gui_tr(cs_hud::talk_with::acquaintance);
     }
     talk_to_townsperson(point);
 }
@@ -58,19 +59,19 @@ void switch_music(cs_action& point) {
 }
 
 void kiss_pillow(cs_action&) {
-    if (cs_body::sit_state == posture::free && cs_main::f_player_space("kiss")) {
+    if (cs_body::sit_state == posture::free && cs_hud::f_player_space("kiss")) {
         return cs_message::f_gui_message("poslock");
     }
     if (cs_chara::mood != "kiss" || cs_main::gui_state == "nogui") return;
     cs_gui_kiss::kiss_mode = cs_gui_kiss::mode::pillow;
-    cs_main::f_gui_kiss();
+    cs_hud::f_gui_kiss();
 }
 
 constexpr action_kind kinds[] = {
     {"swimup", climb_out},        {"npc", talk_to_townsperson},
     {"npcgirl", talk_to_student}, {"water", draw_water},
     {"message", read_message},    {"curtains", draw_curtains},
-    {"music", switch_music},      {"chara", [](cs_action&) { cs_main::f_chara_action(); }},
+    {"music", switch_music},      {"chara", [](cs_action&) { cs_hud::f_chara_action(); }},
     {"pillow", kiss_pillow},
 };
 

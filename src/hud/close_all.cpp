@@ -9,6 +9,7 @@
 #include "flow/cs_gui_title.h"
 #include "flow/cs_loader.h"
 #include "flow/cs_phone.h"
+#include "hud/cs_hud.h"
 #include "hud/cs_message.h"
 #include "hud/cs_ref.h"
 #include "hud/cs_sfx.h"
@@ -40,12 +41,12 @@ void close_ending() {
 
 void close_title_panel() {
     cs_main::gui_state = "disable";
-    cs_main::show_title()->f_title_menu();
+    cs_hud::show_title()->f_title_menu();
 }
 
 void close_achievements() {
     cs_main::gui_state = "disable";
-    cs_main::show_title()->f_achievements_close();
+    cs_hud::show_title()->f_achievements_close();
 }
 
 void close_ride_buttons() {
@@ -68,7 +69,7 @@ void close_her_salon() {
 }
 
 void close_phone_camera() {
-    cs_main::gui_phone.get<cs_phone>()->f_pcamera_disable();
+    cs_hud::gui_phone.get<cs_phone>()->f_pcamera_disable();
     cs_main::camera_rig()->f_player_unhide();
 }
 
@@ -77,7 +78,7 @@ void close_held_book() {
 }
 
 void close_piano() {
-    cs_main::f_dots_clear();
+    cs_hud::f_dots_clear();
     break_off("scorebreak");
     cs_main::f_skill_effect("arts", -1);
     cs_sfx::f_resume_bgm();
@@ -90,9 +91,9 @@ void close_pillow_stats() {
 
 void close_kiss() {
     // Its dots can be found only while they show.
-    cs_main::gui_kiss.set_active(true);
-    cs_main::gui_kiss.get<cs_gui_kiss>()->f_kiss_clear();
-    cs_main::gui_kiss.set_active(false);
+    cs_hud::gui_kiss.set_active(true);
+    cs_hud::gui_kiss.get<cs_gui_kiss>()->f_kiss_clear();
+    cs_hud::gui_kiss.set_active(false);
     if (cs_gui_kiss::kiss_mode != cs_gui_kiss::mode::practice) break_off("kissbreak");
 }
 
@@ -103,7 +104,7 @@ void close_date() {
 
 void close_event_game() {
     const event_game game = std::exchange(cs_main::vr, event_game::none);
-    cs_main::f_vr_disable();
+    cs_hud::f_vr_disable();
     if (is_any(game, event_game::tennis, event_game::baseball)) break_off("scorebreak");
 }
 
@@ -128,7 +129,7 @@ void close_acquaintance() {
     const auto npc = her.get<cs_npc>();
     if (!npc) return;
     if (cs_main::has_companion() && cs_ref::record_of(her) == &cs_main::partner()) return npc->f_npc_chara();
-    start_routine(cs_main::gui_ref, npc->f_npc_restore());
+    start_routine(cs_hud::gui_ref, npc->f_npc_restore());
 }
 
 void close_survey() {
@@ -160,7 +161,7 @@ constexpr closer closers[] = {
     {"request", close_request},
     {"final", begin_last_day},
     {"exit", close_ending},
-    {"rent", cs_main::f_rent_close},
+    {"rent", cs_hud::f_rent_close},
     {"settings", close_title_panel},
     {"load", close_title_panel},
     {"achievements", close_achievements},
@@ -173,8 +174,8 @@ constexpr closer closers[] = {
     {"book_ema", close_held_book},
     {"book_kanji", close_held_book},
     {"book_kanji1", close_held_book},
-    {"book_test", cs_main::f_triggers_activate},
-    {"book_test1", cs_main::f_triggers_activate},
+    {"book_test", cs_hud::f_triggers_activate},
+    {"book_test1", cs_hud::f_triggers_activate},
     {"book_survey", close_survey},
     {"piano", close_piano},
     {"pianotest", cs_sfx::f_resume_bgm},
@@ -193,11 +194,11 @@ constexpr closer closers[] = {
 
 }  // namespace
 
-void cs_main::f_close_all() {
+void cs_hud::f_close_all() {
     f_restore_all();
     cs_sfx::f_bgm_stop();
     if (cs_chara::behavior == "ufo") cs_chara::behavior = "follow";
-    const closer* found = std::ranges::find(closers, std::exchange(gui_state, "none"), &closer::state);
+    const closer* found = std::ranges::find(closers, std::exchange(cs_main::gui_state, "none"), &closer::state);
     if (found != std::end(closers)) found->close();
 }
 

@@ -1,4 +1,5 @@
 #include "hud/cs_message.h"
+#include "hud/cs_hud.h"
 
 #include "appearance/cs_customize.h"
 #include "companion/cs_chara.h"
@@ -55,7 +56,7 @@ void act_out(object body, std::string_view emotion, std::string_view line) {
 
 void open_request(std::string text, cs_message::request kind) {
     constexpr float beside_cancel = -220;  // canvas units
-    const object box = cs_main::gui_req;
+    const object box = cs_hud::gui_req;
     const bool asks = kind != cs_message::request::notice;
     if (cs_main::gui_state == "none") cs_main::gui_state = "request";
     if (!asks) cs_main::req_action = "notify";
@@ -122,10 +123,10 @@ void cs_message::f_event_req(std::string_view activity, int stamina, std::string
 }
 
 void cs_message::f_gui_announce(std::string_view key, banner kind) {
-    set_text(cs_main::gui_announce.child("gui_text"), f_gui_string(key));
+    set_text(cs_hud::gui_announce.child("gui_text"), f_gui_string(key));
     obj_ref.set_active(false);
-    cs_main::gui_announce.set_active(true);
-    if (const auto mover = cs_main::gui_announce.get<cs_announce>()) mover->f_activate(kind);
+    cs_hud::gui_announce.set_active(true);
+    if (const auto mover = cs_hud::gui_announce.get<cs_announce>()) mover->f_activate(kind);
 }
 
 std::string cs_message::f_gender_replace(std::string_view text) {

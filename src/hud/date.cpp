@@ -2,6 +2,7 @@
 #include "avatar/cs_camera.h"
 #include "companion/cs_chara.h"
 #include "hud/actions.h"
+#include "hud/cs_hud.h"
 #include "hud/cs_message.h"
 #include "state/cs_main.h"
 #include "state/shortcuts.h"
@@ -45,7 +46,7 @@ void cs_message::f_date_begin() {
     const bool with_pillow = put_pillow_down();
     cs_main::camera_rig()->f_zoom_spot(cs_main::date_spot);
     if (with_pillow) return f_date_start();
-    if (cs_main::companion_present()) waiting_for_her = start_routine(cs_main::gui_ref, f_wait_chara());
+    if (cs_main::companion_present()) waiting_for_her = start_routine(cs_hud::gui_ref, f_wait_chara());
 }
 
 void cs_message::f_date_fw() {
@@ -77,7 +78,7 @@ void cs_message::f_date_start() {
     if (xml_talk_array.empty()) return leave_date();
     cs_chara::behavior = "date";
     if (cs_main::companion_present()) hold_companion();
-    cs_main::f_date_prepare();
+    cs_hud::f_date_prepare();
     f_step_load(xml_talk_array.front());
 }
 
@@ -91,7 +92,7 @@ void cs_message::f_date_end() {
 
 void cs_message::leave_date() {
     f_date_clear();
-    cs_main::f_restore_all();
+    cs_hud::f_restore_all();
     cs_main::gui_state = "none";
 }
 

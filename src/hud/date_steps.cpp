@@ -3,6 +3,7 @@
 #include "appearance/cs_customize.h"
 #include "avatar/cs_body.h"
 #include "companion/cs_chara.h"
+#include "hud/cs_hud.h"
 #include "hud/cs_message.h"
 #include "state/cs_main.h"
 
@@ -66,7 +67,7 @@ void cs_message::take_answer(int choice) {
 void cs_message::f_step_reply() {
     if (date_step != "choice" || !is_any(cs_main::gui_state, "date", "dateinvite")) return;
     date_step = "reply";
-    if (cs_main::gui_state == "dateinvite") return active_choice == 0 ? f_date_decide() : cs_main::f_close_all();
+    if (cs_main::gui_state == "dateinvite") return active_choice == 0 ? f_date_decide() : cs_hud::f_close_all();
     const date_talk::answer& answer = current_talk.answers.at(static_cast<size_t>(active_choice));
     partner_says(answer.reply, answer.emotion);
     tempscore += static_cast<float>(answer.score);

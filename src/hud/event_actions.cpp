@@ -1,6 +1,7 @@
 // Points that propose an event. Nothing starts, and nothing is paid, until the player confirms.
 #include "activities/cs_gui_inv.h"
 #include "hud/actions.h"
+#include "hud/cs_hud.h"
 #include "hud/cs_message.h"
 #include "state/cs_main.h"
 
@@ -64,7 +65,7 @@ void propose_leaf_job(cs_action& point) {
 }
 
 void propose_cafe_job(cs_action& point) {
-    if (cs_main::vr == event_game::cafe_job) return cs_main::ask("cafestopreq", "eventstopreq");
+    if (cs_main::vr == event_game::cafe_job) return cs_hud::ask("cafestopreq", "eventstopreq");
     if (require_worn(outfit::shirt, "61008") && require_worn(outfit::hat, "50028")) {
         propose(point, "arubaito1req", "arubaito", "money", "cooking");
     }

@@ -1,4 +1,5 @@
 #include "activities/cs_gui_inv.h"
+#include "hud/cs_hud.h"
 #include "hud/cs_message.h"
 #include "minigames/cs_gui_kiss.h"
 #include "platform/ui/ui.h"
@@ -22,7 +23,7 @@ std::string stick_in_bag() {
 }
 
 void show_option(std::string_view name, bool open) {
-    const object option = cs_main::gui_pocky.child(name);
+    const object option = cs_hud::gui_pocky.child(name);
     option.child("cell_img").set_active(open);
     option.child("cell_lock").set_active(!open);
 }
@@ -31,7 +32,7 @@ void show_option(std::string_view name, bool open) {
 void select(const std::string& stick) {
     constexpr float option_x = 260;  // canvas units from the middle
     cs_gui_kiss::pocky_kind = stick;
-    set_anchored_x(cs_main::gui_pocky.child("gui_active"), stick.empty() ? option_x : -option_x);
+    set_anchored_x(cs_hud::gui_pocky.child("gui_active"), stick.empty() ? option_x : -option_x);
 }
 
 void take_from_bag(const std::string& id) {
@@ -41,7 +42,7 @@ void take_from_bag(const std::string& id) {
 
 }  // namespace
 
-void cs_main::f_gui_pocky() {
+void cs_hud::f_gui_pocky() {
     const std::string& stick = cs_gui_kiss::pocky_check = stick_in_bag();
     show_option("option1", !stick.empty());
     show_option("option2", close_enough());
@@ -49,35 +50,36 @@ void cs_main::f_gui_pocky() {
     select(stick);
     gui_pocky.child("gui_active").set_active(!stick.empty() || close_enough());
     gui_pocky.set_active(true);
-    gui_state = "request";
+    cs_main::gui_state = "request";
 }
 
-void cs_main::f_gui_pocky1() {
+void cs_hud::f_gui_pocky1() {
     if (cs_gui_kiss::pocky_check.empty()) return cs_message::f_gui_req("pockylock", cs_message::request::notice);
     select(cs_gui_kiss::pocky_check);
 }
 
-void cs_main::f_gui_pocky2() {
+void cs_hud::f_gui_pocky2() {
     if (close_enough()) return select({});
     cs_message::f_gui_req("scorelock", cs_message::request::notice, std::to_string(score_for_plain_kiss));
 }
 
-void cs_main::f_gui_kiss() {
+void cs_hud::f_gui_kiss() {
     gui_pocky.set_active(false);
-    gui_state = "none";
+    cs_main::gui_state = "none";
     const std::string& stick = cs_gui_kiss::pocky_kind;
-    const bool with_her = cs_gui_kiss::kiss_mode != cs_gui_kiss::mode::practice && player.gfref != girl_slot::pillow;
+    const bool with_her =
+        cs_gui_kiss::kiss_mode != cs_gui_kiss::mode::practice && cs_main::player.gfref != girl_slot::pillow;
     if (with_her && stick.empty() && !close_enough()) return;
     take_from_bag(stick);
-    gui_state = "kiss";
+    cs_main::gui_state = "kiss";
     f_gui_simple();
     gui_kiss.set_active(true);
     gui_kiss.get<cs_gui_kiss>()->f_kiss_begin();
 }
 
-int cs_main::f_check_conduct() {
+int cs_hud::f_check_conduct() {
     constexpr int kissing = 3;
-    return gui_state == "kiss" ? kissing : 0;
+    return cs_main::gui_state == "kiss" ? kissing : 0;
 }
 
 }  // namespace talvik

@@ -5,6 +5,7 @@
 #include "flow/cs_loader.h"
 #include "flow/cs_save.h"
 #include "hud/cs_action.h"
+#include "hud/cs_hud.h"
 #include "hud/cs_message.h"
 #include "minigames/cs_gui_kiss.h"
 #include "platform/audio/audio.h"
@@ -34,7 +35,7 @@ void quit_to_title() {
 void begin_meal() {
     if (!is_any(cs_main::bench_spot.name(), "trigger_table", "trigger_2table")) return;
     if (cs_body::sit_state == posture::free) cs_main::body()->f_bench_down();
-    cs_main::f_close_all();
+    cs_hud::f_close_all();
     cs_main::gui_state = "eat";
 }
 
@@ -56,7 +57,7 @@ void begin_cabin_date() {
 }
 
 void prepare_ride() {
-    cs_main::f_date_prepare();
+    cs_hud::f_date_prepare();
     cs_main::date_spot.set_active(false);
 }
 
@@ -103,10 +104,10 @@ constexpr confirmation confirmations[] = {
 
 // Gives the key that was pending.
 std::string close_box() {
-    cs_main::gui_req.set_active(false);
+    cs_hud::gui_req.set_active(false);
     if (cs_main::gui_state == "request") {
         cs_main::gui_state = "none";
-        cs_main::gui_pocky.set_active(false);
+        cs_hud::gui_pocky.set_active(false);
         cs_gui_kiss::pocky_kind.clear();
     }
     return std::exchange(cs_main::req_action, "none");
@@ -122,44 +123,44 @@ item_value dish_on_table() {
 
 }  // namespace
 
-void cs_main::ask(std::string_view action, std::string_view question) {
-    req_action = action;
+void cs_hud::ask(std::string_view action, std::string_view question) {
+    cs_main::req_action = action;
     cs_message::f_gui_req(question.empty() ? action : question, cs_message::request::confirmation);
 }
 
-void cs_main::f_req_confirm() {
+void cs_hud::f_req_confirm() {
     const confirmation* found = std::ranges::find(confirmations, close_box(), &confirmation::key);
     if (found != std::end(confirmations)) found->act();
 }
 
-void cs_main::f_req_close() {
+void cs_hud::f_req_close() {
     close_box();
-    date_spot = {};
+    cs_main::date_spot = {};
 }
 
-void cs_main::f_savedel_req(int save_slot) {
+void cs_hud::f_savedel_req(int save_slot) {
     cs_save::slot_active = save_slot;
     ask("savedelreq");
 }
 
-void cs_main::f_day_req() {
+void cs_hud::f_day_req() {
     constexpr int still_fresh = 16;  // stamina from which going to bed is a day wasted
     if (cs_loader::is_last_story_day()) return cs_message::f_gui_message("notnow");
-    ask(player.stamina < still_fresh ? "bedreq" : "skipreq");
+    ask(cs_main::player.stamina < still_fresh ? "bedreq" : "skipreq");
 }
 
-void cs_main::f_req_table() {
-    if (held()) return cs_message::f_gui_message("handsfull");
+void cs_hud::f_req_table() {
+    if (cs_main::held()) return cs_message::f_gui_message("handsfull");
     if (dish_on_table().category() != category::dish) return cs_message::f_gui_message("cantdo");
     ask("eatreq");
 }
 
-void cs_main::f_date_prepare() {
-    kiss_counter = 0;
+void cs_hud::f_date_prepare() {
+    cs_main::kiss_counter = 0;
     cs_chara::mood = "std";
-    const auto point = date_spot.get<cs_action>();
+    const auto point = cs_main::date_spot.get<cs_action>();
     if (!point) return;
-    f_stamina_effect(-point->stamina);
+    cs_main::f_stamina_effect(-point->stamina);
     point->f_deactivate();
 }
 

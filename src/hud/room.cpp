@@ -1,5 +1,6 @@
 #include "avatar/character/measures.h"
 #include "avatar/cs_body.h"
+#include "hud/cs_hud.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/queries.h"
 #include "state/cs_main.h"
@@ -45,14 +46,14 @@ bool no_room_for_selfie() {
 
 }  // namespace
 
-bool cs_main::f_player_space_forward() {
-    const vec3 ahead = obj_player.position() + obj_player.up() + obj_player.forward() * 0.8f;
-    const object carried = held_prop(obj_player);
+bool cs_hud::f_player_space_forward() {
+    const vec3 ahead = cs_main::obj_player.position() + cs_main::obj_player.up() + cs_main::obj_player.forward() * 0.8f;
+    const object carried = held_prop(cs_main::obj_player);
     return std::ranges::any_of(overlap_sphere(ahead, 0.7f, {.layers = obstacles, .triggers = false}),
                                [&](object obstacle) { return !carried || !obstacle.is_within(carried); });
 }
 
-bool cs_main::f_player_space(std::string_view mode) {
+bool cs_hud::f_player_space(std::string_view mode) {
     return mode == "selfie" ? no_room_for_selfie() : no_room_to_kiss();
 }
 

@@ -4,6 +4,7 @@
 #include "avatar/cs_camera.h"
 #include "companion/cs_chara.h"
 #include "hud/actions.h"
+#include "hud/cs_hud.h"
 #include "hud/cs_message.h"
 #include "hud/cs_sfx.h"
 #include "state/cs_main.h"
@@ -46,7 +47,7 @@ void open_cooker(cs_action& point) {
     if (items[rack::dish_place]) return cs_message::f_gui_message("cookremove");
     const auto cooker = point.self().get_in_parents<cs_cook_spot>();
     if (!cooker || cooker->cook_allow != 1) return;
-    if (const auto button = cs_main::gui_inv.get_in_children<cs_cook_btn>()) {
+    if (const auto button = cs_hud::gui_inv.get_in_children<cs_cook_btn>()) {
         button->cook_spot = point.self().parent();
         button->cook_array = items;
     }
@@ -127,12 +128,13 @@ std::span<const action_kind> screen_actions() {
     return kinds;
 }
 
-void cs_main::f_hairstyle_player() {
-    const object chair = bench_spot.child("trigger_hair");
-    if (!chair || !bench_spot.child("phair_start")) return;
-    gui_state = "hair_player";
+void cs_hud::f_hairstyle_player() {
+    const object chair = cs_main::bench_spot.child("trigger_hair");
+    if (!chair || !cs_main::bench_spot.child("phair_start")) return;
+    cs_main::gui_state = "hair_player";
     frame_camera(camera_mode::look_at, chair);
-    if (companion_present()) seat_companion_aside(waiting_place(chair, obj_chara), facing_back(chair));
+    if (cs_main::companion_present())
+        seat_companion_aside(waiting_place(chair, cs_main::obj_chara), facing_back(chair));
     show_item_screen("hair_player");
 }
 

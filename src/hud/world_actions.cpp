@@ -3,6 +3,7 @@
 #include "avatar/cs_camera.h"
 #include "flow/cs_gui_btns.h"
 #include "hud/actions.h"
+#include "hud/cs_hud.h"
 #include "hud/cs_message.h"
 #include "hud/cs_sfx.h"
 #include "minigames/cs_gui_kiss.h"
@@ -68,7 +69,7 @@ void practise_kiss(cs_action& point) {
     }
     cs_gui_kiss::kiss_mode = cs_gui_kiss::mode::practice;
     cs_main::body()->f_walkto_spot(spot.position(), cs_main::obj_player.rotation());
-    cs_main::f_gui_kiss();
+    cs_hud::f_gui_kiss();
 }
 
 void sit_if_standing() {
@@ -77,7 +78,7 @@ void sit_if_standing() {
 
 void sit_in_salon(cs_action&) {
     sit_if_standing();
-    if (cs_body::sit_state == posture::seated) cs_main::f_hairstyle_player();
+    if (cs_body::sit_state == posture::seated) cs_hud::f_hairstyle_player();
 }
 
 void sit_in_train(cs_action& point) {
@@ -91,7 +92,7 @@ void sit_down(cs_action&) {
 }
 
 void look_closely(cs_action& point) {
-    cs_main::f_gui_simple();
+    cs_hud::f_gui_simple();
     cs_main::gui_state = "zoom";
     const object target = point.self().child("zoom_target");
     if (target && cs_camera::camera_lock == camera_mode::follow) cs_main::camera_rig()->f_zoom_simple(target);
@@ -103,10 +104,10 @@ void open_map(cs_action&) {
     if (is_any(cs_main::f_check_pillow(), put_down, put_down_hands_full)) {
         return cs_message::f_gui_message("nopillow", cs_main::partner().name);
     }
-    cs_main::f_gui_simple();
+    cs_hud::f_gui_simple();
     cs_main::gui_state = "map";
-    set_text(cs_main::gui_map.child("gui_header/gui_text"), to_upper(cs_message::f_gui_string("map")));
-    cs_main::gui_map.set_active(true);
+    set_text(cs_hud::gui_map.child("gui_header/gui_text"), to_upper(cs_message::f_gui_string("map")));
+    cs_hud::gui_map.set_active(true);
     set_blur(true);
     cs_sfx::f_gui_sfx("sfx_paper");
 }
@@ -114,7 +115,7 @@ void open_map(cs_action&) {
 void hear_confession(cs_action& point) {
     cs_main::interact_spot = point.self();
     cs_main::gui_state = "final";
-    cs_main::f_gui_simple();
+    cs_hud::f_gui_simple();
     cs_main::camera_rig()->f_zoom_spot(point.self());
     cs_message::box()->begin_confession();
 }
@@ -138,7 +139,7 @@ namespace {
 
 constexpr action_kind kinds[] = {
     {"obtain", pick_up},
-    {"grades", [](cs_action&) { cs_main::gui_btns.get<cs_gui_btns>()->f_activate("grades"); }},
+    {"grades", [](cs_action&) { cs_hud::gui_btns.get<cs_gui_btns>()->f_activate("grades"); }},
     {"wslide", place_ring},
     {"simkiss", practise_kiss},
     {"hair_player", sit_in_salon},
@@ -147,7 +148,7 @@ constexpr action_kind kinds[] = {
     {"sit", sit_down},
     {"door", [](cs_action& point) { cs_main::body()->f_door_open(point.self()); }},
     {"map", open_map},
-    {"cafe_recipes", [](cs_action&) { cs_main::f_book_open("cafe_recipes"); }},
+    {"cafe_recipes", [](cs_action&) { cs_hud::f_book_open("cafe_recipes"); }},
     {"intro", sit_in_train},
     {"final", hear_confession},
 };

@@ -6,6 +6,7 @@
 #include "avatar/cs_body.h"
 #include "avatar/cs_camera.h"
 #include "companion/cs_chara.h"
+#include "hud/cs_hud.h"
 #include "hud/cs_message.h"
 #include "hud/cs_sfx.h"
 #include "minigames/cs_gui_kiss.h"
@@ -188,7 +189,7 @@ void cs_gui_kiss::f_kiss_clear() {
     cs_body::kiss_angle_target = cs_main::shoe_diff = 0;
     kiss_state = -1;
     announce_state = phase::idle;
-    cs_main::f_dots_clear();
+    cs_hud::f_dots_clear();
     cs_chara::behavior = "follow";
     cs_chara::mood = "std";
 

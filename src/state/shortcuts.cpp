@@ -1,4 +1,5 @@
 #include "state/shortcuts.h"
+#include "hud/cs_hud.h"
 
 #include "activities/cs_gui_inv.h"
 #include "activities/cs_inv_cell.h"
@@ -104,8 +105,8 @@ void set_kinematic(object thing, bool kinematic) {
 }
 
 void show_item_screen(std::string_view kind) {
-    cs_main::gui_inv.set_active(true);
-    if (const auto screen = cs_main::gui_inv.get<cs_gui_inv>()) screen->f_inv_appear(kind);
+    cs_hud::gui_inv.set_active(true);
+    if (const auto screen = cs_hud::gui_inv.get<cs_gui_inv>()) screen->f_inv_appear(kind);
 }
 
 object owner_of(object point) {

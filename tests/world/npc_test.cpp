@@ -1,4 +1,5 @@
 #include "appearance/cs_customize.h"
+#include "hud/cs_hud.h"
 #include "support/hud_test.h"
 #include "support/physics_yard.h"
 #include "world/cs_npc.h"
@@ -42,7 +43,7 @@ TEST_F(townsperson, dozes_and_wakes_in_turn) {
 TEST_F(townsperson, resumes_what_a_talk_interrupted_and_nothing_else) {
     const auto npc = add([](cs_npc& made) { made.sub_behavior = "sleep"; });
     const auto end_talk = [&] {
-        start_routine(cs_main::gui_ref, npc->f_npc_restore());
+        start_routine(cs_hud::gui_ref, npc->f_npc_restore());
         run_seconds(0.2f);
     };
     end_talk();

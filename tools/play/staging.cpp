@@ -1,6 +1,7 @@
 // Commands that skip ahead to a new game or another level. They return when play can begin.
 #include "flow/cs_gui_title.h"
 #include "flow/cs_loader.h"
+#include "hud/cs_hud.h"
 #include "platform/core/log.h"
 #include "platform/scene/declare.h"
 #include "platform/scene/spawn.h"
@@ -31,7 +32,7 @@ void start(arguments& line) {
     if (mode < 0 || mode > 2) throw data_error("the modes are 0, 1 and 2");
     await_loader();
     if (current_level() != level_name::title) go_to(level_name::title);
-    const auto title = cs_main::gui_title.get<cs_gui_title>();
+    const auto title = cs_hud::gui_title.get<cs_gui_title>();
     if (!title) throw data_error("there is no title screen");
     title->f_title_menu();
     title->f_mode(mode);
@@ -47,7 +48,7 @@ void start(arguments& line) {
 
 void call(arguments& line) {
     scene_context context;
-    context.origin = cs_main::gui_ref;
+    context.origin = cs_hud::gui_ref;
     binding operation;
     operation.from_json(json{line.word()}, context);
     operation();

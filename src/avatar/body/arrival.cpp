@@ -2,6 +2,7 @@
 #include "avatar/character/seat_plans.h"
 #include "avatar/cs_body.h"
 #include "flow/cs_gui_btns.h"
+#include "hud/cs_hud.h"
 #include "platform/animation/animator.h"
 #include "platform/navigation/nav_obstacle.h"
 #include "state/cs_main.h"
@@ -11,7 +12,7 @@ namespace talvik {
 namespace {
 
 void show_push_button() {
-    if (const auto host = cs_main::gui_btns.get<cs_gui_btns>()) host->f_activate("gui_btns");
+    if (const auto host = cs_hud::gui_btns.get<cs_gui_btns>()) host->f_activate("gui_btns");
 }
 
 }  // namespace

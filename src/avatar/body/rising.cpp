@@ -6,6 +6,7 @@
 #include "avatar/cs_cart.h"
 #include "companion/cs_chara.h"
 #include "flow/cs_gui_btns.h"
+#include "hud/cs_hud.h"
 #include "hud/cs_message.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/audio.h"
@@ -62,10 +63,10 @@ bool cs_body::may_leave(object seat) {
 // What every way off a seat has to undo.
 void cs_body::vacate(object seat) {
     if (!seat) return;
-    if (cs_main::gui_state == "gui_btns") cs_main::gui_btns.set_active(false);
+    if (cs_main::gui_state == "gui_btns") cs_hud::gui_btns.set_active(false);
     if (is_any(cs_main::gui_state, "gui_btns", "nogui", "eat")) cs_main::gui_state = "none";
     if (cs_chara::behavior == "eat") cs_chara::behavior = "follow";
-    cs_main::f_triggers_reset();
+    cs_hud::f_triggers_reset();
     cs_main::bench_spot = {};
     if (is_swim_ring(seat)) frame_camera(camera_mode::follow);
     leave_seat(seat, "obj_chara");

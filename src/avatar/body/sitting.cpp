@@ -3,6 +3,7 @@
 #include "avatar/character/measures.h"
 #include "avatar/character/seat_plans.h"
 #include "avatar/cs_body.h"
+#include "hud/cs_hud.h"
 #include "hud/cs_message.h"
 #include "platform/animation/animator.h"
 #include "platform/physics/collider.h"
@@ -65,12 +66,12 @@ void cs_body::f_bench_down() {
 
     steady_ride(seat);
     cs_main::bench_spot = target_bench = seat;
-    cs_main::f_triggers_activate();
+    cs_hud::f_triggers_activate();
     if (clothes && !leaves_back_free(kind_of(seat))) clothes->f_hide_tail();
     if (const object spot = seat.child("trigger_spot"); kind_of(seat) == seat_kind::low_table) {
         return f_walkto_sit(spot.position(), spot.rotation());
     }
-    if (seat.child("phair_start")) cs_main::f_hairstyle_player();
+    if (seat.child("phair_start")) cs_hud::f_hairstyle_player();
     sit_on(seat);
 }
 

@@ -2,6 +2,7 @@
 #include "avatar/character/measures.h"
 #include "avatar/cs_body.h"
 #include "avatar/cs_camera.h"
+#include "hud/cs_hud.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/audio.h"
 #include "state/cs_main.h"
@@ -15,7 +16,7 @@ void be_hit_by(object fireball) {
     explosion.set_parent({});
     explosion.set_active(true);
     fireball.destroy();
-    cs_main::f_hp_update(-1);
+    cs_hud::f_hp_update(-1);
 }
 
 // The view stays at its height, and eases from there.

@@ -1,6 +1,7 @@
 #include "avatar/cs_body.h"
 #include "avatar/cs_cam_ctrl.h"
 #include "avatar/cs_camera.h"
+#include "hud/cs_hud.h"
 #include "hud/cs_message.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/queries.h"
@@ -164,7 +165,7 @@ void cs_camera::show_title(object target) {
 }
 
 void cs_camera::show_details() {
-    cs_main::f_gui_simple();
+    cs_hud::f_gui_simple();
     set_blur(true);
     details_x_target = 180;
     details_y_target = 0;
