@@ -1,5 +1,6 @@
 #include "activities/cs_spawn_top.h"
 
+#include "appearance/item_display.h"
 #include "appearance/item_model.h"
 #include "hud/cs_action.h"
 #include "platform/physics/collider.h"
@@ -9,7 +10,6 @@
 #include "platform/scene/spawn.h"
 #include "state/catalogues.h"
 #include "state/cs_main.h"
-#include "state/item_display.h"
 
 namespace talvik {
 namespace {

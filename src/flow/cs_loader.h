@@ -36,13 +36,14 @@ public:
     static constexpr int story_days = 8;
     static constexpr int class_days = 6;
     static constexpr int pass_mark = 50;  // for the grades of a week together
-    static constexpr float morning = 8;   // o'clock
 
     static void request_level(std::string_view level) {
         level_to_load = level;
         load_kind = "level";
     }
     static bool is_last_story_day();
+    // The records of a new game, and what the bodies and the loader keep for the run: flow/new_game.cpp.
+    static void f_newgame_reset();
 
     // ---- Levels: level_loading.cpp
 

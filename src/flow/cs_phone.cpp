@@ -35,7 +35,7 @@ void cs_phone::f_phone_reset() {
     cs_main::gui_state = "phone";
     turn(false);
     pbtns.find_deep("gui_pbtn_controls").set_active(!cs_main::mobile);
-    cs_main::f_weekday_update();
+    cs_hud::f_weekday_update();
     cs_hud::gui_btns.set_active(false);
     f_pcamera_disable();
 }

@@ -5,6 +5,7 @@
 #include "hud/cs_hud.h"
 #include "hud/cs_message.h"
 #include "state/cs_main.h"
+#include "world/wet.h"
 
 namespace talvik {
 namespace {
@@ -47,7 +48,7 @@ std::string_view effort_refusal(int stamina, bool feeds_them) {
     if (cs_main::player.stamina < stamina && cs_main::vr == event_game::none) return "tootired";
     if (stamina < costly) return {};
     if (!feeds_them && cs_main::companion_present() && cs_main::f_check_hungry(cs_main::peckish)) return "toohungry";
-    return cs_main::f_check_wet() ? "raintalk" : "";
+    return partner_getting_wet() ? "raintalk" : "";
 }
 
 bool require_item(bool has, std::string_view item) {
@@ -61,7 +62,7 @@ bool companion_follows() {
 
 bool put_pillow_down() {
     const bool carried = cs_main::f_check_pillow() == cs_main::pillow_state::carried;
-    if (carried) cs_main::f_item_drop_pre(false);
+    if (carried) cs_hud::f_put_down();
     return carried;
 }
 

@@ -1,5 +1,6 @@
 #include "activities/cs_spawn_top.h"
 #include "avatar/cs_body.h"
+#include "avatar/shortcuts.h"
 #include "companion/cs_chara.h"
 #include "hud/actions.h"
 #include "hud/cs_hud.h"
@@ -7,7 +8,6 @@
 #include "minigames/cs_gui_kiss.h"
 #include "platform/audio/audio.h"
 #include "state/cs_main.h"
-#include "state/shortcuts.h"
 #include "world/cs_npc.h"
 
 namespace talvik {

@@ -1,5 +1,6 @@
 #include "avatar/cs_body.h"
 #include "avatar/cs_camera.h"
+#include "avatar/shortcuts.h"
 #include "flow/cs_gui_btns.h"
 #include "flow/cs_phone.h"
 #include "flow/cs_save.h"
@@ -8,7 +9,6 @@
 #include "hud/cs_sfx.h"
 #include "hud/pops.h"
 #include "state/cs_main.h"
-#include "state/shortcuts.h"
 
 namespace talvik {
 namespace {

@@ -4,20 +4,25 @@
 #include "appearance/cs_customize.h"
 #include "avatar/cs_body.h"
 #include "avatar/cs_camera.h"
+#include "avatar/putting_down.h"
+#include "avatar/shortcuts.h"
 #include "companion/cs_behavior.h"
 #include "companion/cs_chara.h"
 #include "flow/cs_gui_title.h"
 #include "flow/cs_loader.h"
 #include "flow/cs_phone.h"
+#include "flow/leaving.h"
 #include "hud/cs_hud.h"
 #include "hud/cs_message.h"
 #include "hud/cs_ref.h"
 #include "hud/cs_sfx.h"
+#include "hud/shortcuts.h"
 #include "minigames/cs_gui_kiss.h"
 #include "state/cs_main.h"
-#include "state/shortcuts.h"
+#include "state/interface.h"
 #include "world/cs_door.h"
 #include "world/cs_npc.h"
+#include "world/displays.h"
 
 namespace talvik {
 namespace {
@@ -25,7 +30,7 @@ namespace {
 // Walking out on her costs a little.
 void break_off(std::string_view complaint) {
     cs_message::f_gui_message(complaint);
-    cs_main::f_intimacy_effect(-1);
+    ui().show(cs_main::f_intimacy_effect(-1));
 }
 
 // Backing out is a refusal. A date spot left behind would draw to itself whatever is put down near it.
@@ -80,13 +85,13 @@ void close_held_book() {
 void close_piano() {
     cs_hud::f_dots_clear();
     break_off("scorebreak");
-    cs_main::f_skill_effect("arts", -1);
+    ui().show(cs_main::f_skill_effect("arts", -1));
     cs_sfx::f_resume_bgm();
 }
 
 void close_pillow_stats() {
     cs_main::camera_rig()->f_player_unhide();
-    cs_main::f_pillow_multiple();
+    keep_one_pillow();
 }
 
 void close_kiss() {
@@ -110,7 +115,7 @@ void close_event_game() {
 
 void close_meal() {
     const bool shared = cs_main::companion_present() && cs_chara::behavior == "eat";
-    cs_main::f_dinner_end();
+    end_dinner();
     if (shared) break_off("dinnerbreak");
 }
 

@@ -1,9 +1,9 @@
 #include "companion/cs_chara.h"
 #include "flow/cs_save.h"
+#include "flow/leaving.h"
 #include "hud/cs_alerter.h"
 #include "hud/cs_message.h"
 #include "state/cs_main.h"
-#include "state/shortcuts.h"
 
 namespace talvik {
 namespace {

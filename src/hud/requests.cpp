@@ -1,9 +1,11 @@
 #include "activities/cs_spawn_top.h"
 #include "avatar/cs_body.h"
 #include "avatar/cs_cart.h"
+#include "avatar/shortcuts.h"
 #include "companion/cs_chara.h"
 #include "flow/cs_loader.h"
 #include "flow/cs_save.h"
+#include "flow/leaving.h"
 #include "hud/cs_action.h"
 #include "hud/cs_hud.h"
 #include "hud/cs_message.h"
@@ -12,7 +14,7 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/rigid_body.h"
 #include "state/cs_main.h"
-#include "state/shortcuts.h"
+#include "state/interface.h"
 
 namespace talvik {
 namespace {
@@ -24,7 +26,7 @@ void begin_night() {
 
 void skip_day() {
     begin_night();
-    cs_main::f_intimacy_effect(-10);
+    ui().show(cs_main::f_intimacy_effect(-10));
 }
 
 void quit_to_title() {

@@ -1,10 +1,10 @@
 #include "avatar/character/measures.h"
 #include "avatar/cs_body.h"
+#include "avatar/shortcuts.h"
 #include "hud/cs_hud.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/queries.h"
 #include "state/cs_main.h"
-#include "state/shortcuts.h"
 
 namespace talvik {
 namespace {

@@ -2,14 +2,15 @@
 #include "activities/cs_cook_spot.h"
 #include "activities/cs_spawn_top.h"
 #include "avatar/cs_camera.h"
+#include "avatar/loose_props.h"
+#include "avatar/shortcuts.h"
 #include "companion/cs_chara.h"
 #include "hud/actions.h"
 #include "hud/cs_hud.h"
 #include "hud/cs_message.h"
 #include "hud/cs_sfx.h"
+#include "hud/shortcuts.h"
 #include "state/cs_main.h"
-#include "state/loose_props.h"
-#include "state/shortcuts.h"
 #include "world/cs_door.h"
 
 namespace talvik {

@@ -21,8 +21,14 @@ public:
     virtual void notify(const notice& raised) = 0;
     // An interface sound, such as "sfx_click".
     virtual void sound(std::string_view id) = 0;
+    // Shows a screen by its name, once the camera has framed it: "stats_player", "stats_chara", "stats_pillow",
+    // "inv_player" or "inv_chara".
+    virtual void open(std::string_view screen) = 0;
+    // What the interface shows of the records in place, such as the held thing's buttons and the needs on an open
+    // panel, may have changed.
+    virtual void refresh() = 0;
 
-    // A refusal's message, or else each notice in turn. Gives whether the rule was done.
+    // A refusal's message, or else each notice and line in turn. Gives whether the rule was done.
     bool show(const outcome& result);
 };
 
@@ -32,8 +38,11 @@ public:
     void say(std::string_view key, option_word) override { said.emplace_back(key); }
     void notify(const notice& raised) override { notices.push_back(raised); }
     void sound(std::string_view id) override { sounds.emplace_back(id); }
+    void open(std::string_view screen) override { opened.emplace_back(screen); }
+    void refresh() override { ++refreshed; }
 
-    std::vector<std::string> said, sounds;
+    std::vector<std::string> said, sounds, opened;
+    int refreshed = 0;
     std::vector<notice> notices;
 };
 

@@ -2,12 +2,12 @@
 #include "hud/cs_hud.h"
 
 #include "avatar/character/seats.h"
+#include "avatar/shortcuts.h"
 #include "platform/audio/audio.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/scene/declare.h"
 #include "state/cs_main.h"
-#include "state/shortcuts.h"
 
 namespace talvik {
 

@@ -5,8 +5,8 @@
 #include "avatar/cs_body.h"
 #include "hud/cs_action.h"
 #include "hud/cs_hud.h"
+#include "hud/shortcuts.h"
 #include "platform/scene/query.h"
-#include "state/shortcuts.h"
 #include "support/hud_test.h"
 
 namespace talvik {

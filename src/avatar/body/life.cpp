@@ -3,13 +3,14 @@
 #include "appearance/cs_customize.h"
 #include "avatar/cs_body.h"
 #include "avatar/cs_camera.h"
+#include "avatar/putting_down.h"
+#include "avatar/shortcuts.h"
 #include "minigames/cs_gui_kiss.h"
 #include "platform/animation/animator.h"
 #include "platform/navigation/nav_obstacle.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/scene/declare.h"
 #include "state/cs_main.h"
-#include "state/shortcuts.h"
 
 namespace talvik {
 namespace {
@@ -133,7 +134,7 @@ void cs_body::f_pillow_restore() {
     const item_value displaced = cs_main::held();
     put_in_hand(cs_main::player.pillow);
     if (!displaced || cs_gui_inv::f_find_empty(displaced) >= 0) return;
-    cs_main::f_pillow({});
+    put_pillow_down({});
     put_in_hand(displaced);
 }
 

@@ -3,6 +3,8 @@
 #include "avatar/character/seats.h"
 #include "avatar/cs_bicycle.h"
 #include "avatar/cs_body.h"
+#include "avatar/putting_down.h"
+#include "avatar/shortcuts.h"
 #include "flow/cs_gui_btns.h"
 #include "hud/cs_action.h"
 #include "platform/animation/animator.h"
@@ -11,7 +13,6 @@
 #include "platform/physics/rigid_body.h"
 #include "platform/render/particle_emitter.h"
 #include "state/cs_main.h"
-#include "state/shortcuts.h"
 #include "world/buoyancy.h"
 
 namespace talvik {
@@ -83,7 +84,7 @@ void cs_body::rescue_pillow_from(object seat) {
     marker.destroy();
     if (const auto shape = pillow.get<collider>()) shape->set_trigger(false);
     clothes->obj_hold = pillow;
-    cs_main::f_pillow({});
+    put_pillow_down({});
 }
 
 void cs_body::pose_on_bicycle() {

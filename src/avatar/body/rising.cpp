@@ -4,6 +4,8 @@
 #include "avatar/character/seat_plans.h"
 #include "avatar/cs_body.h"
 #include "avatar/cs_cart.h"
+#include "avatar/loose_props.h"
+#include "avatar/shortcuts.h"
 #include "companion/cs_chara.h"
 #include "flow/cs_gui_btns.h"
 #include "hud/cs_hud.h"
@@ -13,8 +15,6 @@
 #include "platform/physics/queries.h"
 #include "platform/physics/rigid_body.h"
 #include "state/cs_main.h"
-#include "state/loose_props.h"
-#include "state/shortcuts.h"
 
 namespace talvik {
 namespace {

@@ -1,12 +1,12 @@
-#include "state/loose_props.h"
+#include "avatar/loose_props.h"
 
 #include "appearance/cs_clothes.h"
+#include "avatar/shortcuts.h"
 #include "hud/cs_action.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/scene/spawn.h"
 #include "state/cs_main.h"
-#include "state/shortcuts.h"
 #include "world/buoyancy.h"
 
 namespace talvik {
