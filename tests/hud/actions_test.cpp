@@ -2,7 +2,7 @@
 #include "companion/cs_chara.h"
 #include "hud/cs_action.h"
 #include "hud/cs_hud.h"
-#include "minigames/cs_gui_kiss.h"
+#include "minigames/kiss/cs_gui_kiss.h"
 #include "support/hud_test.h"
 
 namespace talvik {
