@@ -43,7 +43,7 @@ void set_air_for_level() {
 void free_the_bodies() {
     if (cs_body::sit_state != posture::at_bonfire) cs_body::sit_state = posture::free;
     if (!is_any(cs_chara::sit_state, posture::scripted, posture::at_bonfire)) cs_chara::sit_state = posture::free;
-    cs_chara::behavior = "follow";
+    cs_chara::behavior = companion_behavior::follow;
     const auto routine = cs_main::obj_chara.get<cs_behavior>();
     if (routine && cs_main::has_companion()) routine->f_check_apartment();
 }

@@ -129,7 +129,7 @@ void cs_loader::check_week() {
 
 void cs_loader::f_day_update() {
     day_loaded = night_stage::none;
-    cs_chara::behavior = "follow";
+    cs_chara::behavior = companion_behavior::follow;
     cs_main::girls_count = 0;
     cs_main::player.timecount = morning;
     f_food_corrupt(cs_main::storage.inventory, -1);

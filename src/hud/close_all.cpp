@@ -65,7 +65,8 @@ void close_own_salon() {
 
 void close_her_salon() {
     undo_salon(cs_main::companion_present() ? cs_main::obj_chara : object{});
-    if (is_any(cs_chara::behavior, "wait", "walktospot")) cs_chara::behavior = "follow";
+    if (is_any(cs_chara::behavior, companion_behavior::wait, companion_behavior::walktospot))
+        cs_chara::behavior = companion_behavior::follow;
 }
 
 void close_phone_camera() {
@@ -109,7 +110,7 @@ void close_event_game() {
 }
 
 void close_meal() {
-    const bool shared = cs_main::companion_present() && cs_chara::behavior == "eat";
+    const bool shared = cs_main::companion_present() && cs_chara::behavior == companion_behavior::eat;
     cs_main::f_dinner_end();
     if (shared) break_off("dinnerbreak");
 }
@@ -197,7 +198,7 @@ constexpr closer closers[] = {
 void cs_hud::f_close_all() {
     f_restore_all();
     cs_sfx::f_bgm_stop();
-    if (cs_chara::behavior == "ufo") cs_chara::behavior = "follow";
+    if (cs_chara::behavior == companion_behavior::ufo) cs_chara::behavior = companion_behavior::follow;
     const closer* found = std::ranges::find(closers, std::exchange(cs_main::gui_state, "none"), &closer::state);
     if (found != std::end(closers)) found->close();
 }

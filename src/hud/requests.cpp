@@ -47,7 +47,7 @@ void leave_wheel() {
 void begin_date() {
     if (cs_main::f_check_pillow() != cs_main::pillow_state::carried) {
         if (!cs_main::companion_present()) return;
-        cs_chara::behavior = "walktospot";
+        cs_chara::behavior = companion_behavior::walktospot;
     }
     cs_message::box()->f_date_begin();
 }

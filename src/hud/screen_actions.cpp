@@ -110,7 +110,7 @@ void open_her_salon(cs_action& point) {
     frame_camera(camera_mode::look_at, point.self());
     player.set_pose(waiting_place(point.self(), player), facing_back(point.self()));
     cs_main::walk_spot = point.self();
-    cs_chara::behavior = "walktospot";
+    cs_chara::behavior = companion_behavior::walktospot;
     show_item_screen("hair_chara");
 }
 

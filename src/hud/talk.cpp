@@ -44,7 +44,8 @@ std::string_view small_talk() {
 
 bool companion_busy() {
     return !is_any(cs_chara::sit_state, posture::free, posture::on_floor) ||
-           is_any(cs_chara::behavior, "walktobench", "walktospot", "wait") ||
+           is_any(cs_chara::behavior, companion_behavior::walktobench, companion_behavior::walktospot,
+                  companion_behavior::wait) ||
            cs_main::companion()->target_pos_counter > 0;
 }
 
@@ -57,7 +58,7 @@ void look_at_pillow() {
 }  // namespace
 
 void cs_hud::f_chara_action() {
-    if (cs_chara::behavior == "hide") return;
+    if (cs_chara::behavior == companion_behavior::hide) return;
     // A screen opened now would leave the running game without its end.
     const bool in_game = cs_main::gui_state == "nogui";
     if (cs_chara::mood == "kiss" && !in_game) return offer_kiss();

@@ -63,7 +63,7 @@ TEST_F(actions, a_proposal_costs_nothing_until_it_is_confirmed) {
 }
 
 TEST_F(actions, backing_out_of_a_proposal_forgets_its_spot) {
-    cs_chara::behavior = "follow";
+    cs_chara::behavior = companion_behavior::follow;
     use("date", 1);
     ASSERT_TRUE(cs_main::date_spot);
     cs_hud::f_inv_btn();
