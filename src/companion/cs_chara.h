@@ -32,13 +32,17 @@ enum class companion_behavior {
 TALVIK_ENUM(companion_behavior, follow, wait, walktobench, walktospot, eat, swing, fw, swim, swimup, beachup, tennis,
             baseball, ufo, date, hide, disable, none);
 
+// How the companion feels, which her face shows and her talk follows; at `kiss` she waits for one.
+enum class companion_mood { std, hungry, angry, camera, overeat, kiss };
+TALVIK_ENUM(companion_mood, std, hungry, angry, camera, overeat, kiss);
+
 // The companion's body: the woman whom `cs_main::partner` names. A path agent walks her while she is free. Any change
 // of posture that takes time is a scripted walk with an on-the-way posture, which `arrive` turns into the next one.
 // `cs_behavior` decides when. Every level has this object, inactive while nobody accompanies the player.
 class cs_chara : public swimmer, public physics_listener {
 public:
     static inline companion_behavior behavior = companion_behavior::follow;
-    static inline std::string mood = "std";  // or "hungry", "angry", "camera", "overeat", "kiss"
+    static inline companion_mood mood = companion_mood::std;
     static inline posture sit_state = posture::free;
 
     // The seats that she follows the player to.
@@ -150,7 +154,7 @@ private:
     // mood.cpp
     bool shows_own_mood() const;
     void feel();
-    std::string_view choose_mood() const;
+    companion_mood choose_mood() const;
     void pose_for_mood();
     void show_mood_on_face();
 

@@ -18,7 +18,7 @@ TEST_F(mood_test, the_first_feeling_that_holds_is_her_mood_and_shows_on_her_face
                                 {55, 55, 16, "std"}}) {  // too new a friend for a kiss
         std::tie(her.food, her.drink, her.dayscore) = std::tie(each.food, each.drink, each.dayscore);
         run_steps(6);
-        EXPECT_EQ(cs_chara::mood, each.mood);
+        EXPECT_EQ(name_of(cs_chara::mood), each.mood);
         body->idle_counter = 1;
         run_steps(1);
         EXPECT_EQ(her_body.get<cs_customize>()->emotion_state, each.mood);
