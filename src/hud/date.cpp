@@ -37,7 +37,7 @@ void release_companion() {
 void cs_message::open_date() {
     f_mess_hide();
     cs_main::gui_state = "date";
-    date_step = "wait";
+    date_step = date_phase::wait;
     tempscore = 0;
 }
 
