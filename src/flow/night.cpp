@@ -65,12 +65,12 @@ void cs_loader::serve_night() {
     if (day_loaded == night_stage::over) {
         gui_loading_alpha = idle_alpha;
         gui_loading.set_active(false);
-        load_kind.clear();
+        load_kind = load::idle;
         return f_day_update();
     }
     if (day_loaded == night_stage::running) return;
     if (is_last_story_day()) {  // sleeping through it would skip the ending for good
-        load_kind.clear();
+        load_kind = load::idle;
         cs_hud::f_close_all();
         return cs_message::f_gui_message("notnow");
     }

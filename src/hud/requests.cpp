@@ -18,7 +18,7 @@ namespace talvik {
 namespace {
 
 void begin_night() {
-    cs_loader::load_kind = "day";
+    cs_loader::load_kind = cs_loader::load::day;
     cs_main::gui_state = "disable";
 }
 
