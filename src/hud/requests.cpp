@@ -113,7 +113,7 @@ void cs_hud::f_req_table() {
 
 void cs_hud::f_date_prepare() {
     cs_main::kiss_counter = 0;
-    cs_chara::mood = "std";
+    cs_chara::mood = companion_mood::std;
     const auto point = cs_main::date_spot.get<cs_action>();
     if (!point) return;
     cs_main::f_stamina_effect(-point->stamina);
@@ -140,7 +140,7 @@ TALVIK_ACTIVITY(request) {
 namespace {
 
 void close_meal() {
-    const bool shared = cs_main::companion_present() && cs_chara::behavior == "eat";
+    const bool shared = cs_main::companion_present() && cs_chara::behavior == companion_behavior::eat;
     cs_main::f_dinner_end();
     if (shared) break_off("dinnerbreak");
 }

@@ -63,7 +63,7 @@ TEST_F(actions, a_proposal_costs_nothing_until_it_is_confirmed) {
 }
 
 TEST_F(actions, backing_out_of_a_proposal_forgets_its_spot) {
-    cs_chara::behavior = "follow";
+    cs_chara::behavior = companion_behavior::follow;
     use("date", 1);
     ASSERT_TRUE(cs_main::date_spot);
     cs_hud::f_inv_btn();
@@ -71,7 +71,7 @@ TEST_F(actions, backing_out_of_a_proposal_forgets_its_spot) {
 }
 
 TEST_F(actions, her_answer_follows_her_needs_then_her_mood) {
-    cs_chara::mood = "overeat";
+    cs_chara::mood = companion_mood::overeat;
     her.drink = 120;
     EXPECT_EQ(use("chara"), "overdrink");
     her.food = 10;
@@ -80,7 +80,7 @@ TEST_F(actions, her_answer_follows_her_needs_then_her_mood) {
 }
 
 TEST_F(actions, during_a_game_talking_opens_nothing) {
-    cs_chara::mood = "kiss";
+    cs_chara::mood = companion_mood::kiss;
     EXPECT_EQ(use("chara", 0, "nogui"), "randtalk");
     player.gfref = girl_slot::none;
     EXPECT_EQ(use("npcgirl", 0, "nogui"), "doorlock");

@@ -30,7 +30,7 @@ void kiss_pillow(cs_action&) {
     if (cs_body::sit_state == posture::free && cs_hud::f_player_space("kiss")) {
         return cs_message::f_gui_message("poslock");
     }
-    if (cs_chara::mood != "kiss" || cs_main::gui_state == "nogui") return;
+    if (cs_chara::mood != companion_mood::kiss || cs_main::gui_state == "nogui") return;
     cs_gui_kiss::kiss_mode = cs_gui_kiss::mode::pillow;
     cs_hud::f_gui_kiss();
 }
