@@ -7,12 +7,12 @@
 #include "hud/cs_action.h"
 #include "hud/cs_hud.h"
 #include "hud/cs_message.h"
-#include "minigames/kiss/cs_gui_kiss.h"
 #include "platform/audio/audio.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigid_body.h"
 #include "state/activity.h"
 #include "state/cs_main.h"
+#include "state/kissing.h"
 #include "state/shortcuts.h"
 
 namespace talvik {
@@ -63,7 +63,7 @@ std::string close_box() {
     if (cs_main::gui_state == "request") {
         cs_main::gui_state = "none";
         cs_hud::gui_pocky.set_active(false);
-        cs_gui_kiss::pocky_kind.clear();
+        kissing::pocky_kind.clear();
     }
     return std::exchange(cs_main::req_action, "none");
 }
@@ -124,7 +124,7 @@ namespace {
 
 // Backing out is a refusal. A date spot left behind would draw to itself whatever is put down near it.
 void close_request() {
-    cs_gui_kiss::pocky_kind.clear();
+    kissing::pocky_kind.clear();
     cs_main::date_spot = {};
 }
 

@@ -5,9 +5,9 @@
 #include "hud/cs_hud.h"
 #include "hud/cs_message.h"
 #include "hud/cs_ref.h"
-#include "minigames/kiss/cs_gui_kiss.h"
 #include "state/activity.h"
 #include "state/cs_main.h"
+#include "state/kissing.h"
 #include "state/shortcuts.h"
 #include "world/cs_npc.h"
 
@@ -15,7 +15,7 @@ namespace talvik {
 namespace {
 
 void offer_kiss() {
-    using enum cs_gui_kiss::mode;
+    using enum kissing::mode;
     constexpr float side_by_side = 0.5f;  // m
     const posture stance = cs_body::sit_state;
     const bool seated = stance == posture::seated;
@@ -23,8 +23,8 @@ void offer_kiss() {
     const bool posed = stance == cs_chara::sit_state && (seated ? near : stance == posture::free);
     if (!posed) return cs_message::f_gui_message("notnow");
     if (!seated && cs_hud::f_player_space("kiss")) return cs_message::f_gui_message("poslock");
-    cs_gui_kiss::kiss_mode = seated ? on_bench : contains(cs_main::partner().topics, "romantic") ? on_ground : standing;
-    cs_hud::f_gui_pocky();
+    kissing::kiss_mode = seated ? on_bench : contains(cs_main::partner().topics, "romantic") ? on_ground : standing;
+    open_activity("kiss");
 }
 
 void ask_for_food() {

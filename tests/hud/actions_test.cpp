@@ -3,6 +3,7 @@
 #include "hud/cs_action.h"
 #include "hud/cs_hud.h"
 #include "minigames/kiss/cs_gui_kiss.h"
+#include "minigames/kiss/cs_kiss_chooser.h"
 #include "support/hud_test.h"
 
 namespace talvik {
@@ -91,7 +92,7 @@ TEST_F(actions, during_a_game_talking_opens_nothing) {
 TEST_F(actions, leaving_the_kiss_chooser_forgets_the_stick) {
     bag = {"31023", "31021/70/3"};
     for (const auto leave : {cs_hud::f_req_close, cs_hud::f_inv_btn, cs_hud::f_req_confirm}) {
-        cs_hud::f_gui_pocky();
+        cs_kiss_chooser::f_gui_pocky();
         EXPECT_EQ(cs_gui_kiss::pocky_kind, "31021");
         leave();
         EXPECT_EQ(cs_gui_kiss::pocky_kind, "");
@@ -101,9 +102,9 @@ TEST_F(actions, leaving_the_kiss_chooser_forgets_the_stick) {
 
 TEST_F(actions, a_plain_kiss_needs_intimacy) {
     her.score = 49;
-    cs_hud::f_gui_pocky();
+    cs_kiss_chooser::f_gui_pocky();
     EXPECT_FALSE(cs_hud::gui_pocky.child("gui_active").active());
-    cs_hud::f_gui_kiss();
+    cs_kiss_chooser::f_gui_kiss();
     EXPECT_EQ(cs_main::gui_state, "none");
 }
 

@@ -83,10 +83,6 @@ std::string_view verdict(int tenths) {
 
 }  // namespace
 
-bool cs_gui_kiss::with_companion() {
-    return !is_any(kiss_mode, mode::pillow, mode::practice) && cs_main::companion_present();
-}
-
 void cs_gui_kiss::f_kiss_begin() {
     set_kiss_speed(1);
     frame_camera(camera_mode::kiss);
