@@ -7,12 +7,14 @@
 #include "companion/cs_behavior.h"
 #include "companion/cs_chara.h"
 #include "flow/cs_loader.h"
+#include "flow/leaving.h"
 #include "hud/cs_hud.h"
 #include "platform/audio/audio.h"
 #include "platform/navigation/nav_agent.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/layers.h"
 #include "platform/scene/spawn.h"
+#include "state/activity.h"
 #include "state/catalogues.h"
 #include "state/cs_main.h"
 #include "world/cs_weather.h"
@@ -40,7 +42,7 @@ void call_companion(posture pose) {
     girl.equip[outfit::held].clear();
     cs_main::obj_chara.set_active(true);
     cs_main::companion()->f_initialize_reset();
-    cs_chara::behavior = "disable";
+    cs_chara::behavior = companion_behavior::disable;
     cs_chara::sit_state = pose;
 }
 
@@ -135,6 +137,20 @@ void cs_loader::f_game_end() {
     }
     if (cs_main::player.gfref == girl_slot::pillow && !show_pillow(bonfire.child("pf_pillow"))) return;
     frame_camera(camera_mode::ending, bonfire.child("camera_spot"));
+}
+
+namespace {
+
+void close_ending() {
+    cs_main::player.daycount = 0;
+    leave_for(level_name::title);
+}
+
+}  // namespace
+
+TALVIK_ACTIVITY(ending) {
+    activity.screens = {"exit"};
+    activity.close = close_ending;
 }
 
 }  // namespace talvik

@@ -11,8 +11,8 @@ void cs_loader::f_newgame_reset() {
     cs_body::sit_state = posture::free;
     cs_body::wgun = tool_mode::none;
     cs_chara::sit_state = posture::free;
-    cs_chara::behavior = "follow";
-    cs_chara::mood = "std";
+    cs_chara::behavior = companion_behavior::follow;
+    cs_chara::mood = companion_mood::std;
     rain_today = false;
 }
 

@@ -8,7 +8,9 @@
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/ui/ui.h"
+#include "state/activity.h"
 #include "state/cs_main.h"
+#include "state/interface.h"
 #include "world/cs_weather.h"
 
 namespace talvik {
@@ -65,12 +67,12 @@ void cs_loader::serve_night() {
     if (day_loaded == night_stage::over) {
         gui_loading_alpha = idle_alpha;
         gui_loading.set_active(false);
-        load_kind.clear();
+        load_kind = load::idle;
         return f_day_update();
     }
     if (day_loaded == night_stage::running) return;
     if (is_last_story_day()) {  // sleeping through it would skip the ending for good
-        load_kind.clear();
+        load_kind = load::idle;
         cs_hud::f_close_all();
         return cs_message::f_gui_message("notnow");
     }
@@ -129,7 +131,7 @@ void cs_loader::check_week() {
 
 void cs_loader::f_day_update() {
     day_loaded = night_stage::none;
-    cs_chara::behavior = "follow";
+    cs_chara::behavior = companion_behavior::follow;
     cs_main::girls_count = 0;
     cs_main::player.timecount = cs_main::morning;
     f_food_corrupt(cs_main::storage.inventory, -1);
@@ -140,6 +142,25 @@ void cs_loader::f_day_update() {
 routine cs_loader::f_rain_delay() {
     co_await seconds(static_cast<float>(random_int(earliest_rain, latest_rain)));
     if (rain_today && cs_main::vr == event_game::none && weather()) weather()->f_rain_start();
+}
+
+namespace {
+
+void begin_night() {
+    cs_loader::load_kind = cs_loader::load::day;
+    cs_main::gui_state = "disable";
+}
+
+void skip_day() {
+    begin_night();
+    ui().show(cs_main::f_intimacy_effect(-10));
+}
+
+}  // namespace
+
+// Going to bed: a tired player sleeps, a fresh one skips the day at a cost.
+TALVIK_ACTIVITY(night) {
+    activity.confirmations = {{"bedreq", begin_night}, {"skipreq", skip_day}};
 }
 
 }  // namespace talvik

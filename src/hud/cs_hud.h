@@ -37,7 +37,7 @@ public:
 
     // Hides every panel and frees the camera and the hands. Leaves `gui_state` as it is.
     static void f_restore_all();
-    // Also ends whatever `gui_state` names.
+    // Also ends whatever `gui_state` names, as its activity declares.
     static void f_close_all();
     // The back action.
     static void f_inv_btn();
@@ -52,8 +52,6 @@ public:
     static void f_title_disable();
     static void f_level_delay();
     static void f_rent_close();
-    static void f_phone_btn();
-    static void f_phone_fast();
 
     // ---- Confirmations: hud/requests.cpp
 
@@ -84,15 +82,9 @@ public:
     static void f_tr_disable();
     static void f_cinv_btn();
     static void f_gui_invite();
-    static void f_gui_pocky();
-    static void f_gui_pocky1();
-    static void f_gui_pocky2();
-    static void f_gui_kiss();
     // Both are true when there is NO room: ahead, or for the pose "kiss" or "selfie".
     static bool f_player_space_forward();
     static bool f_player_space(std::string_view mode);
-    // Above 0 when a guard would object.
-    static int f_check_conduct();
 
     // ---- The hand, the money and the sell screen: hud/holding.cpp
 
@@ -151,5 +143,8 @@ private:
     std::chrono::steady_clock::time_point sample_began;
     float frame_rate = 0;
 };
+
+// Walking out on her costs a little, and she says so.
+void break_off(std::string_view complaint);
 
 }  // namespace talvik

@@ -7,6 +7,7 @@
 #include "platform/physics/layers.h"
 #include "platform/render/renderer.h"
 #include "platform/ui/ui.h"
+#include "state/activity.h"
 #include "state/cs_main.h"
 
 namespace talvik {
@@ -32,8 +33,8 @@ void update_collisions() {
     if (!player) return;
 
     const posture hers = cs_chara::sit_state;
-    const bool staged =
-        is_any(cs_chara::behavior, "ufo", "fw") || is_any(cs_main::gui_state, "kiss", "afterkiss", "phone_selfie");
+    const bool staged = is_any(cs_chara::behavior, companion_behavior::ufo, companion_behavior::fw) ||
+                        is_any(cs_main::gui_state, "kiss", "afterkiss", "phone_selfie");
     const bool player_solid = player_idle && keeps_own_place(cs_body::sit_state);
     const bool companion_solid =
         companion_idle && (keeps_own_place(hers) || is_any(hers, posture::hiding, posture::scripted));
@@ -42,8 +43,7 @@ void update_collisions() {
 
 void refresh_buttons() {
     const std::string& state = cs_main::gui_state;
-    if (cs_main::mobile)
-        cs_hud::touch_controls.child("btns_main").set_active(is_any(state, "none", "nogui", "message"));
+    if (cs_main::mobile) cs_hud::touch_controls.child("btns_main").set_active(input_is_free(state));
 
     const bool can_use = cs_main::action_trigger && is_any(state, "none", "nogui");
     const auto point = cs_main::action_trigger.get<cs_action>();

@@ -25,7 +25,7 @@ void end_dinner() {
         clear_dish(seat.name(), *display);
         display->f_spawn_top();
     }
-    if (cs_chara::behavior == "eat") cs_chara::behavior = "follow";
+    if (cs_chara::behavior == companion_behavior::eat) cs_chara::behavior = companion_behavior::follow;
 }
 
 void respawn_displays(object spot, int id) {

@@ -2,7 +2,7 @@
 #include "hud/cs_message.h"
 #include "hud/pops.h"
 #include "hud/shortcuts.h"
-#include "minigames/cs_gui_kiss.h"
+#include "minigames/kiss/cs_gui_kiss.h"
 #include "platform/scene/spawn.h"
 #include "platform/ui/ui.h"
 #include "state/catalogues.h"
