@@ -42,14 +42,6 @@ void cs_hud::f_action_btn() {
     cs_message::f_gui_message("noaction");
 }
 
-std::string_view effort_refusal(int stamina, bool feeds_them) {
-    constexpr int costly = 2;
-    if (cs_main::player.stamina < stamina && cs_main::vr == event_game::none) return "tootired";
-    if (stamina < costly) return {};
-    if (!feeds_them && cs_main::companion_present() && cs_main::f_check_hungry(cs_main::peckish)) return "toohungry";
-    return cs_main::f_check_wet() ? "raintalk" : "";
-}
-
 bool require_item(bool has, std::string_view item) {
     if (!has) cs_message::f_gui_message("needitem", cs_main::f_item_name(item));
     return has;

@@ -4,8 +4,9 @@
 #include <span>
 #include <string_view>
 
-#include "hud/cs_action.h"
 #include "hud/cs_hud.h"
+#include "state/effort.h"
+#include "world/cs_action.h"
 
 namespace talvik {
 
@@ -21,8 +22,6 @@ std::span<const action_kind> world_actions();
 std::span<const action_kind> screen_actions();
 std::span<const action_kind> event_actions();
 
-// The message key that refuses an activity of this cost; empty when the two are fit for it.
-std::string_view effort_refusal(int stamina, bool feeds_them = false);
 // When `has` is false, says that this item is needed. Gives `has` back.
 bool require_item(bool has, std::string_view item);
 // The companion is here, and not busy with anything.

@@ -1,6 +1,5 @@
 #include "activities/cs_cook_btn.h"
 #include "activities/cs_cook_spot.h"
-#include "activities/cs_spawn_top.h"
 #include "avatar/cs_camera.h"
 #include "companion/cs_chara.h"
 #include "hud/actions.h"
@@ -11,6 +10,7 @@
 #include "state/loose_props.h"
 #include "state/shortcuts.h"
 #include "world/cs_door.h"
+#include "world/cs_spawn_top.h"
 
 namespace talvik {
 namespace {

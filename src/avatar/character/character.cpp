@@ -4,7 +4,6 @@
 #include "appearance/cs_clothes.h"
 #include "appearance/cs_customize.h"
 #include "avatar/character/measures.h"
-#include "hud/cs_action.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/audio.h"
 #include "platform/navigation/nav_agent.h"
@@ -13,6 +12,7 @@
 #include "platform/physics/rigid_body.h"
 #include "state/cs_main.h"
 #include "world/buoyancy.h"
+#include "world/cs_action.h"
 
 namespace talvik {
 namespace {
