@@ -1,7 +1,7 @@
 #include "appearance/cs_kiss_fit.h"
 
 #include "appearance/cs_customize.h"
-#include "minigames/cs_gui_kiss.h"
+#include "minigames/kiss/cs_gui_kiss.h"
 #include "platform/scene/declare.h"
 
 namespace talvik {

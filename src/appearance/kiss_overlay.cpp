@@ -3,7 +3,7 @@
 #include "appearance/cs_customize.h"
 #include "appearance/wearer.h"
 #include "avatar/cs_body.h"
-#include "minigames/cs_gui_kiss.h"
+#include "minigames/kiss/cs_gui_kiss.h"
 #include "platform/animation/animator.h"
 #include "state/cs_main.h"
 

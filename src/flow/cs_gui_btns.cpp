@@ -1,5 +1,6 @@
 #include "flow/cs_gui_btns.h"
 
+#include "avatar/cs_body.h"
 #include "flow/cs_gui_title.h"
 #include "flow/cs_loader.h"
 #include "flow/cs_phone.h"
@@ -12,6 +13,7 @@
 #include "hud/cs_sfx.h"
 #include "platform/scene/declare.h"
 #include "platform/ui/ui.h"
+#include "state/activity.h"
 #include "state/catalogues.h"
 #include "state/cs_main.h"
 
@@ -179,6 +181,24 @@ TALVIK_COMPONENT(cs_gui_btns) {
 
 TALVIK_COMPONENT(cs_plang) {
     FIELDS(lang_code, language);
+}
+
+namespace {
+
+void close_ride_buttons() {
+    if (cs_body::sit_state == posture::riding) cs_main::body()->f_sit();
+}
+
+}  // namespace
+
+// The buttons of a ride, and the grades on the college's board.
+TALVIK_ACTIVITY(ride_buttons) {
+    activity.screens = {"gui_btns"};
+    activity.open = [](std::string_view screen) {
+        if (const auto host = cs_hud::gui_btns.get<cs_gui_btns>()) host->f_activate(screen);
+    };
+    activity.close = close_ride_buttons;
+    activity.uses = {{"grades", [](cs_action&) { cs_hud::gui_btns.get<cs_gui_btns>()->f_activate("grades"); }}};
 }
 
 }  // namespace talvik

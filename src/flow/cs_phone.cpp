@@ -1,10 +1,15 @@
 #include "flow/cs_phone.h"
 
+#include "avatar/cs_camera.h"
 #include "flow/cs_gui_btns.h"
+#include "flow/cs_loader.h"
+#include "flow/cs_save.h"
 #include "hud/cs_hud.h"
 #include "platform/scene/declare.h"
 #include "platform/ui/ui.h"
+#include "state/activity.h"
 #include "state/cs_main.h"
+#include "state/shortcuts.h"
 
 namespace talvik {
 namespace {
@@ -75,6 +80,69 @@ TALVIK_COMPONENT(cs_phone) {
     FIELDS(pbtn_snap, pbtn_selfie, pbtn_zoom, pbtn_save, pbtn_delete);
     OPERATIONS(f_phone_reset, f_controls_btn, f_updates_btn, f_settings_btn, f_quit_btn, f_camera_btn, f_selfie);
     OPERATIONS(f_change_zoom, f_take_photo, f_save_photo, f_cam_resume);
+}
+
+namespace {
+
+constexpr std::string_view phone_item = "90001";
+
+ref<cs_phone> phone() {
+    return cs_hud::gui_phone.get<cs_phone>();
+}
+
+void back_to_phone() {
+    const auto rig = cs_main::camera_rig();
+    cs_phone::in_camera_mode() ? rig->f_zoom_disable() : cs_save::f_save_sett();
+    cs_main::gui_state = "phone";
+    show_in_hand(phone_item);
+    phone()->f_phone_reset();
+    rig->f_camera_lock(rig->cam3_rem ? camera_mode::room : camera_mode::close, rig->cam3_rem);
+}
+
+void close_phone_camera() {
+    phone()->f_pcamera_disable();
+    cs_main::camera_rig()->f_player_unhide();
+}
+
+}  // namespace
+
+// The phone's own pages go back to its home page, and the home page closes it.
+TALVIK_ACTIVITY(phone) {
+    activity.screens = {"phone"};
+}
+
+TALVIK_ACTIVITY(phone_settings) {
+    activity.screens = {"phone_settings"};
+    activity.back = back_to_phone;
+}
+
+TALVIK_ACTIVITY(phone_slots) {
+    activity.screens = {"phone_save"};
+    activity.back = [] { cs_hud::gui_btns.get<cs_gui_btns>()->f_save_load_cancel(); };
+}
+
+TALVIK_ACTIVITY(phone_pages) {
+    activity.screens = {"pc_screen", "gui_controls"};
+    activity.back = [] { phone()->f_phone_reset(); };
+}
+
+TALVIK_ACTIVITY(phone_camera) {
+    activity.screens = {"phone_zoom", "phone_selfie"};
+    activity.close = close_phone_camera;
+    activity.back = back_to_phone;
+}
+
+namespace {
+
+void quit_to_title() {
+    frame_camera(camera_mode::follow);
+    leave_for(level_name::title);
+}
+
+}  // namespace
+
+TALVIK_ACTIVITY(leaving) {
+    activity.confirmations = {{"quitreq", quit_to_title}};
 }
 
 }  // namespace talvik

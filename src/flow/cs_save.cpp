@@ -9,6 +9,7 @@
 #include "hud/cs_message.h"
 #include "platform/scene/declare.h"
 #include "platform/storage/files.h"
+#include "state/activity.h"
 #include "state/cs_main.h"
 
 namespace talvik {
@@ -140,6 +141,10 @@ void cs_save::f_load_sett() {
 TALVIK_COMPONENT(cs_save) {
     OPERATIONS(f_save_game);
     SHARED(slot_active);
+}
+
+TALVIK_ACTIVITY(deleting_a_slot) {
+    activity.confirmations = {{"savedelreq", cs_save::f_save_delete}};
 }
 
 }  // namespace talvik

@@ -12,6 +12,7 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/layers.h"
 #include "platform/scene/spawn.h"
+#include "state/activity.h"
 #include "state/catalogues.h"
 #include "state/cs_main.h"
 #include "state/shortcuts.h"
@@ -135,6 +136,20 @@ void cs_loader::f_game_end() {
     }
     if (cs_main::player.gfref == girl_slot::pillow && !show_pillow(bonfire.child("pf_pillow"))) return;
     frame_camera(camera_mode::ending, bonfire.child("camera_spot"));
+}
+
+namespace {
+
+void close_ending() {
+    cs_main::player.daycount = 0;
+    leave_for(level_name::title);
+}
+
+}  // namespace
+
+TALVIK_ACTIVITY(ending) {
+    activity.screens = {"exit"};
+    activity.close = close_ending;
 }
 
 }  // namespace talvik

@@ -7,6 +7,7 @@
 #include "hud/cs_message.h"
 #include "platform/scene/declare.h"
 #include "platform/ui/ui.h"
+#include "state/activity.h"
 #include "state/cs_main.h"
 
 namespace talvik {
@@ -87,6 +88,12 @@ void cs_game_end::show_progress(float landed) const {
 
 TALVIK_COMPONENT(cs_game_end) {
     FIELDS(gui_stamp);
+}
+
+// The rent bill, over the map.
+TALVIK_ACTIVITY(rent_bill) {
+    activity.screens = {"rent"};
+    activity.close = cs_hud::f_rent_close;
 }
 
 }  // namespace talvik

@@ -7,6 +7,7 @@
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/ui/ui.h"
+#include "state/activity.h"
 #include "state/cs_main.h"
 #include "state/shortcuts.h"
 #include "world/cs_weather.h"
@@ -140,6 +141,25 @@ void cs_loader::f_day_update() {
 routine cs_loader::f_rain_delay() {
     co_await seconds(static_cast<float>(random_int(earliest_rain, latest_rain)));
     if (rain_today && cs_main::vr == event_game::none && weather()) weather()->f_rain_start();
+}
+
+namespace {
+
+void begin_night() {
+    cs_loader::load_kind = "day";
+    cs_main::gui_state = "disable";
+}
+
+void skip_day() {
+    begin_night();
+    cs_main::f_intimacy_effect(-10);
+}
+
+}  // namespace
+
+// Going to bed: a tired player sleeps, a fresh one skips the day at a cost.
+TALVIK_ACTIVITY(night) {
+    activity.confirmations = {{"bedreq", begin_night}, {"skipreq", skip_day}};
 }
 
 }  // namespace talvik

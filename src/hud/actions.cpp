@@ -4,16 +4,11 @@
 #include "companion/cs_chara.h"
 #include "hud/cs_hud.h"
 #include "hud/cs_message.h"
+#include "state/activity.h"
 #include "state/cs_main.h"
 
 namespace talvik {
 namespace {
-
-bool run_from(std::span<const action_kind> kinds, cs_action& point) {
-    const auto found = std::ranges::find(kinds, point.action, &action_kind::name);
-    if (found != kinds.end()) found->run(point);
-    return found != kinds.end();
-}
 
 // Gives the key of a refusal, or nothing.
 std::string_view not_free(const cs_action& point) {
@@ -33,11 +28,11 @@ void cs_hud::f_action_btn() {
     if (!is_any(cs_main::gui_state, "none", "nogui") || !cs_main::action_trigger) return;
     if (const auto point = cs_main::action_trigger.get<cs_action>()) {
         const bool feeds_them = is_any(point->action, "cooking", "arubaito", "arubaito1");
-        if (refused(effort_refusal(point->stamina, feeds_them)) || run_from(anytime_actions(), *point)) return;
+        if (refused(effort_refusal(point->stamina, feeds_them))) return;
+        const activity::use* use = use_of(point->action);
+        if (use && use->anytime) return use->run(*point);
         if (refused(not_free(*point))) return;
-        for (const auto kinds : {world_actions(), screen_actions(), event_actions()}) {
-            if (run_from(kinds, *point)) return;
-        }
+        if (use) return use->run(*point);
     }
     cs_message::f_gui_message("noaction");
 }

@@ -1,4 +1,4 @@
-// What the use button does at each kind of interaction point, once `cs_hud::f_action_btn` has let the press through.
+// Steps that the uses of interaction points share. Each kind of point is declared by the activity that it opens.
 #pragma once
 
 #include <span>
@@ -10,17 +10,12 @@
 
 namespace talvik {
 
-struct action_kind {
-    std::string_view name;
-    void (*run)(cs_action& point);
-};
-
-// These work in any posture, and during an event game.
-std::span<const action_kind> anytime_actions();
-// The rest need a player who stands and is free.
-std::span<const action_kind> world_actions();
-std::span<const action_kind> screen_actions();
-std::span<const action_kind> event_actions();
+// Proposes the event at `point`: OK on the request with key `request` starts it. Its box names the activity, its
+// cost and what it trains.
+void propose(cs_action& point, std::string_view request, std::string_view activity, std::string_view skill1,
+             std::string_view skill2 = {});
+// The pillow is in the player's arms, or the companion is here and free. Says so when neither is.
+bool require_partner();
 
 // When `has` is false, says that this item is needed. Gives `has` back.
 bool require_item(bool has, std::string_view item);

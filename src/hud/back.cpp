@@ -1,12 +1,11 @@
 #include "avatar/cs_body.h"
 #include "avatar/cs_camera.h"
-#include "flow/cs_gui_btns.h"
 #include "flow/cs_phone.h"
-#include "flow/cs_save.h"
 #include "hud/cs_hud.h"
 #include "hud/cs_message.h"
 #include "hud/cs_sfx.h"
 #include "hud/pops.h"
+#include "state/activity.h"
 #include "state/cs_main.h"
 #include "state/shortcuts.h"
 
@@ -30,15 +29,6 @@ void open_phone() {
     phone()->f_appear();
     show_in_hand(phone_item);
     cs_sfx::f_gui_sfx("sfx_beep");
-}
-
-void back_to_phone() {
-    const auto rig = cs_main::camera_rig();
-    cs_phone::in_camera_mode() ? rig->f_zoom_disable() : cs_save::f_save_sett();
-    cs_main::gui_state = "phone";
-    show_in_hand(phone_item);
-    phone()->f_phone_reset();
-    rig->f_camera_lock(rig->cam3_rem ? camera_mode::room : camera_mode::close, rig->cam3_rem);
 }
 
 // With nothing open the button opens the bag, or offers to leave where the bag is out of reach.
@@ -67,12 +57,9 @@ void cs_hud::f_inv_btn() {
     if (cs_main::gui_state == "disable") return;
     put_preview_away();
     if (cs_main::gui_state == "none") return open_bag();
-    if (cs_main::action_details && !is_any(cs_main::gui_state, "request", "achievements", "stats_pillow"))
-        return close_preview();
-    if (cs_phone::in_camera_mode() || cs_main::gui_state == "phone_settings") return back_to_phone();
-    // The screens that the phone and the title open go back to them, as they have no close button of their own.
-    if (is_any(cs_main::gui_state, "phone_save", "load")) return gui_btns.get<cs_gui_btns>()->f_save_load_cancel();
-    if (is_any(cs_main::gui_state, "pc_screen", "gui_controls")) return phone()->f_phone_reset();
+    const activity* open = activity_of_screen(cs_main::gui_state);
+    if (cs_main::action_details && !(open && open->back_keeps_preview)) return close_preview();
+    if (open && open->back) return open->back();
     f_close_all();
 }
 

@@ -37,7 +37,7 @@ public:
 
     // Hides every panel and frees the camera and the hands. Leaves `gui_state` as it is.
     static void f_restore_all();
-    // Also ends whatever `gui_state` names.
+    // Also ends whatever `gui_state` names, as its activity declares.
     static void f_close_all();
     // The back action.
     static void f_inv_btn();
@@ -117,5 +117,8 @@ private:
     std::chrono::steady_clock::time_point sample_began;
     float frame_rate = 0;
 };
+
+// Walking out on her costs a little, and she says so.
+void break_off(std::string_view complaint);
 
 }  // namespace talvik

@@ -4,8 +4,10 @@
 #include "hud/actions.h"
 #include "hud/cs_hud.h"
 #include "hud/cs_message.h"
+#include "state/activity.h"
 #include "state/cs_main.h"
 #include "state/shortcuts.h"
+#include "world/cs_action.h"
 
 namespace talvik {
 namespace {
@@ -103,6 +105,40 @@ void cs_message::f_date_clear() {
     const object pillow = find_object("pf_pillow");
     if (pillow.parent().name() == "trigger_date") set_kinematic(pillow, false);
     if (const auto point = std::exchange(cs_main::date_spot, {}).get<cs_action>()) point->f_activate();
+}
+
+namespace {
+
+void propose_date(cs_action& point) {
+    if (!require_partner()) return;
+    cs_main::walk_spot = point.self().child("trigger_cspot");
+    propose(point, "datereq", "dating", "intimacy", "social");
+}
+
+void begin_date() {
+    if (cs_main::f_check_pillow() != cs_main::pillow_state::carried) {
+        if (!cs_main::companion_present()) return;
+        cs_chara::behavior = "walktospot";
+    }
+    cs_message::box()->f_date_begin();
+}
+
+void begin_cabin_date() {
+    if (cs_main::player.gfref == girl_slot::pillow || cs_main::companion_present()) cs_message::box()->f_date_fw();
+}
+
+void close_date() {
+    cs_message::box()->f_date_clear();
+    break_off("datebreak");
+}
+
+}  // namespace
+
+TALVIK_ACTIVITY(date) {
+    activity.screens = {"date"};
+    activity.close = close_date;
+    activity.uses = {{"date", propose_date}};
+    activity.confirmations = {{"datereq", begin_date}, {"datereqfw", begin_cabin_date}};
 }
 
 }  // namespace talvik

@@ -3,26 +3,28 @@
 #include "hud/actions.h"
 #include "hud/cs_hud.h"
 #include "hud/cs_message.h"
+#include "state/activity.h"
 #include "state/cs_main.h"
 
 namespace talvik {
-namespace {
 
 void propose(cs_action& point, std::string_view request, std::string_view activity, std::string_view skill1,
-             std::string_view skill2 = {}) {
+             std::string_view skill2) {
     cs_main::date_spot = point.self();
     cs_main::req_action = request;
     cs_message::f_event_req(activity, point.stamina, skill1, skill2);
-}
-
-bool require_worn(size_t place, std::string_view item, std::string_view alternative = {}) {
-    return require_item(is_any(cs_main::player.equip[place].id(), item, alternative), item);
 }
 
 bool require_partner() {
     const bool ready = cs_main::f_check_pillow() == cs_main::pillow_state::carried || companion_follows();
     if (!ready) cs_message::f_gui_message("datespot");
     return ready;
+}
+
+namespace {
+
+bool require_worn(size_t place, std::string_view item, std::string_view alternative = {}) {
+    return require_item(is_any(cs_main::player.equip[place].id(), item, alternative), item);
 }
 
 void propose_shooter(cs_action& point) {
@@ -48,12 +50,6 @@ void propose_race(cs_action& point) {
     propose(point, "100mreq", "t-sports", "sports");
 }
 
-void propose_date(cs_action& point) {
-    if (!require_partner()) return;
-    cs_main::walk_spot = point.self().child("trigger_cspot");
-    propose(point, "datereq", "dating", "intimacy", "social");
-}
-
 void propose_hide_and_seek(cs_action& point) {
     if (require_partner()) propose(point, "hsreq", "hideandseek", "intimacy");
 }
@@ -71,22 +67,56 @@ void propose_cafe_job(cs_action& point) {
     }
 }
 
-constexpr action_kind kinds[] = {
-    {"wg", propose_shooter},
-    {"mwg", propose_shooter},
-    {"tennis", propose_match},
-    {"baseball", propose_match},
-    {"100m", propose_race},
-    {"date", propose_date},
-    {"hideseek", propose_hide_and_seek},
-    {"arubaito", propose_leaf_job},
-    {"arubaito1", propose_cafe_job},
-};
+void end_match() {
+    break_off("scorebreak");
+}
 
 }  // namespace
 
-std::span<const action_kind> event_actions() {
-    return kinds;
+// Each event game runs while `cs_main::vr` holds its code, and the close-all ends it. Their points only propose
+// them for now: the request's OK starts none of them.
+TALVIK_ACTIVITY(shooter) {
+    activity.event = event_game::shooter;
+    activity.score_display = activity::scores::counter;
+    activity.uses = {{"wg", propose_shooter}, {"mwg", propose_shooter}};
+}
+
+TALVIK_ACTIVITY(tennis) {
+    activity.event = event_game::tennis;
+    activity.score_display = activity::scores::two_sides;
+    activity.close = end_match;
+    activity.uses = {{"tennis", propose_match}};
+}
+
+TALVIK_ACTIVITY(baseball) {
+    activity.event = event_game::baseball;
+    activity.score_display = activity::scores::two_sides;
+    activity.close = end_match;
+    activity.uses = {{"baseball", propose_match}};
+}
+
+TALVIK_ACTIVITY(race) {
+    activity.event = event_game::race;
+    activity.score_display = activity::scores::counter;
+    activity.uses = {{"100m", propose_race}};
+}
+
+TALVIK_ACTIVITY(hide_and_seek) {
+    activity.event = event_game::hide_and_seek;
+    activity.score_display = activity::scores::counter;
+    activity.uses = {{"hideseek", propose_hide_and_seek}};
+}
+
+TALVIK_ACTIVITY(leaf_job) {
+    activity.event = event_game::leaf_job;
+    activity.score_display = activity::scores::counter;
+    activity.uses = {{"arubaito", propose_leaf_job}};
+}
+
+TALVIK_ACTIVITY(cafe_job) {
+    activity.event = event_game::cafe_job;
+    activity.score_display = activity::scores::counter;
+    activity.uses = {{"arubaito1", propose_cafe_job}};
 }
 
 }  // namespace talvik

@@ -1,6 +1,7 @@
 #include "hud/cs_hud.h"
 #include "hud/cs_message.h"
 #include "platform/ui/ui.h"
+#include "state/activity.h"
 #include "state/cs_main.h"
 #include "state/shortcuts.h"
 
@@ -41,7 +42,8 @@ routine f_rd_end(int ride_score) {
 void cs_hud::f_vr_activate() {
     gui_vr.set_active(true);
     if (cs_main::vr == event_game::none) return;
-    const bool two_sides = is_any(cs_main::vr, event_game::tennis, event_game::baseball);
+    const activity* game = activity_of_event(cs_main::vr);
+    const bool two_sides = game && game->score_display == activity::scores::two_sides;
     gui_vr.child("gui_tennis").set_active(two_sides);
     gui_vr.child("gui_hp").set_active(!two_sides);
 }
@@ -81,6 +83,24 @@ void cs_hud::f_wgun_update(int charge) {
 
 void cs_hud::f_ride_end(int ride_score) {
     start_routine(gui_ref, f_rd_end(ride_score));
+}
+
+namespace {
+
+// Ends the running event game as its own activity says.
+void close_event_game() {
+    const activity* game = activity_of_event(std::exchange(cs_main::vr, event_game::none));
+    cs_hud::f_vr_disable();
+    if (game && game->close) game->close();
+}
+
+}  // namespace
+
+// While an event game runs, the player moves and uses points in it.
+TALVIK_ACTIVITY(event_games) {
+    activity.screens = {"nogui"};
+    activity.owns_input = false;
+    activity.close = close_event_game;
 }
 
 }  // namespace talvik

@@ -6,6 +6,7 @@
 #include "platform/physics/layers.h"
 #include "platform/render/renderer.h"
 #include "platform/ui/ui.h"
+#include "state/activity.h"
 #include "state/cs_main.h"
 #include "world/cs_action.h"
 
@@ -42,8 +43,7 @@ void update_collisions() {
 
 void refresh_buttons() {
     const std::string& state = cs_main::gui_state;
-    if (cs_main::mobile)
-        cs_hud::touch_controls.child("btns_main").set_active(is_any(state, "none", "nogui", "message"));
+    if (cs_main::mobile) cs_hud::touch_controls.child("btns_main").set_active(input_is_free(state));
 
     const bool can_use = cs_main::action_trigger && is_any(state, "none", "nogui");
     const auto point = cs_main::action_trigger.get<cs_action>();

@@ -5,44 +5,38 @@
 #include <algorithm>
 #include <iterator>
 
-#include "flow/cs_gui_btns.h"
 #include "hud/cs_alerter.h"
 #include "hud/cs_hud.h"
 #include "hud/cs_message.h"
 #include "hud/cs_sfx.h"
 #include "hud/interface.h"
 #include "platform/core/log.h"
+#include "state/activity.h"
 
 namespace talvik {
 namespace {
 
-template <typename Action>
-struct named {
+// The interface's own panels that the game below may show or hide. A screen is opened as its activity declares.
+struct panel_switch {
     std::string_view name;
-    Action run;
+    void (*show)();
+    void (*hide)();
 };
 
-using screen_action = named<void (*)()>;
-using counter_action = named<void (*)(int)>;
-
-const screen_action openers[] = {
-    {"gui_btns",
-     [] {
-         if (const auto host = cs_hud::gui_btns.get<cs_gui_btns>()) host->f_activate("gui_btns");
-     }},
-    {"gui_money", cs_hud::f_money_activate},
-    {"gui_toolbar", [] { cs_hud::gui_toolbar.set_active(true); }},
-    {"hair_player", cs_hud::f_hairstyle_player},
-    {"trigger_menu", cs_hud::f_triggers_activate},
+const panel_switch panels[] = {
+    {"gui_btns", nullptr, [] { cs_hud::gui_btns.set_active(false); }},
+    {"gui_money", cs_hud::f_money_activate, nullptr},
+    {"gui_toolbar", [] { cs_hud::gui_toolbar.set_active(true); }, cs_hud::f_gui_simple},
+    // The bubble of the activity that the player's seat offers, and the survey that a seat may hold.
+    {"trigger_menu", cs_hud::f_triggers_activate, cs_hud::f_triggers_reset},
 };
 
-const screen_action closers[] = {
-    {"gui_btns", [] { cs_hud::gui_btns.set_active(false); }},
-    {"gui_toolbar", cs_hud::f_gui_simple},
-    {"trigger_menu", cs_hud::f_triggers_reset},
+struct event_counter {
+    std::string_view name;
+    void (*show)(int amount);
 };
 
-const counter_action counters[] = {
+const event_counter counters[] = {
     {"charge", cs_hud::f_wgun_update},
     {"hp", cs_hud::f_hp_update},
     {"ride", cs_hud::f_ride_end},
@@ -50,11 +44,13 @@ const counter_action counters[] = {
 
 // A name that no row holds is a fault of the caller, so it is told rather than ignored.
 template <typename Row, size_t count>
-const Row* row_named(const Row (&rows)[count], std::string_view name, std::string_view request) {
+const Row* row_named(const Row (&rows)[count], std::string_view name) {
     const Row* found = std::ranges::find(rows, name, &Row::name);
-    if (found != std::end(rows)) return found;
+    return found != std::end(rows) ? found : nullptr;
+}
+
+void warn_unknown(std::string_view request, std::string_view name) {
     log_warning("the interface cannot {} \"{}\"", request, name);
-    return nullptr;
 }
 
 class hud_interface final : public game_interface {
@@ -64,22 +60,28 @@ public:
     void sound(std::string_view id) override { cs_sfx::f_gui_sfx(id); }
 
     void open(std::string_view screen) override {
-        if (const auto* row = row_named(openers, screen, "open")) row->run();
+        if (const activity* owner = activity_of_screen(screen); owner && owner->open) return owner->open(screen);
+        const panel_switch* panel = row_named(panels, screen);
+        if (!panel || !panel->show) return warn_unknown("open", screen);
+        panel->show();
     }
     void close(std::string_view screen) override {
-        if (const auto* row = row_named(closers, screen, "close")) row->run();
+        const panel_switch* panel = row_named(panels, screen);
+        if (!panel || !panel->hide) return warn_unknown("close", screen);
+        panel->hide();
     }
     bool showing(std::string_view panel) const override {
         if (panel == "gui_mess") return cs_hud::gui_mess.active();
-        log_warning("the interface has no panel \"{}\"", panel);
+        warn_unknown("tell of", panel);
         return false;
     }
     void count(std::string_view counter, int amount) override {
-        if (const auto* row = row_named(counters, counter, "count")) row->run(amount);
+        const event_counter* shown = row_named(counters, counter);
+        if (!shown) return warn_unknown("count", counter);
+        shown->show(amount);
     }
-    void propose(std::string_view activity, int stamina, std::string_view trains,
-                 std::string_view also_trains) override {
-        cs_message::f_event_req(activity, stamina, trains, also_trains);
+    void propose(std::string_view title, int stamina, std::string_view trains, std::string_view also_trains) override {
+        cs_message::f_event_req(title, stamina, trains, also_trains);
     }
 };
 

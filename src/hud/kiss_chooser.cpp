@@ -1,7 +1,7 @@
 #include "activities/cs_gui_inv.h"
 #include "hud/cs_hud.h"
 #include "hud/cs_message.h"
-#include "minigames/cs_gui_kiss.h"
+#include "minigames/kiss/cs_gui_kiss.h"
 #include "platform/ui/ui.h"
 #include "state/cs_main.h"
 #include "state/shortcuts.h"

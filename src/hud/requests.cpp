@@ -5,10 +5,11 @@
 #include "flow/cs_save.h"
 #include "hud/cs_hud.h"
 #include "hud/cs_message.h"
-#include "minigames/cs_gui_kiss.h"
+#include "minigames/kiss/cs_gui_kiss.h"
 #include "platform/audio/audio.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigid_body.h"
+#include "state/activity.h"
 #include "state/cs_main.h"
 #include "state/shortcuts.h"
 #include "world/cs_action.h"
@@ -16,21 +17,6 @@
 
 namespace talvik {
 namespace {
-
-void begin_night() {
-    cs_loader::load_kind = "day";
-    cs_main::gui_state = "disable";
-}
-
-void skip_day() {
-    begin_night();
-    cs_main::f_intimacy_effect(-10);
-}
-
-void quit_to_title() {
-    frame_camera(camera_mode::follow);
-    leave_for(level_name::title);
-}
 
 void begin_meal() {
     if (!is_any(cs_main::bench_spot.name(), "trigger_table", "trigger_2table")) return;
@@ -42,18 +28,6 @@ void begin_meal() {
 void leave_wheel() {
     cs_main::body()->f_fw_end();
     if (cs_main::companion_present()) cs_main::companion()->f_fw_end();
-}
-
-void begin_date() {
-    if (cs_main::f_check_pillow() != cs_main::pillow_state::carried) {
-        if (!cs_main::companion_present()) return;
-        cs_chara::behavior = "walktospot";
-    }
-    cs_message::box()->f_date_begin();
-}
-
-void begin_cabin_date() {
-    if (cs_main::player.gfref == girl_slot::pillow || cs_main::companion_present()) cs_message::box()->f_date_fw();
 }
 
 void prepare_ride() {
@@ -83,25 +57,6 @@ void begin_slide() {
     frame_camera(camera_mode::water_slide, cs_main::body()->head_bone);
 }
 
-struct confirmation {
-    std::string_view key;
-    void (*act)();
-};
-
-// On any other key, OK only closes the box.
-constexpr confirmation confirmations[] = {
-    {"savedelreq", cs_save::f_save_delete},
-    {"bedreq", begin_night},
-    {"skipreq", skip_day},
-    {"quitreq", quit_to_title},
-    {"eatreq", begin_meal},
-    {"fwstopreq", leave_wheel},
-    {"datereq", begin_date},
-    {"datereqfw", begin_cabin_date},
-    {"rcreq", begin_coaster},
-    {"wslidereq", begin_slide},
-};
-
 // Gives the key that was pending.
 std::string close_box() {
     cs_hud::gui_req.set_active(false);
@@ -128,9 +83,10 @@ void cs_hud::ask(std::string_view action, std::string_view question) {
     cs_message::f_gui_req(question.empty() ? action : question, cs_message::request::confirmation);
 }
 
+// On a key that no activity declares, OK only closes the box.
 void cs_hud::f_req_confirm() {
-    const confirmation* found = std::ranges::find(confirmations, close_box(), &confirmation::key);
-    if (found != std::end(confirmations)) found->act();
+    const activity::confirmation* found = confirmation_of(close_box());
+    if (found) found->act();
 }
 
 void cs_hud::f_req_close() {
@@ -162,6 +118,44 @@ void cs_hud::f_date_prepare() {
     if (!point) return;
     cs_main::f_stamina_effect(-point->stamina);
     point->f_deactivate();
+}
+
+namespace {
+
+// Backing out is a refusal. A date spot left behind would draw to itself whatever is put down near it.
+void close_request() {
+    cs_gui_kiss::pocky_kind.clear();
+    cs_main::date_spot = {};
+}
+
+}  // namespace
+
+// The confirmation box, and the kiss chooser that shares its state. Back closes the box, not the preview under it.
+TALVIK_ACTIVITY(request) {
+    activity.screens = {"request"};
+    activity.close = close_request;
+    activity.back_keeps_preview = true;
+}
+
+namespace {
+
+void close_meal() {
+    const bool shared = cs_main::companion_present() && cs_chara::behavior == "eat";
+    cs_main::f_dinner_end();
+    if (shared) break_off("dinnerbreak");
+}
+
+}  // namespace
+
+TALVIK_ACTIVITY(meal) {
+    activity.screens = {"eat"};
+    activity.close = close_meal;
+    activity.confirmations = {{"eatreq", begin_meal}};
+}
+
+// The wheel's cabin, the coaster and the slide: the request starts the ride.
+TALVIK_ACTIVITY(rides) {
+    activity.confirmations = {{"fwstopreq", leave_wheel}, {"rcreq", begin_coaster}, {"wslidereq", begin_slide}};
 }
 
 }  // namespace talvik

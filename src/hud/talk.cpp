@@ -3,9 +3,12 @@
 #include "companion/cs_chara.h"
 #include "hud/cs_hud.h"
 #include "hud/cs_message.h"
-#include "minigames/cs_gui_kiss.h"
+#include "minigames/kiss/cs_gui_kiss.h"
+#include "state/activity.h"
 #include "state/cs_main.h"
+#include "state/cs_ref.h"
 #include "state/shortcuts.h"
+#include "world/cs_action.h"
 #include "world/cs_npc.h"
 
 namespace talvik {
@@ -98,6 +101,40 @@ void cs_hud::f_gui_invite() {
     f_gui_simple();
     cs_message::box()->f_date_invite();  // she turns to the player, and the camera goes by her new heading
     cs_main::camera_rig()->f_zoom_spot(her->self());
+}
+
+namespace {
+
+void talk_to_townsperson(cs_action& point) {
+    cs_main::interact_spot = point.self();
+    cs_message::f_gui_message(point.message);
+}
+
+// A player who is alone, and not in the middle of a game, may ask her out.
+void talk_to_student(cs_action& point) {
+    if (cs_main::player.gfref == girl_slot::none && cs_main::gui_state == "none") {
+        if (const auto npc = point.parent_obj.get<cs_npc>()) npc->f_npc_disable();
+        cs_hud::f_gui_tr(cs_hud::talk_with::acquaintance);
+    }
+    talk_to_townsperson(point);
+}
+
+// She goes back to her day, unless she has just agreed to come along.
+void close_acquaintance() {
+    const object her = owner_of(std::exchange(cs_main::interact_spot, {}));
+    const auto npc = her.get<cs_npc>();
+    if (!npc) return;
+    if (cs_main::has_companion() && cs_ref::record_of(her) == &cs_main::partner()) return npc->f_npc_chara();
+    start_routine(cs_hud::gui_ref, npc->f_npc_restore());
+}
+
+}  // namespace
+
+// A talk with a townsperson or a student, and the invitation that may follow it.
+TALVIK_ACTIVITY(acquaintance) {
+    activity.screens = {"npcgirl", "dateinvite"};
+    activity.close = close_acquaintance;
+    activity.uses = {{"npc", talk_to_townsperson, true}, {"npcgirl", talk_to_student, true}};
 }
 
 }  // namespace talvik

@@ -22,8 +22,9 @@ public:
     // An interface sound, such as "sfx_click".
     virtual void sound(std::string_view id) = 0;
 
-    // Shows or hides a screen or panel by its name: "gui_btns" (the push button of a ride), "hair_player",
-    // "gui_money", "gui_toolbar", or "trigger_menu" (the activity that the player's seat offers).
+    // Opens a screen by its `cs_main::gui_state`, as its activity declares ("gui_btns", the push button of a ride,
+    // or "hair_player"), or shows one of the interface's panels ("gui_money", "gui_toolbar", or "trigger_menu", the
+    // activity that the player's seat offers). Closing hides a panel: those, and "gui_btns".
     virtual void open(std::string_view screen) = 0;
     virtual void close(std::string_view screen) = 0;
     // Whether the panel of that name is showing.

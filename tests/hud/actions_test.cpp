@@ -1,7 +1,7 @@
 #include "avatar/cs_body.h"
 #include "companion/cs_chara.h"
 #include "hud/cs_hud.h"
-#include "minigames/cs_gui_kiss.h"
+#include "minigames/kiss/cs_gui_kiss.h"
 #include "support/hud_test.h"
 #include "world/cs_action.h"
 

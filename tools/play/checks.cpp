@@ -3,6 +3,7 @@
 
 #include "platform/scene/component.h"
 #include "platform/scene/query.h"
+#include "play/queries.h"
 #include "play/script.h"
 
 namespace talvik::play {
@@ -44,8 +45,13 @@ bool satisfies(const json& found, const json& wanted) {
 }
 
 void require(const std::string& query, const json& wanted) {
-    const json found = read_query(query);
-    if (!satisfies(found, wanted)) throw data_error("found " + found.dump());
+    const json found = look_up(query);
+    if (satisfies(found, wanted)) return;
+    if (query == "state_hash") {
+        throw data_error(
+            fmt::format("found {}: the game plays differently now; pin that only if it is meant", found.dump()));
+    }
+    throw data_error("found " + found.dump());
 }
 
 void expect(arguments& line) {
@@ -58,7 +64,7 @@ void until(arguments& line) {
     const json wanted = line.value();
     const auto holds = [&] {
         try {
-            return satisfies(read_query(query), wanted);
+            return satisfies(look_up(query), wanted);
         } catch (const data_error&) {
             return false;  // the object may be yet to come
         }
@@ -75,7 +81,7 @@ std::map<std::string, json> remembered;
 
 void remember(arguments& line) {
     const std::string query = line.word();
-    remembered[query] = read_query(query);
+    remembered[query] = look_up(query);
 }
 
 void recall(arguments& line) {
@@ -102,7 +108,7 @@ const command expecting{"expect", expect};
 const command remembering{"remember", remember};
 const command recalling{"recall", recall};
 const command setting{"set", set};
-const command printing{"print", [](arguments& line) { fmt::print("{}\n", read_query(line.word()).dump()); }};
+const command printing{"print", [](arguments& line) { fmt::print("{}\n", look_up(line.word()).dump()); }};
 const command listing{"tree", tree};
 
 }  // namespace

@@ -8,9 +8,9 @@
 #include "platform/core/log.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/loop.h"
-#include "platform/scene/query.h"
 #include "platform/scene/spawn.h"
 #include "play/cost.h"
+#include "play/queries.h"
 #include "play/script.h"
 
 // Present only with the address sanitizer, whose allocator then replaces the C library's.
@@ -90,7 +90,7 @@ json run_statistics() {
     figures["load_ms_max"] = longest_load;
     figures["peak_rss_mib"] = peak_resident_mib();
     figures["warnings"] = static_cast<int>(logged_warnings().size());
-    figures["state_hash"] = fmt::format("{:016x}", state_hash());
+    figures["state_hash"] = look_up("state_hash");
     return figures;
 }
 

@@ -1,7 +1,7 @@
 // A faultless player of the kiss game, who watches the dots and presses keys.
 #include "hud/cs_hud.h"
-#include "minigames/cs_gui_kiss.h"
-#include "minigames/cs_kiss_dot.h"
+#include "minigames/kiss/cs_gui_kiss.h"
+#include "minigames/kiss/cs_kiss_dot.h"
 #include "platform/core/log.h"
 #include "platform/input/input.h"
 #include "play/script.h"

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "minigames/kiss_stages.h"
+#include "minigames/kiss/kiss_stages.h"
 #include "platform/core/codec.h"
 #include "platform/scene/component.h"
 #include "platform/storage/assets.h"
