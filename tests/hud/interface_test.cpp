@@ -1,0 +1,62 @@
+#include "state/interface.h"
+
+#include "platform/ui/text.h"
+#include "support/hud_test.h"
+
+namespace talvik {
+namespace {
+
+using interface = hud_test;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+// What the bodies ask by name must reach the panel of that name, or a ride, a tool or a seat would show nothing.
+TEST_F(interface, a_body_reaches_each_panel_by_its_name) {
+    struct toggle {
+        std::string_view name;
+        object& panel;
+    };
+    const toggle both_ways[] = {{"gui_toolbar", cs_hud::gui_toolbar}, {"gui_btns", cs_hud::gui_btns}};
+    for (const auto& [name, panel] : both_ways) {
+        ui().open(name);
+        EXPECT_TRUE(panel.active()) << name;
+        ui().close(name);
+        EXPECT_FALSE(panel.active()) << name;
+    }
+    cs_hud::gui_money.set_active(false);
+    ui().open("gui_money");
+    EXPECT_TRUE(cs_hud::gui_money.active());
+}
+
+TEST_F(interface, a_screen_opens_as_its_activity_declares) {
+    ui().open("gui_btns");
+    EXPECT_EQ(cs_main::gui_state, "gui_btns");
+}
+
+TEST_F(interface, the_counts_of_an_event_game_reach_its_panels) {
+    ui().count("charge", 40);
+    EXPECT_EQ(cs_hud::gui_money.child("gui_text").get<ui_text>()->text, "charge: 40 %");
+    player.hp = 3;
+    ui().count("hp", -1);
+    EXPECT_EQ(player.hp, 2);
+}
+
+TEST_F(interface, it_tells_whether_the_speech_box_shows) {
+    EXPECT_FALSE(ui().showing("gui_mess"));
+    ui().say("randtalk");
+    EXPECT_TRUE(ui().showing("gui_mess"));
+}
+
+TEST_F(interface, an_offer_waits_for_confirmation) {
+    ui().propose("dating", 3, "intimacy", "social");
+    EXPECT_TRUE(cs_hud::gui_req.active());
+}
+
+TEST_F(interface, a_name_that_it_lacks_is_a_warning) {
+    ui().open("gui_nowhere");
+    ui().count("laps", 1);
+    EXPECT_THAT(take_warnings(), ElementsAre(HasSubstr("gui_nowhere"), HasSubstr("laps")));
+}
+
+}  // namespace
+}  // namespace talvik
