@@ -15,12 +15,12 @@ void cs_chara::idle_tick() {
         if (cs_main::gui_state == "stats_chara") cs_main::f_chara_stats();
     }
     const bool meal = cs_main::gui_state == "eat" && is_any(sit_state, on_floor, at_table);
-    if (meal && f_check_bench(false) == cs_main::bench_spot) behavior = "eat";
+    if (meal && f_check_bench(false) == cs_main::bench_spot) behavior = companion_behavior::eat;
     shift_along_bench();
 
     if (clothes->obj_hold) {
         tend_held_item();
-    } else if (behavior == "eat" && is_any(sit_state, seated, at_table, on_floor)) {
+    } else if (behavior == companion_behavior::eat && is_any(sit_state, seated, at_table, on_floor)) {
         eat_at_table();
     }
     if (shows_own_mood()) show_mood_on_face();

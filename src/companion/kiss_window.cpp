@@ -36,7 +36,7 @@ void take_offence(bool aloud) {
     if (aloud) ui().say("baka");
     cs_main::f_intimacy_effect(-1);
     cs_main::kiss_counter = 0;
-    if (cs_chara::behavior == "wait") cs_chara::behavior = "follow";
+    if (cs_chara::behavior == companion_behavior::wait) cs_chara::behavior = companion_behavior::follow;
 }
 
 bool scene_sets_mood() {

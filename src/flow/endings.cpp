@@ -41,7 +41,7 @@ void call_companion(posture pose) {
     girl.equip[outfit::held].clear();
     cs_main::obj_chara.set_active(true);
     cs_main::companion()->f_initialize_reset();
-    cs_chara::behavior = "disable";
+    cs_chara::behavior = companion_behavior::disable;
     cs_chara::sit_state = pose;
 }
 

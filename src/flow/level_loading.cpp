@@ -43,7 +43,7 @@ void set_air_for_level() {
 void free_the_bodies() {
     if (cs_body::sit_state != posture::at_bonfire) cs_body::sit_state = posture::free;
     if (!is_any(cs_chara::sit_state, posture::scripted, posture::at_bonfire)) cs_chara::sit_state = posture::free;
-    cs_chara::behavior = "follow";
+    cs_chara::behavior = companion_behavior::follow;
     const auto routine = cs_main::obj_chara.get<cs_behavior>();
     if (routine && cs_main::has_companion()) routine->f_check_apartment();
 }
@@ -61,7 +61,7 @@ bool cs_loader::is_last_story_day() {
 }
 
 void cs_loader::on_create() {
-    load_kind = "level";
+    load_kind = load::level;
     flag_title = title_wanted;
     gui_daycount.set_active(false);
     show_overlay(gui_loading_alpha);
@@ -73,8 +73,8 @@ void cs_loader::on_create() {
 
 void cs_loader::on_frame() {
     if (gui_white_alpha < 1) set_opacity(gui_white, gui_white_alpha += white_fade);
-    if (load_kind == "day") serve_night();
-    if (load_kind != "level" || level_pending()) return;
+    if (load_kind == load::day) serve_night();
+    if (load_kind != load::level || level_pending()) return;
     level_to_load.empty() ? fade_out() : fade_in_and_load();
 }
 
@@ -117,7 +117,7 @@ void cs_loader::fade_out() {
         return f_check_game_end();
     }
     if (gui_loading_alpha <= 0) {
-        load_kind.clear();
+        load_kind = load::idle;
         gui_loading_alpha = idle_alpha;
         gui_loading.set_active(false);
         return f_level_update();

@@ -66,12 +66,12 @@ void cs_loader::serve_night() {
     if (day_loaded == night_stage::over) {
         gui_loading_alpha = idle_alpha;
         gui_loading.set_active(false);
-        load_kind.clear();
+        load_kind = load::idle;
         return f_day_update();
     }
     if (day_loaded == night_stage::running) return;
     if (is_last_story_day()) {  // sleeping through it would skip the ending for good
-        load_kind.clear();
+        load_kind = load::idle;
         cs_hud::f_close_all();
         return cs_message::f_gui_message("notnow");
     }
@@ -130,7 +130,7 @@ void cs_loader::check_week() {
 
 void cs_loader::f_day_update() {
     day_loaded = night_stage::none;
-    cs_chara::behavior = "follow";
+    cs_chara::behavior = companion_behavior::follow;
     cs_main::girls_count = 0;
     cs_main::player.timecount = morning;
     f_food_corrupt(cs_main::storage.inventory, -1);
@@ -146,7 +146,7 @@ routine cs_loader::f_rain_delay() {
 namespace {
 
 void begin_night() {
-    cs_loader::load_kind = "day";
+    cs_loader::load_kind = cs_loader::load::day;
     cs_main::gui_state = "disable";
 }
 

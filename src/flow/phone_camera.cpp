@@ -44,7 +44,7 @@ void cs_phone::f_camera_btn() {
     set_opacity(pbtn_selfie, selfie_off_opacity);
     f_phone_cooldown();
     cs_main::camera_rig()->f_phone_zoom("photo");
-    if (cs_chara::behavior == "ufo") cs_chara::behavior = "follow";
+    if (cs_chara::behavior == companion_behavior::ufo) cs_chara::behavior = companion_behavior::follow;
 }
 
 // However the camera is left, its zoom must not stay on the game's view.

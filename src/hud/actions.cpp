@@ -43,7 +43,7 @@ bool require_item(bool has, std::string_view item) {
 }
 
 bool companion_follows() {
-    return cs_main::companion_present() && cs_chara::behavior == "follow";
+    return cs_main::companion_present() && cs_chara::behavior == companion_behavior::follow;
 }
 
 bool put_pillow_down() {

@@ -3,7 +3,6 @@
 #include "hud/actions.h"
 #include "hud/cs_hud.h"
 #include "hud/cs_message.h"
-#include "minigames/kiss/cs_gui_kiss.h"
 #include "platform/audio/audio.h"
 #include "state/activity.h"
 #include "state/cs_main.h"

@@ -16,7 +16,7 @@ void break_off(std::string_view complaint) {
 void cs_hud::f_close_all() {
     f_restore_all();
     cs_sfx::f_bgm_stop();
-    if (cs_chara::behavior == "ufo") cs_chara::behavior = "follow";
+    if (cs_chara::behavior == companion_behavior::ufo) cs_chara::behavior = companion_behavior::follow;
     const activity* closed = activity_of_screen(std::exchange(cs_main::gui_state, "none"));
     if (closed && closed->close) closed->close();
 }

@@ -84,15 +84,9 @@ public:
     static void f_tr_disable();
     static void f_cinv_btn();
     static void f_gui_invite();
-    static void f_gui_pocky();
-    static void f_gui_pocky1();
-    static void f_gui_pocky2();
-    static void f_gui_kiss();
     // Both are true when there is NO room: ahead, or for the pose "kiss" or "selfie".
     static bool f_player_space_forward();
     static bool f_player_space(std::string_view mode);
-    // Above 0 when a guard would object.
-    static int f_check_conduct();
 
     // ---- Scores of event games: hud/event_panel.cpp
 

@@ -99,7 +99,7 @@ void cs_message::speak(std::string_view key, const std::string& line, option_wor
     if (entry["target"].text == "chara" && cs_main::player.gfref == girl_slot::none) return;
     message = key;
     if (cs_main::gui_state == "none") cs_main::gui_state = "message";
-    if (cs_main::gui_state == "date" && date_step != "wait") date_step = "reply";
+    if (cs_main::gui_state == "date" && date_step != date_phase::wait) date_step = date_phase::reply;
 
     const speaker who = speaker_for(entry["target"].text);
     show_line(who.name, with_option(line, option));

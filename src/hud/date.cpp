@@ -28,7 +28,7 @@ void release_companion() {
     const object her = cs_main::obj_chara;
     relax_face(her, 600);
     const bool in_cabin = her.parent() && cs_chara::sit_state == posture::seated;
-    cs_chara::behavior = in_cabin ? "fw" : "follow";
+    cs_chara::behavior = in_cabin ? companion_behavior::fw : companion_behavior::follow;
     if (in_cabin) return;
     if (cs_chara::sit_state == posture::free) play_state(her, "metarig|AAAIdle");
     set_kinematic(her, false);
@@ -39,7 +39,7 @@ void release_companion() {
 void cs_message::open_date() {
     f_mess_hide();
     cs_main::gui_state = "date";
-    date_step = "wait";
+    date_step = date_phase::wait;
     tempscore = 0;
 }
 
@@ -62,12 +62,12 @@ void cs_message::f_date_fw() {
 routine cs_message::f_wait_chara() {
     constexpr float patience = 2;  // s
     co_await seconds(patience);
-    if (cs_chara::behavior == "walktospot") {
+    if (cs_chara::behavior == companion_behavior::walktospot) {
         co_await seconds(patience);
-    } else if (cs_chara::behavior != "date") {
+    } else if (cs_chara::behavior != companion_behavior::date) {
         co_return f_date_end();
     }
-    if (const object spot = cs_main::walk_spot; spot && cs_chara::behavior != "date") {
+    if (const object spot = cs_main::walk_spot; spot && cs_chara::behavior != companion_behavior::date) {
         cs_main::obj_chara.set_position(spot.position());
         cs_main::companion()->f_walkto_spot(spot.position(), spot.rotation());
     }
@@ -78,7 +78,7 @@ void cs_message::f_date_start() {
     xml_talk_array = date_talk::plan_date();
     xml_talk_count = 0;
     if (xml_talk_array.empty()) return leave_date();
-    cs_chara::behavior = "date";
+    cs_chara::behavior = companion_behavior::date;
     if (cs_main::companion_present()) hold_companion();
     cs_hud::f_date_prepare();
     f_step_load(xml_talk_array.front());
@@ -118,7 +118,7 @@ void propose_date(cs_action& point) {
 void begin_date() {
     if (cs_main::f_check_pillow() != cs_main::pillow_state::carried) {
         if (!cs_main::companion_present()) return;
-        cs_chara::behavior = "walktospot";
+        cs_chara::behavior = companion_behavior::walktospot;
     }
     cs_message::box()->f_date_begin();
 }

@@ -33,8 +33,8 @@ void update_collisions() {
     if (!player) return;
 
     const posture hers = cs_chara::sit_state;
-    const bool staged =
-        is_any(cs_chara::behavior, "ufo", "fw") || is_any(cs_main::gui_state, "kiss", "afterkiss", "phone_selfie");
+    const bool staged = is_any(cs_chara::behavior, companion_behavior::ufo, companion_behavior::fw) ||
+                        is_any(cs_main::gui_state, "kiss", "afterkiss", "phone_selfie");
     const bool player_solid = player_idle && keeps_own_place(cs_body::sit_state);
     const bool companion_solid =
         companion_idle && (keeps_own_place(hers) || is_any(hers, posture::hiding, posture::scripted));

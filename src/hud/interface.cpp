@@ -11,7 +11,6 @@
 #include "hud/cs_sfx.h"
 #include "hud/interface.h"
 #include "platform/core/log.h"
-#include "state/activity.h"
 
 namespace talvik {
 namespace {
@@ -59,16 +58,15 @@ public:
     void notify(const notice& raised) override { cs_alerter::f_alert(raised.what, raised.kind); }
     void sound(std::string_view id) override { cs_sfx::f_gui_sfx(id); }
 
-    void open(std::string_view screen) override {
-        if (const activity* owner = activity_of_screen(screen); owner && owner->open) return owner->open(screen);
-        const panel_switch* panel = row_named(panels, screen);
-        if (!panel || !panel->show) return warn_unknown("open", screen);
-        panel->show();
+    void open(std::string_view panel) override {
+        const panel_switch* found = row_named(panels, panel);
+        if (!found || !found->show) return warn_unknown("open", panel);
+        found->show();
     }
-    void close(std::string_view screen) override {
-        const panel_switch* panel = row_named(panels, screen);
-        if (!panel || !panel->hide) return warn_unknown("close", screen);
-        panel->hide();
+    void close(std::string_view panel) override {
+        const panel_switch* found = row_named(panels, panel);
+        if (!found || !found->hide) return warn_unknown("close", panel);
+        found->hide();
     }
     bool showing(std::string_view panel) const override {
         if (panel == "gui_mess") return cs_hud::gui_mess.active();

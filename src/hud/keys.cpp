@@ -51,7 +51,7 @@ bool speech_shown() {
 }
 
 bool speech_answers_shown() {
-    return speech_shown() && cs_message::box()->date_step == "choice" &&
+    return speech_shown() && cs_message::box()->date_step == cs_message::date_phase::choice &&
            is_any(cs_main::gui_state, "date", "dateinvite");
 }
 

@@ -5,12 +5,12 @@
 #include "flow/cs_save.h"
 #include "hud/cs_hud.h"
 #include "hud/cs_message.h"
-#include "minigames/kiss/cs_gui_kiss.h"
 #include "platform/audio/audio.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigid_body.h"
 #include "state/activity.h"
 #include "state/cs_main.h"
+#include "state/kissing.h"
 #include "state/shortcuts.h"
 #include "world/cs_action.h"
 #include "world/cs_spawn_top.h"
@@ -63,7 +63,7 @@ std::string close_box() {
     if (cs_main::gui_state == "request") {
         cs_main::gui_state = "none";
         cs_hud::gui_pocky.set_active(false);
-        cs_gui_kiss::pocky_kind.clear();
+        kissing::pocky_kind.clear();
     }
     return std::exchange(cs_main::req_action, "none");
 }
@@ -113,7 +113,7 @@ void cs_hud::f_req_table() {
 
 void cs_hud::f_date_prepare() {
     cs_main::kiss_counter = 0;
-    cs_chara::mood = "std";
+    cs_chara::mood = companion_mood::std;
     const auto point = cs_main::date_spot.get<cs_action>();
     if (!point) return;
     cs_main::f_stamina_effect(-point->stamina);
@@ -124,7 +124,7 @@ namespace {
 
 // Backing out is a refusal. A date spot left behind would draw to itself whatever is put down near it.
 void close_request() {
-    cs_gui_kiss::pocky_kind.clear();
+    kissing::pocky_kind.clear();
     cs_main::date_spot = {};
 }
 
@@ -140,7 +140,7 @@ TALVIK_ACTIVITY(request) {
 namespace {
 
 void close_meal() {
-    const bool shared = cs_main::companion_present() && cs_chara::behavior == "eat";
+    const bool shared = cs_main::companion_present() && cs_chara::behavior == companion_behavior::eat;
     cs_main::f_dinner_end();
     if (shared) break_off("dinnerbreak");
 }

@@ -116,7 +116,7 @@ void open_her_salon(cs_action& point) {
     frame_camera(camera_mode::look_at, point.self());
     player.set_pose(waiting_place(point.self(), player), facing_back(point.self()));
     cs_main::walk_spot = point.self();
-    cs_chara::behavior = "walktospot";
+    cs_chara::behavior = companion_behavior::walktospot;
     show_item_screen("hair_chara");
 }
 
@@ -137,7 +137,9 @@ void close_own_salon() {
 
 void close_her_salon() {
     undo_salon(cs_main::companion_present() ? cs_main::obj_chara : object{});
-    if (is_any(cs_chara::behavior, "wait", "walktospot")) cs_chara::behavior = "follow";
+    if (is_any(cs_chara::behavior, companion_behavior::wait, companion_behavior::walktospot)) {
+        cs_chara::behavior = companion_behavior::follow;
+    }
 }
 
 void close_wardrobe() {
@@ -207,7 +209,7 @@ TALVIK_ACTIVITY(house) {
 
 TALVIK_ACTIVITY(own_salon) {
     activity.screens = {"hair_player"};
-    activity.open = [](std::string_view) { cs_hud::f_hairstyle_player(); };
+    activity.open = cs_hud::f_hairstyle_player;
     activity.close = close_own_salon;
     activity.uses = {{"hair_player", sit_in_salon}};
 }

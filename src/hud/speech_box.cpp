@@ -61,7 +61,7 @@ void cs_message::f_activate() {
 void cs_message::on_step() {
     constexpr float marker_speed = 8;  // 1/s
     blink_indicator();
-    if (date_step == "choice") {
+    if (date_step == date_phase::choice) {
         const float y = anchored_position(mess_separator).y;
         set_anchored_y(mess_separator, lerp(y, answer_y[active_choice], step_time * marker_speed));
     }
@@ -96,7 +96,7 @@ void cs_message::show_line(std::string_view name, std::string_view line) {
 }
 
 void cs_message::show_answers(std::string_view first, std::string_view second) {
-    date_step = "choice";
+    date_step = date_phase::choice;
     show_parts(false, true);
     set_text(mess_name, literal_text(cs_main::player.pname));
     set_text(mess_choice1, cs_main::f_text_fix(first));
@@ -124,10 +124,10 @@ void cs_message::f_message_confirm() {
     if (state == "final") return f_confession();
     if (state == "date") {
         if (gui_cooldown > 0) return;
-        if (date_step == "load") return f_step_choice();
-        if (date_step == "reply") return f_step_next();
+        if (date_step == date_phase::load) return f_step_choice();
+        if (date_step == date_phase::reply) return f_step_next();
     } else if (state == "dateinvite") {
-        if (date_step == "reply") end_invitation();
+        if (date_step == date_phase::reply) end_invitation();
     } else {
         dismiss();
     }

@@ -3,10 +3,10 @@
 #include "companion/cs_chara.h"
 #include "hud/cs_hud.h"
 #include "hud/cs_message.h"
-#include "minigames/kiss/cs_gui_kiss.h"
 #include "state/activity.h"
 #include "state/cs_main.h"
 #include "state/cs_ref.h"
+#include "state/kissing.h"
 #include "state/shortcuts.h"
 #include "world/cs_action.h"
 #include "world/cs_npc.h"
@@ -15,7 +15,7 @@ namespace talvik {
 namespace {
 
 void offer_kiss() {
-    using enum cs_gui_kiss::mode;
+    using enum kissing::mode;
     constexpr float side_by_side = 0.5f;  // m
     const posture stance = cs_body::sit_state;
     const bool seated = stance == posture::seated;
@@ -23,8 +23,8 @@ void offer_kiss() {
     const bool posed = stance == cs_chara::sit_state && (seated ? near : stance == posture::free);
     if (!posed) return cs_message::f_gui_message("notnow");
     if (!seated && cs_hud::f_player_space("kiss")) return cs_message::f_gui_message("poslock");
-    cs_gui_kiss::kiss_mode = seated ? on_bench : contains(cs_main::partner().topics, "romantic") ? on_ground : standing;
-    cs_hud::f_gui_pocky();
+    kissing::kiss_mode = seated ? on_bench : contains(cs_main::partner().topics, "romantic") ? on_ground : standing;
+    open_activity("kiss");
 }
 
 void ask_for_food() {
@@ -36,8 +36,8 @@ void ask_for_food() {
 
 std::string_view small_talk() {
     const gstats& her = cs_main::partner();
-    if (cs_chara::mood == "overeat") return her.drink > her.food ? "overdrink" : "overeat";
-    if (cs_chara::mood == "angry") return "angrytalk";
+    if (cs_chara::mood == companion_mood::overeat) return her.drink > her.food ? "overdrink" : "overeat";
+    if (cs_chara::mood == companion_mood::angry) return "angrytalk";
     if (cs_main::f_check_wet()) return "raintalk";
     const std::string hat = her.equip[outfit::hat].id();
     if (is_any(hat, "50002", "50004")) return "nyantalk";
@@ -47,7 +47,8 @@ std::string_view small_talk() {
 
 bool companion_busy() {
     return !is_any(cs_chara::sit_state, posture::free, posture::on_floor) ||
-           is_any(cs_chara::behavior, "walktobench", "walktospot", "wait") ||
+           is_any(cs_chara::behavior, companion_behavior::walktobench, companion_behavior::walktospot,
+                  companion_behavior::wait) ||
            cs_main::companion()->target_pos_counter > 0;
 }
 
@@ -60,10 +61,10 @@ void look_at_pillow() {
 }  // namespace
 
 void cs_hud::f_chara_action() {
-    if (cs_chara::behavior == "hide") return;
+    if (cs_chara::behavior == companion_behavior::hide) return;
     // A screen opened now would leave the running game without its end.
     const bool in_game = cs_main::gui_state == "nogui";
-    if (cs_chara::mood == "kiss" && !in_game) return offer_kiss();
+    if (cs_chara::mood == companion_mood::kiss && !in_game) return offer_kiss();
     if (!in_game) f_gui_tr(talk_with::companion);
     if (!cs_main::partner().reqfood.empty() || cs_main::f_check_hungry(cs_main::peckish)) return ask_for_food();
     cs_message::f_gui_message(small_talk());

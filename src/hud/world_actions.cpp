@@ -5,7 +5,6 @@
 #include "hud/cs_hud.h"
 #include "hud/cs_message.h"
 #include "hud/cs_sfx.h"
-#include "minigames/kiss/cs_gui_kiss.h"
 #include "platform/ui/ui.h"
 #include "state/activity.h"
 #include "state/cs_main.h"

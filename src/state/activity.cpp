@@ -56,6 +56,13 @@ const activity::confirmation* confirmation_of(std::string_view key) {
                                            [&](const activity::confirmation& each) { return each.key == key; });
 }
 
+bool open_activity(std::string_view name) {
+    const auto found = std::ranges::find(declared(), name, &activity::name);
+    if (found == declared().end() || !found->open) return false;
+    found->open();
+    return true;
+}
+
 bool input_is_free(std::string_view state) {
     if (state == "none") return true;
     const activity* owner = activity_of_screen(state);

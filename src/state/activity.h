@@ -42,12 +42,11 @@ struct activity {
     std::vector<std::string_view> screens;  // the values of `cs_main::gui_state` that are this activity
     event_game event = event_game::none;    // the event game that runs while `cs_main::vr` holds it
     bool owns_input = true;                 // false: the player may still walk, and use what is in reach
+    step open = nullptr;                    // how code that does not know it opens it, by its name
     step close = nullptr;                   // how the close-all ends it
     step back = nullptr;                    // what back does, when it is not the close-all
     bool back_keeps_preview = false;        // back closes this screen, not the 3-D preview over it
     scores score_display = scores::none;    // of an event game
-    // How a body opens one of its screens, through `ui().open`.
-    void (*open)(std::string_view screen) = nullptr;
     std::vector<use> uses;
     std::vector<confirmation> confirmations;
 };
@@ -58,6 +57,8 @@ const activity* activity_of_screen(std::string_view state);
 const activity* activity_of_event(event_game game);
 const activity::use* use_of(std::string_view kind);
 const activity::confirmation* confirmation_of(std::string_view key);
+// Opens the activity of that name, if it declares how. Gives whether it did.
+bool open_activity(std::string_view name);
 // The player walks, and the use button works: nothing, a line of speech or an event game has the input.
 bool input_is_free(std::string_view state);
 

@@ -26,7 +26,7 @@ void cs_main::f_dinner_end() {
         clear_dish(bench_spot.name(), *display);
         display->f_spawn_top();
     }
-    if (cs_chara::behavior == "eat") cs_chara::behavior = "follow";
+    if (cs_chara::behavior == companion_behavior::eat) cs_chara::behavior = companion_behavior::follow;
 }
 
 void cs_main::f_spawn_rack(int id) {

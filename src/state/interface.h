@@ -22,11 +22,11 @@ public:
     // An interface sound, such as "sfx_click".
     virtual void sound(std::string_view id) = 0;
 
-    // Opens a screen by its `cs_main::gui_state`, as its activity declares ("gui_btns", the push button of a ride,
-    // or "hair_player"), or shows one of the interface's panels ("gui_money", "gui_toolbar", or "trigger_menu", the
-    // activity that the player's seat offers). Closing hides a panel: those, and "gui_btns".
-    virtual void open(std::string_view screen) = 0;
-    virtual void close(std::string_view screen) = 0;
+    // Shows or hides one of the interface's panels by its name: "gui_money", "gui_toolbar", "gui_btns" (hidden
+    // only: a ride opens it as its activity, by `open_activity`), or "trigger_menu" (the bubble of the activity
+    // that the player's seat offers).
+    virtual void open(std::string_view panel) = 0;
+    virtual void close(std::string_view panel) = 0;
     // Whether the panel of that name is showing.
     virtual bool showing(std::string_view panel) const = 0;
     // A count of the running event game, for its panel: "charge" (% of the water gun), "hp" (a change of the
@@ -47,8 +47,8 @@ public:
     void say(std::string_view key, option_word) override { said.emplace_back(key); }
     void notify(const notice& raised) override { notices.push_back(raised); }
     void sound(std::string_view id) override { sounds.emplace_back(id); }
-    void open(std::string_view screen) override { opened.emplace_back(screen); }
-    void close(std::string_view screen) override { closed.emplace_back(screen); }
+    void open(std::string_view panel) override { opened.emplace_back(panel); }
+    void close(std::string_view panel) override { closed.emplace_back(panel); }
     bool showing(std::string_view) const override { return false; }
     void count(std::string_view counter, int) override { counted.emplace_back(counter); }
     void propose(std::string_view activity, int, std::string_view, std::string_view) override {

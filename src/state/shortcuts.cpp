@@ -89,7 +89,7 @@ void seat_companion_aside(vec3 position, quat rotation) {
     const object her = cs_main::obj_chara;
     if (const auto agent = her.get<nav_agent>()) agent->enabled = false;
     her.set_pose(position, rotation);
-    cs_chara::behavior = "ufo";
+    cs_chara::behavior = companion_behavior::ufo;
     if (cs_chara::sit_state == posture::on_floor) return;
     play_state(her, "metarig|AAAIdle");
     cs_chara::sit_state = posture::free;

@@ -2,6 +2,7 @@
 #include "companion/cs_chara.h"
 #include "hud/cs_hud.h"
 #include "minigames/kiss/cs_gui_kiss.h"
+#include "minigames/kiss/cs_kiss_chooser.h"
 #include "support/hud_test.h"
 #include "world/cs_action.h"
 
@@ -63,7 +64,7 @@ TEST_F(actions, a_proposal_costs_nothing_until_it_is_confirmed) {
 }
 
 TEST_F(actions, backing_out_of_a_proposal_forgets_its_spot) {
-    cs_chara::behavior = "follow";
+    cs_chara::behavior = companion_behavior::follow;
     use("date", 1);
     ASSERT_TRUE(cs_main::date_spot);
     cs_hud::f_inv_btn();
@@ -71,7 +72,7 @@ TEST_F(actions, backing_out_of_a_proposal_forgets_its_spot) {
 }
 
 TEST_F(actions, her_answer_follows_her_needs_then_her_mood) {
-    cs_chara::mood = "overeat";
+    cs_chara::mood = companion_mood::overeat;
     her.drink = 120;
     EXPECT_EQ(use("chara"), "overdrink");
     her.food = 10;
@@ -80,7 +81,7 @@ TEST_F(actions, her_answer_follows_her_needs_then_her_mood) {
 }
 
 TEST_F(actions, during_a_game_talking_opens_nothing) {
-    cs_chara::mood = "kiss";
+    cs_chara::mood = companion_mood::kiss;
     EXPECT_EQ(use("chara", 0, "nogui"), "randtalk");
     player.gfref = girl_slot::none;
     EXPECT_EQ(use("npcgirl", 0, "nogui"), "doorlock");
@@ -91,7 +92,7 @@ TEST_F(actions, during_a_game_talking_opens_nothing) {
 TEST_F(actions, leaving_the_kiss_chooser_forgets_the_stick) {
     bag = {"31023", "31021/70/3"};
     for (const auto leave : {cs_hud::f_req_close, cs_hud::f_inv_btn, cs_hud::f_req_confirm}) {
-        cs_hud::f_gui_pocky();
+        cs_kiss_chooser::f_gui_pocky();
         EXPECT_EQ(cs_gui_kiss::pocky_kind, "31021");
         leave();
         EXPECT_EQ(cs_gui_kiss::pocky_kind, "");
@@ -101,9 +102,9 @@ TEST_F(actions, leaving_the_kiss_chooser_forgets_the_stick) {
 
 TEST_F(actions, a_plain_kiss_needs_intimacy) {
     her.score = 49;
-    cs_hud::f_gui_pocky();
+    cs_kiss_chooser::f_gui_pocky();
     EXPECT_FALSE(cs_hud::gui_pocky.child("gui_active").active());
-    cs_hud::f_gui_kiss();
+    cs_kiss_chooser::f_gui_kiss();
     EXPECT_EQ(cs_main::gui_state, "none");
 }
 

@@ -1,6 +1,7 @@
 #include "state/interface.h"
 
 #include "platform/ui/text.h"
+#include "state/activity.h"
 #include "support/hud_test.h"
 
 namespace talvik {
@@ -10,27 +11,34 @@ using interface = hud_test;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-// What the bodies ask by name must reach the panel of that name, or a ride, a tool or a seat would show nothing.
+// What the bodies ask by name must reach the panel of that name, or a tool or a seat would show nothing.
 TEST_F(interface, a_body_reaches_each_panel_by_its_name) {
-    struct toggle {
-        std::string_view name;
-        object& panel;
-    };
-    const toggle both_ways[] = {{"gui_toolbar", cs_hud::gui_toolbar}, {"gui_btns", cs_hud::gui_btns}};
-    for (const auto& [name, panel] : both_ways) {
-        ui().open(name);
-        EXPECT_TRUE(panel.active()) << name;
-        ui().close(name);
-        EXPECT_FALSE(panel.active()) << name;
-    }
+    ui().open("gui_toolbar");
+    EXPECT_TRUE(cs_hud::gui_toolbar.active());
+    ui().close("gui_toolbar");
+    EXPECT_FALSE(cs_hud::gui_toolbar.active());
     cs_hud::gui_money.set_active(false);
     ui().open("gui_money");
     EXPECT_TRUE(cs_hud::gui_money.active());
 }
 
-TEST_F(interface, a_screen_opens_as_its_activity_declares) {
-    ui().open("gui_btns");
+TEST_F(interface, a_seat_shows_its_menu_while_the_player_sits) {
+    cs_main::bench_spot = object::create("trigger_bench");
+    const object menu = object::create("trigger_menu", cs_main::bench_spot);
+    menu.set_active(false);
+    ui().open("trigger_menu");
+    EXPECT_TRUE(menu.active());
+    ui().close("trigger_menu");
+    EXPECT_FALSE(menu.active());
+}
+
+// A ride's push button opens as its activity, and closes as a panel.
+TEST_F(interface, a_ride_opens_its_buttons_and_leaving_hides_them) {
+    ASSERT_TRUE(open_activity("ride_buttons"));
     EXPECT_EQ(cs_main::gui_state, "gui_btns");
+    EXPECT_TRUE(cs_hud::gui_btns.active());
+    ui().close("gui_btns");
+    EXPECT_FALSE(cs_hud::gui_btns.active());
 }
 
 TEST_F(interface, the_counts_of_an_event_game_reach_its_panels) {

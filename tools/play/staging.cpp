@@ -15,7 +15,7 @@ namespace {
 constexpr int longest_load = 900;  // frames; enough for a night that is under way
 
 void await_loader() {
-    if (advance_until([] { return cs_loader::load_kind.empty(); }, longest_load)) return;
+    if (advance_until([] { return cs_loader::load_kind == cs_loader::load::idle; }, longest_load)) return;
     throw data_error(fmt::format("the loader is still busy with {}", current_level()));
 }
 

@@ -3,8 +3,8 @@
 #include "avatar/cs_body.h"
 #include "platform/animation/animator.h"
 #include "platform/navigation/nav_obstacle.h"
+#include "state/activity.h"
 #include "state/cs_main.h"
-#include "state/interface.h"
 #include "state/shortcuts.h"
 
 namespace talvik {
@@ -61,7 +61,7 @@ void cs_body::arrive_on_seat() {
     if (kind == seat_kind::bicycle) mount_bicycle(target_bench);
     if (!is_any(kind, seat_kind::seesaw, seat_kind::carousel_horse, seat_kind::rocking_horse, seat_kind::swing)) return;
     swing_stop = false;
-    if (kind != seat_kind::carousel_horse) ui().open("gui_btns");
+    if (kind != seat_kind::carousel_horse) open_activity("ride_buttons");
 }
 
 }  // namespace talvik

@@ -63,7 +63,7 @@ void cs_body::vacate(object seat) {
     if (!seat) return;
     if (cs_main::gui_state == "gui_btns") ui().close("gui_btns");
     if (is_any(cs_main::gui_state, "gui_btns", "nogui", "eat")) cs_main::gui_state = "none";
-    if (cs_chara::behavior == "eat") cs_chara::behavior = "follow";
+    if (cs_chara::behavior == companion_behavior::eat) cs_chara::behavior = companion_behavior::follow;
     ui().close("trigger_menu");
     cs_main::bench_spot = {};
     if (is_swim_ring(seat)) frame_camera(camera_mode::follow);

@@ -61,7 +61,7 @@ claim claim_of(object point, const cs_body& body) {
     }
     if (point.tag() == "tag_action_c" && pose != posture::on_swim_ring) {
         const bool side_by_side = pose == posture::seated && cs_chara::sit_state == posture::seated;
-        return faced() || (side_by_side && cs_chara::mood == "kiss") ? claim::close : claim::none;
+        return faced() || (side_by_side && cs_chara::mood == companion_mood::kiss) ? claim::close : claim::none;
     }
     const bool able = is_any(pose, posture::free, posture::on_floor);
     return point.tag() == "tag_action360" && able ? claim::any_direction : claim::none;

@@ -6,6 +6,7 @@
 #include "platform/animation/animator.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/queries.h"
+#include "state/activity.h"
 #include "state/cs_main.h"
 #include "state/interface.h"
 
@@ -70,7 +71,7 @@ void cs_body::f_bench_down() {
     if (const object spot = seat.child("trigger_spot"); kind_of(seat) == seat_kind::low_table) {
         return f_walkto_sit(spot.position(), spot.rotation());
     }
-    if (seat.child("phair_start")) ui().open("hair_player");
+    if (seat.child("phair_start")) open_activity("own_salon");
     sit_on(seat);
 }
 

@@ -25,14 +25,14 @@ bool with_pillow() {
 
 // At the crane game she watches from the side.
 void stand_companion_by(object spot) {
-    if (!cs_main::companion_present() || cs_chara::behavior != "follow") return;
+    if (!cs_main::companion_present() || cs_chara::behavior != companion_behavior::follow) return;
     const object companion = cs_main::obj_chara;
     companion.get<nav_agent>()->enabled = false;
     companion.set_pose(spot.position() - spot.forward() * 2.2f + spot.right() * 1.2f,
                        spot.rotation() * from_euler(0, -35, 0));
     companion.get_in_children<animator>()->play("metarig|AAAIdle");
     cs_chara::sit_state = posture::free;
-    cs_chara::behavior = "ufo";
+    cs_chara::behavior = companion_behavior::ufo;
 }
 
 }  // namespace
@@ -150,7 +150,7 @@ void cs_camera::f_zoom_disable() {
     inv_offset = 0;
     camera_y_target = 0;
     f_player_unhide();
-    if (cs_chara::behavior == "ufo") cs_chara::behavior = "follow";
+    if (cs_chara::behavior == companion_behavior::ufo) cs_chara::behavior = companion_behavior::follow;
     ui().open("gui_toolbar");
 }
 

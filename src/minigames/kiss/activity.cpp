@@ -6,6 +6,7 @@
 #include "hud/cs_hud.h"
 #include "hud/cs_message.h"
 #include "minigames/kiss/cs_gui_kiss.h"
+#include "minigames/kiss/cs_kiss_chooser.h"
 #include "state/cs_main.h"
 #include "state/shortcuts.h"
 #include "world/cs_action.h"
@@ -21,18 +22,18 @@ void practise_kiss(cs_action& point) {
         seat_companion_aside(spot.position() - spot.forward() * 2.2f + spot.right() * 1.2f,
                              spot.rotation() * from_euler(0, -35, 0));
     }
-    cs_gui_kiss::kiss_mode = cs_gui_kiss::mode::practice;
+    kissing::kiss_mode = kissing::mode::practice;
     cs_main::body()->f_walkto_spot(spot.position(), cs_main::obj_player.rotation());
-    cs_hud::f_gui_kiss();
+    cs_kiss_chooser::f_gui_kiss();
 }
 
 void kiss_pillow(cs_action&) {
     if (cs_body::sit_state == posture::free && cs_hud::f_player_space("kiss")) {
         return cs_message::f_gui_message("poslock");
     }
-    if (cs_chara::mood != "kiss" || cs_main::gui_state == "nogui") return;
-    cs_gui_kiss::kiss_mode = cs_gui_kiss::mode::pillow;
-    cs_hud::f_gui_kiss();
+    if (cs_chara::mood != companion_mood::kiss || cs_main::gui_state == "nogui") return;
+    kissing::kiss_mode = kissing::mode::pillow;
+    cs_kiss_chooser::f_gui_kiss();
 }
 
 void close_kiss() {
@@ -48,6 +49,7 @@ void close_kiss() {
 // With a fruit in hand at the practice spot, or with the pillow when it is in the mood; with her, from the talk.
 TALVIK_ACTIVITY(kiss) {
     activity.screens = {"kiss"};
+    activity.open = cs_kiss_chooser::f_gui_pocky;
     activity.close = close_kiss;
     activity.uses = {{"simkiss", practise_kiss}, {"pillow", kiss_pillow, true}};
 }

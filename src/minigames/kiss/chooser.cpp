@@ -2,11 +2,18 @@
 #include "hud/cs_hud.h"
 #include "hud/cs_message.h"
 #include "minigames/kiss/cs_gui_kiss.h"
+#include "minigames/kiss/cs_kiss_chooser.h"
+#include "platform/scene/declare.h"
 #include "platform/ui/ui.h"
 #include "state/cs_main.h"
 #include "state/shortcuts.h"
 
 namespace talvik {
+
+TALVIK_COMPONENT(cs_kiss_chooser) {
+    OPERATIONS(f_gui_pocky1, f_gui_pocky2, f_gui_kiss);
+}
+
 namespace {
 
 constexpr int score_for_plain_kiss = 50;
@@ -31,7 +38,7 @@ void show_option(std::string_view name, bool open) {
 // Empty for the plain kiss.
 void select(const std::string& stick) {
     constexpr float option_x = 260;  // canvas units from the middle
-    cs_gui_kiss::pocky_kind = stick;
+    kissing::pocky_kind = stick;
     set_anchored_x(cs_hud::gui_pocky.child("gui_active"), stick.empty() ? option_x : -option_x);
 }
 
@@ -42,44 +49,38 @@ void take_from_bag(const std::string& id) {
 
 }  // namespace
 
-void cs_hud::f_gui_pocky() {
-    const std::string& stick = cs_gui_kiss::pocky_check = stick_in_bag();
+void cs_kiss_chooser::f_gui_pocky() {
+    const std::string& stick = kissing::pocky_check = stick_in_bag();
     show_option("option1", !stick.empty());
     show_option("option2", close_enough());
-    if (!stick.empty()) set_sprite(gui_pocky.child("option1/cell_img"), item_value{stick}.icon());
+    if (!stick.empty()) set_sprite(cs_hud::gui_pocky.child("option1/cell_img"), item_value{stick}.icon());
     select(stick);
-    gui_pocky.child("gui_active").set_active(!stick.empty() || close_enough());
-    gui_pocky.set_active(true);
+    cs_hud::gui_pocky.child("gui_active").set_active(!stick.empty() || close_enough());
+    cs_hud::gui_pocky.set_active(true);
     cs_main::gui_state = "request";
 }
 
-void cs_hud::f_gui_pocky1() {
-    if (cs_gui_kiss::pocky_check.empty()) return cs_message::f_gui_req("pockylock", cs_message::request::notice);
-    select(cs_gui_kiss::pocky_check);
+void cs_kiss_chooser::f_gui_pocky1() {
+    if (kissing::pocky_check.empty()) return cs_message::f_gui_req("pockylock", cs_message::request::notice);
+    select(kissing::pocky_check);
 }
 
-void cs_hud::f_gui_pocky2() {
+void cs_kiss_chooser::f_gui_pocky2() {
     if (close_enough()) return select({});
     cs_message::f_gui_req("scorelock", cs_message::request::notice, std::to_string(score_for_plain_kiss));
 }
 
-void cs_hud::f_gui_kiss() {
-    gui_pocky.set_active(false);
+void cs_kiss_chooser::f_gui_kiss() {
+    cs_hud::gui_pocky.set_active(false);
     cs_main::gui_state = "none";
-    const std::string& stick = cs_gui_kiss::pocky_kind;
-    const bool with_her =
-        cs_gui_kiss::kiss_mode != cs_gui_kiss::mode::practice && cs_main::player.gfref != girl_slot::pillow;
+    const std::string& stick = kissing::pocky_kind;
+    const bool with_her = kissing::kiss_mode != kissing::mode::practice && cs_main::player.gfref != girl_slot::pillow;
     if (with_her && stick.empty() && !close_enough()) return;
     take_from_bag(stick);
     cs_main::gui_state = "kiss";
-    f_gui_simple();
-    gui_kiss.set_active(true);
-    gui_kiss.get<cs_gui_kiss>()->f_kiss_begin();
-}
-
-int cs_hud::f_check_conduct() {
-    constexpr int kissing = 3;
-    return cs_main::gui_state == "kiss" ? kissing : 0;
+    cs_hud::f_gui_simple();
+    cs_hud::gui_kiss.set_active(true);
+    cs_hud::gui_kiss.get<cs_gui_kiss>()->f_kiss_begin();
 }
 
 }  // namespace talvik
