@@ -2,6 +2,7 @@
 #include "activities/cs_gui_inv.h"
 #include "platform/core/random.h"
 #include "platform/storage/assets.h"
+#include "state/activity.h"
 #include "state/cs_main.h"
 
 namespace talvik {
@@ -33,6 +34,15 @@ std::vector<item_value> cs_gui_inv::prizes_of(const item_value& capsule) {
 std::optional<item_value> cs_gui_inv::f_gacha_open(const item_value& capsule) {
     const auto prizes = prizes_of(capsule);
     return prizes.empty() ? std::nullopt : std::optional{random_pick(prizes)};
+}
+
+// The player's bag and outfit, and the partner's, opened by back and by the talk's bag button.
+TALVIK_ACTIVITY(bag) {
+    activity.screens = {"inv_player"};
+}
+
+TALVIK_ACTIVITY(her_bag) {
+    activity.screens = {"inv_chara"};
 }
 
 }  // namespace talvik

@@ -37,6 +37,31 @@ void cs_hud::f_action_btn() {
     cs_message::f_gui_message("noaction");
 }
 
+bool require_worn(size_t place, std::string_view item, std::string_view alternative) {
+    return require_item(is_any(cs_main::player.equip[place].id(), item, alternative), item);
+}
+
+void propose(cs_action& point, std::string_view request, std::string_view activity, std::string_view skill1,
+             std::string_view skill2) {
+    cs_main::date_spot = point.self();
+    cs_main::req_action = request;
+    cs_message::f_event_req(activity, point.stamina, skill1, skill2);
+}
+
+bool require_partner() {
+    const bool ready = cs_main::f_check_pillow() == cs_main::pillow_state::carried || companion_follows();
+    if (!ready) cs_message::f_gui_message("datespot");
+    return ready;
+}
+
+void propose_match(cs_action& point) {
+    if (cs_main::vr != event_game::none) return cs_message::f_gui_message("notnow");
+    if (!require_worn(outfit::held, point.action == "tennis" ? "90701" : "90704")) return;
+    if (cs_main::player.gfref == girl_slot::none) return cs_message::f_gui_message("needsomebody");
+    if (cs_main::has_companion() && !companion_follows()) return;
+    propose(point, point.action + "req", point.action, "intimacy", "sports");
+}
+
 bool require_item(bool has, std::string_view item) {
     if (!has) cs_message::f_gui_message("needitem", cs_main::f_item_name(item));
     return has;

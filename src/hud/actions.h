@@ -14,11 +14,15 @@ namespace talvik {
 // cost and what it trains.
 void propose(cs_action& point, std::string_view request, std::string_view activity, std::string_view skill1,
              std::string_view skill2 = {});
+// A match with her, tennis or baseball: the point's kind names the request and the activity.
+void propose_match(cs_action& point);
 // The pillow is in the player's arms, or the companion is here and free. Says so when neither is.
 bool require_partner();
 
 // When `has` is false, says that this item is needed. Gives `has` back.
 bool require_item(bool has, std::string_view item);
+// That the item, or the alternative, is worn in that place of the outfit.
+bool require_worn(size_t place, std::string_view item, std::string_view alternative = {});
 // The companion is here, and not busy with anything.
 bool companion_follows();
 // Gives whether the pillow was being carried.

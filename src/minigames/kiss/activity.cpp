@@ -54,4 +54,9 @@ TALVIK_ACTIVITY(kiss) {
     activity.uses = {{"simkiss", practise_kiss}, {"pillow", kiss_pillow, true}};
 }
 
+// The moment after the kiss, before the two part.
+TALVIK_ACTIVITY(after_kiss) {
+    activity.screens = {"afterkiss"};
+}
+
 }  // namespace talvik

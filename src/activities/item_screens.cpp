@@ -1,3 +1,5 @@
+// The item screens that points open: shops, racks, the fridge, the cooker, tables, the wardrobe, the house and the
+// salon.
 #include "activities/cs_cook_btn.h"
 #include "activities/cs_cook_spot.h"
 #include "activities/cs_gui_inv.h"
