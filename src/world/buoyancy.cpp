@@ -96,7 +96,8 @@ void Buoyancy::on_frame() {
     if (const auto ripples = water_ref ? pf_ripple.get<particle_emitter>() : nullptr) {
         for (particle& ring : ripples->particles()) ring.position.y = water_ref.position().y + 0.003f;
     }
-    if (sea_delay > 0 && --sea_delay == 0 && is_character()) water_ref = {};
+    if (sea_delay <= 0) return;
+    if (--sea_delay == 0 && is_character()) water_ref = {};
 }
 
 void Buoyancy::on_trigger_enter(object other) {
