@@ -3,7 +3,6 @@
 #include "activities/cs_cook_btn.h"
 #include "activities/cs_gui_inv.h"
 #include "activities/cs_inv_cell.h"
-#include "activities/cs_spawn_top.h"
 #include "appearance/cs_clothes.h"
 #include "avatar/putting_down.h"
 #include "avatar/shortcuts.h"
@@ -16,6 +15,7 @@
 #include "state/catalogues.h"
 #include "state/cs_main.h"
 #include "state/interface.h"
+#include "world/cs_spawn_top.h"
 #include "world/displays.h"
 
 namespace talvik {

@@ -6,12 +6,12 @@
 #include "avatar/loose_props.h"
 #include "avatar/shortcuts.h"
 #include "companion/cs_pillow.h"
-#include "hud/cs_action.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/queries.h"
 #include "platform/physics/rigid_body.h"
 #include "state/cs_main.h"
 #include "state/interface.h"
+#include "world/cs_action.h"
 
 namespace talvik {
 namespace {

@@ -4,7 +4,6 @@
 #include "avatar/cs_body.h"
 #include "companion/bites.h"
 #include "companion/cs_chara.h"
-#include "hud/cs_message.h"
 #include "state/cs_main.h"
 #include "state/interface.h"
 #include "world/displays.h"
@@ -45,7 +44,7 @@ void cs_chara::eat_at_table() {
     item_value& dish = dish_at(cs_main::bench_spot);
     if (!dish) return;
     if (portions_left(dish) < 1) {
-        cs_message::f_gui_message("dinnerend");
+        ui().say("dinnerend");
         return end_dinner();
     }
     bite_at_table();

@@ -6,7 +6,6 @@
 #include "hud/cs_message.h"
 #include "state/activity.h"
 #include "state/cs_main.h"
-#include "world/wet.h"
 
 namespace talvik {
 namespace {
@@ -36,14 +35,6 @@ void cs_hud::f_action_btn() {
         if (use) return use->run(*point);
     }
     cs_message::f_gui_message("noaction");
-}
-
-std::string_view effort_refusal(int stamina, bool feeds_them) {
-    constexpr int costly = 2;
-    if (cs_main::player.stamina < stamina && cs_main::vr == event_game::none) return "tootired";
-    if (stamina < costly) return {};
-    if (!feeds_them && cs_main::companion_present() && cs_main::f_check_hungry(cs_main::peckish)) return "toohungry";
-    return partner_getting_wet() ? "raintalk" : "";
 }
 
 bool require_worn(size_t place, std::string_view item, std::string_view alternative) {

@@ -1,4 +1,3 @@
-#include "activities/cs_spawn_top.h"
 #include "avatar/cs_body.h"
 #include "avatar/shortcuts.h"
 #include "companion/cs_chara.h"
@@ -9,6 +8,7 @@
 #include "state/activity.h"
 #include "state/cs_main.h"
 #include "world/cs_npc.h"
+#include "world/cs_spawn_top.h"
 
 namespace talvik {
 namespace {

@@ -3,13 +3,13 @@
 #include "avatar/cs_body.h"
 #include "avatar/putting_down.h"
 #include "avatar/shortcuts.h"
-#include "hud/cs_action.h"
 #include "hud/cs_alerter.h"
 #include "hud/cs_hud.h"
 #include "platform/ui/ui.h"
 #include "state/bag.h"
 #include "state/cs_main.h"
 #include "state/interface.h"
+#include "world/cs_action.h"
 
 namespace talvik {
 namespace {

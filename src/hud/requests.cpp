@@ -1,11 +1,9 @@
-#include "activities/cs_spawn_top.h"
 #include "avatar/cs_body.h"
 #include "avatar/cs_cart.h"
 #include "avatar/shortcuts.h"
 #include "companion/cs_chara.h"
 #include "flow/cs_loader.h"
 #include "flow/cs_save.h"
-#include "hud/cs_action.h"
 #include "hud/cs_hud.h"
 #include "hud/cs_message.h"
 #include "platform/audio/audio.h"
@@ -14,6 +12,8 @@
 #include "state/activity.h"
 #include "state/cs_main.h"
 #include "state/kissing.h"
+#include "world/cs_action.h"
+#include "world/cs_spawn_top.h"
 #include "world/displays.h"
 
 namespace talvik {

@@ -1,9 +1,9 @@
 #include "hud/shortcuts.h"
 
 #include "activities/cs_gui_inv.h"
-#include "hud/cs_action.h"
 #include "hud/cs_hud.h"
 #include "platform/ui/ui.h"
+#include "world/cs_action.h"
 
 namespace talvik {
 

@@ -1,4 +1,3 @@
-#include "activities/cs_spawn_top.h"
 #include "avatar/cs_body.h"
 #include "avatar/cs_camera.h"
 #include "avatar/putting_down.h"
@@ -11,6 +10,7 @@
 #include "platform/ui/ui.h"
 #include "state/activity.h"
 #include "state/cs_main.h"
+#include "world/cs_spawn_top.h"
 
 namespace talvik {
 namespace {

@@ -1,8 +1,8 @@
 #include "world/displays.h"
 
-#include "activities/cs_spawn_top.h"
 #include "companion/cs_chara.h"
 #include "state/cs_main.h"
+#include "world/cs_spawn_top.h"
 
 namespace talvik {
 namespace {

@@ -5,8 +5,6 @@
 #include "avatar/cs_body.h"
 #include "avatar/putting_down.h"
 #include "avatar/shortcuts.h"
-#include "flow/cs_gui_btns.h"
-#include "hud/cs_action.h"
 #include "platform/animation/animator.h"
 #include "platform/core/random.h"
 #include "platform/physics/collider.h"
@@ -14,6 +12,7 @@
 #include "platform/render/particle_emitter.h"
 #include "state/cs_main.h"
 #include "world/buoyancy.h"
+#include "world/cs_action.h"
 
 namespace talvik {
 namespace {
@@ -53,8 +52,8 @@ void cs_body::f_swing() {
 }
 
 void cs_body::level_ride() {
-    if (!cs_gui_btns::swing_stop || !self().parent() || !ease_level(ride_of(self().parent()))) return;
-    cs_gui_btns::swing_stop = false;
+    if (!swing_stop || !self().parent() || !ease_level(ride_of(self().parent()))) return;
+    swing_stop = false;
     if (sit_state == posture::riding) f_bench_up();
 }
 
@@ -106,7 +105,7 @@ void cs_body::splash_round_ring() {
         emit_ripples(1);
     }
     buoyancy->pf_ripple.set_position(self().position());
-    if (const auto ripples = ring.get<Buoyancy>()->pf_ripple.get<particle_emitter>()) ripples->emit(1);
+    if (const auto ripples = ring.get<cs_buoyancy>()->pf_ripple.get<particle_emitter>()) ripples->emit(1);
     ps_cooldown.start(0.2f);
 }
 

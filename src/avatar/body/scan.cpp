@@ -3,10 +3,10 @@
 #include "avatar/cs_camera.h"
 #include "avatar/shortcuts.h"
 #include "companion/cs_chara.h"
-#include "hud/cs_action.h"
 #include "platform/physics/queries.h"
 #include "platform/render/camera.h"
 #include "state/cs_main.h"
+#include "world/cs_action.h"
 
 namespace talvik {
 namespace {

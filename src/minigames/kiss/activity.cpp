@@ -4,12 +4,12 @@
 #include "avatar/shortcuts.h"
 #include "companion/cs_chara.h"
 #include "hud/actions.h"
-#include "hud/cs_action.h"
 #include "hud/cs_hud.h"
 #include "hud/cs_message.h"
 #include "minigames/kiss/cs_gui_kiss.h"
 #include "minigames/kiss/cs_kiss_chooser.h"
 #include "state/cs_main.h"
+#include "world/cs_action.h"
 
 namespace talvik {
 namespace {

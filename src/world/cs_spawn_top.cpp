@@ -1,8 +1,7 @@
-#include "activities/cs_spawn_top.h"
+#include "world/cs_spawn_top.h"
 
 #include "appearance/item_display.h"
 #include "appearance/item_model.h"
-#include "hud/cs_action.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/render/mesh_renderer.h"
@@ -10,6 +9,7 @@
 #include "platform/scene/spawn.h"
 #include "state/catalogues.h"
 #include "state/cs_main.h"
+#include "world/cs_action.h"
 
 namespace talvik {
 namespace {
