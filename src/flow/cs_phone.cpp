@@ -6,7 +6,6 @@
 #include "flow/cs_gui_btns.h"
 #include "flow/cs_loader.h"
 #include "flow/cs_save.h"
-#include "flow/leaving.h"
 #include "hud/cs_hud.h"
 #include "hud/cs_sfx.h"
 #include "hud/pops.h"
@@ -14,6 +13,7 @@
 #include "platform/ui/ui.h"
 #include "state/activity.h"
 #include "state/cs_main.h"
+#include "state/journey.h"
 
 namespace talvik {
 namespace {

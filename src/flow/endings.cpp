@@ -7,7 +7,6 @@
 #include "companion/cs_behavior.h"
 #include "companion/cs_chara.h"
 #include "flow/cs_loader.h"
-#include "flow/leaving.h"
 #include "hud/cs_hud.h"
 #include "platform/audio/audio.h"
 #include "platform/navigation/nav_agent.h"
@@ -17,6 +16,7 @@
 #include "state/activity.h"
 #include "state/catalogues.h"
 #include "state/cs_main.h"
+#include "state/journey.h"
 #include "world/cs_weather.h"
 
 namespace talvik {

@@ -58,10 +58,6 @@ void hide_title_figures() {
 
 }  // namespace
 
-bool cs_loader::is_last_story_day() {
-    return cs_main::player.mode == game_mode::story && cs_main::player.daycount == story_days;
-}
-
 void cs_loader::on_create() {
     load_kind = load::level;
     flag_title = title_wanted;

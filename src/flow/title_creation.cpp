@@ -6,12 +6,12 @@
 #include "avatar/shortcuts.h"
 #include "flow/cs_gui_title.h"
 #include "flow/cs_loader.h"
-#include "flow/leaving.h"
 #include "hud/cs_message.h"
 #include "hud/cs_sfx.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/ui/ui.h"
 #include "state/cs_main.h"
+#include "state/journey.h"
 
 namespace talvik {
 namespace {

@@ -8,7 +8,6 @@
 #include "flow/cs_gui_title.h"
 #include "flow/cs_loader.h"
 #include "flow/cs_save.h"
-#include "flow/leaving.h"
 #include "hud/cs_hud.h"
 #include "hud/cs_message.h"
 #include "hud/cs_sfx.h"
@@ -18,6 +17,7 @@
 #include "platform/ui/ui.h"
 #include "state/activity.h"
 #include "state/cs_main.h"
+#include "state/journey.h"
 
 namespace talvik {
 namespace {

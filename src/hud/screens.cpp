@@ -6,15 +6,14 @@
 #include "avatar/shortcuts.h"
 #include "companion/cs_chara.h"
 #include "flow/cs_gui_title.h"
-#include "flow/cs_loader.h"
 #include "flow/cs_phone.h"
-#include "flow/leaving.h"
 #include "hud/cs_hud.h"
 #include "hud/cs_sfx.h"
 #include "hud/shortcuts.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/render/camera.h"
 #include "state/cs_main.h"
+#include "state/journey.h"
 #include "world/cs_weather.h"
 
 namespace talvik {
@@ -47,7 +46,7 @@ void free_hands() {
 routine return_home() {
     cs_main::player.timecount = cs_main::morning;
     co_await seconds(1);
-    cs_loader::scene_flag = cs_loader::slow_fade;
+    journey::scene_flag = journey::slow_fade;
     leave_for(level_name::home);
 }
 
