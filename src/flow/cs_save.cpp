@@ -138,8 +138,13 @@ void cs_save::f_load_sett() {
     f_update_names();
 }
 
+void cs_save::f_savedel_req(int save_slot) {
+    slot_active = save_slot;
+    cs_hud::ask("savedelreq");
+}
+
 TALVIK_COMPONENT(cs_save) {
-    OPERATIONS(f_save_game);
+    OPERATIONS(f_save_game, f_savedel_req);
     SHARED(slot_active);
 }
 
