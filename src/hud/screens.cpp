@@ -4,9 +4,9 @@
 #include "avatar/putting_down.h"
 #include "avatar/shortcuts.h"
 #include "companion/cs_chara.h"
-#include "flow/cs_phone.h"
 #include "hud/cs_hud.h"
 #include "hud/cs_sfx.h"
+#include "hud/game_flow.h"
 #include "hud/item_screen.h"
 #include "hud/shortcuts.h"
 #include "platform/physics/rigid_body.h"
@@ -25,7 +25,7 @@ void free_camera() {
     const camera_mode mode = cs_camera::camera_lock;
     if (mode == camera_mode::talk || cs_main::gui_state == "zoom") {
         rig->f_zoom_disable();
-        if (const auto phone = cs_hud::gui_phone.get<cs_phone>()) phone->f_pcamera_disable();
+        phone_camera_off();
     } else if (is_any(mode, camera_mode::follow, camera_mode::room, camera_mode::water_slide, camera_mode::coaster)) {
         return;
     }

@@ -1,7 +1,7 @@
 #include "avatar/cs_camera.h"
-#include "flow/cs_save.h"
 #include "hud/cs_hud.h"
 #include "hud/cs_message.h"
+#include "hud/game_flow.h"
 #include "hud/interface.h"
 #include "platform/input/input.h"
 #include "platform/render/renderer.h"
@@ -90,7 +90,7 @@ void cs_hud::f_initialize() {
 
     detect_touch();
     f_find_player();
-    cs_save::f_load_sett();
+    load_settings();
     apply_display_settings();
     start(f_fps_update());
 
