@@ -1,10 +1,13 @@
-# Fails when a file in FOLDER includes one of our headers from outside the ALLOWED platform folders.
-file(GLOB_RECURSE files ${FOLDER}/*.cpp ${FOLDER}/*.h)
-foreach(file IN LISTS files)
-  file(STRINGS ${file} includes REGEX "^#include \"")
-  list(FILTER includes EXCLUDE REGEX "\"platform/(${ALLOWED})/")
-  if(includes)
-    message(FATAL_ERROR "${file} reaches outside its layer: ${includes}")
-  endif()
+# Fails when a file in FOLDERS includes one of our headers from outside ALLOWED: folder names under src/ (PREFIX
+# "platform/" for the platform's own folders).
+foreach(folder IN LISTS FOLDERS)
+  file(GLOB_RECURSE files ${folder}/*.cpp ${folder}/*.h)
+  foreach(file IN LISTS files)
+    file(STRINGS ${file} includes REGEX "^#include \"")
+    list(FILTER includes EXCLUDE REGEX "\"${PREFIX}(${ALLOWED})/")
+    if(includes)
+      message(FATAL_ERROR "${file} reaches above its layer: ${includes}")
+    endif()
+  endforeach()
 endforeach()
 file(TOUCH ${STAMP})

@@ -2,6 +2,7 @@
 
 #include "activities/cs_cook_spot.h"
 #include "activities/recipes.h"
+#include "hud/cs_hud.h"
 #include "hud/cs_message.h"
 #include "platform/core/random.h"
 #include "platform/scene/declare.h"
@@ -62,7 +63,10 @@ void cs_cook_btn::step_timer(int direction) {
 
 void cs_cook_btn::on_step() {
     if (repeat_ != 0 && --repeat_steps_ == 0) step_timer(repeat_);
-    if (counter > 0 && --counter == 0) allow_start(self(), true);
+    if (counter > 0) {
+        --counter;
+        if (counter == 0) allow_start(self(), true);
+    }
     if (!refusal_.empty() && obstacle() != refusal_) {  // the player has done what it asked
         refusal_ = {};
         show_refusal(self(), "");
@@ -86,7 +90,7 @@ void cs_cook_btn::f_btn_start() {
         return show_refusal(self(), refusal);
     }
     cs_main::f_stamina_effect(-1);
-    cs_main::f_close_all();
+    cs_hud::f_close_all();
     if (const auto cooker = cook_spot.get<cs_cook_spot>()) cooker->f_cook_start(cook_timer);
     hand_gesture();
 }

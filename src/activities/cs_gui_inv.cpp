@@ -4,6 +4,7 @@
 #include "activities/cs_inv_cell.h"
 #include "activities/cs_shop.h"
 #include "activities/cs_shop_btn.h"
+#include "hud/cs_hud.h"
 #include "hud/cs_message.h"
 #include "platform/scene/declare.h"
 #include "platform/scene/spawn.h"
@@ -110,8 +111,8 @@ void cs_gui_inv::f_inv_appear(std::string_view kind) {
     const auto& views = layouts().views;
     const auto found = std::ranges::find_if(views, [&](const item_view& view) { return contains(view.kinds, kind); });
     const item_view& view = found == views.end() ? item_view{} : *found;
-    cs_main::gui_money.set_active(true);
-    cs_main::f_gui_simple();  // the right half would lie over the toolbar
+    cs_hud::gui_money.set_active(true);
+    cs_hud::f_gui_simple();  // the right half would lie over the toolbar
     const std::string title = view.title.empty() ? "" : to_upper(cs_message::f_gui_string(view.title));
     for (const object panel : panels) {
         panel.set_active(contains(view.panels, panel.name()));

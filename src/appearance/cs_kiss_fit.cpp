@@ -1,8 +1,8 @@
 #include "appearance/cs_kiss_fit.h"
 
 #include "appearance/cs_customize.h"
-#include "minigames/cs_gui_kiss.h"
 #include "platform/scene/declare.h"
+#include "state/kissing.h"
 
 namespace talvik {
 namespace {
@@ -49,8 +49,8 @@ TALVIK_COMPONENT(cs_kiss_fit) {
 }
 
 void cs_kiss_fit::on_after_animation() {
-    const int stage = cs_gui_kiss::kiss_state;
-    const bool meeting = stage >= (cs_gui_kiss::pocky_kind.empty() ? 1 : 2);
+    const int stage = kissing::kiss_state;
+    const bool meeting = stage >= (kissing::pocky_kind.empty() ? 1 : 2);
     closeness = move_towards(closeness, meeting ? 1 : 0, frame_time / (meeting ? closing_time : parting_time));
     if (!partner || (stage < 1 && closeness == 0)) return remove();
 

@@ -126,7 +126,10 @@ void cs_customize::f_reset_emotion(int counter) {
 std::string cs_customize::resting_expression() const {
     if (!is_companion(self())) return emotion_default;
     if (cs_chara::sit_state == posture::asleep) return "sleep";
-    return is_any(cs_chara::mood, "hungry", "angry", "overeat", "kiss") ? cs_chara::mood : emotion_default;
+    return is_any(cs_chara::mood, companion_mood::hungry, companion_mood::angry, companion_mood::overeat,
+                  companion_mood::kiss)
+               ? std::string{name_of(cs_chara::mood)}
+               : emotion_default;
 }
 
 void cs_customize::f_restore_pose() {
@@ -146,7 +149,10 @@ void cs_customize::f_talk(int length) {
 }
 
 void cs_customize::on_step() {
-    if (emotion_counter > 0 && --emotion_counter == 1) f_reset_emotion(0);
+    if (emotion_counter > 0) {
+        --emotion_counter;
+        if (emotion_counter == 1) f_reset_emotion(0);
+    }
     if (talk_time > 0) talk();
     blink();
 }

@@ -3,14 +3,14 @@
 #include "appearance/cs_customize.h"
 #include "appearance/wearer.h"
 #include "avatar/cs_body.h"
-#include "minigames/cs_gui_kiss.h"
 #include "platform/animation/animator.h"
 #include "state/cs_main.h"
+#include "state/kissing.h"
 
 namespace talvik {
 namespace {
 
-using kiss_mode = cs_gui_kiss::mode;
+using kiss_mode = kissing::mode;
 
 constexpr float height_step = 0.05f;  // of `bscale`, between one proportion and the next
 
@@ -43,7 +43,7 @@ lean lean_for(kiss_mode mode, int taller) {
 // The fruit stays at the lips, instead of being eaten.
 void pause_practice_bite(animator& motion) {
     constexpr float at_lips = 0.46f;
-    if (cs_main::gui_state != "kiss" || cs_gui_kiss::kiss_state != 0) return;
+    if (cs_main::gui_state != "kiss" || kissing::kiss_state != 0) return;
     const bool biting = motion.in_state("metarig|EatOrange", anim_layer::holds);
     if (biting && motion.normalized_time(anim_layer::holds) > at_lips) motion.set_float("eat_speed", 0);
 }
@@ -52,7 +52,7 @@ void pause_practice_bite(animator& motion) {
 
 void cs_customize::bend_for_kiss() {
     const bool player = is_player(self());
-    const kiss_mode mode = cs_gui_kiss::kiss_mode;
+    const kiss_mode mode = kissing::kiss_mode;
     if (mode == kiss_mode::practice && !player) return;
     if (mode == kiss_mode::practice) pause_practice_bite(*rig_.motion);
     const float angle = cs_body::kiss_angle;
@@ -63,8 +63,8 @@ void cs_customize::bend_for_kiss() {
 
     const int taller = round_to_int((player ? -cs_main::height_diff : cs_main::height_diff) / height_step);
     const lean bend = lean_for(mode, taller);
-    const int stage = cs_gui_kiss::kiss_state;
-    const bool biscuit = !cs_gui_kiss::pocky_kind.empty();
+    const int stage = kissing::kiss_state;
+    const bool biscuit = !kissing::pocky_kind.empty();
     const bool seated = is_any(mode, kiss_mode::on_ground, kiss_mode::on_bench);
     const float tilt = stage >= (biscuit ? 2 : 1) ? cs_body::kissp_angle : 0;
     const float nibble = seated && biscuit && stage == 1 ? 0.25f * cs_body::kissp_angle : 0;

@@ -35,30 +35,36 @@ void cs_behavior::on_step() {
         action_counter = decision_period;
         decide();
     }
-    const std::string& behavior = cs_chara::behavior;
-    if (is_any(behavior, "swim", "swimup")) steer_swimming();
-    if (behavior == "tennis") face(tennis_yaw);
-    if (behavior == "baseball" && baseball_search == pitching::waiting) face(baseball_yaw);
+    const companion_behavior behavior = cs_chara::behavior;
+    if (is_any(behavior, companion_behavior::swim, companion_behavior::swimup)) steer_swimming();
+    if (behavior == companion_behavior::tennis) face(tennis_yaw);
+    if (behavior == companion_behavior::baseball && baseball_search == pitching::waiting) face(baseball_yaw);
 }
 
 void cs_behavior::decide() {
-    static constexpr std::pair<std::string_view, void (cs_behavior::*)()> decisions[] = {
-        {"follow", &cs_behavior::follow},           {"walktobench", &cs_behavior::walk_to_bench},
-        {"walktospot", &cs_behavior::walk_to_spot}, {"swing", &cs_behavior::keep_swinging},
-        {"fw", &cs_behavior::leave_empty_cabin},    {"swim", &cs_behavior::swim},
-        {"swimup", &cs_behavior::swim_up},          {"beachup", &cs_behavior::wade_ashore},
-        {"tennis", &cs_behavior::play_tennis},      {"baseball", &cs_behavior::play_baseball},
+    static constexpr std::pair<companion_behavior, void (cs_behavior::*)()> decisions[] = {
+        {companion_behavior::follow, &cs_behavior::follow},
+        {companion_behavior::walktobench, &cs_behavior::walk_to_bench},
+        {companion_behavior::walktospot, &cs_behavior::walk_to_spot},
+        {companion_behavior::swing, &cs_behavior::keep_swinging},
+        {companion_behavior::fw, &cs_behavior::leave_empty_cabin},
+        {companion_behavior::swim, &cs_behavior::swim},
+        {companion_behavior::swimup, &cs_behavior::swim_up},
+        {companion_behavior::beachup, &cs_behavior::wade_ashore},
+        {companion_behavior::tennis, &cs_behavior::play_tennis},
+        {companion_behavior::baseball, &cs_behavior::play_baseball},
     };
 
-    if (!cs_main::obj_player) cs_main::f_find_player();
+    if (!cs_main::obj_player) cs_main::obj_player = find_object("obj_player");
     if (!cs_main::obj_player) return;
-    std::string& behavior = cs_chara::behavior;
-    if (behavior == "wait" && cs_main::gui_state == "eat") behavior = "follow";
-    for (const auto& [name, decision] : decisions) {
-        if (behavior == name) return (this->*decision)();
+    companion_behavior& behavior = cs_chara::behavior;
+    if (behavior == companion_behavior::wait && cs_main::gui_state == "eat") behavior = companion_behavior::follow;
+    for (const auto& [known, decision] : decisions) {
+        if (behavior == known) return (this->*decision)();
     }
-    if (behavior == "eat" && cs_body::sit_state == posture::free) behavior = "follow";
-    if (is_any(behavior, "wait", "hide")) agent()->enabled = false;
+    if (behavior == companion_behavior::eat && cs_body::sit_state == posture::free)
+        behavior = companion_behavior::follow;
+    if (is_any(behavior, companion_behavior::wait, companion_behavior::hide)) agent()->enabled = false;
 }
 
 ref<cs_chara> cs_behavior::body() const {

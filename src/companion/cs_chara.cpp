@@ -3,8 +3,6 @@
 #include "appearance/wearer.h"
 #include "avatar/character/cs_walk.h"
 #include "companion/cs_behavior.h"
-#include "hud/cs_action.h"
-#include "hud/cs_ref.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/audio.h"
 #include "platform/navigation/nav_agent.h"
@@ -12,6 +10,8 @@
 #include "platform/physics/rigid_body.h"
 #include "platform/scene/declare.h"
 #include "state/cs_main.h"
+#include "state/cs_ref.h"
+#include "world/cs_action.h"
 #include "world/cs_door.h"
 
 namespace talvik {
@@ -124,7 +124,9 @@ void cs_chara::notice_surroundings() {
 
 void cs_chara::turn_to(object point) {
     constexpr float torque = 38;  // N m, at full height
-    if (!is_any(sit_state, posture::free, posture::swimming) || !is_any(behavior, "follow", "wait", "swim")) return;
+    if (!is_any(sit_state, posture::free, posture::swimming) ||
+        !is_any(behavior, companion_behavior::follow, companion_behavior::wait, companion_behavior::swim))
+        return;
     const float side = bearing(self(), obj_h_dummy.position(), point.position());
     rb_comp->add_torque(self().up() * std::copysign(torque / (2 * bscale + 1), side));
 }
@@ -132,7 +134,7 @@ void cs_chara::turn_to(object point) {
 void cs_chara::open_door(object point) {
     const auto use = point.get<cs_action>();
     const auto door = point.parent().get<cs_door>();
-    if (behavior == "wait" || !use || use->action != "door" || !door) return;
+    if (behavior == companion_behavior::wait || !use || use->action != "door" || !door) return;
     if (door->door_state != cs_door::state::closed || !door->opens_freely()) return;
     audio_src->play_one_shot("sfx/sfx_door");
     start(f_wait_door());
@@ -140,10 +142,10 @@ void cs_chara::open_door(object point) {
 }
 
 routine cs_chara::f_wait_door() {
-    const std::string behavior_rem = std::exchange(behavior, "wait");
+    const companion_behavior behavior_rem = std::exchange(behavior, companion_behavior::wait);
     navmesh_comp->enabled = false;
     co_await seconds(1);
-    if (behavior != "wait") co_return;
+    if (behavior != companion_behavior::wait) co_return;
     behavior = behavior_rem;
     if (sit_state == posture::free && !rb_comp->kinematic()) sibling<cs_behavior>()->f_navmesh_enable();
 }

@@ -4,17 +4,45 @@
 #include <string_view>
 
 #include "avatar/character/swimmer.h"
+#include "platform/core/codec.h"
 #include "platform/physics/listener.h"
 
 namespace talvik {
+
+// What the companion is about. `cs_behavior` carries out the ones that it knows; a scene that sets any other ends it.
+enum class companion_behavior {
+    follow,
+    wait,         // where she stands, until the player comes back or moves on
+    walktobench,  // to the seat that the player took
+    walktospot,   // to `cs_main::walk_spot`
+    eat,
+    swing,
+    fw,  // in the Ferris wheel's cabin
+    swim,
+    swimup,   // to the ladder
+    beachup,  // wading ashore
+    tennis,
+    baseball,
+    ufo,  // left standing where a scene put her, beside the player or a machine
+    date,
+    hide,
+    disable,
+    none,
+};
+TALVIK_ENUM(companion_behavior, follow, wait, walktobench, walktospot, eat, swing, fw, swim, swimup, beachup, tennis,
+            baseball, ufo, date, hide, disable, none);
+
+// How the companion feels, which her face shows and her talk follows; at `kiss` she waits for one.
+enum class companion_mood { std, hungry, angry, camera, overeat, kiss };
+TALVIK_ENUM(companion_mood, std, hungry, angry, camera, overeat, kiss);
 
 // The companion's body: the woman whom `cs_main::partner` names. A path agent walks her while she is free. Any change
 // of posture that takes time is a scripted walk with an on-the-way posture, which `arrive` turns into the next one.
 // `cs_behavior` decides when. Every level has this object, inactive while nobody accompanies the player.
 class cs_chara : public swimmer, public physics_listener {
 public:
-    static inline std::string behavior = "follow";
-    static inline std::string mood = "std";  // or "hungry", "angry", "camera", "overeat", "kiss"
+    static inline companion_behavior behavior = companion_behavior::follow;
+    static inline companion_mood mood = companion_mood::std;
     static inline posture sit_state = posture::free;
 
     // The seats that she follows the player to.
@@ -126,7 +154,7 @@ private:
     // mood.cpp
     bool shows_own_mood() const;
     void feel();
-    std::string_view choose_mood() const;
+    companion_mood choose_mood() const;
     void pose_for_mood();
     void show_mood_on_face();
 

@@ -4,10 +4,10 @@
 #include "avatar/cs_body.h"
 #include "companion/cs_chara.h"
 #include "companion/kiss_window.h"
-#include "hud/cs_ico_alert.h"
 #include "platform/core/random.h"
 #include "platform/scene/declare.h"
 #include "state/cs_main.h"
+#include "world/cs_ico_alert.h"
 
 namespace talvik {
 namespace {
@@ -48,7 +48,7 @@ void cs_pillow::on_step() {
 void cs_pillow::update_mood() {
     kiss_window::open_if_earned();
     const bool waiting = kiss_window::is_open();
-    cs_chara::mood = waiting ? "kiss" : "std";
+    cs_chara::mood = waiting ? companion_mood::kiss : companion_mood::std;
     trigger_pillow.set_active(waiting && carried());
     if (waiting) spawn_heart();
 }

@@ -41,7 +41,7 @@ void cs_behavior::f_check_apartment() {
     if (!chosen.spot) return;
     if (chosen.in_hand) sibling<cs_clothes>()->f_change_hold(*chosen.in_hand);
     cs_main::walk_spot = chosen.spot;
-    cs_chara::behavior = "walktospot";
+    cs_chara::behavior = companion_behavior::walktospot;
 }
 
 void cs_behavior::walk_to_spot() {
@@ -50,7 +50,7 @@ void cs_behavior::walk_to_spot() {
     constexpr float last_stretch = 1;                              // m that she will go off the mesh
     const object spot = cs_main::walk_spot;
     if (!spot) {
-        cs_chara::behavior = "follow";
+        cs_chara::behavior = companion_behavior::follow;
         return;
     }
     const posture own = cs_chara::sit_state;
@@ -62,7 +62,7 @@ void cs_behavior::walk_to_spot() {
     agent()->enabled = false;
     if (left < last_stretch) return arrive_at(spot);
     cs_main::walk_spot = {};
-    cs_chara::behavior = "follow";
+    cs_chara::behavior = companion_behavior::follow;
 }
 
 void cs_behavior::arrive_at(object spot) {
@@ -71,16 +71,16 @@ void cs_behavior::arrive_at(object spot) {
     const bool seat = desk || is_any(furniture, "trigger_bed", "trigger_deck", "trigger_chair", "trigger_bench",
                                      "trigger_table", "trigger_2table");
     if (seat || cs_main::gui_state == "hair_chara") {
-        cs_chara::behavior = "wait";
+        cs_chara::behavior = companion_behavior::wait;
         body()->f_bench_down();
         if (desk) start(body()->f_start_pc());
     } else if (cs_main::gui_state == "eat") {
         body()->f_walkto_sit(spot.position(), spot.rotation());
     } else if (cs_main::gui_state == "date") {
         body()->f_walkto_spot(spot.position(), spot.rotation());
-        cs_chara::behavior = "date";
+        cs_chara::behavior = companion_behavior::date;
     } else {
-        cs_chara::behavior = "wait";
+        cs_chara::behavior = companion_behavior::wait;
         cs_main::walk_spot = {};
     }
 }

@@ -1,4 +1,5 @@
 // Keeping the player company: going after her, sitting when she sits, and sharing her seat.
+#include "avatar/character/room.h"
 #include "avatar/cs_body.h"
 #include "companion/cs_behavior.h"
 #include "companion/cs_chara.h"
@@ -87,16 +88,16 @@ void cs_behavior::mirror_player_posture() {
     const bool player_on_floor = cs_body::sit_state == posture::on_floor;
     if (const object spot = seat.child("trigger_cspot"); spot && player_on_floor) {
         if (distance(self().position(), spot.position()) <= 0.1f) return body()->f_sit();
-        cs_chara::behavior = "walktobench";
+        cs_chara::behavior = companion_behavior::walktobench;
         return;
     }
     if (player_distance() >= joins_within || !(seat ? rests_on_seat(cs_body::sit_state) : player_on_floor)) return;
     if (!is_shared(seat)) return body()->f_sit();
-    cs_chara::behavior = "walktobench";
+    cs_chara::behavior = companion_behavior::walktobench;
 }
 
 void cs_behavior::pose_for_selfie() {
-    if (cs_main::f_player_space("selfie")) return;
+    if (no_room_for_selfie()) return;
     const object player = cs_main::obj_player;
     const vec3 beside = player.position() + player.right() * 0.6f;
     if (distance(self().position(), beside) > 0.4f) {
@@ -104,14 +105,14 @@ void cs_behavior::pose_for_selfie() {
         return walk_to(beside, 0);
     }
     body()->f_walkto_spot(player.position() + player.right() * 0.4f, player.rotation());
-    cs_chara::behavior = "ufo";
+    cs_chara::behavior = companion_behavior::ufo;
 }
 
 void cs_behavior::walk_to_bench() {
     constexpr float arrived = 0.2f, boarding_reach = 1.3f;  // m
     const object seat = cs_main::bench_spot;
     if (!seat || cs_chara::sit_state != posture::free) {
-        cs_chara::behavior = "follow";
+        cs_chara::behavior = companion_behavior::follow;
         return;
     }
     if (is_shared(seat)) {
@@ -124,7 +125,7 @@ void cs_behavior::walk_to_bench() {
         if (left >= arrived && !boards && approach(target)) return;
     }
     body()->f_sit();
-    cs_chara::behavior = "follow";
+    cs_chara::behavior = companion_behavior::follow;
 }
 
 void cs_behavior::keep_swinging() {
@@ -134,7 +135,7 @@ void cs_behavior::keep_swinging() {
         const auto swing = self().parent().parent().get<rigid_body>();
         if (swing && delta_angle(self().euler().x, 0) < 1 && length(swing->velocity()) < at_rest) body()->f_swing();
     }
-    if (cs_body::sit_state != posture::riding) cs_chara::behavior = "follow";
+    if (cs_body::sit_state != posture::riding) cs_chara::behavior = companion_behavior::follow;
 }
 
 void cs_behavior::leave_empty_cabin() {

@@ -3,8 +3,8 @@
 #include "avatar/character/meals.h"
 #include "avatar/cs_body.h"
 #include "companion/cs_chara.h"
-#include "hud/cs_message.h"
 #include "state/cs_main.h"
+#include "state/interface.h"
 
 namespace talvik {
 
@@ -15,12 +15,12 @@ void cs_chara::idle_tick() {
         if (cs_main::gui_state == "stats_chara") cs_main::f_chara_stats();
     }
     const bool meal = cs_main::gui_state == "eat" && is_any(sit_state, on_floor, at_table);
-    if (meal && f_check_bench(false) == cs_main::bench_spot) behavior = "eat";
+    if (meal && f_check_bench(false) == cs_main::bench_spot) behavior = companion_behavior::eat;
     shift_along_bench();
 
     if (clothes->obj_hold) {
         tend_held_item();
-    } else if (behavior == "eat" && is_any(sit_state, seated, at_table, on_floor)) {
+    } else if (behavior == companion_behavior::eat && is_any(sit_state, seated, at_table, on_floor)) {
         eat_at_table();
     }
     if (shows_own_mood()) show_mood_on_face();
@@ -42,7 +42,7 @@ void cs_chara::eat_at_table() {
     item_value& dish = dish_at(cs_main::bench_spot);
     if (!dish) return;
     if (portions_left(dish) < 1) {
-        cs_message::f_gui_message("dinnerend");
+        ui().say("dinnerend");
         return cs_main::f_dinner_end();
     }
     bite_at_table();

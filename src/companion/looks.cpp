@@ -68,7 +68,8 @@ void cs_chara::on_after_animation() {
     look.eyes_follow = cs_main::gui_state != "date";
     look.aim();
     const bool kissing = cs_body::kiss_angle > 0;
-    const bool chest_is_free = is_any(sit_state, posture::free, posture::on_floor) || behavior == "date";
+    const bool chest_is_free =
+        is_any(sit_state, posture::free, posture::on_floor) || behavior == companion_behavior::date;
     if (kissing) look.head_rot_target = {};
     if (kissing || !chest_is_free) look.chest_rot_target = {};
     look.apply();

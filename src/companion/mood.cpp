@@ -40,17 +40,18 @@ void cs_chara::feel() {
     }
 
     if (is_any(sit_state, posture::asleep, posture::on_deck_chair)) return f_ico_spawn("zzz");
-    if (mood == "kiss" && cs_main::kiss_counter > 0) return f_ico_spawn("heart");
-    if (mood == "overeat") f_ico_spawn("bubble");
+    if (mood == companion_mood::kiss && cs_main::kiss_counter > 0) return f_ico_spawn("heart");
+    if (mood == companion_mood::overeat) f_ico_spawn("bubble");
 }
 
-std::string_view cs_chara::choose_mood() const {
+companion_mood cs_chara::choose_mood() const {
+    using enum companion_mood;
     const gstats& her = cs_main::partner();
-    if (kiss_window::is_open()) return "kiss";
-    if (cs_main::f_check_hungry(hungry_below)) return "hungry";
-    if (her.dayscore < 0) return "angry";
-    if (is_being_photographed()) return "camera";
-    return her.food > full || her.drink > full ? "overeat" : "std";
+    if (kiss_window::is_open()) return kiss;
+    if (cs_main::f_check_hungry(hungry_below)) return hungry;
+    if (her.dayscore < 0) return angry;
+    if (is_being_photographed()) return camera;
+    return her.food > full || her.drink > full ? overeat : std;
 }
 
 // She waits for a kiss, or poses for a photo, only while she stands or sits at ease.
@@ -58,7 +59,7 @@ void cs_chara::pose_for_mood() {
     if (animator_comp->in_transition() || anim_cooldown.running()) return;
     const bool at_ease = is_any(animator_comp->state_tag(), "tag_idle", "tag_rotate") &&
                          is_any(sit_state, posture::free, posture::seated);
-    const bool awaits_kiss = at_ease && mood == "kiss", poses = at_ease && mood == "camera";
+    const bool awaits_kiss = at_ease && mood == companion_mood::kiss, poses = at_ease && mood == companion_mood::camera;
     const std::string shown = appearance->pose_shape;
     if (awaits_kiss && !is_any(shown, "kiss", "shy")) {
         appearance->f_emotion("kiss");
@@ -76,9 +77,9 @@ void cs_chara::pose_for_mood() {
 
 void cs_chara::show_mood_on_face() {
     const std::string shown = appearance->emotion_state;
-    const auto lags = [&](std::string_view feeling) { return (mood == feeling) != (shown == feeling); };
-    if (!appearance->reset_pending() && (lags("hungry") || lags("angry") || lags("overeat")))
-        appearance->f_reset_emotion(0);
+    const auto lags = [&](companion_mood feeling) { return (mood == feeling) != (shown == name_of(feeling)); };
+    using enum companion_mood;
+    if (!appearance->reset_pending() && (lags(hungry) || lags(angry) || lags(overeat))) appearance->f_reset_emotion(0);
     if (shown != "hungry" || idle_counter > 0) return;
     look_down_at_hands();
     look.chest_rot_target = {};

@@ -49,12 +49,12 @@ void cs_chara::arrive() {
 void cs_chara::arrive_on_seat() {
     const bool contested = sit_state != posture::entering_water_seat && !f_check_occupied(target_bench);
     if (!target_bench.active() || contested) {
-        if (behavior == "wait") behavior = "follow";
+        if (behavior == companion_behavior::wait) behavior = companion_behavior::follow;
         return f_bench_up();
     }
     settle_on_seat();
     const seat_kind kind = kind_of(target_bench);
-    if (kind == seat_kind::swing) behavior = "swing";
+    if (kind == seat_kind::swing) behavior = companion_behavior::swing;
     if (kind == seat_kind::dolphin) appearance->f_emotion("dolphin");
     if (kind == seat_kind::bicycle) appearance->f_emotion("bicycle");
 }
@@ -76,7 +76,7 @@ void cs_chara::f_spot_warp(object spot) {
     self().set_position(spot.position());
     sibling<cs_behavior>()->f_navmesh_enable();
 
-    behavior = "follow";
+    behavior = companion_behavior::follow;
     if (is_any(sit_state, posture::asleep, posture::leaving_bed)) obj_h_dummy.set_active(true);
     if (!is_any(sit_state, posture::scripted, posture::at_bonfire)) sit_state = posture::free;
     appearance->f_reset_emotion(0);
@@ -90,7 +90,7 @@ void cs_chara::f_fw_warp() {
     f_rb_reset();
     animator_comp->play("metarig|AAAIdle");
     navmesh_comp->enabled = false;
-    behavior = "fw";
+    behavior = companion_behavior::fw;
     ignore_layer_pair(layer::player, layer::companion);
 
     cs_main::walk_spot = spot;

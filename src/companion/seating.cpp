@@ -65,7 +65,8 @@ void cs_chara::f_bench_down() {
 void cs_chara::give_up_seat() {
     target_bench = {};
     clothes->f_restore_hold();
-    if (is_any(behavior, "walktospot", "walktobench", "wait")) behavior = "follow";
+    if (is_any(behavior, companion_behavior::walktospot, companion_behavior::walktobench, companion_behavior::wait))
+        behavior = companion_behavior::follow;
     sit_state = posture::free;
 }
 
@@ -134,7 +135,7 @@ void cs_chara::lie_down() {
 void cs_chara::f_instant_sleep(object bed) {
     if (is_any(sit_state, posture::leaving_table, posture::asleep, posture::leaving_bed) || target_pos_counter > 0)
         return;
-    behavior = "follow";
+    behavior = companion_behavior::follow;
     cs_main::walk_spot = {};
     navmesh_comp->enabled = false;
     clothes->f_change_hold({});
@@ -147,7 +148,7 @@ void cs_chara::f_instant_sleep(object bed) {
 }
 
 routine cs_chara::f_restore_sleep() {
-    behavior = "follow";
+    behavior = companion_behavior::follow;
     cs_main::walk_spot = {};
     begin_walk({}, 0);
     co_await seconds(2.5f);
@@ -155,7 +156,8 @@ routine cs_chara::f_restore_sleep() {
     obj_h_dummy.set_active(true);
     if (!step_off_bed()) co_return;
     co_await seconds(2);
-    if (sit_state == posture::free && behavior == "follow") sibling<cs_behavior>()->f_check_apartment();
+    if (sit_state == posture::free && behavior == companion_behavior::follow)
+        sibling<cs_behavior>()->f_check_apartment();
 }
 
 }  // namespace talvik

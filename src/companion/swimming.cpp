@@ -23,18 +23,18 @@ void cs_behavior::swim() {
 }
 
 void cs_behavior::head_for_ladder() {
-    const object ladder = nearest_child(sibling<Buoyancy>()->water_ref, self().position(),
+    const object ladder = nearest_child(sibling<cs_buoyancy>()->water_ref, self().position(),
                                         {"trigger_swimup1", "trigger_swimup2", "trigger_swimup3", "trigger_swimup4"});
     const object foot = ladder.child("trigger_spot");
     if (!foot) return;
     body()->target_bench = ladder;
     swim_target = foot.position();
-    cs_chara::behavior = "swimup";
+    cs_chara::behavior = companion_behavior::swimup;
 }
 
 void cs_behavior::pick_swim_target() {
     constexpr float margin = 2;  // m from the area's edges
-    const object water = sibling<Buoyancy>()->water_ref;
+    const object water = sibling<cs_buoyancy>()->water_ref;
     const auto area = nearest_child(water, self().position(), {"swim_bounds", "swim_bounds2"}).get<collider>();
     if (!area) return;
     const bounds box = area->world_bounds();
@@ -48,23 +48,23 @@ void cs_behavior::swim_up() {
     const float left = swim_target ? level_distance(self(), *swim_target) : INFINITY;
     if (swims && (!swim_target || (cs_body::sit_state == posture::swimming && left > at_shore))) {
         swim_target.reset();
-        cs_chara::behavior = "swim";
+        cs_chara::behavior = companion_behavior::swim;
         return;
     }
-    const std::string& water = sibling<Buoyancy>()->water_ref.name();
+    const std::string& water = sibling<cs_buoyancy>()->water_ref.name();
     if (is_any(water, "obj_pool", "obj_river") && left < at_ladder) {
         swim_target.reset();
         body()->f_swim_up_pre();
     } else if (water == "obj_sea" && left < at_shore && !swims) {
         swim_target.reset();
-        cs_chara::behavior = "follow";
+        cs_chara::behavior = companion_behavior::follow;
     }
 }
 
 void cs_behavior::wade_ashore() {
     constexpr float knee_deep = 0.5f;  // m
     if (body()->sea_level >= knee_deep) return wade_on(1);
-    cs_chara::behavior = "follow";
+    cs_chara::behavior = companion_behavior::follow;
     walk_to(cs_main::obj_player.position(), 2);
 }
 
@@ -80,7 +80,7 @@ void cs_behavior::steer_swimming() {
     if (!swim_target) return;
     const auto physical = sibling<rigid_body>();
     const vec3 way = normalized(flattened(*swim_target - self().position()));
-    physical->add_force(way * (cs_chara::behavior == "swimup" ? hurried_push : idle_push));
+    physical->add_force(way * (cs_chara::behavior == companion_behavior::swimup ? hurried_push : idle_push));
 
     const float off_course = signed_angle(flattened(self().forward()), way, world_up);
     if (length(flattened(physical->velocity())) <= 0.1f || std::abs(off_course) < straight_enough) return;

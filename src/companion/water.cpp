@@ -32,14 +32,15 @@ void cs_chara::on_trigger_enter(object other) {
 void cs_chara::on_trigger_stay(object other) {
     // Whatever put her back to following, she cannot walk here.
     const bool swims = heed_water(other) == depth::deep && sit_state == posture::swimming;
-    if (swims && !is_any(behavior, "swim", "swimup")) behavior = "swim";
+    if (swims && !is_any(behavior, companion_behavior::swim, companion_behavior::swimup))
+        behavior = companion_behavior::swim;
 }
 
 void cs_chara::f_swim_down() {
     clothes->f_change_hold({});
     navmesh_comp->enabled = false;
     plunge();
-    behavior = "swim";
+    behavior = companion_behavior::swim;
     sibling<cs_behavior>()->f_swim_rand();
 }
 
@@ -51,13 +52,13 @@ routine cs_chara::f_swim_cancel() {
 
     clothes->f_restore_tail();
     clothes->f_restore_hold();
-    if (behavior == "swim") behavior = "follow";
-    if (behavior != "swimup") co_return;
-    behavior = "beachup";
+    if (behavior == companion_behavior::swim) behavior = companion_behavior::follow;
+    if (behavior != companion_behavior::swimup) co_return;
+    behavior = companion_behavior::beachup;
     cs_main::walk_spot = target_bench;
     sibling<cs_behavior>()->wade_on(0);
     co_await seconds(wading_time);
-    if (behavior == "beachup") behavior = "follow";
+    if (behavior == companion_behavior::beachup) behavior = companion_behavior::follow;
 }
 
 void cs_chara::f_swim_up_pre() {
@@ -77,7 +78,8 @@ routine cs_chara::f_swim_up() {
     rb_comp->drag = stepping_drag;
     rb_comp->add_impulse(self().forward() * step_off);
     co_await seconds(beat);
-    if (is_any(behavior, "swim", "swimup") && sit_state == posture::free) behavior = "follow";
+    if (is_any(behavior, companion_behavior::swim, companion_behavior::swimup) && sit_state == posture::free)
+        behavior = companion_behavior::follow;
 }
 
 }  // namespace talvik

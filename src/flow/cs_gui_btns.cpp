@@ -1,5 +1,6 @@
 #include "flow/cs_gui_btns.h"
 
+#include "avatar/cs_body.h"
 #include "flow/cs_gui_title.h"
 #include "flow/cs_loader.h"
 #include "flow/cs_phone.h"
@@ -7,10 +8,12 @@
 #include "flow/cs_settings.h"
 #include "flow/day_rules.h"
 #include "flow/pictures.h"
+#include "hud/cs_hud.h"
 #include "hud/cs_message.h"
 #include "hud/cs_sfx.h"
 #include "platform/scene/declare.h"
 #include "platform/ui/ui.h"
+#include "state/activity.h"
 #include "state/catalogues.h"
 #include "state/cs_main.h"
 
@@ -57,7 +60,7 @@ void cs_gui_btns::f_activate(std::string_view id) {
     cs_main::gui_state = id;
     for (const object panel : self().children()) panel.set_active(false);
     self().set_active(true);
-    if (cs_main::gui_phone.active()) cs_main::gui_phone.get<cs_phone>()->step_aside();
+    if (cs_hud::gui_phone.active()) cs_hud::gui_phone.get<cs_phone>()->step_aside();
     if (is_any(id, "settings", "phone_settings")) return show_settings();
     if (is_any(id, "load", "phone_save")) return show_slots(id == "phone_save");
     if (id == "pc_screen") return show_news();
@@ -74,7 +77,7 @@ void cs_gui_btns::show_settings() {
 
 void cs_gui_btns::show_slots(bool saving) {
     gui_save_load.set_active(true);
-    if (!saving) cs_main::gui_tl.set_active(true);
+    if (!saving) cs_hud::gui_tl.set_active(true);
     set_header(gui_save_load, to_upper(cs_message::f_gui_string(saving ? "savegame" : "loadgame")));
     for (int slot = 1; slot <= cs_save::slot_count; ++slot) {
         fill_slot(gui_save_load.child(fmt::format("slot{}", slot)), slot, saving);
@@ -91,16 +94,16 @@ void cs_gui_btns::show_news() {
 
 void cs_gui_btns::open(std::string_view id_on_phone, std::string_view id_on_title) {
     click();
-    if (cs_main::gui_phone.active()) return f_activate(id_on_phone);
-    cs_main::gui_title.get<cs_gui_title>()->f_title_hide();
+    if (cs_hud::gui_phone.active()) return f_activate(id_on_phone);
+    cs_hud::gui_title.get<cs_gui_title>()->f_title_hide();
     f_activate(id_on_title);
 }
 
 void cs_gui_btns::go_back() {
     self().set_active(false);
-    if (cs_main::gui_state.starts_with("phone")) return cs_main::gui_phone.get<cs_phone>()->f_phone_reset();
-    cs_main::gui_tl.set_active(false);
-    cs_main::gui_title.get<cs_gui_title>()->f_title_menu();
+    if (cs_main::gui_state.starts_with("phone")) return cs_hud::gui_phone.get<cs_phone>()->f_phone_reset();
+    cs_hud::gui_tl.set_active(false);
+    cs_hud::gui_title.get<cs_gui_title>()->f_title_menu();
 }
 
 void cs_gui_btns::f_save_load_btn() {
@@ -150,7 +153,7 @@ void cs_gui_btns::f_lang_save() {
 void cs_gui_btns::f_grades_activate() {
     const object report = self().child("gui_grades");
     report.set_active(true);
-    cs_main::f_gui_simple();
+    cs_hud::f_gui_simple();
     set_header(report, to_upper(cs_message::f_gui_string("grades")));
     std::string days;
     for (const std::string& name : class_day_names()) days += (days.empty() ? "" : "\n") + cs_main::f_text_fix(name);
@@ -178,6 +181,24 @@ TALVIK_COMPONENT(cs_gui_btns) {
 
 TALVIK_COMPONENT(cs_plang) {
     FIELDS(lang_code, language);
+}
+
+namespace {
+
+void close_ride_buttons() {
+    if (cs_body::sit_state == posture::riding) cs_main::body()->f_sit();
+}
+
+}  // namespace
+
+// The buttons of a ride, and the grades on the college's board.
+TALVIK_ACTIVITY(ride_buttons) {
+    activity.screens = {"gui_btns"};
+    activity.open = [] {
+        if (const auto host = cs_hud::gui_btns.get<cs_gui_btns>()) host->f_activate("gui_btns");
+    };
+    activity.close = close_ride_buttons;
+    activity.uses = {{"grades", [](cs_action&) { cs_hud::gui_btns.get<cs_gui_btns>()->f_activate("grades"); }}};
 }
 
 }  // namespace talvik

@@ -3,6 +3,7 @@
 #include "avatar/cs_body.h"
 #include "flow/cs_gui_btns.h"
 #include "flow/cs_loader.h"
+#include "hud/cs_hud.h"
 #include "platform/core/random.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
@@ -54,7 +55,7 @@ routine cs_gui_dev::f_screenshot() {
 
 std::string cs_gui_dev::language_figures() {
     std::string text = "<index>";
-    for (const auto& each : cs_main::gui_btns.child("gui_language").get_all_in_children<cs_plang>()) {
+    for (const auto& each : cs_hud::gui_btns.child("gui_language").get_all_in_children<cs_plang>()) {
         text += fmt::format("\n<item lang='{}'>{}</item>", each->lang_code, cs_main::f_lang_full(each->lang_code));
     }
     return text + "\n</index>";

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <span>
 #include <string>
 #include <string_view>
@@ -25,7 +26,9 @@ inline constexpr std::string_view district = "scene_akihabara";
 // story's endings. The rest of the game asks for these through `load_kind` and `level_to_load`.
 class cs_loader : public component {
 public:
-    static inline std::string load_kind;  // "level", "day", or empty when idle
+    enum class load { idle, level, day };  // a level, or the night before the next day's
+
+    static inline load load_kind = load::idle;
     static inline std::string level_to_load;
     enum : int { quick_fade, slow_fade };
     enum : int { title_shown = 1, title_wanted };
@@ -40,7 +43,7 @@ public:
 
     static void request_level(std::string_view level) {
         level_to_load = level;
-        load_kind = "level";
+        load_kind = load::level;
     }
     static bool is_last_story_day();
 
@@ -98,5 +101,12 @@ private:
     night_stage day_loaded = night_stage::none;
     bool player_loaded = false;
 };
+
+// Scripts wait for "" while nothing loads.
+constexpr auto enum_names(cs_loader::load) {
+    using named = cs_loader::load;
+    return std::array{std::pair{std::string_view{""}, named::idle}, std::pair{std::string_view{"level"}, named::level},
+                      std::pair{std::string_view{"day"}, named::day}};
+}
 
 }  // namespace talvik

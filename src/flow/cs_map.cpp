@@ -1,5 +1,6 @@
 #include "flow/cs_map.h"
 
+#include "hud/cs_hud.h"
 #include "hud/pops.h"
 #include "platform/scene/declare.h"
 #include "platform/scene/spawn.h"
@@ -19,7 +20,7 @@ void cs_map::on_enable() {
 
 void cs_map::travel(std::string_view level, object button) {
     if (!cs_loader::level_to_load.empty()) return;
-    if (level == current_level()) return cs_main::f_close_all();
+    if (level == current_level()) return cs_hud::f_close_all();
     spawn("panels/map/burst", button).add<cs_anim_scale>();
     cs_loader::request_level(level);
 }

@@ -5,9 +5,11 @@
 #include "flow/cs_phone.h"
 #include "flow/pictures.h"
 #include "flow/save_format.h"
+#include "hud/cs_hud.h"
 #include "hud/cs_message.h"
 #include "platform/scene/declare.h"
 #include "platform/storage/files.h"
+#include "state/activity.h"
 #include "state/cs_main.h"
 
 namespace talvik {
@@ -34,7 +36,7 @@ bool write_slot(int slot) {
     const std::string text =
         write_slot_text({cs_main::player, cs_main::storage, {cs_main::girls.begin(), cs_main::girls.end()}});
     // A good save is never replaced by one that would not load.
-    const auto secret = read_slot_text(text) ? AES::Encrypt(text, password(), slot_salt, slot_iv) : std::nullopt;
+    const auto secret = read_slot_text(text) ? aes::encrypt(text, password(), slot_salt, slot_iv) : std::nullopt;
     return secret && cs_save::f_save_data(*secret, slot_file(slot));
 }
 
@@ -80,14 +82,14 @@ bool cs_save::f_save_game(int slot) {
     const bool saved = write_slot(slot);
     if (saved) cs_phone::f_save_preview(preview_file(slot));
     if (cs_main::gui_state != "phone_save") return saved;
-    if (saved) cs_main::gui_btns.get<cs_gui_btns>()->f_save_load_cancel();
+    if (saved) cs_hud::gui_btns.get<cs_gui_btns>()->f_save_load_cancel();
     notify_player(saved ? "saved" : "savefailed");
     return saved;
 }
 
 bool cs_save::f_load_game(int slot) {
     const auto secret = f_load_data(slot_file(slot));
-    const auto text = secret ? AES::Decrypt(*secret, password(), slot_salt, slot_iv) : std::nullopt;
+    const auto text = secret ? aes::decrypt(*secret, password(), slot_salt, slot_iv) : std::nullopt;
     const auto game = text ? read_slot_text(*text) : std::nullopt;
     if (!game) return false;
     cs_main::player = game->player;
@@ -103,9 +105,9 @@ void cs_save::f_save_delete() {
     if (!user_files::remove(slot_file(slot_active))) return notify_player("deletefailed");
     user_files::remove(preview_file(slot_active));
     if (cs_main::gui_state == "phone_save") {
-        cs_main::gui_btns.get<cs_gui_btns>()->f_save_load_cancel();
+        cs_hud::gui_btns.get<cs_gui_btns>()->f_save_load_cancel();
     } else {
-        cs_main::f_close_all();
+        cs_hud::f_close_all();
     }
     notify_player("deleted");
 }
@@ -115,7 +117,7 @@ void cs_save::f_update_names() {
     const std::string given = pillow_name;
     cs_main::name_roster();
     if (cs_main::player.mode == game_mode::free_pillow) pillow_name = given;  // the player chose it
-    if (cs_main::gui_ref) cs_main::f_text_align();
+    if (cs_hud::gui_ref) cs_main::f_text_align();
 }
 
 void cs_save::f_save_sett() {
@@ -139,6 +141,10 @@ void cs_save::f_load_sett() {
 TALVIK_COMPONENT(cs_save) {
     OPERATIONS(f_save_game);
     SHARED(slot_active);
+}
+
+TALVIK_ACTIVITY(deleting_a_slot) {
+    activity.confirmations = {{"savedelreq", cs_save::f_save_delete}};
 }
 
 }  // namespace talvik

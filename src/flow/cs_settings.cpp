@@ -1,6 +1,7 @@
 #include "flow/cs_settings.h"
 
 #include "avatar/cs_camera.h"
+#include "hud/cs_hud.h"
 #include "hud/cs_message.h"
 #include "platform/audio/audio.h"
 #include "platform/render/renderer.h"
@@ -98,7 +99,7 @@ void cs_settings::f_set_vsync() {
 
 void cs_settings::f_set_fps() {
     step(sett.fps);
-    cs_main::f_toggle_fps();
+    cs_hud::f_toggle_fps();
 }
 
 TALVIK_COMPONENT(cs_settings) {

@@ -6,11 +6,13 @@
 #include "companion/cs_behavior.h"
 #include "companion/cs_chara.h"
 #include "flow/cs_loader.h"
+#include "hud/cs_hud.h"
 #include "platform/audio/audio.h"
 #include "platform/navigation/nav_agent.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/layers.h"
 #include "platform/scene/spawn.h"
+#include "state/activity.h"
 #include "state/catalogues.h"
 #include "state/cs_main.h"
 #include "state/shortcuts.h"
@@ -39,7 +41,7 @@ void call_companion(posture pose) {
     girl.equip[outfit::held].clear();
     cs_main::obj_chara.set_active(true);
     cs_main::companion()->f_initialize_reset();
-    cs_chara::behavior = "disable";
+    cs_chara::behavior = companion_behavior::disable;
     cs_chara::sit_state = pose;
 }
 
@@ -70,13 +72,13 @@ void seat_by_fire(object body, vec3 position, quat rotation) {
 }
 
 void show_ending_card() {
-    const object card = cs_main::gui_game_end.child("game_end");
-    cs_main::gui_game_end.child("game_over").set_active(false);
-    cs_main::gui_game_end.set_active(true);
+    const object card = cs_hud::gui_game_end.child("game_end");
+    cs_hud::gui_game_end.child("game_over").set_active(false);
+    cs_hud::gui_game_end.set_active(true);
     card.set_active(true);
     if (cs_main::sett.music == 1) card.get<audio_source>()->play();
-    cs_main::f_gui_simple();
-    cs_main::gui_tl.set_active(false);
+    cs_hud::f_gui_simple();
+    cs_hud::gui_tl.set_active(false);
 }
 
 }  // namespace
@@ -134,6 +136,20 @@ void cs_loader::f_game_end() {
     }
     if (cs_main::player.gfref == girl_slot::pillow && !show_pillow(bonfire.child("pf_pillow"))) return;
     frame_camera(camera_mode::ending, bonfire.child("camera_spot"));
+}
+
+namespace {
+
+void close_ending() {
+    cs_main::player.daycount = 0;
+    leave_for(level_name::title);
+}
+
+}  // namespace
+
+TALVIK_ACTIVITY(ending) {
+    activity.screens = {"exit"};
+    activity.close = close_ending;
 }
 
 }  // namespace talvik

@@ -3,9 +3,11 @@
 #include "flow/cs_loader.h"
 #include "flow/day_rules.h"
 #include "flow/pictures.h"
+#include "hud/cs_hud.h"
 #include "hud/cs_message.h"
 #include "platform/scene/declare.h"
 #include "platform/ui/ui.h"
+#include "state/activity.h"
 #include "state/cs_main.h"
 
 namespace talvik {
@@ -29,13 +31,13 @@ void fill_notice(object notice, std::string_view kind) {
 void cs_loader::f_game_over(std::string_view kind) {
     if (!is_any(kind, "expulsion", "eviction", "rent")) return;
     const bool is_bill = kind == "rent";
-    cs_main::f_gui_simple();
-    cs_main::gui_map.set_active(false);
-    if (is_bill) cs_main::f_money_activate();
+    cs_hud::f_gui_simple();
+    cs_hud::gui_map.set_active(false);
+    if (is_bill) cs_hud::f_money_activate();
     cs_main::gui_state = is_bill ? "rent" : "exit";
     if (const auto lens = camera_main.get<camera>()) lens->grayscale = true;
 
-    const object panel = cs_main::gui_game_end, notice = panel.child("game_over");
+    const object panel = cs_hud::gui_game_end, notice = panel.child("game_over");
     fill_notice(notice, kind);
     notice.child("gui_photo").set_active(!is_bill);
     notice.child("btn_title").set_active(!is_bill);
@@ -86,6 +88,12 @@ void cs_game_end::show_progress(float landed) const {
 
 TALVIK_COMPONENT(cs_game_end) {
     FIELDS(gui_stamp);
+}
+
+// The rent bill, over the map.
+TALVIK_ACTIVITY(rent_bill) {
+    activity.screens = {"rent"};
+    activity.close = cs_hud::f_rent_close;
 }
 
 }  // namespace talvik

@@ -4,11 +4,13 @@
 #include "companion/cs_chara.h"
 #include "flow/cs_loader.h"
 #include "hud/actions.h"
+#include "hud/cs_hud.h"
 #include "hud/cs_sfx.h"
 #include "platform/render/sky.h"
 #include "platform/scene/declare.h"
 #include "platform/scene/spawn.h"
 #include "platform/ui/ui.h"
+#include "state/activity.h"
 #include "state/cs_main.h"
 #include "state/shortcuts.h"
 #include "world/cs_weather.h"
@@ -42,7 +44,7 @@ void set_air_for_level() {
 void free_the_bodies() {
     if (cs_body::sit_state != posture::at_bonfire) cs_body::sit_state = posture::free;
     if (!is_any(cs_chara::sit_state, posture::scripted, posture::at_bonfire)) cs_chara::sit_state = posture::free;
-    cs_chara::behavior = "follow";
+    cs_chara::behavior = companion_behavior::follow;
     const auto routine = cs_main::obj_chara.get<cs_behavior>();
     if (routine && cs_main::has_companion()) routine->f_check_apartment();
 }
@@ -60,7 +62,7 @@ bool cs_loader::is_last_story_day() {
 }
 
 void cs_loader::on_create() {
-    load_kind = "level";
+    load_kind = load::level;
     flag_title = title_wanted;
     gui_daycount.set_active(false);
     show_overlay(gui_loading_alpha);
@@ -72,8 +74,8 @@ void cs_loader::on_create() {
 
 void cs_loader::on_frame() {
     if (gui_white_alpha < 1) set_opacity(gui_white, gui_white_alpha += white_fade);
-    if (load_kind == "day") serve_night();
-    if (load_kind != "level" || level_pending()) return;
+    if (load_kind == load::day) serve_night();
+    if (load_kind != load::level || level_pending()) return;
     level_to_load.empty() ? fade_out() : fade_in_and_load();
 }
 
@@ -94,7 +96,7 @@ void cs_loader::load_now() {
     cs_main::obj_player = {};
     scene_flag = quick_fade;
     set_blur(false);
-    cs_main::f_close_all();
+    cs_hud::f_close_all();
     cs_main::gui_state = "disable";
     load_level(std::exchange(level_to_load, ""));
     player_loaded = false;
@@ -109,14 +111,14 @@ void cs_loader::fade_out() {
         player_loaded = true;
         cs_main::gui_state = "none";
         if (const auto rig = camera_main.get<cs_camera>()) rig->f_cam_start();
-        cs_main::f_find_player();
+        cs_hud::f_find_player();
         // The title's menu shows empty stands, and figures drawn behind the loading picture would only make a first
         // launch wait a second for their shaders.
         if (current_level() == level_name::title) hide_title_figures();
         return f_check_game_end();
     }
     if (gui_loading_alpha <= 0) {
-        load_kind.clear();
+        load_kind = load::idle;
         gui_loading_alpha = idle_alpha;
         gui_loading.set_active(false);
         return f_level_update();
@@ -131,7 +133,7 @@ void cs_loader::show_overlay(float alpha) const {
 }
 
 void cs_loader::f_show_title() {
-    if (std::exchange(flag_title, title_shown) == title_wanted && find_object("obj_base")) cs_main::f_title_enable();
+    if (std::exchange(flag_title, title_shown) == title_wanted && find_object("obj_base")) cs_hud::f_title_enable();
 }
 
 void cs_loader::f_level_update() {
@@ -164,6 +166,11 @@ TALVIK_COMPONENT(cs_loader) {
     FIELDS(gui_main, sky_dome, camera_main, gui_daycount, gui_loading, gui_white);
     OPERATIONS(f_game_over, f_fade_white);
     SHARED(load_kind, level_to_load, scene_flag, flag_title, rain_today);
+}
+
+// While a level loads or the night passes, nothing takes input.
+TALVIK_ACTIVITY(loading) {
+    activity.screens = {"disable"};
 }
 
 }  // namespace talvik

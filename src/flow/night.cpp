@@ -2,10 +2,12 @@
 #include "companion/cs_chara.h"
 #include "flow/cs_loader.h"
 #include "flow/day_rules.h"
+#include "hud/cs_hud.h"
 #include "hud/cs_message.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/ui/ui.h"
+#include "state/activity.h"
 #include "state/cs_main.h"
 #include "state/shortcuts.h"
 #include "world/cs_weather.h"
@@ -64,13 +66,13 @@ void cs_loader::serve_night() {
     if (day_loaded == night_stage::over) {
         gui_loading_alpha = idle_alpha;
         gui_loading.set_active(false);
-        load_kind.clear();
+        load_kind = load::idle;
         return f_day_update();
     }
     if (day_loaded == night_stage::running) return;
     if (is_last_story_day()) {  // sleeping through it would skip the ending for good
-        load_kind.clear();
-        cs_main::f_close_all();
+        load_kind = load::idle;
+        cs_hud::f_close_all();
         return cs_message::f_gui_message("notnow");
     }
     day_loaded = night_stage::running;
@@ -91,7 +93,7 @@ routine cs_loader::f_wait_night() {
         co_return;
     }
     frame_camera(camera_mode::follow);
-    cs_main::f_close_all();
+    cs_hud::f_close_all();
     cs_main::gui_state = "none";
     co_await seconds(0.1f);
     reset_camera_height();
@@ -102,9 +104,9 @@ routine cs_loader::f_wait_night() {
 void cs_loader::begin_night() {
     if (is_story_weekday(class_days)) f_save_portrait();
     show_overlay(0);  // clear, and only there to take the clicks
-    cs_main::f_close_all();
-    cs_main::f_gui_simple();
-    cs_main::gui_tl.set_active(false);
+    cs_hud::f_close_all();
+    cs_hud::f_gui_simple();
+    cs_hud::gui_tl.set_active(false);
     cs_main::gui_state = "disable";
     frame_camera(camera_mode::spot, find_object("obj_cam_night"));
     set_sky_hour(night_hour);
@@ -128,7 +130,7 @@ void cs_loader::check_week() {
 
 void cs_loader::f_day_update() {
     day_loaded = night_stage::none;
-    cs_chara::behavior = "follow";
+    cs_chara::behavior = companion_behavior::follow;
     cs_main::girls_count = 0;
     cs_main::player.timecount = morning;
     f_food_corrupt(cs_main::storage.inventory, -1);
@@ -139,6 +141,25 @@ void cs_loader::f_day_update() {
 routine cs_loader::f_rain_delay() {
     co_await seconds(static_cast<float>(random_int(earliest_rain, latest_rain)));
     if (rain_today && cs_main::vr == event_game::none && weather()) weather()->f_rain_start();
+}
+
+namespace {
+
+void begin_night() {
+    cs_loader::load_kind = cs_loader::load::day;
+    cs_main::gui_state = "disable";
+}
+
+void skip_day() {
+    begin_night();
+    cs_main::f_intimacy_effect(-10);
+}
+
+}  // namespace
+
+// Going to bed: a tired player sleeps, a fresh one skips the day at a cost.
+TALVIK_ACTIVITY(night) {
+    activity.confirmations = {{"bedreq", begin_night}, {"skipreq", skip_day}};
 }
 
 }  // namespace talvik

@@ -4,6 +4,7 @@
 #include "flow/cs_phone.h"
 #include "flow/pictures.h"
 #include "hud/cs_alerter.h"
+#include "hud/cs_hud.h"
 #include "hud/cs_message.h"
 #include "hud/cs_sfx.h"
 #include "platform/core/log.h"
@@ -43,7 +44,7 @@ void cs_phone::f_camera_btn() {
     set_opacity(pbtn_selfie, selfie_off_opacity);
     f_phone_cooldown();
     cs_main::camera_rig()->f_phone_zoom("photo");
-    if (cs_chara::behavior == "ufo") cs_chara::behavior = "follow";
+    if (cs_chara::behavior == companion_behavior::ufo) cs_chara::behavior = companion_behavior::follow;
 }
 
 // However the camera is left, its zoom must not stay on the game's view.
@@ -54,7 +55,7 @@ void cs_phone::f_pcamera_disable() {
 
 void cs_phone::f_selfie() {
     if (cs_main::gui_state != "phone_zoom") return f_camera_btn();
-    if (cs_main::f_player_space_forward()) return cs_message::f_gui_message("poslock");
+    if (cs_hud::f_player_space_forward()) return cs_message::f_gui_message("poslock");
     set_opacity(pbtn_selfie, 1);
     cs_main::gui_state = "phone_selfie";
     cs_main::camera_rig()->f_phone_zoom("selfie");

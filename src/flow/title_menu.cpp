@@ -3,15 +3,18 @@
 #include "avatar/cs_body.h"
 #include "avatar/cs_camera.h"
 #include "companion/cs_chara.h"
+#include "flow/cs_gui_btns.h"
 #include "flow/cs_gui_title.h"
 #include "flow/cs_loader.h"
 #include "flow/cs_save.h"
+#include "hud/cs_hud.h"
 #include "hud/cs_message.h"
 #include "hud/cs_sfx.h"
 #include "platform/input/input.h"
 #include "platform/scene/declare.h"
 #include "platform/scene/loop.h"
 #include "platform/ui/ui.h"
+#include "state/activity.h"
 #include "state/cs_main.h"
 #include "state/shortcuts.h"
 
@@ -113,7 +116,7 @@ void cs_gui_title::f_achievements_hide() {
 void cs_gui_title::f_achievements_close() {
     // Closing all screens has already taken the viewed keepsake away, so the hidden gallery is the sign of it.
     if (!cs_main::action_details && gui_achievements.active_self()) return f_title_menu();
-    cs_main::gui_details.set_active(false);
+    cs_hud::gui_details.set_active(false);
     std::exchange(cs_main::action_details, {}).destroy();
     set_blur(false);
     show_empty_stand();
@@ -125,6 +128,42 @@ TALVIK_COMPONENT(cs_gui_title) {
     FIELDS(gui_create, gui_create_chara, gui_create_menu);
     OPERATIONS(f_title_menu, f_continue_btn, f_credits_btn, f_quit_btn, f_achievements, f_title_pre, f_mode);
     OPERATIONS(f_title_disclai1mer, f_title_create, f_title_chara, f_title_final, f_camera_rotate);
+}
+
+namespace {
+
+void close_title_panel() {
+    cs_main::gui_state = "disable";
+    cs_hud::show_title()->f_title_menu();
+}
+
+void close_achievements() {
+    cs_main::gui_state = "disable";
+    cs_hud::show_title()->f_achievements_close();
+}
+
+}  // namespace
+
+TALVIK_ACTIVITY(title_settings) {
+    activity.screens = {"settings"};
+    activity.close = close_title_panel;
+}
+
+// The slots go back to the title, as they have no close button of their own.
+TALVIK_ACTIVITY(title_slots) {
+    activity.screens = {"load"};
+    activity.close = close_title_panel;
+    activity.back = [] { cs_hud::gui_btns.get<cs_gui_btns>()->f_save_load_cancel(); };
+}
+
+TALVIK_ACTIVITY(achievements) {
+    activity.screens = {"achievements"};
+    activity.close = close_achievements;
+    activity.back_keeps_preview = true;
+}
+
+TALVIK_ACTIVITY(title) {
+    activity.screens = {"title"};
 }
 
 }  // namespace talvik

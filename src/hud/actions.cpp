@@ -2,17 +2,13 @@
 
 #include "avatar/cs_body.h"
 #include "companion/cs_chara.h"
+#include "hud/cs_hud.h"
 #include "hud/cs_message.h"
+#include "state/activity.h"
 #include "state/cs_main.h"
 
 namespace talvik {
 namespace {
-
-bool run_from(std::span<const action_kind> kinds, cs_action& point) {
-    const auto found = std::ranges::find(kinds, point.action, &action_kind::name);
-    if (found != kinds.end()) found->run(point);
-    return found != kinds.end();
-}
 
 // Gives the key of a refusal, or nothing.
 std::string_view not_free(const cs_action& point) {
@@ -28,25 +24,42 @@ bool refused(std::string_view key) {
 
 }  // namespace
 
-void cs_main::f_action_btn() {
-    if (!is_any(gui_state, "none", "nogui") || !action_trigger) return;
-    if (const auto point = action_trigger.get<cs_action>()) {
+void cs_hud::f_action_btn() {
+    if (!is_any(cs_main::gui_state, "none", "nogui") || !cs_main::action_trigger) return;
+    if (const auto point = cs_main::action_trigger.get<cs_action>()) {
         const bool feeds_them = is_any(point->action, "cooking", "arubaito", "arubaito1");
-        if (refused(effort_refusal(point->stamina, feeds_them)) || run_from(anytime_actions(), *point)) return;
+        if (refused(effort_refusal(point->stamina, feeds_them))) return;
+        const activity::use* use = use_of(point->action);
+        if (use && use->anytime) return use->run(*point);
         if (refused(not_free(*point))) return;
-        for (const auto kinds : {world_actions(), screen_actions(), event_actions()}) {
-            if (run_from(kinds, *point)) return;
-        }
+        if (use) return use->run(*point);
     }
     cs_message::f_gui_message("noaction");
 }
 
-std::string_view effort_refusal(int stamina, bool feeds_them) {
-    constexpr int costly = 2;
-    if (cs_main::player.stamina < stamina && cs_main::vr == event_game::none) return "tootired";
-    if (stamina < costly) return {};
-    if (!feeds_them && cs_main::companion_present() && cs_main::f_check_hungry(cs_main::peckish)) return "toohungry";
-    return cs_main::f_check_wet() ? "raintalk" : "";
+bool require_worn(size_t place, std::string_view item, std::string_view alternative) {
+    return require_item(is_any(cs_main::player.equip[place].id(), item, alternative), item);
+}
+
+void propose(cs_action& point, std::string_view request, std::string_view activity, std::string_view skill1,
+             std::string_view skill2) {
+    cs_main::date_spot = point.self();
+    cs_main::req_action = request;
+    cs_message::f_event_req(activity, point.stamina, skill1, skill2);
+}
+
+bool require_partner() {
+    const bool ready = cs_main::f_check_pillow() == cs_main::pillow_state::carried || companion_follows();
+    if (!ready) cs_message::f_gui_message("datespot");
+    return ready;
+}
+
+void propose_match(cs_action& point) {
+    if (cs_main::vr != event_game::none) return cs_message::f_gui_message("notnow");
+    if (!require_worn(outfit::held, point.action == "tennis" ? "90701" : "90704")) return;
+    if (cs_main::player.gfref == girl_slot::none) return cs_message::f_gui_message("needsomebody");
+    if (cs_main::has_companion() && !companion_follows()) return;
+    propose(point, point.action + "req", point.action, "intimacy", "sports");
 }
 
 bool require_item(bool has, std::string_view item) {
@@ -55,7 +68,7 @@ bool require_item(bool has, std::string_view item) {
 }
 
 bool companion_follows() {
-    return cs_main::companion_present() && cs_chara::behavior == "follow";
+    return cs_main::companion_present() && cs_chara::behavior == companion_behavior::follow;
 }
 
 bool put_pillow_down() {

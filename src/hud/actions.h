@@ -1,29 +1,28 @@
-// What the use button does at each kind of interaction point, once `cs_main::f_action_btn` has let the press through.
+// Steps that the uses of interaction points share. Each kind of point is declared by the activity that it opens.
 #pragma once
 
 #include <span>
 #include <string_view>
 
-#include "hud/cs_action.h"
+#include "hud/cs_hud.h"
+#include "state/effort.h"
+#include "world/cs_action.h"
 
 namespace talvik {
 
-struct action_kind {
-    std::string_view name;
-    void (*run)(cs_action& point);
-};
+// Proposes the event at `point`: OK on the request with key `request` starts it. Its box names the activity, its
+// cost and what it trains.
+void propose(cs_action& point, std::string_view request, std::string_view activity, std::string_view skill1,
+             std::string_view skill2 = {});
+// A match with her, tennis or baseball: the point's kind names the request and the activity.
+void propose_match(cs_action& point);
+// The pillow is in the player's arms, or the companion is here and free. Says so when neither is.
+bool require_partner();
 
-// These work in any posture, and during an event game.
-std::span<const action_kind> anytime_actions();
-// The rest need a player who stands and is free.
-std::span<const action_kind> world_actions();
-std::span<const action_kind> screen_actions();
-std::span<const action_kind> event_actions();
-
-// The message key that refuses an activity of this cost; empty when the two are fit for it.
-std::string_view effort_refusal(int stamina, bool feeds_them = false);
 // When `has` is false, says that this item is needed. Gives `has` back.
 bool require_item(bool has, std::string_view item);
+// That the item, or the alternative, is worn in that place of the outfit.
+bool require_worn(size_t place, std::string_view item, std::string_view alternative = {});
 // The companion is here, and not busy with anything.
 bool companion_follows();
 // Gives whether the pillow was being carried.

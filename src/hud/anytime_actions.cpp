@@ -1,13 +1,14 @@
-#include "activities/cs_spawn_top.h"
 #include "avatar/cs_body.h"
 #include "companion/cs_chara.h"
 #include "hud/actions.h"
+#include "hud/cs_hud.h"
 #include "hud/cs_message.h"
-#include "minigames/cs_gui_kiss.h"
 #include "platform/audio/audio.h"
+#include "state/activity.h"
 #include "state/cs_main.h"
 #include "state/shortcuts.h"
 #include "world/cs_npc.h"
+#include "world/cs_spawn_top.h"
 
 namespace talvik {
 namespace {
@@ -19,20 +20,6 @@ void climb_out(cs_action& point) {
 
 void read_message(cs_action& point) {
     cs_message::f_gui_message(point.message);
-}
-
-void talk_to_townsperson(cs_action& point) {
-    cs_main::interact_spot = point.self();
-    read_message(point);
-}
-
-// A player who is alone, and not in the middle of a game, may ask her out.
-void talk_to_student(cs_action& point) {
-    if (cs_main::player.gfref == girl_slot::none && cs_main::gui_state == "none") {
-        if (const auto npc = point.parent_obj.get<cs_npc>()) npc->f_npc_disable();
-        cs_main::f_gui_tr(cs_main::talk_with::acquaintance);
-    }
-    talk_to_townsperson(point);
 }
 
 void draw_water(cs_action&) {
@@ -57,27 +44,24 @@ void switch_music(cs_action& point) {
     if (const auto radio = point.self().parent().get<audio_source>()) cs_main::bgm == 1 ? radio->play() : radio->stop();
 }
 
-void kiss_pillow(cs_action&) {
-    if (cs_body::sit_state == posture::free && cs_main::f_player_space("kiss")) {
-        return cs_message::f_gui_message("poslock");
-    }
-    if (cs_chara::mood != "kiss" || cs_main::gui_state == "nogui") return;
-    cs_gui_kiss::kiss_mode = cs_gui_kiss::mode::pillow;
-    cs_main::f_gui_kiss();
-}
-
-constexpr action_kind kinds[] = {
-    {"swimup", climb_out},        {"npc", talk_to_townsperson},
-    {"npcgirl", talk_to_student}, {"water", draw_water},
-    {"message", read_message},    {"curtains", draw_curtains},
-    {"music", switch_music},      {"chara", [](cs_action&) { cs_main::f_chara_action(); }},
-    {"pillow", kiss_pillow},
-};
-
 }  // namespace
 
-std::span<const action_kind> anytime_actions() {
-    return kinds;
+// Points that work in any posture, and during an event game.
+TALVIK_ACTIVITY(anytime_points) {
+    activity.uses = {
+        {"swimup", climb_out, true},
+        {"water", draw_water, true},
+        {"curtains", draw_curtains, true},
+        {"music", switch_music, true},
+        {"chara", [](cs_action&) { cs_hud::f_chara_action(); }, true},
+    };
+}
+
+// A line of speech: the player may still walk off.
+TALVIK_ACTIVITY(speech) {
+    activity.screens = {"message"};
+    activity.owns_input = false;
+    activity.uses = {{"message", read_message, true}};
 }
 
 }  // namespace talvik

@@ -1,51 +1,24 @@
 #include "avatar/cs_body.h"
 #include "avatar/cs_camera.h"
-#include "flow/cs_gui_btns.h"
-#include "flow/cs_phone.h"
-#include "flow/cs_save.h"
+#include "hud/cs_hud.h"
 #include "hud/cs_message.h"
 #include "hud/cs_sfx.h"
-#include "hud/pops.h"
+#include "state/activity.h"
 #include "state/cs_main.h"
 #include "state/shortcuts.h"
 
 namespace talvik {
 namespace {
 
-constexpr std::string_view phone_item = "90001";
-
-ref<cs_phone> phone() {
-    return cs_main::gui_phone.get<cs_phone>();
-}
-
-bool can_take_phone_out() {
-    return is_any(cs_body::sit_state, posture::free, posture::seated, posture::on_floor);
-}
-
-void open_phone() {
-    frame_camera(camera_mode::close, cs_main::obj_player);
-    cs_main::gui_state = "phone";
-    cs_main::gui_phone.set_active(true);
-    phone()->f_appear();
-    show_in_hand(phone_item);
-    cs_sfx::f_gui_sfx("sfx_beep");
-}
-
-void back_to_phone() {
-    const auto rig = cs_main::camera_rig();
-    cs_phone::in_camera_mode() ? rig->f_zoom_disable() : cs_save::f_save_sett();
-    cs_main::gui_state = "phone";
-    show_in_hand(phone_item);
-    phone()->f_phone_reset();
-    rig->f_camera_lock(rig->cam3_rem ? camera_mode::room : camera_mode::close, rig->cam3_rem);
-}
-
 // With nothing open the button opens the bag, or offers to leave where the bag is out of reach.
 void open_bag() {
     using enum posture;
     const object vehicle = cs_main::obj_player.parent();
-    if (is_any(cs_body::sit_state, riding, swimming, on_swim_ring)) return cs_phone::f_quit_btn();
-    if (vehicle.child("trigger_fw")) return cs_main::ask("fwstopreq", "eventstopreq");
+    if (is_any(cs_body::sit_state, riding, swimming, on_swim_ring)) {
+        open_activity("leaving");
+        return;
+    }
+    if (vehicle.child("trigger_fw")) return cs_hud::ask("fwstopreq", "eventstopreq");
     if (vehicle || !is_any(cs_body::sit_state, free, seated, at_table, on_floor)) {
         return cs_message::f_gui_message("notnow");
     }
@@ -54,47 +27,21 @@ void open_bag() {
 
 // The screen below it stays open.
 void close_preview() {
-    cs_main::f_money_activate();
-    cs_main::gui_details.set_active(false);
+    cs_hud::f_money_activate();
+    cs_hud::gui_details.set_active(false);
     std::exchange(cs_main::action_details, {}).destroy();
     set_blur(false);
 }
 
 }  // namespace
 
-void cs_main::f_inv_btn() {
-    if (gui_state == "disable") return;
+void cs_hud::f_inv_btn() {
+    if (cs_main::gui_state == "disable") return;
     put_preview_away();
-    if (gui_state == "none") return open_bag();
-    if (action_details && !is_any(gui_state, "request", "achievements", "stats_pillow")) return close_preview();
-    if (cs_phone::in_camera_mode() || gui_state == "phone_settings") return back_to_phone();
-    // The screens that the phone and the title open go back to them, as they have no close button of their own.
-    if (is_any(gui_state, "phone_save", "load")) return gui_btns.get<cs_gui_btns>()->f_save_load_cancel();
-    if (is_any(gui_state, "pc_screen", "gui_controls")) return phone()->f_phone_reset();
-    f_close_all();
-}
-
-void cs_main::f_phone_btn() {
-    if (gui_state == "message") f_close_all();  // the button stands beside a line or a talk: it ends them
-    if (gui_state != "none") return;
-    if (vr == event_game::cafe_job) return ask("cafestopreq", "eventstopreq");
-    if (!can_take_phone_out()) return;
-    gui_phone_btn.add<cs_anim_jump>();
-    open_phone();
-}
-
-void cs_main::f_phone_fast() {
-    if (obj_player.parent() || !can_take_phone_out() || vr != event_game::none) return;
-    if (gui_state == "none") {
-        open_phone();
-        return phone()->f_camera_btn();
-    }
-    if (!cs_phone::in_camera_mode()) return;
-    const auto rig = camera_rig();
-    gui_state = "none";
-    rig->f_player_unhide();
-    phone()->f_phone_reset();
-    rig->cam3_rem ? rig->f_camera_lock(camera_mode::room, rig->cam3_rem) : rig->f_cam_restore();
+    if (cs_main::gui_state == "none") return open_bag();
+    const activity* open = activity_of_screen(cs_main::gui_state);
+    if (cs_main::action_details && !(open && open->back_keeps_preview)) return close_preview();
+    if (open && open->back) return open->back();
     f_close_all();
 }
 

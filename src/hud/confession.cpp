@@ -1,9 +1,13 @@
+#include "avatar/cs_camera.h"
 #include "companion/cs_chara.h"
 #include "flow/cs_save.h"
 #include "hud/cs_alerter.h"
+#include "hud/cs_hud.h"
 #include "hud/cs_message.h"
+#include "state/activity.h"
 #include "state/cs_main.h"
 #include "state/shortcuts.h"
+#include "world/cs_action.h"
 
 namespace talvik {
 namespace {
@@ -41,6 +45,25 @@ void cs_message::f_confession() {
     }
     speak(confession_key(), xml_confession_array[xml_confession_step++], {});
     if (xml_confession_step == xml_confession_array.size()) give_keepsake();
+}
+
+namespace {
+
+void hear_confession(cs_action& point) {
+    cs_main::interact_spot = point.self();
+    cs_main::gui_state = "final";
+    cs_hud::f_gui_simple();
+    cs_main::camera_rig()->f_zoom_spot(point.self());
+    cs_message::box()->begin_confession();
+}
+
+}  // namespace
+
+// What she says at the bonfire. Closing it begins the story's last day.
+TALVIK_ACTIVITY(confession) {
+    activity.screens = {"final"};
+    activity.close = begin_last_day;
+    activity.uses = {{"final", hear_confession}};
 }
 
 }  // namespace talvik

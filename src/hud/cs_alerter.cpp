@@ -1,6 +1,7 @@
 #include "hud/cs_alerter.h"
 
 #include "flow/cs_loader.h"
+#include "hud/cs_hud.h"
 #include "hud/cs_sfx.h"
 #include "hud/pops.h"
 #include "platform/scene/declare.h"
@@ -56,7 +57,8 @@ notice_place place_for_notice() {
     // Canvas units: half the card, a gap and half the badge down, and the disc and badge centred under the card.
     constexpr vec2 under_card{110, -250};
     constexpr float card_scale = 0.8f;  // as small as the notices of the day
-    const object card = cs_loader::load_kind == "day" ? cs_main::gui_ref.find_deep("gui_daycount") : object{};
+    const object card =
+        cs_loader::load_kind == cs_loader::load::day ? cs_hud::gui_ref.find_deep("gui_daycount") : object{};
     return card ? notice_place{card, under_card, card_scale} : notice_place{cs_alerter::obj_ref};
 }
 

@@ -1,14 +1,15 @@
 #include "hud/cs_message.h"
+#include "hud/cs_hud.h"
 
 #include "appearance/cs_customize.h"
 #include "companion/cs_chara.h"
 #include "hud/cs_announce.h"
-#include "hud/cs_ref.h"
 #include "platform/core/random.h"
 #include "platform/scene/declare.h"
 #include "platform/ui/ui.h"
 #include "state/catalogues.h"
 #include "state/cs_main.h"
+#include "state/cs_ref.h"
 #include "state/shortcuts.h"
 #include "world/cs_npc.h"
 
@@ -55,7 +56,7 @@ void act_out(object body, std::string_view emotion, std::string_view line) {
 
 void open_request(std::string text, cs_message::request kind) {
     constexpr float beside_cancel = -220;  // canvas units
-    const object box = cs_main::gui_req;
+    const object box = cs_hud::gui_req;
     const bool asks = kind != cs_message::request::notice;
     if (cs_main::gui_state == "none") cs_main::gui_state = "request";
     if (!asks) cs_main::req_action = "notify";
@@ -98,7 +99,7 @@ void cs_message::speak(std::string_view key, const std::string& line, option_wor
     if (entry["target"].text == "chara" && cs_main::player.gfref == girl_slot::none) return;
     message = key;
     if (cs_main::gui_state == "none") cs_main::gui_state = "message";
-    if (cs_main::gui_state == "date" && date_step != "wait") date_step = "reply";
+    if (cs_main::gui_state == "date" && date_step != date_phase::wait) date_step = date_phase::reply;
 
     const speaker who = speaker_for(entry["target"].text);
     show_line(who.name, with_option(line, option));
@@ -122,10 +123,10 @@ void cs_message::f_event_req(std::string_view activity, int stamina, std::string
 }
 
 void cs_message::f_gui_announce(std::string_view key, banner kind) {
-    set_text(cs_main::gui_announce.child("gui_text"), f_gui_string(key));
+    set_text(cs_hud::gui_announce.child("gui_text"), f_gui_string(key));
     obj_ref.set_active(false);
-    cs_main::gui_announce.set_active(true);
-    if (const auto mover = cs_main::gui_announce.get<cs_announce>()) mover->f_activate(kind);
+    cs_hud::gui_announce.set_active(true);
+    if (const auto mover = cs_hud::gui_announce.get<cs_announce>()) mover->f_activate(kind);
 }
 
 std::string cs_message::f_gender_replace(std::string_view text) {

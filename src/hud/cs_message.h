@@ -19,6 +19,8 @@ public:
     using option_word = std::optional<std::string_view>;
     enum class request { notice = 1, confirmation = 2 };
     enum class banner { standing = 0, sliding = 1 };
+    // A date waits for its first talk, then shows her line, the two answers and her reply in turn.
+    enum class date_phase { wait, load, choice, reply };
 
     static inline object obj_ref;
     static inline std::string message;  // the key of the last message shown, for played scenarios
@@ -78,8 +80,7 @@ public:
     void begin_confession();
     void f_confession();
 
-    // "wait" until a date's first talk, then "load" (her line), "choice" and "reply" in turn.
-    std::string date_step = "load";
+    date_phase date_step = date_phase::load;
     int active_choice = 0;  // the highlighted answer, 0 or 1
     float tempscore = 0;    // of the running date
     word_list xml_talk_array;
@@ -108,5 +109,6 @@ private:
     word_list xml_confession_array;
     size_t xml_confession_step = 0;
 };
+TALVIK_ENUM(cs_message::date_phase, wait, load, choice, reply);
 
 }  // namespace talvik

@@ -2,9 +2,12 @@
 #include "avatar/cs_camera.h"
 #include "companion/cs_chara.h"
 #include "hud/actions.h"
+#include "hud/cs_hud.h"
 #include "hud/cs_message.h"
+#include "state/activity.h"
 #include "state/cs_main.h"
 #include "state/shortcuts.h"
+#include "world/cs_action.h"
 
 namespace talvik {
 namespace {
@@ -25,7 +28,7 @@ void release_companion() {
     const object her = cs_main::obj_chara;
     relax_face(her, 600);
     const bool in_cabin = her.parent() && cs_chara::sit_state == posture::seated;
-    cs_chara::behavior = in_cabin ? "fw" : "follow";
+    cs_chara::behavior = in_cabin ? companion_behavior::fw : companion_behavior::follow;
     if (in_cabin) return;
     if (cs_chara::sit_state == posture::free) play_state(her, "metarig|AAAIdle");
     set_kinematic(her, false);
@@ -36,7 +39,7 @@ void release_companion() {
 void cs_message::open_date() {
     f_mess_hide();
     cs_main::gui_state = "date";
-    date_step = "wait";
+    date_step = date_phase::wait;
     tempscore = 0;
 }
 
@@ -45,7 +48,7 @@ void cs_message::f_date_begin() {
     const bool with_pillow = put_pillow_down();
     cs_main::camera_rig()->f_zoom_spot(cs_main::date_spot);
     if (with_pillow) return f_date_start();
-    if (cs_main::companion_present()) waiting_for_her = start_routine(cs_main::gui_ref, f_wait_chara());
+    if (cs_main::companion_present()) waiting_for_her = start_routine(cs_hud::gui_ref, f_wait_chara());
 }
 
 void cs_message::f_date_fw() {
@@ -59,12 +62,12 @@ void cs_message::f_date_fw() {
 routine cs_message::f_wait_chara() {
     constexpr float patience = 2;  // s
     co_await seconds(patience);
-    if (cs_chara::behavior == "walktospot") {
+    if (cs_chara::behavior == companion_behavior::walktospot) {
         co_await seconds(patience);
-    } else if (cs_chara::behavior != "date") {
+    } else if (cs_chara::behavior != companion_behavior::date) {
         co_return f_date_end();
     }
-    if (const object spot = cs_main::walk_spot; spot && cs_chara::behavior != "date") {
+    if (const object spot = cs_main::walk_spot; spot && cs_chara::behavior != companion_behavior::date) {
         cs_main::obj_chara.set_position(spot.position());
         cs_main::companion()->f_walkto_spot(spot.position(), spot.rotation());
     }
@@ -75,9 +78,9 @@ void cs_message::f_date_start() {
     xml_talk_array = date_talk::plan_date();
     xml_talk_count = 0;
     if (xml_talk_array.empty()) return leave_date();
-    cs_chara::behavior = "date";
+    cs_chara::behavior = companion_behavior::date;
     if (cs_main::companion_present()) hold_companion();
-    cs_main::f_date_prepare();
+    cs_hud::f_date_prepare();
     f_step_load(xml_talk_array.front());
 }
 
@@ -91,7 +94,7 @@ void cs_message::f_date_end() {
 
 void cs_message::leave_date() {
     f_date_clear();
-    cs_main::f_restore_all();
+    cs_hud::f_restore_all();
     cs_main::gui_state = "none";
 }
 
@@ -102,6 +105,40 @@ void cs_message::f_date_clear() {
     const object pillow = find_object("pf_pillow");
     if (pillow.parent().name() == "trigger_date") set_kinematic(pillow, false);
     if (const auto point = std::exchange(cs_main::date_spot, {}).get<cs_action>()) point->f_activate();
+}
+
+namespace {
+
+void propose_date(cs_action& point) {
+    if (!require_partner()) return;
+    cs_main::walk_spot = point.self().child("trigger_cspot");
+    propose(point, "datereq", "dating", "intimacy", "social");
+}
+
+void begin_date() {
+    if (cs_main::f_check_pillow() != cs_main::pillow_state::carried) {
+        if (!cs_main::companion_present()) return;
+        cs_chara::behavior = companion_behavior::walktospot;
+    }
+    cs_message::box()->f_date_begin();
+}
+
+void begin_cabin_date() {
+    if (cs_main::player.gfref == girl_slot::pillow || cs_main::companion_present()) cs_message::box()->f_date_fw();
+}
+
+void close_date() {
+    cs_message::box()->f_date_clear();
+    break_off("datebreak");
+}
+
+}  // namespace
+
+TALVIK_ACTIVITY(date) {
+    activity.screens = {"date"};
+    activity.close = close_date;
+    activity.uses = {{"date", propose_date}};
+    activity.confirmations = {{"datereq", begin_date}, {"datereqfw", begin_cabin_date}};
 }
 
 }  // namespace talvik

@@ -3,6 +3,7 @@
 #include "appearance/cs_customize.h"
 #include "avatar/cs_body.h"
 #include "companion/cs_chara.h"
+#include "hud/cs_hud.h"
 #include "hud/cs_message.h"
 #include "state/cs_main.h"
 
@@ -24,7 +25,7 @@ void cs_message::partner_says(const std::string& line, std::string_view emotion)
 }
 
 void cs_message::f_step_load(const std::string& name) {
-    date_step = "load";
+    date_step = date_phase::load;
     const auto talk = date_talk::draw(name);
     if (!talk) return f_step_next();
     current_talk = *talk;
@@ -53,20 +54,20 @@ void cs_message::choose(int choice) {
 }
 
 void cs_message::step_highlight(int step) {
-    if (date_step != "choice") return;
+    if (date_step != date_phase::choice) return;
     highlight(std::clamp(active_choice + step, 0, 1));
 }
 
 void cs_message::take_answer(int choice) {
-    if (date_step != "choice" || gui_cooldown > 0) return;
+    if (date_step != date_phase::choice || gui_cooldown > 0) return;
     highlight(choice);
     f_step_reply();
 }
 
 void cs_message::f_step_reply() {
-    if (date_step != "choice" || !is_any(cs_main::gui_state, "date", "dateinvite")) return;
-    date_step = "reply";
-    if (cs_main::gui_state == "dateinvite") return active_choice == 0 ? f_date_decide() : cs_main::f_close_all();
+    if (date_step != date_phase::choice || !is_any(cs_main::gui_state, "date", "dateinvite")) return;
+    date_step = date_phase::reply;
+    if (cs_main::gui_state == "dateinvite") return active_choice == 0 ? f_date_decide() : cs_hud::f_close_all();
     const date_talk::answer& answer = current_talk.answers.at(static_cast<size_t>(active_choice));
     partner_says(answer.reply, answer.emotion);
     tempscore += static_cast<float>(answer.score);

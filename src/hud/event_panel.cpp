@@ -1,5 +1,7 @@
+#include "hud/cs_hud.h"
 #include "hud/cs_message.h"
 #include "platform/ui/ui.h"
+#include "state/activity.h"
 #include "state/cs_main.h"
 #include "state/shortcuts.h"
 
@@ -11,7 +13,7 @@ constexpr std::string_view left_side = "gui_tennis/gui_img";
 constexpr std::string_view right_side = "gui_tennis/gui_img1";
 
 void show_score(std::string_view plate_path, std::string_view name, std::string value) {
-    const object plate = cs_main::gui_vr.child(plate_path);
+    const object plate = cs_hud::gui_vr.child(plate_path);
     set_text(plate.child("gui_name/gui_text"), literal_text(name));
     set_text(plate.child("gui_text"), std::move(value));
 }
@@ -37,49 +39,68 @@ routine f_rd_end(int ride_score) {
 
 }  // namespace
 
-void cs_main::f_vr_activate() {
+void cs_hud::f_vr_activate() {
     gui_vr.set_active(true);
-    if (vr == event_game::none) return;
-    const bool two_sides = is_any(vr, event_game::tennis, event_game::baseball);
+    if (cs_main::vr == event_game::none) return;
+    const activity* game = activity_of_event(cs_main::vr);
+    const bool two_sides = game && game->score_display == activity::scores::two_sides;
     gui_vr.child("gui_tennis").set_active(two_sides);
     gui_vr.child("gui_hp").set_active(!two_sides);
 }
 
-void cs_main::f_vr_disable() {
+void cs_hud::f_vr_disable() {
     gui_vr.set_active(false);
 }
 
-void cs_main::f_hp_update(int amount) {
-    if (player.hp > 0) {
-        player.hp = std::max(0, player.hp + amount);
-        f_hs_update(std::to_string(player.hp), "HP");
+void cs_hud::f_hp_update(int amount) {
+    if (cs_main::player.hp > 0) {
+        cs_main::player.hp = std::max(0, cs_main::player.hp + amount);
+        f_hs_update(std::to_string(cs_main::player.hp), "HP");
     }
-    if (amount < 0 && player.hp > 0) set_blur(true);
-    if (player.hp == 0 && vr == event_game::shooter) return f_close_all();
+    if (amount < 0 && cs_main::player.hp > 0) set_blur(true);
+    if (cs_main::player.hp == 0 && cs_main::vr == event_game::shooter) return f_close_all();
     start_routine(gui_ref, f_blur_disable());
 }
 
-void cs_main::f_hs_update(std::string_view amount, std::string_view name) {
+void cs_hud::f_hs_update(std::string_view amount, std::string_view name) {
     show_score(counter, name, std::string{amount});
 }
 
-void cs_main::f_tennis_update(float player_score, float partner_score) {
+void cs_hud::f_tennis_update(float player_score, float partner_score) {
     const bool player_leads = player_score > partner_score;
-    show_score(left_side, player.pname, tennis_score(player_score, player_leads));
-    show_score(right_side, partner().name, tennis_score(partner_score, !player_leads));
+    show_score(left_side, cs_main::player.pname, tennis_score(player_score, player_leads));
+    show_score(right_side, cs_main::partner().name, tennis_score(partner_score, !player_leads));
 }
 
-void cs_main::f_baseball_update(int hits, int misses) {
+void cs_hud::f_baseball_update(int hits, int misses) {
     show_score(left_side, "HITS", std::to_string(hits));
     show_score(right_side, "STRIKES", std::to_string(misses));
 }
 
-void cs_main::f_wgun_update(int charge) {
+void cs_hud::f_wgun_update(int charge) {
     set_text(gui_money.child("gui_text"), fmt::format("charge: {} %", charge));
 }
 
-void cs_main::f_ride_end(int ride_score) {
+void cs_hud::f_ride_end(int ride_score) {
     start_routine(gui_ref, f_rd_end(ride_score));
+}
+
+namespace {
+
+// Ends the running event game as its own activity says.
+void close_event_game() {
+    const activity* game = activity_of_event(std::exchange(cs_main::vr, event_game::none));
+    cs_hud::f_vr_disable();
+    if (game && game->close) game->close();
+}
+
+}  // namespace
+
+// While an event game runs, the player moves and uses points in it.
+TALVIK_ACTIVITY(event_games) {
+    activity.screens = {"nogui"};
+    activity.owns_input = false;
+    activity.close = close_event_game;
 }
 
 }  // namespace talvik

@@ -1,12 +1,14 @@
 #include "avatar/cs_body.h"
 #include "companion/cs_chara.h"
-#include "hud/cs_action.h"
+#include "hud/cs_hud.h"
 #include "hud/keys.h"
 #include "platform/input/input.h"
 #include "platform/physics/layers.h"
 #include "platform/render/renderer.h"
 #include "platform/ui/ui.h"
+#include "state/activity.h"
 #include "state/cs_main.h"
+#include "world/cs_action.h"
 
 namespace talvik {
 namespace {
@@ -31,8 +33,8 @@ void update_collisions() {
     if (!player) return;
 
     const posture hers = cs_chara::sit_state;
-    const bool staged =
-        is_any(cs_chara::behavior, "ufo", "fw") || is_any(cs_main::gui_state, "kiss", "afterkiss", "phone_selfie");
+    const bool staged = is_any(cs_chara::behavior, companion_behavior::ufo, companion_behavior::fw) ||
+                        is_any(cs_main::gui_state, "kiss", "afterkiss", "phone_selfie");
     const bool player_solid = player_idle && keeps_own_place(cs_body::sit_state);
     const bool companion_solid =
         companion_idle && (keeps_own_place(hers) || is_any(hers, posture::hiding, posture::scripted));
@@ -41,17 +43,16 @@ void update_collisions() {
 
 void refresh_buttons() {
     const std::string& state = cs_main::gui_state;
-    if (cs_main::mobile)
-        cs_main::touch_controls.child("btns_main").set_active(is_any(state, "none", "nogui", "message"));
+    if (cs_main::mobile) cs_hud::touch_controls.child("btns_main").set_active(input_is_free(state));
 
     const bool can_use = cs_main::action_trigger && is_any(state, "none", "nogui");
     const auto point = cs_main::action_trigger.get<cs_action>();
     const bool at_companion = point && point->action == "chara";
-    if (can_use) set_sprite(cs_main::gui_action.child("gui_img"), at_companion ? "ui/icons/heart" : "ui/icons/hand");
-    cs_main::gui_action.set_active(can_use);
+    if (can_use) set_sprite(cs_hud::gui_action.child("gui_img"), at_companion ? "ui/icons/heart" : "ui/icons/hand");
+    cs_hud::gui_action.set_active(can_use);
 
-    set_sprite(cs_main::gui_tl.child("gui_tl_ico/gui_img"), state == "none" ? "ui/icons/bag" : "ui/icons/close");
-    cs_main::gui_tl.child("gui_tl_cogwheel").set_active(state == "none");
+    set_sprite(cs_hud::gui_tl.child("gui_tl_ico/gui_img"), state == "none" ? "ui/icons/bag" : "ui/icons/close");
+    cs_hud::gui_tl.child("gui_tl_cogwheel").set_active(state == "none");
 }
 
 bool anything_pressed() {
@@ -60,23 +61,23 @@ bool anything_pressed() {
 
 }  // namespace
 
-void cs_main::on_frame() {
+void cs_hud::on_frame() {
     constexpr int frames_between_refreshes = 6;
-    if (sett.fps == 1) sample_frame_rate();
-    if (!obj_player) f_find_player();
+    if (cs_main::sett.fps == 1) sample_frame_rate();
+    if (!cs_main::obj_player) f_find_player();
     update_collisions();
-    if (!is_any(gui_state, "title", "disable")) read_game_keys();
+    if (!is_any(cs_main::gui_state, "title", "disable")) read_game_keys();
     refresh_sit_button();
     update_spr_counter = (update_spr_counter + 1) % frames_between_refreshes;
     if (update_spr_counter == 0) refresh_buttons();
     if (anything_pressed()) gui_infobox.set_active(false);
 }
 
-void cs_main::refresh_sit_button() {
+void cs_hud::refresh_sit_button() {
     constexpr int frames_between_searches = 60;
     if (check_bench_counter > 0) {
         --check_bench_counter;
-    } else if (const auto searcher = body()) {
+    } else if (const auto searcher = cs_main::body()) {
         check_bench_counter = frames_between_searches;
         set_sprite(gui_sit_btn.child("gui_img"),
                    searcher->f_check_bench(false) ? "ui/icons/sit" : "ui/icons/sit_floor");
@@ -84,7 +85,7 @@ void cs_main::refresh_sit_button() {
 }
 
 // Game time never slows down, so this counts the pictures drawn against the real clock.
-void cs_main::sample_frame_rate() {
+void cs_hud::sample_frame_rate() {
     constexpr std::chrono::duration<float> sample_time{0.5f};
     const auto now = std::chrono::steady_clock::now();
     const std::chrono::duration<float> elapsed = now - sample_began;
@@ -94,15 +95,16 @@ void cs_main::sample_frame_rate() {
     sample_began = now;
 }
 
-routine cs_main::f_fps_update() {
+routine cs_hud::f_fps_update() {
     for (;;) {
-        if (sett.fps == 1) set_text(gui_fps.child("gui_text"), fmt::format("FPS: {}", round_to_int(frame_rate)));
+        if (cs_main::sett.fps == 1)
+            set_text(gui_fps.child("gui_text"), fmt::format("FPS: {}", round_to_int(frame_rate)));
         co_await seconds(1);
     }
 }
 
-void cs_main::f_toggle_fps() {
-    gui_fps.set_active(sett.fps == 1);
+void cs_hud::f_toggle_fps() {
+    gui_fps.set_active(cs_main::sett.fps == 1);
 }
 
 }  // namespace talvik

@@ -1,7 +1,8 @@
+#include "hud/cs_hud.h"
 #include "hud/cs_message.h"
-#include "hud/cs_ref.h"
 #include "platform/ui/ui.h"
 #include "state/cs_main.h"
+#include "state/cs_ref.h"
 #include "state/shortcuts.h"
 #include "world/cs_npc.h"
 
@@ -28,14 +29,14 @@ void show_requirements(const gstats& her, const std::vector<size_t>& required) {
     constexpr float start_y = 260;  // canvas units
     const size_t shown = std::min(required.size(), most_cells);
     for (size_t i = 0; i < most_cells; ++i) {
-        const object cell = cs_main::gui_skillreq.child(fmt::format("skill{}", i));
+        const object cell = cs_hud::gui_skillreq.child(fmt::format("skill{}", i));
         cell.set_active(i < shown);
         if (i >= shown) continue;
         set_anchored_x(cell, cell_x[shown - 1][i]);
         fill_cell(cell, her, required[i]);
     }
-    set_anchored_y(cs_main::gui_skillreq, start_y);
-    cs_main::gui_skillreq.set_active(true);
+    set_anchored_y(cs_hud::gui_skillreq, start_y);
+    cs_hud::gui_skillreq.set_active(true);
 }
 
 }  // namespace
@@ -56,7 +57,7 @@ void cs_message::f_date_decide() {
     constexpr int reserved_students[] = {3, 6};
     const object body = owner_of(cs_main::interact_spot);
     const gstats* her = cs_ref::record_of(body);
-    if (!her) return cs_main::f_close_all();
+    if (!her) return cs_hud::f_close_all();
     const int place = body.get<cs_ref>()->ref_id;
 
     std::vector<size_t> required;

@@ -1,4 +1,5 @@
 #include "hud/keys.h"
+#include "hud/cs_hud.h"
 
 #include <optional>
 #include <string_view>
@@ -6,13 +7,13 @@
 #include "appearance/cs_customize.h"
 #include "avatar/cs_body.h"
 #include "avatar/cs_camera.h"
-#include "flow/cs_phone.h"
 #include "hud/cs_message.h"
 #include "hud/cs_sfx.h"
 #include "hud/pops.h"
 #include "hud/talk_menu.h"
 #include "platform/input/input.h"
 #include "platform/ui/ui.h"
+#include "state/activity.h"
 #include "state/cs_main.h"
 #include "state/shortcuts.h"
 
@@ -24,7 +25,7 @@ void use_what_is_at_hand() {
         return cs_main::f_drop_btn();
     }
     if (riding_bicycle()) play_on_player("sfx/sfx_bicycle1");
-    cs_main::f_triggers_e();
+    cs_hud::f_triggers_e();
 }
 
 constexpr std::string_view answer_keys[] = {"1", "2"};  // each takes its answer at once
@@ -46,11 +47,11 @@ std::optional<int> answer_number() {
 }
 
 bool speech_shown() {
-    return cs_main::gui_mess.active() && cs_message::box();
+    return cs_hud::gui_mess.active() && cs_message::box();
 }
 
 bool speech_answers_shown() {
-    return speech_shown() && cs_message::box()->date_step == "choice" &&
+    return speech_shown() && cs_message::box()->date_step == cs_message::date_phase::choice &&
            is_any(cs_main::gui_state, "date", "dateinvite");
 }
 
@@ -76,9 +77,9 @@ void press_use_key() {
     if (confirm_speech()) return;
     if (talk_menu::shown()) return talk_menu::take_highlighted();
     if (is_any(state, "none", "nogui")) {
-        return cs_main::gui_action.active() ? cs_main::f_action_btn() : use_what_is_at_hand();
+        return cs_hud::gui_action.active() ? cs_hud::f_action_btn() : use_what_is_at_hand();
     }
-    if (state != "book_ema") cs_main::f_inv_btn();
+    if (state != "book_ema") cs_hud::f_inv_btn();
 }
 
 // The height of the face on the stand of the creation screen, in metres.
@@ -92,8 +93,13 @@ float face_height_on(object stand) {
 }  // namespace
 
 void read_game_keys() {
-    if (input::key_pressed("escape")) cs_main::gui_state == "none" ? cs_phone::f_quit_btn() : cs_main::f_inv_btn();
-    if (input::key_pressed("tab")) cs_main::f_inv_btn();
+    if (input::key_pressed("escape")) {
+        if (cs_main::gui_state != "none")
+            cs_hud::f_inv_btn();
+        else
+            open_activity("leaving");
+    }
+    if (input::key_pressed("tab")) cs_hud::f_inv_btn();
     // One press picks once: asking her out by key opens the invitation's answers, which must wait for the next.
     const int step = answer_step();
     const auto number = answer_number();
@@ -101,22 +107,23 @@ void read_game_keys() {
     // Enter is E only in a talk: elsewhere it would use whatever happens to be in reach.
     const bool talking = speech_shown() || talk_menu::shown();
     if (input::key_pressed("e") || (input::key_pressed("return") && talking)) press_use_key();
-    if (input::key_pressed("q")) cs_main::f_phone_fast();
-    if (input::key_pressed("space") && cs_main::gui_toolbar.active()) cs_main::f_sit_btn();
+    if (input::key_pressed("q")) open_activity("phone_camera");
+    if (input::key_pressed("space") && cs_hud::gui_toolbar.active()) cs_hud::f_sit_btn();
 }
 
-void cs_main::f_toggle_run() {
+void cs_hud::f_toggle_run() {
     cs_sfx::f_gui_sfx("sfx_click");
-    toggle_run = !toggle_run;
-    set_sprite(touch_controls.child("btns_main/btn_run/gui_img"), toggle_run ? "ui/icons/run" : "ui/icons/walk");
+    cs_main::toggle_run = !cs_main::toggle_run;
+    set_sprite(touch_controls.child("btns_main/btn_run/gui_img"),
+               cs_main::toggle_run ? "ui/icons/run" : "ui/icons/walk");
 }
 
-void cs_main::f_toggle_zoom() {
+void cs_hud::f_toggle_zoom() {
     constexpr float near = 1.25f, far = 3.3f, far_on_title = 3.8f;  // m from the camera's target
     cs_sfx::f_gui_sfx("sfx_click");
-    const auto rig = camera_rig();
+    const auto rig = cs_main::camera_rig();
     if (!rig) return;
-    const bool on_title = is_any(gui_state, "disable", "title");
+    const bool on_title = is_any(cs_main::gui_state, "disable", "title");
     if (rig->camera_dist_target > 2) {
         rig->target_height = on_title ? face_height_on(rig->camera_target) : rig->default_height - 0.2f;
         rig->camera_dist_target = near;
@@ -126,10 +133,10 @@ void cs_main::f_toggle_zoom() {
     }
 }
 
-void cs_main::f_sit_btn() {
-    if (!is_any(gui_state, "gui_btns", "none", "nogui", "message") || !body()) return;
+void cs_hud::f_sit_btn() {
+    if (!is_any(cs_main::gui_state, "gui_btns", "none", "nogui", "message") || !cs_main::body()) return;
     gui_sit_btn.add<cs_anim_jump>();
-    body()->f_sit();
+    cs_main::body()->f_sit();
 }
 
 }  // namespace talvik

@@ -1,40 +1,27 @@
-#include "activities/cs_spawn_top.h"
 #include "avatar/cs_body.h"
 #include "avatar/cs_cart.h"
 #include "companion/cs_chara.h"
 #include "flow/cs_loader.h"
 #include "flow/cs_save.h"
-#include "hud/cs_action.h"
+#include "hud/cs_hud.h"
 #include "hud/cs_message.h"
-#include "minigames/cs_gui_kiss.h"
 #include "platform/audio/audio.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigid_body.h"
+#include "state/activity.h"
 #include "state/cs_main.h"
+#include "state/kissing.h"
 #include "state/shortcuts.h"
+#include "world/cs_action.h"
+#include "world/cs_spawn_top.h"
 
 namespace talvik {
 namespace {
 
-void begin_night() {
-    cs_loader::load_kind = "day";
-    cs_main::gui_state = "disable";
-}
-
-void skip_day() {
-    begin_night();
-    cs_main::f_intimacy_effect(-10);
-}
-
-void quit_to_title() {
-    frame_camera(camera_mode::follow);
-    leave_for(level_name::title);
-}
-
 void begin_meal() {
     if (!is_any(cs_main::bench_spot.name(), "trigger_table", "trigger_2table")) return;
     if (cs_body::sit_state == posture::free) cs_main::body()->f_bench_down();
-    cs_main::f_close_all();
+    cs_hud::f_close_all();
     cs_main::gui_state = "eat";
 }
 
@@ -43,20 +30,8 @@ void leave_wheel() {
     if (cs_main::companion_present()) cs_main::companion()->f_fw_end();
 }
 
-void begin_date() {
-    if (cs_main::f_check_pillow() != cs_main::pillow_state::carried) {
-        if (!cs_main::companion_present()) return;
-        cs_chara::behavior = "walktospot";
-    }
-    cs_message::box()->f_date_begin();
-}
-
-void begin_cabin_date() {
-    if (cs_main::player.gfref == girl_slot::pillow || cs_main::companion_present()) cs_message::box()->f_date_fw();
-}
-
 void prepare_ride() {
-    cs_main::f_date_prepare();
+    cs_hud::f_date_prepare();
     cs_main::date_spot.set_active(false);
 }
 
@@ -82,32 +57,13 @@ void begin_slide() {
     frame_camera(camera_mode::water_slide, cs_main::body()->head_bone);
 }
 
-struct confirmation {
-    std::string_view key;
-    void (*act)();
-};
-
-// On any other key, OK only closes the box.
-constexpr confirmation confirmations[] = {
-    {"savedelreq", cs_save::f_save_delete},
-    {"bedreq", begin_night},
-    {"skipreq", skip_day},
-    {"quitreq", quit_to_title},
-    {"eatreq", begin_meal},
-    {"fwstopreq", leave_wheel},
-    {"datereq", begin_date},
-    {"datereqfw", begin_cabin_date},
-    {"rcreq", begin_coaster},
-    {"wslidereq", begin_slide},
-};
-
 // Gives the key that was pending.
 std::string close_box() {
-    cs_main::gui_req.set_active(false);
+    cs_hud::gui_req.set_active(false);
     if (cs_main::gui_state == "request") {
         cs_main::gui_state = "none";
-        cs_main::gui_pocky.set_active(false);
-        cs_gui_kiss::pocky_kind.clear();
+        cs_hud::gui_pocky.set_active(false);
+        kissing::pocky_kind.clear();
     }
     return std::exchange(cs_main::req_action, "none");
 }
@@ -122,45 +78,84 @@ item_value dish_on_table() {
 
 }  // namespace
 
-void cs_main::ask(std::string_view action, std::string_view question) {
-    req_action = action;
+void cs_hud::ask(std::string_view action, std::string_view question) {
+    cs_main::req_action = action;
     cs_message::f_gui_req(question.empty() ? action : question, cs_message::request::confirmation);
 }
 
-void cs_main::f_req_confirm() {
-    const confirmation* found = std::ranges::find(confirmations, close_box(), &confirmation::key);
-    if (found != std::end(confirmations)) found->act();
+// On a key that no activity declares, OK only closes the box.
+void cs_hud::f_req_confirm() {
+    const activity::confirmation* found = confirmation_of(close_box());
+    if (found) found->act();
 }
 
-void cs_main::f_req_close() {
+void cs_hud::f_req_close() {
     close_box();
-    date_spot = {};
+    cs_main::date_spot = {};
 }
 
-void cs_main::f_savedel_req(int save_slot) {
+void cs_hud::f_savedel_req(int save_slot) {
     cs_save::slot_active = save_slot;
     ask("savedelreq");
 }
 
-void cs_main::f_day_req() {
+void cs_hud::f_day_req() {
     constexpr int still_fresh = 16;  // stamina from which going to bed is a day wasted
     if (cs_loader::is_last_story_day()) return cs_message::f_gui_message("notnow");
-    ask(player.stamina < still_fresh ? "bedreq" : "skipreq");
+    ask(cs_main::player.stamina < still_fresh ? "bedreq" : "skipreq");
 }
 
-void cs_main::f_req_table() {
-    if (held()) return cs_message::f_gui_message("handsfull");
+void cs_hud::f_req_table() {
+    if (cs_main::held()) return cs_message::f_gui_message("handsfull");
     if (dish_on_table().category() != category::dish) return cs_message::f_gui_message("cantdo");
     ask("eatreq");
 }
 
-void cs_main::f_date_prepare() {
-    kiss_counter = 0;
-    cs_chara::mood = "std";
-    const auto point = date_spot.get<cs_action>();
+void cs_hud::f_date_prepare() {
+    cs_main::kiss_counter = 0;
+    cs_chara::mood = companion_mood::std;
+    const auto point = cs_main::date_spot.get<cs_action>();
     if (!point) return;
-    f_stamina_effect(-point->stamina);
+    cs_main::f_stamina_effect(-point->stamina);
     point->f_deactivate();
+}
+
+namespace {
+
+// Backing out is a refusal. A date spot left behind would draw to itself whatever is put down near it.
+void close_request() {
+    kissing::pocky_kind.clear();
+    cs_main::date_spot = {};
+}
+
+}  // namespace
+
+// The confirmation box, and the kiss chooser that shares its state. Back closes the box, not the preview under it.
+TALVIK_ACTIVITY(request) {
+    activity.screens = {"request"};
+    activity.close = close_request;
+    activity.back_keeps_preview = true;
+}
+
+namespace {
+
+void close_meal() {
+    const bool shared = cs_main::companion_present() && cs_chara::behavior == companion_behavior::eat;
+    cs_main::f_dinner_end();
+    if (shared) break_off("dinnerbreak");
+}
+
+}  // namespace
+
+TALVIK_ACTIVITY(meal) {
+    activity.screens = {"eat"};
+    activity.close = close_meal;
+    activity.confirmations = {{"eatreq", begin_meal}};
+}
+
+// The wheel's cabin, the coaster and the slide: the request starts the ride.
+TALVIK_ACTIVITY(rides) {
+    activity.confirmations = {{"fwstopreq", leave_wheel}, {"rcreq", begin_coaster}, {"wslidereq", begin_slide}};
 }
 
 }  // namespace talvik

@@ -6,6 +6,7 @@
 #include "flow/cs_gui_title.h"
 #include "flow/cs_loader.h"
 #include "flow/cs_phone.h"
+#include "hud/cs_hud.h"
 #include "hud/cs_sfx.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/render/camera.h"
@@ -23,7 +24,7 @@ void free_camera() {
     const camera_mode mode = cs_camera::camera_lock;
     if (mode == camera_mode::talk || cs_main::gui_state == "zoom") {
         rig->f_zoom_disable();
-        if (const auto phone = cs_main::gui_phone.get<cs_phone>()) phone->f_pcamera_disable();
+        if (const auto phone = cs_hud::gui_phone.get<cs_phone>()) phone->f_pcamera_disable();
     } else if (is_any(mode, camera_mode::follow, camera_mode::room, camera_mode::water_slide, camera_mode::coaster)) {
         return;
     }
@@ -49,9 +50,9 @@ routine return_home() {
 
 }  // namespace
 
-void cs_main::f_restore_all() {
+void cs_hud::f_restore_all() {
     put_preview_away();
-    std::exchange(action_details, {}).destroy();
+    std::exchange(cs_main::action_details, {}).destroy();
     free_camera();
     free_hands();
     if (const auto screen = gui_inv.get<cs_gui_inv>()) screen->f_inv_disappear();
@@ -62,73 +63,74 @@ void cs_main::f_restore_all() {
     }
     gui_tl.set_active(true);
     gui_toolbar.set_active(true);
-    vr == event_game::none ? f_vr_disable() : f_vr_activate();
-    f_hold_update();
+    cs_main::vr == event_game::none ? f_vr_disable() : f_vr_activate();
+    cs_main::f_hold_update();
     if (const auto view = camera::main()) view->blur = view->grayscale = false;
 }
 
-void cs_main::put_preview_away() {
+void cs_hud::put_preview_away() {
     set_anchored_y(gui_inv, 0);
     overlay_camera().set_active(false);
 }
 
-void cs_main::f_gui_simple() {
+void cs_hud::f_gui_simple() {
     gui_toolbar.set_active(false);
 }
 
-void cs_main::f_money_activate() {
+void cs_hud::f_money_activate() {
     gui_money.set_active(true);
 }
 
-void cs_main::f_dots_clear() {
+void cs_hud::f_dots_clear() {
     for (const object dot : find_all_tagged("tag_dot")) dot.destroy();
 }
 
-void cs_main::f_book_open(std::string_view id) {
+void cs_hud::f_book_open(std::string_view id) {
     std::string book{id};
     cs_sfx::f_gui_sfx("sfx_paper");
     f_restore_all();
-    frame_camera(camera_mode::close, obj_player);
-    if (const auto rig = camera_rig(); rig && gui_state == "inv_player") rig->current_height = rig->target_height;
-    gui_state = std::move(book);
+    frame_camera(camera_mode::close, cs_main::obj_player);
+    if (const auto rig = cs_main::camera_rig(); rig && cs_main::gui_state == "inv_player")
+        rig->current_height = rig->target_height;
+    cs_main::gui_state = std::move(book);
     gui_book.set_active(true);
 }
 
-ref<cs_gui_title> cs_main::show_title() {
+ref<cs_gui_title> cs_hud::show_title() {
     gui_tl.set_active(false);
     gui_toolbar.set_active(false);
     gui_title.set_active(true);
     return gui_title.get<cs_gui_title>();
 }
 
-void cs_main::f_title_enable() {
+void cs_hud::f_title_enable() {
     if (cs_weather::weather != cs_weather::state::clear) {
         if (const auto rain = find_component<cs_weather>()) rain->f_weather_reset();
     }
-    for (const object figure : {obj_player, obj_chara}) {
+    for (const object figure : {cs_main::obj_player, cs_main::obj_chara}) {
         if (const auto mass = figure.get<rigid_body>()) mass->reset_inertia();
         figure.set_active(false);
     }
     f_restore_all();
-    gui_state = "title";
+    cs_main::gui_state = "title";
     if (const auto title = show_title()) title->f_title_menu();
 }
 
-void cs_main::f_title_disable() {
-    frame_camera(camera_mode::follow, obj_player);
-    obj_player.set_active(true);
-    if (has_companion()) obj_chara.set_active(true);
+void cs_hud::f_title_disable() {
+    frame_camera(camera_mode::follow, cs_main::obj_player);
+    cs_main::obj_player.set_active(true);
+    if (cs_main::has_companion()) cs_main::obj_chara.set_active(true);
     f_close_all();
 }
 
-void cs_main::f_level_delay() {
+void cs_hud::f_level_delay() {
     start_routine(gui_ref, return_home());
 }
 
 // Back to the map as `open_map` shows it, since closing has restored the toolbar and cleared the blur.
-void cs_main::f_rent_close() {
+void cs_hud::f_rent_close() {
     f_gui_simple();
-    gui_state = "map";
+    cs_main::gui_state = "map";
     gui_map.set_active(true);
     gui_game_end.set_active(false);
     set_blur(true);

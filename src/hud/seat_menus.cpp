@@ -1,36 +1,37 @@
+#include "hud/cs_hud.h"
 #include "state/cs_main.h"
 #include "state/shortcuts.h"
 #include "world/cs_trigger_menu.h"
 
 namespace talvik {
 
-object cs_main::f_triggers_check() {
-    if (const object own = bench_spot.child("trigger_menu")) return own;
+object cs_hud::f_triggers_check() {
+    if (const object own = cs_main::bench_spot.child("trigger_menu")) return own;
     // A ring has the menu of whatever it rests on.
-    const bool on_ring = is_any(bench_spot.name(), "trigger_swimring", "trigger_swimring2");
-    return on_ring ? bench_spot.parent().parent().child("trigger_menu") : object{};
+    const bool on_ring = is_any(cs_main::bench_spot.name(), "trigger_swimring", "trigger_swimring2");
+    return on_ring ? cs_main::bench_spot.parent().parent().child("trigger_menu") : object{};
 }
 
-void cs_main::f_triggers_e() {
+void cs_hud::f_triggers_e() {
     const auto menu = f_triggers_check().get<cs_trigger_menu>();
-    if (menu && menu->self().active() && gui_state == "none") menu->f_trigger_action();
+    if (menu && menu->self().active() && cs_main::gui_state == "none") menu->f_trigger_action();
 }
 
-void cs_main::f_triggers_activate() {
+void cs_hud::f_triggers_activate() {
     constexpr std::string_view pencil = "90005";
     const object holder = f_triggers_check();
     if (const auto menu = holder.get<cs_trigger_menu>()) menu->first_run = false;
     holder.set_active(true);
 
-    const object survey = bench_spot.child("obj_book");
+    const object survey = cs_main::bench_spot.child("obj_book");
     if (!survey) return;
     survey.set_active(false);
-    bench_spot.child("obj_ico").set_active(false);
+    cs_main::bench_spot.child("obj_ico").set_active(false);
     f_book_open("book_survey");
     show_in_hand(pencil);
 }
 
-void cs_main::f_triggers_reset() {
+void cs_hud::f_triggers_reset() {
     f_triggers_check().set_active(false);
 }
 

@@ -1,3 +1,4 @@
+#include "hud/cs_hud.h"
 #include "hud/cs_message.h"
 #include "platform/ui/ui.h"
 #include "state/cs_main.h"
@@ -12,9 +13,9 @@ constexpr float answer_y[] = {-244, -354};  // canvas units from the box's top
 void slide_skill_list(bool& sliding) {
     constexpr float rest_y = 50;  // canvas units
     constexpr float speed = 10;   // units a step
-    const float y = anchored_position(cs_main::gui_skillreq).y;
+    const float y = anchored_position(cs_hud::gui_skillreq).y;
     sliding = y > rest_y;
-    if (sliding) set_anchored_y(cs_main::gui_skillreq, y - speed);
+    if (sliding) set_anchored_y(cs_hud::gui_skillreq, y - speed);
 }
 
 // She has answered. If she said yes, the companion's body takes her place.
@@ -23,19 +24,19 @@ void end_invitation() {
         if (const auto invited = owner_of(cs_main::interact_spot).get<cs_npc>()) invited->f_npc_chara();
         cs_main::gui_state = "none";
     }
-    cs_main::f_close_all();
+    cs_hud::f_close_all();
 }
 
 void dismiss() {
     const bool talk = is_any(cs_main::gui_state, "message", "npcgirl");
     // Her line goes, but what the player may do next with her stays until she picks it or goes back.
-    if (talk && cs_main::gui_tr.active()) return cs_message::obj_ref.set_active(false);
-    if (talk) cs_main::f_close_all();
+    if (talk && cs_hud::gui_tr.active()) return cs_message::obj_ref.set_active(false);
+    if (talk) cs_hud::f_close_all();
     if (cs_main::gui_state == "arrest") {
         cs_main::gui_state = "none";
         frame_camera(camera_mode::follow);
     }
-    cs_main::f_tr_disable();
+    cs_hud::f_tr_disable();
     cs_message::obj_ref.set_active(false);
 }
 
@@ -60,7 +61,7 @@ void cs_message::f_activate() {
 void cs_message::on_step() {
     constexpr float marker_speed = 8;  // 1/s
     blink_indicator();
-    if (date_step == "choice") {
+    if (date_step == date_phase::choice) {
         const float y = anchored_position(mess_separator).y;
         set_anchored_y(mess_separator, lerp(y, answer_y[active_choice], step_time * marker_speed));
     }
@@ -95,7 +96,7 @@ void cs_message::show_line(std::string_view name, std::string_view line) {
 }
 
 void cs_message::show_answers(std::string_view first, std::string_view second) {
-    date_step = "choice";
+    date_step = date_phase::choice;
     show_parts(false, true);
     set_text(mess_name, literal_text(cs_main::player.pname));
     set_text(mess_choice1, cs_main::f_text_fix(first));
@@ -111,8 +112,8 @@ void cs_message::highlight(int choice) {
 }
 
 void cs_message::f_mess_hide() {
-    cs_main::gui_req.set_active(false);
-    cs_main::f_gui_simple();
+    cs_hud::gui_req.set_active(false);
+    cs_hud::f_gui_simple();
     show_parts(false, false);
     set_text(mess_name, "");
     set_text(mess_text, "");
@@ -123,10 +124,10 @@ void cs_message::f_message_confirm() {
     if (state == "final") return f_confession();
     if (state == "date") {
         if (gui_cooldown > 0) return;
-        if (date_step == "load") return f_step_choice();
-        if (date_step == "reply") return f_step_next();
+        if (date_step == date_phase::load) return f_step_choice();
+        if (date_step == date_phase::reply) return f_step_next();
     } else if (state == "dateinvite") {
-        if (date_step == "reply") end_invitation();
+        if (date_step == date_phase::reply) end_invitation();
     } else {
         dismiss();
     }

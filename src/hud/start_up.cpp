@@ -1,53 +1,62 @@
 #include "avatar/cs_camera.h"
 #include "flow/cs_save.h"
+#include "hud/cs_hud.h"
 #include "hud/cs_message.h"
+#include "hud/interface.h"
 #include "platform/input/input.h"
 #include "platform/render/renderer.h"
+#include "platform/scene/declare.h"
 #include "platform/ui/ui.h"
 #include "state/cs_main.h"
 
 namespace talvik {
+
+TALVIK_COMPONENT(cs_hud) {
+    OPERATIONS(f_action_btn, f_cinv_btn, f_close_all, f_day_req, f_gui_invite, f_inv_btn, f_rent_close, f_req_close,
+               f_req_confirm, f_req_table, f_savedel_req, f_sit_btn, f_title_disable, f_toggle_run, f_toggle_zoom);
+}
+
 namespace {
 
 void bind_panels(object root) {
     const std::pair<object&, std::string_view> panels[] = {
-        {cs_main::gui_action, "gui_ml"},
-        {cs_main::gui_announce, "gui_misc/gui_announce"},
-        {cs_main::gui_book, "gui_book"},
-        {cs_main::gui_btns, "gui_btns"},
-        {cs_main::gui_details, "gui_details"},
-        {cs_main::gui_drop_btn, "gui_toolbar/gui_drop_btn"},
-        {cs_main::gui_fps, "gui_fps"},
-        {cs_main::gui_game_end, "gui_misc/gui_game_end"},
-        {cs_main::gui_infobox, "gui_infobox"},
-        {cs_main::gui_inv, "gui_inv"},
-        {cs_main::gui_kiss, "gui_kiss"},
-        {cs_main::gui_map, "gui_map"},
-        {cs_main::gui_mess, "gui_mess"},
-        {cs_main::gui_money, "gui_tl/gui_money"},
-        {cs_main::gui_phone, "gui_phone"},
-        {cs_main::gui_phone_btn, "gui_toolbar/gui_phone_btn"},
-        {cs_main::gui_pocky, "gui_misc/gui_pocky"},
-        {cs_main::gui_req, "gui_misc/gui_req"},
-        {cs_main::gui_sell, "gui_inv/gui_inv_sell"},
-        {cs_main::gui_sit_btn, "gui_toolbar/gui_sit_btn"},
-        {cs_main::gui_skillreq, "gui_misc/gui_skillreq"},
-        {cs_main::gui_stats, "gui_stats"},
-        {cs_main::gui_title, "gui_title"},
-        {cs_main::gui_tl, "gui_tl"},
-        {cs_main::gui_toolbar, "gui_toolbar"},
-        {cs_main::gui_tr, "gui_tr"},
-        {cs_main::gui_vr, "gui_vr"},
-        {cs_main::touch_controls, "touch_controls"},
+        {cs_hud::gui_action, "gui_ml"},
+        {cs_hud::gui_announce, "gui_misc/gui_announce"},
+        {cs_hud::gui_book, "gui_book"},
+        {cs_hud::gui_btns, "gui_btns"},
+        {cs_hud::gui_details, "gui_details"},
+        {cs_hud::gui_drop_btn, "gui_toolbar/gui_drop_btn"},
+        {cs_hud::gui_fps, "gui_fps"},
+        {cs_hud::gui_game_end, "gui_misc/gui_game_end"},
+        {cs_hud::gui_infobox, "gui_infobox"},
+        {cs_hud::gui_inv, "gui_inv"},
+        {cs_hud::gui_kiss, "gui_kiss"},
+        {cs_hud::gui_map, "gui_map"},
+        {cs_hud::gui_mess, "gui_mess"},
+        {cs_hud::gui_money, "gui_tl/gui_money"},
+        {cs_hud::gui_phone, "gui_phone"},
+        {cs_hud::gui_phone_btn, "gui_toolbar/gui_phone_btn"},
+        {cs_hud::gui_pocky, "gui_misc/gui_pocky"},
+        {cs_hud::gui_req, "gui_misc/gui_req"},
+        {cs_hud::gui_sell, "gui_inv/gui_inv_sell"},
+        {cs_hud::gui_sit_btn, "gui_toolbar/gui_sit_btn"},
+        {cs_hud::gui_skillreq, "gui_misc/gui_skillreq"},
+        {cs_hud::gui_stats, "gui_stats"},
+        {cs_hud::gui_title, "gui_title"},
+        {cs_hud::gui_tl, "gui_tl"},
+        {cs_hud::gui_toolbar, "gui_toolbar"},
+        {cs_hud::gui_tr, "gui_tr"},
+        {cs_hud::gui_vr, "gui_vr"},
+        {cs_hud::touch_controls, "touch_controls"},
     };
     for (const auto& [panel, path] : panels) panel = root.child(path);
-    cs_main::gui_action.set_active(false);
+    cs_hud::gui_action.set_active(false);
 }
 
 // A phone begins with lighter graphics, which a settings file then overrules.
 void detect_touch() {
     cs_main::mobile = input::touch_mode();
-    cs_main::touch_controls.set_active(cs_main::mobile);
+    cs_hud::touch_controls.set_active(cs_main::mobile);
     if (!cs_main::mobile) return;
     cs_main::sett.aa = 2;
     cs_main::sett.shadows = 0;
@@ -57,25 +66,26 @@ void apply_display_settings() {
     const settings& sett = cs_main::sett;
     quality = {.anti_aliasing = sett.aa, .vertical_sync = sett.vsync != 0, .shadows = sett.shadows != 0};
     if (const auto rig = cs_main::camera_rig()) rig->f_set_ratio();
-    cs_main::f_toggle_fps();
+    cs_hud::f_toggle_fps();
 }
 
 }  // namespace
 
-void cs_main::on_enable() {
+void cs_hud::on_enable() {
     if (!gui_ref) f_initialize();
 }
 
-void cs_main::f_initialize() {
+void cs_hud::f_initialize() {
     gui_ref = self();
+    install_hud_interface();
     bind_panels(gui_ref);
     if (const auto box = gui_mess.get<cs_message>()) box->f_activate();
-    f_load_xml();
+    cs_main::f_load_xml();
     set_text_lookup([](std::string_view key) { return cs_message::f_gui_string(key); });
-    f_girls_clear();
-    f_build_rbook();
-    f_racks_clear();
-    set_text(gui_ref.child("gui_phone/phone_screen/DEMO"), std::string{version});
+    cs_main::f_girls_clear();
+    cs_main::f_build_rbook();
+    cs_main::f_racks_clear();
+    set_text(gui_ref.child("gui_phone/phone_screen/DEMO"), std::string{cs_main::version});
 
     detect_touch();
     f_find_player();
@@ -84,12 +94,12 @@ void cs_main::f_initialize() {
     start(f_fps_update());
 
     f_close_all();
-    f_money_update(0);
-    start(f_time_update());
+    cs_main::f_money_update(0);
+    start(cs_main::f_time_update());
 }
 
-void cs_main::f_find_player() {
-    obj_player = find_object("obj_player");
+void cs_hud::f_find_player() {
+    cs_main::obj_player = find_object("obj_player");
 }
 
 }  // namespace talvik

@@ -1,26 +1,30 @@
 #include "avatar/cs_body.h"
 #include "avatar/cs_camera.h"
 #include "companion/cs_chara.h"
+#include "hud/cs_hud.h"
 #include "hud/cs_message.h"
-#include "minigames/cs_gui_kiss.h"
+#include "state/activity.h"
 #include "state/cs_main.h"
+#include "state/cs_ref.h"
+#include "state/kissing.h"
 #include "state/shortcuts.h"
+#include "world/cs_action.h"
 #include "world/cs_npc.h"
 
 namespace talvik {
 namespace {
 
 void offer_kiss() {
-    using enum cs_gui_kiss::mode;
+    using enum kissing::mode;
     constexpr float side_by_side = 0.5f;  // m
     const posture stance = cs_body::sit_state;
     const bool seated = stance == posture::seated;
     const bool near = distance(cs_main::obj_player.position(), cs_main::obj_chara.position()) <= side_by_side;
     const bool posed = stance == cs_chara::sit_state && (seated ? near : stance == posture::free);
     if (!posed) return cs_message::f_gui_message("notnow");
-    if (!seated && cs_main::f_player_space("kiss")) return cs_message::f_gui_message("poslock");
-    cs_gui_kiss::kiss_mode = seated ? on_bench : contains(cs_main::partner().topics, "romantic") ? on_ground : standing;
-    cs_main::f_gui_pocky();
+    if (!seated && cs_hud::f_player_space("kiss")) return cs_message::f_gui_message("poslock");
+    kissing::kiss_mode = seated ? on_bench : contains(cs_main::partner().topics, "romantic") ? on_ground : standing;
+    open_activity("kiss");
 }
 
 void ask_for_food() {
@@ -32,8 +36,8 @@ void ask_for_food() {
 
 std::string_view small_talk() {
     const gstats& her = cs_main::partner();
-    if (cs_chara::mood == "overeat") return her.drink > her.food ? "overdrink" : "overeat";
-    if (cs_chara::mood == "angry") return "angrytalk";
+    if (cs_chara::mood == companion_mood::overeat) return her.drink > her.food ? "overdrink" : "overeat";
+    if (cs_chara::mood == companion_mood::angry) return "angrytalk";
     if (cs_main::f_check_wet()) return "raintalk";
     const std::string hat = her.equip[outfit::hat].id();
     if (is_any(hat, "50002", "50004")) return "nyantalk";
@@ -43,7 +47,8 @@ std::string_view small_talk() {
 
 bool companion_busy() {
     return !is_any(cs_chara::sit_state, posture::free, posture::on_floor) ||
-           is_any(cs_chara::behavior, "walktobench", "walktospot", "wait") ||
+           is_any(cs_chara::behavior, companion_behavior::walktobench, companion_behavior::walktospot,
+                  companion_behavior::wait) ||
            cs_main::companion()->target_pos_counter > 0;
 }
 
@@ -55,48 +60,82 @@ void look_at_pillow() {
 
 }  // namespace
 
-void cs_main::f_chara_action() {
-    if (cs_chara::behavior == "hide") return;
+void cs_hud::f_chara_action() {
+    if (cs_chara::behavior == companion_behavior::hide) return;
     // A screen opened now would leave the running game without its end.
-    const bool in_game = gui_state == "nogui";
-    if (cs_chara::mood == "kiss" && !in_game) return offer_kiss();
+    const bool in_game = cs_main::gui_state == "nogui";
+    if (cs_chara::mood == companion_mood::kiss && !in_game) return offer_kiss();
     if (!in_game) f_gui_tr(talk_with::companion);
-    if (!partner().reqfood.empty() || f_check_hungry(peckish)) return ask_for_food();
+    if (!cs_main::partner().reqfood.empty() || cs_main::f_check_hungry(cs_main::peckish)) return ask_for_food();
     cs_message::f_gui_message(small_talk());
 }
 
-void cs_main::f_gui_tr(talk_with whom) {
+void cs_hud::f_gui_tr(talk_with whom) {
     const bool acquaintance = whom == talk_with::acquaintance;
-    if (acquaintance) gui_state = "npcgirl";
+    if (acquaintance) cs_main::gui_state = "npcgirl";
     gui_tr.child("btn_date").set_active(acquaintance);
     gui_tr.child("btn_status").set_active(!acquaintance);
     gui_tr.child("btn_inv").set_active(!acquaintance);
     gui_tr.set_active(true);
 }
 
-void cs_main::f_tr_disable() {
+void cs_hud::f_tr_disable() {
     gui_tr.set_active(false);
 }
 
-void cs_main::f_cinv_btn() {
-    if (vr != event_game::none || !is_any(gui_state, "message", "inv_player")) return;
+void cs_hud::f_cinv_btn() {
+    if (cs_main::vr != event_game::none || !is_any(cs_main::gui_state, "message", "inv_player")) return;
     f_tr_disable();
     gui_mess.set_active(false);
-    if (f_check_pillow() == pillow_state::carried) return look_at_pillow();
-    if (!companion_present() || !companion_within_reach()) return;
-    companion_busy() ? cs_message::f_gui_message("notnow") : frame_camera(camera_mode::item_screen, obj_chara);
+    if (cs_main::f_check_pillow() == cs_main::pillow_state::carried) return look_at_pillow();
+    if (!cs_main::companion_present() || !companion_within_reach()) return;
+    companion_busy() ? cs_message::f_gui_message("notnow") : frame_camera(camera_mode::item_screen, cs_main::obj_chara);
 }
 
-void cs_main::f_gui_invite() {
+void cs_hud::f_gui_invite() {
     using enum posture;
-    const auto her = owner_of(interact_spot).get<cs_npc>();
+    const auto her = owner_of(cs_main::interact_spot).get<cs_npc>();
     if (!her || cs_camera::camera_lock != camera_mode::follow) return;
     if (!is_any(her->sit_state, free, seated, at_table, on_deck_chair)) return cs_message::f_gui_message("notnow");
-    gui_state = "dateinvite";
+    cs_main::gui_state = "dateinvite";
     f_tr_disable();
     f_gui_simple();
     cs_message::box()->f_date_invite();  // she turns to the player, and the camera goes by her new heading
-    camera_rig()->f_zoom_spot(her->self());
+    cs_main::camera_rig()->f_zoom_spot(her->self());
+}
+
+namespace {
+
+void talk_to_townsperson(cs_action& point) {
+    cs_main::interact_spot = point.self();
+    cs_message::f_gui_message(point.message);
+}
+
+// A player who is alone, and not in the middle of a game, may ask her out.
+void talk_to_student(cs_action& point) {
+    if (cs_main::player.gfref == girl_slot::none && cs_main::gui_state == "none") {
+        if (const auto npc = point.parent_obj.get<cs_npc>()) npc->f_npc_disable();
+        cs_hud::f_gui_tr(cs_hud::talk_with::acquaintance);
+    }
+    talk_to_townsperson(point);
+}
+
+// She goes back to her day, unless she has just agreed to come along.
+void close_acquaintance() {
+    const object her = owner_of(std::exchange(cs_main::interact_spot, {}));
+    const auto npc = her.get<cs_npc>();
+    if (!npc) return;
+    if (cs_main::has_companion() && cs_ref::record_of(her) == &cs_main::partner()) return npc->f_npc_chara();
+    start_routine(cs_hud::gui_ref, npc->f_npc_restore());
+}
+
+}  // namespace
+
+// A talk with a townsperson or a student, and the invitation that may follow it.
+TALVIK_ACTIVITY(acquaintance) {
+    activity.screens = {"npcgirl", "dateinvite"};
+    activity.close = close_acquaintance;
+    activity.uses = {{"npc", talk_to_townsperson, true}, {"npcgirl", talk_to_student, true}};
 }
 
 }  // namespace talvik

@@ -1,4 +1,5 @@
 #include "hud/talk_menu.h"
+#include "hud/cs_hud.h"
 
 #include <algorithm>
 #include <vector>
@@ -25,7 +26,7 @@ int ready_for = 0;    // frames since her line went
 
 std::vector<object> buttons() {
     std::vector<object> shown;
-    for (const object child : cs_main::gui_tr.children_view()) {
+    for (const object child : cs_hud::gui_tr.children_view()) {
         if (child.active_self() && child.get<ui_button>()) shown.push_back(child);
     }
     return shown;
@@ -39,13 +40,13 @@ void take(int index) {
 }
 
 object marker() {
-    return cs_main::gui_tr.child("gui_marker");
+    return cs_hud::gui_tr.child("gui_marker");
 }
 
 void place_marker(int count) {
     constexpr float marker_speed = 8;  // 1/s, as the speech box's
     const bool was_shown = marker().active_self();
-    marker().set_active(count > 0 && !input::touch_mode() && !cs_main::gui_mess.active());
+    marker().set_active(count > 0 && !input::touch_mode() && !cs_hud::gui_mess.active());
     const float target = -(button_height / 2 + static_cast<float>(highlighted) * (button_height + button_gap));
     const float y = anchored_position(marker()).y;
     // It comes in on its button, rather than sliding over from where the last talk left it.
@@ -55,7 +56,7 @@ void place_marker(int count) {
 }  // namespace
 
 bool shown() {
-    return cs_main::gui_tr.active() && is_any(cs_main::gui_state, "message", "npcgirl");
+    return cs_hud::gui_tr.active() && is_any(cs_main::gui_state, "message", "npcgirl");
 }
 
 bool read_keys(int step, std::optional<int> number) {
@@ -67,7 +68,7 @@ bool read_keys(int step, std::optional<int> number) {
     const int count = static_cast<int>(std::ssize(buttons()));
     highlighted = std::clamp(highlighted + step, 0, std::max(0, count - 1));
     // While her line shows, E moves it on instead, and there is no marker.
-    ready_for = cs_main::gui_mess.active() ? 0 : ready_for + 1;
+    ready_for = cs_hud::gui_mess.active() ? 0 : ready_for + 1;
     place_marker(count);
     if (number) take(*number);
     return true;

@@ -1,14 +1,15 @@
-#include "activities/cs_spawn_top.h"
 #include "avatar/cs_body.h"
 #include "avatar/cs_camera.h"
 #include "flow/cs_gui_btns.h"
 #include "hud/actions.h"
+#include "hud/cs_hud.h"
 #include "hud/cs_message.h"
 #include "hud/cs_sfx.h"
-#include "minigames/cs_gui_kiss.h"
 #include "platform/ui/ui.h"
+#include "state/activity.h"
 #include "state/cs_main.h"
 #include "state/shortcuts.h"
+#include "world/cs_spawn_top.h"
 
 namespace talvik {
 namespace {
@@ -58,26 +59,8 @@ void place_ring(cs_action&) {
     if (require_item(is_any(cs_main::held().id(), "90601", "90602"), "90602")) cs_main::f_item_drop_pre(false);
 }
 
-void practise_kiss(cs_action& point) {
-    constexpr std::string_view fruit = "32104";
-    if (!require_item(cs_main::held().id() == fruit, fruit)) return;
-    const object spot = point.self();
-    if (companion_follows()) {
-        seat_companion_aside(spot.position() - spot.forward() * 2.2f + spot.right() * 1.2f,
-                             spot.rotation() * from_euler(0, -35, 0));
-    }
-    cs_gui_kiss::kiss_mode = cs_gui_kiss::mode::practice;
-    cs_main::body()->f_walkto_spot(spot.position(), cs_main::obj_player.rotation());
-    cs_main::f_gui_kiss();
-}
-
 void sit_if_standing() {
     if (cs_body::sit_state == posture::free) cs_main::body()->f_sit();
-}
-
-void sit_in_salon(cs_action&) {
-    sit_if_standing();
-    if (cs_body::sit_state == posture::seated) cs_main::f_hairstyle_player();
 }
 
 void sit_in_train(cs_action& point) {
@@ -91,7 +74,7 @@ void sit_down(cs_action&) {
 }
 
 void look_closely(cs_action& point) {
-    cs_main::f_gui_simple();
+    cs_hud::f_gui_simple();
     cs_main::gui_state = "zoom";
     const object target = point.self().child("zoom_target");
     if (target && cs_camera::camera_lock == camera_mode::follow) cs_main::camera_rig()->f_zoom_simple(target);
@@ -103,20 +86,12 @@ void open_map(cs_action&) {
     if (is_any(cs_main::f_check_pillow(), put_down, put_down_hands_full)) {
         return cs_message::f_gui_message("nopillow", cs_main::partner().name);
     }
-    cs_main::f_gui_simple();
+    cs_hud::f_gui_simple();
     cs_main::gui_state = "map";
-    set_text(cs_main::gui_map.child("gui_header/gui_text"), to_upper(cs_message::f_gui_string("map")));
-    cs_main::gui_map.set_active(true);
+    set_text(cs_hud::gui_map.child("gui_header/gui_text"), to_upper(cs_message::f_gui_string("map")));
+    cs_hud::gui_map.set_active(true);
     set_blur(true);
     cs_sfx::f_gui_sfx("sfx_paper");
-}
-
-void hear_confession(cs_action& point) {
-    cs_main::interact_spot = point.self();
-    cs_main::gui_state = "final";
-    cs_main::f_gui_simple();
-    cs_main::camera_rig()->f_zoom_spot(point.self());
-    cs_message::box()->begin_confession();
 }
 
 }  // namespace
@@ -134,28 +109,26 @@ void hide_spent_finds() {
     }
 }
 
-namespace {
+// Points that need no screen of their own, and those of the map and the close look.
+TALVIK_ACTIVITY(world_points) {
+    activity.uses = {
+        {"obtain", pick_up},
+        {"wslide", place_ring},
+        {"serve", sit_down},
+        {"sit", sit_down},
+        {"door", [](cs_action& point) { cs_main::body()->f_door_open(point.self()); }},
+        {"intro", sit_in_train},
+    };
+}
 
-constexpr action_kind kinds[] = {
-    {"obtain", pick_up},
-    {"grades", [](cs_action&) { cs_main::gui_btns.get<cs_gui_btns>()->f_activate("grades"); }},
-    {"wslide", place_ring},
-    {"simkiss", practise_kiss},
-    {"hair_player", sit_in_salon},
-    {"zoom", look_closely},
-    {"serve", sit_down},
-    {"sit", sit_down},
-    {"door", [](cs_action& point) { cs_main::body()->f_door_open(point.self()); }},
-    {"map", open_map},
-    {"cafe_recipes", [](cs_action&) { cs_main::f_book_open("cafe_recipes"); }},
-    {"intro", sit_in_train},
-    {"final", hear_confession},
-};
+TALVIK_ACTIVITY(map) {
+    activity.screens = {"map"};
+    activity.uses = {{"map", open_map}};
+}
 
-}  // namespace
-
-std::span<const action_kind> world_actions() {
-    return kinds;
+TALVIK_ACTIVITY(look_closely) {
+    activity.screens = {"zoom"};
+    activity.uses = {{"zoom", look_closely}};
 }
 
 }  // namespace talvik

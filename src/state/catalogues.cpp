@@ -1,4 +1,5 @@
 #include "state/catalogues.h"
+#include "hud/cs_hud.h"
 
 #include "platform/storage/assets.h"
 #include "platform/ui/ui.h"
@@ -135,11 +136,12 @@ void cs_main::f_text_align() {
     const auto align = [](object label, ui_align where) {
         if (const auto text = label.get<ui_text>()) text->align = where;
     };
-    for (const object paragraph : {gui_mess.child("gui_mess_text"), gui_infobox.child("gui_info_desc"),
-                                   gui_details.child("gui_desc/gui_text")}) {
+    for (const object paragraph : {cs_hud::gui_mess.child("gui_mess_text"), cs_hud::gui_infobox.child("gui_info_desc"),
+                                   cs_hud::gui_details.child("gui_desc/gui_text")}) {
         align(paragraph, right_to_left ? ui_align::top_right : ui_align::top_left);
     }
-    for (const object answer : {gui_mess.child("gui_mess_choice1"), gui_mess.child("gui_mess_choice2")}) {
+    for (const object answer :
+         {cs_hud::gui_mess.child("gui_mess_choice1"), cs_hud::gui_mess.child("gui_mess_choice2")}) {
         align(answer, right_to_left ? ui_align::right : ui_align::left);
     }
 }

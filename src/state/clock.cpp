@@ -1,4 +1,5 @@
 #include "flow/cs_loader.h"
+#include "hud/cs_hud.h"
 #include "platform/ui/ui.h"
 #include "state/catalogues.h"
 #include "state/cs_main.h"
@@ -15,7 +16,7 @@ std::string time_text(float hour) {
 }
 
 void show_time() {
-    set_text(cs_main::gui_phone.find_deep("gui_time/gui_text"), time_text(cs_main::player.timecount));
+    set_text(cs_hud::gui_phone.find_deep("gui_time/gui_text"), time_text(cs_main::player.timecount));
 }
 
 }  // namespace
@@ -40,7 +41,7 @@ std::string cs_main::f_weekday_update() {
     auto names = localized_texts(xml_system.find("weekday"), "text", week);
     names.resize(week, "error");
     std::string name = f_text_fix(names[static_cast<size_t>(f_check_weekday() - 1)]);
-    set_text(gui_phone.find_deep("gui_time/gui_weekday"), name);
+    set_text(cs_hud::gui_phone.find_deep("gui_time/gui_weekday"), name);
     show_time();  // a new day or a loaded game must not wait for the next minute
     return name;
 }

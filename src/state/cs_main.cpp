@@ -11,10 +11,7 @@ TALVIK_COMPONENT(cs_main) {
     SHARED(player, girls, sett, storage, gui_state, req_action, vr, bgm, girls_count, rack_id, kiss_counter, shoe_diff,
            mobile, toggle_run, debug, sell_array, lunch_array, action_trigger, action_details, interact_spot, date_spot,
            bench_spot, walk_spot);
-    OPERATIONS(f_action_btn, f_cinv_btn, f_close_all, f_day_req, f_drop_btn, f_gui_invite, f_gui_kiss, f_gui_pocky1,
-               f_gui_pocky2, f_inv_btn, f_obtain_final, f_phone_btn, f_pstats_btn, f_rent_close, f_rent_pay,
-               f_req_close, f_req_confirm, f_req_table, f_savedel_req, f_sell, f_sit_btn, f_stats_btn, f_title_disable,
-               f_toggle_run, f_toggle_zoom);
+    OPERATIONS(f_drop_btn, f_obtain_final, f_pstats_btn, f_rent_pay, f_sell, f_stats_btn);
 }
 
 gstats& cs_main::partner() {

@@ -14,11 +14,10 @@ namespace talvik {
 class cs_body;
 class cs_camera;
 class cs_chara;
-class cs_gui_title;
 
-// The hub of the game: its whole state, the rules that change it, and the interface that shows it. One instance sits
-// on the interface's root for the whole run and drives the frame loop. Everything else is class-wide, so any code calls
-// `cs_main::f_close_all()` or reads `cs_main::player` directly. Each group below names the file that holds it.
+// The hub of the game: its whole state and the rules that change it. Everything is class-wide, so any code reads
+// `cs_main::player` directly; the one instance on the interface's root opens the fields and rules to data and scripts.
+// The interface that shows it all is `cs_hud`. Each group below names the file that holds it.
 //
 // A refused action shows a message by key and changes nothing.
 class cs_main : public component {
@@ -63,13 +62,6 @@ public:
     static inline object bench_spot;      // the player's seat
     static inline object walk_spot;       // where the companion is sent
     static inline object chase_agent;     // the guard who is after the player
-
-    // ---- Panels, bound at start-up
-
-    static inline object gui_ref;  // the interface's root; empty until start-up has run
-    static inline object gui_action, gui_announce, gui_book, gui_btns, gui_details, gui_drop_btn, gui_fps, gui_game_end,
-        gui_infobox, gui_inv, gui_kiss, gui_map, gui_mess, gui_money, gui_phone, gui_phone_btn, gui_pocky, gui_req,
-        gui_sell, gui_sit_btn, gui_skillreq, gui_stats, gui_title, gui_tl, gui_toolbar, gui_tr, gui_vr, touch_controls;
 
     // ---- Tables. Those of categories and ids go with `item_value::listed_in`.
 
@@ -222,101 +214,6 @@ public:
     static void f_inv_success(std::string_view id);
     static void f_player_stats();
     static void f_chara_stats();
-
-    // ---- Start-up, frame loop and toolbar: hud/start_up.cpp, hud/frame.cpp, hud/keys.cpp
-
-    void on_enable() override;
-    void on_frame() override;
-    void f_initialize();
-    static void f_find_player();
-    static void f_toggle_fps();
-    static void f_toggle_run();
-    static void f_toggle_zoom();
-    static void f_sit_btn();
-
-    // ---- Opening and closing screens: hud/screens.cpp, hud/close_all.cpp, hud/back.cpp
-
-    // Hides every panel and frees the camera and the hands. Leaves `gui_state` as it is.
-    static void f_restore_all();
-    // Also ends whatever `gui_state` names.
-    static void f_close_all();
-    // The back action.
-    static void f_inv_btn();
-    // Hides the toolbar.
-    static void f_gui_simple();
-    static void f_money_activate();
-    static void f_dots_clear();
-    static void f_book_open(std::string_view id);
-    // Gives the screen to the title panel.
-    static ref<cs_gui_title> show_title();
-    static void f_title_enable();
-    static void f_title_disable();
-    static void f_level_delay();
-    static void f_rent_close();
-    static void f_phone_btn();
-    static void f_phone_fast();
-
-    // ---- Confirmations: hud/requests.cpp
-
-    // Opens a confirmation whose OK acts on `action`. Its question is the system text of `action` unless given.
-    static void ask(std::string_view action, std::string_view question = {});
-    static void f_req_confirm();
-    static void f_req_close();
-    static void f_savedel_req(int save_slot);
-    static void f_day_req();
-    static void f_req_table();
-    // Pays for the event at `date_spot`, and switches that point off while it runs.
-    static void f_date_prepare();
-
-    // ---- The use button and seat menus: hud/actions.cpp, hud/seat_menus.cpp
-
-    static void f_action_btn();
-    static object f_triggers_check();
-    static void f_triggers_e();
-    static void f_triggers_activate();
-    static void f_triggers_reset();
-    static void f_hairstyle_player();
-
-    // ---- Talking, kissing and inviting: hud/talk.cpp, hud/kiss_chooser.cpp, hud/room.cpp
-
-    enum class talk_with { companion, acquaintance };
-    static void f_chara_action();
-    static void f_gui_tr(talk_with whom);
-    static void f_tr_disable();
-    static void f_cinv_btn();
-    static void f_gui_invite();
-    static void f_gui_pocky();
-    static void f_gui_pocky1();
-    static void f_gui_pocky2();
-    static void f_gui_kiss();
-    // Both are true when there is NO room: ahead, or for the pose "kiss" or "selfie".
-    static bool f_player_space_forward();
-    static bool f_player_space(std::string_view mode);
-    // Above 0 when a guard would object.
-    static int f_check_conduct();
-
-    // ---- Scores of event games: hud/event_panel.cpp
-
-    static void f_vr_activate();
-    static void f_vr_disable();
-    static void f_hp_update(int amount);
-    static void f_hs_update(std::string_view amount, std::string_view name);
-    static void f_tennis_update(float player_score, float partner_score);
-    static void f_baseball_update(int hits, int misses);
-    static void f_wgun_update(int charge);
-    static void f_ride_end(int ride_score);
-
-private:
-    static void put_preview_away();
-    routine f_fps_update();
-    void sample_frame_rate();
-    void refresh_sit_button();
-
-    int check_bench_counter = 120;  // frames until the next search for a seat
-    int update_spr_counter = 0;     // frames since the buttons were refreshed
-    int64_t pictures_before = 0;    // this sample of the frame rate
-    std::chrono::steady_clock::time_point sample_began;
-    float frame_rate = 0;
 };
 
 }  // namespace talvik

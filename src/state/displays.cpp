@@ -1,9 +1,10 @@
 #include "activities/cs_cook_btn.h"
 #include "activities/cs_gui_inv.h"
 #include "activities/cs_inv_cell.h"
-#include "activities/cs_spawn_top.h"
 #include "companion/cs_chara.h"
+#include "hud/cs_hud.h"
 #include "state/cs_main.h"
+#include "world/cs_spawn_top.h"
 
 namespace talvik {
 namespace {
@@ -25,13 +26,13 @@ void cs_main::f_dinner_end() {
         clear_dish(bench_spot.name(), *display);
         display->f_spawn_top();
     }
-    if (cs_chara::behavior == "eat") cs_chara::behavior = "follow";
+    if (cs_chara::behavior == companion_behavior::eat) cs_chara::behavior = companion_behavior::follow;
 }
 
 void cs_main::f_spawn_rack(int id) {
     if (!interact_spot) return;
     if (is_any(gui_state, "cooking", "cafecook")) {
-        if (const auto button = gui_inv.get_in_children<cs_cook_btn>()) button->f_timer_reset();
+        if (const auto button = cs_hud::gui_inv.get_in_children<cs_cook_btn>()) button->f_timer_reset();
     }
     for (const object sibling : interact_spot.parent().children()) {
         const auto display = sibling.get<cs_spawn_top>();
@@ -40,7 +41,7 @@ void cs_main::f_spawn_rack(int id) {
 }
 
 void cs_main::f_house_lock() {
-    const auto screen = gui_inv.get<cs_gui_inv>();
+    const auto screen = cs_hud::gui_inv.get<cs_gui_inv>();
     if (!screen) return;
     for (const auto& cell : screen->gui_house.get_all_in_children<cs_inv_cell>()) {
         const auto before = static_cast<size_t>(cell->cell_ref - 1);

@@ -1,5 +1,6 @@
 #include "appearance/cs_clothes.h"
 #include "avatar/cs_body.h"
+#include "hud/cs_hud.h"
 #include "hud/cs_message.h"
 #include "platform/physics/queries.h"
 #include "state/cs_main.h"
@@ -52,15 +53,15 @@ void cs_main::f_hold_update() {
     if (!obj_player) return;
     const category kind = held().category();
     const bool usable = is_any(kind, category::pillow, category::swim_float, category::tool) || riding_bicycle();
-    gui_phone_btn.set_active(!riding_bicycle());  // the phone does not come out on the saddle
-    gui_drop_btn.set_active(usable);
+    cs_hud::gui_phone_btn.set_active(!riding_bicycle());  // the phone does not come out on the saddle
+    cs_hud::gui_drop_btn.set_active(usable);
 
     if (kind == category::tool && cs_body::tool_raised() && body()) {
         body()->f_wgun_reset();
     } else {
         cs_body::wgun = kind == category::tool ? tool_mode::lowered : tool_mode::none;
     }
-    held().listed_in(water_tools) ? f_wgun_update(held().quality(0)) : f_money_update(0);
+    held().listed_in(water_tools) ? cs_hud::f_wgun_update(held().quality(0)) : f_money_update(0);
 }
 
 void cs_main::f_drop_btn() {
@@ -77,7 +78,7 @@ void cs_main::f_item_drop_pre(bool block_override) {
     if (block_override) return is_pillow ? f_pillow({}) : f_item_drop(seat);
 
     if (cs_body::sit_state != posture::free) return cs_message::f_gui_message("sitlock");
-    const bool blocked = f_player_space_forward();
+    const bool blocked = cs_hud::f_player_space_forward();
     if (blocked && !seat) return cs_message::f_gui_message("poslock");
     if (is_pillow) return f_pillow(seat);
     if (!blocked) f_item_drop(seat);

@@ -5,6 +5,7 @@
 #include "activities/recipes.h"
 #include "avatar/cs_camera.h"
 #include "flow/cs_gui_title.h"
+#include "hud/cs_hud.h"
 #include "hud/cs_message.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigid_body.h"
@@ -74,7 +75,7 @@ std::string description_of(const tapped_item& tapped) {
 }
 
 void show_box(object cell, const tapped_item& tapped) {
-    const object box = cs_main::gui_infobox;
+    const object box = cs_hud::gui_infobox;
     set_text(box.child("gui_info_title"), title_of(tapped.item));
     set_text(box.child("gui_info_desc"), description_of(tapped));
     const auto picture = cell.child("cell_img").get<ui_image>();
@@ -114,7 +115,7 @@ object exhibit(object model, object eye) {
 void show_details(const tapped_item& tapped) {
     constexpr float out_of_sight = -2048;  // canvas units
     cs_main::action_details.destroy();
-    cs_main::gui_money.set_active(false);
+    cs_hud::gui_money.set_active(false);
     frame_camera(camera_mode::details);
 
     const object eye = camera::main()->self();
@@ -125,11 +126,11 @@ void show_details(const tapped_item& tapped) {
     cs_camera::details_x_target = view.y + 180;
     cs_camera::details_y_target = view.x;
 
-    set_anchored_y(cs_main::gui_inv, out_of_sight);
-    if (cs_main::gui_state == "achievements") cs_main::gui_title.get<cs_gui_title>()->f_achievements_hide();
-    set_text(cs_main::gui_details.child("gui_title/gui_text"), title_of(tapped.item));
-    set_text(cs_main::gui_details.child("gui_desc/gui_text"), description_of(tapped));
-    cs_main::gui_details.set_active(true);
+    set_anchored_y(cs_hud::gui_inv, out_of_sight);
+    if (cs_main::gui_state == "achievements") cs_hud::gui_title.get<cs_gui_title>()->f_achievements_hide();
+    set_text(cs_hud::gui_details.child("gui_title/gui_text"), title_of(tapped.item));
+    set_text(cs_hud::gui_details.child("gui_desc/gui_text"), description_of(tapped));
+    cs_hud::gui_details.set_active(true);
 }
 
 }  // namespace
@@ -137,7 +138,7 @@ void show_details(const tapped_item& tapped) {
 void cs_main::f_infobox(object cell) {
     const tapped_item tapped = read_tapped(cell);
     const bool is_partner = tapped.item.category() == category::pillow && player.gfref == girl_slot::pillow;
-    if (is_partner && is_outfit_cell(cell, outfit::held)) return f_cinv_btn();
+    if (is_partner && is_outfit_cell(cell, outfit::held)) return cs_hud::f_cinv_btn();
     const bool has_preview = tapped.item.listed_in(zoom_allow) && localized(item_entry(tapped.item), "text");
     has_preview&& gui_state != "shop" ? show_details(tapped) : show_box(cell, tapped);
 }

@@ -1,13 +1,13 @@
 #include "state/loose_props.h"
 
 #include "appearance/cs_clothes.h"
-#include "hud/cs_action.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/scene/spawn.h"
 #include "state/cs_main.h"
 #include "state/shortcuts.h"
 #include "world/buoyancy.h"
+#include "world/cs_action.h"
 
 namespace talvik {
 
@@ -39,7 +39,7 @@ ref<rigid_body> make_solid(object prop, float mass, float drag) {
 }
 
 void make_buoyant(object prop) {
-    if (const auto buoyancy = prop.get<Buoyancy>()) buoyancy->enabled = true;
+    if (const auto buoyancy = prop.get<cs_buoyancy>()) buoyancy->enabled = true;
 }
 
 ref<rigid_body> loosen_pillow(object pillow) {

@@ -59,8 +59,8 @@ void cs_main::f_newgame_reset() {
     cs_body::sit_state = posture::free;
     cs_body::wgun = tool_mode::none;
     cs_chara::sit_state = posture::free;
-    cs_chara::behavior = "follow";
-    cs_chara::mood = "std";
+    cs_chara::behavior = companion_behavior::follow;
+    cs_chara::mood = companion_mood::std;
     cs_loader::rain_today = false;
 }
 

@@ -1,4 +1,5 @@
 #include "state/shortcuts.h"
+#include "hud/cs_hud.h"
 
 #include "activities/cs_gui_inv.h"
 #include "activities/cs_inv_cell.h"
@@ -7,7 +8,6 @@
 #include "avatar/cs_camera.h"
 #include "companion/cs_chara.h"
 #include "flow/cs_loader.h"
-#include "hud/cs_action.h"
 #include "hud/cs_message.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/audio.h"
@@ -16,6 +16,7 @@
 #include "platform/render/camera.h"
 #include "platform/ui/ui.h"
 #include "state/cs_main.h"
+#include "world/cs_action.h"
 
 namespace talvik {
 
@@ -88,7 +89,7 @@ void seat_companion_aside(vec3 position, quat rotation) {
     const object her = cs_main::obj_chara;
     if (const auto agent = her.get<nav_agent>()) agent->enabled = false;
     her.set_pose(position, rotation);
-    cs_chara::behavior = "ufo";
+    cs_chara::behavior = companion_behavior::ufo;
     if (cs_chara::sit_state == posture::on_floor) return;
     play_state(her, "metarig|AAAIdle");
     cs_chara::sit_state = posture::free;
@@ -104,8 +105,8 @@ void set_kinematic(object thing, bool kinematic) {
 }
 
 void show_item_screen(std::string_view kind) {
-    cs_main::gui_inv.set_active(true);
-    if (const auto screen = cs_main::gui_inv.get<cs_gui_inv>()) screen->f_inv_appear(kind);
+    cs_hud::gui_inv.set_active(true);
+    if (const auto screen = cs_hud::gui_inv.get<cs_gui_inv>()) screen->f_inv_appear(kind);
 }
 
 object owner_of(object point) {

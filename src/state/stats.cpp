@@ -1,6 +1,7 @@
 #include "activities/cs_gui_inv.h"
 #include "avatar/cs_body.h"
 #include "companion/cs_chara.h"
+#include "hud/cs_hud.h"
 #include "hud/cs_message.h"
 #include "platform/ui/ui.h"
 #include "state/catalogues.h"
@@ -15,13 +16,13 @@ bool holds_still(posture stance) {
 }
 
 void write(std::string_view path, std::string text) {
-    set_text(cs_main::gui_stats.child(path), std::move(text));
+    set_text(cs_hud::gui_stats.child(path), std::move(text));
 }
 
 // A figure, and the gauge below it.
 void write_level(const std::string& path, std::string text, float share) {
     write(path, std::move(text));
-    if (const auto gauge = cs_main::gui_stats.child(path + "/bar/fill").get<ui_image>()) gauge->fill = clamp01(share);
+    if (const auto gauge = cs_hud::gui_stats.child(path + "/bar/fill").get<ui_image>()) gauge->fill = clamp01(share);
 }
 
 void write_heading(const std::string& name, std::string_view title_key) {
@@ -52,35 +53,36 @@ void cs_main::f_pstats_btn() {
 
 void cs_main::f_stats_btn() {
     if (gui_state != "message") return;
-    gui_tr.set_active(false);
-    gui_mess.set_active(false);
+    cs_hud::gui_tr.set_active(false);
+    cs_hud::gui_mess.set_active(false);
     if (!companion_present() || !companion_within_reach()) return;
     if (!holds_still(cs_chara::sit_state)) return cs_message::f_gui_message("notnow");
     frame_camera(camera_mode::stats, obj_chara);
 }
 
 void cs_main::f_stats_success(std::string_view id) {
-    if (const auto screen = gui_inv.get<cs_gui_inv>()) screen->f_inv_disappear();
+    if (const auto screen = cs_hud::gui_inv.get<cs_gui_inv>()) screen->f_inv_disappear();
     gui_state = id;
     const bool hers = is_any(id, "stats_chara", "stats_pillow");
-    gui_stats.child("stats_left/chara").set_active(hers);
-    gui_stats.child("stats_left/player").set_active(!hers);
+    cs_hud::gui_stats.child("stats_left/chara").set_active(hers);
+    cs_hud::gui_stats.child("stats_left/player").set_active(!hers);
     if (!hers) reset_camera_height();
     hers ? f_chara_stats() : f_player_stats();
 
-    for (const object panel : {gui_inv, gui_phone, gui_toolbar, gui_action}) panel.set_active(false);
-    gui_stats.child("stats_right/gui_hint").set_active(id == "stats_pillow");
-    gui_stats.set_active(true);
+    for (const object panel : {cs_hud::gui_inv, cs_hud::gui_phone, cs_hud::gui_toolbar, cs_hud::gui_action})
+        panel.set_active(false);
+    cs_hud::gui_stats.child("stats_right/gui_hint").set_active(id == "stats_pillow");
+    cs_hud::gui_stats.set_active(true);
 }
 
 void cs_main::f_inv_success(std::string_view id) {
     gui_state = id == "inv_chara" ? "inv_chara" : "inv_player";
-    for (const object panel : {gui_stats, gui_toolbar, gui_action}) panel.set_active(false);
+    for (const object panel : {cs_hud::gui_stats, cs_hud::gui_toolbar, cs_hud::gui_action}) panel.set_active(false);
     show_item_screen(id);
 }
 
 void cs_main::f_player_stats() {
-    f_money_activate();
+    cs_hud::f_money_activate();
     write_heading(player.pname, "status");
     for (size_t i = 0; i < skill::count; ++i) {
         const std::string row = fmt::format("stats_left/player/panel1/skill{}/", i);

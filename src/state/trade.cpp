@@ -4,13 +4,14 @@
 #include "activities/cs_inv_cell.h"
 #include "activities/item_moves.h"
 #include "avatar/cs_body.h"
-#include "hud/cs_action.h"
 #include "hud/cs_alerter.h"
+#include "hud/cs_hud.h"
 #include "hud/cs_message.h"
 #include "platform/ui/ui.h"
 #include "state/catalogues.h"
 #include "state/cs_main.h"
 #include "state/shortcuts.h"
+#include "world/cs_action.h"
 
 namespace talvik {
 namespace {
@@ -57,7 +58,7 @@ routine f_btn_reset(object button) {
 int cs_main::f_sell_price(const item_value& item) {
     const int price = parse_int(item_entry(item)["price"].text).value_or(0) * std::min(item.count(), largest_stack);
     if (gui_state == "sell") {
-        set_text(gui_sell.find_deep("gui_sell_price"), fmt::format("{}￥", price));
+        set_text(cs_hud::gui_sell.find_deep("gui_sell_price"), fmt::format("{}￥", price));
         return price;
     }
     switch (f_check_luck()) {
@@ -79,7 +80,7 @@ void cs_main::f_item_buy(item_value item) {
 }
 
 void cs_main::f_sell() {
-    const auto cell = gui_inv.find_deep("parent_right/pf_sell_cell").get<cs_inv_cell>();
+    const auto cell = cs_hud::gui_inv.find_deep("parent_right/pf_sell_cell").get<cs_inv_cell>();
     if (!sell_array[0] || !cell) return;
     const item_value sold = std::exchange(sell_array[0], {});
     f_money_update(f_sell_price(sold));
@@ -89,7 +90,7 @@ void cs_main::f_sell() {
     hand_gesture();
     f_sell_price({});
     cs_alerter::item_notice(money_item);
-    start_routine(gui_ref, f_btn_reset(gui_sell.find_deep("gui_sell_btn")));
+    start_routine(cs_hud::gui_ref, f_btn_reset(cs_hud::gui_sell.find_deep("gui_sell_btn")));
 }
 
 bool cs_main::f_item_obtain(item_value item) {
@@ -117,7 +118,7 @@ void cs_main::f_obtain_final() {
         cs_alerter::item_notice(marker->obtain);
         pick_up_gesture();
     }
-    f_close_all();
+    cs_hud::f_close_all();
     // Only now, as closing hides the speech box.
     if (!stored) cs_message::f_gui_message("invfull");
 }
@@ -131,13 +132,13 @@ void cs_main::f_rent_pay() {
     if (player.money < player.rent) return cs_message::f_gui_message("nomoney");
     f_money_update(-std::exchange(player.rent, 0));
     cs_alerter::item_notice(money_item);
-    f_close_all();
+    cs_hud::f_close_all();
 }
 
 void cs_main::f_money_update(int amount) {
     using range = std::numeric_limits<int>;
     player.money = static_cast<int>(std::clamp<int64_t>(int64_t{player.money} + amount, range::min(), range::max()));
-    set_text(gui_money.child("gui_text"), fmt::format("{} ¥", player.money));
+    set_text(cs_hud::gui_money.child("gui_text"), fmt::format("{} ¥", player.money));
 }
 
 }  // namespace talvik

@@ -5,14 +5,14 @@
 #include "avatar/character/measures.h"
 #include "companion/cs_behavior.h"
 #include "companion/cs_chara.h"
-#include "hud/cs_action.h"
-#include "hud/cs_message.h"
-#include "hud/cs_ref.h"
 #include "platform/animation/animator.h"
 #include "platform/core/random.h"
 #include "platform/navigation/nav_agent.h"
 #include "platform/scene/declare.h"
 #include "state/cs_main.h"
+#include "state/cs_ref.h"
+#include "state/interface.h"
+#include "world/cs_action.h"
 
 namespace talvik {
 namespace {
@@ -21,7 +21,7 @@ constexpr float eye_share = 120;  // degrees
 
 // A seat that is kept all day. Offsets are metres along her own axes.
 struct fixed_seat {
-    std::string_view behavior;
+    npc_behavior behavior;
     posture pose;
     std::string_view clip;
     vec3 offset;
@@ -30,13 +30,13 @@ struct fixed_seat {
 };
 
 constexpr fixed_seat fixed_seats[] = {
-    {"sit", posture::seated, "metarig|SitBenchIdle", {}, {0, 0.5f, 0}, 0.5f},
-    {"desk", posture::at_table, "metarig|SitCafeIdle", {0, 0, 0.2f}, {0, 0.5f, -1 / 3.0f}, -1},
-    {"deck", posture::on_deck_chair, "metarig|SitDeckIdle", {}, {0, 1 / 3.0f, 0}, 2},
-    {"swimring", posture::on_swim_ring, "metarig|SwimringIdle", {}, {0, 1 / 2.8f, 0}, 0},
+    {npc_behavior::sit, posture::seated, "metarig|SitBenchIdle", {}, {0, 0.5f, 0}, 0.5f},
+    {npc_behavior::desk, posture::at_table, "metarig|SitCafeIdle", {0, 0, 0.2f}, {0, 0.5f, -1 / 3.0f}, -1},
+    {npc_behavior::deck, posture::on_deck_chair, "metarig|SitDeckIdle", {}, {0, 1 / 3.0f, 0}, 2},
+    {npc_behavior::swimring, posture::on_swim_ring, "metarig|SwimringIdle", {}, {0, 1 / 2.8f, 0}, 0},
 };
 
-const fixed_seat* seat_for(std::string_view behavior) {
+const fixed_seat* seat_for(npc_behavior behavior) {
     const fixed_seat* found = std::ranges::find(fixed_seats, behavior, &fixed_seat::behavior);
     return found != std::end(fixed_seats) ? found : nullptr;
 }
@@ -86,11 +86,11 @@ void cs_npc::take_place() {
         animator_comp->play(seat->clip, 0, random_float());
     }
     f_fix_height();
-    if (is_any(behavior, "stand", "teacher0")) {
+    if (is_any(behavior, npc_behavior::stand, npc_behavior::teacher0)) {
         self().move(world_up * shoes_offset);
         animator_comp->play("metarig|AAAIdle", 0, random_float());  // or a crowd would breathe as one
     }
-    if (behavior == "teacher0") rest_face("crossarms");
+    if (behavior == npc_behavior::teacher0) rest_face("crossarms");
     if (drowsy()) rest_face("sleep");
 }
 
@@ -107,7 +107,8 @@ void cs_npc::f_fix_height() {
 }
 
 void cs_npc::f_npc_disable() {
-    if (sub_behavior != "npctalk") sub_behavior_rem = std::exchange(sub_behavior, "npctalk");
+    if (sub_behavior != npc_sub_behavior::npctalk)
+        sub_behavior_rem = std::exchange(sub_behavior, npc_sub_behavior::npctalk);
     if (sit_state == posture::free) f_disable_kinematic();
 }
 
@@ -115,7 +116,7 @@ routine cs_npc::f_npc_restore() {
     // The caller owns this routine, and may outlive her.
     const ref<cs_npc> her = this;
     co_await seconds(0.1f);
-    if (!her || sub_behavior != "npctalk" || cs_main::interact_spot == obj_h_dummy) co_return;
+    if (!her || sub_behavior != npc_sub_behavior::npctalk || cs_main::interact_spot == obj_h_dummy) co_return;
     sub_behavior = sub_behavior_rem;
     f_enable_kinematic();
 }
@@ -150,7 +151,7 @@ void cs_npc::on_contact(const contact& touch) {
 void cs_npc::f_hit() {
     if (cs_main::vr != event_game::none) return;
     cs_main::npc_spot = obj_h_dummy;
-    cs_message::f_gui_message("npcwgun");
+    ui().say("npcwgun");
     cs_main::npc_spot = {};
 }
 

@@ -4,10 +4,20 @@
 #include <string_view>
 
 #include "avatar/character/character.h"
+#include "platform/core/codec.h"
 #include "platform/physics/listener.h"
 #include "state/records.h"
 
 namespace talvik {
+
+// How a townsperson spends the day: `teacher0` stands with folded arms, `sit` is on a bench, and `desk`, `deck` and
+// `swimring` are on those. `disable` leaves her just as she was put.
+enum class npc_behavior { disable, stand, teacher0, sit, desk, deck, swimring };
+TALVIK_ENUM(npc_behavior, disable, stand, teacher0, sit, desk, deck, swimring);
+
+// What she is about meanwhile: in a talk, or a sleeper's dozing and waking in turn.
+enum class npc_sub_behavior { wait, npctalk, sleep, sleepy };
+TALVIK_ENUM(npc_sub_behavior, wait, npctalk, sleep, sleepy);
 
 // Somebody who lives in a level: a townsperson, or with a `cs_ref` one of the named students. She keeps her place,
 // looks about, snacks or dozes, and answers the player. Whoever makes one sets her fields before activating her.
@@ -34,11 +44,8 @@ public:
     void f_idle_begin(std::string_view dir);
     void f_idle_stop();
 
-    // How she spends the day: "stand", "teacher0" (with folded arms), "sit" (on a bench), "desk", "deck" or "swimring".
-    // Any other leaves her just as she was put.
-    std::string behavior = "disable";
-    // "wait", "npctalk", or a sleeper's "sleep" and "sleepy" in turn.
-    std::string sub_behavior = "wait";
+    npc_behavior behavior = npc_behavior::disable;
+    npc_sub_behavior sub_behavior = npc_sub_behavior::wait;
     std::string npc_name = "noname";
     outfit_array clothes_array{"11008", "10007", "0", "72006", "80001", "60002", "0", "0", "90009", "0", "0", "0"};
     float sight_dist = 5;  // m within which she looks at the player
@@ -50,14 +57,14 @@ private:
     void take_place();
     void rest_face(std::string_view expression);
 
-    bool drowsy() const { return sit_state == posture::on_deck_chair || sub_behavior == "sleep"; }
+    bool drowsy() const { return sit_state == posture::on_deck_chair || sub_behavior == npc_sub_behavior::sleep; }
     routine f_check_player();
     void snack();
     void wake_up();
     void doze_off();
     void turn_to_player();
 
-    std::string sub_behavior_rem = "wait";  // what a talk interrupted
+    npc_sub_behavior sub_behavior_rem = npc_sub_behavior::wait;  // what a talk interrupted
 };
 
 }  // namespace talvik

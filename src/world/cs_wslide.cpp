@@ -6,6 +6,7 @@
 #include "platform/physics/rigid_body.h"
 #include "platform/scene/declare.h"
 #include "state/cs_main.h"
+#include "state/interface.h"
 #include "state/shortcuts.h"
 
 namespace talvik {
@@ -24,7 +25,7 @@ void cs_wslide::on_trigger_enter(object other) {
         if (const auto rush = seat.parent().child("ps_splash").get<audio_source>()) rush->stop();
         start(f_swimring_enable(seat));
     }
-    if (seat.child("obj_chara") || seat.child("pf_pillow")) cs_main::f_ride_end(sliding ? slide_score : coaster_score);
+    if (seat.child("obj_chara") || seat.child("pf_pillow")) ui().count("ride", sliding ? slide_score : coaster_score);
 }
 
 // The ring skims on for a moment, and then comes to rest.

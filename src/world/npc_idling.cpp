@@ -19,8 +19,8 @@ void cs_npc::on_step() {
     if (sit_state == posture::free) turn_to_player();
     if (idle_tick_due()) snack();
     if (idle_counter > 0) return;
-    if (sub_behavior == "sleep") return wake_up();
-    if (sub_behavior == "sleepy") return doze_off();
+    if (sub_behavior == npc_sub_behavior::sleep) return wake_up();
+    if (sub_behavior == npc_sub_behavior::sleepy) return doze_off();
 
     if (next_idle_period()) f_idle_begin(drowsy() ? "sleep" : "free");
 }
@@ -33,26 +33,26 @@ void cs_npc::snack() {
 }
 
 void cs_npc::wake_up() {
-    sub_behavior = "sleepy";
+    sub_behavior = npc_sub_behavior::sleepy;
     rest_face("std");
     look.relax();
     idle_counter = steps_awake;
 }
 
 void cs_npc::doze_off() {
-    sub_behavior = "sleep";
+    sub_behavior = npc_sub_behavior::sleep;
     rest_face("sleep");
     look.doze(bowed);
     idle_counter = steps_asleep;
 }
 
 void cs_npc::f_idle_begin(std::string_view dir) {
-    if (dir == "sleep") return look.doze(sub_behavior == "sleep" ? bowed : 0);
+    if (dir == "sleep") return look.doze(sub_behavior == npc_sub_behavior::sleep ? bowed : 0);
     glance_about(true);
 }
 
 void cs_npc::f_idle_stop() {
-    sub_behavior == "sleep" ? look.doze(bowed) : look.relax();
+    sub_behavior == npc_sub_behavior::sleep ? look.doze(bowed) : look.relax();
 }
 
 routine cs_npc::f_check_player() {

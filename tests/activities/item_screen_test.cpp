@@ -1,12 +1,13 @@
 #include "activities/cs_gui_inv.h"
 #include "activities/cs_inv_cell.h"
-#include "activities/cs_spawn_top.h"
 #include "activities/item_moves.h"
 #include "avatar/cs_body.h"
-#include "hud/cs_action.h"
+#include "hud/cs_hud.h"
 #include "platform/scene/query.h"
 #include "state/shortcuts.h"
 #include "support/hud_test.h"
+#include "world/cs_action.h"
+#include "world/cs_spawn_top.h"
 
 namespace talvik {
 namespace {
@@ -77,7 +78,7 @@ TEST_F(item_screen, random_moves_neither_make_nor_lose_an_item) {
         for (item_value& place : bag) place = random_int(0, 4) == 0 ? item_value{} : random_pick(goods);
         open(random_pick(views), random_int(0, 6));
         std::vector<object> cells;
-        for (const auto& cell : cs_main::gui_inv.get_all_in_children<cs_inv_cell>()) {
+        for (const auto& cell : cs_hud::gui_inv.get_all_in_children<cs_inv_cell>()) {
             if (cell->live()) cells.push_back(cell->self());
         }
         auto expected = census();
@@ -185,7 +186,7 @@ TEST_F(item_screen, a_cooker_gives_its_dish_as_it_is_now_and_does_not_open_witho
     const auto use = [](object point) {
         cs_main::gui_state = "none";
         cs_main::action_trigger = point;
-        cs_main::f_action_btn();
+        cs_hud::f_action_btn();
     };
     racks[3].items[0] = "31012/100";
     const object plate = object::create("plate");

@@ -1,7 +1,8 @@
 #include "appearance/cs_clothes.h"
 #include "avatar/yard_test.h"
-#include "hud/cs_action.h"
+#include "hud/cs_hud.h"
 #include "state/shortcuts.h"
+#include "world/cs_action.h"
 
 namespace talvik {
 namespace {
@@ -64,7 +65,7 @@ TEST_F(player_body, refuses_a_seat_without_any_side_effect) {
     sit_or_rise();
     EXPECT_EQ(said(), "notnow");
 
-    cs_main::f_close_all();
+    cs_hud::f_close_all();
     seat.set_euler({});
     add_box("stranger", seat.position() + vec3{0, 0.5f, 0.3f}, vec3{0.1f}).set_layer(layer::townspeople);
     sit_or_rise();

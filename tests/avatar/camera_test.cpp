@@ -1,5 +1,6 @@
 #include "platform/render/camera.h"
 #include "avatar/yard_test.h"
+#include "hud/cs_hud.h"
 #include "platform/physics/queries.h"
 
 namespace talvik {
@@ -71,7 +72,7 @@ TEST_F(camera_rig, shows_her_face_in_the_bag_and_then_turns_back) {
     rig->f_camera_lock(camera_mode::item_screen);
     run_frames(60);
     EXPECT_GT(dot(lens() - here, body->self().forward()), 3);
-    cs_main::f_close_all();
+    cs_hud::f_close_all();
     run_frame();
     EXPECT_NEAR(delta_angle(rig->camera_x_current, walking_yaw), 0, 0.1f);
 }

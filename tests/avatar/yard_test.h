@@ -2,6 +2,7 @@
 
 #include "avatar/cs_body.h"
 #include "avatar/cs_camera.h"
+#include "hud/cs_hud.h"
 #include "platform/input/input.h"
 #include "support/hud_test.h"
 #include "support/physics_yard.h"
@@ -18,7 +19,7 @@ protected:
         body = spawn("templates/obj_player", here).get<cs_body>();
         run_frames(2);
         cs_main::gui_state = "none";
-        cs_main::gui_ref.find_deep("gui_loader").set_active(false);
+        cs_hud::gui_ref.find_deep("gui_loader").set_active(false);
         rig->f_cam_start();
         run_seconds(1);
     }

@@ -20,7 +20,7 @@ TEST_F(postures_test, a_seat_that_she_cannot_use_is_refused_before_anything_come
 }
 
 TEST_F(postures_test, she_is_freed_when_her_ride_is_taken_away_under_her) {
-    cs_chara::behavior = "none";
+    cs_chara::behavior = companion_behavior::none;
     const object seat = make_seat("trigger_horse", object::create("horse"));
     body->f_bench_down();
     ASSERT_TRUE(reaches(posture::riding));
@@ -34,12 +34,12 @@ TEST_F(postures_test, she_is_freed_when_her_ride_is_taken_away_under_her) {
 }
 
 TEST_F(postures_test, she_gets_up_again_from_a_chair_that_was_taken_on_her_way) {
-    cs_chara::behavior = "wait";
+    cs_chara::behavior = companion_behavior::wait;
     const object chair = make_seat("trigger_chair");
     body->f_bench_down();
     make(R"({"layer": 12, "sphere_collider": {"is_trigger": true}})").set_position(chair.position() + world_up * 0.5f);
     EXPECT_TRUE(reaches(posture::leaving_seat));
-    EXPECT_EQ(cs_chara::behavior, "follow");
+    EXPECT_EQ(cs_chara::behavior, companion_behavior::follow);
 }
 
 TEST_F(postures_test, a_warp_cancels_the_second_leg_to_a_desk) {
@@ -57,19 +57,19 @@ TEST_F(postures_test, a_door_holds_her_up_without_undoing_what_happens_meanwhile
         {"tag": "tag_action", "cs_action": {"action": "door"}, "box_collider": {"is_trigger": true}}]})";
     make(door);
     run_steps(2);
-    EXPECT_EQ(cs_chara::behavior, "wait");
+    EXPECT_EQ(cs_chara::behavior, companion_behavior::wait);
     run_seconds(1.1f);
-    EXPECT_EQ(cs_chara::behavior, "follow");
+    EXPECT_EQ(cs_chara::behavior, companion_behavior::follow);
 
     make(door);
     run_steps(2);
-    cs_chara::behavior = "date";
+    cs_chara::behavior = companion_behavior::date;
     run_seconds(1.1f);
-    EXPECT_EQ(cs_chara::behavior, "date");
+    EXPECT_EQ(cs_chara::behavior, companion_behavior::date);
 }
 
 TEST_F(postures_test, the_climb_stops_when_her_posture_changes_and_times_out) {
-    cs_chara::behavior = "none";
+    cs_chara::behavior = companion_behavior::none;
     const object ladder =
         make(R"({"position": [8, 0, 3], "children": [{"name": "trigger_spot", "position": [-3, 0, 0]}]})");
     const auto climb = [&] {

@@ -12,7 +12,7 @@ protected:
                                 .child("pf_tennis_ball");
         stand_her_at({-10, 0, 0});
         her_body.get<nav_agent>()->angular_speed = 0;
-        cs_chara::behavior = "tennis";
+        cs_chara::behavior = companion_behavior::tennis;
         ball.set_position({-10, 0.05f, -15});
         run_seconds(2);
         ball.set_position(from);
@@ -28,7 +28,7 @@ protected:
              "sphere_collider": {"radius": 0.05}}]})");
         stand_her_at({10, 0, 10});
         clothes->f_change_hold("90705");
-        cs_chara::behavior = "baseball";
+        cs_chara::behavior = companion_behavior::baseball;
         cs_main::vr = event_game::baseball;
         return field.child("pf_baseball_ball");
     }

@@ -1,8 +1,10 @@
 #include "avatar/cs_body.h"
 #include "companion/cs_chara.h"
-#include "hud/cs_action.h"
-#include "minigames/cs_gui_kiss.h"
+#include "hud/cs_hud.h"
+#include "minigames/kiss/cs_gui_kiss.h"
+#include "minigames/kiss/cs_kiss_chooser.h"
 #include "support/hud_test.h"
+#include "world/cs_action.h"
 
 namespace talvik {
 namespace {
@@ -19,7 +21,7 @@ protected:
         point->stamina = stamina;
         point->message = "doorlock";
         cs_main::gui_state = state;
-        cs_main::f_action_btn();
+        cs_hud::f_action_btn();
         return said();
     }
 };
@@ -55,54 +57,54 @@ TEST_F(actions, a_proposal_costs_nothing_until_it_is_confirmed) {
     EXPECT_EQ(cs_main::req_action, "100mreq");
     EXPECT_THAT(text_of("gui_req_text"), testing::HasSubstr(" : -3"));
 
-    cs_main::f_req_close();
-    cs_main::f_date_prepare();
+    cs_hud::f_req_close();
+    cs_hud::f_date_prepare();
     EXPECT_EQ(player.stamina, 20);
     EXPECT_EQ(cs_main::gui_state, "none");
 }
 
 TEST_F(actions, backing_out_of_a_proposal_forgets_its_spot) {
-    cs_chara::behavior = "follow";
+    cs_chara::behavior = companion_behavior::follow;
     use("date", 1);
     ASSERT_TRUE(cs_main::date_spot);
-    cs_main::f_inv_btn();
+    cs_hud::f_inv_btn();
     EXPECT_FALSE(cs_main::date_spot);
 }
 
 TEST_F(actions, her_answer_follows_her_needs_then_her_mood) {
-    cs_chara::mood = "overeat";
+    cs_chara::mood = companion_mood::overeat;
     her.drink = 120;
     EXPECT_EQ(use("chara"), "overdrink");
     her.food = 10;
     EXPECT_EQ(use("chara"), "reqfood1");
-    EXPECT_TRUE(cs_main::gui_tr.active());
+    EXPECT_TRUE(cs_hud::gui_tr.active());
 }
 
 TEST_F(actions, during_a_game_talking_opens_nothing) {
-    cs_chara::mood = "kiss";
+    cs_chara::mood = companion_mood::kiss;
     EXPECT_EQ(use("chara", 0, "nogui"), "randtalk");
     player.gfref = girl_slot::none;
     EXPECT_EQ(use("npcgirl", 0, "nogui"), "doorlock");
     EXPECT_EQ(cs_main::gui_state, "nogui");
-    EXPECT_FALSE(cs_main::gui_tr.active());
+    EXPECT_FALSE(cs_hud::gui_tr.active());
 }
 
 TEST_F(actions, leaving_the_kiss_chooser_forgets_the_stick) {
     bag = {"31023", "31021/70/3"};
-    for (const auto leave : {cs_main::f_req_close, cs_main::f_inv_btn, cs_main::f_req_confirm}) {
-        cs_main::f_gui_pocky();
+    for (const auto leave : {cs_hud::f_req_close, cs_hud::f_inv_btn, cs_hud::f_req_confirm}) {
+        cs_kiss_chooser::f_gui_pocky();
         EXPECT_EQ(cs_gui_kiss::pocky_kind, "31021");
         leave();
         EXPECT_EQ(cs_gui_kiss::pocky_kind, "");
-        EXPECT_FALSE(cs_main::gui_pocky.active());
+        EXPECT_FALSE(cs_hud::gui_pocky.active());
     }
 }
 
 TEST_F(actions, a_plain_kiss_needs_intimacy) {
     her.score = 49;
-    cs_main::f_gui_pocky();
-    EXPECT_FALSE(cs_main::gui_pocky.child("gui_active").active());
-    cs_main::f_gui_kiss();
+    cs_kiss_chooser::f_gui_pocky();
+    EXPECT_FALSE(cs_hud::gui_pocky.child("gui_active").active());
+    cs_kiss_chooser::f_gui_kiss();
     EXPECT_EQ(cs_main::gui_state, "none");
 }
 

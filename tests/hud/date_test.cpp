@@ -74,7 +74,7 @@ TEST_F(date, an_answer_scores_once_and_the_box_cannot_skip_it) {
     begin();
     press_box();
     press_box();
-    ASSERT_EQ(box().date_step, "choice");
+    ASSERT_EQ(box().date_step, cs_message::date_phase::choice);
     box().f_step_reply();
     const float score = box().tempscore;
     ASSERT_NE(score, 0);

@@ -1,4 +1,5 @@
 #include "hud/cs_alerter.h"
+#include "hud/cs_hud.h"
 #include "hud/cs_sfx.h"
 #include "hud/pops.h"
 #include "platform/audio/audio.h"
@@ -21,7 +22,7 @@ TEST_F(messages, a_message_takes_input_only_from_free_play) {
     EXPECT_EQ(text_of("gui_mess_text"), "...");
     cs_message::box()->f_message_confirm();
     EXPECT_EQ(cs_main::gui_state, "shop");
-    EXPECT_FALSE(cs_main::gui_mess.active());
+    EXPECT_FALSE(cs_hud::gui_mess.active());
 }
 
 TEST_F(messages, her_lines_need_her_and_show_a_typed_name_as_typed) {
@@ -29,16 +30,16 @@ TEST_F(messages, her_lines_need_her_and_show_a_typed_name_as_typed) {
     cs_message::f_gui_message("randtalk");
     EXPECT_EQ(text_of("gui_mess_name"), "<color='#FF98B4FF'>" + literal_text(her.name) + "</color>");
 
-    cs_main::f_close_all();
+    cs_hud::f_close_all();
     player.gfref = girl_slot::none;
     cs_message::f_gui_message("randtalk");
     EXPECT_EQ(cs_main::gui_state, "none");
 }
 
 TEST_F(messages, a_notice_replaces_a_pending_confirmation) {
-    cs_main::f_day_req();
+    cs_hud::f_day_req();
     cs_message::f_gui_req("saved", cs_message::request::notice);
-    cs_main::f_req_confirm();
+    cs_hud::f_req_confirm();
     EXPECT_EQ(cs_main::gui_state, "none");
     EXPECT_EQ(her.score, 0);
 }
@@ -55,11 +56,11 @@ TEST_F(messages, the_gender_filter_always_ends) {
 TEST_F(messages, a_sliding_banner_leaves_and_a_standing_one_stays) {
     cs_message::f_gui_announce("getready", cs_message::banner::sliding);
     run_seconds(5);
-    EXPECT_FALSE(cs_main::gui_announce.active());
+    EXPECT_FALSE(cs_hud::gui_announce.active());
     cs_message::f_gui_announce("getready", cs_message::banner::sliding);
     cs_message::f_gui_announce("defeat", cs_message::banner::standing);
     run_seconds(5);
-    EXPECT_TRUE(cs_main::gui_announce.active());
+    EXPECT_TRUE(cs_hud::gui_announce.active());
 }
 
 TEST_F(messages, notices_take_turns) {
@@ -74,7 +75,7 @@ TEST_F(messages, notices_take_turns) {
 }
 
 TEST_F(messages, a_pop_on_a_closed_screen_frees_the_slot) {
-    const object cell = object::create("cell", cs_main::gui_ref);
+    const object cell = object::create("cell", cs_hud::gui_ref);
     cs_alerter::f_scale("31001", cell);
     cell.set_active(false);
     cs_alerter::f_alert("5", "arts");
@@ -82,13 +83,13 @@ TEST_F(messages, a_pop_on_a_closed_screen_frees_the_slot) {
 }
 
 TEST_F(messages, overlapping_hops_leave_the_button_where_it_was) {
-    const vec2 rest = anchored_position(cs_main::gui_sit_btn);
-    cs_main::gui_sit_btn.add<cs_anim_jump>();
+    const vec2 rest = anchored_position(cs_hud::gui_sit_btn);
+    cs_hud::gui_sit_btn.add<cs_anim_jump>();
     run_steps(3);
-    EXPECT_GT(anchored_position(cs_main::gui_sit_btn).y, rest.y);
-    cs_main::gui_sit_btn.add<cs_anim_jump>();
+    EXPECT_GT(anchored_position(cs_hud::gui_sit_btn).y, rest.y);
+    cs_hud::gui_sit_btn.add<cs_anim_jump>();
     run_steps(15);
-    EXPECT_EQ(anchored_position(cs_main::gui_sit_btn), rest);
+    EXPECT_EQ(anchored_position(cs_hud::gui_sit_btn), rest);
 }
 
 TEST_F(messages, event_music_takes_over_from_the_level_only_while_music_is_on) {
@@ -111,20 +112,20 @@ TEST_F(messages, event_music_takes_over_from_the_level_only_while_music_is_on) {
 
 TEST_F(messages, a_tied_match_is_lost) {
     cs_main::vr = event_game::tennis;
-    cs_main::f_tennis_update(44.9f, 45);
+    cs_hud::f_tennis_update(44.9f, 45);
     EXPECT_EQ(text_of("gui_tennis/gui_img/gui_text"), "44/90");
     cs_main::vr = event_game::none;
-    cs_main::f_tennis_update(45, 45);
+    cs_hud::f_tennis_update(45, 45);
     EXPECT_THAT(text_of("gui_tennis/gui_img/gui_text"), HasSubstr("LOSE"));
     EXPECT_THAT(text_of("gui_tennis/gui_img1/gui_text"), HasSubstr("WIN"));
 }
 
 TEST_F(messages, a_rides_reward_is_dropped_once_the_level_was_left) {
     const object rider = cs_main::obj_player = object::create("obj_player");
-    cs_main::f_ride_end(2);
+    cs_hud::f_ride_end(2);
     run_seconds(2.1f);
     EXPECT_EQ(her.score, 2);
-    cs_main::f_ride_end(2);
+    cs_hud::f_ride_end(2);
     rider.destroy();
     run_seconds(2.1f);
     EXPECT_EQ(her.score, 2);

@@ -1,4 +1,4 @@
-#include "minigames/kiss_stages.h"
+#include "minigames/kiss/kiss_stages.h"
 #include "state/catalogues.h"
 #include "support/hud_test.h"
 

@@ -1,4 +1,5 @@
 #include "avatar/cs_body.h"
+#include "hud/cs_hud.h"
 #include "support/hud_test.h"
 
 namespace talvik {
@@ -86,12 +87,12 @@ TEST_F(trade, an_unsold_item_survives_a_full_bag) {
     bag.fill("90008");
     cs_main::sell_array[0] = "31001/80";
     cs_main::gui_state = "sell";
-    cs_main::f_close_all();
+    cs_hud::f_close_all();
     EXPECT_EQ(said(), "invfull");
 
     bag[3].clear();
     cs_main::gui_state = "sell";
-    cs_main::f_close_all();
+    cs_hud::f_close_all();
     EXPECT_EQ(bag[3], "31001/80");
     EXPECT_FALSE(cs_main::sell_array[0]);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "hud/cs_hud.h"
 #include "hud/cs_message.h"
 #include "platform/scene/spawn.h"
 #include "platform/ui/ui.h"
@@ -16,7 +17,7 @@ protected:
     // The key of the message shown since the last call; empty for none.
     static std::string said() { return std::exchange(cs_message::message, {}); }
 
-    static std::string text_of(std::string_view path) { return cs_main::gui_ref.find_deep(path).get<ui_text>()->text; }
+    static std::string text_of(std::string_view path) { return cs_hud::gui_ref.find_deep(path).get<ui_text>()->text; }
 
     static inline pstats& player = cs_main::player;
     static inline gstats& her = cs_main::girls[girl_slot::created];

@@ -1,4 +1,5 @@
 #include "appearance/cs_customize.h"
+#include "hud/cs_hud.h"
 #include "support/hud_test.h"
 #include "support/physics_yard.h"
 #include "world/cs_npc.h"
@@ -29,8 +30,8 @@ TEST_F(townsperson, finishes_a_drink_in_three_sips) {
 
 TEST_F(townsperson, dozes_and_wakes_in_turn) {
     const auto npc = add([](cs_npc& made) {
-        made.behavior = "sit";
-        made.sub_behavior = "sleep";
+        made.behavior = npc_behavior::sit;
+        made.sub_behavior = npc_sub_behavior::sleep;
     });
     for (const auto& [face, steps] : {std::pair{"sleep", 90}, {"std", 350}, {"sleep", 700}, {"std", 350}}) {
         run_steps(steps - 1);
@@ -40,17 +41,17 @@ TEST_F(townsperson, dozes_and_wakes_in_turn) {
 }
 
 TEST_F(townsperson, resumes_what_a_talk_interrupted_and_nothing_else) {
-    const auto npc = add([](cs_npc& made) { made.sub_behavior = "sleep"; });
+    const auto npc = add([](cs_npc& made) { made.sub_behavior = npc_sub_behavior::sleep; });
     const auto end_talk = [&] {
-        start_routine(cs_main::gui_ref, npc->f_npc_restore());
+        start_routine(cs_hud::gui_ref, npc->f_npc_restore());
         run_seconds(0.2f);
     };
     end_talk();
-    EXPECT_EQ(npc->sub_behavior, "sleep");
+    EXPECT_EQ(npc->sub_behavior, npc_sub_behavior::sleep);
     npc->f_npc_disable();
     npc->f_npc_disable();
     end_talk();
-    EXPECT_EQ(npc->sub_behavior, "sleep");
+    EXPECT_EQ(npc->sub_behavior, npc_sub_behavior::sleep);
 }
 
 }  // namespace

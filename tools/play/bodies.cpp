@@ -97,7 +97,7 @@ void make_body(arguments& line) {
     made["rigid_body"]["mass"] = density * shape.volume;
     made["rigid_body"]["interpolate"] = false;
     made[shape.collider] = shape.fields;
-    made["Buoyancy"]["Density"] = density;
+    made["cs_buoyancy"]["Density"] = density;
     if (!spawn_described(made)) throw data_error("the body could not be made");
 }
 

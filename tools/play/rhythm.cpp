@@ -1,6 +1,7 @@
 // A faultless player of the kiss game, who watches the dots and presses keys.
-#include "minigames/cs_gui_kiss.h"
-#include "minigames/cs_kiss_dot.h"
+#include "hud/cs_hud.h"
+#include "minigames/kiss/cs_gui_kiss.h"
+#include "minigames/kiss/cs_kiss_dot.h"
 #include "platform/core/log.h"
 #include "platform/input/input.h"
 #include "play/script.h"
@@ -21,7 +22,7 @@ void tap_due_dots(const cs_gui_kiss& game) {
 
 void play_rhythm(arguments& line) {
     const int actions = line.number();
-    const auto game = cs_main::gui_kiss.get<cs_gui_kiss>();
+    const auto game = cs_hud::gui_kiss.get<cs_gui_kiss>();
     if (cs_main::gui_state != "kiss") throw data_error(fmt::format("no kiss, but \"{}\"", cs_main::gui_state));
     const int missed = game->dots_missed;
     while (cs_main::gui_state == "kiss" && game->tempscore < actions) {

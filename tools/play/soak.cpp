@@ -4,7 +4,6 @@
 #include "activities/cs_inv_cell.h"
 #include "avatar/cs_body.h"
 #include "flow/cs_loader.h"
-#include "hud/cs_action.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/physics/collider.h"
@@ -12,6 +11,7 @@
 #include "platform/ui/ui.h"
 #include "play/script.h"
 #include "state/cs_main.h"
+#include "world/cs_action.h"
 
 namespace talvik::play {
 namespace {
@@ -51,7 +51,7 @@ private:
         history_.push_back(fmt::format("{} {}  # in \"{}\"", name, said, cs_main::gui_state));
         if (history_.size() > moves_reported) history_.pop_front();
         run_command(name, line);
-    } catch (const data_error&) {
+    } catch (const data_error&) {  // NOLINT(bugprone-empty-catch): a refused move is expected, as said above
     }
 
     void attempt(const std::string& name, std::string_view text) { attempt(name, text, arguments{text}); }

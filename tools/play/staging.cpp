@@ -1,6 +1,7 @@
 // Commands that skip ahead to a new game or another level. They return when play can begin.
 #include "flow/cs_gui_title.h"
 #include "flow/cs_loader.h"
+#include "hud/cs_hud.h"
 #include "platform/core/log.h"
 #include "platform/scene/declare.h"
 #include "platform/scene/loop.h"
@@ -16,7 +17,7 @@ namespace {
 constexpr int longest_load = 900;  // frames; enough for a night that is under way
 
 void await_loader() {
-    if (advance_until([] { return cs_loader::load_kind.empty(); }, longest_load)) return;
+    if (advance_until([] { return cs_loader::load_kind == cs_loader::load::idle; }, longest_load)) return;
     throw data_error(fmt::format("the loader is still busy with {}", current_level()));
 }
 
@@ -33,7 +34,7 @@ void start(arguments& line) {
     if (mode < 0 || mode > 2) throw data_error("the modes are 0, 1 and 2");
     await_loader();
     if (current_level() != level_name::title) go_to(level_name::title);
-    const auto title = cs_main::gui_title.get<cs_gui_title>();
+    const auto title = cs_hud::gui_title.get<cs_gui_title>();
     if (!title) throw data_error("there is no title screen");
     title->f_title_menu();
     title->f_mode(mode);
@@ -59,7 +60,7 @@ void call(arguments& line) {
     const std::string first = line.word();
     if (!first.starts_with('@')) {
         scene_context context;
-        context.origin = cs_main::gui_ref;
+        context.origin = cs_hud::gui_ref;
         binding operation;
         std::vector<json> words{json{first}};
         std::ranges::move(json_arguments(line), std::back_inserter(words));

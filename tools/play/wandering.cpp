@@ -24,12 +24,15 @@ void press(std::string_view key) {
 bool has_somewhere_to_go() {
     using enum posture;
     const posture own = cs_chara::sit_state;
-    const std::string& behavior = cs_chara::behavior;
-    if (is_any(behavior, "walktobench", "walktospot", "swimup", "beachup")) return true;
-    if (rests_on_seat(own) || own == on_floor) return behavior == "follow" && cs_body::sit_state == free;
+    const companion_behavior behavior = cs_chara::behavior;
+    if (is_any(behavior, companion_behavior::walktobench, companion_behavior::walktospot, companion_behavior::swimup,
+               companion_behavior::beachup))
+        return true;
+    if (rests_on_seat(own) || own == on_floor)
+        return behavior == companion_behavior::follow && cs_body::sit_state == free;
     if (own != free) return !is_any(own, asleep, swimming);
     const float away = distance(cs_main::obj_chara.position(), cs_main::obj_player.position());
-    return behavior == "follow" && away > cs_main::obj_chara.get<cs_behavior>()->follow_dist;
+    return behavior == companion_behavior::follow && away > cs_main::obj_chara.get<cs_behavior>()->follow_dist;
 }
 
 class progress_watch : public component {
@@ -41,7 +44,7 @@ public:
         longest = std::max(longest, stalled);
         if (stalled < patience || !failure.empty()) return;
         failure = fmt::format("she is stuck at {} in posture {}, behaviour \"{}\"; the player is at {}",
-                              to_json(now).dump(), static_cast<int>(cs_chara::sit_state), cs_chara::behavior,
+                              to_json(now).dump(), static_cast<int>(cs_chara::sit_state), name_of(cs_chara::behavior),
                               to_json(cs_main::obj_player.position()).dump());
     }
 

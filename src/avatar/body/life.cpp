@@ -1,14 +1,14 @@
-#include "activities/cs_gui_inv.h"
 #include "appearance/cs_clothes.h"
 #include "appearance/cs_customize.h"
 #include "avatar/cs_body.h"
 #include "avatar/cs_camera.h"
-#include "minigames/cs_gui_kiss.h"
 #include "platform/animation/animator.h"
 #include "platform/navigation/nav_obstacle.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/scene/declare.h"
+#include "state/bag.h"
 #include "state/cs_main.h"
+#include "state/kissing.h"
 #include "state/shortcuts.h"
 
 namespace talvik {
@@ -132,7 +132,7 @@ void cs_body::f_pillow_restore() {
 
     const item_value displaced = cs_main::held();
     put_in_hand(cs_main::player.pillow);
-    if (!displaced || cs_gui_inv::f_find_empty(displaced) >= 0) return;
+    if (!displaced || store_in_bag(displaced) >= 0) return;
     cs_main::f_pillow({});
     put_in_hand(displaced);
 }
@@ -140,14 +140,13 @@ void cs_body::f_pillow_restore() {
 // Over a shared biscuit stick the head tilts in stages.
 void cs_body::ease_kiss() {
     const auto ease = [](float goal, float rate) { kiss_angle = lerp(kiss_angle, goal, rate * frame_time); };
-    const int stage = cs_gui_kiss::kiss_state;
+    const int stage = kissing::kiss_state;
     if (std::abs(kiss_angle - kiss_angle_target) <= 0.01f) {
         kiss_angle = kiss_angle_target;
     } else if (kiss_angle_target == 0) {
         ease(0, 3);
     } else if (stage > 0 && kiss_angle_target > 0) {
-        const bool by_stages =
-            !cs_gui_kiss::pocky_kind.empty() && cs_gui_kiss::kiss_mode == cs_gui_kiss::mode::standing;
+        const bool by_stages = !kissing::pocky_kind.empty() && kissing::kiss_mode == kissing::mode::standing;
         if (!by_stages) return ease(kiss_angle_target, 0.7f);
         if (stage == 1) ease(kiss_angle_target / 1.7f, 0.7f);
         if (stage == 2) ease(kiss_angle_target, 0.5f);
@@ -165,7 +164,7 @@ void cs_body::ease_kiss_nod() {
     } else {
         kissp_lerp_time = 0;
         kissp_angle_target = kissp_angle_target == nod ? 0 : nod;
-        if (kissp_angle_target == nod && cs_gui_kiss::kiss_state >= 3) f_ico_spawn("chuu");
+        if (kissp_angle_target == nod && kissing::kiss_state >= 3) f_ico_spawn("chuu");
     }
 }
 

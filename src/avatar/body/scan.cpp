@@ -2,11 +2,11 @@
 #include "avatar/cs_body.h"
 #include "avatar/cs_camera.h"
 #include "companion/cs_chara.h"
-#include "hud/cs_action.h"
 #include "platform/physics/queries.h"
 #include "platform/render/camera.h"
 #include "state/cs_main.h"
 #include "state/shortcuts.h"
+#include "world/cs_action.h"
 
 namespace talvik {
 namespace {
@@ -61,7 +61,7 @@ claim claim_of(object point, const cs_body& body) {
     }
     if (point.tag() == "tag_action_c" && pose != posture::on_swim_ring) {
         const bool side_by_side = pose == posture::seated && cs_chara::sit_state == posture::seated;
-        return faced() || (side_by_side && cs_chara::mood == "kiss") ? claim::close : claim::none;
+        return faced() || (side_by_side && cs_chara::mood == companion_mood::kiss) ? claim::close : claim::none;
     }
     const bool able = is_any(pose, posture::free, posture::on_floor);
     return point.tag() == "tag_action360" && able ? claim::any_direction : claim::none;

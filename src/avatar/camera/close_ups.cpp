@@ -9,6 +9,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
 #include "state/cs_main.h"
+#include "state/interface.h"
 #include "world/cs_npc.h"
 
 namespace talvik {
@@ -24,14 +25,14 @@ bool with_pillow() {
 
 // At the crane game she watches from the side.
 void stand_companion_by(object spot) {
-    if (!cs_main::companion_present() || cs_chara::behavior != "follow") return;
+    if (!cs_main::companion_present() || cs_chara::behavior != companion_behavior::follow) return;
     const object companion = cs_main::obj_chara;
     companion.get<nav_agent>()->enabled = false;
     companion.set_pose(spot.position() - spot.forward() * 2.2f + spot.right() * 1.2f,
                        spot.rotation() * from_euler(0, -35, 0));
     companion.get_in_children<animator>()->play("metarig|AAAIdle");
     cs_chara::sit_state = posture::free;
-    cs_chara::behavior = "ufo";
+    cs_chara::behavior = companion_behavior::ufo;
 }
 
 }  // namespace
@@ -119,7 +120,7 @@ void cs_camera::follow_selfie() {
 // Whoever she talks or dines with would be hidden behind her, so the view swings a little aside.
 void cs_camera::look_past_player() {
     constexpr float aside = 35;  // degrees
-    const bool talking = cs_main::gui_mess.active() && cs_main::action_trigger.name() == "obj_h_dummy";
+    const bool talking = ui().showing("gui_mess") && cs_main::action_trigger.name() == "obj_h_dummy";
     const bool dining = cs_main::gui_state == "eat" && cs_main::companion_present() &&
                         cs_body::sit_state != posture::free && cs_chara::sit_state != posture::free;
     if (!talking && !dining) return;
@@ -149,8 +150,8 @@ void cs_camera::f_zoom_disable() {
     inv_offset = 0;
     camera_y_target = 0;
     f_player_unhide();
-    if (cs_chara::behavior == "ufo") cs_chara::behavior = "follow";
-    cs_main::gui_toolbar.set_active(true);
+    if (cs_chara::behavior == companion_behavior::ufo) cs_chara::behavior = companion_behavior::follow;
+    ui().open("gui_toolbar");
 }
 
 void cs_camera::f_player_hide() {

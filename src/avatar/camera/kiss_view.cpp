@@ -1,8 +1,8 @@
 #include "avatar/cs_body.h"
 #include "avatar/cs_camera.h"
 #include "companion/cs_chara.h"
-#include "minigames/cs_gui_kiss.h"
 #include "state/cs_main.h"
+#include "state/kissing.h"
 
 namespace talvik {
 namespace {
@@ -25,10 +25,10 @@ constexpr float swing_rate = 0.2f;  // rad/s
 vec3 kiss_focus() {
     const object companion = cs_main::obj_chara;
     if (cs_main::companion_present()) {
-        switch (cs_gui_kiss::kiss_mode) {
-            case cs_gui_kiss::mode::standing: return companion.position() + companion.forward() * 0.17f;
-            case cs_gui_kiss::mode::on_ground: return companion.position() + companion.forward() * 0.4f;
-            case cs_gui_kiss::mode::on_bench: return companion.position() + companion.rotation() * vec3{0.2f, 0, -0.3f};
+        switch (kissing::kiss_mode) {
+            case kissing::mode::standing: return companion.position() + companion.forward() * 0.17f;
+            case kissing::mode::on_ground: return companion.position() + companion.forward() * 0.4f;
+            case kissing::mode::on_bench: return companion.position() + companion.rotation() * vec3{0.2f, 0, -0.3f};
             default: break;
         }
     }
@@ -39,7 +39,7 @@ vec3 kiss_focus() {
 float face_level() {
     constexpr float below_eyes = 0.06f;  // m
     const float own = cs_main::body()->obj_h_dummy.position().y;
-    const float other = cs_gui_kiss::with_companion() ? cs_main::companion()->obj_h_dummy.position().y : own;
+    const float other = kissing::with_companion() ? cs_main::companion()->obj_h_dummy.position().y : own;
     return (own + other) / 2 - below_eyes;
 }
 
@@ -55,13 +55,13 @@ void cs_camera::frame_kiss() {
     cam_inv_target.set_position(kiss_focus());
     target_height = face_level() - cam_inv_target.position().y;
 
-    const int stage = cs_gui_kiss::kiss_state;
+    const int stage = kissing::kiss_state;
     const kiss_shot& shot = stage < 0 ? afterwards : shots[stage % std::ssize(shots)];
     camera_dist_target = shot.distance;
     camera_y_target = shot.pitch;
     float yaw = shot.yaw + shot.swing * std::sin(swing_rate * game_time());
     // A couple on a bench is seen from the front.
-    if (cs_gui_kiss::kiss_mode == cs_gui_kiss::mode::on_bench) yaw = 90 + repeat(yaw, 180);
+    if (kissing::kiss_mode == kissing::mode::on_bench) yaw = 90 + repeat(yaw, 180);
     camera_x_target = cs_main::obj_player.euler().y + yaw;
 }
 

@@ -181,7 +181,7 @@ void cs_camera::keep_decent() {
 }
 
 void cs_camera::f_cam_start() {
-    cs_main::f_find_player();
+    cs_main::obj_player = find_object("obj_player");
     if (!cs_main::obj_player) return;
     if (is_any(camera_lock, camera_mode::coaster, camera_mode::water_slide)) follow_player();
     f_wgun_reset();

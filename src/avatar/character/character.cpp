@@ -4,7 +4,6 @@
 #include "appearance/cs_clothes.h"
 #include "appearance/cs_customize.h"
 #include "avatar/character/measures.h"
-#include "hud/cs_action.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/audio.h"
 #include "platform/navigation/nav_agent.h"
@@ -13,6 +12,7 @@
 #include "platform/physics/rigid_body.h"
 #include "state/cs_main.h"
 #include "world/buoyancy.h"
+#include "world/cs_action.h"
 
 namespace talvik {
 namespace {
@@ -39,7 +39,7 @@ void character::assemble(std::string_view head_block, float eye_share) {
     capsule_ = sibling<capsule_collider>();
     clothes = sibling<cs_clothes>();
     appearance = sibling<cs_customize>();
-    buoyancy = sibling<Buoyancy>();
+    buoyancy = sibling<cs_buoyancy>();
     audio_src = sibling<audio_source>();
     navmesh_comp = sibling<nav_agent>();
     audio_fsteps = self().child("audio_fsteps").get<audio_source>();

@@ -13,6 +13,7 @@
 #include <map>
 #include <optional>
 #include <span>
+#include <string_view>
 #include <type_traits>
 
 #include "platform/core/color.h"
@@ -180,6 +181,16 @@ struct codec<T> {
         }
     }
 };
+
+// The name that data gives a value of an enum with TALVIK_ENUM.
+template <class T>
+    requires requires(T value) { enum_names(value); }
+std::string_view name_of(T value) {
+    for (const auto& [name, named] : enum_names(value)) {
+        if (named == value) return name;
+    }
+    return {};
+}
 
 template <class T>
     requires requires { typename T::is_record; }

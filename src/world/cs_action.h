@@ -7,7 +7,7 @@
 
 namespace talvik {
 
-// An interaction point: a trigger at which the use button does something. `cs_main::f_action_btn` reads its fields.
+// An interaction point: a trigger at which the use button does something, as its fields say.
 class cs_action : public component {
 public:
     void on_create() override;

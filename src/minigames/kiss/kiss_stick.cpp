@@ -1,7 +1,7 @@
 // The biscuit stick that the two nibble from both ends.
 #include "appearance/cs_clothes.h"
 #include "appearance/cs_customize.h"
-#include "minigames/cs_gui_kiss.h"
+#include "minigames/kiss/cs_gui_kiss.h"
 #include "platform/animation/animator.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/spawn.h"

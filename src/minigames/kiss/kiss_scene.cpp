@@ -6,9 +6,10 @@
 #include "avatar/cs_body.h"
 #include "avatar/cs_camera.h"
 #include "companion/cs_chara.h"
+#include "hud/cs_hud.h"
 #include "hud/cs_message.h"
 #include "hud/cs_sfx.h"
-#include "minigames/cs_gui_kiss.h"
+#include "minigames/kiss/cs_gui_kiss.h"
 #include "platform/animation/animator.h"
 #include "platform/navigation/nav_agent.h"
 #include "platform/render/particle_emitter.h"
@@ -82,15 +83,11 @@ std::string_view verdict(int tenths) {
 
 }  // namespace
 
-bool cs_gui_kiss::with_companion() {
-    return !is_any(kiss_mode, mode::pillow, mode::practice) && cs_main::companion_present();
-}
-
 void cs_gui_kiss::f_kiss_begin() {
     set_kiss_speed(1);
     frame_camera(camera_mode::kiss);
-    cs_chara::behavior = "none";
-    cs_chara::mood = "kiss";
+    cs_chara::behavior = companion_behavior::none;
+    cs_chara::mood = companion_mood::kiss;
     cs_main::body()->f_idle_stop();
     face_of(cs_main::obj_player).f_emotion("sly");
     if (with_companion()) meet_companion();
@@ -188,9 +185,9 @@ void cs_gui_kiss::f_kiss_clear() {
     cs_body::kiss_angle_target = cs_main::shoe_diff = 0;
     kiss_state = -1;
     announce_state = phase::idle;
-    cs_main::f_dots_clear();
-    cs_chara::behavior = "follow";
-    cs_chara::mood = "std";
+    cs_hud::f_dots_clear();
+    cs_chara::behavior = companion_behavior::follow;
+    cs_chara::mood = companion_mood::std;
 
     const object player = cs_main::obj_player;
     if (!player) return;

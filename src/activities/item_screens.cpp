@@ -1,15 +1,24 @@
+// The item screens that points open: shops, racks, the fridge, the cooker, tables, the wardrobe, the house and the
+// salon.
 #include "activities/cs_cook_btn.h"
 #include "activities/cs_cook_spot.h"
-#include "activities/cs_spawn_top.h"
+#include "activities/cs_gui_inv.h"
+#include "appearance/cs_clothes.h"
+#include "appearance/cs_customize.h"
+#include "avatar/cs_body.h"
 #include "avatar/cs_camera.h"
+#include "companion/cs_behavior.h"
 #include "companion/cs_chara.h"
 #include "hud/actions.h"
+#include "hud/cs_hud.h"
 #include "hud/cs_message.h"
 #include "hud/cs_sfx.h"
+#include "state/activity.h"
 #include "state/cs_main.h"
 #include "state/loose_props.h"
 #include "state/shortcuts.h"
 #include "world/cs_door.h"
+#include "world/cs_spawn_top.h"
 
 namespace talvik {
 namespace {
@@ -46,7 +55,7 @@ void open_cooker(cs_action& point) {
     if (items[rack::dish_place]) return cs_message::f_gui_message("cookremove");
     const auto cooker = point.self().get_in_parents<cs_cook_spot>();
     if (!cooker || cooker->cook_allow != 1) return;
-    if (const auto button = cs_main::gui_inv.get_in_children<cs_cook_btn>()) {
+    if (const auto button = cs_hud::gui_inv.get_in_children<cs_cook_btn>()) {
         button->cook_spot = point.self().parent();
         button->cook_array = items;
     }
@@ -109,30 +118,117 @@ void open_her_salon(cs_action& point) {
     frame_camera(camera_mode::look_at, point.self());
     player.set_pose(waiting_place(point.self(), player), facing_back(point.self()));
     cs_main::walk_spot = point.self();
-    cs_chara::behavior = "walktospot";
+    cs_chara::behavior = companion_behavior::walktospot;
     show_item_screen("hair_chara");
 }
 
-constexpr action_kind kinds[] = {
-    {"shop", open_shop},   {"gachapon", open_shop},        {"gachapon1", open_shop},    {"recycle", open_screen},
-    {"sell", open_screen}, {"sellsq", open_screen},        {"emastand", open_screen},   {"racka", open_rack},
-    {"rackb", open_rack},  {"rackc", open_rack},           {"fridge", open_rack},       {"cooking", open_cooker},
-    {"table", open_table}, {"lunch", open_table},          {"wardrobe", open_wardrobe}, {"bed", open_bed},
-    {"house", open_house}, {"hair_chara", open_her_salon},
-};
+void sit_in_salon(cs_action&) {
+    if (cs_body::sit_state == posture::free) cs_main::body()->f_sit();
+    if (cs_body::sit_state == posture::seated) cs_hud::f_hairstyle_player();
+}
+
+void undo_salon(object customer) {
+    if (const auto look = customer.get<cs_customize>()) look->f_body_rebuild();
+    if (const auto clothes = customer.get<cs_clothes>()) clothes->f_clothes_update();
+    reset_camera_height();
+}
+
+void close_own_salon() {
+    undo_salon(cs_main::obj_player);
+}
+
+void close_her_salon() {
+    undo_salon(cs_main::companion_present() ? cs_main::obj_chara : object{});
+    if (is_any(cs_chara::behavior, companion_behavior::wait, companion_behavior::walktospot)) {
+        cs_chara::behavior = companion_behavior::follow;
+    }
+}
+
+void close_wardrobe() {
+    if (!cs_main::interact_spot) return;
+    hand_gesture();
+    const auto door = cs_main::interact_spot.parent().get<cs_door>();
+    if (!door || !is_any(door->door_state, cs_door::state::opening, cs_door::state::open)) return;
+    door->door_state = cs_door::state::closing;
+    cs_sfx::f_gui_sfx("sfx_door");
+}
+
+// With a full bag the item waits in the cell.
+void close_sale() {
+    item_value& unsold = cs_main::sell_array[0];
+    if (!unsold) return;
+    cs_main::interact_spot = {};
+    cs_gui_inv::f_find_empty(unsold) >= 0 ? unsold.clear() : cs_message::f_gui_message("invfull");
+}
+
+void close_house() {
+    cs_main::interact_spot = {};
+    const auto routine_at_home = cs_main::obj_chara.get<cs_behavior>();
+    if (cs_main::has_companion() && routine_at_home) routine_at_home->f_check_apartment();
+}
 
 }  // namespace
 
-std::span<const action_kind> screen_actions() {
-    return kinds;
+TALVIK_ACTIVITY(shops) {
+    activity.screens = {"shop", "gachapon", "gachapon1"};
+    activity.uses = {{"shop", open_shop}, {"gachapon", open_shop}, {"gachapon1", open_shop}};
 }
 
-void cs_main::f_hairstyle_player() {
-    const object chair = bench_spot.child("trigger_hair");
-    if (!chair || !bench_spot.child("phair_start")) return;
-    gui_state = "hair_player";
+TALVIK_ACTIVITY(selling) {
+    activity.screens = {"sell"};
+    activity.close = close_sale;
+    activity.uses = {{"sell", open_screen}, {"sellsq", open_screen}};
+}
+
+TALVIK_ACTIVITY(storage) {
+    activity.screens = {"recycle", "emastand", "racka", "rackb", "rackc", "fridge", "bed"};
+    activity.uses = {{"recycle", open_screen}, {"emastand", open_screen}, {"racka", open_rack}, {"rackb", open_rack},
+                     {"rackc", open_rack},     {"fridge", open_rack},     {"bed", open_bed}};
+}
+
+TALVIK_ACTIVITY(cooking) {
+    activity.screens = {"cooking"};
+    activity.uses = {{"cooking", open_cooker}};
+}
+
+TALVIK_ACTIVITY(tables) {
+    activity.screens = {"table", "lunch"};
+    activity.uses = {{"table", open_table}, {"lunch", open_table}};
+}
+
+TALVIK_ACTIVITY(wardrobe) {
+    activity.screens = {"wardrobe"};
+    activity.close = close_wardrobe;
+    activity.uses = {{"wardrobe", open_wardrobe}};
+}
+
+// The partner moves out of the way before any furniture goes.
+TALVIK_ACTIVITY(house) {
+    activity.screens = {"house"};
+    activity.close = close_house;
+    activity.uses = {{"house", open_house}};
+}
+
+TALVIK_ACTIVITY(own_salon) {
+    activity.screens = {"hair_player"};
+    activity.open = cs_hud::f_hairstyle_player;
+    activity.close = close_own_salon;
+    activity.uses = {{"hair_player", sit_in_salon}};
+}
+
+TALVIK_ACTIVITY(her_salon) {
+    activity.screens = {"hair_chara"};
+    activity.close = close_her_salon;
+    activity.uses = {{"hair_chara", open_her_salon}};
+}
+
+void cs_hud::f_hairstyle_player() {
+    const object chair = cs_main::bench_spot.child("trigger_hair");
+    if (!chair || !cs_main::bench_spot.child("phair_start")) return;
+    cs_main::gui_state = "hair_player";
     frame_camera(camera_mode::look_at, chair);
-    if (companion_present()) seat_companion_aside(waiting_place(chair, obj_chara), facing_back(chair));
+    if (cs_main::companion_present())
+        seat_companion_aside(waiting_place(chair, cs_main::obj_chara), facing_back(chair));
     show_item_screen("hair_player");
 }
 

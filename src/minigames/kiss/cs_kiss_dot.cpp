@@ -1,6 +1,6 @@
-#include "minigames/cs_kiss_dot.h"
+#include "minigames/kiss/cs_kiss_dot.h"
 
-#include "minigames/cs_gui_kiss.h"
+#include "minigames/kiss/cs_gui_kiss.h"
 #include "platform/scene/declare.h"
 #include "platform/ui/ui.h"
 #include "state/cs_main.h"

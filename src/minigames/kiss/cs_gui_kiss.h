@@ -4,10 +4,11 @@
 #include <string_view>
 #include <vector>
 
-#include "minigames/kiss_stages.h"
+#include "minigames/kiss/kiss_stages.h"
 #include "platform/core/codec.h"
 #include "platform/scene/component.h"
 #include "platform/storage/assets.h"
+#include "state/kissing.h"
 
 namespace talvik {
 
@@ -15,20 +16,13 @@ class cs_kiss_dot;
 
 // The kiss: it brings the two together, lets a rhythm game decide how well it goes, and frees them again. Dots fall
 // down four lanes, and each stage's rule says which to catch and which to let pass. Each group below names its file.
-class cs_gui_kiss : public component {
+class cs_gui_kiss : public component, public kissing {
 public:
-    enum class mode { standing, pillow, on_ground, practice, on_bench };
     // Of one stage. Dots fall from `go` on, and count from `play` on.
     enum class phase { idle, ready, go, play };
 
-    static inline mode kiss_mode = mode::standing;
-    static inline int kiss_state = 0;       // stages since the two leant in; -1 after the kiss
-    static inline std::string pocky_check;  // the biscuit stick found in the bag; empty for none
-    static inline std::string pocky_kind;   // the one chosen for this kiss
-
     // ---- The two bodies: kiss_scene.cpp, kiss_stick.cpp
 
-    static bool with_companion();
     void f_kiss_begin();
     void f_kiss_end();
     // Undoes all that the start did. Also for a kiss that is broken off.
@@ -106,7 +100,6 @@ private:
     float dot_level = 120;     // canvas units of the buttons above the lower edge
     float dot_horizontal = 0;  // and of the left pair from its corner; the right pair mirrors it
 };
-TALVIK_ENUM(cs_gui_kiss::mode, standing, pillow, on_ground, practice, on_bench);
 TALVIK_ENUM(cs_gui_kiss::phase, idle, ready, go, play);
 
 }  // namespace talvik

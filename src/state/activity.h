@@ -1,0 +1,79 @@
+// An activity is a screen or a game that takes over the player's input for a while: the bag, a shop, a talk, the
+// kiss, a match. Each declares itself once, beside its own code, and the interface asks the declarations how a point
+// opens it, what a confirmation starts, how the close-all ends it and what back does. So no table of the interface
+// names an activity, and a new one is a folder of its own:
+//
+//     TALVIK_ACTIVITY(kiss) {
+//         activity.screens = {"kiss"};
+//         activity.close = close_kiss;   // once the close-all has hidden the panels and set the state to "none"
+//     }
+//
+// The declarations live here, below everything that declares one, so that a body can also ask whether the player may
+// walk. Each screen, event code, point kind and confirmation key belongs to one activity.
+#pragma once
+
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "state/codes.h"
+
+namespace talvik {
+
+class cs_action;
+
+struct activity {
+    using step = void (*)();
+    // What the use button does at an interaction point of this kind. Most points need a player who stands free;
+    // those `anytime` work in any posture and during an event game.
+    struct use {
+        std::string_view kind;
+        void (*run)(cs_action& point);
+        bool anytime = false;
+    };
+    // What OK does on a confirmation with this key.
+    struct confirmation {
+        std::string_view key;
+        step act;
+    };
+    enum class scores { none, counter, two_sides };
+
+    std::string_view name;
+    std::vector<std::string_view> screens;  // the values of `cs_main::gui_state` that are this activity
+    event_game event = event_game::none;    // the event game that runs while `cs_main::vr` holds it
+    bool owns_input = true;                 // false: the player may still walk, and use what is in reach
+    step open = nullptr;                    // how code that does not know it opens it, by its name
+    step close = nullptr;                   // how the close-all ends it
+    step back = nullptr;                    // what back does, when it is not the close-all
+    bool back_keeps_preview = false;        // back closes this screen, not the 3-D preview over it
+    scores score_display = scores::none;    // of an event game
+    std::vector<use> uses;
+    std::vector<confirmation> confirmations;
+};
+
+std::span<const activity> activities();
+// Null for a state or code that no activity declares.
+const activity* activity_of_screen(std::string_view state);
+const activity* activity_of_event(event_game game);
+const activity::use* use_of(std::string_view kind);
+const activity::confirmation* confirmation_of(std::string_view key);
+// Opens the activity of that name, if it declares how. Gives whether it did.
+bool open_activity(std::string_view name);
+// The player walks, and the use button works: nothing, a line of speech or an event game has the input.
+bool input_is_free(std::string_view state);
+
+class activity_declarer {
+public:
+    activity_declarer(std::string_view name, void (*declare)(activity&));
+};
+
+}  // namespace talvik
+
+#define TALVIK_ACTIVITY(name)                                                                     \
+    namespace {                                                                                   \
+    struct name##_activity {                                                                      \
+        static void declare(::talvik::activity& activity);                                        \
+    };                                                                                            \
+    const ::talvik::activity_declarer name##_activity_declared{#name, &name##_activity::declare}; \
+    }                                                                                             \
+    void name##_activity::declare([[maybe_unused]] ::talvik::activity& activity)
