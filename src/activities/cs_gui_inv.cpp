@@ -6,6 +6,7 @@
 #include "activities/cs_shop_btn.h"
 #include "hud/cs_hud.h"
 #include "hud/cs_message.h"
+#include "hud/item_screen.h"
 #include "platform/scene/declare.h"
 #include "platform/scene/spawn.h"
 #include "platform/ui/ui.h"
@@ -102,8 +103,35 @@ std::string shop_title(const cs_shop& shop) {
 
 }  // namespace
 
+namespace {
+
+// The interface shows and hides this screen through these.
+const bool provided = (provide_item_screen({
+                           [](std::string_view kind) {
+                               if (const auto screen = cs_hud::gui_inv.get<cs_gui_inv>()) screen->f_inv_appear(kind);
+                           },
+                           [] {
+                               if (const auto screen = cs_hud::gui_inv.get<cs_gui_inv>()) screen->f_inv_disappear();
+                           },
+                       }),
+                       true);
+
+}  // namespace
+
 TALVIK_COMPONENT(cs_gui_inv) {
     FIELDS(gui_house, parent_left, parent_right, panels);
+    OPERATIONS(f_sell);
+}
+
+void cs_gui_inv::f_house_lock() {
+    const auto screen = cs_hud::gui_inv.get<cs_gui_inv>();
+    if (!screen) return;
+    for (const auto& cell : screen->gui_house.get_all_in_children<cs_inv_cell>()) {
+        const auto before = static_cast<size_t>(cell->cell_ref - 1);
+        if (before >= cs_main::storage.house.size()) continue;
+        const int lock = cs_main::storage.house[before].category() == category::wide_furniture ? 1 : 0;
+        if (std::exchange(cell->cell_lock, lock) != lock) cell->f_set_sprite(cell->cell_value);
+    }
 }
 
 void cs_gui_inv::f_inv_appear(std::string_view kind) {
@@ -126,8 +154,8 @@ void cs_gui_inv::f_inv_appear(std::string_view kind) {
 
     add_cells(layouts().bag);
     for (const cell_group& group : view.cells) add_cells(group);
-    if (kind == "house") cs_main::f_house_lock();
-    if (cs_main::gui_state == "sell") cs_main::f_sell_price(cs_main::sell_array[0]);
+    if (kind == "house") f_house_lock();
+    if (cs_main::gui_state == "sell") cs_hud::f_sell_price_show();
     if (kind != "cooking") return;
     self().get_in_children<cs_cook_btn>()->f_timer_reset();
     set_text(self().find_deep("gui_legend/gui_text"),

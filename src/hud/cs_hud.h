@@ -8,8 +8,6 @@
 
 namespace talvik {
 
-class cs_gui_title;
-
 // The interface: one instance on its root for the whole run. It binds the panels, runs the frame's keys and buttons,
 // opens and closes screens through `cs_main::gui_state`, asks for confirmations and dispatches the use button. The
 // game below it speaks to it through `game_interface`. Each group below names the file that holds it.
@@ -46,10 +44,6 @@ public:
     static void f_money_activate();
     static void f_dots_clear();
     static void f_book_open(std::string_view id);
-    // Gives the screen to the title panel.
-    static ref<cs_gui_title> show_title();
-    static void f_title_enable();
-    static void f_title_disable();
     static void f_level_delay();
     static void f_rent_close();
 
@@ -59,7 +53,6 @@ public:
     static void ask(std::string_view action, std::string_view question = {});
     static void f_req_confirm();
     static void f_req_close();
-    static void f_savedel_req(int save_slot);
     static void f_day_req();
     static void f_req_table();
     // Pays for the event at `date_spot`, and switches that point off while it runs.
@@ -85,6 +78,39 @@ public:
     // Both are true when there is NO room: ahead, or for the pose "kiss" or "selfie".
     static bool f_player_space_forward();
     static bool f_player_space(std::string_view mode);
+
+    // ---- The hand, the money and the sell screen: hud/holding.cpp
+
+    // Brings the hand's buttons, the money or the tool's charge, and an open panel of needs up to date.
+    static void f_records_shown();
+    static void f_money_show();
+    // Only when the money has changed since the label last showed it.
+    static void refresh_money();
+    static void f_drop_btn();
+    // Puts the float or the pillow in the hand down before the player, or says why not.
+    static void f_put_down();
+    // Takes the item that the details view shows.
+    static void f_obtain_final();
+    static void f_sell_price_show();
+    static void f_rent_pay();
+
+    // ---- The stats panels: hud/stats.cpp
+
+    static void f_pstats_btn();
+    static void f_stats_btn();
+    // The camera has found room for the view of that screen.
+    static void f_screen_framed(std::string_view id);
+    static void f_stats_success(std::string_view id);
+    static void f_inv_success(std::string_view id);
+    static void f_player_stats();
+    static void f_chara_stats();
+
+    // ---- The clock and the reading order: hud/clock.cpp, hud/reading_order.cpp
+
+    static routine f_time_update();
+    // Shows the day's name on the phone, and returns it.
+    static std::string f_weekday_update();
+    static void f_text_align();
 
     // ---- Scores of event games: hud/event_panel.cpp
 
