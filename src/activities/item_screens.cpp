@@ -196,6 +196,7 @@ routine f_btn_reset(object button) {
 
 void cs_gui_inv::f_sell() {
     const auto cell = cs_hud::gui_inv.find_deep("parent_right/pf_sell_cell").get<cs_inv_cell>();
+    // A copy, as the sale empties the cell. NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
     const item_value sold = cs_main::sell_array[0];
     if (!sold || !cell) return;
     const outcome result = cs_main::f_sell();
