@@ -158,8 +158,15 @@ object find_anywhere(std::string_view path) {
 
 uint64_t state_hash() {
     hasher hash;
+    // By the fields' names alone, so that moving a field from one class to another changes nothing.
+    std::vector<std::pair<std::string_view, std::string>> fields;
     for (const auto& [class_name, declared] : declarations()) {
-        for (const auto& [name, field] : declared.shared) hash.add(field.get(nullptr).dump());
+        for (const auto& [name, field] : declared.shared) fields.emplace_back(name, field.get(nullptr).dump());
+    }
+    std::ranges::sort(fields);
+    for (const auto& [name, value] : fields) {
+        hash.add(name);
+        hash.add(value);
     }
     for (const object root : root_objects()) hash.add(root);
     return hash.sum;
