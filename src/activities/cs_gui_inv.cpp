@@ -12,6 +12,7 @@
 #include "platform/ui/ui.h"
 #include "state/catalogues.h"
 #include "state/cs_main.h"
+#include "world/cs_action.h"
 
 namespace talvik {
 
@@ -147,7 +148,7 @@ void cs_gui_inv::f_inv_appear(std::string_view kind) {
         set_text(panel.child("gui_title"), title);
     }
 
-    const auto shop = is_any(kind, "shop", "gachapon", "gachapon1") ? cs_main::interact_spot.get<cs_shop>() : nullptr;
+    const auto shop = is_any(kind, "shop", "gachapon", "gachapon1") ? cs_action::interact_spot.get<cs_shop>() : nullptr;
     set_text(self().child("gui_inv_left/gui_title"),
              to_upper(shop ? shop_title(*shop) : cs_message::f_gui_string("inventory")));
     if (shop) return kind == "shop" ? show_goods(shop->shop_array) : show_capsule(shop->shop_array[0]);

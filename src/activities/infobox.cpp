@@ -121,7 +121,7 @@ object exhibit(object model, object eye) {
 
 void show_details(const tapped_item& tapped) {
     constexpr float out_of_sight = -2048;  // canvas units
-    cs_main::action_details.destroy();
+    cs_camera::action_details.destroy();
     cs_hud::gui_money.set_active(false);
     frame_camera(camera_mode::details);
 
@@ -129,7 +129,7 @@ void show_details(const tapped_item& tapped) {
     const vec3 view = eye.euler();
     const object model = spawn_item_display(tapped.item, eye.position(), from_euler(0, view.y, view.z));
     if (tapped.item.category() == category::photo) model.set_local_scale(model.local_scale() * 3.0f);
-    cs_main::action_details = exhibit(model, eye);
+    cs_camera::action_details = exhibit(model, eye);
     cs_camera::details_x_target = view.y + 180;
     cs_camera::details_y_target = view.x;
 

@@ -15,6 +15,7 @@
 #include "state/catalogues.h"
 #include "state/cs_main.h"
 #include "state/interface.h"
+#include "world/cs_action.h"
 #include "world/cs_spawn_top.h"
 #include "world/displays.h"
 
@@ -107,11 +108,11 @@ void put(cs_inv_cell& cell, const item_value& item) {
 
 // The cooking screen starts its timer anew whenever what lies in it changes.
 void refresh_displays(int id) {
-    if (!cs_main::interact_spot) return;
+    if (!cs_action::interact_spot) return;
     if (is_any(cs_main::gui_state, "cooking", "cafecook")) {
         if (const auto button = cs_hud::gui_inv.get_in_children<cs_cook_btn>()) button->f_timer_reset();
     }
-    respawn_displays(cs_main::interact_spot, id);
+    respawn_displays(cs_action::interact_spot, id);
 }
 
 void recycle(cs_inv_cell& source, const cs_inv_cell& bin) {

@@ -22,6 +22,7 @@
 #include "state/activity.h"
 #include "state/cs_main.h"
 #include "state/interface.h"
+#include "world/cs_action.h"
 #include "world/cs_door.h"
 #include "world/cs_spawn_top.h"
 
@@ -29,7 +30,7 @@ namespace talvik {
 namespace {
 
 void open_screen(cs_action& point) {
-    cs_main::interact_spot = point.self();
+    cs_action::interact_spot = point.self();
     cs_main::gui_state = point.action == "sellsq" ? "sell" : point.action;
     if (cs_camera::camera_lock == camera_mode::follow) frame_camera(camera_mode::look_at, cs_main::obj_player);
     show_item_screen(point.action);
@@ -53,7 +54,7 @@ void open_rack(cs_action& point) {
 
 void open_cooker(cs_action& point) {
     cs_main::rack_id = place_of(point);
-    cs_main::interact_spot = point.self();
+    cs_action::interact_spot = point.self();
     // The house's last place has no rack, and only an edited save puts a cooker there.
     if (cs_main::rack_id >= std::ssize(cs_main::storage.racks)) return cs_message::f_gui_message("cantdo");
     auto& items = cs_main::storage.racks[static_cast<size_t>(cs_main::rack_id)].items;
@@ -70,7 +71,7 @@ void open_cooker(cs_action& point) {
 void open_table(cs_action& point) {
     const auto display = point.self().parent().child("obj_spawn_top").get<cs_spawn_top>();
     if (point.action == "lunch" && display) cs_main::rack_id = display->array_id;
-    cs_main::interact_spot = cs_main::bench_spot = point.self();
+    cs_action::interact_spot = cs_main::bench_spot = point.self();
     if (!put_pillow_down()) open_screen(point);
 }
 
@@ -122,7 +123,7 @@ void open_her_salon(cs_action& point) {
     cs_main::gui_state = "hair_chara";
     frame_camera(camera_mode::look_at, point.self());
     player.set_pose(waiting_place(point.self(), player), facing_back(point.self()));
-    cs_main::walk_spot = point.self();
+    cs_chara::walk_spot = point.self();
     cs_chara::behavior = companion_behavior::walktospot;
     show_item_screen("hair_chara");
 }
@@ -150,9 +151,9 @@ void close_her_salon() {
 }
 
 void close_wardrobe() {
-    if (!cs_main::interact_spot) return;
+    if (!cs_action::interact_spot) return;
     hand_gesture();
-    const auto door = cs_main::interact_spot.parent().get<cs_door>();
+    const auto door = cs_action::interact_spot.parent().get<cs_door>();
     if (!door || !is_any(door->door_state, cs_door::state::opening, cs_door::state::open)) return;
     door->door_state = cs_door::state::closing;
     cs_sfx::f_gui_sfx("sfx_door");
@@ -162,12 +163,12 @@ void close_wardrobe() {
 void close_sale() {
     item_value& unsold = cs_main::sell_array[0];
     if (!unsold) return;
-    cs_main::interact_spot = {};
+    cs_action::interact_spot = {};
     cs_gui_inv::f_find_empty(unsold) >= 0 ? unsold.clear() : cs_message::f_gui_message("invfull");
 }
 
 void close_house() {
-    cs_main::interact_spot = {};
+    cs_action::interact_spot = {};
     const auto routine_at_home = cs_main::obj_chara.get<cs_behavior>();
     if (cs_main::has_companion() && routine_at_home) routine_at_home->f_check_apartment();
 }

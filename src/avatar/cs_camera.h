@@ -21,6 +21,7 @@ public:
     static constexpr float usual_field_of_view = 30;  // degrees
 
     static inline camera_mode camera_lock = camera_mode::follow;
+    static inline object action_details;                   // what the details view shows
     static inline float details_x_target = 0;              // heading of the details view's object
     static inline float details_y_target = 0;              // and its pitch
     static inline bool mouse_rb_active = false;            // the user is turning the view

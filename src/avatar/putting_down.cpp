@@ -142,7 +142,7 @@ void hold_update() {
 object seat_ahead() {
     constexpr float date_reach = 5;  // m
     const object player = cs_main::obj_player;
-    const object date = cs_main::date_spot;
+    const object date = cs_action::date_spot;
     if (date.name() == "trigger_date" && distance(player.position(), date.position()) < date_reach) return date;
 
     object seat;
@@ -199,7 +199,7 @@ void hold_pillow_for_stats() {
     const float heading = rig->self().euler().y;
     pillow.set_pose(player.position() + player.up() * lift, from_euler(tilt.x, heading, tilt.z));
     cs_camera::details_x_target = heading;
-    cs_main::action_details = rig->camera_target = pillow;
+    cs_camera::action_details = rig->camera_target = pillow;
 }
 
 void keep_one_pillow() {

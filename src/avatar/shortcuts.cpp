@@ -25,7 +25,7 @@ void hand_gesture() {
 
 void pick_up_gesture() {
     constexpr float at_the_feet = 0.5f;  // m
-    const float height = std::abs(cs_main::action_trigger.position().y - cs_main::obj_player.position().y);
+    const float height = std::abs(cs_body::action_trigger.position().y - cs_main::obj_player.position().y);
     if (const auto body = cs_main::body()) height > at_the_feet ? body->f_hand() : body->f_catch();
 }
 

@@ -36,7 +36,7 @@ bool accompanies_player() {
 TALVIK_COMPONENT(cs_chara) {
     FIELDS(target_pos_counter, target_bench, sea_level, idle_counter);
     OPERATIONS(f_sit, f_catch);
-    SHARED(behavior, mood, sit_state);
+    SHARED(behavior, mood, sit_state, walk_spot);
 }
 
 bool cs_chara::shod() {

@@ -14,7 +14,7 @@ enum class companion_behavior {
     follow,
     wait,         // where she stands, until the player comes back or moves on
     walktobench,  // to the seat that the player took
-    walktospot,   // to `cs_main::walk_spot`
+    walktospot,   // to `cs_chara::walk_spot`
     eat,
     swing,
     fw,  // in the Ferris wheel's cabin
@@ -44,6 +44,7 @@ public:
     static inline companion_behavior behavior = companion_behavior::follow;
     static inline companion_mood mood = companion_mood::std;
     static inline posture sit_state = posture::free;
+    static inline object walk_spot;  // where she is sent
 
     // The seats that she follows the player to.
     static constexpr std::string_view sit_array[] = {

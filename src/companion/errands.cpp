@@ -40,7 +40,7 @@ void cs_behavior::f_check_apartment() {
     const errand chosen = choose_home_errand(bed);
     if (!chosen.spot) return;
     if (chosen.in_hand) sibling<cs_clothes>()->f_change_hold(*chosen.in_hand);
-    cs_main::walk_spot = chosen.spot;
+    cs_chara::walk_spot = chosen.spot;
     cs_chara::behavior = companion_behavior::walktospot;
 }
 
@@ -48,7 +48,7 @@ void cs_behavior::walk_to_spot() {
     using enum posture;
     constexpr float arrived = 0.05f, near_enough_on_floor = 0.3f;  // m
     constexpr float last_stretch = 1;                              // m that she will go off the mesh
-    const object spot = cs_main::walk_spot;
+    const object spot = cs_chara::walk_spot;
     if (!spot) {
         cs_chara::behavior = companion_behavior::follow;
         return;
@@ -61,7 +61,7 @@ void cs_behavior::walk_to_spot() {
 
     agent()->enabled = false;
     if (left < last_stretch) return arrive_at(spot);
-    cs_main::walk_spot = {};
+    cs_chara::walk_spot = {};
     cs_chara::behavior = companion_behavior::follow;
 }
 
@@ -81,7 +81,7 @@ void cs_behavior::arrive_at(object spot) {
         cs_chara::behavior = companion_behavior::date;
     } else {
         cs_chara::behavior = companion_behavior::wait;
-        cs_main::walk_spot = {};
+        cs_chara::walk_spot = {};
     }
 }
 

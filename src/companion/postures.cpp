@@ -93,7 +93,7 @@ void cs_chara::f_fw_warp() {
     behavior = companion_behavior::fw;
     ignore_layer_pair(layer::player, layer::companion);
 
-    cs_main::walk_spot = spot;
+    walk_spot = spot;
     self().set_pose(spot.position() + spot.forward() * 0.3f, spot.rotation());
     self().set_parent(cabin);
     f_bench_down();

@@ -136,7 +136,7 @@ void cs_chara::f_instant_sleep(object bed) {
     if (is_any(sit_state, posture::leaving_table, posture::asleep, posture::leaving_bed) || target_pos_counter > 0)
         return;
     behavior = companion_behavior::follow;
-    cs_main::walk_spot = {};
+    walk_spot = {};
     navmesh_comp->enabled = false;
     clothes->f_change_hold({});
     lie_down();
@@ -149,7 +149,7 @@ void cs_chara::f_instant_sleep(object bed) {
 
 routine cs_chara::f_restore_sleep() {
     behavior = companion_behavior::follow;
-    cs_main::walk_spot = {};
+    walk_spot = {};
     begin_walk({}, 0);
     co_await seconds(2.5f);
     dress_for_day();

@@ -55,7 +55,7 @@ routine cs_chara::f_swim_cancel() {
     if (behavior == companion_behavior::swim) behavior = companion_behavior::follow;
     if (behavior != companion_behavior::swimup) co_return;
     behavior = companion_behavior::beachup;
-    cs_main::walk_spot = target_bench;
+    walk_spot = target_bench;
     sibling<cs_behavior>()->wade_on(0);
     co_await seconds(wading_time);
     if (behavior == companion_behavior::beachup) behavior = companion_behavior::follow;

@@ -118,9 +118,9 @@ void cs_gui_title::f_achievements_hide() {
 
 void cs_gui_title::f_achievements_close() {
     // Closing all screens has already taken the viewed keepsake away, so the hidden gallery is the sign of it.
-    if (!cs_main::action_details && gui_achievements.active_self()) return f_title_menu();
+    if (!cs_camera::action_details && gui_achievements.active_self()) return f_title_menu();
     cs_hud::gui_details.set_active(false);
-    std::exchange(cs_main::action_details, {}).destroy();
+    std::exchange(cs_camera::action_details, {}).destroy();
     set_blur(false);
     show_empty_stand();
     f_achievements();

@@ -6,6 +6,7 @@
 #include "hud/cs_message.h"
 #include "state/activity.h"
 #include "state/cs_main.h"
+#include "world/cs_action.h"
 
 namespace talvik {
 namespace {
@@ -25,8 +26,8 @@ bool refused(std::string_view key) {
 }  // namespace
 
 void cs_hud::f_action_btn() {
-    if (!is_any(cs_main::gui_state, "none", "nogui") || !cs_main::action_trigger) return;
-    if (const auto point = cs_main::action_trigger.get<cs_action>()) {
+    if (!is_any(cs_main::gui_state, "none", "nogui") || !cs_body::action_trigger) return;
+    if (const auto point = cs_body::action_trigger.get<cs_action>()) {
         const bool feeds_them = is_any(point->action, "cooking", "arubaito", "arubaito1");
         if (refused(effort_refusal(point->stamina, feeds_them))) return;
         const activity::use* use = use_of(point->action);
@@ -43,7 +44,7 @@ bool require_worn(size_t place, std::string_view item, std::string_view alternat
 
 void propose(cs_action& point, std::string_view request, std::string_view activity, std::string_view skill1,
              std::string_view skill2) {
-    cs_main::date_spot = point.self();
+    cs_action::date_spot = point.self();
     cs_main::req_action = request;
     cs_message::f_event_req(activity, point.stamina, skill1, skill2);
 }

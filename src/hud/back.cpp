@@ -29,7 +29,7 @@ void open_bag() {
 void close_preview() {
     cs_hud::f_money_activate();
     cs_hud::gui_details.set_active(false);
-    std::exchange(cs_main::action_details, {}).destroy();
+    std::exchange(cs_camera::action_details, {}).destroy();
     set_blur(false);
 }
 
@@ -40,7 +40,7 @@ void cs_hud::f_inv_btn() {
     put_preview_away();
     if (cs_main::gui_state == "none") return open_bag();
     const activity* open = activity_of_screen(cs_main::gui_state);
-    if (cs_main::action_details && !(open && open->back_keeps_preview)) return close_preview();
+    if (cs_camera::action_details && !(open && open->back_keeps_preview)) return close_preview();
     if (open && open->back) return open->back();
     f_close_all();
 }

@@ -36,7 +36,7 @@ void cs_message::begin_confession() {
 
 void cs_message::f_confession() {
     constexpr float face_height = 1.1f;  // m
-    if (const object spot = cs_main::interact_spot; cs_main::player.gfref == girl_slot::pillow) {
+    if (const object spot = cs_action::interact_spot; cs_main::player.gfref == girl_slot::pillow) {
         find_object("pf_pillow").set_position(spot.position() + spot.up() * face_height);
     }
     if (xml_confession_step == xml_confession_array.size()) {
@@ -50,7 +50,7 @@ void cs_message::f_confession() {
 namespace {
 
 void hear_confession(cs_action& point) {
-    cs_main::interact_spot = point.self();
+    cs_action::interact_spot = point.self();
     cs_main::gui_state = "final";
     cs_hud::f_gui_simple();
     cs_main::camera_rig()->f_zoom_spot(point.self());

@@ -11,6 +11,7 @@
 #include "state/catalogues.h"
 #include "state/cs_main.h"
 #include "state/cs_ref.h"
+#include "world/cs_action.h"
 #include "world/cs_npc.h"
 
 namespace talvik {
@@ -27,7 +28,7 @@ struct speaker {
 };
 
 speaker townsperson_speaking() {
-    const object body = owner_of(cs_main::npc_spot ? cs_main::npc_spot : cs_main::interact_spot);
+    const object body = owner_of(cs_npc::npc_spot ? cs_npc::npc_spot : cs_action::interact_spot);
     const auto npc = body.get<cs_npc>();
     if (!npc) return {{}, "..."};
     const gstats* named = cs_ref::record_of(body);

@@ -20,7 +20,7 @@ void relax_face(object body, int steps) {
 void hold_companion() {
     const object her = cs_main::obj_chara;
     if (cs_chara::sit_state == posture::free) play_state(her, "metarig|BlendCrouch");
-    if (const object spot = cs_main::walk_spot)
+    if (const object spot = cs_chara::walk_spot)
         her.set_position({spot.position().x, her.position().y, spot.position().z});
     set_kinematic(her, true);
 }
@@ -47,7 +47,7 @@ void cs_message::open_date() {
 void cs_message::f_date_begin() {
     open_date();
     const bool with_pillow = put_pillow_down();
-    cs_main::camera_rig()->f_zoom_spot(cs_main::date_spot);
+    cs_main::camera_rig()->f_zoom_spot(cs_action::date_spot);
     if (with_pillow) return f_date_start();
     if (cs_main::companion_present()) waiting_for_her = start_routine(cs_hud::gui_ref, f_wait_chara());
 }
@@ -68,7 +68,7 @@ routine cs_message::f_wait_chara() {
     } else if (cs_chara::behavior != companion_behavior::date) {
         co_return f_date_end();
     }
-    if (const object spot = cs_main::walk_spot; spot && cs_chara::behavior != companion_behavior::date) {
+    if (const object spot = cs_chara::walk_spot; spot && cs_chara::behavior != companion_behavior::date) {
         cs_main::obj_chara.set_position(spot.position());
         cs_main::companion()->f_walkto_spot(spot.position(), spot.rotation());
     }
@@ -105,14 +105,14 @@ void cs_message::f_date_clear() {
     relax_face(cs_main::obj_player, 300);
     const object pillow = find_object("pf_pillow");
     if (pillow.parent().name() == "trigger_date") set_kinematic(pillow, false);
-    if (const auto point = std::exchange(cs_main::date_spot, {}).get<cs_action>()) point->f_activate();
+    if (const auto point = std::exchange(cs_action::date_spot, {}).get<cs_action>()) point->f_activate();
 }
 
 namespace {
 
 void propose_date(cs_action& point) {
     if (!require_partner()) return;
-    cs_main::walk_spot = point.self().child("trigger_cspot");
+    cs_chara::walk_spot = point.self().child("trigger_cspot");
     propose(point, "datereq", "dating", "intimacy", "social");
 }
 

@@ -1,5 +1,6 @@
 // The hand, the money and the sell screen: what the interface shows of them, and the buttons that act on them.
 #include "avatar/cs_body.h"
+#include "avatar/cs_camera.h"
 #include "avatar/putting_down.h"
 #include "avatar/shortcuts.h"
 #include "hud/cs_alerter.h"
@@ -57,11 +58,11 @@ void cs_hud::f_put_down() {
 }
 
 void cs_hud::f_obtain_final() {
-    const auto marker = cs_main::action_details.child("pf_item_obtain").get<cs_action>();
-    if (!marker || !cs_main::action_trigger) return;
+    const auto marker = cs_camera::action_details.child("pf_item_obtain").get<cs_action>();
+    if (!marker || !cs_body::action_trigger) return;
     const bool stored = store_in_bag(marker->obtain) >= 0;
     if (stored) {
-        cs_main::action_trigger.parent().destroy();
+        cs_body::action_trigger.parent().destroy();
         ui().notify({marker->obtain.text(), "item"});
         pick_up_gesture();
     }

@@ -5,6 +5,7 @@
 #include "platform/ui/ui.h"
 #include "state/cs_main.h"
 #include "state/cs_ref.h"
+#include "world/cs_action.h"
 #include "world/cs_npc.h"
 
 namespace talvik {
@@ -44,7 +45,7 @@ void show_requirements(const gstats& her, const std::vector<size_t>& required) {
 
 void cs_message::f_date_invite() {
     gui_skill_active = false;
-    const object her = owner_of(cs_main::interact_spot);
+    const object her = owner_of(cs_action::interact_spot);
     if (her.get<cs_npc>()->sit_state == posture::free) {
         her.set_rotation(look_rotation(flattened(cs_main::obj_player.position() - her.position())));
         set_kinematic(her, true);
@@ -56,7 +57,7 @@ void cs_message::f_date_invite() {
 
 void cs_message::f_date_decide() {
     constexpr int reserved_students[] = {3, 6};
-    const object body = owner_of(cs_main::interact_spot);
+    const object body = owner_of(cs_action::interact_spot);
     const gstats* her = cs_ref::record_of(body);
     if (!her) return cs_hud::f_close_all();
     const int place = body.get<cs_ref>()->ref_id;

@@ -32,7 +32,7 @@ void leave_wheel() {
 
 void prepare_ride() {
     cs_hud::f_date_prepare();
-    cs_main::date_spot.set_active(false);
+    cs_action::date_spot.set_active(false);
 }
 
 void begin_coaster() {
@@ -70,7 +70,7 @@ std::string close_box() {
 
 item_value dish_on_table() {
     if (cs_main::gui_state == "table") return cs_main::storage.racks[rack::dining_table].items[0];
-    const auto display = cs_main::action_trigger.parent().child("obj_spawn_top").get<cs_spawn_top>();
+    const auto display = cs_body::action_trigger.parent().child("obj_spawn_top").get<cs_spawn_top>();
     if (cs_main::gui_state != "lunch" || !display) return {};
     const auto table = static_cast<size_t>(display->array_id);
     return table < cs_main::lunch_array.size() ? cs_main::lunch_array[table] : item_value{};
@@ -91,7 +91,7 @@ void cs_hud::f_req_confirm() {
 
 void cs_hud::f_req_close() {
     close_box();
-    cs_main::date_spot = {};
+    cs_action::date_spot = {};
 }
 
 void cs_hud::f_day_req() {
@@ -109,7 +109,7 @@ void cs_hud::f_req_table() {
 void cs_hud::f_date_prepare() {
     cs_main::kiss_counter = 0;
     cs_chara::mood = companion_mood::std;
-    const auto point = cs_main::date_spot.get<cs_action>();
+    const auto point = cs_action::date_spot.get<cs_action>();
     if (!point) return;
     cs_main::f_stamina_effect(-point->stamina);
     point->f_deactivate();
@@ -120,7 +120,7 @@ namespace {
 // Backing out is a refusal. A date spot left behind would draw to itself whatever is put down near it.
 void close_request() {
     kissing::pocky_kind.clear();
-    cs_main::date_spot = {};
+    cs_action::date_spot = {};
 }
 
 }  // namespace

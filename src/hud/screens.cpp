@@ -54,7 +54,7 @@ routine return_home() {
 
 void cs_hud::f_restore_all() {
     put_preview_away();
-    std::exchange(cs_main::action_details, {}).destroy();
+    std::exchange(cs_camera::action_details, {}).destroy();
     free_camera();
     free_hands();
     hide_item_screen();

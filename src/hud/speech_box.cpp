@@ -4,6 +4,7 @@
 #include "hud/shortcuts.h"
 #include "platform/ui/ui.h"
 #include "state/cs_main.h"
+#include "world/cs_action.h"
 #include "world/cs_npc.h"
 
 namespace talvik {
@@ -22,7 +23,7 @@ void slide_skill_list(bool& sliding) {
 // She has answered. If she said yes, the companion's body takes her place.
 void end_invitation() {
     if (cs_main::player.gfref != girl_slot::none) {
-        if (const auto invited = owner_of(cs_main::interact_spot).get<cs_npc>()) invited->f_npc_chara();
+        if (const auto invited = owner_of(cs_action::interact_spot).get<cs_npc>()) invited->f_npc_chara();
         cs_main::gui_state = "none";
     }
     cs_hud::f_close_all();

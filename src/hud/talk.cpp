@@ -96,7 +96,7 @@ void cs_hud::f_cinv_btn() {
 
 void cs_hud::f_gui_invite() {
     using enum posture;
-    const auto her = owner_of(cs_main::interact_spot).get<cs_npc>();
+    const auto her = owner_of(cs_action::interact_spot).get<cs_npc>();
     if (!her || cs_camera::camera_lock != camera_mode::follow) return;
     if (!is_any(her->sit_state, free, seated, at_table, on_deck_chair)) return cs_message::f_gui_message("notnow");
     cs_main::gui_state = "dateinvite";
@@ -109,7 +109,7 @@ void cs_hud::f_gui_invite() {
 namespace {
 
 void talk_to_townsperson(cs_action& point) {
-    cs_main::interact_spot = point.self();
+    cs_action::interact_spot = point.self();
     cs_message::f_gui_message(point.message);
 }
 
@@ -124,7 +124,7 @@ void talk_to_student(cs_action& point) {
 
 // She goes back to her day, unless she has just agreed to come along.
 void close_acquaintance() {
-    const object her = owner_of(std::exchange(cs_main::interact_spot, {}));
+    const object her = owner_of(std::exchange(cs_action::interact_spot, {}));
     const auto npc = her.get<cs_npc>();
     if (!npc) return;
     if (cs_main::has_companion() && cs_ref::record_of(her) == &cs_main::partner()) return npc->f_npc_chara();

@@ -9,6 +9,7 @@
 #include "platform/ui/ui.h"
 #include "state/activity.h"
 #include "state/cs_main.h"
+#include "world/cs_action.h"
 #include "world/cs_spawn_top.h"
 
 namespace talvik {
@@ -64,7 +65,7 @@ void sit_if_standing() {
 }
 
 void sit_in_train(cs_action& point) {
-    cs_main::interact_spot = point.self();
+    cs_action::interact_spot = point.self();
     sit_if_standing();
 }
 

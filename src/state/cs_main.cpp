@@ -6,8 +6,7 @@ namespace talvik {
 
 TALVIK_COMPONENT(cs_main) {
     SHARED(player, girls, sett, storage, gui_state, req_action, vr, bgm, girls_count, rack_id, kiss_counter, shoe_diff,
-           mobile, toggle_run, debug, sell_array, lunch_array, action_trigger, action_details, interact_spot, date_spot,
-           bench_spot, walk_spot);
+           mobile, toggle_run, debug, sell_array, lunch_array, bench_spot);
 }
 
 gstats& cs_main::partner() {

@@ -54,15 +54,9 @@ public:
 
     // ---- Objects of the current level
 
-    static inline object obj_player;      // found again by name after every level change
-    static inline object obj_chara;       // set by the companion when she starts
-    static inline object action_trigger;  // the interaction point in reach
-    static inline object action_details;  // what the details view shows
-    static inline object interact_spot;   // the point whose screen or talk is open
-    static inline object npc_spot;        // the head marker of whoever speaks the next line
-    static inline object date_spot;       // the point of the event that is proposed or running
-    static inline object bench_spot;      // the player's seat
-    static inline object walk_spot;       // where the companion is sent
+    static inline object obj_player;  // found again by name after every level change
+    static inline object obj_chara;   // set by the companion when she starts
+    static inline object bench_spot;  // the player's seat; here, as the food rules ask where a dish is eaten
 
     // ---- Tables. Those of categories and ids go with `item_value::listed_in`.
 

@@ -10,6 +10,7 @@ namespace talvik {
 
 TALVIK_COMPONENT(cs_action) {
     FIELDS(action, obtain, message, stamina, obtain_infinite, obj_ico, parent_obj);
+    SHARED(interact_spot, date_spot);
 }
 
 void cs_action::on_create() {

@@ -10,6 +10,9 @@ namespace talvik {
 // An interaction point: a trigger at which the use button does something, as its fields say.
 class cs_action : public component {
 public:
+    static inline object interact_spot;  // the point whose screen or talk is open
+    static inline object date_spot;      // the point of the event that is proposed or running
+
     void on_create() override;
     void on_frame() override;
 

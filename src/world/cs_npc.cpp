@@ -116,7 +116,7 @@ routine cs_npc::f_npc_restore() {
     // The caller owns this routine, and may outlive her.
     const ref<cs_npc> her = this;
     co_await seconds(0.1f);
-    if (!her || sub_behavior != npc_sub_behavior::npctalk || cs_main::interact_spot == obj_h_dummy) co_return;
+    if (!her || sub_behavior != npc_sub_behavior::npctalk || cs_action::interact_spot == obj_h_dummy) co_return;
     sub_behavior = sub_behavior_rem;
     f_enable_kinematic();
 }
@@ -150,9 +150,9 @@ void cs_npc::on_contact(const contact& touch) {
 
 void cs_npc::f_hit() {
     if (cs_main::vr != event_game::none) return;
-    cs_main::npc_spot = obj_h_dummy;
+    npc_spot = obj_h_dummy;
     ui().say("npcwgun");
-    cs_main::npc_spot = {};
+    npc_spot = {};
 }
 
 }  // namespace talvik

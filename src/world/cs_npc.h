@@ -23,6 +23,8 @@ TALVIK_ENUM(npc_sub_behavior, wait, npctalk, sleep, sleepy);
 // looks about, snacks or dozes, and answers the player. Whoever makes one sets her fields before activating her.
 class cs_npc : public character, public physics_listener {
 public:
+    static inline object npc_spot;  // the head marker of whoever speaks the next line
+
     // ---- Her place, and meeting the player: cs_npc.cpp
 
     void on_create() override;

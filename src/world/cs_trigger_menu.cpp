@@ -86,7 +86,7 @@ void cs_trigger_menu::f_trigger_action() {
     if (offer->only_in && cs_body::sit_state != offer->only_in) return;
     if (const refusal why = offer->refuse(); !why.empty()) return ui().say(why, cs_main::partner().name);
 
-    cs_main::date_spot = self();
+    cs_action::date_spot = self();
     cs_main::req_action = offer->request;
     ui().propose(offer->title, cost, "intimacy", offer->also_trains);
 }

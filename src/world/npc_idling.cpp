@@ -4,6 +4,7 @@
 #include "platform/core/random.h"
 #include "platform/physics/rigid_body.h"
 #include "state/cs_main.h"
+#include "world/cs_action.h"
 #include "world/cs_npc.h"
 
 namespace talvik {
@@ -73,7 +74,7 @@ void cs_npc::turn_to_player() {
     constexpr float in_view = 50;  // degrees
     constexpr float torque = 45;   // N m
     if (!rb_comp->kinematic()) stand_firm(rb_comp->drag);
-    if (cs_main::gui_state == "npcgirl" && cs_main::interact_spot == obj_h_dummy) {
+    if (cs_main::gui_state == "npcgirl" && cs_action::interact_spot == obj_h_dummy) {
         const float aside = bearing(self(), self().position(), cs_main::obj_player.position());
         if (std::abs(aside) >= in_view) rb_comp->add_torque(world_up * std::copysign(torque, aside) / (2 * bscale + 1));
     }

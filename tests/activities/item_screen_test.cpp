@@ -185,7 +185,7 @@ TEST_F(item_screen, what_is_eaten_behind_the_open_screen_cannot_be_taken_back) {
 TEST_F(item_screen, a_cooker_gives_its_dish_as_it_is_now_and_does_not_open_without_a_rack) {
     const auto use = [](object point) {
         cs_main::gui_state = "none";
-        cs_main::action_trigger = point;
+        cs_body::action_trigger = point;
         cs_hud::f_action_btn();
     };
     racks[3].items[0] = "31012/100";

@@ -1,4 +1,5 @@
 #include "appearance/cs_clothes.h"
+#include "avatar/cs_body.h"
 #include "avatar/shortcuts.h"
 #include "avatar/yard_test.h"
 #include "hud/cs_hud.h"
@@ -13,7 +14,7 @@ TEST_F(player_body, offers_the_point_with_the_strongest_claim) {
     const auto offered = [&](std::string_view name, std::string_view tag, float bearing) {
         add_volume(name, tag, angle_axis(bearing, world_up) * vec3{0, 1, 0.8f});
         run_steps(1);
-        return cs_main::action_trigger.name();
+        return cs_body::action_trigger.name();
     };
     EXPECT_EQ(offered("aside", "tag_action", 60), "");
     EXPECT_EQ(offered("all round", "tag_action360", 180), "all round");
@@ -37,7 +38,7 @@ TEST_F(player_body, offers_the_point_whose_marker_is_in_the_picture) {
     marked("shelf", 0, {0, 6, 0});
     marked("bed", 30, {0, 0.2f, 0});
     run_steps(1);
-    EXPECT_EQ(cs_main::action_trigger.name(), "bed");
+    EXPECT_EQ(cs_body::action_trigger.name(), "bed");
 }
 
 TEST_F(player_body, keeps_a_look_a_little_farther_round_than_it_takes_one) {

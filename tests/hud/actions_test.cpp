@@ -15,8 +15,8 @@ protected:
 
     // Gives the message that the press led to.
     static std::string use(std::string_view kind, int stamina = 0, std::string_view state = "none") {
-        cs_main::action_trigger = object::create("point");
-        const auto point = cs_main::action_trigger.add<cs_action>();
+        cs_body::action_trigger = object::create("point");
+        const auto point = cs_body::action_trigger.add<cs_action>();
         point->action = kind;
         point->stamina = stamina;
         point->message = "doorlock";
@@ -66,9 +66,9 @@ TEST_F(actions, a_proposal_costs_nothing_until_it_is_confirmed) {
 TEST_F(actions, backing_out_of_a_proposal_forgets_its_spot) {
     cs_chara::behavior = companion_behavior::follow;
     use("date", 1);
-    ASSERT_TRUE(cs_main::date_spot);
+    ASSERT_TRUE(cs_action::date_spot);
     cs_hud::f_inv_btn();
-    EXPECT_FALSE(cs_main::date_spot);
+    EXPECT_FALSE(cs_action::date_spot);
 }
 
 TEST_F(actions, her_answer_follows_her_needs_then_her_mood) {

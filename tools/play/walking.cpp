@@ -63,7 +63,7 @@ vec3 offset_to(vec3 point) {
 
 bool within_reach(object target) {
     const bool seat = target.tag() == "tag_bench";
-    if (!seat && cs_main::action_trigger.is_within(target)) return true;
+    if (!seat && cs_body::action_trigger.is_within(target)) return true;
     return (seat || !target.get<cs_action>()) && player()->f_check_bench(false) == target;
 }
 
@@ -77,7 +77,7 @@ vec3 next_waypoint(vec3 goal) {
 
 // A door in the way is opened, as anybody would.
 bool open_door_ahead() {
-    const object door = cs_main::action_trigger.parent();
+    const object door = cs_body::action_trigger.parent();
     if (door.name() != "obj_door") return false;
     input::post(input::key_event{"e", true});
     advance(2);

@@ -92,7 +92,7 @@ void cs_body::scan_surroundings() {
     }
     const claim strongest = best.kind;
     follow_camera_volume(volume);
-    if (chosen || cs_main::gui_state != "obtain") cs_main::action_trigger = chosen;
+    if (chosen || cs_main::gui_state != "obtain") action_trigger = chosen;
 
     const bool head_turns = strongest == claim::close ||
                             (strongest == claim::faced && !is_any(sit_state, posture::at_table, posture::on_floor));

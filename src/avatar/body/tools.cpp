@@ -106,7 +106,7 @@ routine cs_body::f_wgun_charge_loop() {
     const object filler = tool_part("gun/charge");
     const auto may_go_on = [&] {
         return wgun == tool_mode::refilling && clothes->obj_hold == tool && held_tool() && held_tool()->holds_water &&
-               cs_main::action_trigger.name() == "trigger_water" && is_any(cs_main::gui_state, "none", "nogui") &&
+               action_trigger.name() == "trigger_water" && is_any(cs_main::gui_state, "none", "nogui") &&
                cs_main::held().quality(0) < full_charge;
     };
     const auto gurgle = filler.get<audio_source>();

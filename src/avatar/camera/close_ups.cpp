@@ -120,11 +120,11 @@ void cs_camera::follow_selfie() {
 // Whoever she talks or dines with would be hidden behind her, so the view swings a little aside.
 void cs_camera::look_past_player() {
     constexpr float aside = 35;  // degrees
-    const bool talking = ui().showing("gui_mess") && cs_main::action_trigger.name() == "obj_h_dummy";
+    const bool talking = ui().showing("gui_mess") && cs_body::action_trigger.name() == "obj_h_dummy";
     const bool dining = cs_main::gui_state == "eat" && cs_main::companion_present() &&
                         cs_body::sit_state != posture::free && cs_chara::sit_state != posture::free;
     if (!talking && !dining) return;
-    const vec3 way = (dining ? cs_main::obj_chara : cs_main::action_trigger).position() - player_pos;
+    const vec3 way = (dining ? cs_main::obj_chara : cs_body::action_trigger).position() - player_pos;
     const float towards_her = degrees(std::atan2(way.x, way.z));
     const float off = delta_angle(towards_her, camera_x_target);
     if (std::abs(off) >= aside) return;

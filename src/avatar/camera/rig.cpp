@@ -67,7 +67,7 @@ TALVIK_COMPONENT(cs_cam_ctrl) {
 TALVIK_COMPONENT(cs_camera) {
     FIELDS(camera_phone, camera_x_current, camera_x_target, camera_y_current, camera_y_target, camera_dist_current,
            camera_dist_target, camera_dist_remember, target_height);
-    SHARED(camera_lock);
+    SHARED(camera_lock, action_details);
     type.order(100);  // when everybody has moved and been posed
 }
 

@@ -73,7 +73,7 @@ bool cs_camera::zoom(float amount) {
 }
 
 bool cs_camera::use_turn(vec2 turn, float zoom_amount) {
-    if (cs_main::action_details) {
+    if (action_details) {
         turn_details(turn);
     } else if (using_phone()) {
         turn_phone(turn, zoom_amount);
@@ -106,7 +106,7 @@ void cs_camera::turn_details(vec2 turn) {
     details_y_target -= 6 * turn.y;
     details_x_target -= 8 * turn.x;
     if (!mouse_rb_active && cs_main::gui_state == "obtain") details_x_target += display_spin;
-    cs_main::action_details.set_euler({details_y_target, details_x_target, 0});
+    action_details.set_euler({details_y_target, details_x_target, 0});
 }
 
 void cs_camera::turn_phone(vec2 turn, float zoom_amount) {
