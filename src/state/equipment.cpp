@@ -4,6 +4,7 @@
 #include "hud/cs_message.h"
 #include "platform/physics/queries.h"
 #include "state/cs_main.h"
+#include "state/needs.h"
 #include "state/shortcuts.h"
 
 namespace talvik {
@@ -61,7 +62,7 @@ void cs_main::f_hold_update() {
     } else {
         cs_body::wgun = kind == category::tool ? tool_mode::lowered : tool_mode::none;
     }
-    held().listed_in(water_tools) ? cs_hud::f_wgun_update(held().quality(0)) : f_money_update(0);
+    holds_water(held()) ? cs_hud::f_wgun_update(held().quality(0)) : f_money_update(0);
 }
 
 void cs_main::f_drop_btn() {

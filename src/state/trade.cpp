@@ -11,6 +11,7 @@
 #include "platform/ui/ui.h"
 #include "state/catalogues.h"
 #include "state/cs_main.h"
+#include "state/needs.h"
 #include "state/shortcuts.h"
 
 namespace talvik {
@@ -33,7 +34,7 @@ bool too_large_for_bag(const item_value& item) {
 bool hands_full_for(const item_value& item) {
     if (cs_main::held() && (too_large_for_bag(item) || in_cafe_job())) return true;
     const object prop = held_prop(cs_main::obj_player);
-    return (prop && !contains(cs_main::holds_onehand, prop.name())) || cs_body::tool_raised();
+    return (prop && !leaves_a_hand_free(prop.name())) || cs_body::tool_raised();
 }
 
 // A crouch for what lies at the feet, else a reach.
