@@ -1,25 +1,14 @@
+#include "state/bag.h"
 #include "activities/cs_gui_inv.h"
-#include "activities/item_moves.h"
 #include "platform/core/random.h"
 #include "platform/storage/assets.h"
+#include "state/activity.h"
 #include "state/cs_main.h"
 
 namespace talvik {
 
 int cs_gui_inv::f_find_empty(const item_value& item) {
-    auto& bag = cs_main::storage.inventory;
-    if (item.listed_in(cs_main::stack_allow)) {
-        // Only a bare id joins a stack: the last one with room.
-        for (int place = std::ssize(bag) - 1; place >= 0; --place) {
-            if (bag[place].id() != item.text() || stack_size(bag[place]) >= largest_stack) continue;
-            bag[place] = stack_of(item, stack_size(bag[place]) + 1);
-            return place;
-        }
-    }
-    const auto empty = std::ranges::find_if(bag, &item_value::empty);
-    if (empty == bag.end()) return -1;
-    *empty = item;
-    return static_cast<int>(empty - bag.begin());
+    return store_in_bag(item);
 }
 
 bool cs_gui_inv::f_inv_find(const item_value& id) {
@@ -45,6 +34,15 @@ std::vector<item_value> cs_gui_inv::prizes_of(const item_value& capsule) {
 std::optional<item_value> cs_gui_inv::f_gacha_open(const item_value& capsule) {
     const auto prizes = prizes_of(capsule);
     return prizes.empty() ? std::nullopt : std::optional{random_pick(prizes)};
+}
+
+// The player's bag and outfit, and the partner's, opened by back and by the talk's bag button.
+TALVIK_ACTIVITY(bag) {
+    activity.screens = {"inv_player"};
+}
+
+TALVIK_ACTIVITY(her_bag) {
+    activity.screens = {"inv_chara"};
 }
 
 }  // namespace talvik

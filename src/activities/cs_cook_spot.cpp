@@ -1,6 +1,5 @@
 #include "activities/cs_cook_spot.h"
 
-#include "activities/cs_spawn_top.h"
 #include "activities/recipes.h"
 #include "hud/cs_sfx.h"
 #include "platform/audio/audio.h"
@@ -8,6 +7,7 @@
 #include "platform/scene/declare.h"
 #include "platform/ui/ui.h"
 #include "state/cs_main.h"
+#include "world/cs_spawn_top.h"
 
 namespace talvik {
 namespace {

@@ -2,7 +2,6 @@
 
 #include "activities/cs_gui_inv.h"
 #include "activities/cs_inv_cell.h"
-#include "activities/cs_spawn_top.h"
 #include "hud/cs_alerter.h"
 #include "hud/cs_message.h"
 #include "hud/cs_sfx.h"
@@ -12,6 +11,7 @@
 #include "state/cs_main.h"
 #include "state/needs.h"
 #include "state/shortcuts.h"
+#include "world/cs_spawn_top.h"
 
 namespace talvik {
 namespace {
@@ -179,14 +179,6 @@ void refresh_world(const cs_inv_cell& source, const cs_inv_cell& target) {
 }
 
 }  // namespace
-
-int stack_size(const item_value& item) {
-    return std::max(item.count(), 1);
-}
-
-item_value stack_of(const item_value& item, int count) {
-    return count > 0 ? item.with(0, count) : item_value{};
-}
 
 bool in_equipment_view() {
     return is_any(cs_main::gui_state, "inv_player", "inv_chara");

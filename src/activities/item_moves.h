@@ -2,18 +2,12 @@
 // one and a capsule turns into its prize.
 #pragma once
 
+#include "state/bag.h"
 #include "state/item_value.h"
 
 namespace talvik {
 
 class cs_inv_cell;
-
-inline constexpr int largest_stack = 99;
-
-// At least 1.
-int stack_size(const item_value& item);
-// Empty for none.
-item_value stack_of(const item_value& item, int count);
 
 bool in_equipment_view();
 

@@ -3,7 +3,6 @@
 #include "activities/cs_cook_btn.h"
 #include "activities/cs_cook_spot.h"
 #include "activities/cs_gui_inv.h"
-#include "activities/cs_spawn_top.h"
 #include "appearance/cs_clothes.h"
 #include "appearance/cs_customize.h"
 #include "avatar/cs_body.h"
@@ -19,6 +18,7 @@
 #include "state/loose_props.h"
 #include "state/shortcuts.h"
 #include "world/cs_door.h"
+#include "world/cs_spawn_top.h"
 
 namespace talvik {
 namespace {
@@ -211,6 +211,7 @@ TALVIK_ACTIVITY(house) {
 
 TALVIK_ACTIVITY(own_salon) {
     activity.screens = {"hair_player"};
+    activity.open = cs_hud::f_hairstyle_player;
     activity.close = close_own_salon;
     activity.uses = {{"hair_player", sit_in_salon}};
 }

@@ -4,8 +4,8 @@
 #include "appearance/cs_customize.h"
 #include "avatar/cs_body.h"
 #include "companion/cs_chara.h"
-#include "hud/cs_ref.h"
 #include "state/cs_main.h"
+#include "state/cs_ref.h"
 #include "world/cs_npc.h"
 
 namespace talvik {

@@ -22,6 +22,7 @@ public:
     static inline float kiss_angle_target = 0;
     static inline float kissp_angle = 0;  // degrees of the nod that goes with a kiss
     static inline float kissp_angle_target = 0;
+    static inline bool swing_stop = false;  // the player wants to leave a ride that is still moving
 
     // ---- Set-up and the order of things: life.cpp
 

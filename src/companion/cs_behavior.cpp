@@ -2,7 +2,6 @@
 
 #include "avatar/cs_body.h"
 #include "companion/cs_chara.h"
-#include "hud/cs_hud.h"
 #include "platform/navigation/nav_agent.h"
 #include "platform/navigation/nav_surface.h"
 #include "platform/scene/declare.h"
@@ -56,7 +55,7 @@ void cs_behavior::decide() {
         {companion_behavior::baseball, &cs_behavior::play_baseball},
     };
 
-    if (!cs_main::obj_player) cs_hud::f_find_player();
+    if (!cs_main::obj_player) cs_main::obj_player = find_object("obj_player");
     if (!cs_main::obj_player) return;
     companion_behavior& behavior = cs_chara::behavior;
     if (behavior == companion_behavior::wait && cs_main::gui_state == "eat") behavior = companion_behavior::follow;

@@ -3,8 +3,6 @@
 #include "appearance/wearer.h"
 #include "avatar/character/cs_walk.h"
 #include "companion/cs_behavior.h"
-#include "hud/cs_action.h"
-#include "hud/cs_ref.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/audio.h"
 #include "platform/navigation/nav_agent.h"
@@ -12,6 +10,8 @@
 #include "platform/physics/rigid_body.h"
 #include "platform/scene/declare.h"
 #include "state/cs_main.h"
+#include "state/cs_ref.h"
+#include "world/cs_action.h"
 #include "world/cs_door.h"
 
 namespace talvik {

@@ -4,10 +4,10 @@
 #include "avatar/cs_body.h"
 #include "companion/cs_chara.h"
 #include "companion/kiss_window.h"
-#include "hud/cs_ico_alert.h"
 #include "platform/core/random.h"
 #include "platform/scene/declare.h"
 #include "state/cs_main.h"
+#include "world/cs_ico_alert.h"
 
 namespace talvik {
 namespace {

@@ -1,9 +1,9 @@
 // Keeping the player company: going after her, sitting when she sits, and sharing her seat.
+#include "avatar/character/room.h"
 #include "avatar/cs_body.h"
 #include "companion/cs_behavior.h"
 #include "companion/cs_chara.h"
 #include "companion/seat_plans.h"
-#include "hud/cs_hud.h"
 #include "platform/navigation/nav_agent.h"
 #include "platform/navigation/nav_surface.h"
 #include "platform/physics/rigid_body.h"
@@ -97,7 +97,7 @@ void cs_behavior::mirror_player_posture() {
 }
 
 void cs_behavior::pose_for_selfie() {
-    if (cs_hud::f_player_space("selfie")) return;
+    if (no_room_for_selfie()) return;
     const object player = cs_main::obj_player;
     const vec3 beside = player.position() + player.right() * 0.6f;
     if (distance(self().position(), beside) > 0.4f) {

@@ -3,8 +3,8 @@
 #include "avatar/character/meals.h"
 #include "avatar/cs_body.h"
 #include "companion/cs_chara.h"
-#include "hud/cs_message.h"
 #include "state/cs_main.h"
+#include "state/interface.h"
 
 namespace talvik {
 
@@ -42,7 +42,7 @@ void cs_chara::eat_at_table() {
     item_value& dish = dish_at(cs_main::bench_spot);
     if (!dish) return;
     if (portions_left(dish) < 1) {
-        cs_message::f_gui_message("dinnerend");
+        ui().say("dinnerend");
         return cs_main::f_dinner_end();
     }
     bite_at_table();

@@ -1,8 +1,8 @@
 #include "companion/kiss_window.h"
 
 #include "companion/cs_chara.h"
-#include "hud/cs_message.h"
 #include "state/cs_main.h"
+#include "state/interface.h"
 
 namespace talvik::kiss_window {
 namespace {
@@ -33,7 +33,7 @@ void count_down(object partner) {
 }
 
 void take_offence(bool aloud) {
-    if (aloud) cs_message::f_gui_message("baka");
+    if (aloud) ui().say("baka");
     cs_main::f_intimacy_effect(-1);
     cs_main::kiss_counter = 0;
     if (cs_chara::behavior == companion_behavior::wait) cs_chara::behavior = companion_behavior::follow;

@@ -194,6 +194,9 @@ void close_ride_buttons() {
 // The buttons of a ride, and the grades on the college's board.
 TALVIK_ACTIVITY(ride_buttons) {
     activity.screens = {"gui_btns"};
+    activity.open = [] {
+        if (const auto host = cs_hud::gui_btns.get<cs_gui_btns>()) host->f_activate("gui_btns");
+    };
     activity.close = close_ride_buttons;
     activity.uses = {{"grades", [](cs_action&) { cs_hud::gui_btns.get<cs_gui_btns>()->f_activate("grades"); }}};
 }

@@ -11,8 +11,6 @@ namespace talvik {
 // the news and the report card. The panel's id becomes `gui_state`, and tells where its buttons lead back to.
 class cs_gui_btns : public component {
 public:
-    static inline bool swing_stop = false;  // the player wants to leave a ride that is still moving
-
     void f_activate(std::string_view id);
     void f_save_load_btn();
     void f_save_load_cancel();

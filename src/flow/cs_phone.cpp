@@ -1,10 +1,13 @@
 #include "flow/cs_phone.h"
 
+#include "avatar/cs_body.h"
 #include "avatar/cs_camera.h"
 #include "flow/cs_gui_btns.h"
 #include "flow/cs_loader.h"
 #include "flow/cs_save.h"
 #include "hud/cs_hud.h"
+#include "hud/cs_sfx.h"
+#include "hud/pops.h"
 #include "platform/scene/declare.h"
 #include "platform/ui/ui.h"
 #include "state/activity.h"
@@ -78,7 +81,8 @@ void cs_phone::f_quit_btn() {
 TALVIK_COMPONENT(cs_phone) {
     FIELDS(phone_screen, gui_time, pbtns, phone_blur, phone_rendertex, phone_overlay);
     FIELDS(pbtn_snap, pbtn_selfie, pbtn_zoom, pbtn_save, pbtn_delete);
-    OPERATIONS(f_phone_reset, f_controls_btn, f_updates_btn, f_settings_btn, f_quit_btn, f_camera_btn, f_selfie);
+    OPERATIONS(f_phone_btn, f_phone_reset, f_controls_btn, f_updates_btn, f_settings_btn, f_quit_btn, f_camera_btn,
+               f_selfie);
     OPERATIONS(f_change_zoom, f_take_photo, f_save_photo, f_cam_resume);
 }
 
@@ -88,6 +92,19 @@ constexpr std::string_view phone_item = "90001";
 
 ref<cs_phone> phone() {
     return cs_hud::gui_phone.get<cs_phone>();
+}
+
+bool can_take_phone_out() {
+    return is_any(cs_body::sit_state, posture::free, posture::seated, posture::on_floor);
+}
+
+void open_phone() {
+    frame_camera(camera_mode::close, cs_main::obj_player);
+    cs_main::gui_state = "phone";
+    cs_hud::gui_phone.set_active(true);
+    phone()->f_appear();
+    show_in_hand(phone_item);
+    cs_sfx::f_gui_sfx("sfx_beep");
 }
 
 void back_to_phone() {
@@ -106,9 +123,35 @@ void close_phone_camera() {
 
 }  // namespace
 
+void cs_phone::f_phone_btn() {
+    if (cs_main::gui_state == "message")
+        cs_hud::f_close_all();  // the button stands beside a line or a talk: it ends them
+    if (cs_main::gui_state != "none") return;
+    if (cs_main::vr == event_game::cafe_job) return cs_hud::ask("cafestopreq", "eventstopreq");
+    if (!can_take_phone_out()) return;
+    cs_hud::gui_phone_btn.add<cs_anim_jump>();
+    open_phone();
+}
+
+void cs_phone::f_phone_fast() {
+    if (cs_main::obj_player.parent() || !can_take_phone_out() || cs_main::vr != event_game::none) return;
+    if (cs_main::gui_state == "none") {
+        open_phone();
+        return phone()->f_camera_btn();
+    }
+    if (!in_camera_mode()) return;
+    const auto rig = cs_main::camera_rig();
+    cs_main::gui_state = "none";
+    rig->f_player_unhide();
+    phone()->f_phone_reset();
+    rig->cam3_rem ? rig->f_camera_lock(camera_mode::room, rig->cam3_rem) : rig->f_cam_restore();
+    cs_hud::f_close_all();
+}
+
 // The phone's own pages go back to its home page, and the home page closes it.
 TALVIK_ACTIVITY(phone) {
     activity.screens = {"phone"};
+    activity.open = cs_phone::f_phone_btn;
 }
 
 TALVIK_ACTIVITY(phone_settings) {
@@ -126,8 +169,10 @@ TALVIK_ACTIVITY(phone_pages) {
     activity.back = [] { phone()->f_phone_reset(); };
 }
 
+// Its quick key takes the phone out straight into the camera, and puts it away again.
 TALVIK_ACTIVITY(phone_camera) {
     activity.screens = {"phone_zoom", "phone_selfie"};
+    activity.open = cs_phone::f_phone_fast;
     activity.close = close_phone_camera;
     activity.back = back_to_phone;
 }
@@ -142,6 +187,7 @@ void quit_to_title() {
 }  // namespace
 
 TALVIK_ACTIVITY(leaving) {
+    activity.open = cs_phone::f_quit_btn;
     activity.confirmations = {{"quitreq", quit_to_title}};
 }
 

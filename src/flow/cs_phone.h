@@ -22,6 +22,9 @@ public:
     void f_updates_btn();
     void f_settings_btn();
     static void f_quit_btn();
+    // The toolbar's button, and the quick key into the camera and out of it.
+    static void f_phone_btn();
+    static void f_phone_fast();
     static bool in_camera_mode();
 
     // ---- The camera: phone_camera.cpp

@@ -10,6 +10,7 @@
 #include "platform/scene/declare.h"
 #include "platform/scene/spawn.h"
 #include "platform/ui/ui.h"
+#include "state/activity.h"
 #include "state/cs_main.h"
 #include "state/needs.h"
 #include "state/shortcuts.h"
@@ -166,6 +167,11 @@ TALVIK_COMPONENT(cs_loader) {
     FIELDS(gui_main, sky_dome, camera_main, gui_daycount, gui_loading, gui_white);
     OPERATIONS(f_game_over, f_fade_white);
     SHARED(load_kind, level_to_load, scene_flag, flag_title, rain_today);
+}
+
+// While a level loads or the night passes, nothing takes input.
+TALVIK_ACTIVITY(loading) {
+    activity.screens = {"disable"};
 }
 
 }  // namespace talvik

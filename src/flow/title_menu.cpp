@@ -162,4 +162,8 @@ TALVIK_ACTIVITY(achievements) {
     activity.back_keeps_preview = true;
 }
 
+TALVIK_ACTIVITY(title) {
+    activity.screens = {"title"};
+}
+
 }  // namespace talvik

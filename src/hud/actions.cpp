@@ -38,14 +38,6 @@ void cs_hud::f_action_btn() {
     cs_message::f_gui_message("noaction");
 }
 
-std::string_view effort_refusal(int stamina, bool feeds_them) {
-    constexpr int costly = 2;
-    if (cs_main::player.stamina < stamina && cs_main::vr == event_game::none) return "tootired";
-    if (stamina < costly) return {};
-    if (!feeds_them && cs_main::companion_present() && cs_main::f_check_hungry(cs_main::peckish)) return "toohungry";
-    return cs_main::f_check_wet() ? "raintalk" : "";
-}
-
 bool require_needs(const cs_action& point) {
     const needs_table::need* lacking = first_lacking(point.action);
     return !lacking || require_item(false, lacking->items.front());

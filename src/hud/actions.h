@@ -4,8 +4,9 @@
 #include <span>
 #include <string_view>
 
-#include "hud/cs_action.h"
 #include "hud/cs_hud.h"
+#include "state/effort.h"
+#include "world/cs_action.h"
 
 namespace talvik {
 
@@ -18,8 +19,6 @@ void propose_match(cs_action& point);
 // The pillow is in the player's arms, or the companion is here and free. Says so when neither is.
 bool require_partner();
 
-// The message key that refuses an activity of this cost; empty when the two are fit for it.
-std::string_view effort_refusal(int stamina, bool feeds_them = false);
 // When `has` is false, says that this item is needed. Gives `has` back.
 bool require_item(bool has, std::string_view item);
 // That the player wears, holds and carries what points of this kind ask (catalogues/needs.xml). Else says that the

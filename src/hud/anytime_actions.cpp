@@ -1,4 +1,3 @@
-#include "activities/cs_spawn_top.h"
 #include "avatar/cs_body.h"
 #include "companion/cs_chara.h"
 #include "hud/actions.h"
@@ -10,6 +9,7 @@
 #include "state/needs.h"
 #include "state/shortcuts.h"
 #include "world/cs_npc.h"
+#include "world/cs_spawn_top.h"
 
 namespace talvik {
 namespace {

@@ -1,13 +1,13 @@
 #include "avatar/cs_camera.h"
 #include "companion/cs_chara.h"
 #include "flow/cs_save.h"
-#include "hud/cs_action.h"
 #include "hud/cs_alerter.h"
 #include "hud/cs_hud.h"
 #include "hud/cs_message.h"
 #include "state/activity.h"
 #include "state/cs_main.h"
 #include "state/shortcuts.h"
+#include "world/cs_action.h"
 
 namespace talvik {
 namespace {

@@ -52,8 +52,6 @@ public:
     static void f_title_disable();
     static void f_level_delay();
     static void f_rent_close();
-    static void f_phone_btn();
-    static void f_phone_fast();
 
     // ---- Confirmations: hud/requests.cpp
 

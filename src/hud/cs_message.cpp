@@ -4,12 +4,12 @@
 #include "appearance/cs_customize.h"
 #include "companion/cs_chara.h"
 #include "hud/cs_announce.h"
-#include "hud/cs_ref.h"
 #include "platform/core/random.h"
 #include "platform/scene/declare.h"
 #include "platform/ui/ui.h"
 #include "state/catalogues.h"
 #include "state/cs_main.h"
+#include "state/cs_ref.h"
 #include "state/shortcuts.h"
 #include "world/cs_npc.h"
 

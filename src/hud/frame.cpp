@@ -1,6 +1,5 @@
 #include "avatar/cs_body.h"
 #include "companion/cs_chara.h"
-#include "hud/cs_action.h"
 #include "hud/cs_hud.h"
 #include "hud/keys.h"
 #include "platform/input/input.h"
@@ -9,6 +8,7 @@
 #include "platform/ui/ui.h"
 #include "state/activity.h"
 #include "state/cs_main.h"
+#include "world/cs_action.h"
 
 namespace talvik {
 namespace {

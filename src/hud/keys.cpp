@@ -7,13 +7,13 @@
 #include "appearance/cs_customize.h"
 #include "avatar/cs_body.h"
 #include "avatar/cs_camera.h"
-#include "flow/cs_phone.h"
 #include "hud/cs_message.h"
 #include "hud/cs_sfx.h"
 #include "hud/pops.h"
 #include "hud/talk_menu.h"
 #include "platform/input/input.h"
 #include "platform/ui/ui.h"
+#include "state/activity.h"
 #include "state/cs_main.h"
 #include "state/shortcuts.h"
 
@@ -93,7 +93,12 @@ float face_height_on(object stand) {
 }  // namespace
 
 void read_game_keys() {
-    if (input::key_pressed("escape")) cs_main::gui_state == "none" ? cs_phone::f_quit_btn() : cs_hud::f_inv_btn();
+    if (input::key_pressed("escape")) {
+        if (cs_main::gui_state != "none")
+            cs_hud::f_inv_btn();
+        else
+            open_activity("leaving");
+    }
     if (input::key_pressed("tab")) cs_hud::f_inv_btn();
     // One press picks once: asking her out by key opens the invitation's answers, which must wait for the next.
     const int step = answer_step();
@@ -102,7 +107,7 @@ void read_game_keys() {
     // Enter is E only in a talk: elsewhere it would use whatever happens to be in reach.
     const bool talking = speech_shown() || talk_menu::shown();
     if (input::key_pressed("e") || (input::key_pressed("return") && talking)) press_use_key();
-    if (input::key_pressed("q")) cs_hud::f_phone_fast();
+    if (input::key_pressed("q")) open_activity("phone_camera");
     if (input::key_pressed("space") && cs_hud::gui_toolbar.active()) cs_hud::f_sit_btn();
 }
 

@@ -1,10 +1,8 @@
-#include "activities/cs_spawn_top.h"
 #include "avatar/cs_body.h"
 #include "avatar/cs_cart.h"
 #include "companion/cs_chara.h"
 #include "flow/cs_loader.h"
 #include "flow/cs_save.h"
-#include "hud/cs_action.h"
 #include "hud/cs_hud.h"
 #include "hud/cs_message.h"
 #include "platform/audio/audio.h"
@@ -14,6 +12,8 @@
 #include "state/cs_main.h"
 #include "state/kissing.h"
 #include "state/shortcuts.h"
+#include "world/cs_action.h"
+#include "world/cs_spawn_top.h"
 
 namespace talvik {
 namespace {

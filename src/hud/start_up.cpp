@@ -12,9 +12,8 @@
 namespace talvik {
 
 TALVIK_COMPONENT(cs_hud) {
-    OPERATIONS(f_action_btn, f_cinv_btn, f_close_all, f_day_req, f_gui_invite, f_inv_btn, f_phone_btn, f_rent_close,
-               f_req_close, f_req_confirm, f_req_table, f_savedel_req, f_sit_btn, f_title_disable, f_toggle_run,
-               f_toggle_zoom);
+    OPERATIONS(f_action_btn, f_cinv_btn, f_close_all, f_day_req, f_gui_invite, f_inv_btn, f_rent_close, f_req_close,
+               f_req_confirm, f_req_table, f_savedel_req, f_sit_btn, f_title_disable, f_toggle_run, f_toggle_zoom);
 }
 
 namespace {

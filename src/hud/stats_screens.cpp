@@ -26,4 +26,8 @@ TALVIK_ACTIVITY(player_stats) {
     activity.close = reset_camera_height;
 }
 
+TALVIK_ACTIVITY(partner_stats) {
+    activity.screens = {"stats_chara"};
+}
+
 }  // namespace talvik

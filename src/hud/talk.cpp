@@ -1,14 +1,14 @@
 #include "avatar/cs_body.h"
 #include "avatar/cs_camera.h"
 #include "companion/cs_chara.h"
-#include "hud/cs_action.h"
 #include "hud/cs_hud.h"
 #include "hud/cs_message.h"
-#include "hud/cs_ref.h"
 #include "state/activity.h"
 #include "state/cs_main.h"
+#include "state/cs_ref.h"
 #include "state/kissing.h"
 #include "state/shortcuts.h"
+#include "world/cs_action.h"
 #include "world/cs_npc.h"
 
 namespace talvik {

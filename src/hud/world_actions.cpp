@@ -1,4 +1,3 @@
-#include "activities/cs_spawn_top.h"
 #include "avatar/cs_body.h"
 #include "avatar/cs_camera.h"
 #include "flow/cs_gui_btns.h"
@@ -10,6 +9,7 @@
 #include "state/activity.h"
 #include "state/cs_main.h"
 #include "state/shortcuts.h"
+#include "world/cs_spawn_top.h"
 
 namespace talvik {
 namespace {

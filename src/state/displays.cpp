@@ -1,10 +1,10 @@
 #include "activities/cs_cook_btn.h"
 #include "activities/cs_gui_inv.h"
 #include "activities/cs_inv_cell.h"
-#include "activities/cs_spawn_top.h"
 #include "companion/cs_chara.h"
 #include "hud/cs_hud.h"
 #include "state/cs_main.h"
+#include "world/cs_spawn_top.h"
 
 namespace talvik {
 namespace {

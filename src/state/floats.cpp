@@ -1,11 +1,11 @@
 #include "avatar/cs_body.h"
-#include "hud/cs_action.h"
 #include "hud/cs_message.h"
 #include "platform/physics/queries.h"
 #include "platform/physics/rigid_body.h"
 #include "state/cs_main.h"
 #include "state/loose_props.h"
 #include "state/shortcuts.h"
+#include "world/cs_action.h"
 
 namespace talvik {
 namespace {

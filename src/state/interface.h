@@ -22,6 +22,21 @@ public:
     // An interface sound, such as "sfx_click".
     virtual void sound(std::string_view id) = 0;
 
+    // Shows or hides one of the interface's panels by its name: "gui_money", "gui_toolbar", "gui_btns" (hidden
+    // only: a ride opens it as its activity, by `open_activity`), or "trigger_menu" (the bubble of the activity
+    // that the player's seat offers).
+    virtual void open(std::string_view panel) = 0;
+    virtual void close(std::string_view panel) = 0;
+    // Whether the panel of that name is showing.
+    virtual bool showing(std::string_view panel) const = 0;
+    // A count of the running event game, for its panel: "charge" (% of the water gun), "hp" (a change of the
+    // player's hit points) or "ride" (the score with which a ride ends).
+    virtual void count(std::string_view counter, int amount) = 0;
+    // Offers an activity for confirmation: its name, its cost in stamina and the skills that it trains (empty ones
+    // left out). The OK carries out `cs_main::req_action`.
+    virtual void propose(std::string_view activity, int stamina, std::string_view trains = {},
+                         std::string_view also_trains = {}) = 0;
+
     // A refusal's message, or else each notice in turn. Gives whether the rule was done.
     bool show(const outcome& result);
 };
@@ -32,8 +47,15 @@ public:
     void say(std::string_view key, option_word) override { said.emplace_back(key); }
     void notify(const notice& raised) override { notices.push_back(raised); }
     void sound(std::string_view id) override { sounds.emplace_back(id); }
+    void open(std::string_view panel) override { opened.emplace_back(panel); }
+    void close(std::string_view panel) override { closed.emplace_back(panel); }
+    bool showing(std::string_view) const override { return false; }
+    void count(std::string_view counter, int) override { counted.emplace_back(counter); }
+    void propose(std::string_view activity, int, std::string_view, std::string_view) override {
+        proposed.emplace_back(activity);
+    }
 
-    std::vector<std::string> said, sounds;
+    std::vector<std::string> said, sounds, opened, closed, counted, proposed;
     std::vector<notice> notices;
 };
 

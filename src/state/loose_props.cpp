@@ -1,13 +1,13 @@
 #include "state/loose_props.h"
 
 #include "appearance/cs_clothes.h"
-#include "hud/cs_action.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/scene/spawn.h"
 #include "state/cs_main.h"
 #include "state/shortcuts.h"
 #include "world/buoyancy.h"
+#include "world/cs_action.h"
 
 namespace talvik {
 

@@ -8,7 +8,6 @@
 #include "avatar/cs_camera.h"
 #include "companion/cs_chara.h"
 #include "flow/cs_loader.h"
-#include "hud/cs_action.h"
 #include "hud/cs_message.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/audio.h"
@@ -17,6 +16,7 @@
 #include "platform/render/camera.h"
 #include "platform/ui/ui.h"
 #include "state/cs_main.h"
+#include "world/cs_action.h"
 
 namespace talvik {
 

@@ -4,7 +4,6 @@
 #include "activities/cs_inv_cell.h"
 #include "activities/item_moves.h"
 #include "avatar/cs_body.h"
-#include "hud/cs_action.h"
 #include "hud/cs_alerter.h"
 #include "hud/cs_hud.h"
 #include "hud/cs_message.h"
@@ -13,6 +12,7 @@
 #include "state/cs_main.h"
 #include "state/needs.h"
 #include "state/shortcuts.h"
+#include "world/cs_action.h"
 
 namespace talvik {
 namespace {

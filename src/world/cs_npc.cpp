@@ -5,14 +5,14 @@
 #include "avatar/character/measures.h"
 #include "companion/cs_behavior.h"
 #include "companion/cs_chara.h"
-#include "hud/cs_action.h"
-#include "hud/cs_message.h"
-#include "hud/cs_ref.h"
 #include "platform/animation/animator.h"
 #include "platform/core/random.h"
 #include "platform/navigation/nav_agent.h"
 #include "platform/scene/declare.h"
 #include "state/cs_main.h"
+#include "state/cs_ref.h"
+#include "state/interface.h"
+#include "world/cs_action.h"
 
 namespace talvik {
 namespace {
@@ -151,7 +151,7 @@ void cs_npc::on_contact(const contact& touch) {
 void cs_npc::f_hit() {
     if (cs_main::vr != event_game::none) return;
     cs_main::npc_spot = obj_h_dummy;
-    cs_message::f_gui_message("npcwgun");
+    ui().say("npcwgun");
     cs_main::npc_spot = {};
 }
 

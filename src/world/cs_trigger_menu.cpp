@@ -3,13 +3,14 @@
 #include "avatar/character/seats.h"
 #include "avatar/cs_body.h"
 #include "companion/cs_chara.h"
-#include "hud/actions.h"
-#include "hud/cs_message.h"
 #include "platform/input/input.h"
 #include "platform/physics/collider.h"
 #include "platform/render/camera.h"
 #include "platform/scene/declare.h"
 #include "state/cs_main.h"
+#include "state/effort.h"
+#include "state/interface.h"
+#include "world/cs_action.h"
 
 namespace talvik {
 namespace {
@@ -81,14 +82,13 @@ void cs_trigger_menu::f_trigger_action() {
     if (!cs_main::bench_spot || offer == std::end(activities)) return;
     const auto point = sibling<cs_action>();
     const int cost = point ? point->stamina : 0;
-    if (const refusal why = effort_refusal(cost); !why.empty()) return cs_message::f_gui_message(why);
+    if (const refusal why = effort_refusal(cost); !why.empty()) return ui().say(why);
     if (offer->only_in && cs_body::sit_state != offer->only_in) return;
-    if (const refusal why = offer->refuse(); !why.empty())
-        return cs_message::f_gui_message(why, cs_main::partner().name);
+    if (const refusal why = offer->refuse(); !why.empty()) return ui().say(why, cs_main::partner().name);
 
     cs_main::date_spot = self();
     cs_main::req_action = offer->request;
-    cs_message::f_event_req(offer->title, cost, "intimacy", offer->also_trains);
+    ui().propose(offer->title, cost, "intimacy", offer->also_trains);
 }
 
 }  // namespace talvik

@@ -1,5 +1,4 @@
 #include "world/cs_wslide.h"
-#include "hud/cs_hud.h"
 
 #include "avatar/character/seats.h"
 #include "platform/audio/audio.h"
@@ -7,6 +6,7 @@
 #include "platform/physics/rigid_body.h"
 #include "platform/scene/declare.h"
 #include "state/cs_main.h"
+#include "state/interface.h"
 #include "state/shortcuts.h"
 
 namespace talvik {
@@ -25,7 +25,7 @@ void cs_wslide::on_trigger_enter(object other) {
         if (const auto rush = seat.parent().child("ps_splash").get<audio_source>()) rush->stop();
         start(f_swimring_enable(seat));
     }
-    if (seat.child("obj_chara") || seat.child("pf_pillow")) cs_hud::f_ride_end(sliding ? slide_score : coaster_score);
+    if (seat.child("obj_chara") || seat.child("pf_pillow")) ui().count("ride", sliding ? slide_score : coaster_score);
 }
 
 // The ring skims on for a moment, and then comes to rest.

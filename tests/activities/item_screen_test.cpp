@@ -1,13 +1,13 @@
 #include "activities/cs_gui_inv.h"
 #include "activities/cs_inv_cell.h"
-#include "activities/cs_spawn_top.h"
 #include "activities/item_moves.h"
 #include "avatar/cs_body.h"
-#include "hud/cs_action.h"
 #include "hud/cs_hud.h"
 #include "platform/scene/query.h"
 #include "state/shortcuts.h"
 #include "support/hud_test.h"
+#include "world/cs_action.h"
+#include "world/cs_spawn_top.h"
 
 namespace talvik {
 namespace {

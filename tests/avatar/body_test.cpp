@@ -1,8 +1,8 @@
 #include "appearance/cs_clothes.h"
 #include "avatar/yard_test.h"
-#include "hud/cs_action.h"
 #include "hud/cs_hud.h"
 #include "state/shortcuts.h"
+#include "world/cs_action.h"
 
 namespace talvik {
 namespace {

@@ -1,10 +1,10 @@
 #include "avatar/cs_body.h"
 #include "companion/cs_chara.h"
-#include "hud/cs_action.h"
 #include "hud/cs_hud.h"
 #include "minigames/kiss/cs_gui_kiss.h"
 #include "minigames/kiss/cs_kiss_chooser.h"
 #include "support/hud_test.h"
+#include "world/cs_action.h"
 
 namespace talvik {
 namespace {

@@ -1,4 +1,4 @@
-#include "hud/cs_action.h"
+#include "world/cs_action.h"
 #include "support/hud_test.h"
 
 namespace talvik {

@@ -4,7 +4,6 @@
 #include "avatar/character/character.h"
 #include "avatar/character/seat_plans.h"
 #include "check/check.h"
-#include "hud/cs_action.h"
 #include "platform/core/log.h"
 #include "platform/core/text.h"
 #include "platform/navigation/nav_surface.h"
@@ -15,6 +14,7 @@
 #include "platform/scene/spawn.h"
 #include "platform/storage/assets.h"
 #include "state/codes.h"
+#include "world/cs_action.h"
 
 namespace talvik::check {
 namespace {

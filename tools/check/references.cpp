@@ -1,7 +1,6 @@
 // Every item id, message key and system key that the code, the roster or an object names is in its catalogue.
 #include "check/check.h"
 #include "check/sources.h"
-#include "hud/cs_action.h"
 #include "hud/cs_message.h"
 #include "platform/scene/loop.h"
 #include "platform/scene/spawn.h"
@@ -9,6 +8,7 @@
 #include "platform/ui/text.h"
 #include "state/catalogues.h"
 #include "state/cs_main.h"
+#include "world/cs_action.h"
 
 namespace talvik::check {
 namespace {

@@ -3,11 +3,11 @@
 
 #include "activities/cs_shop.h"
 #include "check/check.h"
-#include "hud/cs_action.h"
 #include "platform/scene/spawn.h"
 #include "platform/storage/assets.h"
 #include "state/catalogues.h"
 #include "state/cs_main.h"
+#include "world/cs_action.h"
 
 namespace talvik::check {
 namespace {

@@ -4,7 +4,6 @@
 #include "activities/cs_inv_cell.h"
 #include "avatar/cs_body.h"
 #include "flow/cs_loader.h"
-#include "hud/cs_action.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/physics/collider.h"
@@ -12,6 +11,7 @@
 #include "platform/ui/ui.h"
 #include "play/script.h"
 #include "state/cs_main.h"
+#include "world/cs_action.h"
 
 namespace talvik::play {
 namespace {

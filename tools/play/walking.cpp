@@ -3,7 +3,6 @@
 
 #include "avatar/cs_body.h"
 #include "avatar/cs_camera.h"
-#include "hud/cs_action.h"
 #include "platform/core/log.h"
 #include "platform/core/text.h"
 #include "platform/input/input.h"
@@ -13,6 +12,7 @@
 #include "platform/physics/queries.h"
 #include "play/script.h"
 #include "state/cs_main.h"
+#include "world/cs_action.h"
 
 namespace talvik::play {
 namespace {

@@ -1,21 +1,13 @@
 #include "appearance/cs_clothes.h"
 #include "avatar/character/seat_plans.h"
 #include "avatar/cs_body.h"
-#include "flow/cs_gui_btns.h"
-#include "hud/cs_hud.h"
 #include "platform/animation/animator.h"
 #include "platform/navigation/nav_obstacle.h"
+#include "state/activity.h"
 #include "state/cs_main.h"
 #include "state/shortcuts.h"
 
 namespace talvik {
-namespace {
-
-void show_push_button() {
-    if (const auto host = cs_hud::gui_btns.get<cs_gui_btns>()) host->f_activate("gui_btns");
-}
-
-}  // namespace
 
 void cs_body::follow_moving_seat() {
     if (target_pos == vec3{}) return;
@@ -68,8 +60,8 @@ void cs_body::arrive_on_seat() {
     const seat_kind kind = kind_of(target_bench);
     if (kind == seat_kind::bicycle) mount_bicycle(target_bench);
     if (!is_any(kind, seat_kind::seesaw, seat_kind::carousel_horse, seat_kind::rocking_horse, seat_kind::swing)) return;
-    cs_gui_btns::swing_stop = false;
-    if (kind != seat_kind::carousel_horse) show_push_button();
+    swing_stop = false;
+    if (kind != seat_kind::carousel_horse) open_activity("ride_buttons");
 }
 
 }  // namespace talvik

@@ -1,9 +1,9 @@
 #include "appearance/animation_layers.h"
 #include "avatar/cs_body.h"
-#include "hud/cs_message.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/audio.h"
 #include "state/cs_main.h"
+#include "state/interface.h"
 #include "world/cs_door.h"
 
 namespace talvik {
@@ -12,7 +12,7 @@ namespace {
 // Gives the sound that it makes.
 std::string_view try_door(cs_door& door) {
     if (door.move_target == 0 || door.door_lock == cs_door::locked) {
-        cs_message::f_gui_message("doorlock");
+        ui().say("doorlock");
         return "sfx/sfx_locked";
     }
     if (door.opens_freely()) {
@@ -22,12 +22,12 @@ std::string_view try_door(cs_door& door) {
     const std::string key_name = cs_main::f_item_name(door.door_lock);
     const auto key = std::ranges::find(cs_main::storage.inventory, door.door_lock, &item_value::id);
     if (key == cs_main::storage.inventory.end()) {
-        cs_message::f_gui_message("needitem", key_name);
+        ui().say("needitem", key_name);
         return "sfx/sfx_locked";
     }
     key->clear();
     door.door_lock = cs_door::unlocked;
-    cs_message::f_gui_message("useditem", key_name);
+    ui().say("useditem", key_name);
     return "sfx/sfx_unlock";
 }
 

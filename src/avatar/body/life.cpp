@@ -1,4 +1,3 @@
-#include "activities/cs_gui_inv.h"
 #include "appearance/cs_clothes.h"
 #include "appearance/cs_customize.h"
 #include "avatar/cs_body.h"
@@ -7,6 +6,7 @@
 #include "platform/navigation/nav_obstacle.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/scene/declare.h"
+#include "state/bag.h"
 #include "state/cs_main.h"
 #include "state/kissing.h"
 #include "state/shortcuts.h"
@@ -132,7 +132,7 @@ void cs_body::f_pillow_restore() {
 
     const item_value displaced = cs_main::held();
     put_in_hand(cs_main::player.pillow);
-    if (!displaced || cs_gui_inv::f_find_empty(displaced) >= 0) return;
+    if (!displaced || store_in_bag(displaced) >= 0) return;
     cs_main::f_pillow({});
     put_in_hand(displaced);
 }

@@ -3,8 +3,6 @@
 #include "avatar/character/seats.h"
 #include "avatar/cs_bicycle.h"
 #include "avatar/cs_body.h"
-#include "flow/cs_gui_btns.h"
-#include "hud/cs_action.h"
 #include "platform/animation/animator.h"
 #include "platform/core/random.h"
 #include "platform/physics/collider.h"
@@ -13,6 +11,7 @@
 #include "state/cs_main.h"
 #include "state/shortcuts.h"
 #include "world/buoyancy.h"
+#include "world/cs_action.h"
 
 namespace talvik {
 namespace {
@@ -52,8 +51,8 @@ void cs_body::f_swing() {
 }
 
 void cs_body::level_ride() {
-    if (!cs_gui_btns::swing_stop || !self().parent() || !ease_level(ride_of(self().parent()))) return;
-    cs_gui_btns::swing_stop = false;
+    if (!swing_stop || !self().parent() || !ease_level(ride_of(self().parent()))) return;
+    swing_stop = false;
     if (sit_state == posture::riding) f_bench_up();
 }
 

@@ -5,14 +5,12 @@
 #include "avatar/cs_body.h"
 #include "avatar/cs_cart.h"
 #include "companion/cs_chara.h"
-#include "flow/cs_gui_btns.h"
-#include "hud/cs_hud.h"
-#include "hud/cs_message.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/audio.h"
 #include "platform/physics/queries.h"
 #include "platform/physics/rigid_body.h"
 #include "state/cs_main.h"
+#include "state/interface.h"
 #include "state/loose_props.h"
 #include "state/shortcuts.h"
 
@@ -56,17 +54,17 @@ bool cs_body::may_leave(object seat) {
     }
     const bool tilted =
         is_any(kind, seat_kind::seesaw, seat_kind::rocking_horse, seat_kind::swing) && !is_level(ride_of(seat));
-    if (tilted) cs_gui_btns::swing_stop = true;  // `level_ride` comes back here
+    if (tilted) swing_stop = true;  // `level_ride` comes back here
     return !tilted;
 }
 
 // What every way off a seat has to undo.
 void cs_body::vacate(object seat) {
     if (!seat) return;
-    if (cs_main::gui_state == "gui_btns") cs_hud::gui_btns.set_active(false);
+    if (cs_main::gui_state == "gui_btns") ui().close("gui_btns");
     if (is_any(cs_main::gui_state, "gui_btns", "nogui", "eat")) cs_main::gui_state = "none";
     if (cs_chara::behavior == companion_behavior::eat) cs_chara::behavior = companion_behavior::follow;
-    cs_hud::f_triggers_reset();
+    ui().close("trigger_menu");
     cs_main::bench_spot = {};
     if (is_swim_ring(seat)) frame_camera(camera_mode::follow);
     leave_seat(seat, "obj_chara");
@@ -79,7 +77,7 @@ void cs_body::f_ground_up() {
 }
 
 void cs_body::f_crawl_up() {
-    if (blocked(self().position() + self().up(), 0.5f, player_mask)) return cs_message::f_gui_message("poslock");
+    if (blocked(self().position() + self().up(), 0.5f, player_mask)) return ui().say("poslock");
     enter(posture::leaving_crawl, "metarig|SitCrawlUp", rise_steps);
     f_capsule_reset();
 }

@@ -2,11 +2,11 @@
 #include "avatar/cs_body.h"
 #include "avatar/cs_camera.h"
 #include "companion/cs_chara.h"
-#include "hud/cs_action.h"
 #include "platform/physics/queries.h"
 #include "platform/render/camera.h"
 #include "state/cs_main.h"
 #include "state/shortcuts.h"
+#include "world/cs_action.h"
 
 namespace talvik {
 namespace {

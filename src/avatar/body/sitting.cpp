@@ -3,12 +3,12 @@
 #include "avatar/character/measures.h"
 #include "avatar/character/seat_plans.h"
 #include "avatar/cs_body.h"
-#include "hud/cs_hud.h"
-#include "hud/cs_message.h"
 #include "platform/animation/animator.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/queries.h"
+#include "state/activity.h"
 #include "state/cs_main.h"
+#include "state/interface.h"
 #include "state/needs.h"
 
 namespace talvik {
@@ -32,19 +32,19 @@ void cs_body::f_sit() {
     const bool standing = sit_state == posture::free;
     if (target_pos_counter > 0 || (standing && cs_main::vr != event_game::none)) return;
     if (tool_raised()) f_wgun_reset();
-    if (standing && blocks_sitting(cs_main::held())) return cs_message::f_gui_message("handsfull");
+    if (standing && blocks_sitting(cs_main::held())) return ui().say("handsfull");
     if (!standing) return rise_if_resting();
     if (!is_any(animator_comp->state_tag(), "tag_idle", "tag_walk", "tag_rotate")) return;
 
     const object seat = f_check_bench(false);
     if (!seat) {
         if (std::abs(sea_level) >= dry_depth) return;
-        return floor_is_clear() ? sit_on_floor() : cs_message::f_gui_message("cantsit");
+        return floor_is_clear() ? sit_on_floor() : ui().say("cantsit");
     }
     if (f_check_occupied(seat)) steady_ride(seat);
-    if (angle_between(seat.up(), world_up) > steepest_seat) return cs_message::f_gui_message("notnow");
+    if (angle_between(seat.up(), world_up) > steepest_seat) return ui().say("notnow");
     if (cs_main::held() && !is_any(kind_of(seat), seat_kind::bench, seat_kind::gondola)) {
-        return cs_message::f_gui_message("handsfull");
+        return ui().say("handsfull");
     }
     f_bench_down();
 }
@@ -62,17 +62,17 @@ void cs_body::rise_if_resting() {
 
 void cs_body::f_bench_down() {
     const object seat = f_check_bench(true);
-    if (!seat) return cs_message::f_gui_message("cantsit");
+    if (!seat) return ui().say("cantsit");
     if (!can_be_taken(seat)) return;
 
     steady_ride(seat);
     cs_main::bench_spot = target_bench = seat;
-    cs_hud::f_triggers_activate();
+    ui().open("trigger_menu");
     if (clothes && !leaves_back_free(kind_of(seat))) clothes->f_hide_tail();
     if (const object spot = seat.child("trigger_spot"); kind_of(seat) == seat_kind::low_table) {
         return f_walkto_sit(spot.position(), spot.rotation());
     }
-    if (seat.child("phair_start")) cs_hud::f_hairstyle_player();
+    if (seat.child("phair_start")) open_activity("own_salon");
     sit_on(seat);
 }
 

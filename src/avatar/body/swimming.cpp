@@ -2,10 +2,10 @@
 #include "avatar/character/measures.h"
 #include "avatar/cs_body.h"
 #include "avatar/cs_camera.h"
-#include "hud/cs_hud.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/audio.h"
 #include "state/cs_main.h"
+#include "state/interface.h"
 #include "state/shortcuts.h"
 
 namespace talvik {
@@ -16,7 +16,7 @@ void be_hit_by(object fireball) {
     explosion.set_parent({});
     explosion.set_active(true);
     fireball.destroy();
-    cs_hud::f_hp_update(-1);
+    ui().count("hp", -1);
 }
 
 // The view stays at its height, and eases from there.

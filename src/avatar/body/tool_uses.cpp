@@ -3,8 +3,6 @@
 #include "avatar/cs_body.h"
 #include "avatar/cs_camera.h"
 #include "companion/cs_chara.h"
-#include "hud/cs_hud.h"
-#include "hud/cs_message.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/audio.h"
 #include "platform/core/random.h"
@@ -13,6 +11,7 @@
 #include "platform/render/particle_emitter.h"
 #include "platform/scene/spawn.h"
 #include "state/cs_main.h"
+#include "state/interface.h"
 #include "state/needs.h"
 #include "world/cs_npc.h"
 
@@ -72,8 +71,8 @@ void cs_body::begin_use(std::string_view clip, float duration) {
 bool cs_body::spend_water(int amount) {
     const int charge = cs_main::held().quality(0);
     if (charge > 0) cs_main::held() = cs_main::held().with(std::max(0, charge - amount));
-    cs_hud::f_wgun_update(cs_main::held().quality(0));
-    if (charge <= 0) cs_message::f_gui_message("wgunempty");
+    ui().count("charge", cs_main::held().quality(0));
+    if (charge <= 0) ui().say("wgunempty");
     return charge > 0;
 }
 
@@ -142,7 +141,7 @@ routine cs_body::f_broom_use() {
 
 routine cs_body::f_wcan_use() {
     constexpr int splashes = 10;
-    cs_hud::f_money_activate();
+    ui().open("gui_money");
     begin_use("metarig|UseWCan", 1.1f);
     if (!spend_water(5)) co_return;
     for (int i = 1; i <= splashes; ++i) {

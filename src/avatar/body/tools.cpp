@@ -4,13 +4,13 @@
 #include "avatar/character/measures.h"
 #include "avatar/cs_body.h"
 #include "avatar/cs_camera.h"
-#include "hud/cs_hud.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/audio.h"
 #include "platform/core/random.h"
 #include "platform/render/particle_emitter.h"
 #include "platform/scene/spawn.h"
 #include "state/cs_main.h"
+#include "state/interface.h"
 #include "state/needs.h"
 
 namespace talvik {
@@ -56,7 +56,7 @@ void cs_body::f_wgun_activate() {
     switch_controller(*animator_comp, anim_ctrl1, anim_layer::body);
     animator_comp->cross_fade_seconds(tool->stance, 0.2f, anim_layer::tools);
 
-    if (tool->holds_water) cs_hud::f_money_activate();
+    if (tool->holds_water) ui().open("gui_money");
     if (const auto rig = cs_main::camera_rig()) rig->f_wgun_lock(is_any(wgun, tool_mode::water_gun, tool_mode::wand));
     if (const object tip = tool_part("vfx_wand")) {
         const vec3 position = tip.position() + (self().up() + self().forward()) * 0.1f;
@@ -86,7 +86,7 @@ object cs_body::tool_part(std::string_view path) const {
 void cs_body::f_wgun_charge() {
     if (tool_raised()) return f_wgun_switch();
     if (wgun == tool_mode::refilling) return;
-    cs_hud::f_money_activate();
+    ui().open("gui_money");
     f_hand();
     wgun = tool_mode::refilling;
     start(f_wgun_charge_loop());
@@ -104,7 +104,7 @@ routine cs_body::f_wgun_charge_loop() {
     if (gurgle) gurgle->play();
     while (may_go_on()) {
         cs_main::held() = cs_main::held().with(cs_main::held().quality(0) + 1);
-        cs_hud::f_wgun_update(cs_main::held().quality());
+        ui().count("charge", cs_main::held().quality());
         if (const auto drops = filler.get<particle_emitter>()) drops->emit(random_int(1, 3));
         co_await seconds(0.1f);
     }

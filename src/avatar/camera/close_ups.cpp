@@ -2,7 +2,6 @@
 #include "avatar/cs_body.h"
 #include "avatar/cs_camera.h"
 #include "companion/cs_chara.h"
-#include "hud/cs_hud.h"
 #include "platform/animation/animator.h"
 #include "platform/input/input.h"
 #include "platform/navigation/nav_agent.h"
@@ -10,6 +9,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
 #include "state/cs_main.h"
+#include "state/interface.h"
 #include "world/cs_npc.h"
 
 namespace talvik {
@@ -120,7 +120,7 @@ void cs_camera::follow_selfie() {
 // Whoever she talks or dines with would be hidden behind her, so the view swings a little aside.
 void cs_camera::look_past_player() {
     constexpr float aside = 35;  // degrees
-    const bool talking = cs_hud::gui_mess.active() && cs_main::action_trigger.name() == "obj_h_dummy";
+    const bool talking = ui().showing("gui_mess") && cs_main::action_trigger.name() == "obj_h_dummy";
     const bool dining = cs_main::gui_state == "eat" && cs_main::companion_present() &&
                         cs_body::sit_state != posture::free && cs_chara::sit_state != posture::free;
     if (!talking && !dining) return;
@@ -151,7 +151,7 @@ void cs_camera::f_zoom_disable() {
     camera_y_target = 0;
     f_player_unhide();
     if (cs_chara::behavior == companion_behavior::ufo) cs_chara::behavior = companion_behavior::follow;
-    cs_hud::gui_toolbar.set_active(true);
+    ui().open("gui_toolbar");
 }
 
 void cs_camera::f_player_hide() {

@@ -1,11 +1,10 @@
 #include "avatar/cs_body.h"
 #include "avatar/cs_cam_ctrl.h"
 #include "avatar/cs_camera.h"
-#include "hud/cs_hud.h"
-#include "hud/cs_message.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/queries.h"
 #include "state/cs_main.h"
+#include "state/interface.h"
 #include "state/shortcuts.h"
 
 namespace talvik {
@@ -86,7 +85,7 @@ void cs_camera::open_screen(camera_mode mode, object target) {
     const auto yaw = find_clear_yaw(target.euler().y + 180);
     if (!yaw) {
         camera_target = cs_main::obj_player;
-        return cs_message::f_gui_message("poslock");
+        return ui().say("poslock");
     }
     if (!yaw_before_screen) yaw_before_screen = camera_x_target;
     aim_at(target, waist, {screen_pitch, *yaw, mode == camera_mode::stats ? near_distance : usual_distance});
@@ -165,7 +164,7 @@ void cs_camera::show_title(object target) {
 }
 
 void cs_camera::show_details() {
-    cs_hud::f_gui_simple();
+    ui().close("gui_toolbar");
     set_blur(true);
     details_x_target = 180;
     details_y_target = 0;

@@ -3,7 +3,6 @@
 #include "avatar/cs_cam_ctrl.h"
 #include "avatar/cs_camera.h"
 #include "companion/cs_chara.h"
-#include "hud/cs_hud.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
 #include "platform/scene/declare.h"
@@ -182,7 +181,7 @@ void cs_camera::keep_decent() {
 }
 
 void cs_camera::f_cam_start() {
-    cs_hud::f_find_player();
+    cs_main::obj_player = find_object("obj_player");
     if (!cs_main::obj_player) return;
     if (is_any(camera_lock, camera_mode::coaster, camera_mode::water_slide)) follow_player();
     f_wgun_reset();

@@ -4,7 +4,6 @@
 #include "appearance/cs_clothes.h"
 #include "appearance/cs_customize.h"
 #include "avatar/character/measures.h"
-#include "hud/cs_action.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/audio.h"
 #include "platform/navigation/nav_agent.h"
@@ -14,6 +13,7 @@
 #include "state/cs_main.h"
 #include "state/needs.h"
 #include "world/buoyancy.h"
+#include "world/cs_action.h"
 
 namespace talvik {
 namespace {

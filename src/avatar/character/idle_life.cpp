@@ -2,10 +2,10 @@
 #include "appearance/cs_clothes.h"
 #include "avatar/character/character.h"
 #include "avatar/character/meals.h"
-#include "hud/cs_ico_alert.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/audio.h"
 #include "platform/core/random.h"
+#include "world/cs_ico_alert.h"
 
 namespace talvik {
 namespace {

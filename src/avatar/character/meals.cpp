@@ -1,7 +1,7 @@
 #include "avatar/character/meals.h"
 
-#include "activities/cs_spawn_top.h"
 #include "state/cs_main.h"
+#include "world/cs_spawn_top.h"
 
 namespace talvik {
 

@@ -3,13 +3,13 @@
 #include "avatar/cs_body.h"
 #include "companion/cs_chara.h"
 #include "hud/actions.h"
-#include "hud/cs_action.h"
 #include "hud/cs_hud.h"
 #include "hud/cs_message.h"
 #include "minigames/kiss/cs_gui_kiss.h"
 #include "minigames/kiss/cs_kiss_chooser.h"
 #include "state/cs_main.h"
 #include "state/shortcuts.h"
+#include "world/cs_action.h"
 
 namespace talvik {
 namespace {
@@ -51,6 +51,11 @@ TALVIK_ACTIVITY(kiss) {
     activity.open = cs_kiss_chooser::f_gui_pocky;
     activity.close = close_kiss;
     activity.uses = {{"simkiss", practise_kiss}, {"pillow", kiss_pillow, true}};
+}
+
+// The moment after the kiss, before the two part.
+TALVIK_ACTIVITY(after_kiss) {
+    activity.screens = {"afterkiss"};
 }
 
 }  // namespace talvik

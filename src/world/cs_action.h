@@ -2,13 +2,12 @@
 
 #include <string>
 
-#include "hud/cs_hud.h"
 #include "platform/scene/component.h"
 #include "state/item_value.h"
 
 namespace talvik {
 
-// An interaction point: a trigger at which the use button does something. `cs_hud::f_action_btn` reads its fields.
+// An interaction point: a trigger at which the use button does something, as its fields say.
 class cs_action : public component {
 public:
     void on_create() override;

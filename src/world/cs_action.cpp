@@ -1,4 +1,4 @@
-#include "hud/cs_action.h"
+#include "world/cs_action.h"
 
 #include "platform/physics/collider.h"
 #include "platform/render/camera.h"

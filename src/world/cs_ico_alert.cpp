@@ -1,4 +1,4 @@
-#include "hud/cs_ico_alert.h"
+#include "world/cs_ico_alert.h"
 
 #include "platform/core/random.h"
 #include "platform/render/billboard.h"

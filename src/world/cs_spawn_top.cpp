@@ -1,7 +1,6 @@
-#include "activities/cs_spawn_top.h"
+#include "world/cs_spawn_top.h"
 
 #include "appearance/item_model.h"
-#include "hud/cs_action.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/render/mesh_renderer.h"
@@ -10,6 +9,7 @@
 #include "state/catalogues.h"
 #include "state/cs_main.h"
 #include "state/item_display.h"
+#include "world/cs_action.h"
 
 namespace talvik {
 namespace {

@@ -1,4 +1,4 @@
-#include "hud/cs_ref.h"
+#include "state/cs_ref.h"
 
 #include "platform/scene/declare.h"
 #include "state/cs_main.h"
