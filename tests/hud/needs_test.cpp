@@ -1,5 +1,5 @@
-#include "world/cs_action.h"
 #include "support/hud_test.h"
+#include "world/cs_action.h"
 
 namespace talvik {
 namespace {
