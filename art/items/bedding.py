@@ -47,7 +47,7 @@ def hug_pillow():
         kiss,
         cs_pillow={},
         box_collider=solid,
-        Buoyancy={"Density": 400, "enabled": False},
+        cs_buoyancy={"Density": 400, "enabled": False},
     )
 
 

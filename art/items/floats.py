@@ -19,7 +19,7 @@ def seat(name, height, length):
 
 def afloat(density, kind, keel=70, **shape):
     """A collider and buoyancy, both off while the thing is carried."""
-    return {kind: {**shape, "enabled": False}, "Buoyancy": {"Density": density, "keel": keel, "enabled": False}}
+    return {kind: {**shape, "enabled": False}, "cs_buoyancy": {"Density": density, "keel": keel, "enabled": False}}
 
 
 def ring_afloat(hull):

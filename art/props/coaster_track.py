@@ -84,4 +84,4 @@ def ride():
     whole_turns = (0, 360 * round(angles()[-1, 1] / 360), 0)
     return {"times": times.round(1).tolist(),
             "tracks": {".": {"position": sampled(points(), points()[0]), "rotation": sampled(angles(), whole_turns)}},
-            "events": [{"time": 8, "call": "cs_cart.EnableLift"}, {"time": round(passing[crest()], 1), "call": "cs_cart.DisableLift"}]}
+            "events": [{"time": 8, "call": "cs_cart.f_enable_lift"}, {"time": round(passing[crest()], 1), "call": "cs_cart.f_disable_lift"}]}

@@ -63,7 +63,10 @@ void cs_cook_btn::step_timer(int direction) {
 
 void cs_cook_btn::on_step() {
     if (repeat_ != 0 && --repeat_steps_ == 0) step_timer(repeat_);
-    if (counter > 0 && --counter == 0) allow_start(self(), true);
+    if (counter > 0) {
+        --counter;
+        if (counter == 0) allow_start(self(), true);
+    }
     if (!refusal_.empty() && obstacle() != refusal_) {  // the player has done what it asked
         refusal_ = {};
         show_refusal(self(), "");

@@ -7,7 +7,7 @@
 #include "platform/core/math.h"
 
 namespace CLI {
-class App;
+class App;  // NOLINT(readability-identifier-naming): the command-line library's own name
 }
 
 namespace talvik {

@@ -149,7 +149,10 @@ void cs_customize::f_talk(int length) {
 }
 
 void cs_customize::on_step() {
-    if (emotion_counter > 0 && --emotion_counter == 1) f_reset_emotion(0);
+    if (emotion_counter > 0) {
+        --emotion_counter;
+        if (emotion_counter == 1) f_reset_emotion(0);
+    }
     if (talk_time > 0) talk();
     blink();
 }

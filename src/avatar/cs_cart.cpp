@@ -31,7 +31,7 @@ void set_view(float extra_degrees) {
 
 TALVIK_COMPONENT(cs_cart) {
     FIELDS(cart_step, lift_sound, a_sources, min_pitch, min_volume, pitch_per_velocity);
-    OPERATIONS(f_rc_start, EnableLift, DisableLift);
+    OPERATIONS(f_rc_start, f_enable_lift, f_disable_lift);
 }
 
 void cs_cart::on_create() {
@@ -107,11 +107,11 @@ void cs_cart::on_step() {
     if (cart_step == step::riding && anim_comp->time() > ride_time) start(f_rc_stop());
 }
 
-void cs_cart::EnableLift() {
+void cs_cart::f_enable_lift() {
     if (lift_sound) lift_sound->enabled = true;
 }
 
-void cs_cart::DisableLift() {
+void cs_cart::f_disable_lift() {
     if (lift_sound) lift_sound->enabled = false;
 }
 

@@ -25,8 +25,8 @@ public:
     // Nobody may get off.
     bool under_way() const { return cart_step != step::idle && cart_step != step::lever_back; }
     // Events of the clip.
-    void EnableLift();
-    void DisableLift();
+    void f_enable_lift();
+    void f_disable_lift();
 
     step cart_step = step::idle;
     ref<audio_source> lift_sound;

@@ -23,7 +23,7 @@ void cs_behavior::swim() {
 }
 
 void cs_behavior::head_for_ladder() {
-    const object ladder = nearest_child(sibling<Buoyancy>()->water_ref, self().position(),
+    const object ladder = nearest_child(sibling<cs_buoyancy>()->water_ref, self().position(),
                                         {"trigger_swimup1", "trigger_swimup2", "trigger_swimup3", "trigger_swimup4"});
     const object foot = ladder.child("trigger_spot");
     if (!foot) return;
@@ -34,7 +34,7 @@ void cs_behavior::head_for_ladder() {
 
 void cs_behavior::pick_swim_target() {
     constexpr float margin = 2;  // m from the area's edges
-    const object water = sibling<Buoyancy>()->water_ref;
+    const object water = sibling<cs_buoyancy>()->water_ref;
     const auto area = nearest_child(water, self().position(), {"swim_bounds", "swim_bounds2"}).get<collider>();
     if (!area) return;
     const bounds box = area->world_bounds();
@@ -51,7 +51,7 @@ void cs_behavior::swim_up() {
         cs_chara::behavior = companion_behavior::swim;
         return;
     }
-    const std::string& water = sibling<Buoyancy>()->water_ref.name();
+    const std::string& water = sibling<cs_buoyancy>()->water_ref.name();
     if (is_any(water, "obj_pool", "obj_river") && left < at_ladder) {
         swim_target.reset();
         body()->f_swim_up_pre();

@@ -36,7 +36,7 @@ bool write_slot(int slot) {
     const std::string text =
         write_slot_text({cs_main::player, cs_main::storage, {cs_main::girls.begin(), cs_main::girls.end()}});
     // A good save is never replaced by one that would not load.
-    const auto secret = read_slot_text(text) ? AES::Encrypt(text, password(), slot_salt, slot_iv) : std::nullopt;
+    const auto secret = read_slot_text(text) ? aes::encrypt(text, password(), slot_salt, slot_iv) : std::nullopt;
     return secret && cs_save::f_save_data(*secret, slot_file(slot));
 }
 
@@ -89,7 +89,7 @@ bool cs_save::f_save_game(int slot) {
 
 bool cs_save::f_load_game(int slot) {
     const auto secret = f_load_data(slot_file(slot));
-    const auto text = secret ? AES::Decrypt(*secret, password(), slot_salt, slot_iv) : std::nullopt;
+    const auto text = secret ? aes::decrypt(*secret, password(), slot_salt, slot_iv) : std::nullopt;
     const auto game = text ? read_slot_text(*text) : std::nullopt;
     if (!game) return false;
     cs_main::player = game->player;

@@ -39,7 +39,7 @@ ref<rigid_body> make_solid(object prop, float mass, float drag) {
 }
 
 void make_buoyant(object prop) {
-    if (const auto buoyancy = prop.get<Buoyancy>()) buoyancy->enabled = true;
+    if (const auto buoyancy = prop.get<cs_buoyancy>()) buoyancy->enabled = true;
 }
 
 ref<rigid_body> loosen_pillow(object pillow) {

@@ -38,7 +38,7 @@ void weld_closest_pair(std::vector<vec3>& points) {
 
 }  // namespace
 
-TALVIK_COMPONENT(Buoyancy) {
+TALVIK_COMPONENT(cs_buoyancy) {
     FIELDS(Density, SlicesPerAxis, IsConcave, VoxelsLimit, keel, water_float);
 }
 
@@ -46,18 +46,18 @@ bool is_water(object volume) {
     return is_any(volume.name(), "obj_pool", "obj_river");
 }
 
-bool Buoyancy::is_character() const {
+bool cs_buoyancy::is_character() const {
     return is_any(self().name(), "obj_player", "obj_chara");
 }
 
-void Buoyancy::on_enable() {
+void cs_buoyancy::on_enable() {
     water_ref = {};
     sample_volume();
 }
 
-void Buoyancy::sample_volume() {
+void cs_buoyancy::sample_volume() {
     const auto shape = sibling<collider>();
-    if (!shape) return log_warning("[Buoyancy] {} has no collider", self().path());
+    if (!shape) return log_warning("[cs_buoyancy] {} has no collider", self().path());
     const bounds box = shape->local_bounds();
     const int slices = std::max(1, SlicesPerAxis);
     const vec3 cell = box.size() / static_cast<float>(slices);
@@ -71,7 +71,7 @@ void Buoyancy::sample_volume() {
     while (VoxelsLimit > 1 && std::ssize(voxels) > VoxelsLimit) weld_closest_pair(voxels);
 }
 
-void Buoyancy::on_step() {
+void cs_buoyancy::on_step() {
     if (!floating()) return;
     if (!rb_comp) rb_comp = sibling<rigid_body>();
     if (!rb_comp || rb_comp->kinematic()) return;
@@ -92,14 +92,15 @@ void Buoyancy::on_step() {
     if (wp_current && wp_current.forward().y < 0.999f) rb_comp->add_force(wp_current.forward() * current_push * mass);
 }
 
-void Buoyancy::on_frame() {
+void cs_buoyancy::on_frame() {
     if (const auto ripples = water_ref ? pf_ripple.get<particle_emitter>() : nullptr) {
         for (particle& ring : ripples->particles()) ring.position.y = water_ref.position().y + 0.003f;
     }
-    if (sea_delay > 0 && --sea_delay == 0 && is_character()) water_ref = {};
+    if (sea_delay <= 0) return;
+    if (--sea_delay == 0 && is_character()) water_ref = {};
 }
 
-void Buoyancy::on_trigger_enter(object other) {
+void cs_buoyancy::on_trigger_enter(object other) {
     const bool carried = self().name() == "pf_pillow" && self().parent();
     if (!live() || !is_water(other) || is_character() || carried) return;
     water_float = true;
@@ -107,41 +108,41 @@ void Buoyancy::on_trigger_enter(object other) {
     if (other.name() == "obj_river") f_river_activate();
 }
 
-void Buoyancy::on_trigger_exit(object other) {
+void cs_buoyancy::on_trigger_exit(object other) {
     if (!is_water(other)) return;
     water_float = false;
     wp_current = {};
 }
 
-void Buoyancy::f_activate(object water) {
+void cs_buoyancy::f_activate(object water) {
     stay_wet();
     water_ref = water;
     if (!pf_ripple) pf_ripple = spawn("templates/effects/pf_water_ripple", self());
     f_splash();
 }
 
-void Buoyancy::f_splash() {
+void cs_buoyancy::f_splash() {
     if (!floating()) return;
     pf_ripple.set_position({self().position().x, water_ref.position().y + 0.002f, self().position().z});
     if (const auto ripples = pf_ripple.get<particle_emitter>()) ripples->emit(2);
     if (const auto sound = self().child("sfx_splash").get<audio_source>()) sound->play();
 }
 
-void Buoyancy::f_splash_delay(float delay) {
+void cs_buoyancy::f_splash_delay(float delay) {
     start(f_spl_delay(delay));
 }
 
-routine Buoyancy::f_spl_delay(float delay) {
+routine cs_buoyancy::f_spl_delay(float delay) {
     co_await seconds(delay);
     if (const auto body = sibling<rigid_body>()) body->add_impulse(-world_up * 20.0f);
     f_splash();
 }
 
-void Buoyancy::f_river_activate() {
+void cs_buoyancy::f_river_activate() {
     if (!drifting.running()) drifting = start(f_river());
 }
 
-routine Buoyancy::f_river() {
+routine cs_buoyancy::f_river() {
     for (co_await seconds(1); water_float; co_await seconds(1)) {
         const std::vector<object> waypoints = find_object("wp_river").children();
         const auto nearest = std::ranges::min_element(

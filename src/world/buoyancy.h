@@ -15,7 +15,7 @@ bool is_water(object volume);
 
 // Makes a rigid body float, by lifting it at a handful of points, and drifts it down a river. Loose things notice the
 // water by themselves; the player and the companion decide for themselves when they are afloat.
-class Buoyancy : public component, public physics_listener {
+class cs_buoyancy : public component, public physics_listener {
 public:
     void on_enable() override;
     void on_frame() override;

@@ -43,9 +43,11 @@ TEST_F(save_survival, killed_at_random_moments) {
     for (int round = 0; round < 200; ++round) {
         const int before = player.money;
         const pid_t game = fork();
-        while (game == 0) {
-            player.money = ++player.rent;
-            cs_save::f_save_game(1);
+        if (game == 0) {
+            for (;;) {  // until it is killed
+                player.money = ++player.rent;
+                cs_save::f_save_game(1);
+            }
         }
         std::this_thread::sleep_for(std::chrono::microseconds{random_int(0, window)});
         kill(game, SIGKILL);

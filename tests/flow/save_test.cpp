@@ -14,7 +14,7 @@ protected:
     }
 
     static void put_slot(std::string_view text, const std::string& password = user_files::device_id()) {
-        ASSERT_TRUE(user_files::write("savedata1.dat", *AES::Encrypt(text, password, "40718263", "t4lv1ksl0tiv2026")));
+        ASSERT_TRUE(user_files::write("savedata1.dat", *aes::encrypt(text, password, "40718263", "t4lv1ksl0tiv2026")));
     }
 
     // The slot's text with one key of one line set to `value`.
@@ -159,11 +159,11 @@ TEST_F(saving, the_documented_commands_decipher_and_encipher_a_slot) {
 }
 
 TEST(cipher, pads_only_when_it_must_and_forgives_blanks) {
-    EXPECT_EQ(AES::EncryptToBytes(std::string(16, 'a'), "key")->size(), 16u);
-    EXPECT_EQ(AES::EncryptToBytes(std::string(17, 'a'), "key")->size(), 32u);
-    const std::string plain(999, 'x'), secret = *AES::Encrypt(plain, "key");
+    EXPECT_EQ(aes::encrypt_to_bytes(std::string(16, 'a'), "key")->size(), 16u);
+    EXPECT_EQ(aes::encrypt_to_bytes(std::string(17, 'a'), "key")->size(), 32u);
+    const std::string plain(999, 'x'), secret = *aes::encrypt(plain, "key");
     ASSERT_TRUE(contains(secret, '+'));
-    EXPECT_EQ(AES::Decrypt(replace_all(secret, "+", " "), "key", AES::default_salt, AES::default_iv), plain);
+    EXPECT_EQ(aes::decrypt(replace_all(secret, "+", " "), "key", aes::default_salt, aes::default_iv), plain);
 }
 
 TEST(fuzz_corpus, is_read_safely) {

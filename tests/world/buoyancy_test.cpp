@@ -16,7 +16,7 @@ protected:
     static object drop_raft(float x, float density) {
         const object raft = add_box("raft", {x, 0.5f, 0}, {2, 0.4f, 2});
         raft.add<rigid_body>()->drag = 3;
-        raft.add<Buoyancy>([&](Buoyancy& lift) { lift.Density = density; });
+        raft.add<cs_buoyancy>([&](cs_buoyancy& lift) { lift.Density = density; });
         return raft;
     }
 };

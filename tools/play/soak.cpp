@@ -51,7 +51,7 @@ private:
         history_.push_back(fmt::format("{} {}  # in \"{}\"", name, said, cs_main::gui_state));
         if (history_.size() > moves_reported) history_.pop_front();
         run_command(name, line);
-    } catch (const data_error&) {
+    } catch (const data_error&) {  // NOLINT(bugprone-empty-catch): a refused move is expected, as said above
     }
 
     void attempt(const std::string& name, std::string_view text) { attempt(name, text, arguments{text}); }

@@ -15,7 +15,7 @@
 namespace talvik::play {
 namespace {
 
-constexpr int headings = 4;
+constexpr int headings = 4, heading_step = 360 / headings;  // degrees between them
 constexpr size_t suspects = 8;  // the slowest views, which are drawn again to tell them from a busy moment
 constexpr int pictures_of_suspect = 5;
 
@@ -106,9 +106,9 @@ void tour(arguments& line) {
     std::vector<stop> stops;
     for (const vec3 feet : spread_places(line.number())) {
         // Staggered, so that no direction is left out everywhere.
-        const auto first_heading = static_cast<float>(stops.size() * 7 % (360 / headings));
+        const auto first_heading = static_cast<float>(stops.size() * 7 % heading_step);
         for (int turn = 0; turn < headings; ++turn) {
-            for (const framing& each : framings) stops.push_back({feet, first_heading + turn * 360 / headings, each});
+            for (const framing& each : framings) stops.push_back({feet, first_heading + turn * heading_step, each});
         }
     }
     // With a folder, what the player sees at each place: near at its first heading, and far the opposite way.

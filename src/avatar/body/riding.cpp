@@ -104,7 +104,7 @@ void cs_body::splash_round_ring() {
         emit_ripples(1);
     }
     buoyancy->pf_ripple.set_position(self().position());
-    if (const auto ripples = ring.get<Buoyancy>()->pf_ripple.get<particle_emitter>()) ripples->emit(1);
+    if (const auto ripples = ring.get<cs_buoyancy>()->pf_ripple.get<particle_emitter>()) ripples->emit(1);
     ps_cooldown.start(0.2f);
 }
 

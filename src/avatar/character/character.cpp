@@ -40,7 +40,7 @@ void character::assemble(std::string_view head_block, float eye_share) {
     capsule_ = sibling<capsule_collider>();
     clothes = sibling<cs_clothes>();
     appearance = sibling<cs_customize>();
-    buoyancy = sibling<Buoyancy>();
+    buoyancy = sibling<cs_buoyancy>();
     audio_src = sibling<audio_source>();
     navmesh_comp = sibling<nav_agent>();
     audio_fsteps = self().child("audio_fsteps").get<audio_source>();

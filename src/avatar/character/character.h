@@ -14,7 +14,7 @@ namespace talvik {
 
 class animator;
 class audio_source;
-class Buoyancy;
+class cs_buoyancy;
 class capsule_collider;
 class cs_clothes;
 class cs_customize;
@@ -79,7 +79,7 @@ public:
     ref<rigid_body> rb_comp;
     ref<cs_clothes> clothes;
     ref<cs_customize> appearance;
-    ref<Buoyancy> buoyancy;
+    ref<cs_buoyancy> buoyancy;
     ref<audio_source> audio_src;     // one-shots
     ref<audio_source> audio_fsteps;  // the loop of footsteps
 

@@ -32,7 +32,7 @@ void character::approach_seat(object seat, const seat_plan& plan) {
     if (is_desk(seat)) start(f_target_pos(plan.place_on(seat, bscale), seat));
     if (!is_float(seat)) return;
     seat.parent().set_layer(layer::seats);
-    if (const auto afloat = seat.parent().get<Buoyancy>()) afloat->f_splash_delay(0.5f);
+    if (const auto afloat = seat.parent().get<cs_buoyancy>()) afloat->f_splash_delay(0.5f);
 }
 
 // From beside a desk's chair onto it.
@@ -105,7 +105,7 @@ void character::leave_seat(object seat, std::string_view fellow) {
     }
     if (!is_float(seat)) return;
     if (!seat.child(fellow)) unload_float(seat);
-    if (const auto afloat = seat.parent().get<Buoyancy>()) afloat->f_splash();
+    if (const auto afloat = seat.parent().get<cs_buoyancy>()) afloat->f_splash();
 }
 
 vec3 character::exit_from(object seat, const seat_plan& plan) const {

@@ -57,7 +57,7 @@ bool is_seat(object candidate) {
 }
 
 void set_density(object seat, float of_ring, float of_dolphin) {
-    if (const auto buoyancy = seat.parent().get<Buoyancy>())
+    if (const auto buoyancy = seat.parent().get<cs_buoyancy>())
         buoyancy->f_new_density(is_swim_ring(seat) ? of_ring : of_dolphin);
 }
 
@@ -127,7 +127,7 @@ bool ease_level(object ride) {
 }
 
 bool float_is_ready(object seat) {
-    const auto buoyancy = seat.parent().get<Buoyancy>();
+    const auto buoyancy = seat.parent().get<cs_buoyancy>();
     const auto body = seat.parent().get<rigid_body>();
     return (buoyancy && buoyancy->water_float) || (body && body->kinematic());
 }

@@ -67,7 +67,8 @@ void character::rise_from_floor() {
 
 // A kinematic body glides in all three axes; any other is pushed along the ground.
 bool character::advance_walk(float least_push) {
-    if (target_pos_counter < 1 || --target_pos_counter < 1) return false;
+    if (target_pos_counter < 1) return false;
+    if (--target_pos_counter < 1) return false;
     const bool has_target = target_pos != vec3{};
     const bool gliding = rb_comp->kinematic();
     const auto allowed = [&](quat rotation) { return gliding ? rotation : yaw_only(rotation); };

@@ -1,5 +1,7 @@
 #include "platform/render/overlay.h"
 
+#include <cmath>
+
 namespace talvik {
 namespace {
 
@@ -45,7 +47,7 @@ void overlay_batch::add_picture(vec3 center, vec3 right, vec3 up, color tint) {
 }
 
 pixel to_pixel(color value) {
-    const auto byte = [](float channel) { return static_cast<uint8_t>(clamp01(channel) * 255 + 0.5f); };
+    const auto byte = [](float channel) { return static_cast<uint8_t>(std::lround(clamp01(channel) * 255)); };
     return {byte(value.r), byte(value.g), byte(value.b), byte(value.a)};
 }
 

@@ -51,6 +51,7 @@ std::optional<std::string> run_aes(bool encrypt, std::string_view input, std::st
 std::string pbkdf2_hmac_sha1(std::string_view password, std::string_view salt, int iterations, int key_size) {
     std::string key(key_size, '\0');
     const bool done =
+        // NOLINTNEXTLINE(bugprone-suspicious-stringview-data-usage): its length goes with it, through count()
         PKCS5_PBKDF2_HMAC_SHA1(password.data(), count(password), in(salt), count(salt), iterations, key_size, out(key));
     return done ? key : "";
 }

@@ -53,12 +53,17 @@ object nearest_listener(object from) {
     return from;
 }
 
-// A listener hears the end of what it heard begin, even when it has been hidden since.
-void send(object target, void (pointer_listener::*callback)(const pointer_event&), const pointer_event& event) {
-    const bool ends = callback == &pointer_listener::on_pointer_up || callback == &pointer_listener::on_pointer_exit;
+using pointer_callback = void (pointer_listener::*)(const pointer_event&);
+
+void send(object target, pointer_callback callback, const pointer_event& event) {
     notify<pointer_listener>(target, [&](pointer_listener& listener) {
-        if (ends || dynamic_cast<component&>(listener).live()) (listener.*callback)(event);
+        if (dynamic_cast<component&>(listener).live()) (listener.*callback)(event);
     });
+}
+
+// A listener hears the end of what it heard begin (the release or the exit), even when it has been hidden since.
+void send_end(object target, pointer_callback callback, const pointer_event& event) {
+    notify<pointer_listener>(target, [&](pointer_listener& listener) { (listener.*callback)(event); });
 }
 
 void hover(pointer_track& track, object over, const pointer_event& event) {
@@ -66,7 +71,7 @@ void hover(pointer_track& track, object over, const pointer_event& event) {
     for (object level = over; level; level = level.parent()) chain.push_back(level);
     const std::vector<object> before = std::exchange(track.hovered, chain);
     for (const object left : before) {
-        if (!contains(chain, left)) send(left, &pointer_listener::on_pointer_exit, event);
+        if (!contains(chain, left)) send_end(left, &pointer_listener::on_pointer_exit, event);
     }
     for (const object entered : chain) {
         if (!contains(before, entered)) send(entered, &pointer_listener::on_pointer_enter, event);
@@ -87,7 +92,7 @@ void drag(pointer_track& track, const pointer_event& event) {
     const float moved = std::abs(screen_to_canvas(event.position - track.pressed_at).y);
     if (track.scroll && !track.scrolling && moved > scroll_threshold && track.scroll->range() > 0) {
         track.scrolling = true;
-        send(std::exchange(track.pressed, {}), &pointer_listener::on_pointer_up, event);
+        send_end(std::exchange(track.pressed, {}), &pointer_listener::on_pointer_up, event);
     }
     if (track.scroll && track.scrolling) track.scroll->drag(screen_to_canvas(event.delta).y);
     if (event.delta != vec2{}) send(track.pressed, &pointer_listener::on_pointer_drag, event);
@@ -98,7 +103,7 @@ void release(pointer_track& track, const pointer_event& event, bool cancelled) {
     track.scroll = {};
     track.scrolling = false;
     const bool clicked = !cancelled && nearest_listener(event.over) == pressed;
-    send(pressed, &pointer_listener::on_pointer_up, event);
+    send_end(pressed, &pointer_listener::on_pointer_up, event);
     if (clicked) send(pressed, &pointer_listener::on_pointer_click, event);
 }
 

@@ -73,14 +73,14 @@ TEST_F(meshes, follow_their_own_bones_or_those_that_they_are_bound_to) {
 
 // An arm: a tube of 3 cm that bends at its middle, where its upper half takes over from its lower one.
 mesh_data jointed_tube() {
-    constexpr int sides = 8, rings = 61;
+    constexpr int sides = 8, rings = 61, middle = rings / 2;           // the joint's ring
     constexpr float radius = 0.03f, ring_step = 0.01f, joint = 0.04f;  // m; the joint is its half length
     mesh_data mesh{.parts = {{.material = json::parse(R"({"shader": "unlit"})")}}};
     mesh.joint_names = {"lower", "upper"};
     mesh.inverse_binds = {mat4{1}, mat4{1}};
     mesh_part& part = mesh.parts[0];
     for (int ring = 0; ring < rings; ++ring) {
-        const float y = (ring - rings / 2) * ring_step;
+        const float y = (ring - middle) * ring_step;
         const float share = std::clamp((y + joint) / (2 * joint), 0.0f, 1.0f);
         const float upper = share * share * (3 - 2 * share);
         for (int side = 0; side < sides; ++side) {

@@ -24,7 +24,8 @@ public:
         int ends[2];
         if (pipe(ends) != 0) return;
         const std::string report_to = std::to_string(ends[1]);
-        if ((process_ = fork()) == 0) {
+        process_ = fork();
+        if (process_ == 0) {
             execlp("Xvfb", "Xvfb", "-displayfd", report_to.c_str(), "-screen", "0", "960x540x24", nullptr);
             _exit(1);
         }

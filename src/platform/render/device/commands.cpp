@@ -16,7 +16,9 @@ bool has_wrong_size(const texture_data& data) {
 void keep_threads_busy(size_t triangles) {
     constexpr size_t triangles_per_flush = 10000;
     static size_t unflushed = 0;
-    if (!device().software || (unflushed += triangles) < triangles_per_flush) return;
+    if (!device().software) return;
+    unflushed += triangles;
+    if (unflushed < triangles_per_flush) return;
     unflushed = 0;
     // What waits to be filled in takes memory that is never given back, and a level's first picture is huge.
     constexpr int most_waiting_triangles = 50000;

@@ -36,7 +36,8 @@ pixel mean_of(pixel a, pixel b, pixel c, pixel d) {
     const float share = 1.0f / static_cast<float>(opacity);
     const auto mean = [&](uint8_t pixel::* channel) {
         const int sum = a.*channel * a.a + b.*channel * b.a + c.*channel * c.a + d.*channel * d.a;
-        return static_cast<uint8_t>(static_cast<float>(sum) * share + 0.5f);
+        // Only a mean of exactly one half can come out just under it, and that should round up, as it does here.
+        return static_cast<uint8_t>(static_cast<float>(sum) * share + 0.5f);  // NOLINT(bugprone-incorrect-roundings)
     };
     return {mean(&pixel::r), mean(&pixel::g), mean(&pixel::b), static_cast<uint8_t>((opacity + 2) / 4)};
 }
