@@ -1,9 +1,9 @@
 // The book panel's pages: books read from the hand, the tests and the survey at a desk, and the cafe's menu.
 #include "activities/cs_gui_inv.h"
+#include "avatar/shortcuts.h"
 #include "hud/cs_hud.h"
 #include "state/activity.h"
 #include "state/cs_main.h"
-#include "state/shortcuts.h"
 #include "world/cs_action.h"
 
 namespace talvik {

@@ -2,6 +2,7 @@
 
 #include "activities/cs_cook_spot.h"
 #include "activities/recipes.h"
+#include "avatar/shortcuts.h"
 #include "hud/cs_hud.h"
 #include "hud/cs_message.h"
 #include "platform/core/random.h"
@@ -9,7 +10,6 @@
 #include "platform/ui/theme.h"
 #include "platform/ui/ui.h"
 #include "state/cs_main.h"
-#include "state/shortcuts.h"
 
 namespace talvik {
 namespace {

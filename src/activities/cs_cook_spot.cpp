@@ -7,6 +7,7 @@
 #include "platform/scene/declare.h"
 #include "platform/ui/ui.h"
 #include "state/cs_main.h"
+#include "state/interface.h"
 #include "world/cs_spawn_top.h"
 
 namespace talvik {
@@ -67,7 +68,8 @@ void cs_cook_spot::f_recipe() {
     consume_ingredients(places);
     places[rack::dish_place] = result.dish;
     if (const auto plate = self().child("obj_spawn_top9").get<cs_spawn_top>()) plate->f_spawn_top();
-    if (result.skill_change != 0) cs_main::f_skill_effect("cooking", static_cast<float>(result.skill_change));
+    if (result.skill_change != 0)
+        ui().show(cs_main::f_skill_effect("cooking", static_cast<float>(result.skill_change)));
 }
 
 }  // namespace talvik

@@ -106,6 +106,17 @@ TALVIK_COMPONENT(cs_gui_inv) {
     FIELDS(gui_house, parent_left, parent_right, panels);
 }
 
+void cs_gui_inv::f_house_lock() {
+    const auto screen = cs_hud::gui_inv.get<cs_gui_inv>();
+    if (!screen) return;
+    for (const auto& cell : screen->gui_house.get_all_in_children<cs_inv_cell>()) {
+        const auto before = static_cast<size_t>(cell->cell_ref - 1);
+        if (before >= cs_main::storage.house.size()) continue;
+        const int lock = cs_main::storage.house[before].category() == category::wide_furniture ? 1 : 0;
+        if (std::exchange(cell->cell_lock, lock) != lock) cell->f_set_sprite(cell->cell_value);
+    }
+}
+
 void cs_gui_inv::f_inv_appear(std::string_view kind) {
     f_inv_disappear();
     const auto& views = layouts().views;
@@ -126,8 +137,8 @@ void cs_gui_inv::f_inv_appear(std::string_view kind) {
 
     add_cells(layouts().bag);
     for (const cell_group& group : view.cells) add_cells(group);
-    if (kind == "house") cs_main::f_house_lock();
-    if (cs_main::gui_state == "sell") cs_main::f_sell_price(cs_main::sell_array[0]);
+    if (kind == "house") f_house_lock();
+    if (cs_main::gui_state == "sell") cs_hud::f_sell_price_show();
     if (kind != "cooking") return;
     self().get_in_children<cs_cook_btn>()->f_timer_reset();
     set_text(self().find_deep("gui_legend/gui_text"),

@@ -29,6 +29,13 @@ public:
 
     void f_inv_appear(std::string_view kind);
     void f_inv_disappear();
+    // Furniture that is too wide for a place locks the cells of the places beside it.
+    static void f_house_lock();
+
+    // ---- Describing what a cell holds: infobox.cpp
+
+    // The box beside the cell, or a close look at a model of the item.
+    static void f_infobox(object cell);
 
     static inline object drag_cell;
     static inline object target_cell;  // the one under the pointer

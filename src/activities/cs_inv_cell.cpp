@@ -111,7 +111,7 @@ void cs_inv_cell::on_pointer_up(const pointer_event& event) {
     const bool tapped = target.get() == this && step_count() - pressed_at_ <= longest_tap;
     if (target && dragged && cell_lock != stuck) target->f_drop_receive();
     f_drag_end();
-    if (tapped) cs_main::f_infobox(self());
+    if (tapped) cs_gui_inv::f_infobox(self());
 }
 
 void cs_inv_cell::f_drag_end() {

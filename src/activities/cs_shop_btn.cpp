@@ -1,10 +1,14 @@
 #include "activities/cs_shop_btn.h"
 
+#include "activities/cs_gui_inv.h"
 #include "activities/cs_shop.h"
+#include "avatar/shortcuts.h"
+#include "hud/cs_hud.h"
 #include "hud/pops.h"
 #include "platform/scene/declare.h"
 #include "platform/ui/ui.h"
 #include "state/cs_main.h"
+#include "state/interface.h"
 
 namespace talvik {
 
@@ -32,19 +36,25 @@ void cs_shop_btn::on_frame() {
     set_text(self().find_deep("cell_price"), fmt::format("{} ¥", cell_price));
 }
 
+void cs_shop_btn::f_buy(const item_value& item) {
+    if (!ui().show(cs_main::f_item_buy(item))) return;
+    cs_hud::refresh_money();
+    hand_gesture();
+}
+
 void cs_shop_btn::f_btn() {
-    if (cell_value) cs_main::f_item_buy(cell_value);
+    if (cell_value) f_buy(cell_value);
 }
 
 void cs_shop_btn::f_gacha_btn() {
     const object handle = self().child("gui_btn_gen");
     if (!cell_value || handle.get<cs_anim_jump>()) return;
     handle.add<cs_anim_jump>()->anim_kind = cs_anim_jump::motion::spin;
-    cs_main::f_item_buy(cell_value);
+    f_buy(cell_value);
 }
 
 void cs_shop_btn::f_item_info() {
-    if (cell_value) cs_main::f_infobox(self());
+    if (cell_value) cs_gui_inv::f_infobox(self());
 }
 
 }  // namespace talvik

@@ -8,6 +8,8 @@ namespace talvik {
 // One thing on sale: its picture, name and price, and the button that buys it.
 class cs_shop_btn : public component {
 public:
+    // Buys it, or says why not.
+    static void f_buy(const item_value& item);
     void f_set_sprite(const item_value& item);
     void f_btn();
     void f_gacha_btn();

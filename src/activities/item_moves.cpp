@@ -1,17 +1,23 @@
 #include "activities/item_moves.h"
 
+#include "activities/cs_cook_btn.h"
 #include "activities/cs_gui_inv.h"
 #include "activities/cs_inv_cell.h"
+#include "appearance/cs_clothes.h"
+#include "avatar/putting_down.h"
+#include "avatar/shortcuts.h"
 #include "hud/cs_alerter.h"
+#include "hud/cs_hud.h"
 #include "hud/cs_message.h"
 #include "hud/cs_sfx.h"
 #include "platform/scene/spawn.h"
 #include "platform/storage/files.h"
 #include "state/catalogues.h"
 #include "state/cs_main.h"
+#include "state/interface.h"
 #include "state/needs.h"
-#include "state/shortcuts.h"
 #include "world/cs_spawn_top.h"
+#include "world/displays.h"
 
 namespace talvik {
 namespace {
@@ -74,9 +80,36 @@ bool accepts(const cs_inv_cell& target, const item_value& item) {
     return contains(target.cell_slot, item.category_code()) || contains(target.cell_slot, item.text());
 }
 
+void dress(cs_clothes& clothes, size_t place, const item_value& item) {
+    constexpr std::array<void (cs_clothes::*)(const item_value&), outfit::count> setters{
+        &cs_clothes::f_change_chest,   &cs_clothes::f_change_shorts,  &cs_clothes::f_change_tights,
+        &cs_clothes::f_change_shoes,   &cs_clothes::f_change_skirt,   &cs_clothes::f_change_shirt,
+        &cs_clothes::f_change_tail,    &cs_clothes::f_change_hat,     &cs_clothes::f_change_hold,
+        &cs_clothes::f_change_wrist_l, &cs_clothes::f_change_wrist_r, &cs_clothes::f_change_acc};
+    if (place < setters.size()) (clothes.*setters[place])(item);
+}
+
+// Dresses the body whose screen is open after a cell has written `item` to the place with that one of
+// `outfit::codes`.
+void wear(std::string_view code, const item_value& item) {
+    const auto place = static_cast<size_t>(std::ranges::find(outfit::codes, code) - outfit::codes.begin());
+    const object wearer = cs_main::gui_state == "inv_chara" ? cs_main::obj_chara : cs_main::obj_player;
+    if (const auto clothes = wearer.get<cs_clothes>()) dress(*clothes, place, item_value{item.id()});
+    ui().show(cs_main::f_slot_change(code, item));
+}
+
 void put(cs_inv_cell& cell, const item_value& item) {
     cell.store(item);
-    if (cell.typed() && in_equipment_view()) cs_main::f_slot_change(cell.kind(), cell.cell_value);
+    if (cell.typed() && in_equipment_view()) wear(cell.kind(), cell.cell_value);
+}
+
+// The cooking screen starts its timer anew whenever what lies in it changes.
+void refresh_displays(int id) {
+    if (!cs_main::interact_spot) return;
+    if (is_any(cs_main::gui_state, "cooking", "cafecook")) {
+        if (const auto button = cs_hud::gui_inv.get_in_children<cs_cook_btn>()) button->f_timer_reset();
+    }
+    respawn_displays(cs_main::interact_spot, id);
 }
 
 void recycle(cs_inv_cell& source, const cs_inv_cell& bin) {
@@ -94,7 +127,7 @@ void recycle(cs_inv_cell& source, const cs_inv_cell& bin) {
 // The day's fortune is worn at once, and the charm that it displaces takes the capsule's place in the bag.
 void wear_fortune(cs_inv_cell& capsule, const item_value& fortune) {
     capsule.store(std::exchange(cs_main::player.equip[outfit::charm], fortune));
-    cs_main::f_slot_change(cell_kind::accessory, {});
+    wear(cell_kind::accessory, {});
     for (const auto& cell : capsule.self().root().get_all_in_children<cs_inv_cell>()) {
         if (cell->kind() == cell_kind::accessory) cell->store(fortune);
     }
@@ -105,7 +138,7 @@ void open_capsule(cs_inv_cell& source, const cs_inv_cell& hand) {
     if (fortune && cs_main::player.equip[outfit::charm].category() == category::day_charm) {
         return cs_message::f_gui_message("lucklimit");
     }
-    const auto prize = cs_main::f_gacha_open(source.cell_value);
+    const auto prize = cs_gui_inv::f_gacha_open(source.cell_value);
     if (!prize) return;
     fortune ? wear_fortune(source, *prize) : source.store(*prize);
     cs_alerter::f_disappear(*prize, hand.self());
@@ -136,7 +169,7 @@ void follow_pillow(const cs_inv_cell& source, const cs_inv_cell& target) {
     if (is_players_hand(target)) {
         if (player.gfref == girl_slot::none) player.gfref = girl_slot::pillow;
         player.pillow = source.cell_value;
-        cs_main::f_pillow_multiple();
+        keep_one_pillow();
     } else if (is_players_hand(source) && player.gfref == girl_slot::pillow) {
         player.gfref = girl_slot::none;
     }
@@ -167,14 +200,14 @@ void apply_move(cs_inv_cell& source, cs_inv_cell& target) {
 
 void refresh_world(const cs_inv_cell& source, const cs_inv_cell& target) {
     const std::string& view = cs_main::gui_state;
-    if (view == "sell") cs_main::f_sell_price(cs_main::sell_array[0]);
-    if (view == "house") cs_main::f_house_lock();
+    if (view == "sell") cs_hud::f_sell_price_show();
+    if (view == "house") cs_gui_inv::f_house_lock();
     if (is_any(view, "cooking", "table", "lunch") && (source.typed() || target.typed())) {
-        cs_main::f_spawn_rack(view == "lunch" ? cs_main::rack_id : 0);
+        refresh_displays(view == "lunch" ? cs_main::rack_id : 0);
     }
     if (!view.starts_with("rack") && !is_any(view, "emastand", "fridge", "bed", "house")) return;
     for (const cs_inv_cell* cell : {&source, &target}) {
-        if (cell->typed()) cs_main::f_spawn_rack(cell->cell_ref);
+        if (cell->typed()) refresh_displays(cell->cell_ref);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "avatar/cs_bicycle.h"
 
+#include "avatar/putting_down.h"
 #include "platform/audio/audio.h"
 #include "platform/input/input.h"
 #include "platform/physics/layers.h"
@@ -63,7 +64,7 @@ void cs_bicycle::set_ridden(bool ridden) {
     sibling<rigid_body>()->drag = ridden ? riding_drag : parked_drag;
     ignore_layer_pair(layer::seats, layer::wheels, !ridden);
     f_pedals(0);
-    cs_main::f_hold_update();
+    hold_update();
     if (audio_src) audio_src->stop();
 }
 

@@ -2,12 +2,12 @@
 
 #include "appearance/animation_layers.h"
 #include "avatar/cs_camera.h"
+#include "avatar/shortcuts.h"
 #include "platform/animation/animator.h"
 #include "platform/animation/clip_player.h"
 #include "platform/audio/audio.h"
 #include "platform/scene/declare.h"
 #include "state/cs_main.h"
-#include "state/shortcuts.h"
 
 namespace talvik {
 namespace {

@@ -2,9 +2,11 @@
 #include "appearance/cs_clothes.h"
 #include "avatar/character/meals.h"
 #include "avatar/cs_body.h"
+#include "companion/bites.h"
 #include "companion/cs_chara.h"
 #include "state/cs_main.h"
 #include "state/interface.h"
+#include "world/displays.h"
 
 namespace talvik {
 
@@ -12,7 +14,7 @@ void cs_chara::idle_tick() {
     using enum posture;
     if (cs_main::player.mode == game_mode::free_companion) {
         drain(cs_main::partner().food, cs_main::partner().drink);
-        if (cs_main::gui_state == "stats_chara") cs_main::f_chara_stats();
+        if (cs_main::gui_state == "stats_chara") ui().refresh();
     }
     const bool meal = cs_main::gui_state == "eat" && is_any(sit_state, on_floor, at_table);
     if (meal && f_check_bench(false) == cs_main::bench_spot) behavior = companion_behavior::eat;
@@ -43,7 +45,7 @@ void cs_chara::eat_at_table() {
     if (!dish) return;
     if (portions_left(dish) < 1) {
         ui().say("dinnerend");
-        return cs_main::f_dinner_end();
+        return end_dinner();
     }
     bite_at_table();
     start(f_ico_alert(std::exchange(dish, after_bite(dish))));
@@ -63,7 +65,7 @@ void cs_chara::tend_held_item() {
 routine cs_chara::f_ico_alert(item_value food) {
     co_await f_food_sfx(food);
     show_food_icon(food);
-    cs_main::f_food_effect(food, cs_main::eater::companion);
+    take_bite(food, cs_main::eater::companion);
 }
 
 }  // namespace talvik

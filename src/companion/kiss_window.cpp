@@ -34,7 +34,7 @@ void count_down(object partner) {
 
 void take_offence(bool aloud) {
     if (aloud) ui().say("baka");
-    cs_main::f_intimacy_effect(-1);
+    ui().show(cs_main::f_intimacy_effect(-1));
     cs_main::kiss_counter = 0;
     if (cs_chara::behavior == companion_behavior::wait) cs_chara::behavior = companion_behavior::follow;
 }

@@ -7,45 +7,23 @@
 
 #include "platform/scene/component.h"
 #include "state/item_value.h"
+#include "state/journey.h"
 
 namespace talvik {
 
 class cs_weather;
 
-namespace level_name {
-inline constexpr std::string_view title = "scene_start";
-inline constexpr std::string_view train = "scene_intro";
-inline constexpr std::string_view home = "scene_apart";
-inline constexpr std::string_view college = "scene_school";
-inline constexpr std::string_view shrine = "scene_jinja";
-inline constexpr std::string_view park = "scene_park";
-inline constexpr std::string_view district = "scene_akihabara";
-}  // namespace level_name
-
 // Lives for the whole run. It loads levels behind a fading overlay, and runs the night between two days and the
-// story's endings. The rest of the game asks for these through `load_kind` and `level_to_load`.
-class cs_loader : public component {
+// story's endings. The rest of the game asks for these through `journey`.
+class cs_loader : public component, public journey {
 public:
-    enum class load { idle, level, day };  // a level, or the night before the next day's
-
-    static inline load load_kind = load::idle;
-    static inline std::string level_to_load;
-    enum : int { quick_fade, slow_fade };
-    enum : int { title_shown = 1, title_wanted };
-    static inline int scene_flag = quick_fade;   // how the next overlay fades in
-    static inline int flag_title = title_shown;  // wanted: the menu opens once its level has loaded
     static inline bool rain_today = false;
 
-    static constexpr int story_days = 8;
     static constexpr int class_days = 6;
     static constexpr int pass_mark = 50;  // for the grades of a week together
-    static constexpr float morning = 8;   // o'clock
 
-    static void request_level(std::string_view level) {
-        level_to_load = level;
-        load_kind = load::level;
-    }
-    static bool is_last_story_day();
+    // The records of a new game, and what the bodies and the loader keep for the run: flow/new_game.cpp.
+    static void f_newgame_reset();
 
     // ---- Levels: level_loading.cpp
 
@@ -101,12 +79,5 @@ private:
     night_stage day_loaded = night_stage::none;
     bool player_loaded = false;
 };
-
-// Scripts wait for "" while nothing loads.
-constexpr auto enum_names(cs_loader::load) {
-    using named = cs_loader::load;
-    return std::array{std::pair{std::string_view{""}, named::idle}, std::pair{std::string_view{"level"}, named::level},
-                      std::pair{std::string_view{"day"}, named::day}};
-}
 
 }  // namespace talvik

@@ -2,6 +2,7 @@
 
 #include "avatar/cs_body.h"
 #include "avatar/cs_camera.h"
+#include "avatar/shortcuts.h"
 #include "flow/cs_gui_btns.h"
 #include "flow/cs_loader.h"
 #include "flow/cs_save.h"
@@ -12,7 +13,7 @@
 #include "platform/ui/ui.h"
 #include "state/activity.h"
 #include "state/cs_main.h"
-#include "state/shortcuts.h"
+#include "state/journey.h"
 
 namespace talvik {
 namespace {
@@ -43,7 +44,7 @@ void cs_phone::f_phone_reset() {
     cs_main::gui_state = "phone";
     turn(false);
     pbtns.find_deep("gui_pbtn_controls").set_active(!cs_main::mobile);
-    cs_main::f_weekday_update();
+    cs_hud::f_weekday_update();
     cs_hud::gui_btns.set_active(false);
     f_pcamera_disable();
 }

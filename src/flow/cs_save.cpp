@@ -117,7 +117,7 @@ void cs_save::f_update_names() {
     const std::string given = pillow_name;
     cs_main::name_roster();
     if (cs_main::player.mode == game_mode::free_pillow) pillow_name = given;  // the player chose it
-    if (cs_hud::gui_ref) cs_main::f_text_align();
+    if (cs_hud::gui_ref) cs_hud::f_text_align();
 }
 
 void cs_save::f_save_sett() {

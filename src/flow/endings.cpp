@@ -3,6 +3,7 @@
 #include "appearance/cs_customize.h"
 #include "appearance/item_model.h"
 #include "avatar/cs_body.h"
+#include "avatar/shortcuts.h"
 #include "companion/cs_behavior.h"
 #include "companion/cs_chara.h"
 #include "flow/cs_loader.h"
@@ -15,7 +16,7 @@
 #include "state/activity.h"
 #include "state/catalogues.h"
 #include "state/cs_main.h"
-#include "state/shortcuts.h"
+#include "state/journey.h"
 #include "world/cs_weather.h"
 
 namespace talvik {

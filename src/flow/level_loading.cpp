@@ -1,5 +1,7 @@
 #include "avatar/cs_body.h"
 #include "avatar/cs_camera.h"
+#include "avatar/putting_down.h"
+#include "avatar/shortcuts.h"
 #include "companion/cs_behavior.h"
 #include "companion/cs_chara.h"
 #include "flow/cs_loader.h"
@@ -13,7 +15,6 @@
 #include "state/activity.h"
 #include "state/cs_main.h"
 #include "state/needs.h"
-#include "state/shortcuts.h"
 #include "world/cs_weather.h"
 
 namespace talvik {
@@ -57,10 +58,6 @@ void hide_title_figures() {
 }
 
 }  // namespace
-
-bool cs_loader::is_last_story_day() {
-    return cs_main::player.mode == game_mode::story && cs_main::player.daycount == story_days;
-}
 
 void cs_loader::on_create() {
     load_kind = load::level;
@@ -142,8 +139,7 @@ void cs_loader::f_level_update() {
     if (current_level() == level_name::title) cs_main::gui_state = "disable";
     if (const auto dome = sky_dome.get<sky>()) set_sky_for_level(*dome);
     set_air_for_level();
-    cs_main::f_hold_update();
-    cs_main::chase_agent = {};
+    hold_update();
     free_the_bodies();
     hide_spent_finds();
     reset_camera_height();

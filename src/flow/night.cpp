@@ -1,4 +1,5 @@
 #include "avatar/cs_body.h"
+#include "avatar/shortcuts.h"
 #include "companion/cs_chara.h"
 #include "flow/cs_loader.h"
 #include "flow/day_rules.h"
@@ -9,7 +10,7 @@
 #include "platform/ui/ui.h"
 #include "state/activity.h"
 #include "state/cs_main.h"
-#include "state/shortcuts.h"
+#include "state/interface.h"
 #include "world/cs_weather.h"
 
 namespace talvik {
@@ -82,7 +83,7 @@ void cs_loader::serve_night() {
 routine cs_loader::f_wait_night() {
     begin_night();
     co_await seconds(card_time);
-    cs_main::player.timecount = morning;
+    cs_main::player.timecount = cs_main::morning;
     put_to_bed();
     co_await seconds(sleep_time);
 
@@ -120,7 +121,7 @@ void cs_loader::show_day_card() const {
     std::string day = replace_all(cs_message::f_gui_string("day"), "[[]]", std::to_string(cs_main::player.daycount));
     if (cs_main::player.mode == game_mode::story) day += fmt::format("/{}", story_days);
     set_text(gui_daycount.child("gui_text"), day);
-    set_text(gui_daycount.child("gui_weekday/gui_text"), cs_main::f_weekday_update());
+    set_text(gui_daycount.child("gui_weekday/gui_text"), cs_hud::f_weekday_update());
     gui_daycount.set_active(true);
 }
 
@@ -132,7 +133,7 @@ void cs_loader::f_day_update() {
     day_loaded = night_stage::none;
     cs_chara::behavior = companion_behavior::follow;
     cs_main::girls_count = 0;
-    cs_main::player.timecount = morning;
+    cs_main::player.timecount = cs_main::morning;
     f_food_corrupt(cs_main::storage.inventory, -1);
     f_food_corrupt(cs_main::player.equip, -1);
     for (int id = 0; item_rack & rack : cs_main::storage.racks) f_food_corrupt(rack.items, id++);
@@ -152,7 +153,7 @@ void begin_night() {
 
 void skip_day() {
     begin_night();
-    cs_main::f_intimacy_effect(-10);
+    ui().show(cs_main::f_intimacy_effect(-10));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "appearance/wearer.h"
 #include "avatar/cs_body.h"
 #include "avatar/cs_camera.h"
+#include "avatar/shortcuts.h"
 #include "flow/cs_gui_title.h"
 #include "flow/cs_loader.h"
 #include "hud/cs_message.h"
@@ -10,7 +11,7 @@
 #include "platform/physics/rigid_body.h"
 #include "platform/ui/ui.h"
 #include "state/cs_main.h"
-#include "state/shortcuts.h"
+#include "state/journey.h"
 
 namespace talvik {
 namespace {
@@ -148,7 +149,7 @@ void cs_gui_title::f_title_final() {
     cs_main::girls[girl_slot::created].name = name;
     copy_look(npc_girl, cs_main::girls[girl_slot::created]);
     if (cs_main::player.mode == game_mode::free_pillow) cs_main::girls[girl_slot::pillow].name = name;
-    cs_main::player.timecount = cs_loader::morning;
+    cs_main::player.timecount = cs_main::morning;
     pack_keepsakes();
     cs_loader::f_save_portrait();
     leave_for(story ? level_name::train : level_name::home);

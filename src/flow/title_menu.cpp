@@ -2,6 +2,7 @@
 #include "appearance/cs_gui_create.h"
 #include "avatar/cs_body.h"
 #include "avatar/cs_camera.h"
+#include "avatar/shortcuts.h"
 #include "companion/cs_chara.h"
 #include "flow/cs_gui_btns.h"
 #include "flow/cs_gui_title.h"
@@ -16,7 +17,7 @@
 #include "platform/ui/ui.h"
 #include "state/activity.h"
 #include "state/cs_main.h"
-#include "state/shortcuts.h"
+#include "state/journey.h"
 
 namespace talvik {
 namespace {
@@ -69,7 +70,7 @@ void cs_gui_title::show_empty_stand() const {
 
 void cs_gui_title::f_title_menu() {
     cs_main::gui_state = "disable";
-    cs_main::f_newgame_reset();
+    cs_loader::f_newgame_reset();
     // An ending's poses outlast a level change.
     cs_body::sit_state = cs_chara::sit_state = posture::free;
     if (const auto selectors = sibling<cs_gui_create>()) selectors->f_array_reset();

@@ -75,7 +75,7 @@ bool companion_follows() {
 
 bool put_pillow_down() {
     const bool carried = cs_main::f_check_pillow() == cs_main::pillow_state::carried;
-    if (carried) cs_main::f_item_drop_pre(false);
+    if (carried) cs_hud::f_put_down();
     return carried;
 }
 

@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "hud/cs_hud.h"
-#include "state/effort.h"
 #include "world/cs_action.h"
+#include "world/effort.h"
 
 namespace talvik {
 

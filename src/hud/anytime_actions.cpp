@@ -1,4 +1,5 @@
 #include "avatar/cs_body.h"
+#include "avatar/shortcuts.h"
 #include "companion/cs_chara.h"
 #include "hud/actions.h"
 #include "hud/cs_hud.h"
@@ -7,7 +8,6 @@
 #include "state/activity.h"
 #include "state/cs_main.h"
 #include "state/needs.h"
-#include "state/shortcuts.h"
 #include "world/cs_npc.h"
 #include "world/cs_spawn_top.h"
 

@@ -1,11 +1,11 @@
 #include "avatar/cs_body.h"
 #include "avatar/cs_camera.h"
+#include "avatar/shortcuts.h"
 #include "hud/cs_hud.h"
 #include "hud/cs_message.h"
 #include "hud/cs_sfx.h"
 #include "state/activity.h"
 #include "state/cs_main.h"
-#include "state/shortcuts.h"
 
 namespace talvik {
 namespace {

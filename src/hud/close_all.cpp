@@ -5,12 +5,13 @@
 #include "hud/cs_sfx.h"
 #include "state/activity.h"
 #include "state/cs_main.h"
+#include "state/interface.h"
 
 namespace talvik {
 
 void break_off(std::string_view complaint) {
     cs_message::f_gui_message(complaint);
-    cs_main::f_intimacy_effect(-1);
+    ui().show(cs_main::f_intimacy_effect(-1));
 }
 
 void cs_hud::f_close_all() {

@@ -6,7 +6,7 @@
 #include "hud/cs_message.h"
 #include "state/activity.h"
 #include "state/cs_main.h"
-#include "state/shortcuts.h"
+#include "state/journey.h"
 #include "world/cs_action.h"
 
 namespace talvik {

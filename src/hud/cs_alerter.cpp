@@ -1,6 +1,5 @@
 #include "hud/cs_alerter.h"
 
-#include "flow/cs_loader.h"
 #include "hud/cs_hud.h"
 #include "hud/cs_sfx.h"
 #include "hud/pops.h"
@@ -8,6 +7,7 @@
 #include "platform/scene/spawn.h"
 #include "platform/ui/ui.h"
 #include "state/cs_main.h"
+#include "state/journey.h"
 
 namespace talvik {
 namespace {
@@ -57,8 +57,7 @@ notice_place place_for_notice() {
     // Canvas units: half the card, a gap and half the badge down, and the disc and badge centred under the card.
     constexpr vec2 under_card{110, -250};
     constexpr float card_scale = 0.8f;  // as small as the notices of the day
-    const object card =
-        cs_loader::load_kind == cs_loader::load::day ? cs_hud::gui_ref.find_deep("gui_daycount") : object{};
+    const object card = journey::load_kind == journey::load::day ? cs_hud::gui_ref.find_deep("gui_daycount") : object{};
     return card ? notice_place{card, under_card, card_scale} : notice_place{cs_alerter::obj_ref};
 }
 

@@ -86,6 +86,40 @@ public:
     static bool f_player_space_forward();
     static bool f_player_space(std::string_view mode);
 
+    // ---- The hand, the money and the sell screen: hud/holding.cpp
+
+    // Brings the hand's buttons, the money or the tool's charge, and an open panel of needs up to date.
+    static void f_records_shown();
+    static void f_money_show();
+    // Only when the money has changed since the label last showed it.
+    static void refresh_money();
+    static void f_drop_btn();
+    // Puts the float or the pillow in the hand down before the player, or says why not.
+    static void f_put_down();
+    // Takes the item that the details view shows.
+    static void f_obtain_final();
+    static void f_sell();
+    static void f_sell_price_show();
+    static void f_rent_pay();
+
+    // ---- The stats panels: hud/stats.cpp
+
+    static void f_pstats_btn();
+    static void f_stats_btn();
+    // The camera has found room for the view of that screen.
+    static void f_screen_framed(std::string_view id);
+    static void f_stats_success(std::string_view id);
+    static void f_inv_success(std::string_view id);
+    static void f_player_stats();
+    static void f_chara_stats();
+
+    // ---- The clock and the reading order: hud/clock.cpp, hud/reading_order.cpp
+
+    static routine f_time_update();
+    // Shows the day's name on the phone, and returns it.
+    static std::string f_weekday_update();
+    static void f_text_align();
+
     // ---- Scores of event games: hud/event_panel.cpp
 
     static void f_vr_activate();

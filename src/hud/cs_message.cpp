@@ -4,13 +4,13 @@
 #include "appearance/cs_customize.h"
 #include "companion/cs_chara.h"
 #include "hud/cs_announce.h"
+#include "hud/shortcuts.h"
 #include "platform/core/random.h"
 #include "platform/scene/declare.h"
 #include "platform/ui/ui.h"
 #include "state/catalogues.h"
 #include "state/cs_main.h"
 #include "state/cs_ref.h"
-#include "state/shortcuts.h"
 #include "world/cs_npc.h"
 
 namespace talvik {
@@ -76,8 +76,7 @@ TALVIK_COMPONENT(cs_message) {
 }
 
 std::string cs_message::f_gui_string(std::string_view key, option_word option) {
-    const xml_element& text = localized(cs_main::xml_system.find(key), "text");
-    return text ? with_option(text.text, option) : "error";
+    return system_text(key, option);
 }
 
 word_list cs_message::lines_of(std::string_view key) {

@@ -1,12 +1,13 @@
 #include "appearance/cs_customize.h"
 #include "avatar/cs_camera.h"
+#include "avatar/shortcuts.h"
 #include "companion/cs_chara.h"
 #include "hud/actions.h"
 #include "hud/cs_hud.h"
 #include "hud/cs_message.h"
 #include "state/activity.h"
 #include "state/cs_main.h"
-#include "state/shortcuts.h"
+#include "state/interface.h"
 #include "world/cs_action.h"
 
 namespace talvik {
@@ -88,8 +89,8 @@ void cs_message::f_date_end() {
     constexpr float most_skill = 5;  // points won or lost in one date
     const float score = std::exchange(tempscore, 0);
     leave_date();
-    cs_main::f_intimacy_effect(score);
-    cs_main::f_skill_effect("social", std::clamp(score, -most_skill, most_skill));
+    ui().show(cs_main::f_intimacy_effect(score));
+    ui().show(cs_main::f_skill_effect("social", std::clamp(score, -most_skill, most_skill)));
 }
 
 void cs_message::leave_date() {

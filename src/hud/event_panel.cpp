@@ -1,9 +1,10 @@
+#include "avatar/shortcuts.h"
 #include "hud/cs_hud.h"
 #include "hud/cs_message.h"
 #include "platform/ui/ui.h"
 #include "state/activity.h"
 #include "state/cs_main.h"
-#include "state/shortcuts.h"
+#include "state/interface.h"
 
 namespace talvik {
 namespace {
@@ -33,7 +34,7 @@ routine f_rd_end(int ride_score) {
     co_await seconds(2);
     const bool still_playing = rider && !is_any(cs_main::gui_state, "disable", "title");
     if (!still_playing) co_return;
-    cs_main::f_intimacy_effect(static_cast<float>(ride_score));
+    ui().show(cs_main::f_intimacy_effect(static_cast<float>(ride_score)));
     cs_message::f_gui_message("nextride");
 }
 

@@ -68,6 +68,7 @@ void cs_hud::on_frame() {
     update_collisions();
     if (!is_any(cs_main::gui_state, "title", "disable")) read_game_keys();
     refresh_sit_button();
+    refresh_money();
     update_spr_counter = (update_spr_counter + 1) % frames_between_refreshes;
     if (update_spr_counter == 0) refresh_buttons();
     if (anything_pressed()) gui_infobox.set_active(false);

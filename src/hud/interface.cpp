@@ -15,7 +15,8 @@
 namespace talvik {
 namespace {
 
-// The interface's own panels that the game below may show or hide. A screen is opened as its activity declares.
+// The interface's own panels that the game below may show or hide. A screen is opened as its activity declares, or
+// by the camera once it has framed it.
 struct panel_switch {
     std::string_view name;
     void (*show)();
@@ -29,6 +30,10 @@ const panel_switch panels[] = {
     // The bubble of the activity that the player's seat offers, and the survey that a seat may hold.
     {"trigger_menu", cs_hud::f_triggers_activate, cs_hud::f_triggers_reset},
 };
+
+// The screens that the camera frames before they show: it asks for them once it stands.
+constexpr std::string_view framed_screens[] = {"stats_player", "stats_chara", "stats_pillow", "inv_player",
+                                               "inv_chara"};
 
 struct event_counter {
     std::string_view name;
@@ -58,9 +63,10 @@ public:
     void notify(const notice& raised) override { cs_alerter::f_alert(raised.what, raised.kind); }
     void sound(std::string_view id) override { cs_sfx::f_gui_sfx(id); }
 
-    void open(std::string_view panel) override {
-        const panel_switch* found = row_named(panels, panel);
-        if (!found || !found->show) return warn_unknown("open", panel);
+    void open(std::string_view name) override {
+        if (std::ranges::find(framed_screens, name) != std::end(framed_screens)) return cs_hud::f_screen_framed(name);
+        const panel_switch* found = row_named(panels, name);
+        if (!found || !found->show) return warn_unknown("open", name);
         found->show();
     }
     void close(std::string_view panel) override {
@@ -73,6 +79,7 @@ public:
         warn_unknown("tell of", panel);
         return false;
     }
+    void refresh() override { cs_hud::f_records_shown(); }
     void count(std::string_view counter, int amount) override {
         const event_counter* shown = row_named(counters, counter);
         if (!shown) return warn_unknown("count", counter);

@@ -1,9 +1,10 @@
+#include "avatar/shortcuts.h"
 #include "hud/cs_hud.h"
 #include "hud/cs_message.h"
+#include "hud/shortcuts.h"
 #include "platform/ui/ui.h"
 #include "state/cs_main.h"
 #include "state/cs_ref.h"
-#include "state/shortcuts.h"
 #include "world/cs_npc.h"
 
 namespace talvik {

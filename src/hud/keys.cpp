@@ -7,6 +7,7 @@
 #include "appearance/cs_customize.h"
 #include "avatar/cs_body.h"
 #include "avatar/cs_camera.h"
+#include "avatar/shortcuts.h"
 #include "hud/cs_message.h"
 #include "hud/cs_sfx.h"
 #include "hud/pops.h"
@@ -15,14 +16,13 @@
 #include "platform/ui/ui.h"
 #include "state/activity.h"
 #include "state/cs_main.h"
-#include "state/shortcuts.h"
 
 namespace talvik {
 namespace {
 
 void use_what_is_at_hand() {
     if (is_any(cs_main::held().category(), category::pillow, category::swim_float, category::tool)) {
-        return cs_main::f_drop_btn();
+        return cs_hud::f_drop_btn();
     }
     if (riding_bicycle()) play_on_player("sfx/sfx_bicycle1");
     cs_hud::f_triggers_e();

@@ -1,7 +1,7 @@
 #include "avatar/cs_body.h"
 #include "avatar/cs_cart.h"
+#include "avatar/shortcuts.h"
 #include "companion/cs_chara.h"
-#include "flow/cs_loader.h"
 #include "flow/cs_save.h"
 #include "hud/cs_hud.h"
 #include "hud/cs_message.h"
@@ -10,10 +10,11 @@
 #include "platform/physics/rigid_body.h"
 #include "state/activity.h"
 #include "state/cs_main.h"
+#include "state/journey.h"
 #include "state/kissing.h"
-#include "state/shortcuts.h"
 #include "world/cs_action.h"
 #include "world/cs_spawn_top.h"
+#include "world/displays.h"
 
 namespace talvik {
 namespace {
@@ -101,7 +102,7 @@ void cs_hud::f_savedel_req(int save_slot) {
 
 void cs_hud::f_day_req() {
     constexpr int still_fresh = 16;  // stamina from which going to bed is a day wasted
-    if (cs_loader::is_last_story_day()) return cs_message::f_gui_message("notnow");
+    if (journey::is_last_story_day()) return cs_message::f_gui_message("notnow");
     ask(cs_main::player.stamina < still_fresh ? "bedreq" : "skipreq");
 }
 
@@ -141,7 +142,7 @@ namespace {
 
 void close_meal() {
     const bool shared = cs_main::companion_present() && cs_chara::behavior == companion_behavior::eat;
-    cs_main::f_dinner_end();
+    end_dinner();
     if (shared) break_off("dinnerbreak");
 }
 

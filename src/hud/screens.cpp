@@ -2,16 +2,18 @@
 #include "appearance/cs_clothes.h"
 #include "avatar/cs_body.h"
 #include "avatar/cs_camera.h"
+#include "avatar/putting_down.h"
+#include "avatar/shortcuts.h"
 #include "companion/cs_chara.h"
 #include "flow/cs_gui_title.h"
-#include "flow/cs_loader.h"
 #include "flow/cs_phone.h"
 #include "hud/cs_hud.h"
 #include "hud/cs_sfx.h"
+#include "hud/shortcuts.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/render/camera.h"
 #include "state/cs_main.h"
-#include "state/shortcuts.h"
+#include "state/journey.h"
 #include "world/cs_weather.h"
 
 namespace talvik {
@@ -42,9 +44,9 @@ void free_hands() {
 }
 
 routine return_home() {
-    cs_main::player.timecount = cs_loader::morning;
+    cs_main::player.timecount = cs_main::morning;
     co_await seconds(1);
-    cs_loader::scene_flag = cs_loader::slow_fade;
+    journey::scene_flag = journey::slow_fade;
     leave_for(level_name::home);
 }
 
@@ -64,7 +66,7 @@ void cs_hud::f_restore_all() {
     gui_tl.set_active(true);
     gui_toolbar.set_active(true);
     cs_main::vr == event_game::none ? f_vr_disable() : f_vr_activate();
-    cs_main::f_hold_update();
+    hold_update();
     if (const auto view = camera::main()) view->blur = view->grayscale = false;
 }
 

@@ -1,6 +1,6 @@
+#include "avatar/shortcuts.h"
 #include "hud/cs_hud.h"
 #include "state/cs_main.h"
-#include "state/shortcuts.h"
 #include "world/cs_trigger_menu.h"
 
 namespace talvik {

@@ -12,8 +12,9 @@
 namespace talvik {
 
 TALVIK_COMPONENT(cs_hud) {
-    OPERATIONS(f_action_btn, f_cinv_btn, f_close_all, f_day_req, f_gui_invite, f_inv_btn, f_rent_close, f_req_close,
-               f_req_confirm, f_req_table, f_savedel_req, f_sit_btn, f_title_disable, f_toggle_run, f_toggle_zoom);
+    OPERATIONS(f_action_btn, f_cinv_btn, f_close_all, f_day_req, f_drop_btn, f_gui_invite, f_inv_btn, f_obtain_final,
+               f_pstats_btn, f_rent_close, f_rent_pay, f_req_close, f_req_confirm, f_req_table, f_savedel_req, f_sell,
+               f_sit_btn, f_stats_btn, f_title_disable, f_toggle_run, f_toggle_zoom);
 }
 
 namespace {
@@ -94,8 +95,8 @@ void cs_hud::f_initialize() {
     start(f_fps_update());
 
     f_close_all();
-    cs_main::f_money_update(0);
-    start(cs_main::f_time_update());
+    f_money_show();
+    start(f_time_update());
 }
 
 void cs_hud::f_find_player() {

@@ -1,16 +1,17 @@
 // The stats panels of the player and of the pillow.
 #include "avatar/cs_camera.h"
+#include "avatar/putting_down.h"
+#include "avatar/shortcuts.h"
 #include "hud/cs_hud.h"
 #include "state/activity.h"
 #include "state/cs_main.h"
-#include "state/shortcuts.h"
 
 namespace talvik {
 namespace {
 
 void close_pillow_stats() {
     cs_main::camera_rig()->f_player_unhide();
-    cs_main::f_pillow_multiple();
+    keep_one_pillow();
 }
 
 }  // namespace

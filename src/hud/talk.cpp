@@ -1,15 +1,17 @@
 #include "avatar/cs_body.h"
 #include "avatar/cs_camera.h"
+#include "avatar/shortcuts.h"
 #include "companion/cs_chara.h"
 #include "hud/cs_hud.h"
 #include "hud/cs_message.h"
+#include "hud/shortcuts.h"
 #include "state/activity.h"
 #include "state/cs_main.h"
 #include "state/cs_ref.h"
 #include "state/kissing.h"
-#include "state/shortcuts.h"
 #include "world/cs_action.h"
 #include "world/cs_npc.h"
+#include "world/wet.h"
 
 namespace talvik {
 namespace {
@@ -38,7 +40,7 @@ std::string_view small_talk() {
     const gstats& her = cs_main::partner();
     if (cs_chara::mood == companion_mood::overeat) return her.drink > her.food ? "overdrink" : "overeat";
     if (cs_chara::mood == companion_mood::angry) return "angrytalk";
-    if (cs_main::f_check_wet()) return "raintalk";
+    if (partner_getting_wet()) return "raintalk";
     const std::string hat = her.equip[outfit::hat].id();
     if (is_any(hat, "50002", "50004")) return "nyantalk";
     if (is_any(hat, "51008", "51009", "50027")) return "commandertalk";

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "hud/cs_sfx.h"
+#include "hud/shortcuts.h"
 #include "platform/input/input.h"
 #include "platform/ui/ui.h"
 #include "state/cs_main.h"
-#include "state/shortcuts.h"
 
 namespace talvik::talk_menu {
 namespace {

@@ -1,5 +1,7 @@
 #include "avatar/cs_body.h"
 #include "avatar/cs_camera.h"
+#include "avatar/putting_down.h"
+#include "avatar/shortcuts.h"
 #include "flow/cs_gui_btns.h"
 #include "hud/actions.h"
 #include "hud/cs_hud.h"
@@ -8,7 +10,6 @@
 #include "platform/ui/ui.h"
 #include "state/activity.h"
 #include "state/cs_main.h"
-#include "state/shortcuts.h"
 #include "world/cs_spawn_top.h"
 
 namespace talvik {
@@ -45,18 +46,18 @@ void pick_up(cs_action& point) {
     const object thing = point.self().parent();
     if (thing.doomed()) return;  // taken already, in this frame
     const std::string_view seat = riding_seat_of(point.obtain);
-    if (cs_main::held().category() == category::pillow && !seat.empty()) return cs_main::f_pillow(thing.child(seat));
+    if (cs_main::held().category() == category::pillow && !seat.empty()) return put_pillow_down(thing.child(seat));
     if (has_rider(thing)) return cs_message::f_gui_message("notnow");
     const item_value* dish = dish_on(thing.parent());  // which may have aged since it was put out
     if (!cs_main::f_item_obtain(dish ? *dish : point.obtain)) return;
     vacate(thing.parent());
     point.f_destroy();
-    cs_main::f_hold_update();
+    hold_update();
     hide_spent_finds();
 }
 
 void place_ring(cs_action& point) {
-    if (require_needs(point)) cs_main::f_item_drop_pre(false);
+    if (require_needs(point)) cs_hud::f_put_down();
 }
 
 void sit_if_standing() {

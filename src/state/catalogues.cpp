@@ -1,5 +1,4 @@
 #include "state/catalogues.h"
-#include "hud/cs_hud.h"
 
 #include "platform/storage/assets.h"
 #include "platform/ui/ui.h"
@@ -70,6 +69,13 @@ std::string colored_text(std::string_view markup, std::string_view color_name) {
     return fmt::format("<color='{}'>{}</color>", color_name, markup);
 }
 
+std::string system_text(std::string_view key, std::optional<std::string_view> option) {
+    const xml_element& text = localized(cs_main::xml_system.find(key), "text");
+    if (!text) return "error";
+    const std::string fixed = cs_main::f_text_fix(text.text);
+    return option ? replace_all(fixed, "[[]]", colored_text(literal_text(*option), "yellow")) : fixed;
+}
+
 void cs_main::f_load_xml() {
     xml_baselayer = read_catalogue("catalogues/baselayer");
     xml_clothes = read_catalogue("catalogues/clothes");
@@ -131,21 +137,6 @@ std::string percent_text(float percent) {
 std::string cs_main::f_text_fix(std::string_view text) {
     if (!on_iphone) return std::string{text};
     return replace_all(replace_all(text, "Talvik", "Zelna"), "talvik", "zelna");
-}
-
-void cs_main::f_text_align() {
-    const bool right_to_left = sett.lang == "ar";
-    const auto align = [](object label, ui_align where) {
-        if (const auto text = label.get<ui_text>()) text->align = where;
-    };
-    for (const object paragraph : {cs_hud::gui_mess.child("gui_mess_text"), cs_hud::gui_infobox.child("gui_info_desc"),
-                                   cs_hud::gui_details.child("gui_desc/gui_text")}) {
-        align(paragraph, right_to_left ? ui_align::top_right : ui_align::top_left);
-    }
-    for (const object answer :
-         {cs_hud::gui_mess.child("gui_mess_choice1"), cs_hud::gui_mess.child("gui_mess_choice2")}) {
-        align(answer, right_to_left ? ui_align::right : ui_align::left);
-    }
 }
 
 }  // namespace talvik

@@ -2,6 +2,7 @@
 // named after its language. English stands in wherever a translation is missing.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +24,9 @@ const xml_element& translation(const xml_element& entry);
 
 // `markup` in a colour such as "yellow" or "#FF98B4FF".
 std::string colored_text(std::string_view markup, std::string_view color_name);
+// The system text of that key in the current language, or "error". An `option` replaces every "[[]]" of it, in
+// yellow, and is shown literally.
+std::string system_text(std::string_view key, std::optional<std::string_view> option = {});
 // To two decimals at most: "37.5%".
 std::string percent_text(float percent);
 

@@ -7,6 +7,7 @@
 
 #include "platform/scene/component.h"
 #include "platform/storage/xml.h"
+#include "state/outcome.h"
 #include "state/records.h"
 
 namespace talvik {
@@ -19,7 +20,8 @@ class cs_chara;
 // `cs_main::player` directly; the one instance on the interface's root opens the fields and rules to data and scripts.
 // The interface that shows it all is `cs_hud`. Each group below names the file that holds it.
 //
-// A refused action shows a message by key and changes nothing.
+// A rule answers with an `outcome`: a refused one changes nothing and says why by key, and a done one lists what it
+// raised. Its caller shows that.
 class cs_main : public component {
 public:
     // ---- What is saved
@@ -61,7 +63,6 @@ public:
     static inline object date_spot;       // the point of the event that is proposed or running
     static inline object bench_spot;      // the player's seat
     static inline object walk_spot;       // where the companion is sent
-    static inline object chase_agent;     // the guard who is after the player
 
     // ---- Tables. Those of categories and ids go with `item_value::listed_in`.
 
@@ -70,6 +71,7 @@ public:
 
     static constexpr std::string_view version = "version 1.6";
     static constexpr int full_stamina = 20;
+    static constexpr float morning = 8;            // o'clock, when a day begins
     static constexpr int charm_wear = 20;          // charge that a charm loses each time it helps
     static constexpr int peckish = 50;             // food or drink below which the companion wants to eat first
     static constexpr int pantry_portions = 5;      // dishes that one pantry item goes into
@@ -108,6 +110,7 @@ public:
     // And her body is in this level.
     static bool companion_present();
     static item_value& held() { return player.equip[outfit::held]; }
+    // The bodies know what these are: avatar/whose_body.cpp.
     static ref<cs_body> body();
     static ref<cs_chara> companion();
     static ref<cs_camera> camera_rig();
@@ -124,7 +127,6 @@ public:
     static std::string f_lang_full(std::string_view language);
     // Puts in the game's name on this platform. Labels shape and wrap right-to-left text themselves.
     static std::string f_text_fix(std::string_view text);
-    static void f_text_align();
 
     // ---- A new game: state/roster.cpp, state/new_game.cpp
 
@@ -140,9 +142,10 @@ public:
     // ---- Effects: state/effects.cpp. Each clamps, and rounds halves to the even number.
 
     static void f_stamina_effect(int amount);
-    static void f_grade_effect(int amount);
-    static void f_skill_effect(std::string_view skill_name, float amount);
-    static void f_intimacy_effect(float amount);
+    // These raise the change as a notice of its kind. Without a partner, intimacy passes.
+    static outcome f_grade_effect(int amount);
+    static outcome f_skill_effect(std::string_view skill_name, float amount);
+    static outcome f_intimacy_effect(float amount);
     // "category": that of the worn charm, as a number. Anything else: its `luck`, negative for bad.
     static int f_check_luck(std::string_view kind = "effect");
     static void f_spend_luck(int charge);
@@ -150,65 +153,44 @@ public:
     // ---- Food: state/food.cpp
 
     enum class eater { player, companion };
-    // One bite.
-    static void f_food_effect(item_value food, eater target);
+    // One bite. At her second bite of an item she judges it, and what she says is among the outcome's lines.
+    static outcome f_food_effect(item_value food, eater target);
+    static bool f_food_judged(const item_value& food, eater target);
     static void f_request_food();
     static bool f_check_hungry(int level);
-    static bool f_check_wet();
 
     // ---- The clock: state/clock.cpp
 
-    static routine f_time_update();
+    // A minute of the day passes, up to the evening.
+    static void f_clock_tick();
     // 1..7
     static int f_check_weekday();
-    // Shows the day's name on the phone, and returns it.
+    // The day's name.
     static std::string f_weekday_update();
 
     // ---- Money and trade: state/trade.cpp
 
     static int f_sell_price(const item_value& item);
-    static void f_item_buy(item_value item);
-    static void f_sell();
-    static bool f_item_obtain(item_value item);
-    static void f_obtain_final();
-    static std::optional<item_value> f_gacha_open(const item_value& capsule);
-    static void f_rent_pay();
+    // Into the bag.
+    static outcome f_item_buy(item_value item);
+    // What lies in `sell_array`.
+    static outcome f_sell();
+    static outcome f_rent_pay();
     static void f_money_update(int amount);
 
-    // ---- Worn and held things: state/equipment.cpp
+    // ---- Picking up: avatar/pick_up.cpp. Says why not, and gives false.
 
-    // Dresses the body after a cell has written `item` to the place with that one of `outfit::codes`.
-    static void f_slot_change(std::string_view code, const item_value& item);
-    static void f_hold_update();
-    static void f_drop_btn();
-    static void f_item_drop_pre(bool block_override);
+    static bool f_item_obtain(item_value item);
 
-    // ---- Putting down floats and the pillow: state/floats.cpp, state/pillow.cpp
+    // ---- Worn things: state/equipment.cpp
+
+    // What wearing `item` in the place with that one of `outfit::codes` teaches: the player's first wear of a piece.
+    static outcome f_slot_change(std::string_view code, const item_value& item);
+
+    // ---- The pillow: state/pillow.cpp
 
     enum class pillow_state { none, carried, put_down, put_down_hands_full };
-    static void f_item_drop(object seat);
-    static void f_pillow(object seat);
     static pillow_state f_check_pillow();
-    static void f_dinner_pillow();
-    static void f_pillow_multiple();
-    static void f_pillow_stats();
-
-    // ---- Tables, shelves and furniture: state/displays.cpp
-
-    static void f_dinner_end();
-    static void f_spawn_rack(int id);
-    static void f_house_lock();
-
-    // ---- Describing items and people: state/infobox.cpp, state/stats.cpp
-
-    static void f_infobox(object cell);
-    static void f_pstats_btn();
-    static void f_stats_btn();
-    // The camera calls these two when it has found room for its view.
-    static void f_stats_success(std::string_view id);
-    static void f_inv_success(std::string_view id);
-    static void f_player_stats();
-    static void f_chara_stats();
 };
 
 }  // namespace talvik

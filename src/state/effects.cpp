@@ -1,4 +1,3 @@
-#include "hud/cs_alerter.h"
 #include "state/cs_main.h"
 
 namespace talvik {
@@ -32,28 +31,28 @@ void cs_main::f_stamina_effect(int amount) {
     add_within(player.stamina, amount, full_stamina);
 }
 
-void cs_main::f_grade_effect(int amount) {
+outcome cs_main::f_grade_effect(int amount) {
     add_within(player.grades[static_cast<size_t>(f_check_weekday() - 1)], amount, 100);
-    cs_alerter::f_alert(std::to_string(amount), "grade");
+    return outcome{}.raise(std::to_string(amount), "grade");
 }
 
-void cs_main::f_skill_effect(std::string_view skill_name, float amount) {
+outcome cs_main::f_skill_effect(std::string_view skill_name, float amount) {
     int points = round_to_int(amount);
     const auto index = static_cast<size_t>(std::ranges::find(skill::names, skill_name) - skill::names.begin());
     if (index < skill::count) {
         points = with_luck(points, skill_luck[index]);
         add_within(player.skills[index], points, 999);
     }
-    cs_alerter::f_alert(std::to_string(points), skill_name);
+    return outcome{}.raise(std::to_string(points), skill_name);
 }
 
-void cs_main::f_intimacy_effect(float amount) {
-    if (player.gfref == girl_slot::none) return;
+outcome cs_main::f_intimacy_effect(float amount) {
+    if (player.gfref == girl_slot::none) return outcome::passed();
     const int points = round_to_int(amount);
-    cs_alerter::f_alert(std::to_string(points), "score");
     gstats& her = partner();
     her.score = std::clamp(her.score + static_cast<float>(points), -999.0f, 9999.0f);
     her.dayscore += static_cast<float>(points);
+    return outcome{}.raise(std::to_string(points), "score");
 }
 
 int cs_main::f_check_luck(std::string_view kind) {

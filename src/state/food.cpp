@@ -1,11 +1,8 @@
-#include "appearance/cs_customize.h"
-#include "avatar/character/meals.h"
-#include "hud/cs_message.h"
+#include "state/food.h"
+
 #include "platform/core/random.h"
 #include "state/catalogues.h"
 #include "state/cs_main.h"
-#include "state/shortcuts.h"
-#include "world/cs_weather.h"
 
 namespace talvik {
 namespace {
@@ -32,70 +29,69 @@ void nourish(auto& person, std::string_view effect, int quality) {
     add(person.drink, amounts[1]);
 }
 
-void wince() {
-    const auto face = cs_main::obj_chara.get<cs_customize>();
-    if (!face) return;
-    face->f_emotion("shock");
-    face->f_reset_emotion(600);
-}
-
 // The kind of request that this food would answer.
 std::string_view request_kind(const item_value& food) {
     if (food.category() == category::drink) return "reqdrink";
     return food.listed_in(cs_main::icecream_array) ? "reqicecream" : "reqfood";
 }
 
-void disappoint(std::string_view key, cs_message::option_word option, float intimacy_lost) {
-    cs_message::f_gui_message(key, option);
-    cs_main::f_intimacy_effect(-intimacy_lost);
+void disappoint(outcome& result, std::string_view key, std::string_view option, float intimacy_lost) {
+    result.say(key, option);
+    result.merge(cs_main::f_intimacy_effect(-intimacy_lost));
 }
 
-void answer_request(const std::string& request, const item_value& food, const std::string& name) {
+void answer_request(outcome& result, const std::string& request, const item_value& food, const std::string& name) {
     if (!is_any(request, "reqdrink", "reqicecream", "reqfood")) {
-        if (request == food.id()) return cs_main::f_intimacy_effect(request_worth);
-        return disappoint("reqfoodfail1", cs_main::f_item_name(request), request_worth);
+        if (request == food.id()) return void(result.merge(cs_main::f_intimacy_effect(request_worth)));
+        return disappoint(result, "reqfoodfail1", cs_main::f_item_name(request), request_worth);
     }
     if (!is_favourite(food)) return;
-    if (request != request_kind(food)) return disappoint("reqfoodfail", {}, request_worth);
-    if (request == "reqfood" && eaten_lately(food)) return cs_message::f_gui_message("atealready", name);
-    cs_main::f_intimacy_effect(request_worth);
+    if (request != request_kind(food)) return disappoint(result, "reqfoodfail", {}, request_worth);
+    if (request == "reqfood" && eaten_lately(food)) return void(result.say("atealready", name));
+    result.merge(cs_main::f_intimacy_effect(request_worth));
 }
 
-void comment_on(const item_value& food, const std::string& name) {
+void comment_on(outcome& result, const item_value& food, const std::string& name) {
     constexpr int well_made = 70;  // quality
-    if (food.quality() < spoiled) return cs_message::f_gui_message("dinnerbad");
+    if (food.quality() < spoiled) return void(result.say("dinnerbad"));
     if (!is_favourite(food)) {
-        return eaten_lately(food) ? disappoint("fooddislike2", name, 5) : disappoint("fooddislike", name, 3);
+        return eaten_lately(food) ? disappoint(result, "fooddislike2", name, 5)
+                                  : disappoint(result, "fooddislike", name, 3);
     }
     const bool home_cooked = food.category() == category::dish && cs_main::bench_spot.name() != "trigger_2desk";
-    if (home_cooked && random_int(0, 2) == 1) {
-        cs_message::f_gui_message(food.quality() < well_made ? "dinneraverage" : "dinnergood");
-    }
+    if (home_cooked && random_int(0, 2) == 1) result.say(food.quality() < well_made ? "dinneraverage" : "dinnergood");
 }
 
-void react_to(const item_value& food, const std::string& name) {
+outcome react_to(const item_value& food, const std::string& name) {
     constexpr size_t remembered = 5;
+    outcome result;
     gstats& her = cs_main::partner();
-    if (!her.reqfood.empty()) answer_request(std::exchange(her.reqfood, {}), food, name);
-    comment_on(food, name);
+    if (!her.reqfood.empty()) answer_request(result, std::exchange(her.reqfood, {}), food, name);
+    comment_on(result, food, name);
     her.remfood.push_back(food.id());
     while (her.remfood.size() > remembered) her.remfood.erase(her.remfood.begin());
+    return result;
+}
+
+const std::string& name_of_food(const item_value& food) {
+    return localized(cs_main::xml_food.find(food.id()), "name").text;
 }
 
 }  // namespace
 
-void cs_main::f_food_effect(item_value food, eater target) {
+outcome cs_main::f_food_effect(item_value food, eater target) {
     const bool hers = target == eater::companion;
-    const xml_element& entry = xml_food.find(food.id());
-    if (const xml_element& effect = entry["effect"]) {
+    if (const xml_element& effect = xml_food.find(food.id())["effect"]) {
         hers ? nourish(partner(), effect.text, food.quality()) : nourish(player, effect.text, food.quality());
-        if (hers && gui_state == "stats_chara") f_chara_stats();
-        if (!hers && gui_state == "stats_player") f_player_stats();
     }
+    if (f_food_judged(food, target)) return react_to(food, name_of_food(food));
+    return {};
+}
+
+bool cs_main::f_food_judged(const item_value& food, eater target) {
     // She makes up her mind once for each item, at its second bite.
-    const std::string& name = localized(entry, "name").text;
-    if (hers && !name.empty() && portions_left(food) == whole_portions - 1) return react_to(food, name);
-    if (tastes_awful(food)) wince();
+    const bool second_bite = portions_left(food) == whole_portions - 1;
+    return target == eater::companion && second_bite && !name_of_food(food).empty();
 }
 
 void cs_main::f_request_food() {
@@ -113,14 +109,6 @@ void cs_main::f_request_food() {
 
 bool cs_main::f_check_hungry(int level) {
     return std::min(partner().food, partner().drink) < static_cast<float>(level);
-}
-
-bool cs_main::f_check_wet() {
-    if (companion_present()) {
-        return held_prop(obj_chara).name() != "obj_umbrella" && cs_weather::f_pos_wet(obj_chara.position());
-    }
-    const object pillow = player.gfref == girl_slot::pillow ? find_object("pf_pillow") : object{};
-    return pillow && cs_weather::f_pos_wet(pillow.position());
 }
 
 }  // namespace talvik

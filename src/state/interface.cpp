@@ -10,10 +10,14 @@ game_interface* installed_interface = &quiet;
 
 bool game_interface::show(const outcome& result) {
     if (!result) {
-        say(result.refusal(), result.option().empty() ? option_word{} : option_word{result.option()});
+        if (!result.refusal().empty())
+            say(result.refusal(), result.option().empty() ? option_word{} : option_word{result.option()});
         return false;
     }
-    for (const notice& raised : result.notices()) notify(raised);
+    for (const notice& raised : result.notices()) {
+        const bool line = raised.kind == notice::line;
+        line ? say(raised.what, raised.option.empty() ? option_word{} : option_word{raised.option}) : notify(raised);
+    }
     return true;
 }
 

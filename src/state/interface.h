@@ -21,14 +21,18 @@ public:
     virtual void notify(const notice& raised) = 0;
     // An interface sound, such as "sfx_click".
     virtual void sound(std::string_view id) = 0;
-
-    // Shows or hides one of the interface's panels by its name: "gui_money", "gui_toolbar", "gui_btns" (hidden
-    // only: a ride opens it as its activity, by `open_activity`), or "trigger_menu" (the bubble of the activity
-    // that the player's seat offers).
-    virtual void open(std::string_view panel) = 0;
+    // Shows one of the interface's panels by its name: "gui_money", "gui_toolbar" or "trigger_menu" (the bubble of
+    // the activity that the player's seat offers); or a screen that the camera has just framed: "stats_player",
+    // "stats_chara", "stats_pillow", "inv_player" or "inv_chara".
+    virtual void open(std::string_view name) = 0;
+    // Hides one of its panels: "gui_toolbar", "trigger_menu" or "gui_btns" (which a ride opens as its activity, by
+    // `open_activity`).
     virtual void close(std::string_view panel) = 0;
     // Whether the panel of that name is showing.
     virtual bool showing(std::string_view panel) const = 0;
+    // What the interface shows of the records in place, such as the held thing's buttons and the needs on an open
+    // panel, may have changed.
+    virtual void refresh() = 0;
     // A count of the running event game, for its panel: "charge" (% of the water gun), "hp" (a change of the
     // player's hit points) or "ride" (the score with which a ride ends).
     virtual void count(std::string_view counter, int amount) = 0;
@@ -37,7 +41,7 @@ public:
     virtual void propose(std::string_view activity, int stamina, std::string_view trains = {},
                          std::string_view also_trains = {}) = 0;
 
-    // A refusal's message, or else each notice in turn. Gives whether the rule was done.
+    // A refusal's message, or else each notice and line in turn. Gives whether the rule was done.
     bool show(const outcome& result);
 };
 
@@ -47,15 +51,17 @@ public:
     void say(std::string_view key, option_word) override { said.emplace_back(key); }
     void notify(const notice& raised) override { notices.push_back(raised); }
     void sound(std::string_view id) override { sounds.emplace_back(id); }
-    void open(std::string_view panel) override { opened.emplace_back(panel); }
+    void open(std::string_view name) override { opened.emplace_back(name); }
     void close(std::string_view panel) override { closed.emplace_back(panel); }
     bool showing(std::string_view) const override { return false; }
+    void refresh() override { ++refreshed; }
     void count(std::string_view counter, int) override { counted.emplace_back(counter); }
     void propose(std::string_view activity, int, std::string_view, std::string_view) override {
         proposed.emplace_back(activity);
     }
 
     std::vector<std::string> said, sounds, opened, closed, counted, proposed;
+    int refreshed = 0;
     std::vector<notice> notices;
 };
 

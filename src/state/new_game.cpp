@@ -1,6 +1,3 @@
-#include "avatar/cs_body.h"
-#include "companion/cs_chara.h"
-#include "flow/cs_loader.h"
 #include "platform/core/random.h"
 #include "state/cs_main.h"
 
@@ -22,7 +19,7 @@ pstats new_player(const pstats& last) {
     fresh.pillow = first_pillow;
     fresh.hair = "long";
     fresh.ecolor = "blue";
-    fresh.timecount = cs_loader::morning;
+    fresh.timecount = cs_main::morning;
     fresh.equip = {"11001", "10001", "0", "72007", "80002", random_pick(shirts)};
     for (const item_value& worn : fresh.equip) {
         if (worn) fresh.exp1.push_back(worn.id());
@@ -54,14 +51,7 @@ void cs_main::f_newgame_reset() {
 
     kiss_counter = 0;
     girls_count = 0;
-    chase_agent = {};
     vr = event_game::none;
-    cs_body::sit_state = posture::free;
-    cs_body::wgun = tool_mode::none;
-    cs_chara::sit_state = posture::free;
-    cs_chara::behavior = companion_behavior::follow;
-    cs_chara::mood = companion_mood::std;
-    cs_loader::rain_today = false;
 }
 
 }  // namespace talvik

@@ -1,6 +1,6 @@
-#include "hud/cs_message.h"
 #include "platform/core/random.h"
 #include "platform/storage/assets.h"
+#include "state/catalogues.h"
 #include "state/cs_main.h"
 #include "state/talks.h"
 
@@ -106,8 +106,8 @@ void cs_main::f_girls_clear() {
 
 void cs_main::name_roster() {
     size_t place = girl_slot::first_named;
-    for (const gstats& student : named_students()) girls[place++].name = cs_message::f_gui_string(student.name);
-    girls[girl_slot::pillow].name = cs_message::f_gui_string("dakimakura");
+    for (const gstats& student : named_students()) girls[place++].name = system_text(student.name);
+    girls[girl_slot::pillow].name = system_text("dakimakura");
 }
 
 void cs_main::f_chara_build() {

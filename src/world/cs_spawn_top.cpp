@@ -1,5 +1,6 @@
 #include "world/cs_spawn_top.h"
 
+#include "appearance/item_display.h"
 #include "appearance/item_model.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigid_body.h"
@@ -8,7 +9,6 @@
 #include "platform/scene/spawn.h"
 #include "state/catalogues.h"
 #include "state/cs_main.h"
-#include "state/item_display.h"
 #include "world/cs_action.h"
 
 namespace talvik {

@@ -8,9 +8,9 @@
 #include "platform/render/camera.h"
 #include "platform/scene/declare.h"
 #include "state/cs_main.h"
-#include "state/effort.h"
 #include "state/interface.h"
 #include "world/cs_action.h"
+#include "world/effort.h"
 
 namespace talvik {
 namespace {

@@ -1,13 +1,13 @@
 #include "world/cs_wslide.h"
 
 #include "avatar/character/seats.h"
+#include "avatar/shortcuts.h"
 #include "platform/audio/audio.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/scene/declare.h"
 #include "state/cs_main.h"
 #include "state/interface.h"
-#include "state/shortcuts.h"
 
 namespace talvik {
 

@@ -1,7 +1,7 @@
 #include "appearance/cs_clothes.h"
+#include "avatar/shortcuts.h"
 #include "avatar/yard_test.h"
 #include "hud/cs_hud.h"
-#include "state/shortcuts.h"
 #include "world/cs_action.h"
 
 namespace talvik {

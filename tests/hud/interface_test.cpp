@@ -41,6 +41,15 @@ TEST_F(interface, a_ride_opens_its_buttons_and_leaving_hides_them) {
     EXPECT_FALSE(cs_hud::gui_btns.active());
 }
 
+// The camera asks for a records screen once it has framed the body, by the same call as for a panel.
+TEST_F(interface, a_framed_screen_opens_by_its_name) {
+    ui().open("stats_player");
+    EXPECT_EQ(cs_main::gui_state, "stats_player");
+    EXPECT_TRUE(cs_hud::gui_stats.active());
+    EXPECT_FALSE(cs_hud::gui_toolbar.active());
+    EXPECT_TRUE(take_warnings().empty());
+}
+
 TEST_F(interface, the_counts_of_an_event_game_reach_its_panels) {
     ui().count("charge", 40);
     EXPECT_EQ(cs_hud::gui_money.child("gui_text").get<ui_text>()->text, "charge: 40 %");

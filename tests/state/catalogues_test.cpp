@@ -1,11 +1,12 @@
 #include "state/catalogues.h"
 
-#include "support/hud_test.h"
+#include "hud/cs_message.h"
+#include "support/rules_test.h"
 
 namespace talvik {
 namespace {
 
-using catalogues = hud_test;
+using catalogues = rules_test;
 
 TEST_F(catalogues, english_stands_in_for_missing_translations_and_unknown_languages) {
     cs_main::xml_food = catalogue::decode(

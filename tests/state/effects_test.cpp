@@ -1,9 +1,9 @@
-#include "support/hud_test.h"
+#include "support/rules_test.h"
 
 namespace talvik {
 namespace {
 
-using effects = hud_test;
+using effects = rules_test;
 
 TEST_F(effects, charms_bend_skill_results) {
     const struct {
@@ -78,7 +78,7 @@ TEST_F(effects, she_judges_food_at_the_second_bite) {
         her.remfood = {"30002", "30003", "30004", "31003", "31005"};
         her.reqfood = each.request;
         her.score = 0;
-        cs_main::f_food_effect(each.food, cs_main::eater::companion);
+        ui().show(cs_main::f_food_effect(each.food, cs_main::eater::companion));
         EXPECT_EQ(said(), each.message) << each.request << " " << each.food;
         EXPECT_EQ(her.score, each.intimacy) << each.request << " " << each.food;
         EXPECT_EQ(her.reqfood, "");

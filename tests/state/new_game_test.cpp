@@ -2,12 +2,12 @@
 
 #include "flow/cs_loader.h"
 #include "state/talks.h"
-#include "support/hud_test.h"
+#include "support/rules_test.h"
 
 namespace talvik {
 namespace {
 
-using new_game = hud_test;
+using new_game = rules_test;
 using testing::Contains;
 
 TEST_F(new_game, forgets_the_last_game_but_for_the_name_and_the_needs) {
@@ -19,7 +19,7 @@ TEST_F(new_game, forgets_the_last_game_but_for_the_name_and_the_needs) {
     cs_main::storage.racks[4].items[0] = "31001";
     cs_main::lunch_array[2] = "33011";
     cs_loader::rain_today = true;
-    cs_main::f_newgame_reset();
+    cs_loader::f_newgame_reset();
 
     EXPECT_EQ(player.pname, "Ilse");
     EXPECT_EQ(player.food, 12);
@@ -61,17 +61,6 @@ TEST_F(new_game, the_shuffle_moves_every_element) {
         results.insert(cs_main::f_array_shuffle(list));
     }
     EXPECT_EQ(results, (std::set<word_list>{{"b", "c", "a"}, {"c", "a", "b"}}));
-}
-
-TEST_F(new_game, the_clock_shows_every_minute_once_and_stops_at_five) {
-    const auto shown = [] { return text_of("gui_time/gui_text"); };
-    player.timecount = 8;
-    run_seconds(2.5f);
-    for (int minute = 0; minute < 545; ++minute) {
-        run_seconds(5);
-        const int clamped = std::min(minute, 540);
-        ASSERT_EQ(shown(), fmt::format("{} : {:02}", 8 + clamped / 60, clamped % 60));
-    }
 }
 
 }  // namespace

@@ -1,11 +1,10 @@
 #include "avatar/cs_body.h"
-#include "hud/cs_hud.h"
-#include "support/hud_test.h"
+#include "support/rules_test.h"
 
 namespace talvik {
 namespace {
 
-class trade : public hud_test {
+class trade : public rules_test {
 protected:
     trade() {
         cs_main::xml_food = catalogue::decode(
@@ -28,24 +27,6 @@ TEST_F(trade, charms_change_prices_everywhere_but_in_the_sell_screen) {
         player.equip[outfit::charm] = each.charm;
         EXPECT_EQ(cs_main::f_sell_price(each.item), each.price) << each.charm << " " << each.item;
     }
-}
-
-TEST_F(trade, a_refused_purchase_costs_neither_money_nor_charm) {
-    player.equip[outfit::charm] = "90302";
-    player.money = 79;
-    cs_main::f_item_buy("31001");
-    EXPECT_EQ(said(), "nomoney");
-    player.money = 80;
-    bag.fill("90008");
-    cs_main::f_item_buy("31001");
-    EXPECT_EQ(said(), "invfull");
-    EXPECT_EQ(player.money, 80);
-
-    bag[7].clear();
-    cs_main::f_item_buy("31001");
-    EXPECT_EQ(bag[7], "31001");
-    EXPECT_EQ(player.equip[outfit::charm], "90302/80");
-    EXPECT_EQ(text_of("gui_money/gui_text"), "0 ¥");
 }
 
 TEST_F(trade, picking_up_is_refused_in_order) {
@@ -74,27 +55,13 @@ TEST_F(trade, picking_up_is_refused_in_order) {
 
 TEST_F(trade, rent_is_paid_once) {
     player.money = 9999;
-    cs_main::f_rent_pay();
+    ui().show(cs_main::f_rent_pay());
     EXPECT_EQ(said(), "nomoney");
     player.money = 25000;
-    cs_main::f_rent_pay();
-    cs_main::f_rent_pay();
+    ui().show(cs_main::f_rent_pay());
+    ui().show(cs_main::f_rent_pay());
     EXPECT_EQ(player.money, 15000);
     EXPECT_EQ(player.rent, 0);
-}
-
-TEST_F(trade, an_unsold_item_survives_a_full_bag) {
-    bag.fill("90008");
-    cs_main::sell_array[0] = "31001/80";
-    cs_main::gui_state = "sell";
-    cs_hud::f_close_all();
-    EXPECT_EQ(said(), "invfull");
-
-    bag[3].clear();
-    cs_main::gui_state = "sell";
-    cs_hud::f_close_all();
-    EXPECT_EQ(bag[3], "31001/80");
-    EXPECT_FALSE(cs_main::sell_array[0]);
 }
 
 TEST_F(trade, only_the_players_first_wear_of_a_piece_teaches_fashion) {

@@ -36,7 +36,8 @@ void require_text(const std::string& place, std::string_view key) {
 
 void check_code() {
     search_code(R"re("([1-9][0-9]{4})["/])re", require_item);
-    search_code(R"re(\b(?:f_gui_message|refuse|break_off|disappoint)\("([^"]+)"[,)])re", require_message);
+    search_code(R"re(\b(?:f_gui_message|refused?|say|break_off|disappoint)\((?:result, )?"([^"]+)"[,)])re",
+                require_message);
     search_code(R"re(\b(?:f_gui_string|f_gui_req|f_gui_announce)\("([^"]+)"[,)])re", require_text);
     search_code(R"re(\bask\("([^"]+)"\))re", require_text);
     for (const std::string_view key : indirect_messages) require_message("src", key);

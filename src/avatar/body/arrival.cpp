@@ -1,11 +1,11 @@
 #include "appearance/cs_clothes.h"
 #include "avatar/character/seat_plans.h"
 #include "avatar/cs_body.h"
+#include "avatar/shortcuts.h"
 #include "platform/animation/animator.h"
 #include "platform/navigation/nav_obstacle.h"
 #include "state/activity.h"
 #include "state/cs_main.h"
-#include "state/shortcuts.h"
 
 namespace talvik {
 

@@ -2,14 +2,18 @@
 #include "appearance/cs_customize.h"
 #include "avatar/character/meals.h"
 #include "avatar/cs_body.h"
+#include "avatar/putting_down.h"
+#include "companion/bites.h"
 #include "platform/core/random.h"
 #include "state/cs_main.h"
+#include "state/interface.h"
+#include "world/displays.h"
 
 namespace talvik {
 
 void cs_body::idle_tick() {
     drain(cs_main::player.food, cs_main::player.drink);
-    if (cs_main::gui_state == "stats_player") cs_main::f_player_stats();
+    if (cs_main::gui_state == "stats_player") ui().refresh();
 
     if (held_name() != "none") {
         tend_held_item();
@@ -41,8 +45,8 @@ void cs_body::eat_at_table() {
         start(f_ico_alert(dish));
         if (alone) dish = after_bite(dish);
     } else if (alone) {
-        cs_main::f_dinner_pillow();
-        cs_main::f_dinner_end();
+        thank_for_dinner();
+        end_dinner();
     }
 }
 
@@ -64,7 +68,7 @@ routine cs_body::f_ico_alert(item_value food) {
         appearance->f_reset_emotion(600);
     }
     show_food_icon(food);
-    cs_main::f_food_effect(food, cs_main::eater::player);
+    take_bite(food, cs_main::eater::player);
 }
 
 }  // namespace talvik

@@ -2,6 +2,8 @@
 #include "appearance/cs_customize.h"
 #include "avatar/cs_body.h"
 #include "avatar/cs_camera.h"
+#include "avatar/putting_down.h"
+#include "avatar/shortcuts.h"
 #include "platform/animation/animator.h"
 #include "platform/navigation/nav_obstacle.h"
 #include "platform/physics/rigid_body.h"
@@ -9,7 +11,6 @@
 #include "state/bag.h"
 #include "state/cs_main.h"
 #include "state/kissing.h"
-#include "state/shortcuts.h"
 
 namespace talvik {
 namespace {
@@ -133,7 +134,7 @@ void cs_body::f_pillow_restore() {
     const item_value displaced = cs_main::held();
     put_in_hand(cs_main::player.pillow);
     if (!displaced || store_in_bag(displaced) >= 0) return;
-    cs_main::f_pillow({});
+    put_pillow_down({});
     put_in_hand(displaced);
 }
 

@@ -3,13 +3,14 @@
 #include "avatar/character/seats.h"
 #include "avatar/cs_bicycle.h"
 #include "avatar/cs_body.h"
+#include "avatar/putting_down.h"
+#include "avatar/shortcuts.h"
 #include "platform/animation/animator.h"
 #include "platform/core/random.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/render/particle_emitter.h"
 #include "state/cs_main.h"
-#include "state/shortcuts.h"
 #include "world/buoyancy.h"
 #include "world/cs_action.h"
 
@@ -82,7 +83,7 @@ void cs_body::rescue_pillow_from(object seat) {
     marker.destroy();
     if (const auto shape = pillow.get<collider>()) shape->set_trigger(false);
     clothes->obj_hold = pillow;
-    cs_main::f_pillow({});
+    put_pillow_down({});
 }
 
 void cs_body::pose_on_bicycle() {

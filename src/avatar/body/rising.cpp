@@ -4,6 +4,8 @@
 #include "avatar/character/seat_plans.h"
 #include "avatar/cs_body.h"
 #include "avatar/cs_cart.h"
+#include "avatar/loose_props.h"
+#include "avatar/shortcuts.h"
 #include "companion/cs_chara.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/audio.h"
@@ -11,8 +13,6 @@
 #include "platform/physics/rigid_body.h"
 #include "state/cs_main.h"
 #include "state/interface.h"
-#include "state/loose_props.h"
-#include "state/shortcuts.h"
 
 namespace talvik {
 namespace {

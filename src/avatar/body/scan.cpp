@@ -1,11 +1,11 @@
 // Chooses, in each step, the one interaction point that the use button will act on.
 #include "avatar/cs_body.h"
 #include "avatar/cs_camera.h"
+#include "avatar/shortcuts.h"
 #include "companion/cs_chara.h"
 #include "platform/physics/queries.h"
 #include "platform/render/camera.h"
 #include "state/cs_main.h"
-#include "state/shortcuts.h"
 #include "world/cs_action.h"
 
 namespace talvik {

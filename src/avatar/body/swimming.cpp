@@ -2,11 +2,12 @@
 #include "avatar/character/measures.h"
 #include "avatar/cs_body.h"
 #include "avatar/cs_camera.h"
+#include "avatar/putting_down.h"
+#include "avatar/shortcuts.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/audio.h"
 #include "state/cs_main.h"
 #include "state/interface.h"
-#include "state/shortcuts.h"
 
 namespace talvik {
 namespace {
@@ -48,7 +49,7 @@ void cs_body::let_go() {
 void cs_body::f_swim_down() {
     if (tool_raised()) f_wgun_reset();
     if (is_any(cs_main::held().category(), category::pillow, category::swim_float)) {
-        cs_main::f_item_drop_pre(true);
+        let_go_of_held();
     } else if (clothes->obj_hold) {
         clothes->f_change_hold({});
     }

@@ -1,11 +1,12 @@
 #include "avatar/cs_body.h"
 #include "avatar/cs_cam_ctrl.h"
 #include "avatar/cs_camera.h"
+#include "avatar/putting_down.h"
+#include "avatar/shortcuts.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/queries.h"
 #include "state/cs_main.h"
 #include "state/interface.h"
-#include "state/shortcuts.h"
 
 namespace talvik {
 namespace {
@@ -95,11 +96,11 @@ void cs_camera::open_screen(camera_mode mode, object target) {
     camera_angled = side_offset::beside_items;
 
     const bool own = target == cs_main::obj_player;
-    if (mode == camera_mode::item_screen) return cs_main::f_inv_success(own ? "inv_player" : "inv_chara");
-    cs_main::f_stats_success(pillow ? "stats_pillow" : own ? "stats_player" : "stats_chara");
+    if (mode == camera_mode::item_screen) return ui().open(own ? "inv_player" : "inv_chara");
+    ui().open(pillow ? "stats_pillow" : own ? "stats_player" : "stats_chara");
     f_default_chara_height();
     if (!pillow) return;
-    cs_main::f_pillow_stats();
+    hold_pillow_for_stats();
     f_player_hide();
     target_height = 0.1f;
 }

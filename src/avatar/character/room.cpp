@@ -2,10 +2,10 @@
 
 #include "avatar/character/measures.h"
 #include "avatar/cs_body.h"
+#include "avatar/shortcuts.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/queries.h"
 #include "state/cs_main.h"
-#include "state/shortcuts.h"
 
 namespace talvik {
 namespace {

@@ -1,6 +1,7 @@
 // The kiss as an activity: where it starts, and how it ends when it is broken off.
 #include "state/activity.h"
 #include "avatar/cs_body.h"
+#include "avatar/shortcuts.h"
 #include "companion/cs_chara.h"
 #include "hud/actions.h"
 #include "hud/cs_hud.h"
@@ -8,7 +9,6 @@
 #include "minigames/kiss/cs_gui_kiss.h"
 #include "minigames/kiss/cs_kiss_chooser.h"
 #include "state/cs_main.h"
-#include "state/shortcuts.h"
 #include "world/cs_action.h"
 
 namespace talvik {

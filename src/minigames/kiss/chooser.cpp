@@ -1,12 +1,12 @@
 #include "activities/cs_gui_inv.h"
 #include "hud/cs_hud.h"
 #include "hud/cs_message.h"
+#include "hud/shortcuts.h"
 #include "minigames/kiss/cs_gui_kiss.h"
 #include "minigames/kiss/cs_kiss_chooser.h"
 #include "platform/scene/declare.h"
 #include "platform/ui/ui.h"
 #include "state/cs_main.h"
-#include "state/shortcuts.h"
 
 namespace talvik {
 

@@ -2,6 +2,7 @@
 #include "appearance/animation_layers.h"
 #include "appearance/cs_customize.h"
 #include "avatar/cs_body.h"
+#include "avatar/shortcuts.h"
 #include "hud/cs_sfx.h"
 #include "minigames/kiss/cs_gui_kiss.h"
 #include "minigames/kiss/cs_kiss_dot.h"
@@ -12,7 +13,6 @@
 #include "platform/scene/spawn.h"
 #include "platform/ui/ui.h"
 #include "state/cs_main.h"
-#include "state/shortcuts.h"
 
 namespace talvik {
 namespace {

@@ -1,12 +1,12 @@
 // What the kiss game shows: the rule, the hearts, each stage's announcement and the gliding lanes.
 #include "hud/cs_message.h"
 #include "hud/pops.h"
+#include "hud/shortcuts.h"
 #include "minigames/kiss/cs_gui_kiss.h"
 #include "platform/scene/spawn.h"
 #include "platform/ui/ui.h"
 #include "state/catalogues.h"
 #include "state/cs_main.h"
-#include "state/shortcuts.h"
 
 namespace talvik {
 namespace {

@@ -5,6 +5,7 @@
 #include "avatar/character/measures.h"
 #include "avatar/cs_body.h"
 #include "avatar/cs_camera.h"
+#include "avatar/shortcuts.h"
 #include "companion/cs_chara.h"
 #include "hud/cs_hud.h"
 #include "hud/cs_message.h"
@@ -15,7 +16,7 @@
 #include "platform/render/particle_emitter.h"
 #include "platform/scene/spawn.h"
 #include "state/cs_main.h"
-#include "state/shortcuts.h"
+#include "state/interface.h"
 
 namespace talvik {
 namespace {
@@ -169,7 +170,7 @@ void cs_gui_kiss::f_kiss_end() {
     show_score();
     if (kiss_mode != mode::practice) {
         cs_message::f_gui_message(verdict(tempscore));
-        cs_main::f_intimacy_effect(static_cast<float>(tempscore) / 10);
+        ui().show(cs_main::f_intimacy_effect(static_cast<float>(tempscore) / 10));
     }
     tempscore = 0;
 }

@@ -3,6 +3,7 @@
 #include "hud/cs_hud.h"
 #include "hud/cs_sfx.h"
 #include "state/cs_main.h"
+#include "state/interface.h"
 
 namespace talvik {
 namespace {
@@ -10,7 +11,7 @@ namespace {
 void close_piano() {
     cs_hud::f_dots_clear();
     break_off("scorebreak");
-    cs_main::f_skill_effect("arts", -1);
+    ui().show(cs_main::f_skill_effect("arts", -1));
     cs_sfx::f_resume_bgm();
 }
 

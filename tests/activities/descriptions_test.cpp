@@ -1,3 +1,4 @@
+#include "activities/cs_gui_inv.h"
 #include "activities/cs_inv_cell.h"
 #include "support/hud_test.h"
 
@@ -18,7 +19,7 @@ protected:
             added.cell_lock = lock;
         });
         cs_main::gui_state = "shop";
-        cs_main::f_infobox(cell);
+        cs_gui_inv::f_infobox(cell);
     }
 };
 
@@ -53,7 +54,7 @@ TEST_F(descriptions, her_panel_hides_dislikes_and_shows_the_storys_goal) {
     her.topics = {"sports", "nocooking", "knitting"};
     her.score = 148.5f;
     player.mode = game_mode::story;
-    cs_main::f_chara_stats();
+    cs_hud::f_chara_stats();
     EXPECT_EQ(text_of("stats_topics1"), cs_message::f_gui_string("t-sports") + "\nknitting\n");
     EXPECT_EQ(text_of("stats_score"), "148/150");
     EXPECT_EQ(text_of("stats_likes_text"), "*****");

@@ -1,4 +1,5 @@
-// Small steps that many rules share. Each does nothing when the body, the camera or the point that it needs is missing.
+// Small steps of the bodies and the camera that many callers share. Each does nothing when the body, the camera or the
+// point that it needs is missing.
 #pragma once
 
 #include <string_view>
@@ -13,6 +14,8 @@ bool refuse(std::string_view key);
 
 // The player's reach with one hand.
 void hand_gesture();
+// A crouch for what lies at the feet of the point in reach, else a reach.
+void pick_up_gesture();
 // What the player's hand shows; the outfit stays as it is.
 void show_in_hand(const item_value& item);
 // Sets the player's hand slot and shows it.
@@ -32,24 +35,9 @@ void set_blur(bool on);
 // What carries the details view.
 object overlay_camera();
 
-// Locks input and asks the loader for that level.
-void leave_for(std::string_view level);
-// After the confession, the story ends at the shrine.
-void begin_last_day();
 // Sits the companion down on the ground there, to watch.
 void seat_companion_aside(vec3 position, quat rotation);
 void play_state(object body, std::string_view state);
 void set_kinematic(object thing, bool kinematic);
-
-// Shows the item screen and fills it with the view of that kind.
-void show_item_screen(std::string_view kind);
-
-// Whom an interaction point belongs to.
-object owner_of(object point);
-// Whether this is the item cell of that place in an outfit.
-bool is_outfit_cell(object holder, size_t place);
-
-void set_anchored_x(object control, float x);
-void set_anchored_y(object control, float y);
 
 }  // namespace talvik

@@ -1,12 +1,13 @@
 #include "activities/cs_gui_inv.h"
 #include "avatar/cs_body.h"
+#include "avatar/shortcuts.h"
 #include "companion/cs_chara.h"
 #include "hud/cs_hud.h"
 #include "hud/cs_message.h"
+#include "hud/shortcuts.h"
 #include "platform/ui/ui.h"
 #include "state/catalogues.h"
 #include "state/cs_main.h"
-#include "state/shortcuts.h"
 
 namespace talvik {
 namespace {
@@ -45,24 +46,28 @@ std::array<std::string, 2> trait_columns(const word_list& topics) {
 
 }  // namespace
 
-void cs_main::f_pstats_btn() {
-    if (gui_state != "none") return;
+void cs_hud::f_pstats_btn() {
+    if (cs_main::gui_state != "none") return;
     if (!holds_still(cs_body::sit_state)) return cs_message::f_gui_message("notnow");
-    frame_camera(camera_mode::stats, obj_player);
+    frame_camera(camera_mode::stats, cs_main::obj_player);
 }
 
-void cs_main::f_stats_btn() {
-    if (gui_state != "message") return;
-    cs_hud::gui_tr.set_active(false);
-    cs_hud::gui_mess.set_active(false);
-    if (!companion_present() || !companion_within_reach()) return;
+void cs_hud::f_stats_btn() {
+    if (cs_main::gui_state != "message") return;
+    gui_tr.set_active(false);
+    gui_mess.set_active(false);
+    if (!cs_main::companion_present() || !companion_within_reach()) return;
     if (!holds_still(cs_chara::sit_state)) return cs_message::f_gui_message("notnow");
-    frame_camera(camera_mode::stats, obj_chara);
+    frame_camera(camera_mode::stats, cs_main::obj_chara);
 }
 
-void cs_main::f_stats_success(std::string_view id) {
+void cs_hud::f_screen_framed(std::string_view id) {
+    id.starts_with("inv_") ? f_inv_success(id) : f_stats_success(id);
+}
+
+void cs_hud::f_stats_success(std::string_view id) {
     if (const auto screen = cs_hud::gui_inv.get<cs_gui_inv>()) screen->f_inv_disappear();
-    gui_state = id;
+    cs_main::gui_state = id;
     const bool hers = is_any(id, "stats_chara", "stats_pillow");
     cs_hud::gui_stats.child("stats_left/chara").set_active(hers);
     cs_hud::gui_stats.child("stats_left/player").set_active(!hers);
@@ -75,34 +80,37 @@ void cs_main::f_stats_success(std::string_view id) {
     cs_hud::gui_stats.set_active(true);
 }
 
-void cs_main::f_inv_success(std::string_view id) {
-    gui_state = id == "inv_chara" ? "inv_chara" : "inv_player";
+void cs_hud::f_inv_success(std::string_view id) {
+    cs_main::gui_state = id == "inv_chara" ? "inv_chara" : "inv_player";
     for (const object panel : {cs_hud::gui_stats, cs_hud::gui_toolbar, cs_hud::gui_action}) panel.set_active(false);
     show_item_screen(id);
 }
 
-void cs_main::f_player_stats() {
+void cs_hud::f_player_stats() {
     cs_hud::f_money_activate();
+    const pstats& player = cs_main::player;
     write_heading(player.pname, "status");
     for (size_t i = 0; i < skill::count; ++i) {
         const std::string row = fmt::format("stats_left/player/panel1/skill{}/", i);
         write(row + "gui_legend", cs_message::f_gui_string(fmt::format("t-{}", skill::names[i])));
         write(row + "gui_text", std::to_string(player.skills[i]));
     }
+    constexpr int full_stamina = cs_main::full_stamina;
     write_level("stats_left/player/panel2/stats_stamina", fmt::format("{}/{}", player.stamina, full_stamina),
                 static_cast<float>(player.stamina) / full_stamina);
     write_level("stats_left/player/panel2/stats_food", percent_text(player.food), player.food / 100);
     write_level("stats_left/player/panel2/stats_drink", percent_text(player.drink), player.drink / 100);
 }
 
-void cs_main::f_chara_stats() {
-    const gstats& her = partner();
+void cs_hud::f_chara_stats() {
+    const gstats& her = cs_main::partner();
     write_heading(her.name, "mygf");
     const auto traits = trait_columns(her.topics);
     write("stats_left/chara/panel1/stats_topics1", traits[0]);
     write("stats_left/chara/panel1/stats_topics2", traits[1]);
 
-    const std::string goal = player.mode == game_mode::story ? "/" + float_text(ending_intimacy) : "";
+    constexpr float ending_intimacy = cs_main::ending_intimacy;
+    const std::string goal = cs_main::player.mode == game_mode::story ? "/" + float_text(ending_intimacy) : "";
     write_level("stats_left/chara/panel2/stats_score", std::to_string(round_to_int(her.score)) + goal,
                 her.score / ending_intimacy);
     std::string likes;

@@ -1,12 +1,15 @@
 #include <fmt/format.h>
 
+#include "activities/cs_gui_inv.h"
 #include "activities/cs_inv_cell.h"
 #include "activities/cs_shop_btn.h"
 #include "activities/recipes.h"
+#include "appearance/item_display.h"
 #include "avatar/cs_camera.h"
-#include "flow/cs_gui_title.h"
+#include "avatar/shortcuts.h"
 #include "hud/cs_hud.h"
 #include "hud/cs_message.h"
+#include "hud/shortcuts.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/render/camera.h"
@@ -14,8 +17,6 @@
 #include "platform/ui/ui.h"
 #include "state/catalogues.h"
 #include "state/cs_main.h"
-#include "state/item_display.h"
-#include "state/shortcuts.h"
 
 namespace talvik {
 namespace {
@@ -24,6 +25,12 @@ struct tapped_item {
     item_value item = "00000";
     int lock = 0;
 };
+
+// Whether this is the item cell of that place in an outfit.
+bool is_outfit_cell(object holder, size_t place) {
+    const auto cell = holder.get<cs_inv_cell>();
+    return cell && !cell->cell_slot.empty() && cell->cell_slot.front() == outfit::codes[place];
+}
 
 tapped_item read_tapped(object control) {
     if (const auto cell = control.get<cs_inv_cell>()) return {cell->cell_value, cell->cell_lock};
@@ -127,7 +134,8 @@ void show_details(const tapped_item& tapped) {
     cs_camera::details_y_target = view.x;
 
     set_anchored_y(cs_hud::gui_inv, out_of_sight);
-    if (cs_main::gui_state == "achievements") cs_hud::gui_title.get<cs_gui_title>()->f_achievements_hide();
+    // The gallery of keepsakes gives the screen to the one looked at.
+    if (cs_main::gui_state == "achievements") cs_hud::gui_title.find_deep("gui_achievements").set_active(false);
     set_text(cs_hud::gui_details.child("gui_title/gui_text"), title_of(tapped.item));
     set_text(cs_hud::gui_details.child("gui_desc/gui_text"), description_of(tapped));
     cs_hud::gui_details.set_active(true);
@@ -135,12 +143,12 @@ void show_details(const tapped_item& tapped) {
 
 }  // namespace
 
-void cs_main::f_infobox(object cell) {
+void cs_gui_inv::f_infobox(object cell) {
     const tapped_item tapped = read_tapped(cell);
-    const bool is_partner = tapped.item.category() == category::pillow && player.gfref == girl_slot::pillow;
+    const bool is_partner = tapped.item.category() == category::pillow && cs_main::player.gfref == girl_slot::pillow;
     if (is_partner && is_outfit_cell(cell, outfit::held)) return cs_hud::f_cinv_btn();
-    const bool has_preview = tapped.item.listed_in(zoom_allow) && localized(item_entry(tapped.item), "text");
-    has_preview&& gui_state != "shop" ? show_details(tapped) : show_box(cell, tapped);
+    const bool has_preview = tapped.item.listed_in(cs_main::zoom_allow) && localized(item_entry(tapped.item), "text");
+    has_preview&& cs_main::gui_state != "shop" ? show_details(tapped) : show_box(cell, tapped);
 }
 
 }  // namespace talvik

@@ -1,11 +1,11 @@
-#include "state/loose_props.h"
+#include "avatar/loose_props.h"
 
 #include "appearance/cs_clothes.h"
+#include "avatar/shortcuts.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/scene/spawn.h"
 #include "state/cs_main.h"
-#include "state/shortcuts.h"
 #include "world/buoyancy.h"
 #include "world/cs_action.h"
 

@@ -1,6 +1,7 @@
-#include "state/effort.h"
+#include "world/effort.h"
 
 #include "state/cs_main.h"
+#include "world/wet.h"
 
 namespace talvik {
 
@@ -9,7 +10,7 @@ std::string_view effort_refusal(int stamina, bool feeds_them) {
     if (cs_main::player.stamina < stamina && cs_main::vr == event_game::none) return "tootired";
     if (stamina < costly) return {};
     if (!feeds_them && cs_main::companion_present() && cs_main::f_check_hungry(cs_main::peckish)) return "toohungry";
-    return cs_main::f_check_wet() ? "raintalk" : "";
+    return partner_getting_wet() ? "raintalk" : "";
 }
 
 }  // namespace talvik

@@ -1,19 +1,23 @@
-#include "state/item_display.h"
+#include "appearance/item_display.h"
 
 #include "appearance/item_model.h"
-#include "flow/pictures.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/spawn.h"
+#include "platform/storage/files.h"
 #include "platform/ui/ui.h"
 #include "state/cs_main.h"
 
 namespace talvik {
 namespace {
 
-texture photo_picture(const item_value& photo) {
+// A photo whose file is missing or cannot be decoded shows blank.
+texture photo_picture(const item_value& photo) try {
     const auto file = photo.photo_file();
-    image picture = file ? read_picture(*file) : image{};
+    const auto bytes = file ? user_files::read(*file) : std::nullopt;
+    image picture = bytes ? image::decode(*bytes) : image{};
     return picture.empty() ? texture{} : texture{std::move(picture)};
+} catch (const data_error&) {
+    return {};
 }
 
 }  // namespace

@@ -1,32 +1,32 @@
-#include "state/shortcuts.h"
-#include "hud/cs_hud.h"
+#include "avatar/shortcuts.h"
 
-#include "activities/cs_gui_inv.h"
-#include "activities/cs_inv_cell.h"
 #include "appearance/cs_clothes.h"
 #include "avatar/cs_body.h"
 #include "avatar/cs_camera.h"
 #include "companion/cs_chara.h"
-#include "flow/cs_loader.h"
-#include "hud/cs_message.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/audio.h"
 #include "platform/navigation/nav_agent.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/render/camera.h"
-#include "platform/ui/ui.h"
 #include "state/cs_main.h"
-#include "world/cs_action.h"
+#include "state/interface.h"
 
 namespace talvik {
 
 bool refuse(std::string_view key) {
-    cs_message::f_gui_message(key);
+    ui().say(key);
     return false;
 }
 
 void hand_gesture() {
     if (const auto body = cs_main::body()) body->f_hand();
+}
+
+void pick_up_gesture() {
+    constexpr float at_the_feet = 0.5f;  // m
+    const float height = std::abs(cs_main::action_trigger.position().y - cs_main::obj_player.position().y);
+    if (const auto body = cs_main::body()) height > at_the_feet ? body->f_hand() : body->f_catch();
 }
 
 void show_in_hand(const item_value& item) {
@@ -50,7 +50,7 @@ void play_on_player(std::string_view clip) {
 bool companion_within_reach() {
     constexpr float reach = 3;  // m
     if (distance(cs_main::obj_player.position(), cs_main::obj_chara.position()) <= reach) return true;
-    cs_message::f_gui_message("gftoofar", cs_main::partner().name);
+    ui().say("gftoofar", cs_main::partner().name);
     return false;
 }
 
@@ -75,16 +75,6 @@ object overlay_camera() {
     return view ? view->self().child("camera_overlay") : object{};
 }
 
-void leave_for(std::string_view level) {
-    cs_main::gui_state = "disable";
-    cs_loader::request_level(level);
-}
-
-void begin_last_day() {
-    cs_main::player.daycount = cs_loader::story_days;
-    leave_for(level_name::shrine);
-}
-
 void seat_companion_aside(vec3 position, quat rotation) {
     const object her = cs_main::obj_chara;
     if (const auto agent = her.get<nav_agent>()) agent->enabled = false;
@@ -102,29 +92,6 @@ void play_state(object body, std::string_view state) {
 
 void set_kinematic(object thing, bool kinematic) {
     if (const auto mass = thing.get<rigid_body>()) mass->set_kinematic(kinematic);
-}
-
-void show_item_screen(std::string_view kind) {
-    cs_hud::gui_inv.set_active(true);
-    if (const auto screen = cs_hud::gui_inv.get<cs_gui_inv>()) screen->f_inv_appear(kind);
-}
-
-object owner_of(object point) {
-    const auto action = point.get<cs_action>();
-    return action ? action->parent_obj : object{};
-}
-
-bool is_outfit_cell(object holder, size_t place) {
-    const auto cell = holder.get<cs_inv_cell>();
-    return cell && !cell->cell_slot.empty() && cell->cell_slot.front() == outfit::codes[place];
-}
-
-void set_anchored_x(object control, float x) {
-    set_anchored_position(control, {x, anchored_position(control).y});
-}
-
-void set_anchored_y(object control, float y) {
-    set_anchored_position(control, {anchored_position(control).x, y});
 }
 
 }  // namespace talvik

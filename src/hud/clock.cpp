@@ -1,0 +1,37 @@
+// The phone's clock and the day's name.
+#include "hud/cs_hud.h"
+#include "platform/ui/ui.h"
+#include "state/cs_main.h"
+
+namespace talvik {
+namespace {
+
+// The order of these single-precision steps decides which minute shows: each one does exactly once.
+std::string time_text(float hour) {
+    const int minute = floor_to_int(std::fmod(hour, 1.0f) * 100 * 60 / 100);
+    return fmt::format("{} : {:02}", floor_to_int(hour), minute);
+}
+
+void show_time() {
+    set_text(cs_hud::gui_phone.find_deep("gui_time/gui_text"), time_text(cs_main::player.timecount));
+}
+
+}  // namespace
+
+routine cs_hud::f_time_update() {
+    constexpr float minute_lasts = 5;  // s
+    for (;;) {
+        cs_main::f_clock_tick();
+        show_time();
+        co_await seconds(minute_lasts);
+    }
+}
+
+std::string cs_hud::f_weekday_update() {
+    std::string name = cs_main::f_weekday_update();
+    set_text(gui_phone.find_deep("gui_time/gui_weekday"), name);
+    show_time();  // a new day or a loaded game must not wait for the next minute
+    return name;
+}
+
+}  // namespace talvik
