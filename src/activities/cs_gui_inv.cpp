@@ -6,6 +6,7 @@
 #include "activities/cs_shop_btn.h"
 #include "hud/cs_hud.h"
 #include "hud/cs_message.h"
+#include "hud/item_screen.h"
 #include "platform/scene/declare.h"
 #include "platform/scene/spawn.h"
 #include "platform/ui/ui.h"
@@ -102,8 +103,24 @@ std::string shop_title(const cs_shop& shop) {
 
 }  // namespace
 
+namespace {
+
+// The interface shows and hides this screen through these.
+const bool provided = (provide_item_screen({
+                           [](std::string_view kind) {
+                               if (const auto screen = cs_hud::gui_inv.get<cs_gui_inv>()) screen->f_inv_appear(kind);
+                           },
+                           [] {
+                               if (const auto screen = cs_hud::gui_inv.get<cs_gui_inv>()) screen->f_inv_disappear();
+                           },
+                       }),
+                       true);
+
+}  // namespace
+
 TALVIK_COMPONENT(cs_gui_inv) {
     FIELDS(gui_house, parent_left, parent_right, panels);
+    OPERATIONS(f_sell);
 }
 
 void cs_gui_inv::f_house_lock() {

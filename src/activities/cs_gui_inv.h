@@ -31,6 +31,8 @@ public:
     void f_inv_disappear();
     // Furniture that is too wide for a place locks the cells of the places beside it.
     static void f_house_lock();
+    // Sells what lies in the sell cell.
+    static void f_sell();
 
     // ---- Describing what a cell holds: infobox.cpp
 

@@ -3,6 +3,7 @@
 #include "activities/cs_cook_btn.h"
 #include "activities/cs_cook_spot.h"
 #include "activities/cs_gui_inv.h"
+#include "activities/cs_inv_cell.h"
 #include "appearance/cs_clothes.h"
 #include "appearance/cs_customize.h"
 #include "avatar/cs_body.h"
@@ -12,12 +13,15 @@
 #include "companion/cs_behavior.h"
 #include "companion/cs_chara.h"
 #include "hud/actions.h"
+#include "hud/cs_alerter.h"
 #include "hud/cs_hud.h"
 #include "hud/cs_message.h"
 #include "hud/cs_sfx.h"
 #include "hud/shortcuts.h"
+#include "platform/ui/ui.h"
 #include "state/activity.h"
 #include "state/cs_main.h"
+#include "state/interface.h"
 #include "world/cs_door.h"
 #include "world/cs_spawn_top.h"
 
@@ -173,6 +177,36 @@ void close_house() {
 TALVIK_ACTIVITY(shops) {
     activity.screens = {"shop", "gachapon", "gachapon1"};
     activity.uses = {{"shop", open_shop}, {"gachapon", open_shop}, {"gachapon1", open_shop}};
+}
+
+namespace {
+
+// The sell button flashes grey for a moment.
+routine f_btn_reset(object button) {
+    constexpr float flash_time = 0.25f;  // s
+    const auto image = button.get<ui_image>();
+    constexpr color gray{0.5f, 0.5f, 0.5f};
+    if (!image || image->tint == gray) co_return;
+    const color usual = std::exchange(image->tint, gray);
+    co_await seconds(flash_time);
+    set_tint(button, usual);
+}
+
+}  // namespace
+
+void cs_gui_inv::f_sell() {
+    const auto cell = cs_hud::gui_inv.find_deep("parent_right/pf_sell_cell").get<cs_inv_cell>();
+    const item_value sold = cs_main::sell_array[0];
+    if (!sold || !cell) return;
+    const outcome result = cs_main::f_sell();
+    cell->cell_value.clear();
+    cell->f_set_sprite({});
+    cs_alerter::f_scale(sold, cell->self());
+    hand_gesture();
+    cs_hud::f_sell_price_show();
+    ui().show(result);
+    cs_hud::refresh_money();
+    start_routine(cs_hud::gui_ref, f_btn_reset(cs_hud::gui_sell.find_deep("gui_sell_btn")));
 }
 
 TALVIK_ACTIVITY(selling) {

@@ -13,6 +13,12 @@ class cs_gui_title : public component {
 public:
     // ---- The menu and what it opens: title_menu.cpp
 
+    // Gives the screen to the title panel.
+    static ref<cs_gui_title> show_title();
+    // The title over the level's own scene, and back to play from it.
+    static void f_title_enable();
+    static void f_title_disable();
+
     void on_frame() override;
     void f_initialize();
     void f_title_menu();

@@ -7,6 +7,7 @@
 #include "flow/save_format.h"
 #include "hud/cs_hud.h"
 #include "hud/cs_message.h"
+#include "hud/game_flow.h"
 #include "platform/scene/declare.h"
 #include "platform/storage/files.h"
 #include "state/activity.h"
@@ -138,8 +139,21 @@ void cs_save::f_load_sett() {
     f_update_names();
 }
 
+void cs_save::f_savedel_req(int save_slot) {
+    slot_active = save_slot;
+    cs_hud::ask("savedelreq");
+}
+
+namespace {
+
+// The interface reads the settings at start-up, and writes them when a keepsake is won.
+const bool settings_provided =
+    (game_flow.load_settings = cs_save::f_load_sett, game_flow.save_settings = cs_save::f_save_sett, true);
+
+}  // namespace
+
 TALVIK_COMPONENT(cs_save) {
-    OPERATIONS(f_save_game);
+    OPERATIONS(f_save_game, f_savedel_req);
     SHARED(slot_active);
 }
 

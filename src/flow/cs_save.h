@@ -22,6 +22,8 @@ public:
     static bool f_save_game(int slot);
     static bool f_load_game(int slot);
     static bool f_check_save(int slot);
+    // Offers to delete the slot.
+    static void f_savedel_req(int save_slot);
     static void f_save_delete();
     static void f_update_names();
 

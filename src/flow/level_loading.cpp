@@ -4,6 +4,7 @@
 #include "avatar/shortcuts.h"
 #include "companion/cs_behavior.h"
 #include "companion/cs_chara.h"
+#include "flow/cs_gui_title.h"
 #include "flow/cs_loader.h"
 #include "hud/actions.h"
 #include "hud/cs_hud.h"
@@ -131,7 +132,8 @@ void cs_loader::show_overlay(float alpha) const {
 }
 
 void cs_loader::f_show_title() {
-    if (std::exchange(flag_title, title_shown) == title_wanted && find_object("obj_base")) cs_hud::f_title_enable();
+    if (std::exchange(flag_title, title_shown) == title_wanted && find_object("obj_base"))
+        cs_gui_title::f_title_enable();
 }
 
 void cs_loader::f_level_update() {

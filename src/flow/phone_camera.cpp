@@ -7,6 +7,7 @@
 #include "hud/cs_hud.h"
 #include "hud/cs_message.h"
 #include "hud/cs_sfx.h"
+#include "hud/game_flow.h"
 #include "platform/core/log.h"
 #include "platform/storage/files.h"
 #include "platform/ui/ui.h"
@@ -48,6 +49,17 @@ void cs_phone::f_camera_btn() {
 }
 
 // However the camera is left, its zoom must not stay on the game's view.
+namespace {
+
+// The interface puts the camera away whenever it hides every screen.
+const bool camera_provided = (game_flow.phone_camera_off =
+                                  [] {
+                                      if (const auto phone = cs_hud::gui_phone.get<cs_phone>()) phone->f_pcamera_disable();
+                                  },
+                              true);
+
+}  // namespace
+
 void cs_phone::f_pcamera_disable() {
     show_shot({});
     if (const auto lens = camera::main()) lens->field_of_view = wide_view;

@@ -12,12 +12,14 @@
 #include "hud/cs_message.h"
 #include "hud/cs_sfx.h"
 #include "platform/input/input.h"
+#include "platform/physics/rigid_body.h"
 #include "platform/scene/declare.h"
 #include "platform/scene/loop.h"
 #include "platform/ui/ui.h"
 #include "state/activity.h"
 #include "state/cs_main.h"
 #include "state/journey.h"
+#include "world/cs_weather.h"
 
 namespace talvik {
 namespace {
@@ -131,16 +133,43 @@ TALVIK_COMPONENT(cs_gui_title) {
     OPERATIONS(f_title_disclai1mer, f_title_create, f_title_chara, f_title_final, f_camera_rotate);
 }
 
+ref<cs_gui_title> cs_gui_title::show_title() {
+    cs_hud::gui_tl.set_active(false);
+    cs_hud::gui_toolbar.set_active(false);
+    cs_hud::gui_title.set_active(true);
+    return cs_hud::gui_title.get<cs_gui_title>();
+}
+
+void cs_gui_title::f_title_enable() {
+    if (cs_weather::weather != cs_weather::state::clear) {
+        if (const auto rain = find_component<cs_weather>()) rain->f_weather_reset();
+    }
+    for (const object figure : {cs_main::obj_player, cs_main::obj_chara}) {
+        if (const auto mass = figure.get<rigid_body>()) mass->reset_inertia();
+        figure.set_active(false);
+    }
+    cs_hud::f_restore_all();
+    cs_main::gui_state = "title";
+    if (const auto title = show_title()) title->f_title_menu();
+}
+
+void cs_gui_title::f_title_disable() {
+    frame_camera(camera_mode::follow, cs_main::obj_player);
+    cs_main::obj_player.set_active(true);
+    if (cs_main::has_companion()) cs_main::obj_chara.set_active(true);
+    cs_hud::f_close_all();
+}
+
 namespace {
 
 void close_title_panel() {
     cs_main::gui_state = "disable";
-    cs_hud::show_title()->f_title_menu();
+    cs_gui_title::show_title()->f_title_menu();
 }
 
 void close_achievements() {
     cs_main::gui_state = "disable";
-    cs_hud::show_title()->f_achievements_close();
+    cs_gui_title::show_title()->f_achievements_close();
 }
 
 }  // namespace

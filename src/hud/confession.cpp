@@ -1,9 +1,9 @@
 #include "avatar/cs_camera.h"
 #include "companion/cs_chara.h"
-#include "flow/cs_save.h"
 #include "hud/cs_alerter.h"
 #include "hud/cs_hud.h"
 #include "hud/cs_message.h"
+#include "hud/game_flow.h"
 #include "state/activity.h"
 #include "state/cs_main.h"
 #include "state/journey.h"
@@ -22,7 +22,7 @@ void give_keepsake() {
     if (cs_main::companion_present() && place < girl_slot::pillow) cs_main::companion()->f_hand();
     const item_value& keepsake = cs_main::sett.achievements.at(place) = cs_main::achievements_ref.at(place);
     if (keepsake) cs_alerter::item_notice(keepsake);
-    cs_save::f_save_sett();
+    save_settings();
 }
 
 }  // namespace

@@ -8,8 +8,6 @@
 
 namespace talvik {
 
-class cs_gui_title;
-
 // The interface: one instance on its root for the whole run. It binds the panels, runs the frame's keys and buttons,
 // opens and closes screens through `cs_main::gui_state`, asks for confirmations and dispatches the use button. The
 // game below it speaks to it through `game_interface`. Each group below names the file that holds it.
@@ -46,10 +44,6 @@ public:
     static void f_money_activate();
     static void f_dots_clear();
     static void f_book_open(std::string_view id);
-    // Gives the screen to the title panel.
-    static ref<cs_gui_title> show_title();
-    static void f_title_enable();
-    static void f_title_disable();
     static void f_level_delay();
     static void f_rent_close();
 
@@ -59,7 +53,6 @@ public:
     static void ask(std::string_view action, std::string_view question = {});
     static void f_req_confirm();
     static void f_req_close();
-    static void f_savedel_req(int save_slot);
     static void f_day_req();
     static void f_req_table();
     // Pays for the event at `date_spot`, and switches that point off while it runs.
@@ -98,7 +91,6 @@ public:
     static void f_put_down();
     // Takes the item that the details view shows.
     static void f_obtain_final();
-    static void f_sell();
     static void f_sell_price_show();
     static void f_rent_pay();
 

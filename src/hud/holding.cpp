@@ -1,5 +1,4 @@
 // The hand, the money and the sell screen: what the interface shows of them, and the buttons that act on them.
-#include "activities/cs_inv_cell.h"
 #include "avatar/cs_body.h"
 #include "avatar/putting_down.h"
 #include "avatar/shortcuts.h"
@@ -16,16 +15,6 @@ namespace talvik {
 namespace {
 
 int shown_money = 0;  // what the money label says, while it shows the money
-
-routine f_btn_reset(object button) {
-    constexpr float flash_time = 0.25f;  // s
-    const auto image = button.get<ui_image>();
-    constexpr color gray{0.5f, 0.5f, 0.5f};
-    if (!image || image->tint == gray) co_return;
-    const color usual = std::exchange(image->tint, gray);
-    co_await seconds(flash_time);
-    set_tint(button, usual);
-}
 
 }  // namespace
 
@@ -80,21 +69,6 @@ void cs_hud::f_obtain_final() {
     f_close_all();
     // Only now, as closing hides the speech box.
     if (!stored) ui().say("invfull");
-}
-
-void cs_hud::f_sell() {
-    const auto cell = gui_inv.find_deep("parent_right/pf_sell_cell").get<cs_inv_cell>();
-    const item_value sold = cs_main::sell_array[0];
-    if (!sold || !cell) return;
-    const outcome result = cs_main::f_sell();
-    cell->cell_value.clear();
-    cell->f_set_sprite({});
-    cs_alerter::f_scale(sold, cell->self());
-    hand_gesture();
-    f_sell_price_show();
-    ui().show(result);
-    refresh_money();
-    start_routine(gui_ref, f_btn_reset(gui_sell.find_deep("gui_sell_btn")));
 }
 
 void cs_hud::f_sell_price_show() {

@@ -2,7 +2,6 @@
 #include "avatar/cs_cart.h"
 #include "avatar/shortcuts.h"
 #include "companion/cs_chara.h"
-#include "flow/cs_save.h"
 #include "hud/cs_hud.h"
 #include "hud/cs_message.h"
 #include "platform/audio/audio.h"
@@ -93,11 +92,6 @@ void cs_hud::f_req_confirm() {
 void cs_hud::f_req_close() {
     close_box();
     cs_main::date_spot = {};
-}
-
-void cs_hud::f_savedel_req(int save_slot) {
-    cs_save::slot_active = save_slot;
-    ask("savedelreq");
 }
 
 void cs_hud::f_day_req() {

@@ -1,14 +1,13 @@
-#include "activities/cs_gui_inv.h"
 #include "appearance/cs_clothes.h"
 #include "avatar/cs_body.h"
 #include "avatar/cs_camera.h"
 #include "avatar/putting_down.h"
 #include "avatar/shortcuts.h"
 #include "companion/cs_chara.h"
-#include "flow/cs_gui_title.h"
-#include "flow/cs_phone.h"
 #include "hud/cs_hud.h"
 #include "hud/cs_sfx.h"
+#include "hud/game_flow.h"
+#include "hud/item_screen.h"
 #include "hud/shortcuts.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/render/camera.h"
@@ -26,7 +25,7 @@ void free_camera() {
     const camera_mode mode = cs_camera::camera_lock;
     if (mode == camera_mode::talk || cs_main::gui_state == "zoom") {
         rig->f_zoom_disable();
-        if (const auto phone = cs_hud::gui_phone.get<cs_phone>()) phone->f_pcamera_disable();
+        phone_camera_off();
     } else if (is_any(mode, camera_mode::follow, camera_mode::room, camera_mode::water_slide, camera_mode::coaster)) {
         return;
     }
@@ -57,7 +56,7 @@ void cs_hud::f_restore_all() {
     std::exchange(cs_main::action_details, {}).destroy();
     free_camera();
     free_hands();
-    if (const auto screen = gui_inv.get<cs_gui_inv>()) screen->f_inv_disappear();
+    hide_item_screen();
     for (const object panel :
          {gui_inv, gui_infobox, gui_phone, gui_mess, gui_skillreq, gui_req, gui_announce, gui_game_end, gui_pocky,
           gui_map, gui_stats, gui_kiss, gui_details, gui_btns, gui_book, gui_title, gui_tr, gui_money}) {
@@ -96,33 +95,6 @@ void cs_hud::f_book_open(std::string_view id) {
         rig->current_height = rig->target_height;
     cs_main::gui_state = std::move(book);
     gui_book.set_active(true);
-}
-
-ref<cs_gui_title> cs_hud::show_title() {
-    gui_tl.set_active(false);
-    gui_toolbar.set_active(false);
-    gui_title.set_active(true);
-    return gui_title.get<cs_gui_title>();
-}
-
-void cs_hud::f_title_enable() {
-    if (cs_weather::weather != cs_weather::state::clear) {
-        if (const auto rain = find_component<cs_weather>()) rain->f_weather_reset();
-    }
-    for (const object figure : {cs_main::obj_player, cs_main::obj_chara}) {
-        if (const auto mass = figure.get<rigid_body>()) mass->reset_inertia();
-        figure.set_active(false);
-    }
-    f_restore_all();
-    cs_main::gui_state = "title";
-    if (const auto title = show_title()) title->f_title_menu();
-}
-
-void cs_hud::f_title_disable() {
-    frame_camera(camera_mode::follow, cs_main::obj_player);
-    cs_main::obj_player.set_active(true);
-    if (cs_main::has_companion()) cs_main::obj_chara.set_active(true);
-    f_close_all();
 }
 
 void cs_hud::f_level_delay() {

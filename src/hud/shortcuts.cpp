@@ -1,15 +1,29 @@
 #include "hud/shortcuts.h"
 
-#include "activities/cs_gui_inv.h"
 #include "hud/cs_hud.h"
+#include "hud/item_screen.h"
 #include "platform/ui/ui.h"
 #include "world/cs_action.h"
 
 namespace talvik {
 
+namespace {
+
+item_screen_calls item_screen{};
+
+}  // namespace
+
+void provide_item_screen(item_screen_calls calls) {
+    item_screen = calls;
+}
+
 void show_item_screen(std::string_view kind) {
     cs_hud::gui_inv.set_active(true);
-    if (const auto screen = cs_hud::gui_inv.get<cs_gui_inv>()) screen->f_inv_appear(kind);
+    if (item_screen.appear) item_screen.appear(kind);
+}
+
+void hide_item_screen() {
+    if (item_screen.disappear) item_screen.disappear();
 }
 
 object owner_of(object point) {

@@ -3,12 +3,10 @@
 
 #include <string_view>
 
+#include "hud/item_screen.h"
 #include "platform/scene/object.h"
 
 namespace talvik {
-
-// Shows the item screen and fills it with the view of that kind.
-void show_item_screen(std::string_view kind);
 
 // Whom an interaction point belongs to.
 object owner_of(object point);

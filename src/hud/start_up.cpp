@@ -1,7 +1,7 @@
 #include "avatar/cs_camera.h"
-#include "flow/cs_save.h"
 #include "hud/cs_hud.h"
 #include "hud/cs_message.h"
+#include "hud/game_flow.h"
 #include "hud/interface.h"
 #include "platform/input/input.h"
 #include "platform/render/renderer.h"
@@ -13,8 +13,8 @@ namespace talvik {
 
 TALVIK_COMPONENT(cs_hud) {
     OPERATIONS(f_action_btn, f_cinv_btn, f_close_all, f_day_req, f_drop_btn, f_gui_invite, f_inv_btn, f_obtain_final,
-               f_pstats_btn, f_rent_close, f_rent_pay, f_req_close, f_req_confirm, f_req_table, f_savedel_req, f_sell,
-               f_sit_btn, f_stats_btn, f_title_disable, f_toggle_run, f_toggle_zoom);
+               f_pstats_btn, f_rent_close, f_rent_pay, f_req_close, f_req_confirm, f_req_table, f_sit_btn, f_stats_btn,
+               f_toggle_run, f_toggle_zoom);
 }
 
 namespace {
@@ -90,7 +90,7 @@ void cs_hud::f_initialize() {
 
     detect_touch();
     f_find_player();
-    cs_save::f_load_sett();
+    load_settings();
     apply_display_settings();
     start(f_fps_update());
 

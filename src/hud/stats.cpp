@@ -1,9 +1,9 @@
-#include "activities/cs_gui_inv.h"
 #include "avatar/cs_body.h"
 #include "avatar/shortcuts.h"
 #include "companion/cs_chara.h"
 #include "hud/cs_hud.h"
 #include "hud/cs_message.h"
+#include "hud/item_screen.h"
 #include "hud/shortcuts.h"
 #include "platform/ui/ui.h"
 #include "state/catalogues.h"
@@ -66,7 +66,7 @@ void cs_hud::f_screen_framed(std::string_view id) {
 }
 
 void cs_hud::f_stats_success(std::string_view id) {
-    if (const auto screen = cs_hud::gui_inv.get<cs_gui_inv>()) screen->f_inv_disappear();
+    hide_item_screen();
     cs_main::gui_state = id;
     const bool hers = is_any(id, "stats_chara", "stats_pillow");
     cs_hud::gui_stats.child("stats_left/chara").set_active(hers);

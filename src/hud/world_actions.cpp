@@ -2,7 +2,6 @@
 #include "avatar/cs_camera.h"
 #include "avatar/putting_down.h"
 #include "avatar/shortcuts.h"
-#include "flow/cs_gui_btns.h"
 #include "hud/actions.h"
 #include "hud/cs_hud.h"
 #include "hud/cs_message.h"
