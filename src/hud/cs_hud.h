@@ -17,8 +17,8 @@ public:
 
     static inline object gui_ref;  // the interface's root; empty until start-up has run
     static inline object gui_action, gui_announce, gui_book, gui_btns, gui_details, gui_drop_btn, gui_fps, gui_game_end,
-        gui_infobox, gui_inv, gui_kiss, gui_map, gui_mess, gui_money, gui_phone, gui_phone_btn, gui_pocky, gui_req,
-        gui_sell, gui_sit_btn, gui_skillreq, gui_stats, gui_title, gui_tl, gui_toolbar, gui_tr, gui_vr, touch_controls;
+        gui_infobox, gui_inv, gui_map, gui_mess, gui_money, gui_phone, gui_phone_btn, gui_req, gui_sell, gui_sit_btn,
+        gui_skillreq, gui_stats, gui_title, gui_tl, gui_toolbar, gui_tr, gui_vr, touch_controls;
 
     // ---- Start-up, frame loop and toolbar: hud/start_up.cpp, hud/frame.cpp, hud/keys.cpp
 
@@ -35,6 +35,8 @@ public:
 
     // Hides every panel and frees the camera and the hands. Leaves `gui_state` as it is.
     static void f_restore_all();
+    // Those of the activities that stand among the boxes, or all of them.
+    static void hide_activity_panels(bool boxes_only);
     // Also ends whatever `gui_state` names, as its activity declares.
     static void f_close_all();
     // The back action.

@@ -62,7 +62,7 @@ std::string close_box() {
     cs_hud::gui_req.set_active(false);
     if (cs_main::gui_state == "request") {
         cs_main::gui_state = "none";
-        cs_hud::gui_pocky.set_active(false);
+        cs_hud::hide_activity_panels(true);
         kissing::pocky_kind.clear();
     }
     return std::exchange(cs_main::req_action, "none");

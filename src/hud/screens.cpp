@@ -11,6 +11,7 @@
 #include "hud/shortcuts.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/render/camera.h"
+#include "state/activity.h"
 #include "state/cs_main.h"
 #include "state/journey.h"
 #include "world/cs_weather.h"
@@ -58,15 +59,25 @@ void cs_hud::f_restore_all() {
     free_hands();
     hide_item_screen();
     for (const object panel :
-         {gui_inv, gui_infobox, gui_phone, gui_mess, gui_skillreq, gui_req, gui_announce, gui_game_end, gui_pocky,
-          gui_map, gui_stats, gui_kiss, gui_details, gui_btns, gui_book, gui_title, gui_tr, gui_money}) {
+         {gui_inv, gui_infobox, gui_phone, gui_mess, gui_skillreq, gui_req, gui_announce, gui_game_end, gui_map,
+          gui_stats, gui_details, gui_btns, gui_book, gui_title, gui_tr, gui_money}) {
         panel.set_active(false);
     }
+    hide_activity_panels(false);
     gui_tl.set_active(true);
     gui_toolbar.set_active(true);
     cs_main::vr == event_game::none ? f_vr_disable() : f_vr_activate();
     hold_update();
     if (const auto view = camera::main()) view->blur = view->grayscale = false;
+}
+
+void cs_hud::hide_activity_panels(bool boxes_only) {
+    for (const activity& each : activities()) {
+        for (const activity::panel& panel : each.panels) {
+            const bool box = panel.among == activity::panel::layer::boxes;
+            if (panel.handle && (box || !boxes_only)) panel.handle->set_active(false);
+        }
+    }
 }
 
 void cs_hud::put_preview_away() {

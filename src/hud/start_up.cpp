@@ -6,7 +6,9 @@
 #include "platform/input/input.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/declare.h"
+#include "platform/scene/spawn.h"
 #include "platform/ui/ui.h"
+#include "state/activity.h"
 #include "state/cs_main.h"
 
 namespace talvik {
@@ -18,6 +20,33 @@ TALVIK_COMPONENT(cs_hud) {
 }
 
 namespace {
+
+// Marks in the interface's panels where the activities' own panels are to lie: among the item screens, and among the
+// boxes. Each mark gives its place to the panels and goes.
+constexpr std::string_view screens_mark = "gui_activity_screens";
+constexpr std::string_view boxes_mark = "gui_misc/gui_activity_boxes";
+
+// In the order of the activities' names, so that they always lie the same way one over another.
+void make_activity_panels(object root) {
+    std::vector<const activity*> sorted;
+    for (const activity& each : activities()) sorted.push_back(&each);
+    std::ranges::sort(sorted, {}, &activity::name);
+    for (const auto [among, path] : {std::pair{activity::panel::layer::screens, screens_mark},
+                                     std::pair{activity::panel::layer::boxes, boxes_mark}}) {
+        const object mark = root.child(path);
+        if (!mark) continue;
+        int place = mark.sibling_index();
+        for (const activity* each : sorted) {
+            for (const activity::panel& panel : each->panels) {
+                if (panel.among != among) continue;
+                const object made = spawn_inactive(panel.template_name, mark.parent());
+                made.set_sibling_index(place++);
+                if (panel.handle) *panel.handle = made;
+            }
+        }
+        mark.destroy();
+    }
+}
 
 void bind_panels(object root) {
     const std::pair<object&, std::string_view> panels[] = {
@@ -31,13 +60,11 @@ void bind_panels(object root) {
         {cs_hud::gui_game_end, "gui_misc/gui_game_end"},
         {cs_hud::gui_infobox, "gui_infobox"},
         {cs_hud::gui_inv, "gui_inv"},
-        {cs_hud::gui_kiss, "gui_kiss"},
         {cs_hud::gui_map, "gui_map"},
         {cs_hud::gui_mess, "gui_mess"},
         {cs_hud::gui_money, "gui_tl/gui_money"},
         {cs_hud::gui_phone, "gui_phone"},
         {cs_hud::gui_phone_btn, "gui_toolbar/gui_phone_btn"},
-        {cs_hud::gui_pocky, "gui_misc/gui_pocky"},
         {cs_hud::gui_req, "gui_misc/gui_req"},
         {cs_hud::gui_sell, "gui_inv/gui_inv_sell"},
         {cs_hud::gui_sit_btn, "gui_toolbar/gui_sit_btn"},
@@ -79,6 +106,7 @@ void cs_hud::on_enable() {
 void cs_hud::f_initialize() {
     gui_ref = self();
     install_hud_interface();
+    make_activity_panels(gui_ref);
     bind_panels(gui_ref);
     if (const auto box = gui_mess.get<cs_message>()) box->f_activate();
     cs_main::f_load_xml();

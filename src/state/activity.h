@@ -5,6 +5,7 @@
 //
 //     TALVIK_ACTIVITY(kiss) {
 //         activity.screens = {"kiss"};
+//         activity.panels = {{"panels/gui_kiss", activity::panel::layer::screens, &cs_gui_kiss::gui_kiss}};
 //         activity.close = close_kiss;   // once the close-all has hidden the panels and set the state to "none"
 //     }
 //
@@ -16,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/scene/object.h"
 #include "state/codes.h"
 
 namespace talvik {
@@ -37,6 +39,13 @@ struct activity {
         step act;
     };
     enum class scores { none, counter, two_sides };
+    // A panel of its own, made from its template when the interface starts, and hidden with every other screen.
+    struct panel {
+        enum class layer { screens, boxes };  // among the item screens, or among the boxes that ask and tell
+        std::string_view template_name;
+        layer among = layer::screens;
+        object* handle = nullptr;  // given the panel once it is made
+    };
 
     std::string_view name;
     std::vector<std::string_view> screens;  // the values of `cs_main::gui_state` that are this activity
@@ -47,6 +56,7 @@ struct activity {
     step back = nullptr;                    // what back does, when it is not the close-all
     bool back_keeps_preview = false;        // back closes this screen, not the 3-D preview over it
     scores score_display = scores::none;    // of an event game
+    std::vector<panel> panels;
     std::vector<use> uses;
     std::vector<confirmation> confirmations;
 };

@@ -96,14 +96,14 @@ TEST_F(actions, leaving_the_kiss_chooser_forgets_the_stick) {
         EXPECT_EQ(cs_gui_kiss::pocky_kind, "31021");
         leave();
         EXPECT_EQ(cs_gui_kiss::pocky_kind, "");
-        EXPECT_FALSE(cs_hud::gui_pocky.active());
+        EXPECT_FALSE(cs_kiss_chooser::gui_pocky.active());
     }
 }
 
 TEST_F(actions, a_plain_kiss_needs_intimacy) {
     her.score = 49;
     cs_kiss_chooser::f_gui_pocky();
-    EXPECT_FALSE(cs_hud::gui_pocky.child("gui_active").active());
+    EXPECT_FALSE(cs_kiss_chooser::gui_pocky.child("gui_active").active());
     cs_kiss_chooser::f_gui_kiss();
     EXPECT_EQ(cs_main::gui_state, "none");
 }

@@ -1,6 +1,7 @@
 // Commands that wait for, check, show and set the game's state.
 #include <fmt/core.h>
 
+#include "platform/core/text.h"
 #include "platform/scene/component.h"
 #include "platform/scene/query.h"
 #include "play/queries.h"
@@ -44,32 +45,99 @@ bool satisfies(const json& found, const json& wanted) {
     });
 }
 
-void require(const std::string& query, const json& wanted) {
-    const json found = look_up(query);
-    if (satisfies(found, wanted)) return;
-    if (query == "state_hash") {
-        throw data_error(
-            fmt::format("found {}: the game plays differently now; pin that only if it is meant", found.dump()));
-    }
-    throw data_error("found " + found.dump());
+// What `expect` and `until` test: "QUERY VALUE", or a comparison such as "QUERY = TERM + TERM - TERM", where each
+// term is a JSON value or a query. Numbers add, and so do lists of them, item by item.
+struct check {
+    std::string query;
+    json wanted;                     // a value, or a test such as {"above": 1}
+    std::string relation;            // or, in a comparison: "=", "!=", "<" or ">"
+    std::vector<std::string> terms;  // with "+" or "-" between them
+};
+
+constexpr std::string_view relations[] = {"=", "!=", "<", ">"};
+
+std::string take_sign(arguments& line) {
+    if (line.take("+")) return "+";
+    return line.take("-") ? "-" : "";
 }
 
-void expect(arguments& line) {
-    const std::string query = line.word();
-    require(query, line.value());
+check read_check(arguments& line) {
+    check test{.query = line.word()};
+    const auto relation = std::ranges::find_if(relations, [&](std::string_view each) { return line.take(each); });
+    if (relation == std::end(relations)) {
+        test.wanted = line.value();
+        return test;
+    }
+    test.relation = *relation;
+    test.terms.push_back(line.word());
+    for (std::string sign = take_sign(line); !sign.empty(); sign = take_sign(line)) {
+        test.terms.push_back(sign);
+        test.terms.push_back(line.word());
+    }
+    return test;
+}
+
+json term_value(const std::string& term) {
+    const bool literal = contains(std::string_view{"-0123456789\"[{"}, term.front()) ||
+                         contains(std::array{"true", "false", "null"}, term);
+    return literal ? json::parse(term) : look_up(term);
+}
+
+json add(const json& a, const json& b, int sign) {
+    if (a.is(json::kind::whole) && b.is(json::kind::whole)) return json{a.as_int() + sign * b.as_int()};
+    if (a.is_number() && b.is_number()) return json{a.as_float() + static_cast<float>(sign) * b.as_float()};
+    if (!a.is_list() || !b.is_list() || a.items().size() != b.items().size()) {
+        throw data_error(fmt::format("{} and {} do not add up", a.dump(), b.dump()));
+    }
+    std::vector<json> items;
+    for (size_t i = 0; i < a.items().size(); ++i) items.push_back(add(a.items()[i], b.items()[i], sign));
+    return json::list(std::move(items));
+}
+
+json sum_of(const std::vector<std::string>& terms) {
+    json total = term_value(terms.front());
+    for (size_t i = 1; i + 1 < terms.size(); i += 2)
+        total = add(total, term_value(terms[i + 1]), terms[i] == "+" ? 1 : -1);
+    return total;
+}
+
+bool relates(const json& found, std::string_view relation, const json& other) {
+    if (relation == "=") return close_to(found, other, default_tolerance);
+    if (relation == "!=") return !close_to(found, other, default_tolerance);
+    if (relation == "<") return found.as_float() < other.as_float();
+    return found.as_float() > other.as_float();
+}
+
+// What was found, unless the check holds.
+std::optional<std::string> fault(const check& test) {
+    const json found = look_up(test.query);
+    if (test.relation.empty()) {
+        if (satisfies(found, test.wanted)) return std::nullopt;
+        if (test.query != "state_hash") return "found " + found.dump();
+        return fmt::format("found {}: the game plays differently now; pin that only if it is meant", found.dump());
+    }
+    const json other = sum_of(test.terms);
+    if (relates(found, test.relation, other)) return std::nullopt;
+    std::string side;
+    for (const std::string& term : test.terms) side += (side.empty() ? "" : " ") + term;
+    return fmt::format("found {}, and {} is {}", found.dump(), side, other.dump());
+}
+
+void require(const check& test) {
+    if (const auto found = fault(test)) throw data_error(*found);
 }
 
 void until(arguments& line) {
-    const std::string query = line.word();
-    const json wanted = line.value();
+    const check test = read_check(line);
+    const span patience = line.empty() ? span{default_patience} : line.length();
     const auto holds = [&] {
         try {
-            return satisfies(look_up(query), wanted);
+            return !fault(test);
         } catch (const data_error&) {
             return false;  // the object may be yet to come
         }
     };
-    if (!advance_until(holds, line.empty() ? default_patience : line.number())) require(query, wanted);
+    if (!advance_until(holds, patience)) require(test);
 }
 
 void set(arguments& line) {
@@ -77,17 +145,9 @@ void set(arguments& line) {
     write_query(query, line.value());
 }
 
-std::map<std::string, json> remembered;
-
-void remember(arguments& line) {
-    const std::string query = line.word();
-    remembered[query] = look_up(query);
-}
-
 void recall(arguments& line) {
     const std::string query = line.word();
-    if (!remembered.contains(query)) throw data_error("it was never remembered");
-    require(query, remembered[query]);
+    require({.query = query, .wanted = remembered(query)});
 }
 
 void print_tree(object top, int depth) {
@@ -102,10 +162,10 @@ void tree(arguments& line) {
     for (const object top : line.empty() ? root_objects() : std::vector{line.target()}) print_tree(top, 0);
 }
 
-const command waiting{"wait", [](arguments& line) { advance(line.number()); }};
+const command waiting{"wait", [](arguments& line) { advance(line.length()); }};
 const command awaiting{"until", until};
-const command expecting{"expect", expect};
-const command remembering{"remember", remember};
+const command expecting{"expect", [](arguments& line) { require(read_check(line)); }};
+const command remembering{"remember", [](arguments& line) { remember(line.word()); }};
 const command recalling{"recall", recall};
 const command setting{"set", set};
 const command printing{"print", [](arguments& line) { fmt::print("{}\n", look_up(line.word()).dump()); }};

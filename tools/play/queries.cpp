@@ -3,13 +3,154 @@
 
 #include <fmt/core.h>
 
+#include "platform/animation/animator.h"
+#include "platform/animation/controller.h"
+#include "platform/core/text.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/sky.h"
 #include "platform/scene/query.h"
+#include "platform/scene/time.h"
 
 namespace talvik::play {
+namespace {
+
+std::map<std::string, json, std::less<>> noted;
+
+// What a script sees of an animation layer.
+struct layer_reading {
+    std::string state;
+    std::string tag;
+    float time = 0;  // normalised: 1 is one run of the state's clip, and it grows on as that loops
+    bool fading = false;
+    TALVIK_RECORD(state, tag, time, fading);
+};
+
+// What a script sees of the fog. Where it is off, its density and range are 0.
+struct fog_reading {
+    vec3 color{0};
+    float density = 0;  // 1/m, of the haze over the whole view
+    float start = 0;    // m, where the fog in front of the haze begins
+    float end = 0;      // m, where it hides everything
+    TALVIK_RECORD(color, density, start, end);
+};
+
+// "[9].score" and ".9.score" take the same steps.
+std::vector<std::string> steps_of(std::string_view path) {
+    std::vector<std::string> steps;
+    for (std::string& step : split(replace_all(replace_all(path, "]", ""), "[", "."), '.')) {
+        if (!step.empty()) steps.push_back(std::move(step));
+    }
+    return steps;
+}
+
+json follow(json value, std::string_view path) {
+    for (const std::string& step : steps_of(path)) {
+        const std::optional<int> index = parse_int(step);
+        if (value.is_list() && index && *index >= 0 && *index < std::ssize(value.items())) {
+            value = json{value.items()[static_cast<size_t>(*index)]};
+        } else if (const json* inner = value.find(step)) {
+            value = json{*inner};
+        } else {
+            detail::refuse_name("field", step);
+        }
+    }
+    return value;
+}
+
+json read_fog() {
+    const fog_in_use seen = fog_now();
+    return to_json(fog_reading{seen.color, seen.haze, seen.start, seen.end});
+}
+
+json read_morph(object target, int morph) {
+    const auto mesh = target.get<mesh_renderer>();
+    if (!mesh || !mesh->mesh()) throw data_error(fmt::format("{} shows no mesh", target.path()));
+    const int count = mesh->mesh()->morph_count;
+    if (morph < 0 || morph >= count) throw data_error(fmt::format("{} has morphs 0 to {}", target.path(), count - 1));
+    return json{mesh->morph_weight(morph)};
+}
+
+json read_layer(object target, int layer) {
+    const auto posed = target.get_in_children<animator>();
+    if (!posed) throw data_error(fmt::format("nothing on or below {} is animated", target.path()));
+    const auto controller = load_asset<animation_controller>(posed->controller());
+    const int count = controller ? static_cast<int>(controller->layers.size()) : 0;
+    if (layer < 0 || layer >= count) throw data_error(fmt::format("{} has {} layers", posed->self().path(), count));
+    return to_json(layer_reading{posed->state(layer), posed->state_tag(layer), posed->normalized_time(layer),
+                                 posed->in_transition(layer)});
+}
+
+const std::pair<std::string_view, json (*)()> plain_queries[] = {
+    {"state_hash", [] { return json{fmt::format("{:016x}", state_hash())}; }},
+    {"frame_count", [] { return json{frame_count()}; }},
+    {"step_count", [] { return json{step_count()}; }},
+    {"fog", read_fog},
+};
+
+const std::pair<std::string_view, json (*)(std::string_view)> calls[] = {
+    {"count", [](std::string_view name) { return json{static_cast<int>(find_all_named(name).size())}; }},
+    {"tagged", [](std::string_view tag) { return json{static_cast<int>(find_all_tagged(tag).size())}; }},
+    {"was", [](std::string_view query) { return remembered(query); }},
+};
+
+const std::pair<std::string_view, json (*)(object, int)> object_queries[] = {
+    {"morph", read_morph},
+    {"animation", read_layer},
+};
+
+std::optional<json> plain_query(std::string_view query) {
+    for (const auto& [name, read] : plain_queries) {
+        const std::string_view rest = query.substr(std::min(name.size(), query.size()));
+        if (query.starts_with(name) && (rest.empty() || rest.starts_with('.'))) return follow(read(), rest);
+    }
+    return std::nullopt;
+}
+
+// "count(obj_student)", or "was(player).money".
+std::optional<json> call_query(std::string_view query) {
+    const size_t open = query.find('('), close = query.rfind(')');
+    if (open == std::string_view::npos || close == std::string_view::npos || close < open) return std::nullopt;
+    for (const auto& [name, read] : calls) {
+        if (query.substr(0, open) == name)
+            return follow(read(query.substr(open + 1, close - open - 1)), query.substr(close + 1));
+    }
+    return std::nullopt;
+}
+
+// "@obj_chara/body/mesh_body.morph[13]": the longest path before such a step names the object.
+std::optional<json> object_query(std::string_view query) {
+    if (!query.starts_with('@')) return std::nullopt;
+    for (const auto& [name, read] : object_queries) {
+        const size_t at = query.rfind(fmt::format(".{}[", name));
+        if (at == std::string_view::npos) continue;
+        const std::string_view path = query.substr(1, at - 1), after = query.substr(at + name.size() + 2);
+        const size_t close = after.find(']');
+        const std::optional<int> index = parse_int(after.substr(0, close));
+        if (close == std::string_view::npos || !index) throw data_error(fmt::format("{}[N] wants a number", name));
+        const object target = find_anywhere(path);
+        if (!target) detail::refuse_name("object", path);
+        return follow(read(target, *index), after.substr(close + 1));
+    }
+    return std::nullopt;
+}
+
+}  // namespace
 
 json look_up(std::string_view query) {
-    if (query == "state_hash") return json{fmt::format("{:016x}", state_hash())};
+    if (auto found = plain_query(query)) return *found;
+    if (auto found = call_query(query)) return *found;
+    if (auto found = object_query(query)) return *found;
     return read_query(query);
+}
+
+void remember(std::string_view query) {
+    noted[std::string{query}] = look_up(query);
+}
+
+const json& remembered(std::string_view query) {
+    const auto found = noted.find(query);
+    if (found == noted.end()) throw data_error(fmt::format("{} was never remembered", query));
+    return found->second;
 }
 
 }  // namespace talvik::play

@@ -22,7 +22,7 @@ void tap_due_dots(const cs_gui_kiss& game) {
 
 void play_rhythm(arguments& line) {
     const int actions = line.number();
-    const auto game = cs_hud::gui_kiss.get<cs_gui_kiss>();
+    const auto game = cs_gui_kiss::gui_kiss.get<cs_gui_kiss>();
     if (cs_main::gui_state != "kiss") throw data_error(fmt::format("no kiss, but \"{}\"", cs_main::gui_state));
     const int missed = game->dots_missed;
     while (cs_main::gui_state == "kiss" && game->tempscore < actions) {

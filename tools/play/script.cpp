@@ -7,6 +7,7 @@
 #include "platform/core/log.h"
 #include "platform/core/text.h"
 #include "platform/scene/query.h"
+#include "platform/scene/time.h"
 
 namespace talvik::play {
 namespace {
@@ -78,6 +79,21 @@ std::string arguments::rest() {
     return std::string{trim(std::exchange(rest_, {}))};
 }
 
+span arguments::length() {
+    const int count = number();
+    if (count < 0) throw data_error("a length cannot be negative");
+    if (take("steps")) return {count, true};
+    take("frames");
+    return {count};
+}
+
+bool arguments::take(std::string_view wanted) {
+    const std::string_view before = rest_;
+    if (!empty() && word() == wanted) return true;
+    rest_ = before;
+    return false;
+}
+
 object arguments::target() {
     const std::string path = word();
     if (const object found = given_ ? given_ : find_anywhere(path)) return found;
@@ -94,8 +110,17 @@ void run_command(const std::string& name, arguments line) {
     if (!line.empty()) throw data_error(fmt::format("\"{}\" is too much", line.rest()));
 }
 
-bool advance_until(const std::function<bool()>& done, int most_frames) {
-    for (int frame = 0; frame < most_frames && !done(); ++frame) advance();
+void advance(span length) {
+    if (!length.in_steps) return advance(length.count);
+    for (const int64_t last = step_count() + length.count; step_count() < last;) advance();
+}
+
+bool advance_until(const std::function<bool()>& done, span most) {
+    const int64_t first_step = step_count();
+    const auto passed = [&](int frames) {
+        return most.in_steps ? step_count() - first_step >= most.count : frames >= most.count;
+    };
+    for (int frames = 0; !passed(frames) && !done(); ++frames) advance();
     return done();
 }
 

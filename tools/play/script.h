@@ -10,6 +10,12 @@
 
 namespace talvik::play {
 
+// A length of game time as a script gives it: "120" or "120 frames", or "50 steps" of physics.
+struct span {
+    int count = 0;
+    bool in_steps = false;
+};
+
 // The rest of a command's line, taken from the left. Whatever is missing or malformed throws `data_error`.
 class arguments {
 public:
@@ -23,6 +29,10 @@ public:
     std::string rest();
     json value() { return json::parse(word()); }
     int number() { return value().as_int(); }
+    // A count, and its unit if one follows.
+    span length();
+    // Takes the next word if it is `wanted`.
+    bool take(std::string_view wanted);
     // The object that the next word names, active or not.
     object target();
 
@@ -41,8 +51,13 @@ void run_command(const std::string& name, arguments line);
 
 // Runs frames, and measures them.
 void advance(int frames = 1);
-// False when `done` still does not hold after `most_frames`.
-[[nodiscard]] bool advance_until(const std::function<bool()>& done, int most_frames);
+// Whole frames: for steps, up to the end of the frame that runs the last of them.
+void advance(span length);
+// False when `done` still does not hold after `most`. It is asked after each frame.
+[[nodiscard]] bool advance_until(const std::function<bool()>& done, span most);
+[[nodiscard]] inline bool advance_until(const std::function<bool()>& done, int most_frames) {
+    return advance_until(done, span{most_frames});
+}
 
 // Throws `data_error` with the file and line of the first command that fails. "-" is standard input.
 void run_script(const std::filesystem::path& file);

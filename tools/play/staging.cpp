@@ -4,6 +4,8 @@
 #include "hud/cs_hud.h"
 #include "platform/core/log.h"
 #include "platform/scene/declare.h"
+#include "platform/scene/loop.h"
+#include "platform/scene/query.h"
 #include "platform/scene/spawn.h"
 #include "platform/ui/ui.h"
 #include "play/script.h"
@@ -46,12 +48,40 @@ void start(arguments& line) {
     await_loader();
 }
 
+std::vector<json> json_arguments(arguments& line) {
+    std::vector<json> values;
+    while (!line.empty()) values.push_back(line.value());
+    return values;
+}
+
+// "CLASS.OPERATION [ARGUMENT...]" goes where a button's would; "@PATH CLASS.OPERATION [ARGUMENT...]" to the component
+// of that class on that object.
 void call(arguments& line) {
+    const std::string first = line.word();
+    if (!first.starts_with('@')) {
+        scene_context context;
+        context.origin = cs_hud::gui_ref;
+        binding operation;
+        std::vector<json> words{json{first}};
+        std::ranges::move(json_arguments(line), std::back_inserter(words));
+        operation.from_json(json::list(std::move(words)), context);
+        return operation();
+    }
+    const object target = find_anywhere(first.substr(1));
+    if (!target) detail::refuse_name("object", first.substr(1));
+    const std::string name = line.word();
+    const declaration* owner = find_declaration(name.substr(0, name.find('.')));
+    const std::string operation = name.substr(name.find('.') + 1);
+    if (!owner || !owner->operations.contains(operation)) detail::refuse_name("operation", name);
+    const auto held =
+        std::ranges::find_if(target.components(), [&](component* each) { return &each->type() == owner->type; });
+    if (held == target.components().end())
+        throw data_error(fmt::format("{} has no {}", target.path(), owner->type->name));
     scene_context context;
-    context.origin = cs_hud::gui_ref;
-    binding operation;
-    operation.from_json(json{line.word()}, context);
-    operation();
+    context.origin = target;
+    const std::vector<json> values = json_arguments(line);
+    const auto run = owner->operations.at(operation)(values, context);
+    guarded(target, [&] { run(**held); });
 }
 
 const command calling{"call", call};

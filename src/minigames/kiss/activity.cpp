@@ -37,9 +37,9 @@ void kiss_pillow(cs_action&) {
 
 void close_kiss() {
     // Its dots can be found only while they show.
-    cs_hud::gui_kiss.set_active(true);
-    cs_hud::gui_kiss.get<cs_gui_kiss>()->f_kiss_clear();
-    cs_hud::gui_kiss.set_active(false);
+    cs_gui_kiss::gui_kiss.set_active(true);
+    cs_gui_kiss::gui_kiss.get<cs_gui_kiss>()->f_kiss_clear();
+    cs_gui_kiss::gui_kiss.set_active(false);
     if (cs_gui_kiss::kiss_mode != cs_gui_kiss::mode::practice) break_off("kissbreak");
 }
 
@@ -48,6 +48,8 @@ void close_kiss() {
 // With a fruit in hand at the practice spot, or with the pillow when it is in the mood; with her, from the talk.
 TALVIK_ACTIVITY(kiss) {
     activity.screens = {"kiss"};
+    activity.panels = {{"panels/gui_kiss", activity::panel::layer::screens, &cs_gui_kiss::gui_kiss},
+                       {"panels/hud/gui_pocky", activity::panel::layer::boxes, &cs_kiss_chooser::gui_pocky}};
     activity.open = cs_kiss_chooser::f_gui_pocky;
     activity.close = close_kiss;
     activity.uses = {{"simkiss", practise_kiss}, {"pillow", kiss_pillow, true}};

@@ -30,7 +30,7 @@ std::string stick_in_bag() {
 }
 
 void show_option(std::string_view name, bool open) {
-    const object option = cs_hud::gui_pocky.child(name);
+    const object option = cs_kiss_chooser::gui_pocky.child(name);
     option.child("cell_img").set_active(open);
     option.child("cell_lock").set_active(!open);
 }
@@ -39,7 +39,7 @@ void show_option(std::string_view name, bool open) {
 void select(const std::string& stick) {
     constexpr float option_x = 260;  // canvas units from the middle
     kissing::pocky_kind = stick;
-    set_anchored_x(cs_hud::gui_pocky.child("gui_active"), stick.empty() ? option_x : -option_x);
+    set_anchored_x(cs_kiss_chooser::gui_pocky.child("gui_active"), stick.empty() ? option_x : -option_x);
 }
 
 void take_from_bag(const std::string& id) {
@@ -53,10 +53,10 @@ void cs_kiss_chooser::f_gui_pocky() {
     const std::string& stick = kissing::pocky_check = stick_in_bag();
     show_option("option1", !stick.empty());
     show_option("option2", close_enough());
-    if (!stick.empty()) set_sprite(cs_hud::gui_pocky.child("option1/cell_img"), item_value{stick}.icon());
+    if (!stick.empty()) set_sprite(cs_kiss_chooser::gui_pocky.child("option1/cell_img"), item_value{stick}.icon());
     select(stick);
-    cs_hud::gui_pocky.child("gui_active").set_active(!stick.empty() || close_enough());
-    cs_hud::gui_pocky.set_active(true);
+    cs_kiss_chooser::gui_pocky.child("gui_active").set_active(!stick.empty() || close_enough());
+    cs_kiss_chooser::gui_pocky.set_active(true);
     cs_main::gui_state = "request";
 }
 
@@ -71,7 +71,7 @@ void cs_kiss_chooser::f_gui_pocky2() {
 }
 
 void cs_kiss_chooser::f_gui_kiss() {
-    cs_hud::gui_pocky.set_active(false);
+    cs_kiss_chooser::gui_pocky.set_active(false);
     cs_main::gui_state = "none";
     const std::string& stick = kissing::pocky_kind;
     const bool with_her = kissing::kiss_mode != kissing::mode::practice && cs_main::player.gfref != girl_slot::pillow;
@@ -79,8 +79,8 @@ void cs_kiss_chooser::f_gui_kiss() {
     take_from_bag(stick);
     cs_main::gui_state = "kiss";
     cs_hud::f_gui_simple();
-    cs_hud::gui_kiss.set_active(true);
-    cs_hud::gui_kiss.get<cs_gui_kiss>()->f_kiss_begin();
+    cs_gui_kiss::gui_kiss.set_active(true);
+    cs_gui_kiss::gui_kiss.get<cs_gui_kiss>()->f_kiss_begin();
 }
 
 }  // namespace talvik

@@ -18,6 +18,8 @@ class cs_kiss_dot;
 // down four lanes, and each stage's rule says which to catch and which to let pass. Each group below names its file.
 class cs_gui_kiss : public component, public kissing {
 public:
+    static inline object gui_kiss;  // its panel
+
     // Of one stage. Dots fall from `go` on, and count from `play` on.
     enum class phase { idle, ready, go, play };
 

@@ -14,6 +14,8 @@ public:
     static void f_gui_pocky2();
     // Begins the kiss with what was chosen, or without a choice for the pillow and the practice.
     static void f_gui_kiss();
+
+    static inline object gui_pocky;  // its panel
 };
 
 }  // namespace talvik

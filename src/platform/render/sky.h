@@ -23,6 +23,16 @@ struct fog_settings {
 };
 inline fog_settings fog;
 
+// The fog that the next picture is drawn with: the horizon's colour, which everything fades to, a haze that thickens
+// with distance, and the linear range in front of it. Where there is no fog, the haze and the range are 0.
+struct fog_in_use {
+    vec3 color{0};
+    float haze = 0;   // 1/m
+    float start = 0;  // m
+    float end = 0;    // m
+};
+fog_in_use fog_now();
+
 // The wind that sways materials with a `wind`, along its object's forward axis. A scene without one has strength 1.
 class wind_zone : public component {
 public:

@@ -28,8 +28,10 @@ fs::path default_folder() {
     return fs::exists(beside / "assets", ignored) ? beside / "assets" : beside.parent_path() / "share/talvik/assets";
 }
 
+// Never destroyed: the caches of decoded assets are older, so they go after it at exit, and their decoding threads
+// may still be looking files up until then.
 asset_index& index() {
-    static asset_index current{default_folder()};
+    static asset_index& current = *new asset_index{default_folder()};
     return current;
 }
 

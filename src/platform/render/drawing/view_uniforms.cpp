@@ -38,7 +38,16 @@ vec3 wind_now() {
     return zone ? zone->self().forward() * zone->strength : world_forward;
 }
 
+fog_in_use fog_in(const daylight& light) {
+    if (!fog.enabled || light.haze <= 0) return {.color = light.horizon};
+    return {light.horizon, light.haze, fog.start, fog.end};
+}
+
 }  // namespace
+
+fog_in_use fog_now() {
+    return fog_in(scene_daylight());
+}
 
 int lamps_drawn() {
     return gl::device().software ? lamps_in_software : most_lamps;
@@ -53,8 +62,8 @@ view_uniforms uniforms_for(const view& seen, const daylight& light) {
                            .zenith = {light.zenith, 0},
                            .horizon = {light.horizon, 0},
                            .wind = {wind_now(), 0}};
-    if (fog.enabled && light.haze > 0)
-        uniforms.fog = {fog.start, 1 / std::max(fog.end - fog.start, 0.01f), light.haze, 0};
+    if (const fog_in_use air = fog_in(light); air.haze > 0)
+        uniforms.fog = {air.start, 1 / std::max(air.end - air.start, 0.01f), air.haze, 0};
     add_lamps(seen, light, uniforms);
     return uniforms;
 }

@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Checks of talvik-play that must fail, and say what they found, so that a check that always passes shows here.
+set -u
+cd "$1" || exit 1
+failed=0
+
+# play EXIT-CODE PATTERN SCRIPT
+play() {
+    local code=$1 pattern=$2 output
+    output=$(./talvik-play - <<<"$3" 2>&1)
+    [ $? = "$code" ] && [[ $output =~ $pattern ]] && return
+    printf 'FAILED: %s\n%s\n' "$3" "$output"
+    failed=1
+}
+
+money=$'set player.money 500\nset player.skills[2] 41'
+play 0 '^$' "$money"$'\nexpect player.money = player.money\nexpect player.money = player.skills[2] + 480 - 22 + 1'
+play 0 '^$' "$money"$'\nexpect player.money < player.money + 1\nexpect player.money > 499.5\nexpect player.money != 501'
+play 1 '-:3: expect player.money = player.money \+ 20'$'\n''  found 500, and player.money \+ 20 is 520$' \
+    "$money"$'\nexpect player.money = player.money + 20'
+play 1 'found 500, and player.skills\[2\] - 1 is 40$' "$money"$'\nexpect player.money < player.skills[2] - 1'
+play 1 'found 500, and 500 is 500$' "$money"$'\nexpect player.money != 500'
+play 1 'found 0, and @camera_main.layer is 0$' $'until @camera_main.layer > @camera_main.layer 3'
+play 1 'do not add up' $'expect level = level + 1'
+play 0 '^$' $'expect @sky_dome.position = [1, 2, 3] - [1, 2, 3] + @sky_dome.position'
+
+# Time in steps: the tenth step runs in the twelfth frame.
+play 1 '-:1: until frame_count .* 10 steps'$'\n''  found 12$' $'until frame_count {"below": 0} 10 steps'
+play 0 '^$' $'remember step_count\nwait 7 steps\nexpect step_count = was(step_count) + 7'
+play 1 'cannot be negative' $'wait -1 steps'
+
+play 1 'found "[0-9a-f]{16}": the game plays differently now' $'expect state_hash "0000000000000000"'
+play 1 'found 1, and 0 is 0$' $'expect count(sky_dome) = 0'
+play 0 '^$' $'expect tagged(Player) 0\nexpect count(gui_main) = tagged(Player) + 1'
+play 1 'never remembered' $'expect was(level) "x"'
+
+play 0 '^$' $'call @gui_title cs_gui_title.f_mode 2\nexpect player.mode 2\ncall cs_gui_title.f_mode 1\nexpect player.mode 1'
+play 1 'takes 1 arguments' $'call @gui_title cs_gui_title.f_mode'
+play 1 'takes 1 arguments' $'call cs_gui_title.f_mode 1 2'
+play 1 'unknown object "nobody"' $'call @nobody cs_body.f_sit'
+play 1 'sky_dome has no cs_body' $'call @sky_dome cs_body.f_sit'
+play 1 'a body is a "sphere", a "box" or a "capsule"' $'body lump {"density": 1, "at": [0, 1, 0]}'
+play 1 'unknown key "mass"' $'body lump {"sphere": 1, "mass": 1, "density": 1, "at": [0, 1, 0]}'
+
+exit $failed
