@@ -15,6 +15,7 @@
 #include "state/catalogues.h"
 #include "state/cs_main.h"
 #include "state/interface.h"
+#include "state/needs.h"
 #include "world/cs_action.h"
 #include "world/cs_spawn_top.h"
 #include "world/displays.h"
@@ -63,10 +64,7 @@ bool house_allows(const cs_inv_cell& source, const cs_inv_cell& target) {
 }
 
 bool may_move(const cs_inv_cell& source, const cs_inv_cell& target) {
-    if (contains(cs_main::inv_disallow, source.cell_value.id()) ||
-        contains(cs_main::inv_disallow, target.cell_value.id())) {
-        return refuse("cantdo");
-    }
+    if (stays_in_hand(source.cell_value) || stays_in_hand(target.cell_value)) return refuse("cantdo");
     if (cs_main::gui_state == "house" && !house_allows(source, target)) return false;
     // What would come back might not fit where this one came from.
     return !source.typed() || !target.cell_value || is_cover_on_pillow(source, target);

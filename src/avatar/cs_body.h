@@ -8,7 +8,9 @@ namespace talvik {
 // Values of `cs_body::wgun`. Those above `lowered` are raised tools.
 namespace tool_mode {
 enum : int { refilling = -1, none, lowered, water_gun, racket, broom, watering_can, wand };
-}
+// That of a raised tool, as catalogues/needs.xml spells it; `none` for any other name.
+int named(std::string_view name);
+}  // namespace tool_mode
 
 // The player's body: a capsule that the stick pushes about. A change of posture that takes time is a scripted walk
 // with an on-the-way posture, which `arrive` turns into the next one. Each group below names its file in avatar/body/.

@@ -4,6 +4,7 @@
 #include "state/bag.h"
 #include "state/cs_main.h"
 #include "state/interface.h"
+#include "state/needs.h"
 
 namespace talvik {
 namespace {
@@ -19,7 +20,7 @@ bool too_large_for_bag(const item_value& item) {
 bool hands_full_for(const item_value& item) {
     if (cs_main::held() && (too_large_for_bag(item) || in_cafe_job())) return true;
     const object prop = held_prop(cs_main::obj_player);
-    return (prop && !contains(cs_main::holds_onehand, prop.name())) || cs_body::tool_raised();
+    return (prop && !leaves_a_hand_free(prop.name())) || cs_body::tool_raised();
 }
 
 }  // namespace

@@ -7,11 +7,12 @@
 #include "platform/animation/animator.h"
 #include "platform/navigation/nav_agent.h"
 #include "state/cs_main.h"
+#include "state/needs.h"
 
 namespace talvik {
 
 void cs_chara::f_ground_down() {
-    if (sit_state == posture::free && cs_main::partner().equip[outfit::held].listed_in(cs_main::sit_disallow)) return;
+    if (sit_state == posture::free && blocks_sitting(cs_main::partner().equip[outfit::held])) return;
     sit_on_floor();
     if (kind_of(cs_main::bench_spot) == seat_kind::low_table) clothes->f_change_hold({});
 }

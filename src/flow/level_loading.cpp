@@ -15,6 +15,7 @@
 #include "platform/ui/ui.h"
 #include "state/activity.h"
 #include "state/cs_main.h"
+#include "state/needs.h"
 #include "world/cs_weather.h"
 
 namespace talvik {
@@ -98,7 +99,7 @@ void cs_loader::load_now() {
     cs_main::gui_state = "disable";
     load_level(std::exchange(level_to_load, ""));
     player_loaded = false;
-    if (cs_main::held().listed_in(cs_main::inv_disallow)) cs_main::held().clear();
+    if (stays_in_hand(cs_main::held())) cs_main::held().clear();
     camera_main.set_parent({});  // a ride may have had it, and would take it along
     camera_main.set_position(camera_parking);
 }

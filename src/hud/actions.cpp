@@ -6,6 +6,7 @@
 #include "hud/cs_message.h"
 #include "state/activity.h"
 #include "state/cs_main.h"
+#include "state/needs.h"
 #include "world/cs_action.h"
 
 namespace talvik {
@@ -38,8 +39,9 @@ void cs_hud::f_action_btn() {
     cs_message::f_gui_message("noaction");
 }
 
-bool require_worn(size_t place, std::string_view item, std::string_view alternative) {
-    return require_item(is_any(cs_main::player.equip[place].id(), item, alternative), item);
+bool require_needs(const cs_action& point) {
+    const needs_table::need* lacking = first_lacking(point.action);
+    return !lacking || require_item(false, lacking->items.front());
 }
 
 void propose(cs_action& point, std::string_view request, std::string_view activity, std::string_view skill1,
@@ -57,7 +59,7 @@ bool require_partner() {
 
 void propose_match(cs_action& point) {
     if (cs_main::vr != event_game::none) return cs_message::f_gui_message("notnow");
-    if (!require_worn(outfit::held, point.action == "tennis" ? "90701" : "90704")) return;
+    if (!require_needs(point)) return;
     if (cs_main::player.gfref == girl_slot::none) return cs_message::f_gui_message("needsomebody");
     if (cs_main::has_companion() && !companion_follows()) return;
     propose(point, point.action + "req", point.action, "intimacy", "sports");

@@ -21,8 +21,9 @@ bool require_partner();
 
 // When `has` is false, says that this item is needed. Gives `has` back.
 bool require_item(bool has, std::string_view item);
-// That the item, or the alternative, is worn in that place of the outfit.
-bool require_worn(size_t place, std::string_view item, std::string_view alternative = {});
+// That the player wears, holds and carries what points of this kind ask (catalogues/needs.xml). Else says that the
+// first thing missing is needed.
+bool require_needs(const cs_action& point);
 // The companion is here, and not busy with anything.
 bool companion_follows();
 // Gives whether the pillow was being carried.

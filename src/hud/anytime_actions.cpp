@@ -7,6 +7,7 @@
 #include "platform/audio/audio.h"
 #include "state/activity.h"
 #include "state/cs_main.h"
+#include "state/needs.h"
 #include "world/cs_npc.h"
 #include "world/cs_spawn_top.h"
 
@@ -23,7 +24,7 @@ void read_message(cs_action& point) {
 }
 
 void draw_water(cs_action&) {
-    if (!cs_main::held().listed_in(cs_main::water_tools)) return cs_message::f_gui_message("watersource");
+    if (!holds_water(cs_main::held())) return cs_message::f_gui_message("watersource");
     cs_main::body()->f_wgun_charge();
 }
 

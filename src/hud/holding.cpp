@@ -9,6 +9,7 @@
 #include "state/bag.h"
 #include "state/cs_main.h"
 #include "state/interface.h"
+#include "state/needs.h"
 #include "world/cs_action.h"
 
 namespace talvik {
@@ -24,7 +25,7 @@ void cs_hud::f_records_shown() {
         is_any(held.category(), category::pillow, category::swim_float, category::tool) || riding_bicycle();
     gui_phone_btn.set_active(!riding_bicycle());  // the phone does not come out on the saddle
     gui_drop_btn.set_active(usable);
-    held.listed_in(cs_main::water_tools) ? f_wgun_update(held.quality(0)) : f_money_show();
+    holds_water(held) ? f_wgun_update(held.quality(0)) : f_money_show();
     if (!gui_stats.active()) return;
     if (cs_main::gui_state == "stats_player") f_player_stats();
     if (cs_main::gui_state == "stats_chara") f_chara_stats();

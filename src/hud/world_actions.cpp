@@ -56,8 +56,8 @@ void pick_up(cs_action& point) {
     hide_spent_finds();
 }
 
-void place_ring(cs_action&) {
-    if (require_item(is_any(cs_main::held().id(), "90601", "90602"), "90602")) cs_hud::f_put_down();
+void place_ring(cs_action& point) {
+    if (require_needs(point)) cs_hud::f_put_down();
 }
 
 void sit_if_standing() {

@@ -3,6 +3,7 @@
 #include "platform/storage/assets.h"
 #include "platform/ui/ui.h"
 #include "state/cs_main.h"
+#include "state/needs.h"
 
 #ifdef __APPLE__
 #include <TargetConditionals.h>
@@ -82,6 +83,7 @@ void cs_main::f_load_xml() {
     xml_food = read_catalogue("catalogues/food");
     xml_recipes = read_catalogue("catalogues/recipes");
     xml_hair = read_catalogue("catalogues/hair");
+    load_needs();
     xml_message = read_catalogue("texts/message");
     xml_system = read_catalogue("texts/system");
 }

@@ -87,12 +87,7 @@ public:
     static constexpr table<5> house_allow{"941", "942", "943", "944", "946"};
     static constexpr table<2> recycle_disallow{"902", "910"};
     static constexpr table<4> shelf_disallow{"910", "940", "945", "947"};
-    static constexpr table<2> sit_disallow{"906", "90703"};
-    static constexpr table<3> inv_disallow{"90601", "90602", "90605"};
-    static constexpr table<2> water_tools{"90700", "90703"};  // their quality is the water left
-    // Names of held objects that leave a hand free.
-    static constexpr table<9> holds_onehand{"none",    "pf_wgun",    "pf_magic_wand", "obj_leek",   "obj_tennis_racket",
-                                            "pf_wcan", "obj_pencil", "pf_balloon",    "pf_balloon1"};
+    // What is worn and held for what: state/needs.h.
 
     // Asset names.
     static constexpr std::string_view mat_item = "materials/mat_item";

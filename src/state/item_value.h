@@ -34,7 +34,7 @@ public:
     std::string category_code() const;
     // Anything from the food catalogue.
     bool is_food() const { return text_.starts_with('3'); }
-    // Whether a table of categories and ids, such as `cs_main::sit_disallow`, names this item.
+    // Whether a table of categories and ids, such as `cs_main::shelf_disallow`, names this item.
     bool listed_in(std::span<const std::string_view> table) const;
 
     // Freshness, a cooking result, a charge or a curtain's closure.

@@ -63,4 +63,23 @@ check 1 'levels/yard: trigger_simkiss at \(8.0, 0.0, -5.0\) needs 3 x 3 m of fre
     ./talvik-check --assets "$scratch" levels
 check 1 'yard.py:9: levels/yard: obj_tennis_net.*runs along' ./talvik-check --assets "$scratch" levels
 
+# What activities ask of the outfit: a place that no outfit has, a kind of point that no activity uses, an item that no
+# catalogue has, a tool of no known mode and a model that no grip holds, each at its line.
+mkdir -p "$scratch/catalogues"
+cp assets/catalogues/*.xml "$scratch/catalogues/"
+cp assets/grips.json "$scratch/"
+cat >"$scratch/catalogues/needs.xml" <<'END'
+<index>
+  <point kind="tennis"> <held>90701</held> <pocket>90102</pocket> </point>
+  <point kind="juggling"> <held>99999</held> </point>
+  <tool uid="90700" mode="squirt" stance="metarig|HoldGun"/>
+  <onehand>pf_wgun pf_teapot</onehand>
+</index>
+END
+check 1 'needs.xml:2: there is no place "pocket"' ./talvik-check --assets "$scratch" needs
+check 1 "needs.xml:3: no activity is used at a point \"juggling\"$line
+${line}needs.xml:3: names an unknown item 99999" ./talvik-check --assets "$scratch" needs
+check 1 'needs.xml:4: 90700 has an unknown mode "squirt"' ./talvik-check --assets "$scratch" needs
+check 1 'needs.xml:5: no grip holds the model "pf_teapot"' ./talvik-check --assets "$scratch" needs
+
 exit $failed

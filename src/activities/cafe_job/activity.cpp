@@ -10,9 +10,7 @@ namespace {
 
 void propose_cafe_job(cs_action& point) {
     if (cs_main::vr == event_game::cafe_job) return cs_hud::ask("cafestopreq", "eventstopreq");
-    if (require_worn(outfit::shirt, "61008") && require_worn(outfit::hat, "50028")) {
-        propose(point, "arubaito1req", "arubaito", "money", "cooking");
-    }
+    if (require_needs(point)) propose(point, "arubaito1req", "arubaito", "money", "cooking");
 }
 
 }  // namespace

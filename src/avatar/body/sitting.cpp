@@ -9,6 +9,7 @@
 #include "state/activity.h"
 #include "state/cs_main.h"
 #include "state/interface.h"
+#include "state/needs.h"
 
 namespace talvik {
 namespace {
@@ -31,7 +32,7 @@ void cs_body::f_sit() {
     const bool standing = sit_state == posture::free;
     if (target_pos_counter > 0 || (standing && cs_main::vr != event_game::none)) return;
     if (tool_raised()) f_wgun_reset();
-    if (standing && cs_main::held().listed_in(cs_main::sit_disallow)) return ui().say("handsfull");
+    if (standing && blocks_sitting(cs_main::held())) return ui().say("handsfull");
     if (!standing) return rise_if_resting();
     if (!is_any(animator_comp->state_tag(), "tag_idle", "tag_walk", "tag_rotate")) return;
 

@@ -12,6 +12,7 @@
 #include "platform/scene/spawn.h"
 #include "state/cs_main.h"
 #include "state/interface.h"
+#include "state/needs.h"
 #include "world/cs_npc.h"
 
 namespace talvik {
@@ -19,7 +20,6 @@ namespace {
 
 constexpr layer_mask strikable =
     all_layers_but(layer::player, layer::petals, layer::blocker, layer::other_blocker, layer::shots);
-constexpr std::string_view wand_charm = "90804";
 
 void emit(object nozzle, int count) {
     if (const auto drops = nozzle.get<particle_emitter>()) drops->emit(count);
@@ -122,7 +122,8 @@ void cs_body::strike() {
 
 void cs_body::f_wand_use() {
     constexpr float steepest = 30;  // degrees
-    if (cs_main::player.equip[outfit::charm].id() != wand_charm || !obj_wand_magic) return;
+    const needs_table::tool* wand = tool_of(cs_main::held());
+    if (!wand || cs_main::player.equip[outfit::charm].id() != wand->charm || !obj_wand_magic) return;
     obj_wand_magic.set_local_euler({std::clamp(cs_main::camera_rig()->camera_y_wgun, -steepest, steepest), 0, 0});
     play_effects(obj_wand_magic);
     audio_src->play_one_shot("sfx/sfx_magic");

@@ -11,33 +11,17 @@
 #include "platform/scene/spawn.h"
 #include "state/cs_main.h"
 #include "state/interface.h"
+#include "state/needs.h"
 
 namespace talvik {
 namespace {
-
-struct hand_tool {
-    std::string_view id;
-    int mode;
-    std::string_view stance;
-    bool holds_water = false;
-};
-
-constexpr hand_tool hand_tools[] = {
-    {"90700", tool_mode::water_gun, "metarig|HoldGun", true},
-    {"90701", tool_mode::racket, "metarig|HoldTennis"},
-    {"90702", tool_mode::broom, "metarig|HoldBroom"},
-    {"90703", tool_mode::watering_can, "metarig|HoldWCan", true},
-    {"90704", tool_mode::racket, "metarig|HoldTennis"},
-    {"90706", tool_mode::wand, "metarig|HoldTennis"},
-};
 
 constexpr std::string_view anim_ctrl = "controllers/body";
 constexpr std::string_view anim_ctrl1 = "controllers/tool";
 constexpr int full_charge = 100;
 
-const hand_tool* held_tool() {
-    const hand_tool* found = std::ranges::find(hand_tools, cs_main::held().id(), &hand_tool::id);
-    return found != std::end(hand_tools) ? found : nullptr;
+const needs_table::tool* held_tool() {
+    return tool_of(cs_main::held());
 }
 
 // A new controller starts from its first states, which would snap a stride: the layers up to `last_kept` run on.
@@ -50,17 +34,24 @@ void switch_controller(animator& body, std::string_view name, int last_kept) {
 
 }  // namespace
 
+int tool_mode::named(std::string_view name) {
+    constexpr std::pair<std::string_view, int> spellings[] = {
+        {"water_gun", water_gun}, {"racket", racket}, {"broom", broom}, {"watering_can", watering_can}, {"wand", wand}};
+    const auto found = std::ranges::find(spellings, name, &std::pair<std::string_view, int>::first);
+    return found == std::end(spellings) ? none : found->second;
+}
+
 void cs_body::f_wgun_switch() {
     if (!action_cooldown.running()) tool_raised() ? f_wgun_reset() : f_wgun_activate();
 }
 
 void cs_body::f_wgun_activate() {
-    const hand_tool* tool = held_tool();
+    const needs_table::tool* tool = held_tool();
     if (!tool || action_cooldown.running() || sit_state != posture::free || wgun != tool_mode::lowered) return;
     action_cooldown.start(0.3f);
     in_tool_stance = true;
     raised_prop = clothes->obj_hold;
-    wgun = tool->mode;
+    wgun = tool_mode::named(tool->mode);
     set_capsule(spread_radius);
     switch_controller(*animator_comp, anim_ctrl1, anim_layer::body);
     animator_comp->cross_fade_seconds(tool->stance, 0.2f, anim_layer::tools);

@@ -11,6 +11,7 @@
 #include "platform/physics/queries.h"
 #include "platform/physics/rigid_body.h"
 #include "state/cs_main.h"
+#include "state/needs.h"
 #include "world/buoyancy.h"
 #include "world/cs_action.h"
 
@@ -67,7 +68,8 @@ std::string character::held_name() const {
 }
 
 bool character::has_free_hand() const {
-    return contains(cs_main::holds_onehand, held_name());
+    const std::string model = held_name();
+    return model == "none" || leaves_a_hand_free(model);
 }
 
 void character::f_hand() {

@@ -15,8 +15,7 @@ namespace talvik {
 namespace {
 
 void practise_kiss(cs_action& point) {
-    constexpr std::string_view fruit = "32104";
-    if (!require_item(cs_main::held().id() == fruit, fruit)) return;
+    if (!require_needs(point)) return;
     const object spot = point.self();
     if (companion_follows()) {
         seat_companion_aside(spot.position() - spot.forward() * 2.2f + spot.right() * 1.2f,

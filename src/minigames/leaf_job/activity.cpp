@@ -8,9 +8,7 @@ namespace talvik {
 namespace {
 
 void propose_leaf_job(cs_action& point) {
-    if (require_worn(outfit::shirt, "61007") && require_worn(outfit::held, "90702")) {
-        propose(point, "arubaitoreq", "arubaito", "money");
-    }
+    if (require_needs(point)) propose(point, "arubaitoreq", "arubaito", "money");
 }
 
 }  // namespace

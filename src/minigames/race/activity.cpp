@@ -9,7 +9,7 @@ namespace {
 
 void propose_race(cs_action& point) {
     constexpr float class_begins = 9, class_ends = 11;  // h
-    if (!require_worn(outfit::shirt, "60002", "60003") || !require_worn(outfit::skirt, "80003", "80004")) return;
+    if (!require_needs(point)) return;
     const float hour = cs_main::player.timecount;
     if (hour < class_begins || hour > class_ends) return cs_message::f_gui_message("notnow");
     propose(point, "100mreq", "t-sports", "sports");
