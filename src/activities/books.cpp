@@ -1,5 +1,6 @@
 // The book panel's pages: books read from the hand, the tests and the survey at a desk, and the cafe's menu.
 #include "activities/cs_gui_inv.h"
+#include "avatar/cs_body.h"
 #include "avatar/shortcuts.h"
 #include "hud/cs_hud.h"
 #include "state/activity.h"
@@ -14,9 +15,9 @@ void close_held_book() {
 }
 
 void close_survey() {
-    if (!cs_main::bench_spot.child("obj_book")) return;
-    cs_main::bench_spot.child("obj_book").set_active(true);
-    cs_main::bench_spot.child("obj_ico").set_active(true);
+    if (!cs_body::bench_spot.child("obj_book")) return;
+    cs_body::bench_spot.child("obj_book").set_active(true);
+    cs_body::bench_spot.child("obj_ico").set_active(true);
 }
 
 }  // namespace

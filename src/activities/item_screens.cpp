@@ -71,7 +71,7 @@ void open_cooker(cs_action& point) {
 void open_table(cs_action& point) {
     const auto display = point.self().parent().child("obj_spawn_top").get<cs_spawn_top>();
     if (point.action == "lunch" && display) cs_main::rack_id = display->array_id;
-    cs_action::interact_spot = cs_main::bench_spot = point.self();
+    cs_action::interact_spot = cs_body::bench_spot = point.self();
     if (!put_pillow_down()) open_screen(point);
 }
 
@@ -260,8 +260,8 @@ TALVIK_ACTIVITY(her_salon) {
 }
 
 void cs_hud::f_hairstyle_player() {
-    const object chair = cs_main::bench_spot.child("trigger_hair");
-    if (!chair || !cs_main::bench_spot.child("phair_start")) return;
+    const object chair = cs_body::bench_spot.child("trigger_hair");
+    if (!chair || !cs_body::bench_spot.child("phair_start")) return;
     cs_main::gui_state = "hair_player";
     frame_camera(camera_mode::look_at, chair);
     if (cs_main::companion_present())

@@ -70,7 +70,7 @@ void cs_customize::on_after_animation() {
     if (pose == posture::on_dolphin && is_companion(self())) {
         rig_.turn_both(&body_rig::side::upper_arm, vec3{25, 0, -25} * bscale);
     }
-    if (cs_main::bench_spot.name() == "trigger_bicycle") fit_to_bicycle(pose);
+    if (cs_body::bench_spot.name() == "trigger_bicycle") fit_to_bicycle(pose);
     if (is_player(self())) aim_water_gun();
     if (is_player(self()) && cs_main::gui_state == "phone_selfie") hold_phone_out(rig_, self());
     if (is_player(self()) || is_companion(self())) bend_for_kiss();

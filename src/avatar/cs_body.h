@@ -24,6 +24,7 @@ public:
     static inline float kissp_angle_target = 0;
     static inline bool swing_stop = false;  // the player wants to leave a ride that is still moving
     static inline object action_trigger;    // the interaction point in reach, as the scan finds it
+    static inline object bench_spot;        // the player's seat
 
     // ---- Set-up and the order of things: life.cpp
 

@@ -210,7 +210,7 @@ void keep_one_pillow() {
 
 void thank_for_dinner() {
     const auto pillow = find_object("pf_pillow").get<cs_pillow>();
-    const object seat = cs_main::bench_spot;
+    const object seat = cs_body::bench_spot;
     if (cs_main::player.gfref != girl_slot::pillow || !pillow || !seat || pillow->spot != seat) return;
     ui().show(cs_main::f_intimacy_effect(3).say("dinnerthanks"));
 }

@@ -55,7 +55,7 @@ bool companion_within_reach() {
 }
 
 bool riding_bicycle() {
-    return cs_body::sit_state == posture::riding && cs_main::bench_spot.name() == "trigger_bicycle";
+    return cs_body::sit_state == posture::riding && cs_body::bench_spot.name() == "trigger_bicycle";
 }
 
 void frame_camera(camera_mode mode, object target) {

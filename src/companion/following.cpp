@@ -77,14 +77,14 @@ bool cs_behavior::wants_to_get_up() const {
     if (own == asleep) return meal || (hour > waking_from && hour < waking_until);
     if (!rests_on_seat(own) && own != on_floor) return false;
     if (cs_body::sit_state == free || player_distance() > left_behind) return true;
-    return meal && is_any(own, seated, at_table, on_floor) && body()->f_check_bench(false) != cs_main::bench_spot;
+    return meal && is_any(own, seated, at_table, on_floor) && body()->f_check_bench(false) != cs_body::bench_spot;
 }
 
 void cs_behavior::mirror_player_posture() {
     if (wants_to_get_up()) return body()->f_sit();
     if (cs_chara::sit_state != posture::free) return;
 
-    const object seat = cs_main::bench_spot;
+    const object seat = cs_body::bench_spot;
     const bool player_on_floor = cs_body::sit_state == posture::on_floor;
     if (const object spot = seat.child("trigger_cspot"); spot && player_on_floor) {
         if (distance(self().position(), spot.position()) <= 0.1f) return body()->f_sit();
@@ -110,7 +110,7 @@ void cs_behavior::pose_for_selfie() {
 
 void cs_behavior::walk_to_bench() {
     constexpr float arrived = 0.2f, boarding_reach = 1.3f;  // m
-    const object seat = cs_main::bench_spot;
+    const object seat = cs_body::bench_spot;
     if (!seat || cs_chara::sit_state != posture::free) {
         cs_chara::behavior = companion_behavior::follow;
         return;

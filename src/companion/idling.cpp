@@ -17,7 +17,7 @@ void cs_chara::idle_tick() {
         if (cs_main::gui_state == "stats_chara") ui().refresh();
     }
     const bool meal = cs_main::gui_state == "eat" && is_any(sit_state, on_floor, at_table);
-    if (meal && f_check_bench(false) == cs_main::bench_spot) behavior = companion_behavior::eat;
+    if (meal && f_check_bench(false) == cs_body::bench_spot) behavior = companion_behavior::eat;
     shift_along_bench();
 
     if (clothes->obj_hold) {
@@ -33,7 +33,7 @@ void cs_chara::idle_tick() {
 void cs_chara::shift_along_bench() {
     constexpr float shift = 0.38f;  // m
     if (sit_state != posture::seated || cs_body::sit_state != posture::seated || cs_main::gui_state != "none") return;
-    if (kind_of(cs_main::bench_spot) != seat_kind::bench || target_bench != cs_main::bench_spot) return;
+    if (kind_of(cs_body::bench_spot) != seat_kind::bench || target_bench != cs_body::bench_spot) return;
     const float apart = distance(self().position(), cs_main::obj_player.position());
     const float fondness = cs_main::partner().dayscore;
     if (apart < 0.6f && fondness < 1) f_bench_move(-shift);
@@ -41,7 +41,7 @@ void cs_chara::shift_along_bench() {
 }
 
 void cs_chara::eat_at_table() {
-    item_value& dish = dish_at(cs_main::bench_spot);
+    item_value& dish = dish_at(cs_body::bench_spot);
     if (!dish) return;
     if (portions_left(dish) < 1) {
         ui().say("dinnerend");

@@ -1,5 +1,6 @@
 #include "appearance/cs_clothes.h"
 #include "appearance/cs_customize.h"
+#include "avatar/cs_body.h"
 #include "companion/cs_behavior.h"
 #include "companion/cs_chara.h"
 #include "companion/places.h"
@@ -14,7 +15,7 @@ namespace talvik {
 void cs_chara::f_ground_down() {
     if (sit_state == posture::free && blocks_sitting(cs_main::partner().equip[outfit::held])) return;
     sit_on_floor();
-    if (kind_of(cs_main::bench_spot) == seat_kind::low_table) clothes->f_change_hold({});
+    if (kind_of(cs_body::bench_spot) == seat_kind::low_table) clothes->f_change_hold({});
 }
 
 void cs_chara::follow_moving_seat() {

@@ -12,7 +12,7 @@ namespace {
 bool partner_rides_too() {
     if (cs_main::player.gfref != girl_slot::pillow) return cs_chara::sit_state == posture::riding;
     const auto pillow = find_object("pf_pillow").get<cs_pillow>();
-    return pillow && pillow->spot.name() == cs_main::bench_spot.name();
+    return pillow && pillow->spot.name() == cs_body::bench_spot.name();
 }
 
 }  // namespace
@@ -20,11 +20,11 @@ bool partner_rides_too() {
 void cs_gui_btns::show_push_button() {
     self()
         .child("btn_left")
-        .set_active(is_any(kind_of(cs_main::bench_spot), seat_kind::swing, seat_kind::rocking_horse));
+        .set_active(is_any(kind_of(cs_body::bench_spot), seat_kind::swing, seat_kind::rocking_horse));
 }
 
 void cs_gui_btns::f_swing() {
-    const seat_kind kind = kind_of(cs_main::bench_spot);
+    const seat_kind kind = kind_of(cs_body::bench_spot);
     if (kind == seat_kind::rocking_horse) return cs_main::body()->f_horse();
     if (kind != seat_kind::swing) return;
     if (cs_main::player.gfref == girl_slot::none || partner_rides_too()) return cs_main::body()->f_swing();

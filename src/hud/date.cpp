@@ -1,4 +1,5 @@
 #include "appearance/cs_customize.h"
+#include "avatar/cs_body.h"
 #include "avatar/cs_camera.h"
 #include "avatar/shortcuts.h"
 #include "companion/cs_chara.h"
@@ -53,9 +54,9 @@ void cs_message::f_date_begin() {
 }
 
 void cs_message::f_date_fw() {
-    if (!cs_main::bench_spot) return;
+    if (!cs_body::bench_spot) return;
     open_date();
-    cs_main::camera_rig()->f_zoom_spot(cs_main::bench_spot.parent().child("zoom_target"));
+    cs_main::camera_rig()->f_zoom_spot(cs_body::bench_spot.parent().child("zoom_target"));
     f_date_start();
 }
 

@@ -19,7 +19,7 @@ namespace talvik {
 namespace {
 
 void begin_meal() {
-    if (!is_any(cs_main::bench_spot.name(), "trigger_table", "trigger_2table")) return;
+    if (!is_any(cs_body::bench_spot.name(), "trigger_table", "trigger_2table")) return;
     if (cs_body::sit_state == posture::free) cs_main::body()->f_bench_down();
     cs_hud::f_close_all();
     cs_main::gui_state = "eat";
@@ -37,14 +37,14 @@ void prepare_ride() {
 
 void begin_coaster() {
     prepare_ride();
-    if (const auto cart = cs_main::bench_spot.parent().parent().get<cs_cart>()) cart->f_rc_start();
+    if (const auto cart = cs_body::bench_spot.parent().parent().get<cs_cart>()) cart->f_rc_start();
     frame_camera(camera_mode::coaster, cs_main::body()->head_bone);
 }
 
 void begin_slide() {
     constexpr float push = 35;  // kg m/s
     prepare_ride();
-    const object ring = cs_main::bench_spot.parent();
+    const object ring = cs_body::bench_spot.parent();
     if (!is_any(ring.name(), "pf_swimring", "pf_swimring2")) return;
     ring.set_parent({});
     const auto mass = ring.get<rigid_body>();
@@ -53,7 +53,7 @@ void begin_slide() {
     mass->angular_drag = 0.025f;
     mass->add_impulse(ring.forward() * push);
     if (const auto splash = ring.child("ps_splash").get<audio_source>()) splash->play();
-    if (const auto seat = cs_main::bench_spot.get<sphere_collider>()) seat->enabled = false;
+    if (const auto seat = cs_body::bench_spot.get<sphere_collider>()) seat->enabled = false;
     frame_camera(camera_mode::water_slide, cs_main::body()->head_bone);
 }
 

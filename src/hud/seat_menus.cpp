@@ -1,3 +1,4 @@
+#include "avatar/cs_body.h"
 #include "avatar/shortcuts.h"
 #include "hud/cs_hud.h"
 #include "state/cs_main.h"
@@ -6,10 +7,10 @@
 namespace talvik {
 
 object cs_hud::f_triggers_check() {
-    if (const object own = cs_main::bench_spot.child("trigger_menu")) return own;
+    if (const object own = cs_body::bench_spot.child("trigger_menu")) return own;
     // A ring has the menu of whatever it rests on.
-    const bool on_ring = is_any(cs_main::bench_spot.name(), "trigger_swimring", "trigger_swimring2");
-    return on_ring ? cs_main::bench_spot.parent().parent().child("trigger_menu") : object{};
+    const bool on_ring = is_any(cs_body::bench_spot.name(), "trigger_swimring", "trigger_swimring2");
+    return on_ring ? cs_body::bench_spot.parent().parent().child("trigger_menu") : object{};
 }
 
 void cs_hud::f_triggers_e() {
@@ -23,10 +24,10 @@ void cs_hud::f_triggers_activate() {
     if (const auto menu = holder.get<cs_trigger_menu>()) menu->first_run = false;
     holder.set_active(true);
 
-    const object survey = cs_main::bench_spot.child("obj_book");
+    const object survey = cs_body::bench_spot.child("obj_book");
     if (!survey) return;
     survey.set_active(false);
-    cs_main::bench_spot.child("obj_ico").set_active(false);
+    cs_body::bench_spot.child("obj_ico").set_active(false);
     f_book_open("book_survey");
     show_in_hand(pencil);
 }

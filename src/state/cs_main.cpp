@@ -6,7 +6,7 @@ namespace talvik {
 
 TALVIK_COMPONENT(cs_main) {
     SHARED(player, girls, sett, storage, gui_state, req_action, vr, bgm, girls_count, rack_id, kiss_counter, shoe_diff,
-           mobile, toggle_run, debug, sell_array, lunch_array, bench_spot);
+           mobile, toggle_run, debug, sell_array, lunch_array);
 }
 
 gstats& cs_main::partner() {

@@ -56,7 +56,6 @@ public:
 
     static inline object obj_player;  // found again by name after every level change
     static inline object obj_chara;   // set by the companion when she starts
-    static inline object bench_spot;  // the player's seat; here, as the food rules ask where a dish is eaten
 
     // ---- Tables. Those of categories and ids go with `item_value::listed_in`.
 
@@ -147,8 +146,9 @@ public:
     // ---- Food: state/food.cpp
 
     enum class eater { player, companion };
-    // One bite. At her second bite of an item she judges it, and what she says is among the outcome's lines.
-    static outcome f_food_effect(item_value food, eater target);
+    // One bite. At her second bite of an item she judges it, and what she says is among the outcome's lines; a dish
+    // eaten at a desk was bought, not cooked, so she says nothing of its cooking.
+    static outcome f_food_effect(item_value food, eater target, bool at_a_desk = false);
     static bool f_food_judged(const item_value& food, eater target);
     static void f_request_food();
     static bool f_check_hungry(int level);

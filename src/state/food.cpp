@@ -51,23 +51,23 @@ void answer_request(outcome& result, const std::string& request, const item_valu
     result.merge(cs_main::f_intimacy_effect(request_worth));
 }
 
-void comment_on(outcome& result, const item_value& food, const std::string& name) {
+void comment_on(outcome& result, const item_value& food, const std::string& name, bool at_a_desk) {
     constexpr int well_made = 70;  // quality
     if (food.quality() < spoiled) return void(result.say("dinnerbad"));
     if (!is_favourite(food)) {
         return eaten_lately(food) ? disappoint(result, "fooddislike2", name, 5)
                                   : disappoint(result, "fooddislike", name, 3);
     }
-    const bool home_cooked = food.category() == category::dish && cs_main::bench_spot.name() != "trigger_2desk";
+    const bool home_cooked = food.category() == category::dish && !at_a_desk;
     if (home_cooked && random_int(0, 2) == 1) result.say(food.quality() < well_made ? "dinneraverage" : "dinnergood");
 }
 
-outcome react_to(const item_value& food, const std::string& name) {
+outcome react_to(const item_value& food, const std::string& name, bool at_a_desk) {
     constexpr size_t remembered = 5;
     outcome result;
     gstats& her = cs_main::partner();
     if (!her.reqfood.empty()) answer_request(result, std::exchange(her.reqfood, {}), food, name);
-    comment_on(result, food, name);
+    comment_on(result, food, name, at_a_desk);
     her.remfood.push_back(food.id());
     while (her.remfood.size() > remembered) her.remfood.erase(her.remfood.begin());
     return result;
@@ -79,12 +79,12 @@ const std::string& name_of_food(const item_value& food) {
 
 }  // namespace
 
-outcome cs_main::f_food_effect(item_value food, eater target) {
+outcome cs_main::f_food_effect(item_value food, eater target, bool at_a_desk) {
     const bool hers = target == eater::companion;
     if (const xml_element& effect = xml_food.find(food.id())["effect"]) {
         hers ? nourish(partner(), effect.text, food.quality()) : nourish(player, effect.text, food.quality());
     }
-    if (f_food_judged(food, target)) return react_to(food, name_of_food(food));
+    if (f_food_judged(food, target)) return react_to(food, name_of_food(food), at_a_desk);
     return {};
 }
 

@@ -24,7 +24,7 @@ bool alone() {
 
 // On the player's seat, in the player's posture.
 bool partner_seated() {
-    const object seat = cs_main::bench_spot;
+    const object seat = cs_body::bench_spot;
     if (cs_main::player.gfref == girl_slot::pillow) return bool{seat.child("pf_pillow")};
     if (!cs_main::companion_present() || cs_chara::sit_state != cs_body::sit_state) return false;
     return cs_main::obj_chara.parent() == seat || seat_in_reach(cs_main::obj_chara.position()) == seat;
@@ -79,7 +79,7 @@ void cs_trigger_menu::on_frame() {
 
 void cs_trigger_menu::f_trigger_action() {
     const activity* offer = std::ranges::find(activities, action, &activity::action);
-    if (!cs_main::bench_spot || offer == std::end(activities)) return;
+    if (!cs_body::bench_spot || offer == std::end(activities)) return;
     const auto point = sibling<cs_action>();
     const int cost = point ? point->stamina : 0;
     if (const refusal why = effort_refusal(cost); !why.empty()) return ui().say(why);

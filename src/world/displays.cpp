@@ -1,4 +1,5 @@
 #include "world/displays.h"
+#include "avatar/cs_body.h"
 
 #include "companion/cs_chara.h"
 #include "state/cs_main.h"
@@ -19,7 +20,7 @@ void clear_dish(const std::string& seat, const cs_spawn_top& display) {
 }  // namespace
 
 void end_dinner() {
-    const object seat = cs_main::bench_spot;
+    const object seat = cs_body::bench_spot;
     cs_main::gui_state = "none";
     if (const auto display = seat.parent().child("obj_spawn_top").get<cs_spawn_top>()) {
         clear_dish(seat.name(), *display);

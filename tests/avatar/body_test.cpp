@@ -59,7 +59,7 @@ TEST_F(player_body, keeps_a_look_a_little_farther_round_than_it_takes_one) {
 TEST_F(player_body, refuses_a_seat_without_any_side_effect) {
     const object seat = add_volume("trigger_unheard_of", "tag_bench", {0, 0, 0.5f}, vec3{1});
     sit_or_rise();
-    EXPECT_FALSE(cs_main::bench_spot);
+    EXPECT_FALSE(cs_body::bench_spot);
 
     seat.set_name("trigger_chair");
     seat.set_euler({16, 0, 0});
@@ -71,7 +71,7 @@ TEST_F(player_body, refuses_a_seat_without_any_side_effect) {
     add_box("stranger", seat.position() + vec3{0, 0.5f, 0.3f}, vec3{0.1f}).set_layer(layer::townspeople);
     sit_or_rise();
     EXPECT_EQ(said(), "cantsit");
-    EXPECT_FALSE(cs_main::bench_spot);
+    EXPECT_FALSE(cs_body::bench_spot);
     EXPECT_EQ(cs_body::sit_state, posture::free);
 }
 
@@ -144,7 +144,7 @@ TEST_F(player_body, leaves_the_stopped_wheel_by_its_exit) {
     body->self().set_parent(gondola);
     body->f_fw_end();
     EXPECT_EQ(cs_body::sit_state, posture::free);
-    EXPECT_FALSE(cs_main::bench_spot || body->self().parent() || body->rb_comp->kinematic());
+    EXPECT_FALSE(cs_body::bench_spot || body->self().parent() || body->rb_comp->kinematic());
     EXPECT_THAT(body->self().position(), is_near({5, 0, 6}));
 }
 

@@ -1,4 +1,5 @@
 #include "state/interface.h"
+#include "avatar/cs_body.h"
 
 #include "platform/ui/text.h"
 #include "state/activity.h"
@@ -23,8 +24,8 @@ TEST_F(interface, a_body_reaches_each_panel_by_its_name) {
 }
 
 TEST_F(interface, a_seat_shows_its_menu_while_the_player_sits) {
-    cs_main::bench_spot = object::create("trigger_bench");
-    const object menu = object::create("trigger_menu", cs_main::bench_spot);
+    cs_body::bench_spot = object::create("trigger_bench");
+    const object menu = object::create("trigger_menu", cs_body::bench_spot);
     menu.set_active(false);
     ui().open("trigger_menu");
     EXPECT_TRUE(menu.active());

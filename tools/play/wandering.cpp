@@ -98,7 +98,7 @@ void wander(arguments& line) {
         ++places;
         if (sits) press("space");
         advance(whims.whole(1, 60) * (sits ? 25 : 5));
-        if (cs_main::bench_spot && rests_on_seat(cs_chara::sit_state)) ++shared_seats;
+        if (cs_body::bench_spot && rests_on_seat(cs_chara::sit_state)) ++shared_seats;
         if (cs_main::gui_state == "message") press("tab");
         get_up();
     }

@@ -36,7 +36,7 @@ void cs_body::f_idle_begin(std::string_view dir) {
 
 // A companion who shares the meal counts its portions herself.
 void cs_body::eat_at_table() {
-    item_value& dish = dish_at(cs_main::bench_spot);
+    item_value& dish = dish_at(cs_body::bench_spot);
     if (!dish) return;
     const bool alone =
         !cs_main::has_companion() || (&dish == &dish_at_home() && cs_main::player.mode == game_mode::story);

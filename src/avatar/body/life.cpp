@@ -37,7 +37,7 @@ bool owns_pillow() {
 TALVIK_COMPONENT(cs_body) {
     FIELDS(walk_state, target_pos_counter, sea_level, bscale, run_force, idle_counter);
     OPERATIONS(f_sit, f_bench_move, f_run);
-    SHARED(sit_state, wgun, kiss_angle, kiss_angle_target, action_trigger);
+    SHARED(sit_state, wgun, kiss_angle, kiss_angle_target, action_trigger, bench_spot);
 }
 
 bool cs_body::at_play() {

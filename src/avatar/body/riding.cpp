@@ -87,7 +87,7 @@ void cs_body::rescue_pillow_from(object seat) {
 }
 
 void cs_body::pose_on_bicycle() {
-    const auto bicycle = riding_bicycle() ? ride_of(cs_main::bench_spot).get<cs_bicycle>() : nullptr;
+    const auto bicycle = riding_bicycle() ? ride_of(cs_body::bench_spot).get<cs_bicycle>() : nullptr;
     if (!bicycle) return;
     animator_comp->play("metarig|Bicycle", anim_layer::upper_body, (bicycle->steer_angle / bicycle->max_steer + 1) / 2);
     animator_comp->set_float("bicycle_speed", bicycle->rpm() / 200);

@@ -27,7 +27,7 @@ bool blocked(vec3 center, float radius, layer_mask obstacles) {
 }  // namespace
 
 void cs_body::f_bench_up() {
-    const object seat = cs_main::bench_spot ? cs_main::bench_spot : f_check_bench(false);
+    const object seat = cs_body::bench_spot ? cs_body::bench_spot : f_check_bench(false);
     const seat_plan* plan = plan_for(seat);
     if (!plan) {
         if (!is_any(sit_state, posture::on_swim_ring, posture::riding)) f_ground_up();
@@ -65,13 +65,13 @@ void cs_body::vacate(object seat) {
     if (is_any(cs_main::gui_state, "gui_btns", "nogui", "eat")) cs_main::gui_state = "none";
     if (cs_chara::behavior == companion_behavior::eat) cs_chara::behavior = companion_behavior::follow;
     ui().close("trigger_menu");
-    cs_main::bench_spot = {};
+    cs_body::bench_spot = {};
     if (is_swim_ring(seat)) frame_camera(camera_mode::follow);
     leave_seat(seat, "obj_chara");
 }
 
 void cs_body::f_ground_up() {
-    vacate(cs_main::bench_spot);
+    vacate(cs_body::bench_spot);
     f_disable_kinematic();
     rise_from_floor();
 }
@@ -85,7 +85,7 @@ void cs_body::f_crawl_up() {
 void cs_body::f_fw_end() {
     if (!self().parent()) return;
     const object exit = self().parent().parent().child("obj_entrance/return_spot2");
-    vacate(cs_main::bench_spot);
+    vacate(cs_body::bench_spot);
     sit_state = posture::free;
     f_rb_reset();
     animator_comp->play("metarig|AAAIdle");

@@ -66,7 +66,7 @@ void cs_body::f_bench_down() {
     if (!can_be_taken(seat)) return;
 
     steady_ride(seat);
-    cs_main::bench_spot = target_bench = seat;
+    cs_body::bench_spot = target_bench = seat;
     ui().open("trigger_menu");
     if (clothes && !leaves_back_free(kind_of(seat))) clothes->f_hide_tail();
     if (const object spot = seat.child("trigger_spot"); kind_of(seat) == seat_kind::low_table) {

@@ -42,7 +42,7 @@ void cs_body::on_trigger_stay(object other) {
 
 // The water takes the body off any seat.
 void cs_body::let_go() {
-    vacate(cs_main::bench_spot);
+    vacate(cs_body::bench_spot);
     clothes->f_restore_tail();
 }
 
