@@ -86,6 +86,23 @@ TEST_F(effects, she_judges_food_at_the_second_bite) {
     EXPECT_THAT(her.remfood, testing::ElementsAre("30003", "30004", "31003", "31005", "30001"));
 }
 
+// A dish at a desk was bought at the college, so only one eaten elsewhere is praised as cooking, now and then.
+TEST_F(effects, she_praises_the_cooking_only_away_from_a_desk) {
+    const auto praised = [&](bool at_a_desk) {
+        int times = 0;
+        for (int bite = 0; bite < 40; ++bite) {
+            her.favfood = {"33001"};
+            her.remfood = {};
+            her.reqfood.clear();
+            ui().show(cs_main::f_food_effect("33001/100/2", cs_main::eater::companion, at_a_desk));
+            times += said() == "dinnergood";
+        }
+        return times;
+    };
+    EXPECT_GT(praised(false), 0);
+    EXPECT_EQ(praised(true), 0);
+}
+
 TEST_F(effects, she_names_her_wish_until_the_player_should_know_it) {
     const struct {
         float score, food, drink;
