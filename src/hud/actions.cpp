@@ -65,6 +65,10 @@ void propose_match(cs_action& point) {
     propose(point, point.action + "req", point.action, "intimacy", "sports");
 }
 
+void end_match() {
+    break_off("scorebreak");
+}
+
 bool require_item(bool has, std::string_view item) {
     if (!has) cs_message::f_gui_message("needitem", cs_main::f_item_name(item));
     return has;

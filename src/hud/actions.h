@@ -16,6 +16,8 @@ void propose(cs_action& point, std::string_view request, std::string_view activi
              std::string_view skill2 = {});
 // A match with her, tennis or baseball: the point's kind names the request and the activity.
 void propose_match(cs_action& point);
+// Leaving a match before its end is walking out on her.
+void end_match();
 // The pillow is in the player's arms, or the companion is here and free. Says so when neither is.
 bool require_partner();
 

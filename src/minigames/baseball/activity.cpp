@@ -1,7 +1,6 @@
 // Batting practice with her pitching, bat in hand. Leaving it early is walking out on her.
 #include "state/activity.h"
 #include "hud/actions.h"
-#include "hud/cs_hud.h"
 #include "state/cs_main.h"
 
 namespace talvik {
@@ -9,7 +8,7 @@ namespace talvik {
 TALVIK_ACTIVITY(baseball) {
     activity.event = event_game::baseball;
     activity.score_display = activity::scores::two_sides;
-    activity.close = [] { break_off("scorebreak"); };
+    activity.close = end_match;
     activity.uses = {{"baseball", propose_match}};
 }
 
