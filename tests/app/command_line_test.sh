@@ -102,4 +102,13 @@ ${line}said.xml:5: ja text 1 does not keep the English fill-in words and tags$li
 ${line}said.xml:5: ar text 1 is missing$line
 ${line}The content check found 5 faults" ./talvik-check --assets "$scratch" languages
 
+# A character that no font has, and a Han character that only the Chinese shapes have, in Japanese.
+mkdir -p "$scratch/glyphs/texts"
+cp -r assets/fonts "$scratch/glyphs/"
+printf '<index>\n  <item><uid>a</uid><text>Stone \U00013000</text><ja><text>\U00020BB7野家</text></ja></item>\n</index>\n' \
+    >"$scratch/glyphs/texts/t.xml"
+check 1 "t.xml:2: no font has \"$(printf '\U00013000')\" \(U\+13000\)$line
+${line}t.xml:2: \"$(printf '\U00020BB7')\" \(U\+20BB7\) would be drawn in Chinese shapes" \
+    ./talvik-check --assets "$scratch/glyphs" glyphs
+
 exit $failed
