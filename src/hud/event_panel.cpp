@@ -79,7 +79,8 @@ void cs_hud::f_baseball_update(int hits, int misses) {
 }
 
 void cs_hud::f_wgun_update(int charge) {
-    set_text(gui_money.child("gui_text"), fmt::format("charge: {} %", charge));
+    set_text(gui_money.child("gui_text"),
+             replace_all(cs_message::f_gui_string("wguncharge"), "[[]]", std::to_string(charge)));
 }
 
 void cs_hud::f_ride_end(int ride_score) {
