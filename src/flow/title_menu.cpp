@@ -98,6 +98,8 @@ void cs_gui_title::f_continue_btn(int slot) {
 void cs_gui_title::f_credits_btn() {
     cs_sfx::f_gui_sfx("sfx_click");
     show_only({gui_credits});
+    // A screen of its own, so that the back key closes it as its close button does.
+    cs_main::gui_state = "credits";
 }
 
 void cs_gui_title::f_quit_btn() {
@@ -184,6 +186,11 @@ TALVIK_ACTIVITY(title_slots) {
     activity.screens = {"load"};
     activity.close = close_title_panel;
     activity.back = [] { cs_hud::gui_btns.get<cs_gui_btns>()->f_save_load_cancel(); };
+}
+
+TALVIK_ACTIVITY(credits) {
+    activity.screens = {"credits"};
+    activity.close = close_title_panel;
 }
 
 TALVIK_ACTIVITY(achievements) {
