@@ -138,8 +138,9 @@ std::vector<ui_box> line_slots(const ui_layout& line, const ui_box& room, const 
         growth += grow_of(child);
     }
     const vec2 align = mirrored_fraction(line.align, mirrored);
-    // Measured from the row's first end or from the top.
-    float along = growth > 0 ? 0 : spare * (axis == x_axis ? align.x : 1 - align.y);
+    // Measured from the line's first end: the left, the right in a mirror, or the top.
+    const float ahead = axis == y_axis ? 1 - align.y : mirrored ? 1 - align.x : align.x;
+    float along = growth > 0 ? 0 : spare * ahead;
     std::vector<ui_box> slots;
     for (size_t i = 0; i < children.size(); ++i) {
         vec2 size = sizes[i];

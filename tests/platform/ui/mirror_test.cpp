@@ -32,13 +32,16 @@ TEST_F(mirror, every_way_of_placing_reflects_across_the_screen) {
             {"name": "row", "ui_rect": {"anchor": "left", "pivot": [0, 0.5], "size": [500, 100]},
              "ui_layout": {"kind": "row", "gap": 10, "padding": [40, 20, 10, 20]}, "children": [
                {"name": "first", "ui_rect": {"size": [100, 40], "position": [5, 0]}}, {"name": "rest", "ui_rect": {"grow": 1}}]},
+            {"ui_rect": {"anchor": "bottom_right", "size": [500, 100]}, "ui_layout": {"kind": "row", "align": "right", "gap": 10},
+             "children": [{"name": "sit", "ui_rect": {"size": [100, 100]}}, {"name": "phone", "ui_rect": {"size": [100, 100]}}]},
             {"ui_rect": {"anchor": "top_right", "size": [250, 300]},
              "ui_layout": {"kind": "grid", "cell": 100, "gap": 10, "align": "top_left"},
              "children": [{"name": "cell1"}, {"name": "cell2"}, {"name": "cell3"}]},
             {"ui_rect": {"anchor": "bottom_right", "size": [400, 300]},
              "ui_layout": {"kind": "column", "gap": 10, "align": "top_left"},
              "children": [{"name": "line", "ui_rect": {"size": [120, 50]}}]})");
-    const std::string_view names[] = {"corner", "strip", "first", "rest", "cell1", "cell2", "cell3", "line"};
+    const std::string_view names[] = {"corner", "strip", "first", "rest",  "sit",
+                                      "phone",  "cell1", "cell2", "cell3", "line"};
     std::vector<ui_box> read_from_left;
     set_ui_direction(ui_direction::left_to_right);
     for (const std::string_view name : names) read_from_left.push_back(box_of(name));
