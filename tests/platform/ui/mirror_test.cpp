@@ -83,6 +83,14 @@ TEST_F(mirror, a_bar_fills_from_the_right) {
     EXPECT_NEAR(right, 960 + 200, 1);
 }
 
+TEST_F(mirror, a_scroll_bar_keeps_to_the_left_edge) {
+    show(R"({"ui_rect": {"size": [400, 200]}, "ui_scroll": {},
+             "children": [{"ui_rect": {"anchor": "top", "pivot": [0.5, 1], "size": [400, 1000]}}]})");
+    const auto [left, right] = drawn_span();
+    EXPECT_NEAR(left, 960 - 200, 1);
+    EXPECT_NEAR(right, 960 - 200 + 8, 1);
+}
+
 // A glow that fades towards the middle of the screen, or an arrow, turns with the layout; other pictures do not.
 TEST_F(mirror, only_a_picture_marked_to_mirror_is_reversed) {
     const auto u_at_left_edge = [] {
