@@ -41,11 +41,12 @@ float yaw_of(cs_camera::side_offset offset) {
     }
 }
 
-// The panels change sides in a language read from the right, and the view makes room on the other one. Aiming looks
-// past the shoulder in any language.
+// The panels change sides in a language read from the right, and the view makes room on the other one. A selfie
+// and aiming frame the body itself, the same in any language.
 float side_yaw(cs_camera::side_offset offset) {
+    using enum cs_camera::side_offset;
     const bool mirrored = current_ui_direction() == ui_direction::right_to_left;
-    return mirrored && offset != cs_camera::side_offset::aiming ? -yaw_of(offset) : yaw_of(offset);
+    return mirrored && !is_any(offset, selfie, aiming) ? -yaw_of(offset) : yaw_of(offset);
 }
 
 float view_height(const cs_body& body) {
