@@ -139,6 +139,8 @@ void cs_gui_btns::f_set_lang(object id) {
     const auto chosen = id.get<cs_plang>();
     cs_main::sett.lang = chosen->lang_code;
     cs_main::sett.langfull = chosen->language;
+    // The panels turn to the language's way of reading at once, as its words do.
+    cs_hud::f_text_align();
     f_set_color();
 }
 
