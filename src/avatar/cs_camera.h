@@ -45,6 +45,8 @@ public:
     // A press on the world, and its release. A short one uses the raised tool.
     void f_mouse_rb();
     void f_mouse_up();
+    // A distance chosen by the user, which the camera keeps and comes back to after a wall, as it does a wheel's.
+    void f_zoom_to(float distance);
 
     // ---- Modes: modes.cpp
 

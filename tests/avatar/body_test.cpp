@@ -148,5 +148,47 @@ TEST_F(player_body, leaves_the_stopped_wheel_by_its_exit) {
     EXPECT_THAT(body->self().position(), is_near({5, 0, 6}));
 }
 
+// Walking into the edge of a pillar, the corner of a counter or a wall at a slant, she slides past without stopping;
+// head on to a wall she stands.
+TEST_F(player_body, slides_round_pillars_and_corners_and_along_walls) {
+    struct obstacle {
+        const char* name;
+        vec3 offset, size;     // m
+        float yaw;             // degrees
+        float least_progress;  // m along +Z in 3 s
+    };
+    const obstacle cases[] = {
+        {"pillar on her middle", {0, 1.5f, 1.5f}, {0.4f, 3, 0.4f}, 0, 4},
+        {"pillar's edge", {0.2f, 1.5f, 1.5f}, {0.4f, 3, 0.4f}, 0, 4},
+        {"counter's corner", {0.7f, 0.45f, 1.8f}, {1.2f, 0.9f, 1.2f}, 45, 4},
+        {"wall at a slant", {0.6f, 1.5f, 3}, {0.3f, 3, 6}, -30, 3.5f},
+        {"wall head on", {0, 1.5f, 1.5f}, {6, 3, 0.3f}, 0, -1},
+    };
+    for (const obstacle& each : cases) {
+        SCOPED_TRACE(each.name);
+        body->self().set_pose(here, {});
+        body->rb_comp->set_velocity({});
+        const object thing = add_box("obstacle", here + each.offset, each.size);
+        thing.set_euler({0, each.yaw, 0});
+        input::post(input::key_event{"w", true});
+        float slowest = INFINITY;
+        for (int frame = 0; frame < 180; ++frame) {
+            run_frame();
+            if (frame > 30) slowest = std::min(slowest, length(body->rb_comp->velocity()));
+        }
+        input::post(input::key_event{"w", false});
+        const vec3 moved = body->self().position() - here;
+        if (each.least_progress < 0) {
+            EXPECT_LT(moved.z, 1.2f);
+            EXPECT_LT(std::abs(moved.x), 0.2f);
+        } else {
+            EXPECT_GT(moved.z, each.least_progress);
+            EXPECT_GT(slowest, 0.5f);  // m/s: never a dead stop
+        }
+        thing.destroy();
+        run_frames(30);
+    }
+}
+
 }  // namespace
 }  // namespace talvik

@@ -39,6 +39,15 @@ TEST_F(camera_rig, turns_with_a_drag_and_zooms_with_the_wheel) {
     EXPECT_NEAR(rig->camera_dist_current, 4.3f, 0.01f);
 }
 
+// The touch zoom button: the next frames must not take the camera back to where it was.
+TEST_F(camera_rig, keeps_the_distance_that_the_zoom_button_chose) {
+    for (const float wanted : {1.25f, 3.3f}) {
+        cs_hud::f_toggle_zoom();
+        run_seconds(2);
+        EXPECT_NEAR(rig->camera_dist_current, wanted, 0.01f);
+    }
+}
+
 TEST_F(camera_rig, comes_in_before_a_wall_and_goes_out_again) {
     const object wall = add_box("wall", here + vec3{0, 2, -2.1f}, {20, 4, 0.2f});
     run_frame();

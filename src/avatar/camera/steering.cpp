@@ -72,6 +72,10 @@ bool cs_camera::zoom(float amount) {
     return blocked_at.has_value();
 }
 
+void cs_camera::f_zoom_to(float distance) {
+    camera_dist_remember = camera_dist_target = std::clamp(distance, min_dist, max_dist);
+}
+
 bool cs_camera::use_turn(vec2 turn, float zoom_amount) {
     if (action_details) {
         turn_details(turn);
