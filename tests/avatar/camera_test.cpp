@@ -66,6 +66,38 @@ TEST_F(camera_rig, never_enters_a_wall_that_the_player_backs_into) {
     }
 }
 
+// Turned toward a wall just beside her, the camera goes where it was turned and draws nothing on its side of the wall.
+TEST_F(camera_rig, turns_freely_by_a_wall_and_sees_through_it) {
+    add_box("wall", here + vec3{0.65f, 2, 0}, {0.3f, 4, 20});
+    drag({-180, 0});
+    EXPECT_NEAR(delta_angle(rig->self().euler().y, -90), 0, 1);
+    const float wall_side = dot(here + vec3{0.5f, 0, 0} - lens(), rig->self().forward());
+    EXPECT_GT(wall_side, 0);
+    EXPECT_GT(rig->sibling<camera>()->near_plane, wall_side);
+}
+
+// Furniture on the line of sight is left out of the picture; beside the line it stays.
+TEST_F(camera_rig, leaves_out_what_stands_between_it_and_her) {
+    struct thing {
+        const char* name;
+        vec3 offset;
+        bool left_out;
+    };
+    for (const auto& [name, offset, left_out] :
+         {thing{"on the line", {0, 1.6f, -1.8f}, true}, thing{"beside the line", {1.5f, 1.6f, -1.8f}, false}}) {
+        SCOPED_TRACE(name);
+        const object wardrobe = add_box("wardrobe", here + offset, {0.6f, 0.6f, 0.3f});
+        wardrobe.set_layer(layer::seats);
+        run_frames(2);
+        const float far_side = dot(here + offset + vec3{0, 0, 0.15f} - lens(), rig->self().forward());
+        const float near = rig->sibling<camera>()->near_plane;
+        EXPECT_EQ(near > far_side, left_out) << near;
+        EXPECT_LT(near, distance(lens(), body->obj_h_dummy.position()) - 0.25f);
+        wardrobe.destroy();
+        run_frames(2);
+    }
+}
+
 TEST_F(camera_rig, opens_no_item_screen_without_room) {
     for (const float side : {-2.0f, 2.0f}) {
         add_box("wall", here + vec3{side, 2, 0}, {0.2f, 4, 5});
