@@ -190,5 +190,30 @@ TEST_F(player_body, slides_round_pillars_and_corners_and_along_walls) {
     }
 }
 
+// Townspeople and the companion are solid: she walks round them, never through them.
+TEST_F(player_body, walks_round_people_and_never_through_them) {
+    for (const char* person : {"templates/npc", "templates/obj_chara"}) {
+        SCOPED_TRACE(person);
+        player.gfref = girl_slot::created;  // else the companion stays away
+        body->self().set_pose(here, {});
+        body->rb_comp->set_velocity({});
+        const object other = spawn(person, here + vec3{0.1f, 0, 2});
+        run_frames(2);
+        other.set_position(here + vec3{0.1f, 0, 2});
+        const vec3 stands = other.position();
+        input::post(input::key_event{"w", true});
+        float closest = INFINITY;
+        for (int frame = 0; frame < 180; ++frame) {
+            run_frame();
+            closest = std::min(closest, distance(flattened(body->self().position()), flattened(stands)));
+        }
+        input::post(input::key_event{"w", false});
+        EXPECT_GT(closest, 0.7f);  // m between the two: their capsules never overlapped
+        EXPECT_GT(body->self().position().z, stands.z + 1);
+        other.destroy();
+        run_frames(30);
+    }
+}
+
 }  // namespace
 }  // namespace talvik
