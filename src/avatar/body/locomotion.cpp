@@ -41,8 +41,9 @@ float camera_yaw() {
     return rig ? rig->self().euler().y : 0;
 }
 
-// What she steers round: what she walks into, the companion and the townspeople included.
-constexpr layer_mask in_her_way = player_mask | only_layers(layer::companion);
+// What she steers round. Not loose props, which she pushes about, nor people, whom she walks up to, to talk, and who
+// are round enough to slide off by themselves.
+constexpr layer_mask in_her_way = player_mask & all_layers_but(layer::props, layer::townspeople);
 
 bool racing() {
     return cs_main::vr == event_game::race;
@@ -134,13 +135,16 @@ void cs_body::steer_by_direction() {
 // within a step or two, and keeps its strength. Head on to a wall nothing is free, and she stands.
 vec3 cs_body::around_obstacles(vec3 move) const {
     constexpr float probe_height = 0.55f;  // m above her feet: over a step, under a counter's top
-    constexpr float reach = 0.08f;         // m ahead that must be free, at a standstill
-    constexpr float foresight = 0.25f;     // s ahead that she looks, moving, so that she turns before she meets it
-    constexpr float inset = 0.03f;       // m that the probe is thinner than she is, to start clear of a wall beside her
-    constexpr float walkable = 0.6f;     // the least upward share of a slope's normal that she walks up
-    constexpr float square = 0.25f;      // of the push left along the surface, below which she meets it squarely
-    constexpr float widest_step = 0.7f;  // m aside that she looks for a way past: a pillar as wide as she is
-    constexpr float step_aside = 0.1f;   // m between the places that she tries
+    // m ahead that must be free. Only what she is about to touch counts: looking farther, she would swerve from the
+    // ways that she is steered along.
+    constexpr float reach = 0.08f;
+    constexpr float inset = 0.03f;    // m that the probe is thinner than she is, to start clear of a wall beside her
+    constexpr float walkable = 0.6f;  // the least upward share of a slope's normal that she walks up
+    constexpr float square = 0.25f;   // of the push left along the surface, below which she meets it squarely
+    // m aside that she looks for a way past: round a corner that she nearly clears, but not along a machine that she
+    // walks up to
+    constexpr float widest_step = 0.5f;
+    constexpr float step_aside = 0.1f;  // m between the places that she tries
     const vec3 ahead = flattened(move);
     if (!is_any(sit_state, posture::free, posture::crawling) || length(ahead) < 1e-4f) return move;
     const float scale = self().world_scale().y;
@@ -150,8 +154,7 @@ vec3 cs_body::around_obstacles(vec3 move) const {
         const auto hit = sweep_sphere(from, radius, normalize(way), length, {in_her_way, false});
         return hit && hit->normal.y < walkable ? hit : std::nullopt;
     };
-    const float looks = reach + foresight * length(flattened(rb_comp->velocity()));
-    const auto hit = hit_from(middle, ahead, looks);
+    const auto hit = hit_from(middle, ahead, reach);
     if (!hit) return move;
     const float strength = length(ahead);
     const vec3 along = flattened(ahead - hit->normal * dot(ahead, hit->normal));
@@ -162,7 +165,7 @@ vec3 cs_body::around_obstacles(vec3 move) const {
     for (float aside = step_aside; aside <= widest_step + 1e-3f; aside += step_aside) {
         for (const float side : {first, -first}) {
             const vec3 way = right * side;
-            if (hit_from(middle, way, aside) || hit_from(middle + way * aside, ahead, looks)) continue;
+            if (hit_from(middle, way, aside) || hit_from(middle + way * aside, ahead, reach)) continue;
             return normalize(way + ahead / strength) * strength + world_up * move.y;
         }
     }

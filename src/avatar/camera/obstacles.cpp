@@ -130,21 +130,16 @@ std::optional<float> cs_camera::far_side_of_furniture_before(vec3 lens) const {
     return nearest_to_her;
 }
 
-// A level or a day opens behind her if the room shows from there; else from the nearest way round from which
-// neither a wall nor the back of a sofa or a board stands close before the lens.
+// A level or a day opens behind her if the way there is clear; else from the nearest way round that is. Furniture
+// that stands there anyway is left out of the picture by `see_past_obstacles`.
 float cs_camera::first_view_yaw(float behind) const {
     constexpr float turns[] = {0, 20, -20, 40, -40, 60, -60, 90, -90, 120, -120, 150, -150, 180};  // degrees
     constexpr float pitch = 5;                                                                     // degrees
     constexpr float distance = 3.3f;                                                               // m
-    constexpr vec3 before_lens{0.8f, 0.5f, 0.9f};  // m, half the room that must be free just before the lens
-    const query_filter solid{mask_hides, false};
     for (const float turn : turns) {
         const float yaw = behind + turn;
         const vec3 spot = spot_of({pitch, yaw, distance});
-        if (sweep_sphere(player_pos, lens_radius, spot - player_pos, distance, solid)) continue;
-        const quat facing = from_euler(0, yaw, 0);
-        const vec3 middle = spot + facing * vec3{0, -before_lens.y, before_lens.z + lens_radius};
-        if (overlap_box(middle, before_lens, facing, solid).empty()) return yaw;
+        if (!sweep_sphere(player_pos, lens_radius, spot - player_pos, distance, {mask_hides, false})) return yaw;
     }
     return behind;
 }
