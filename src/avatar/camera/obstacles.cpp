@@ -78,9 +78,9 @@ void cs_camera::tilt_clear() {
 }
 
 // Whatever solid stands between the lens and the view point, a wall that the user turned the camera into or a sofa
-// that it passes over, is left out of the picture: nothing nearer the lens than its far side is drawn. So is furniture
-// just before the lens and beside the line, such as the back of a board, which would fill half the picture. Her
-// shoulders, a little before the view point, are always drawn.
+// whose back the lens stands in, is left out of the picture: nothing nearer the lens than its far side is drawn. So is
+// furniture just before the lens and beside the line, such as the back of a board, which would fill half the picture.
+// Her shoulders, a little before the view point, are always drawn.
 void cs_camera::see_past_obstacles() {
     constexpr float usual_near = 0.1f;    // m: the lens's own near plane
     constexpr float sight_radius = 0.1f;  // m round the line of sight
