@@ -101,20 +101,23 @@ void cs_camera::see_past_obstacles() {
     sibling<camera>()->near_plane = near;
 }
 
-// How far from the view point, toward `to`, a sphere first meets something that it does not start in.
+// How far from the view point, toward `to`, a sphere first meets something that it does not start in. Floors and
+// flights of steps are passed over: left out, they would leave a hole under her.
 std::optional<float> cs_camera::nearest_hit(vec3 from, float radius, vec3 to, layer_mask layers) {
+    constexpr float floor_like = 0.6f;  // the least upward share of a floor's or a slope's normal
     for (const cast_hit& hit : sweep_sphere_all(from, radius, to - from, distance(from, to), {layers, false})) {
-        if (hit.distance > 0) return hit.distance;
+        if (hit.distance > 0 && hit.normal.y < floor_like) return hit.distance;
     }
     return {};
 }
 
 // Of the furniture close before the lens, on the line or beside it, the side toward her: how far that is from the
-// view point, measured along a line as wide as she is. What reaches her stays.
+// view point, measured along a line as wide as she is. What reaches nearly to her stays.
 std::optional<float> cs_camera::far_side_of_furniture_before(vec3 lens) const {
     constexpr float beside = 0.75f;    // m round the line, where furniture fills the picture's edges
     constexpr float her_width = 0.4f;  // m round the line, near her
     constexpr float close_by = 2;      // m from the lens, within which it looms
+    constexpr float clear_of_her = 1;  // m: a kerb or a railing that runs on up to her stays whole
     constexpr layer_mask furniture = only_layers(layer::seats, layer::props, layer::see_through);
     const float reach = distance(player_pos, lens);
     std::optional<float> nearest_to_her;
@@ -123,7 +126,8 @@ std::optional<float> cs_camera::far_side_of_furniture_before(vec3 lens) const {
         for (const cast_hit& near_her :
              sweep_sphere_all(player_pos, her_width, lens - player_pos, reach, {furniture, false})) {
             if (near_her.target != near_lens.target) continue;
-            if (near_her.distance > 0) nearest_to_her = std::min(nearest_to_her.value_or(INFINITY), near_her.distance);
+            if (near_her.distance > clear_of_her)
+                nearest_to_her = std::min(nearest_to_her.value_or(INFINITY), near_her.distance);
             break;
         }
     }
