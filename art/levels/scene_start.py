@@ -81,7 +81,7 @@ def _lookout():
     fence = [(-11, -1), (-8, 2), (-3.5, 2.5), (0, 2.6), (3.5, 2.5), (8, 2), (11, -1)]
     border = [(x, z - 0.45) for x, z in fence]
     behind = [
-        put(nature.bush(i % 3, ("rose", "white", None)[i % 3]), x, z, scale=1.6)
+        put(nature.firm(nature.bush(i % 3, ("rose", "white", None)[i % 3])), x, z, scale=1.6)
         for i, (x, z) in enumerate(arc((10.5, 8), 190, 350, 13))
     ]
     return [
@@ -92,9 +92,9 @@ def _lookout():
         ),
         ground.stepping_stones([(-1.6, 0), (0, -0.3), (1.9, 0)], 0.7),
         ground.stepping_stones([(0, -1.1), (0.6, -4), (-0.4, -7)]),
-        put(nature.bush(0, "rose"), -6.3, 1.5),
-        put(nature.bush(1, "white"), -0.6, 1.7, scale=0.8),
-        put(nature.bush(2, "lavender"), 6.2, 1.5),
+        put(nature.firm(nature.bush(0, "rose")), -6.3, 1.5),
+        put(nature.firm(nature.bush(1, "white")), -0.6, 1.7, scale=0.8),
+        put(nature.firm(nature.bush(2, "lavender")), 6.2, 1.5),
         put(meshes_of(seats.bench("white", "teal")), -3, -5.2),
         put(street.lamp(), 2, -5),
         behind,

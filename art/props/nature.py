@@ -221,6 +221,16 @@ def bush(seed=0, flowers=None, colours=GREENS):
     return join(crown(blobs, colours, cards=16, card_size=0.5, seed=seed), blooms).turn(y=seed * 70)
 
 
+def firm(plant):
+    """A bush that does not bend: a post round its core stops walkers, though not the camera, and the outer leaves
+    give a little. A bare `bush` is soft, and walked through."""
+    low, high = plant.bounds()
+    middle, size = (low + high) / 2, high - low
+    radius = 0.3 * min(size[0], size[2])
+    height = max(size[1], 2 * radius)
+    return [plant, Node("solid", layer=FURNITURE).capsule_collider(radius, height, (middle[0], height / 2, middle[2]))]
+
+
 def hedge(length, height=1.1, depth=0.8, *, spacing=0.4):
     """For `along` and `through`. A sprig sticks out of its top at every `spacing`."""
     random = np.random.default_rng(round(length * 10))

@@ -119,6 +119,8 @@ private:
     void strafe();
     void steer_by_turning();
     void steer_by_direction();
+    // The push, turned to pass what it meets.
+    vec3 around_obstacles(vec3 move) const;
     void hold_back();
     gait choose_gait() const;
 

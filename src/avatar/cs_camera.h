@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "avatar/character/cooldown.h"
+#include "platform/physics/layers.h"
 #include "platform/scene/component.h"
 #include "state/codes.h"
 
@@ -45,6 +46,8 @@ public:
     // A press on the world, and its release. A short one uses the raised tool.
     void f_mouse_rb();
     void f_mouse_up();
+    // A distance chosen by the user, which the camera keeps and comes back to after a wall, as it does a wheel's.
+    void f_zoom_to(float distance);
 
     // ---- Modes: modes.cpp
 
@@ -125,6 +128,10 @@ private:
     void avoid_obstacles();
     bool swing_aside();
     void tilt_clear();
+    void see_past_obstacles();
+    static std::optional<float> nearest_hit(vec3 from, float radius, vec3 to, layer_mask layers);
+    std::optional<float> far_side_of_furniture_before(vec3 lens) const;
+    float first_view_yaw(float behind) const;
     // The nearest to `best` from which the whole body can be seen.
     std::optional<float> find_clear_yaw(float best) const;
 
@@ -161,7 +168,8 @@ private:
     ivec2 fitted_screen{0};
     ride_pose on_rider;  // in the coaster, relative to the target
     std::vector<ref<component>> hidden_parts;
-    bool holding_player = false;  // kinematic only because she is hidden
+    bool holding_player = false;    // kinematic only because she is hidden
+    bool turned_into_wall = false;  // the user turned the camera where a wall stands too close behind her
 };
 
 }  // namespace talvik

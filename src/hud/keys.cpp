@@ -126,10 +126,10 @@ void cs_hud::f_toggle_zoom() {
     const bool on_title = is_any(cs_main::gui_state, "disable", "title");
     if (rig->camera_dist_target > 2) {
         rig->target_height = on_title ? face_height_on(rig->camera_target) : rig->default_height - 0.2f;
-        rig->camera_dist_target = near;
+        rig->f_zoom_to(near);
     } else {
         rig->target_height = 0.8f;
-        rig->camera_dist_target = on_title ? far_on_title : far;
+        rig->f_zoom_to(on_title ? far_on_title : far);
     }
 }
 

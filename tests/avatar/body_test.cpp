@@ -148,5 +148,74 @@ TEST_F(player_body, leaves_the_stopped_wheel_by_its_exit) {
     EXPECT_THAT(body->self().position(), is_near({5, 0, 6}));
 }
 
+// Walking into the edge of a pillar, the corner of a counter or a wall at a slant, she slides past without stopping;
+// a pillar met on her middle slows her, but she steps round it; head on to a wall she stands.
+TEST_F(player_body, slides_round_pillars_and_corners_and_along_walls) {
+    struct obstacle {
+        const char* name;
+        vec3 offset, size;     // m
+        float yaw;             // degrees
+        float least_progress;  // m along +Z in 3 s; below 0, none
+        float least_speed;     // m/s, once under way
+    };
+    const obstacle cases[] = {
+        {"pillar on her middle", {0, 1.5f, 1.5f}, {0.4f, 3, 0.4f}, 0, 3.5f, 0},
+        {"pillar's edge", {0.2f, 1.5f, 1.5f}, {0.4f, 3, 0.4f}, 0, 4, 0.3f},
+        {"counter's corner", {0.7f, 0.45f, 1.8f}, {1.2f, 0.9f, 1.2f}, 45, 4, 0.5f},
+        {"counter's end", {0.8f, 0.45f, 1.8f}, {1.2f, 0.9f, 0.6f}, 0, 4, 0.5f},
+        {"wall at a slant", {0.6f, 1.5f, 3}, {0.3f, 3, 6}, -30, 3.5f, 0.5f},
+        {"wall head on", {0, 1.5f, 1.5f}, {6, 3, 0.3f}, 0, -1, 0},
+    };
+    for (const obstacle& each : cases) {
+        SCOPED_TRACE(each.name);
+        body->self().set_pose(here, {});
+        body->rb_comp->set_velocity({});
+        const object thing = add_box("obstacle", here + each.offset, each.size);
+        thing.set_euler({0, each.yaw, 0});
+        input::post(input::key_event{"w", true});
+        float slowest = INFINITY;
+        for (int frame = 0; frame < 180; ++frame) {
+            run_frame();
+            if (frame > 30) slowest = std::min(slowest, length(body->rb_comp->velocity()));
+        }
+        input::post(input::key_event{"w", false});
+        const vec3 moved = body->self().position() - here;
+        if (each.least_progress < 0) {
+            EXPECT_LT(moved.z, 1.2f);
+            EXPECT_LT(std::abs(moved.x), 0.2f);
+        } else {
+            EXPECT_GT(moved.z, each.least_progress);
+            EXPECT_GT(slowest, each.least_speed);
+        }
+        thing.destroy();
+        run_frames(30);
+    }
+}
+
+// Townspeople and the companion are solid: she walks round them, never through them.
+TEST_F(player_body, walks_round_people_and_never_through_them) {
+    for (const char* person : {"templates/npc", "templates/obj_chara"}) {
+        SCOPED_TRACE(person);
+        player.gfref = girl_slot::created;  // else the companion stays away
+        body->self().set_pose(here, {});
+        body->rb_comp->set_velocity({});
+        const object other = spawn(person, here + vec3{0.1f, 0, 2});
+        run_frames(2);
+        other.set_position(here + vec3{0.1f, 0, 2});
+        const vec3 stands = other.position();
+        input::post(input::key_event{"w", true});
+        float closest = INFINITY;
+        for (int frame = 0; frame < 180; ++frame) {
+            run_frame();
+            closest = std::min(closest, distance(flattened(body->self().position()), flattened(other.position())));
+        }
+        input::post(input::key_event{"w", false});
+        EXPECT_GT(closest, 0.7f);  // m between the two: their capsules never overlapped
+        EXPECT_GT(body->self().position().z, stands.z + 0.5f);
+        other.destroy();
+        run_frames(30);
+    }
+}
+
 }  // namespace
 }  // namespace talvik

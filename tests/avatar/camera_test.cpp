@@ -57,6 +57,15 @@ TEST_F(camera_rig, turns_with_a_drag_and_zooms_with_the_wheel) {
     EXPECT_NEAR(rig->camera_dist_current, 4.3f, 0.01f);
 }
 
+// The touch zoom button: the next frames must not take the camera back to where it was.
+TEST_F(camera_rig, keeps_the_distance_that_the_zoom_button_chose) {
+    for (const float wanted : {1.25f, 3.3f}) {
+        cs_hud::f_toggle_zoom();
+        run_seconds(2);
+        EXPECT_NEAR(rig->camera_dist_current, wanted, 0.01f);
+    }
+}
+
 TEST_F(camera_rig, comes_in_before_a_wall_and_goes_out_again) {
     const object wall = add_box("wall", here + vec3{0, 2, -2.1f}, {20, 4, 0.2f});
     run_frame();
@@ -72,6 +81,38 @@ TEST_F(camera_rig, never_enters_a_wall_that_the_player_backs_into) {
     for (int frame = 0; frame < 400; ++frame) {
         run_frame();
         ASSERT_FALSE(linecast(body->obj_h_dummy.position(), lens(), {only_layers(layer::scenery)})) << frame;
+    }
+}
+
+// Turned toward a wall just beside her, the camera goes where it was turned and draws nothing on its side of the wall.
+TEST_F(camera_rig, turns_freely_by_a_wall_and_sees_through_it) {
+    add_box("wall", here + vec3{0.65f, 2, 0}, {0.3f, 4, 20});
+    drag({-180, 0});
+    EXPECT_NEAR(delta_angle(rig->self().euler().y, -90), 0, 1);
+    const float wall_side = dot(here + vec3{0.5f, 0, 0} - lens(), rig->self().forward());
+    EXPECT_GT(wall_side, 0);
+    EXPECT_GT(rig->sibling<camera>()->near_plane, wall_side);
+}
+
+// Furniture on the line of sight is left out of the picture; beside the line it stays.
+TEST_F(camera_rig, leaves_out_what_stands_between_it_and_her) {
+    struct thing {
+        const char* name;
+        vec3 offset;
+        bool left_out;
+    };
+    for (const auto& [name, offset, left_out] :
+         {thing{"on the line", {0, 1.6f, -1.8f}, true}, thing{"beside the line", {1.5f, 1.6f, -1.8f}, false}}) {
+        SCOPED_TRACE(name);
+        const object wardrobe = add_box("wardrobe", here + offset, {0.6f, 0.6f, 0.3f});
+        wardrobe.set_layer(layer::seats);
+        run_frames(2);
+        const float far_side = dot(here + offset + vec3{0, 0, 0.15f} - lens(), rig->self().forward());
+        const float near = rig->sibling<camera>()->near_plane;
+        EXPECT_EQ(near > far_side, left_out) << near;
+        EXPECT_LT(near, distance(lens(), body->obj_h_dummy.position()) - 0.25f);
+        wardrobe.destroy();
+        run_frames(2);
     }
 }
 

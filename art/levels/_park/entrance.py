@@ -34,7 +34,7 @@ def _square():
     return [ground.round_paving(PLAZA_RADIUS, "#f3e6d0", "#8fcfcf", course=0.8), _fountain(),
             facing_fountain(stalls.ice_cream_booth(), 48, 8.1), facing_fountain(stalls.snack_booth(), -48, 8.1), facing_fountain(stalls.fruit_cart(), 86, 7.3),
             facing_fountain(machines, -108, 7.2), facing_fountain(stalls.capsule_machine(), 107, 7), [facing_fountain(seats.bench("white", "teal"), bearing, 6.9) for bearing in (-140, 150)],
-            [facing_fountain(nature.bush(i % 3, ("rose", "white")[i % 2]).scale(1.3), bearing, 8.6) for i, bearing in enumerate((-148, -134, -116, -102, 78, 92, 104, 145, 156))]]
+            [facing_fountain(nature.firm(nature.bush(i % 3, ("rose", "white")[i % 2]).scale(1.3)), bearing, 8.6) for i, bearing in enumerate((-148, -134, -116, -102, 78, 92, 104, 145, 156))]]
 
 
 def _avenue():

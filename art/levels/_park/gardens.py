@@ -68,7 +68,7 @@ def _is_lawn(x, z):
 def gardens():
     return [put(_playground(), *PLAYGROUND), _paddock(), put(_bandstand(), *BANDSTAND, 11.5), [ground.path(walk, 2.2) for walk in WALKS],
             [put(tree(i % 3), x, z, i * 70) for i, (tree, x, z) in enumerate(TREES)], [through(line, lambda length: nature.hedge(length + 0.8, 1.8)) for line in HEDGES],
-            [put(nature.bush(i % 3, (None, "rose", "white", "lavender")[i % 4]), x, z, scale=1.4) for i, (x, z) in enumerate(SHRUBS)],
+            [put(nature.firm(nature.bush(i % 3, (None, "rose", "white", "lavender")[i % 4])), x, z, scale=1.4) for i, (x, z) in enumerate(SHRUBS)],
             [put(put(nature.flower_row(2.6), 0, 4), *BANDSTAND, bearing) for bearing in (-150, -105, -60, -15, 30, 75, 170)],
             [put(_toadstools(), x + 0.8, z - 0.5, x * 50) for _, x, z in TREES[8:15]], put(nature.falling_petals(3), -9.5, -28.5),
             nature.wild_grass(-35, -33, 14, 27, density=0.9, where=_is_lawn)]

@@ -71,7 +71,7 @@ def _avenue():
 def _plaza():
     benches = [put(put(seats.bench(), 0, -5.3), yaw=yaw) for yaw in (-135, 135, -50, 50)]
     shrubs = [
-        put(put(nature.bush(i, ("rose", "white")[i % 2]), 0, -6.7), yaw=yaw + turn)
+        put(put(nature.firm(nature.bush(i, ("rose", "white")[i % 2])), 0, -6.7), yaw=yaw + turn)
         for i, yaw in enumerate((-135, 135, -50, 50))
         for turn in (-7, 7)
     ]

@@ -163,7 +163,7 @@ def fields():
         [put(seats.bench(), x, 20.6) for x in (-9.9, 9.9)],
         [put(street.lamp(banner="teal", icon="star"), x, 20.7) for x in (-3, 3)],
         [
-            put(nature.bush(i % 3, ("white", None, "rose")[i % 3]), x, 19.2, scale=1.2)
+            put(nature.firm(nature.bush(i % 3, ("white", None, "rose")[i % 3])), x, 19.2, scale=1.2)
             for i, x in enumerate((-17, -14, -6, 6, 14, 17))
         ],
         put(nature.blossom(2), 5.5, 37),

@@ -109,7 +109,7 @@ def garden():
         put(seats.date_bench(), -14, -1.6, 190),
         put(points.practice_spot(), -20.5, -20),
         put(street.lamp(), -18.4, -6.6),
-        [put(nature.bush(i % 3, flowers), x, z, scale=1.3) for i, (x, z, flowers) in enumerate(shrubs)],
+        [put(nature.firm(nature.bush(i % 3, flowers)), x, z, scale=1.3) for i, (x, z, flowers) in enumerate(shrubs)],
         put(nature.broadleaf(0), -24, -17.5, scale=1.15),
         put(nature.pine(), -27.5, -8),
         put(nature.broadleaf(1), -14.5, -20.5),

@@ -182,7 +182,7 @@ def _lobby():
 def _borders():
     """The planting under the front windows."""
     shrubs = [
-        put(nature.bush(i % 3, (None, "white", "lavender")[i % 3]), side * x, 0.75, scale=1.1)
+        put(nature.firm(nature.bush(i % 3, (None, "white", "lavender")[i % 3])), side * x, 0.75, scale=1.1)
         for side in (-1, 1)
         for i, x in enumerate((4.4, 8.3, 11.4, 14.6, 17.6))
     ]

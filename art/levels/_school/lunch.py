@@ -91,7 +91,7 @@ def terrace():
         put(nature.pine(1), 27.5, -12),
         put(seats.bench(), 18.5, -14.2, -10),
         [
-            put(nature.bush(i % 3, flowers), x, z, scale=1.3)
+            put(nature.firm(nature.bush(i % 3, flowers)), x, z, scale=1.3)
             for i, (x, z, flowers) in enumerate(
                 (
                     (14, -22.4, "rose"),

@@ -71,7 +71,7 @@ def _round_the_pavilion():
         put(street.parasol("butter"), 4.6, 43.2),
         put(street.potted_tree(), 3.3, 43.9),
         [put(street.parked_bicycle(colour), -4.2, z, 80) for colour, z in (("coral", 45), ("teal", 46))],
-        [put(nature.bush(i, flowers), x, z) for i, (x, z, flowers) in enumerate(((-4, 48.4, "white"), (4, 47.6, "rose"), (-3.4, 36, "white")))],
+        [put(nature.firm(nature.bush(i, flowers)), x, z) for i, (x, z, flowers) in enumerate(((-4, 48.4, "white"), (4, 47.6, "rose"), (-3.4, 36, "white")))],
         put(street.signpost(("Tennis", 20), ("Baseball", 150)), 1.5, 30.6),
     ]
 

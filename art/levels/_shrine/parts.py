@@ -156,4 +156,4 @@ def cherry(seed, size=1.0):
 def shrubs(*places):
     """Azaleas at each (x, z)."""
     colours = ("rose", "white", "pink", None)
-    return [put(nature.bush(i % 3, colours[i % 4]), x, z, i * 50, scale=1.05 + i % 3 * 0.15) for i, (x, z) in enumerate(places)]
+    return [put(nature.firm(nature.bush(i % 3, colours[i % 4])), x, z, i * 50, scale=1.05 + i % 3 * 0.15) for i, (x, z) in enumerate(places)]

@@ -1,6 +1,8 @@
 #include "avatar/cs_body.h"
 #include "avatar/cs_camera.h"
 #include "platform/input/input.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/queries.h"
 #include "platform/physics/rigid_body.h"
 #include "state/cs_main.h"
 
@@ -38,6 +40,10 @@ float camera_yaw() {
     const auto rig = cs_main::camera_rig();
     return rig ? rig->self().euler().y : 0;
 }
+
+// What she steers round. Not loose props, which she pushes about, nor people, whom she walks up to, to talk, and who
+// are round enough to slide off by themselves.
+constexpr layer_mask in_her_way = player_mask & all_layers_but(layer::props, layer::townspeople);
 
 bool racing() {
     return cs_main::vr == event_game::race;
@@ -105,7 +111,7 @@ void cs_body::steer_by_turning() {
         body->add_torque(self().up() * torque * agility(sit_state) * key_rotate / (2 * bscale + 1));
     if (key_forward <= 0 || !at_play()) return;
     const float force = sit_state == posture::on_swim_ring ? paddle : push;
-    body->add_force(self().forward() * force * key_forward * run_speed / (bscale + 1));
+    body->add_force(around_obstacles(self().forward()) * force * key_forward * run_speed / (bscale + 1));
 }
 
 void cs_body::steer_by_direction() {
@@ -120,7 +126,50 @@ void cs_body::steer_by_direction() {
         body->add_torque(self().up() * std::copysign(torque, turn) / (bscale + 1));
     }
     const float speed = std::abs(turn) > sharp ? run_speed / 1.5f : run_speed;
-    body->add_force((on_ring ? self().forward() * paddle * length(move) : move * push) * speed / (bscale + 1));
+    body->add_force((on_ring ? self().forward() * paddle * length(move) : around_obstacles(move) * push) * speed /
+                    (bscale + 1));
+}
+
+// Pushed into a pillar or a counter's corner, a frictionless capsule stops dead or creeps round it; so a push that
+// meets something turns along its surface, and one that meets it squarely turns toward the nearer side that is free
+// within a step or two, and keeps its strength. Head on to a wall nothing is free, and she stands.
+vec3 cs_body::around_obstacles(vec3 move) const {
+    constexpr float probe_height = 0.55f;  // m above her feet: over a step, under a counter's top
+    // m ahead that must be free. Only what she is about to touch counts: looking farther, she would swerve from the
+    // ways that she is steered along.
+    constexpr float reach = 0.08f;
+    constexpr float inset = 0.03f;    // m that the probe is thinner than she is, to start clear of a wall beside her
+    constexpr float walkable = 0.6f;  // the least upward share of a slope's normal that she walks up
+    constexpr float square = 0.25f;   // of the push left along the surface, below which she meets it squarely
+    // m aside that she looks for a way past: round a corner that she nearly clears, but not along a machine that she
+    // walks up to
+    constexpr float widest_step = 0.5f;
+    constexpr float step_aside = 0.1f;  // m between the places that she tries
+    const vec3 ahead = flattened(move);
+    if (!is_any(sit_state, posture::free, posture::crawling) || length(ahead) < 1e-4f) return move;
+    const float scale = self().world_scale().y;
+    const vec3 middle = self().position() + world_up * probe_height * scale;
+    const float radius = (sibling<capsule_collider>()->radius() - inset) * scale;
+    const auto hit_from = [&](vec3 from, vec3 way, float length) {
+        const auto hit = sweep_sphere(from, radius, normalize(way), length, {in_her_way, false});
+        return hit && hit->normal.y < walkable ? hit : std::nullopt;
+    };
+    const auto hit = hit_from(middle, ahead, reach);
+    if (!hit) return move;
+    const float strength = length(ahead);
+    const vec3 along = flattened(ahead - hit->normal * dot(ahead, hit->normal));
+    if (length(along) > square * strength) return normalize(along) * strength + world_up * move.y;
+
+    const vec3 right = normalize(cross(world_up, ahead));
+    const float first = dot(hit->point - middle, right) > 0 ? -1.0f : 1.0f;  // away from where it meets her
+    for (float aside = step_aside; aside <= widest_step + 1e-3f; aside += step_aside) {
+        for (const float side : {first, -first}) {
+            const vec3 way = right * side;
+            if (hit_from(middle, way, aside) || hit_from(middle + way * aside, ahead, reach)) continue;
+            return normalize(way + ahead / strength) * strength + world_up * move.y;
+        }
+    }
+    return move;
 }
 
 void cs_body::hold_back() {

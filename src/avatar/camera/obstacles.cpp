@@ -1,5 +1,6 @@
 #include "avatar/cs_camera.h"
 #include "platform/physics/queries.h"
+#include "platform/render/camera.h"
 
 namespace talvik {
 namespace {
@@ -10,6 +11,9 @@ constexpr layer_mask mask_sphere = only_layers(layer::seats, layer::companion, l
 constexpr layer_mask mask_min = all_layers_but(layer::ignored_by_casts, layer::player, layer::petals,
                                                layer::other_blocker, layer::wheels, layer::shots);
 constexpr layer_mask mask_line = mask_min & ~mask_sphere;
+
+// What the lens sees past: walls, furniture and props between it and the view point, but never people.
+constexpr layer_mask mask_hides = only_layers(layer::scenery, layer::seats, layer::props, layer::see_through);
 
 constexpr int widest_swing = 90;  // degrees
 constexpr int refinements = 5;    // halvings of the last degree, so that the slide is smooth
@@ -33,12 +37,16 @@ void cs_camera::extend_again() {
 
 void cs_camera::avoid_obstacles() {
     const auto blocked_at = obstacle_before(current_orbit());
-    if (!blocked_at) return;
+    if (!blocked_at) {
+        turned_into_wall = false;
+        return;
+    }
     if (camera_dist_current > min_dist) {
         camera_dist_remember = std::max(camera_dist_remember, camera_dist_target);
         camera_dist_current = camera_dist_target = std::clamp(*blocked_at, min_dist, max_dist);
     }
-    if (*blocked_at <= min_dist && !swing_aside()) tilt_clear();
+    // Turned by the user toward a wall close behind her, the camera stays where it was turned and looks through.
+    if (*blocked_at <= min_dist && !turned_into_wall && !swing_aside()) tilt_clear();
 }
 
 // It slides along the wall at once: easing there would take it through.
@@ -67,6 +75,77 @@ void cs_camera::tilt_clear() {
         camera_y_current = camera_y_target = pitch;
         return;
     }
+}
+
+// Whatever solid stands between the lens and the view point, a wall that the user turned the camera into or a sofa
+// whose back the lens stands in, is left out of the picture: nothing nearer the lens than its far side is drawn. So is
+// furniture just before the lens and beside the line, such as the back of a board, which would fill half the picture.
+// Her shoulders, a little before the view point, are always drawn.
+void cs_camera::see_past_obstacles() {
+    constexpr float usual_near = 0.1f;    // m: the lens's own near plane
+    constexpr float sight_radius = 0.1f;  // m round the line of sight
+    constexpr float her_back = 0.3f;      // m before the view point that is always drawn
+    constexpr float beyond = 0.05f;       // m past the far side of what is left out
+    float near = usual_near;
+    const bool free_view = is_any(camera_lock, camera_mode::follow, camera_mode::look_at, camera_mode::close);
+    const vec3 lens = self().position();
+    const float reach = distance(player_pos, lens);
+    if (free_view && !using_phone() && reach > her_back) {
+        const float before_her = reach - her_back;
+        const auto near_side = [&](std::optional<float> from_her) {
+            if (from_her) near = std::max(near, std::min(reach - *from_her + beyond, before_her));
+        };
+        near_side(nearest_hit(player_pos, sight_radius, lens, mask_hides));
+        near_side(far_side_of_furniture_before(lens));
+    }
+    sibling<camera>()->near_plane = near;
+}
+
+// How far from the view point, toward `to`, a sphere first meets something that it does not start in. Floors and
+// flights of steps are passed over: left out, they would leave a hole under her.
+std::optional<float> cs_camera::nearest_hit(vec3 from, float radius, vec3 to, layer_mask layers) {
+    constexpr float floor_like = 0.6f;  // the least upward share of a floor's or a slope's normal
+    for (const cast_hit& hit : sweep_sphere_all(from, radius, to - from, distance(from, to), {layers, false})) {
+        if (hit.distance > 0 && hit.normal.y < floor_like) return hit.distance;
+    }
+    return {};
+}
+
+// Of the furniture close before the lens, on the line or beside it, the side toward her: how far that is from the
+// view point, measured along a line as wide as she is. What reaches nearly to her stays.
+std::optional<float> cs_camera::far_side_of_furniture_before(vec3 lens) const {
+    constexpr float beside = 0.75f;    // m round the line, where furniture fills the picture's edges
+    constexpr float her_width = 0.4f;  // m round the line, near her
+    constexpr float close_by = 2;      // m from the lens, within which it looms
+    constexpr float clear_of_her = 1;  // m: a kerb or a railing that runs on up to her stays whole
+    constexpr layer_mask furniture = only_layers(layer::seats, layer::props, layer::see_through);
+    const float reach = distance(player_pos, lens);
+    std::optional<float> nearest_to_her;
+    for (const cast_hit& near_lens : sweep_sphere_all(lens, beside, player_pos - lens, reach, {furniture, false})) {
+        if (near_lens.distance > close_by) break;
+        for (const cast_hit& near_her :
+             sweep_sphere_all(player_pos, her_width, lens - player_pos, reach, {furniture, false})) {
+            if (near_her.target != near_lens.target) continue;
+            if (near_her.distance > clear_of_her)
+                nearest_to_her = std::min(nearest_to_her.value_or(INFINITY), near_her.distance);
+            break;
+        }
+    }
+    return nearest_to_her;
+}
+
+// A level or a day opens behind her if the way there is clear; else from the nearest way round that is. Furniture
+// that stands there anyway is left out of the picture by `see_past_obstacles`.
+float cs_camera::first_view_yaw(float behind) const {
+    constexpr float turns[] = {0, 20, -20, 40, -40, 60, -60, 90, -90, 120, -120, 150, -150, 180};  // degrees
+    constexpr float pitch = 5;                                                                     // degrees
+    constexpr float distance = 3.3f;                                                               // m
+    for (const float turn : turns) {
+        const float yaw = behind + turn;
+        const vec3 spot = spot_of({pitch, yaw, distance});
+        if (!sweep_sphere(player_pos, lens_radius, spot - player_pos, distance, {mask_hides, false})) return yaw;
+    }
+    return behind;
 }
 
 }  // namespace talvik

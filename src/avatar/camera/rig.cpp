@@ -111,6 +111,7 @@ void cs_camera::on_after_animation() {
     }
     widen_when_cramped();
     keep_decent();
+    see_past_obstacles();
     if (camera_lock == camera_mode::kiss) frame_kiss();
 }
 
@@ -196,10 +197,10 @@ void cs_camera::f_cam_start() {
     f_wgun_reset();
     yaw_before_screen.reset();
     camera_target = cs_main::obj_player;
-    camera_x_current = camera_x_target = camera_target.euler().y;
     camera_y_current = camera_y_target = 5;
     current_height = target_height = default_height;
     find_view_point();
+    camera_x_current = camera_x_target = first_view_yaw(camera_target.euler().y);
     place_on_orbit();
     f_default_height();
 }

@@ -72,6 +72,10 @@ bool cs_camera::zoom(float amount) {
     return blocked_at.has_value();
 }
 
+void cs_camera::f_zoom_to(float distance) {
+    camera_dist_remember = camera_dist_target = std::clamp(distance, min_dist, max_dist);
+}
+
 bool cs_camera::use_turn(vec2 turn, float zoom_amount) {
     if (action_details) {
         turn_details(turn);
@@ -92,12 +96,13 @@ bool cs_camera::drag_orbit(vec2 turn) {
     const orbit wanted{std::clamp(camera_y_target - 5 * turn.y, min_angle, max_angle), camera_x_target + 5 * turn.x,
                        camera_dist_target};
     const auto blocked_at = obstacle_before(wanted);
-    if (blocked_at && *blocked_at <= min_dist) return true;
     camera_x_target = wanted.yaw;
     camera_y_wgun = camera_y_target = wanted.pitch;
     if (!blocked_at) return false;
+    // A wall close behind her does not stop the turn: the camera comes as near as it may, and looks through the wall.
+    turned_into_wall = *blocked_at <= min_dist;
     camera_dist_remember = std::max(camera_dist_remember, camera_dist_target);
-    camera_dist_target = *blocked_at;
+    camera_dist_target = std::max(*blocked_at, min_dist);
     return true;
 }
 
