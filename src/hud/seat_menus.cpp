@@ -1,6 +1,7 @@
 #include "avatar/cs_body.h"
 #include "avatar/shortcuts.h"
 #include "hud/cs_hud.h"
+#include "state/activity.h"
 #include "state/cs_main.h"
 #include "world/cs_trigger_menu.h"
 
@@ -28,7 +29,7 @@ void cs_hud::f_triggers_activate() {
     if (!survey) return;
     survey.set_active(false);
     cs_body::bench_spot.child("obj_ico").set_active(false);
-    f_book_open("book_survey");
+    open_activity("survey");
     show_in_hand(pencil);
 }
 
