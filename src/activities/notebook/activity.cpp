@@ -26,6 +26,13 @@ void close_survey() {
     cs_body::bench_spot.child("obj_ico").set_active(true);
 }
 
+// A new student fills it in once, on her first day, since it sets what she is good at and what she starts with.
+void offer_survey() {
+    const pstats& player = cs_main::player;
+    if (player.daycount > 1 || player.limits[daily::survey_taken] != 0) return;
+    cs_book::f_book_open("book_survey");
+}
+
 // The class meets on Mondays and Thursdays for math, and on the other class days for kanji.
 void open_class_test() {
     const int weekday = cs_main::f_check_weekday();
@@ -96,7 +103,7 @@ TALVIK_ACTIVITY(tests) {
 
 TALVIK_ACTIVITY(survey) {
     activity.screens = {"book_survey"};
-    activity.open = [] { cs_book::f_book_open("book_survey"); };
+    activity.open = offer_survey;
     activity.close = close_survey;
 }
 

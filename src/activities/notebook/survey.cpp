@@ -85,6 +85,7 @@ void cs_book::f_survey_end() {
             cs_main::player.skills[static_cast<size_t>(effect)] += notebook::survey_skill;
         }
     }
+    cs_main::player.limits[daily::survey_taken] = 1;
     cs_main::gui_state = "disable";
     cs_hud::f_level_delay();
 }

@@ -70,6 +70,9 @@ void cs_book::show_task_page(std::string_view heading, int number) {
     show_only(book_test);
     set_sprite(book_base, spr_notepage);
     set_text(book_test.child("gui_title"), fmt::format("{} ({}/{})", heading, number, page_total + 1));
+    const std::string& state = cs_main::gui_state;
+    const bool back_to_index = state == "book_kanji1" || (state == "book_test1" && !test_lock);
+    btn_prev.set_active(task_current > 0 || back_to_index);
 }
 
 void cs_book::place_mark(object mark, int position) {
