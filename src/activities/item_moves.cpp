@@ -2,8 +2,8 @@
 
 #include "activities/cs_cook_btn.h"
 #include "activities/cs_gui_inv.h"
-#include "activities/notebook/cs_book.h"
 #include "activities/cs_inv_cell.h"
+#include "activities/notebook/cs_book.h"
 #include "appearance/cs_clothes.h"
 #include "avatar/putting_down.h"
 #include "avatar/shortcuts.h"

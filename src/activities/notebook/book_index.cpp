@@ -90,7 +90,8 @@ void cs_book::f_entries_update() {
         set_opacity(entry, book && book->notebook ? 0 : 1);
         const object column = entry.child("gui_price");
         column.set_active(book && book->column);
-        if (book && book->column) set_text(column.child("gui_text"), book->column(price_list.at(static_cast<size_t>(index))));
+        if (book && book->column)
+            set_text(column.child("gui_text"), book->column(price_list.at(static_cast<size_t>(index))));
     }
     btn_prev.set_active(page_current > 1);
     btn_next.set_active(page_current < page_total);

@@ -66,7 +66,7 @@ public:
     object book_base, book_index, book_page, book_write, book_test, book_pagination, book_stats, btn_prev, btn_next;
     std::string spr_book, spr_notebook, spr_notepage;
 
-    int book_uid = 0;  // 20 x the group of a kanji test or study
+    int book_uid = 0;                                 // 20 x the group of a kanji test or study
     std::vector<std::string> task_list, answer_list;  // of a test, one for each task
     std::vector<std::string> entry_list;              // the rows of an index
     std::vector<int> price_list, uid_list;            // of each row, in books that have them

@@ -80,8 +80,8 @@ std::array<int, 4> wrong_answers(int answer) {
     std::array<int, 4> wrong{};
     const auto settle = [&](int index, int value) {
         const auto taken = [&](int candidate) {
-            return candidate == answer || std::ranges::find(wrong.begin(), wrong.begin() + index, candidate) !=
-                                              wrong.begin() + index;
+            return candidate == answer ||
+                   std::ranges::find(wrong.begin(), wrong.begin() + index, candidate) != wrong.begin() + index;
         };
         while (taken(value)) ++value;
         wrong[static_cast<size_t>(index)] = value;

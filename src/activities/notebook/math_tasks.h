@@ -8,7 +8,7 @@
 namespace talvik {
 
 struct math_task {
-    std::string text;            // as written on the page: "12+30="
+    std::string text;  // as written on the page: "12+30="
     int answer = 0;
     std::array<int, 4> wrong{};  // offered at choice positions 1 to 4, all different and none of them the answer
 };

@@ -72,7 +72,8 @@ std::vector<std::string> survey_faults(const catalogue& system) {
         for (const xml_element* effect : effects) {
             const int value = parse_int(effect->text).value_or(-1);
             const bool skill = value >= 0 && value < 10;
-            if (!skill && effect->text != std::to_string(money_effect)) fault("has an effect that is no skill or money");
+            if (!skill && effect->text != std::to_string(money_effect))
+                fault("has an effect that is no skill or money");
         }
         for (const xml_element& language : entry.children) {
             const auto choices = language.all("choice");
