@@ -135,6 +135,11 @@ TEST(notebook, a_caption_keeps_the_items_fields_and_drops_markup) {
     for (const row& each : rows) EXPECT_EQ(notebook::with_caption(each.held, each.typed).text(), each.stored);
 }
 
+TEST(notebook, only_five_digits_name_a_picture) {
+    for (const std::string_view id : {"90501", "00000"}) EXPECT_TRUE(notebook::is_item_id(id));
+    for (const std::string_view id : {"905", "9050a", "../90", "905011", ""}) EXPECT_FALSE(notebook::is_item_id(id));
+}
+
 TEST(notebook, whole_groups_of_kanji) {
     for (const auto [items, groups] : {std::pair{0, 0}, {19, 0}, {39, 1}, {100, 5}, {700, 32}}) {
         EXPECT_EQ(notebook::kanji_groups(items), groups);

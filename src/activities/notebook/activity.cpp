@@ -26,10 +26,11 @@ void close_survey() {
     cs_body::bench_spot.child("obj_ico").set_active(true);
 }
 
-// A new student fills it in once, on her first day, since it sets what she is good at and what she starts with.
+// A new student of the story fills it in once, on her first day, since it sets what she is good at and what she
+// starts with. Free play starts as it is.
 void offer_survey() {
     const pstats& player = cs_main::player;
-    if (player.daycount > 1 || player.limits[daily::survey_taken] != 0) return;
+    if (player.mode != game_mode::story || player.daycount > 1 || player.limits[daily::survey_taken] != 0) return;
     cs_book::f_book_open("book_survey");
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "activities/notebook/cs_book.h"
+#include "activities/notebook/rules.h"
 #include "hud/cs_message.h"
 #include "platform/storage/assets.h"
 #include "platform/storage/image.h"
@@ -45,10 +46,6 @@ constexpr std::string_view missing = "...";
 std::string name_or_missing(const item_value& item) {
     std::string name = cs_main::f_item_name(item);
     return name.empty() ? std::string{missing} : name;
-}
-
-bool is_item_id(std::string_view id) {
-    return id.size() == 5 && std::ranges::all_of(id, [](char c) { return c >= '0' && c <= '9'; });
 }
 
 }  // namespace
@@ -190,7 +187,7 @@ void cs_book::f_show_recipe(int num) {
              fmt::format("{}\n{} min", system_text("cooktime"), literal_text(recipe["time"].text)));
     const object picture = book_page.child("gui_recipe_img");
     const std::string icon = "item/i" + id;
-    const bool shown = is_item_id(id) && asset_exists(icon, image::ending);
+    const bool shown = notebook::is_item_id(id) && asset_exists(icon, image::ending);
     if (shown) set_sprite(picture, icon);
     set_opacity(picture, shown ? 1 : 0);
 }

@@ -87,6 +87,7 @@ private:
     void show_task_page(std::string_view heading, int number);
     void place_mark(object mark, int position);
     void show_marks(int chosen);
+    void show_verdict(int correct);
     void f_test_list();
     void f_kanji_load();
     void f_test_load();

@@ -28,6 +28,10 @@ item_value with_caption(const item_value& held, std::string_view typed) {
     return item_value{id + "/" + held.field(1).value_or("100") + "/" + held.field(2).value_or("1") + "/" + caption};
 }
 
+bool is_item_id(std::string_view id) {
+    return id.size() == 5 && std::ranges::all_of(id, [](char c) { return c >= '0' && c <= '9'; });
+}
+
 int kanji_groups(int items) {
     return std::clamp(items / kanji_per_group, 0, most_kanji_groups);
 }

@@ -26,6 +26,9 @@ test_count count_answers(std::span<const int> chosen, std::span<const int> corre
 // field, and brackets would read as a text's markup, so neither survives.
 item_value with_caption(const item_value& held, std::string_view typed);
 
+// Five digits, as an item's id is: only such a text is made into the name of a picture.
+bool is_item_id(std::string_view id);
+
 // Whole groups of twenty in a kanji catalogue of `items` entries.
 int kanji_groups(int items);
 

@@ -68,6 +68,7 @@ void cs_book::f_test_list() {
 
 void cs_book::show_task_page(std::string_view heading, int number) {
     show_only(book_test);
+    book_test.child("gui_verdict").set_active(false);
     set_sprite(book_base, spr_notepage);
     set_text(book_test.child("gui_title"), fmt::format("{} ({}/{})", heading, number, page_total + 1));
     const std::string& state = cs_main::gui_state;
@@ -218,6 +219,18 @@ void cs_book::f_test_score() {
     for (int position = 1; position <= 4; ++position) answer(book_test, position).set_active(false);
     set_text(book_test.child("gui_title"), cs_message::f_gui_string("score"));
     set_text(book_test.child("gui_task"), fmt::format("{}/{}", count.correct, tasks_per_test));
+    show_verdict(count.correct);
+}
+
+// A line under the score, moved down below it; and no next page, which would only show the score again.
+void cs_book::show_verdict(int correct) {
+    const std::string_view verdict = correct >= tasks_per_test - 1   ? "testpass"
+                                     : correct >= tasks_per_test / 2 ? "testfair"
+                                                                     : "testfail";
+    const object line = book_test.child("gui_verdict");
+    line.set_active(true);
+    set_text(line, system_text(verdict));
+    btn_next.set_active(false);
 }
 
 }  // namespace talvik
