@@ -34,7 +34,7 @@ def notebook():
     holes = "".join(rect(52, y + 2, 18, 18, 9, EDGE) for y in range(64, HEIGHT - 60, 72))
     # The index's rows sit on these lines, 92 units apart.
     return doubled(cover(), rect(24, 20, WIDTH - 48, HEIGHT - 52, 26, PAPER), ruled(274, 100, WIDTH - 60, 92),
-                   path(f"M190 24V{HEIGHT - 32}", "none", stroke=MARGIN, width=3), holes, rings)
+                   path(f"M150 24V{HEIGHT - 32}", "none", stroke=MARGIN, width=3), holes, rings)
 
 
 @picture("ui/book/notepage")

@@ -180,6 +180,7 @@ void cs_book::f_show_recipe(int num) {
         lines += '\n';
     }
     show_only(book_page);
+    btn_next.set_active(false);  // the way back is the previous page's button
     set_sprite(book_base, spr_book);
     set_text(book_page.child("gui_title"), name_or_missing(id));
     set_text(book_page.child("gui_text"), lines);
