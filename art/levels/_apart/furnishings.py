@@ -202,7 +202,7 @@ def lounge():
 
 def survey_desk():
     """The college's survey for new students lies open on it, until it has been filled in."""
-    survey = Node("obj_book", book_pile(1, 2), position=(0.05, seats.TABLE_HEIGHT, 0.42))
+    survey = Node("obj_book", book_pile(1, 2), position=(0.05, seats.TABLE_HEIGHT, 0.42), cs_survey_book={})
     return seats.student_desk("coral", "trigger_sdesk", [survey, points.marker("book", (0, 1.35, 0.45))])
 
 

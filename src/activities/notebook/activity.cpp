@@ -26,12 +26,8 @@ void close_survey() {
     cs_body::bench_spot.child("obj_ico").set_active(true);
 }
 
-// A new student of the story fills it in once, on her first day, since it sets what she is good at and what she
-// starts with. Free play starts as it is.
 void offer_survey() {
-    const pstats& player = cs_main::player;
-    if (player.mode != game_mode::story || player.daycount > 1 || player.limits[daily::survey_taken] != 0) return;
-    cs_book::f_book_open("book_survey");
+    if (cs_book::survey_on_offer()) cs_book::f_book_open("book_survey");
 }
 
 // The class meets on Mondays and Thursdays for math, and on the other class days for kanji.
@@ -48,6 +44,20 @@ TALVIK_COMPONENT(cs_book) {
     FIELDS(book_uid, task_list, answer_list, entry_list, price_list, uid_list, check_list, correct_list, test_done,
            test_lock, task_current, page_current, page_total, entry_total);
     OPERATIONS(f_book_prev, f_book_next, f_book_entry, f_book_answer, f_input_save);
+}
+
+TALVIK_COMPONENT(cs_survey_book) {}
+
+// It sets what she is good at and what she starts with, so it is taken once. Free play starts as it is.
+bool cs_book::survey_on_offer() {
+    const pstats& player = cs_main::player;
+    return player.mode == game_mode::story && player.daycount <= 1 && player.limits[daily::survey_taken] == 0;
+}
+
+void cs_survey_book::on_start() {
+    const bool offered = cs_book::survey_on_offer();
+    self().set_active(offered);
+    self().parent().child("obj_ico").set_active(offered);
 }
 
 cs_book* cs_book::book() {

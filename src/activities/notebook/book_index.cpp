@@ -94,6 +94,10 @@ void cs_book::f_entries_update() {
     btn_next.set_active(page_current < page_total);
 }
 
+ui_align cs_book::reading_start() {
+    return cs_main::sett.lang == "ar" ? ui_align::right : ui_align::left;
+}
+
 bool cs_book::page_series() const {
     return is_any(cs_main::gui_state, "book_test1", "book_kanji1", "book_math", "book_survey");
 }
@@ -184,6 +188,8 @@ void cs_book::f_show_recipe(int num) {
     set_sprite(book_base, spr_book);
     set_text(book_page.child("gui_title"), name_or_missing(id));
     set_text(book_page.child("gui_text"), lines);
+    book_page.child("gui_text").get<ui_text>()->align =
+        reading_start() == ui_align::right ? ui_align::top_right : ui_align::top_left;
     set_text(book_page.child("gui_recipe_time"),
              fmt::format("{}\n{} min", system_text("cooktime"), literal_text(recipe["time"].text)));
     const object picture = book_page.child("gui_recipe_img");

@@ -8,6 +8,7 @@
 #include "activities/notebook/math_tasks.h"
 #include "platform/scene/component.h"
 #include "platform/storage/xml.h"
+#include "platform/ui/rect.h"
 
 namespace talvik {
 
@@ -27,6 +28,8 @@ public:
 
     // Frames the player, shows the panel and opens the book of that id on it.
     static void f_book_open(std::string_view id);
+    // Whether the survey is for this player now: a new student of the story fills it in once, on her first day.
+    static bool survey_on_offer();
     // The book that the player has just taken into her hand, or the writing page for an ema or a photo.
     static void f_read_held();
     static cs_book* book();
@@ -81,6 +84,8 @@ public:
     int entry_total = 0;
 
 private:
+    // Where a line of the current language begins.
+    static ui_align reading_start();
     bool page_series() const;
     void show_only(object page);
     void back_to_index(std::string_view id);
@@ -94,6 +99,12 @@ private:
     void f_math_load();
     const xml_element* survey_item(int page) const;
     void read_keys();
+};
+
+// The survey lying on the desk at home, with its bubble: shown only while it is on offer.
+class cs_survey_book : public component {
+public:
+    void on_start() override;
 };
 
 }  // namespace talvik

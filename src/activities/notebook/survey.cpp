@@ -52,13 +52,14 @@ void cs_book::f_survey_load(std::string_view id) {
     place_mark(book_test.child("gui_check"), chosen);
     const xml_element& entry = cs_main::xml_system.find(id);
     set_text(book_test.child("gui_text"), text_or_missing(entry));
+    book_test.child("gui_text").get<ui_text>()->align = reading_start();
     const bool asks = task_current >= 1 && task_current <= survey_questions;
     const std::vector<std::string> choices = localized_texts(entry, "choice", 4);
     for (int position = 1; position <= 4; ++position) {
         const object choice = answer(book_test, position);
         choice.set_active(asks);
         if (!asks) continue;
-        choice.child("gui_text").get<ui_text>()->align = ui_align::left;
+        choice.child("gui_text").get<ui_text>()->align = reading_start();
         const size_t index = static_cast<size_t>(position - 1);
         const std::string shown = index < choices.size() ? cs_main::f_text_fix(choices[index]) : std::string{missing};
         set_text(choice.child("gui_text"), fmt::format("{}) {}", position, shown));

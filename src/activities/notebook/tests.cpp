@@ -69,6 +69,7 @@ void cs_book::f_test_list() {
 void cs_book::show_task_page(std::string_view heading, int number) {
     show_only(book_test);
     book_test.child("gui_verdict").set_active(false);
+    book_test.child("gui_meaning").set_active(false);
     set_sprite(book_base, spr_notepage);
     set_text(book_test.child("gui_title"), fmt::format("{} ({}/{})", heading, number, page_total + 1));
     const std::string& state = cs_main::gui_state;
@@ -114,10 +115,11 @@ void cs_book::f_kanji_load() {
     book_test.child("gui_cross").set_active(false);
     answer(book_test, 1).child("gui_checkbox").set_active(false);
     set_text(book_test.child("gui_task"), entry_or_missing(task_list, task_current));
-    for (int position = 1; position <= 4; ++position) answer(book_test, position).set_active(position == 1);
-    const object only = answer(book_test, 1);
-    only.child("gui_text").get<ui_text>()->align = ui_align::center;
-    set_text(only.child("gui_text"), literal_text(entry_or_missing(answer_list, task_current)));
+    // The meaning to learn stands where the answers would, as plain writing rather than a choice.
+    for (int position = 1; position <= 4; ++position) answer(book_test, position).set_active(false);
+    const object meaning = book_test.child("gui_meaning");
+    meaning.set_active(true);
+    set_text(meaning, literal_text(entry_or_missing(answer_list, task_current)));
 }
 
 void cs_book::f_book_test(int num) {
@@ -153,7 +155,7 @@ void cs_book::f_test_load() {
     for (int position = 1; position <= 4; ++position) {
         const object choice = answer(book_test, position);
         choice.set_active(true);
-        choice.child("gui_text").get<ui_text>()->align = ui_align::left;
+        choice.child("gui_text").get<ui_text>()->align = reading_start();
         const int source = position == right ? task_current : base + position;
         set_text(choice.child("gui_text"),
                  fmt::format("{}) {}", position, literal_text(entry_or_missing(answer_list, source))));
@@ -186,7 +188,7 @@ void cs_book::f_math_load() {
     for (int position = 1; position <= 4; ++position) {
         const object choice = answer(book_test, position);
         choice.set_active(true);
-        choice.child("gui_text").get<ui_text>()->align = ui_align::left;
+        choice.child("gui_text").get<ui_text>()->align = reading_start();
         const int shown = position == right ? task.answer : task.wrong[static_cast<size_t>(position - 1)];
         set_text(choice.child("gui_text"), fmt::format("{}) {}", position, shown));
     }
