@@ -74,6 +74,9 @@ void cs_book::f_survey_end() {
     f_survey_load("thankyou");
     set_text(book_test.child("gui_title"), fmt::format("学校調査 ({}/{})", survey_questions + 1, survey_questions + 1));
     book_test.child("gui_check").set_active(false);
+    // Handed in: the pages no longer turn, and the way home follows.
+    btn_prev.set_active(false);
+    btn_next.set_active(false);
     for (int question = 1; question <= survey_questions; ++question) {
         const xml_element* item = survey_item(question);
         if (!item) continue;
