@@ -98,6 +98,10 @@ ui_align cs_book::reading_start() {
     return cs_main::sett.lang == "ar" ? ui_align::right : ui_align::left;
 }
 
+object cs_book::answer_button(int position) const {
+    return book_test.child(fmt::format("gui_answer{}", position));
+}
+
 bool cs_book::page_series() const {
     return is_any(cs_main::gui_state, "book_test1", "book_kanji1", "book_math", "book_survey");
 }

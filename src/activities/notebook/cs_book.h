@@ -87,6 +87,8 @@ private:
     // Where a line of the current language begins.
     static ui_align reading_start();
     bool page_series() const;
+    // "gui_answer1" to "gui_answer4" of the task page.
+    object answer_button(int position) const;
     void show_only(object page);
     void back_to_index(std::string_view id);
     void show_task_page(std::string_view heading, int number);

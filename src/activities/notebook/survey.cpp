@@ -19,10 +19,6 @@ std::string text_or_missing(const xml_element& entry) {
     return text.empty() ? std::string{missing} : cs_main::f_text_fix(text);
 }
 
-object answer(object page, int position) {
-    return page.child(fmt::format("gui_answer{}", position));
-}
-
 }  // namespace
 
 const xml_element* cs_book::survey_item(int page) const {
@@ -46,7 +42,7 @@ void cs_book::f_survey_load(std::string_view id) {
     book_test.child("gui_text").set_active(true);
     book_test.child("gui_task").set_active(false);
     book_test.child("gui_cross").set_active(false);
-    answer(book_test, 1).child("gui_checkbox").set_active(true);
+    answer_button(1).child("gui_checkbox").set_active(true);
     set_tint(book_test.child("gui_check"), theme_color("ink"));
     const int chosen = task_current < std::ssize(check_list) ? check_list[static_cast<size_t>(task_current)] : 0;
     place_mark(book_test.child("gui_check"), chosen);
@@ -56,7 +52,7 @@ void cs_book::f_survey_load(std::string_view id) {
     const bool asks = task_current >= 1 && task_current <= survey_questions;
     const std::vector<std::string> choices = localized_texts(entry, "choice", 4);
     for (int position = 1; position <= 4; ++position) {
-        const object choice = answer(book_test, position);
+        const object choice = answer_button(position);
         choice.set_active(asks);
         if (!asks) continue;
         choice.child("gui_text").get<ui_text>()->align = reading_start();

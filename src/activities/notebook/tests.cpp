@@ -31,10 +31,6 @@ const std::string& entry_or_missing(const std::vector<std::string>& list, int in
     return index >= 0 && index < std::ssize(list) ? list[static_cast<size_t>(index)] : none;
 }
 
-object answer(object page, int position) {
-    return page.child(fmt::format("gui_answer{}", position));
-}
-
 // A test costs its seat's stamina each time it is opened, and is written in pencil.
 void sit_down_to_test() {
     const auto point = cs_action::date_spot.get<cs_action>();
@@ -113,10 +109,10 @@ void cs_book::f_kanji_load() {
     book_test.child("gui_task").set_active(true);
     book_test.child("gui_check").set_active(false);
     book_test.child("gui_cross").set_active(false);
-    answer(book_test, 1).child("gui_checkbox").set_active(false);
+    answer_button(1).child("gui_checkbox").set_active(false);
     set_text(book_test.child("gui_task"), entry_or_missing(task_list, task_current));
     // The meaning to learn stands where the answers would, as plain writing rather than a choice.
-    for (int position = 1; position <= 4; ++position) answer(book_test, position).set_active(false);
+    for (int position = 1; position <= 4; ++position) answer_button(position).set_active(false);
     const object meaning = book_test.child("gui_meaning");
     meaning.set_active(true);
     set_text(meaning, literal_text(entry_or_missing(answer_list, task_current)));
@@ -146,14 +142,14 @@ void cs_book::f_test_load() {
     show_task_page("漢字試験", task_current + 1);
     book_test.child("gui_text").set_active(false);
     book_test.child("gui_task").set_active(true);
-    answer(book_test, 1).child("gui_checkbox").set_active(true);
+    answer_button(1).child("gui_checkbox").set_active(true);
     show_marks(check_list.at(static_cast<size_t>(task_current)));
     set_text(book_test.child("gui_task"), entry_or_missing(task_list, task_current));
     // The wrong choices are the next answers of the group, or for its last tasks answers from further back.
     const int base = task_current > std::ssize(answer_list) - 5 ? task_current - 10 : task_current;
     const int right = correct_list.at(static_cast<size_t>(task_current));
     for (int position = 1; position <= 4; ++position) {
-        const object choice = answer(book_test, position);
+        const object choice = answer_button(position);
         choice.set_active(true);
         choice.child("gui_text").get<ui_text>()->align = reading_start();
         const int source = position == right ? task_current : base + position;
@@ -180,13 +176,13 @@ void cs_book::f_math_load() {
     show_task_page("数学試験", task_current + 1);
     book_test.child("gui_text").set_active(false);
     book_test.child("gui_task").set_active(true);
-    answer(book_test, 1).child("gui_checkbox").set_active(true);
+    answer_button(1).child("gui_checkbox").set_active(true);
     show_marks(check_list.at(static_cast<size_t>(task_current)));
     const math_task& task = math_list.at(static_cast<size_t>(task_current));
     set_text(book_test.child("gui_task"), task.text);
     const int right = correct_list.at(static_cast<size_t>(task_current));
     for (int position = 1; position <= 4; ++position) {
-        const object choice = answer(book_test, position);
+        const object choice = answer_button(position);
         choice.set_active(true);
         choice.child("gui_text").get<ui_text>()->align = reading_start();
         const int shown = position == right ? task.answer : task.wrong[static_cast<size_t>(position - 1)];
@@ -218,7 +214,7 @@ void cs_book::f_test_score() {
     task_current = tasks_per_test;
     book_test.child("gui_check").set_active(false);
     book_test.child("gui_cross").set_active(false);
-    for (int position = 1; position <= 4; ++position) answer(book_test, position).set_active(false);
+    for (int position = 1; position <= 4; ++position) answer_button(position).set_active(false);
     set_text(book_test.child("gui_title"), cs_message::f_gui_string("score"));
     set_text(book_test.child("gui_task"), fmt::format("{}/{}", count.correct, tasks_per_test));
     show_verdict(count.correct);
