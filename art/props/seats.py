@@ -137,7 +137,8 @@ def chair(wood="birch", cushion="coral"):
     return [chair_shape(wood, cushion), chair_seat()]
 
 
-def student_desk(colour="teal", name="trigger_sdesk"):
+def student_desk(colour="teal", name="trigger_sdesk", on_seat=()):
+    """`on_seat` are children of the seat, such as the `seat_menu` that it offers."""
     top = box((1.0, 0.04, 0.56), "birch", bevel=0.015).move(0, TABLE_HEIGHT - 0.04, 0.58)
     frame = sweep(
         [(0.44, 0, 0.36), (0.44, 0.73, 0.38), (0.44, 0.73, 0.78), (0.44, 0, 0.8)], 0.022, "white", 4, up=(1, 0, 0)
@@ -147,7 +148,7 @@ def student_desk(colour="teal", name="trigger_sdesk"):
         (top + frame + front).move(z=-0.13),
         solid((1, TABLE_HEIGHT, 0.24), (0, 0, 0.62), layer=FURNITURE),
         put(chair_shape("birch", colour), 0, 0.2 - HIPS_BACK),
-        desk_seat(name),
+        desk_seat(name).add(*on_seat),
     ]
 
 

@@ -3,6 +3,7 @@
 #include "activities/cs_cook_btn.h"
 #include "activities/cs_gui_inv.h"
 #include "activities/cs_inv_cell.h"
+#include "activities/notebook/cs_book.h"
 #include "appearance/cs_clothes.h"
 #include "avatar/putting_down.h"
 #include "avatar/shortcuts.h"
@@ -222,6 +223,7 @@ void move_item(cs_inv_cell& source, cs_inv_cell& target) {
     if (source.cell_value && may_move(source, target)) apply_move(source, target);
     refresh_world(source, target);
     if (target.kind() != cell_kind::recycle) cs_sfx::f_gui_sfx("sfx_click");
+    if (cs_main::gui_state == "inv_player" && is_players_hand(target)) cs_book::f_read_held();
 }
 
 }  // namespace talvik

@@ -97,6 +97,8 @@ public:
     bool has_free_hand() const override;
     void f_ball_use();
     void f_door_open(object point);
+    // Pencil on paper, at a desk.
+    void f_hand_write();
 
     gait walk_state = gait::idle;
     float run_force = 0;  // the sprint's power in a race, 0..3

@@ -1,6 +1,7 @@
 #include "avatar/cs_body.h"
 #include "avatar/shortcuts.h"
 #include "hud/cs_hud.h"
+#include "state/activity.h"
 #include "state/cs_main.h"
 #include "world/cs_trigger_menu.h"
 
@@ -26,9 +27,10 @@ void cs_hud::f_triggers_activate() {
 
     const object survey = cs_body::bench_spot.child("obj_book");
     if (!survey) return;
+    open_activity("survey");
+    if (cs_main::gui_state != "book_survey") return;  // it is offered only to a new student
     survey.set_active(false);
     cs_body::bench_spot.child("obj_ico").set_active(false);
-    f_book_open("book_survey");
     show_in_hand(pencil);
 }
 

@@ -31,7 +31,7 @@ inline constexpr std::array<std::string_view, count> names{"science", "arts", "s
 
 // Places in `pstats::limits`, which every night sets to zero.
 namespace daily {
-enum : int { special_pickups, leaf_job, cafe_job, animals_released };
+enum : int { special_pickups, leaf_job, cafe_job, animals_released, survey_taken };
 }
 
 // What a charm acts on. `cs_main::f_check_luck` gives the number for good luck and its negative for bad.

@@ -47,13 +47,22 @@ struct activity {
     std::string_view action;
     std::optional<posture> only_in;  // in any other the spot stays silent
     refusal (*refuse)();
-    std::string_view request, title, also_trains;
+    std::string_view request, title, trains, also_trains;
 };
 
+// Classes are held in the morning, on the days of the timetable.
+refusal refuse_class() {
+    const float hour = cs_main::player.timecount;
+    const int weekday = cs_main::f_check_weekday();
+    const bool in_class = hour >= 9 && hour <= 11 && weekday != 3 && weekday != 6 && weekday != 7;
+    return in_class ? "" : "notnow";
+}
+
 constexpr activity activities[] = {
-    {"date", {}, refuse_date, "datereqfw", "dating", "social"},
-    {"rc", posture::riding, refuse_coaster, "rcreq", "rollercoaster", ""},
-    {"wslide", posture::on_swim_ring, refuse_slide, "wslidereq", "waterslide", ""},
+    {"date", {}, refuse_date, "datereqfw", "dating", "intimacy", "social"},
+    {"rc", posture::riding, refuse_coaster, "rcreq", "rollercoaster", "intimacy", ""},
+    {"wslide", posture::on_swim_ring, refuse_slide, "wslidereq", "waterslide", "intimacy", ""},
+    {"kanji", posture::at_table, refuse_class, "kanjireq", "study", "science", ""},
 };
 
 }  // namespace
@@ -88,7 +97,7 @@ void cs_trigger_menu::f_trigger_action() {
 
     cs_action::date_spot = self();
     cs_main::req_action = offer->request;
-    ui().propose(offer->title, cost, "intimacy", offer->also_trains);
+    ui().propose(offer->title, cost, offer->trains, offer->also_trains);
 }
 
 }  // namespace talvik

@@ -200,6 +200,12 @@ def lounge():
     ]
 
 
+def survey_desk():
+    """The college's survey for new students lies open on it, until it has been filled in."""
+    survey = Node("obj_book", book_pile(1, 2), position=(0.05, seats.TABLE_HEIGHT, 0.42), cs_survey_book={})
+    return seats.student_desk("coral", "trigger_sdesk", [survey, points.marker("book", (0, 1.35, 0.45))])
+
+
 def _corner_plant(height, pot, seed):
     return [house_plant(height, pot, seed), solid((0.5, 1, 0.5), layer=FURNITURE)]
 
@@ -262,6 +268,7 @@ def all_fixed():
         put(wardrobe(), 4.85, 0.36 - NORTH),
         put(sideboard, -1, NORTH - 0.48, 180),
         put(entrance(), FRONT_DOOR_X, -NORTH),
+        put(survey_desk(), 0.4, 0.95 - NORTH, 180),
         put(lounge(), -1.7, -1.9),
         put(wall_clock(), EAST, 3.6, -90, y=1.95),
         put(_kitchen_shelves(), -EAST, 0, 90, y=0.14),  # over a cooker hood

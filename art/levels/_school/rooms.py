@@ -2,9 +2,10 @@
 
 from kit import box, cylinder, extrude, join, rod, sphere, spline, torus
 from kit.level import FURNITURE, put, solid, with_solid
-from props import ground, household, seats, signs
+from props import ground, household, points, seats, signs
 
 DOOR_WALL = 12.76  # z
+CLASS_STAMINA = 3  # a class test at a seminar desk
 
 
 def _chalkboard(*elements):
@@ -61,7 +62,9 @@ def seminar():
         put(
             [
                 seats.student_desk(
-                    ("teal", "mustard", "coral")[(row + column) % 3], "trigger_sdeskr" if x > 0 else "trigger_sdesk"
+                    ("teal", "mustard", "coral")[(row + column) % 3],
+                    "trigger_sdeskr" if x > 0 else "trigger_sdesk",
+                    [points.seat_menu("kanji", CLASS_STAMINA, (0, 1.35, 0.55), "book")],
                 ),
                 household.book_pile(1 + (row + column) % 2, row * 4 + column).move(0.28, seats.TABLE_HEIGHT, 0.5),
             ],
@@ -86,6 +89,7 @@ def seminar():
         put(_plant("white"), 4.4, 0.6),
         put(_bookcase(0), -3.5, DOOR_WALL, 180),
         put(_bookcase(1), 3.8, DOOR_WALL, 180),
+        put(points.shop_point("books", icon="book", size=(1.6, 1.4, 1.2), icon_at=(0, 2.2, 0)), 3.8, DOOR_WALL - 0.3, 180),
     ]
 
 

@@ -41,6 +41,12 @@ void cs_body::f_ball_use() {
     animator_comp->play("metarig|UseBall", anim_layer::tools);
 }
 
+void cs_body::f_hand_write() {
+    constexpr float fade = 0.2f;  // s
+    animator_comp->cross_fade("metarig|HandWrite", fade, anim_layer::gestures);
+    audio_src->play_one_shot("sfx/sfx_pencil");
+}
+
 void cs_body::f_door_open(object point) {
     const auto door = point.parent().get<cs_door>();
     if (!door || is_any(door->door_state, cs_door::state::opening, cs_door::state::closing)) return;
