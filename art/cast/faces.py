@@ -97,7 +97,7 @@ def shaped(points, face):
     side, across = np.sign(x), np.abs(x)
     front = ramp(z, -0.02, 0.03)  # the back of the head stays as the hair expects it
 
-    eyes = _within(across, 0.014, 0.06, 0.008) * _within(y, EYE_LINE - 0.02, EYE_LINE + 0.02, 0.008) * front
+    eyes = _within(across, 0.012, 0.064, 0.008) * _within(y, EYE_LINE - 0.02, EYE_LINE + 0.02, 0.008) * front
     mouth = _within(across, 0, 0.016, 0.008) * _within(y, MOUTH_LINE - 0.007, MOUTH_LINE + 0.007, 0.006) * front
     nose = ramp(across, 0.014, 0) * _bell(y, 1.437, 0.014) * front
     cheekbones = ramp(across, 0.028, 0.055) * _bell(y, 1.428, 0.016) * (1 - eyes)

@@ -1,5 +1,7 @@
 """Lettering and pictograms. Drawings are measured in centimetres from their top left corner."""
 
+import subprocess
+from functools import cache
 from xml.sax.saxutils import escape
 
 from kit import box, darker, hex_colour
@@ -49,8 +51,30 @@ def line(colour, outline, width):
     )
 
 
+@cache
+def _characters_of(family):
+    """What the bold face that `family` finds can draw, as ranges of code points."""
+    found = subprocess.run(
+        ["fc-match", "--format=%{charset}", f"{family}:bold"], check=True, capture_output=True, text=True
+    ).stdout
+    ranges = (span.split("-") for span in found.split())
+    return [(int(low, 16), int((high or [low])[0], 16)) for low, *high in ranges]
+
+
+def drawable(character):
+    return any(
+        low <= ord(character) <= high for family in FONTS.split(", ") for low, high in _characters_of(family)
+    )
+
+
 def lettering(text, x, y, size, colour="ink", anchor="middle"):
-    """One line of text whose middle is at the height `y`."""
+    """One line of text whose middle is at the height `y`.
+
+    A letter that no font can draw would leave a gap in the sign, so it fails the bake instead.
+    """
+    missing = sorted({character for character in text if not character.isspace() and not drawable(character)})
+    if missing:
+        raise ValueError(f"no font draws {''.join(missing)!r}, in the sign {text!r}")
     return (
         f'<text x="{x}" y="{y + size * 0.36}" font-family="{FONTS}" font-weight="bold" font-size="{size}" '
         f'text-anchor="{anchor}" fill="{hex_colour(colour)}">{escape(text)}</text>'
