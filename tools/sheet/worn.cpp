@@ -59,7 +59,7 @@ std::vector<cell> worn_cells(const std::vector<std::string>& prefixes, const cel
     for (int girl = girl_slot::first_named; contains(prefixes, "roster") && girl <= girl_slot::last_named; ++girl) {
         cells.push_back(dressed_cell(framing, cs_main::girls[girl].name, girl, "0"));
     }
-    if (contains(prefixes, "roster")) {
+    if (contains(prefixes, "companion")) {
         cells.push_back(dressed_cell(framing, "Companion", girl_slot::created, "0"));
         cells.back().object["mannequin"]["companion"] = true;
     }
