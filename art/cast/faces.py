@@ -13,9 +13,9 @@ from cast.surface import ramp
 
 FIRST_MORPH = 18  # the body's own morphs come first
 
-# Heights and sides on the full-sized head, in metres.
+# Heights on the full-sized head, in metres.
 EYE_LINE, MOUTH_LINE, CHIN_LINE = 1.465, 1.405, 1.363
-EYE_SIDE = 0.037  # from the nose to the middle of an eye
+JAW_SIDE, MOUTH_SIDE = 0.05, 0.016  # m from the middle to the angle of the jaw, and to a corner of the mouth
 
 # Shape, in millimetres: how far the chin drops, the jaw comes in at its angle, the cheekbones stand out, the eyes rise
 # and move apart, the bridge of the nose stands out, each corner of the mouth moves out, and the neck thickens.
@@ -98,14 +98,14 @@ def shaped(points, face):
     front = ramp(z, -0.02, 0.03)  # the back of the head stays as the hair expects it
 
     eyes = _within(across, 0.012, 0.064, 0.008) * _within(y, EYE_LINE - 0.02, EYE_LINE + 0.02, 0.008) * front
-    mouth = _within(across, 0, 0.016, 0.008) * _within(y, MOUTH_LINE - 0.007, MOUTH_LINE + 0.007, 0.006) * front
+    mouth = _within(across, 0, MOUTH_SIDE, 0.008) * _within(y, MOUTH_LINE - 0.007, MOUTH_LINE + 0.007, 0.006) * front
     nose = ramp(across, 0.014, 0) * _bell(y, 1.437, 0.014) * front
     cheekbones = ramp(across, 0.028, 0.055) * _bell(y, 1.428, 0.016) * (1 - eyes)
     jaw = ramp(y, 1.44, 1.39)
     below_mouth = ramp(y, MOUTH_LINE + 0.004, CHIN_LINE)
 
-    new_x = x * (1 - face.jaw * MM / 0.05 * jaw) + side * face.cheeks * MM * cheekbones
-    new_x = new_x + side * (face.eyes_apart * MM * eyes + face.mouth * MM * mouth * across / 0.016)
+    new_x = x * (1 - face.jaw * MM / JAW_SIDE * jaw) + side * face.cheeks * MM * cheekbones
+    new_x = new_x + side * (face.eyes_apart * MM * eyes + face.mouth * MM * mouth * across / MOUTH_SIDE)
     new_y = y - face.chin * MM * below_mouth + face.eyes_up * MM * eyes
     new_z = z + face.nose * MM * nose
     return np.column_stack([new_x, new_y, new_z])
