@@ -39,7 +39,7 @@ FACES = {
     # Broad and square-jawed, with straight, thick brows, freckles and a sunny flush.
     "anette": PLAIN._replace(chin=1.5, jaw=-5, cheeks=1, eyes_apart=1.2, mouth=1.5, neck=2, brows=(24, 25, 22.5),
                              brow_weight=3.8, brow_colour="#4a3026", lids="#d9a48c", lid_strength=0.3,
-                             lips="#d86e6c", lip_strength=0.55, cheek="#f4907a", cheek_strength=0.36,
+                             lips="#d86e6c", lip_strength=0.6, cheek="#f4907a", cheek_strength=0.24,
                              freckles=True),  # fmt: skip
     # Soft and oval, with a long chin, level brows, taupe lids and muted rose lips.
     "kyoko": PLAIN._replace(chin=5, jaw=1.5, eyes_up=1.5, nose=0.6, brows=(25.5, 26.5, 24.5), brow_weight=2.4,
@@ -65,7 +65,7 @@ FACES = {
                               lids="#868aa6", lid_strength=0.55, lips="#c06a76", lip_strength=0.6,
                               cheek_strength=0.12),  # fmt: skip
     "soft": PLAIN._replace(chin=2.5, cheeks=2, mouth=1.2, brows=(26, 28.5, 21.5), brow_weight=2.5, lids="#dc9a88",
-                           lid_strength=0.55, lips="#e47c7a", lip_strength=0.7, cheek_strength=0.32,
+                           lid_strength=0.6, lips="#e47c7a", lip_strength=0.75, cheek_strength=0.2,
                            freckles=True),  # fmt: skip
     "long": PLAIN._replace(chin=6, jaw=3.5, eyes_up=1.5, nose=1.5, mouth=-1, brows=(23, 27, 23.5),
                            brow_weight=2, lids="#9c7490", lid_strength=0.65, lips="#b04058", lip_strength=0.8,
