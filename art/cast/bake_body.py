@@ -1,10 +1,11 @@
 """Bakes the body and the face's pictures."""
 
-from cast import body, export, face_pictures, skeleton
-from kit import Material, Node, model, output
+from cast import body, export, face_pictures, faces, skeleton
+from kit import Material, Node, document, model, output
 from kit.outputs import write_picture
 
-MORPH_COUNT = 18  # the game addresses morphs by number, so the unused ones keep their places
+# The game addresses morphs by number, so the unused ones keep their places; the faces follow the body's own.
+MORPH_COUNT = faces.FIRST_MORPH + len(faces.FACES)
 
 
 @model("cast/body", ao=0)
@@ -17,3 +18,9 @@ def figure():
 def pictures(out):
     for name, picture in face_pictures.PICTURES.items():
         write_picture(out.path(f"cast/{name}.png"), picture)
+
+
+@document("cast/faces")
+def face_morphs():
+    """Which morph gives each face; the game finds her pictures by the same name."""
+    return {name: faces.morph_of(name) for name in faces.FACES}

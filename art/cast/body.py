@@ -2,7 +2,7 @@
 
 import numpy as np
 
-from cast import figure, head, skeleton
+from cast import faces, figure, head, skeleton
 from cast.figure import ARM, ARM_SIDES, LEG, LEG_SIDES, SEAT_Y, TORSO, TORSO_SIDES, WRIST, loft, stations
 from cast.surface import circle, grid, join, mix, oval, ramp, rgb, tube
 
@@ -40,6 +40,13 @@ def _neck():
     return neck.painted(lambda point: mix(np.ones(3), SKIN_SHADOW, ramp(point[1], 1.34, 1.38))).skinned(
         figure.neck_weights
     )
+
+
+def with_faces(surface, shape):
+    """With a morph for each face of `faces.FACES`, which `shape` gives the points of."""
+    for name, face in faces.FACES.items():
+        surface = surface.morphed(faces.morph_of(name), shape(surface.points, face) - surface.points)
+    return surface
 
 
 def _finger(forward, length, stem):
@@ -128,18 +135,18 @@ def parts():
     face_layers = {"_MainTex2": "cast/tex_empty", "_MainTex3": "cast/tex_ebrows_std"}
     legwear = {"_MainTex2": "cast/tex_empty", "_Color2": "#b7b7b7", "gain2": 255 / 183}
     return [
-        ("skin", skin, join(_neck(), _arms())),
+        ("skin", skin, join(with_faces(_neck(), faces.necked), _arms())),
         ("t_shirt", {**cloth, "_MainTex2": "clothes/tex_11005"}, _t_shirt()),
         ("legs", {**skin, **legwear}, _legs()),
         ("shorts", {**cloth, "_Color": "#4a4a5e", "_MainTex2": "clothes/tex_10008"}, _shorts()),
         (
             "eyes",
             {"_MainTex": "cast/tex_sclera", **eye_layers, "emission": 0.55, "detail": FACE_DETAIL},
-            head.to_size(head.eyes()),
+            with_faces(head.to_size(head.eyes()), faces.shaped),
         ),
         (
             "face",
             {**skin, "_MainTex": "cast/tex_face", **face_layers, "emission": 0.45, "detail": FACE_DETAIL},
-            head.to_size(head.face()),
+            with_faces(head.to_size(head.face()), faces.shaped),
         ),
     ]

@@ -1,5 +1,6 @@
 """The face's pictures, drawn in millimetres: the eye's about the iris, the rest about the eye line."""
 
+from cast.faces import FACES, PLAIN
 from cast.head import EYE_PICTURE, EYE_Y, FACE_PICTURE, FACE_TOP
 
 
@@ -48,11 +49,11 @@ def _highlight(scale):
     )
 
 
-def _brow(inner, middle, outer):
-    """A tapered stroke through three heights above the eye line."""
+def _brow(inner, middle, outer, weight=2.6, colour="#573c42"):
+    """A tapered stroke through three heights above the eye line, `weight` mm thick at its head."""
     return _face(
-        f"""<path fill="#573c42" d="M16.5 {-inner}Q36 {-middle - 1.5} 56 {-outer}
-        Q36 {-middle + 3.2} 17 {-inner + 2.6}z"/>"""
+        f"""<path fill="{colour}" d="M16.5 {-inner}Q36 {-middle - 1.5} 56 {-outer}
+        Q36 {-middle + weight + 0.6} 17 {-inner + weight}z"/>"""
     )
 
 
@@ -71,14 +72,38 @@ SCLERA = _eye(
     <rect x="-24" y="-24" width="48" height="48" fill="url(#shade)"/>"""
 )
 
-SKIN = _face(
-    _glow("cheek", 44, 22, 25, 14, "#ff9ca2", 0.28) + _glow("lid", 41, -8, 21, 12, "#f0aaa0", 0.4),
-    '<rect x="-80" y="-70" width="160" height="170" fill="#fff"/>'
-    + _glow("fringe", 0, -62, 120, 46, "#e6a8a8", 0.75)
-    + _glow("lip", 0, 55, 11, 4.2, "#f7868e", 0.5)
-    + _glow("nose", 0, 27, 6, 6, "#ffb4ac", 0.4)
-    + '<path transform="translate(0 -1.5)" d="M1.2 25.5Q3 30.5 .2 32.6Q-1 32.8-1.8 32.2Q1.6 30.6 1.2 25.5" fill="#cf8f88"/>',
-)
+def _freckles():
+    spots = ((30, 24, 0.7), (35, 27, 0.9), (40, 23, 0.6), (45, 28, 0.8), (49, 24, 0.6), (38, 31, 0.6), (25, 28, 0.6))
+    return "".join(f'<circle cx="{x}" cy="{y}" r="{r}" fill="#b87860" opacity=".55"/>' for x, y, r in spots)
+
+
+def skin(face):
+    """The face's own picture: the shading that everyone has, and the make-up, freckles and mark of `face`."""
+    mark = face.mark and f'<circle cx="{-face.mark[0]}" cy="{face.mark[1]}" r="0.85" fill="#6a4040"/>'
+    return _face(
+        _glow("cheek", 44, 22, 25, 14, face.cheek, face.cheek_strength)
+        + _glow("lid", 36, -13, 17, 7, face.lids, face.lid_strength)
+        + (_freckles() if face.freckles else ""),
+        '<rect x="-80" y="-70" width="160" height="170" fill="#fff"/>'
+        + _glow("fringe", 0, -62, 120, 46, "#e6a8a8", 0.75)
+        + _glow("lip", 0, 55, 11, 4.2, face.lips, face.lip_strength)
+        + f'<g fill="{face.lips}" opacity="{face.lip_strength * 0.75}"><ellipse cy="58.4" rx="6.5" ry="2.1"/>'
+        + '<path d="M-8.5 55.2Q-4 53.2 0 54.3Q4 53.2 8.5 55.2Q4 56.2 0 56Q-4 56.2-8.5 55.2z"/></g>'
+        + _glow("nose", 0, 27, 6, 6, "#ffb4ac", 0.4)
+        + '<path transform="translate(0 -1.5)" d="M1.2 25.5Q3 30.5 .2 32.6Q-1 32.8-1.8 32.2Q1.6 30.6 1.2 25.5" fill="#cf8f88"/>'
+        + (mark or ""),
+    )
+
+
+def brows(face):
+    """Her brows at rest, cross and sad, by the names that the expressions ask for."""
+    inner, middle, outer = face.brows
+    shapes = {"std": (0, 0, 0), "angry": (-5.5, -5, 4.5), "sad": (3.5, -4.5, -1.5)}
+    return {
+        mood: _brow(inner + a, middle + b, outer + c, face.brow_weight, face.brow_colour)
+        for mood, (a, b, c) in shapes.items()
+    }
+
 
 GLOOM = _face(
     '<path d="M3 -16v22M9 -17v17M14 -18v11" stroke="#6f74b8" stroke-width=".7" stroke-linecap="round" opacity=".6"/>',
@@ -86,19 +111,20 @@ GLOOM = _face(
 )
 
 PICTURES = {
-    "tex_face": SKIN,
+    "tex_face": skin(PLAIN),
     "tex_sclera": SCLERA,
-    "tex_eyes_std": _iris(10.4, 12.2, 0.33),
-    "tex_eyes_round": _iris(10.2, 10.8, 0.3),
-    "tex_eyes_small": _iris(5.8, 6.6, 0.28),
+    "tex_eyes_std": _iris(8.4, 9.4, 0.3),
+    "tex_eyes_round": _iris(8.6, 8.8, 0.28),
+    "tex_eyes_small": _iris(5, 5.6, 0.28),
     "tex_eyes_light": _highlight(1),
     "tex_eyes_light_r": _highlight(0.8),
     "tex_eyes_light_s": _highlight(0.55),
-    "tex_ebrows_std": _brow(23.5, 28, 21.5),
-    "tex_ebrows_angry": _brow(18, 23, 26),
-    "tex_ebrows_sad": _brow(27, 23.5, 20),
+    **{f"tex_ebrows_{mood}": picture for mood, picture in brows(PLAIN).items()},
     "tex_blush": _blush(0.62, 4),
     "tex_blush2": _blush(0.42, 3),
     "tex_blush3": GLOOM,
     "tex_empty": _svg(4, 0, 0, 1, ""),
 }
+for _name, _face_of in FACES.items():
+    PICTURES[f"tex_face_{_name}"] = skin(_face_of)
+    PICTURES.update({f"tex_ebrows_{_name}_{mood}": picture for mood, picture in brows(_face_of).items()})

@@ -75,6 +75,10 @@ TOPS = {
         [t.loose_body(), t.sleeves(ELBOW), t.collar("#b8504c")],
         [f.ground("#dc7868"), f.checks(WINE, 50, 0.45, CREAM), f.placket(CREAM)],
     ),
+    60010: lambda: (
+        [t.tucked_body(), t.sleeves(ELBOW), t.collar(WHITE)],
+        [f.ground("#bfe3d4"), f.placket(WHITE), f.seam("M28 1040V1290M40 1040V1290", opacity=0.12), f.sleeve(WHITE, 182)],
+    ),
     60101: lambda: (
         [t.tucked_body(), t.sleeves(ELBOW), t.collar("#c2d0ac")],
         [f.ground(SAGE), f.placket(LEATHER), f.seam("M32 1235h56v-62h-56zM32 1215h56"), f.sleeve("#c2d0ac", 182)]

@@ -15,19 +15,19 @@ from cast.surface import PLAIN_UV, Z, ball, grid, join, mix, oval, ramp, rgb, tu
 
 MM = 0.001
 SIZE, SIZE_CENTRE = 1.08, np.array([0, 1.45, 0.01])
-EYE_X, EYE_Y, MOUTH_Y = 35.5, 1464, 1411  # mm; the iris's centre, and the lips
-EYE_INNER, EYE_OUTER = 17.5, 55  # mm from the nose
+EYE_X, EYE_Y, MOUTH_Y = 34.5, 1464, 1408  # mm; the iris's centre, and the lips
+EYE_INNER, EYE_OUTER = 17.5, 52  # mm from the nose
 EYE_PICTURE = 48  # mm across the eye's pictures; a gaze offset of 0.1 moves the iris a tenth of this
 FACE_PICTURE, FACE_TOP = 160, 1530  # mm across the face's pictures, and the height of their top edge
 
 # height, half width, front, back, squareness, how far the middle of the face stands out (the nose)
 SKULL = [
-    (1.390, 0.001, 0.005, 0.003, 2.0, 0),
-    (1.3765, 0.009, 0.064, 0.044, 2.0, 0),
-    (1.381, 0.020, 0.071, 0.030, 2.0, 0),
-    (1.390, 0.035, 0.075, 0.002, 2.0, 0),
-    (1.402, 0.050, 0.079, -0.026, 2.05, 0),
-    (1.415, 0.061, 0.083, -0.048, 2.15, 0),
+    (1.384, 0.001, 0.005, 0.003, 2.0, 0),
+    (1.369, 0.016, 0.064, 0.044, 2.0, 0),
+    (1.374, 0.027, 0.071, 0.030, 2.0, 0),
+    (1.384, 0.039, 0.075, 0.002, 2.0, 0),
+    (1.398, 0.052, 0.079, -0.026, 2.05, 0),
+    (1.413, 0.062, 0.083, -0.048, 2.15, 0),
     (1.427, 0.067, 0.084, -0.064, 2.25, 0.002),
     (1.436, 0.070, 0.084, -0.073, 2.3, 0.0095),
     (1.449, 0.072, 0.082, -0.083, 2.4, 0.0045),
@@ -46,12 +46,12 @@ Eye = namedtuple("Eye", "inner outer upper lower peak")
 CLOSED = Eye(-3.5, -3, -4, 4, 0.5)
 DEFAULT_EYE = 4
 EYE_SHAPES = {
-    1: Eye(-4, 4, 9, 10, 0.55),  # keen, or angry
-    2: Eye(-2.5, -0.5, 13.5, 10, 0.5),  # round
-    3: Eye(-0.5, -3.5, 11.5, 8.5, 0.4),  # gentle, or sad
-    4: Eye(-2, 0.5, 11.5, 10.5, 0.47),
-    12: Eye(-1, 1.5, 6, 10.5, 0.42),  # half-lidded
-    17: Eye(-2.5, 0, 15, 12.5, 0.5),  # wide
+    1: Eye(-4, 4, 7, 7, 0.55),  # keen, or angry
+    2: Eye(-2.5, -0.5, 10.5, 8, 0.5),  # round
+    3: Eye(-0.5, -3.5, 8.5, 6.5, 0.4),  # gentle, or sad
+    4: Eye(-2, 0.5, 9, 7.5, 0.47),
+    12: Eye(-1, 1.5, 5, 7.5, 0.42),  # half-lidded
+    17: Eye(-2.5, 0, 12, 9.5, 0.5),  # wide
 }
 
 # In mm: half the width, how far the corners rise, and how far the lips part.
@@ -176,7 +176,7 @@ def _lower_lashes(eye):
 
 
 def _crease(eye):
-    edge = _upper_edge(eye)[2:8] + (0, 5.6 + 0.3 * (11.5 - eye.upper) * (eye is not CLOSED))
+    edge = _upper_edge(eye)[2:8] + (0, 5.6 + 0.3 * (EYE_SHAPES[DEFAULT_EYE].upper - eye.upper) * (eye is not CLOSED))
     return [edge, edge + np.outer([0, 0.6, 0.8, 0.7, 0.5, 0], (0, 1))]
 
 

@@ -1,5 +1,7 @@
 """Lettering and pictograms. Drawings are measured in centimetres from their top left corner."""
 
+import subprocess
+from functools import cache
 from xml.sax.saxutils import escape
 
 from kit import box, darker, hex_colour
@@ -49,12 +51,38 @@ def line(colour, outline, width):
     )
 
 
-def lettering(text, x, y, size, colour="ink", anchor="middle"):
-    """One line of text whose middle is at the height `y`."""
+@cache
+def _characters_of(family):
+    """What the bold face that `family` finds can draw, as ranges of code points."""
+    found = subprocess.run(
+        ["fc-match", "--format=%{charset}", f"{family}:bold"], check=True, capture_output=True, text=True
+    ).stdout
+    ranges = (span.split("-") for span in found.split())
+    return [(int(low, 16), int((high or [low])[0], 16)) for low, *high in ranges]
+
+
+def drawable(character):
+    return any(
+        low <= ord(character) <= high for family in FONTS.split(", ") for low, high in _characters_of(family)
+    )
+
+
+def lettering(text, x, y, size, colour="ink", anchor="middle", weight=0):
+    """One line of text whose middle is at the height `y`, its strokes thickened by `weight` of the type size.
+
+    A letter that no font can draw would leave a gap in the sign, so it fails the bake instead.
+    """
+    missing = sorted({character for character in text if not character.isspace() and not drawable(character)})
+    if missing:
+        raise ValueError(f"no font draws {''.join(missing)!r}, in the sign {text!r}")
     return (
         f'<text x="{x}" y="{y + size * 0.36}" font-family="{FONTS}" font-weight="bold" font-size="{size}" '
-        f'text-anchor="{anchor}" fill="{hex_colour(colour)}">{escape(text)}</text>'
+        f'text-anchor="{anchor}" fill="{hex_colour(colour)}"{_thickened(colour, size * weight)}>{escape(text)}</text>'
     )
+
+
+def _thickened(colour, width):
+    return f' stroke="{hex_colour(colour)}" stroke-width="{width}" stroke-linejoin="round"' if width else ""
 
 
 def pictogram(name, x, y, size, colour="ink"):
@@ -71,8 +99,11 @@ def framed(width, height, *elements, frame="walnut", border=0.04, depth=0.04, **
     return backing + drawing(width, height, *elements, **description).move(z=depth + 0.006)
 
 
-def sign(text, width, height, colour="cream", ink="chocolate", *, icon=None, frame=None, **description):
-    """A lettered board, centred, with its back at z = 0. `emission=0.8` lights it up."""
+def sign(text, width, height, colour="cream", ink="chocolate", *, icon=None, frame=None, weight=0, **description):
+    """A lettered board, centred, with its back at z = 0. `emission=0.8` lights it up.
+
+    A sign that is read from far off needs a `weight` (see `lettering`), or a thin letter such as I fades from it.
+    """
     across, tall = width * 100, height * 100
     indent = tall * 0.8 if icon else 0
     size = min(tall * 0.52, (across - indent - tall * 0.35) / (len(text) * LETTER_WIDTH))
@@ -84,7 +115,7 @@ def sign(text, width, height, colour="cream", ink="chocolate", *, icon=None, fra
         fill(colour),
         rule,
         pictogram(icon, tall * 0.58, tall / 2, tall * 0.66, ink) if icon else "",
-        lettering(text, (across + indent) / 2, tall / 2, size, ink),
+        lettering(text, (across + indent) / 2, tall / 2, size, ink, weight=weight),
         frame=frame or darker(colour, 0.3),
         density=min(260, 130 / height),
         **description,

@@ -17,7 +17,7 @@ struct body_rig {
         std::array<object, 3> skirt, lower_skirt;  // front, side, back
     };
 
-    static constexpr vec3 lips{0, -0.002f, 0.119f};  // m from the head's joint
+    static constexpr vec3 lips{0, -0.0055f, 0.119f};  // m from the head's joint, where the face draws the mouth
 
     body_rig() = default;
     explicit body_rig(object body);

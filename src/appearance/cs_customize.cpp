@@ -7,6 +7,7 @@
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/declare.h"
 #include "platform/scene/spawn.h"
+#include "platform/storage/assets.h"
 #include "state/cs_main.h"
 
 namespace talvik {
@@ -32,6 +33,20 @@ constexpr named_color eye_colors[] = {
     {"green", "#8ec12f"}, {"red", "#e25480"},  {"yellow", "#f1bb24"},
 };
 
+// The baked faces, each with the morph that shapes it. Its pictures are found by its name.
+const std::vector<json::member>& known_faces() {
+    static const std::vector<json::member> faces = [] {
+        const auto file = load_asset<json_file>("cast/faces");
+        std::vector<json::member> shaped;
+        if (!file || !file->root.is_record()) return shaped;
+        for (const json::member& each : file->root.members()) {
+            if (each.value.is(json::kind::whole)) shaped.push_back(each);
+        }
+        return shaped;
+    }();
+    return faces;
+}
+
 color look_up(std::span<const named_color> table, std::string_view name) {
     const auto found = std::ranges::find(table, name, &named_color::name);
     return *color::parse((found == table.end() ? table.front() : *found).html);
@@ -40,7 +55,7 @@ color look_up(std::span<const named_color> table, std::string_view name) {
 struct stored_look {
     std::string hair, hcolor;
     int eyes;
-    std::string ecolor;
+    std::string face, ecolor;
     int mouth;
     std::string emotion;
     float bscale;
@@ -48,19 +63,20 @@ struct stored_look {
 
 stored_look look_of(const cs_customize& own) {
     const auto copy = [](const auto& record) {
-        return stored_look{record.hair,  record.hcolor,  record.eyes,  record.ecolor,
-                           record.mouth, record.emotion, record.bscale};
+        return stored_look{record.hair,   record.hcolor, record.eyes,    record.face,
+                           record.ecolor, record.mouth,  record.emotion, record.bscale};
     };
     if (is_player(own.self())) return copy(cs_main::player);
     if (const gstats* girl = girl_record_of(own.self())) return copy(*girl);
-    return {own.hair, own.hcolor, own.eyes_default, own.eye_color, own.mouth_default, own.emotion_default, own.bscale};
+    return {own.hair,      own.hcolor,        own.eyes_default,    own.face,
+            own.eye_color, own.mouth_default, own.emotion_default, own.bscale};
 }
 
 }  // namespace
 
 TALVIK_COMPONENT(cs_customize) {
-    FIELDS(hair, hcolor, eye_color, eyes_default, mouth_default, bscale, emotion_default, emotion_state, pose_shape,
-           obj_hair);
+    FIELDS(hair, hcolor, eye_color, eyes_default, face, mouth_default, bscale, emotion_default, emotion_state,
+           pose_shape, obj_hair);
     type.order(-10);  // before the gaze and the sway, which build on the corrected pose
 }
 
@@ -76,6 +92,7 @@ void cs_customize::f_body_rebuild() {
     f_hair_type(look.hair);
     f_hair_color(look.hcolor);
     f_eyes_type(look.eyes);
+    f_face_type(look.face);
     f_eye_color(look.ecolor);
     f_body_scale(look.bscale);
     mouth_default = look.mouth;
@@ -125,6 +142,16 @@ void cs_customize::f_eyes_type(int shape) {
     }
     eyes_default = shape;
     show_face(shape, mouth_shape);
+}
+
+void cs_customize::f_face_type(std::string_view id) {
+    const auto& faces = known_faces();
+    face = std::ranges::find(faces, id, &json::member::key) != faces.end() ? id : "";
+    if (!rig_.mesh) return;
+    for (const json::member& each : faces) rig_.set_morph(each.value.as_int(), each.key == face ? morph::full : 0);
+    const std::string picture = face.empty() ? "cast/tex_face" : fmt::format("cast/tex_face_{}", face);
+    rig_.mesh->edit_material(body_material::face).main.picture = texture::load(picture);
+    paint_expression();
 }
 
 void cs_customize::f_eye_color(std::string_view name) {

@@ -20,6 +20,8 @@ public:
     void f_hair_type(std::string_view id);
     void f_hair_color(std::string_view name);
     void f_eyes_type(int shape);
+    // The shape of her face and its pictures; an unknown name gives the plain face.
+    void f_face_type(std::string_view id);
     void f_eye_color(std::string_view name);
     void f_body_scale(float shortening);
 
@@ -45,6 +47,7 @@ public:
     std::string hcolor = "brown";
     std::string eye_color = "blue";
     int eyes_default = morph::plain_eyes;
+    std::string face;
     int mouth_default = 0;  // a morph, or 0 for the smile that the face has without one
     float bscale = 0;       // how much shorter than full height, 0..0.1
     std::string emotion_default = "std";
@@ -63,6 +66,8 @@ private:
 
     bool hand_empty() const;
     void show_face(int eyes, int mouth);
+    // The irises, blush and brows of the expression shown, on her own face.
+    void paint_expression();
     void show_arm_pose(std::string_view previous);
     std::string resting_expression() const;
     routine repeat_kiss_pose();

@@ -23,8 +23,16 @@ const std::map<int, std::string_view> hair_styles{
     {46, "long"}, {190, "short"}, {334, "2tail"}, {478, "braid"}, {622, "ponytail"}};
 const std::map<int, std::string_view> hair_colors{{46, "brown"},   {174, "black"}, {302, "pink"},
                                                   {430, "yellow"}, {558, "red"},   {686, "blue"}};
-const std::map<int, int> eye_shapes{
-    {46, plain_eyes}, {190, keen_eyes}, {334, gentle_eyes}, {478, lidded_eyes}, {622, round_eyes}};
+// Each button of the eyes' row gives a face of its own, with the eyes that suit it.
+struct face_choice {
+    int eyes;
+    std::string_view face;
+};
+const std::map<int, face_choice> faces{{46, {plain_eyes, "oval"}},
+                                       {190, {keen_eyes, "angular"}},
+                                       {334, {gentle_eyes, "soft"}},
+                                       {478, {lidded_eyes, "long"}},
+                                       {622, {round_eyes, "bright"}}};
 const std::map<int, std::string_view> eye_colors{{46, "blue"},   {174, "aqua"}, {302, "brown"},
                                                  {430, "green"}, {558, "gray"}, {686, "red"}};
 const std::map<std::string_view, vec2> cover_places{
@@ -96,7 +104,10 @@ void cs_gui_create::f_active_hcolor(int id) {
 }
 
 void cs_gui_create::f_active_eyes(int id) {
-    if (const auto look = choose(eyes, id); look && eye_shapes.contains(id)) look->f_eyes_type(eye_shapes.at(id));
+    const auto look = choose(eyes, id);
+    if (!look || !faces.contains(id)) return;
+    look->f_eyes_type(faces.at(id).eyes);
+    look->f_face_type(faces.at(id).face);
 }
 
 void cs_gui_create::f_active_ecolor(int id) {

@@ -41,7 +41,7 @@ private:
     using choices = std::array<int, row_count>;
 
     static constexpr choices first_player{46, 46, 46, 46, 46};
-    static constexpr choices first_companion{46, 334, 174, 46, 46};
+    static constexpr choices first_companion{46, 478, 174, 334, 46};
 
     choices* framed_choices();
     // Moves the row's marker and remembers the choice. Gives the model that it is for, if any.

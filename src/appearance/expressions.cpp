@@ -73,14 +73,16 @@ bool is_riding_pose(std::string_view pose) {
     return is_any(pose, "rc", "dolphin", "bicycle");
 }
 
-void paint_face(mesh_renderer& mesh, const expression& shown) {
+// Her own brows, if her face has them.
+void paint_face(mesh_renderer& mesh, const expression& shown, std::string_view face) {
     const auto picture = [](std::string_view name) { return texture::load(fmt::format("cast/tex_{}", name)); };
     material& eyes = mesh.edit_material(body_material::eyes);
     eyes.second.picture = picture(shown.irises.picture);
     eyes.third.picture = picture(shown.irises.highlight);
-    material& face = mesh.edit_material(body_material::face);
-    face.second.picture = picture(shown.blush);
-    face.third.picture = picture(fmt::format("ebrows_{}", shown.brows));
+    material& skin = mesh.edit_material(body_material::face);
+    skin.second.picture = picture(shown.blush);
+    skin.third.picture =
+        picture(face.empty() ? fmt::format("ebrows_{}", shown.brows) : fmt::format("ebrows_{}_{}", face, shown.brows));
 }
 
 }  // namespace
@@ -90,8 +92,13 @@ void cs_customize::f_emotion(std::string_view id) {
     const auto* shown = std::ranges::find(expressions, emotion_state, &expression::id);
     if (shown == std::end(expressions)) return log_info("emotion not set: {}", emotion_state);
     show_face(shown->eyes == own ? eyes_default : shown->eyes, shown->mouth == own ? mouth_default : shown->mouth);
-    if (rig_.mesh) paint_face(*rig_.mesh, *shown);
+    paint_expression();
     show_arm_pose(std::exchange(pose_shape, shown->arm_pose));
+}
+
+void cs_customize::paint_expression() {
+    const auto* shown = std::ranges::find(expressions, emotion_state, &expression::id);
+    if (rig_.mesh && shown != std::end(expressions)) paint_face(*rig_.mesh, *shown, face);
 }
 
 // A blink follows at once, which hides the change.

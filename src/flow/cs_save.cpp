@@ -49,6 +49,18 @@ void repair_roster(const saved_game& game) {
     if (game.girls.size() > girl_slot::created) cs_main::girls[girl_slot::created] = game.girls[girl_slot::created];
 }
 
+// Saves from before the women had faces of their own give each of them hers from the roster.
+void give_back_faces() {
+    const auto students = std::span{cs_main::girls}.subspan(girl_slot::first_named, girl_slot::last_named);
+    if (std::ranges::none_of(students, &std::string::empty, &gstats::face)) return;
+    const auto saved = cs_main::girls;
+    cs_main::f_girls_clear();
+    const auto roster = std::exchange(cs_main::girls, saved);
+    for (int slot = girl_slot::first_named; slot <= girl_slot::last_named; ++slot) {
+        if (cs_main::girls[slot].face.empty()) cs_main::girls[slot].face = roster[slot].face;
+    }
+}
+
 std::optional<settings> read_settings() {
     const auto text = cs_save::f_load_data(settings_file);
     return text ? read_settings_text(*text) : std::nullopt;
@@ -97,6 +109,7 @@ bool cs_save::f_load_game(int slot) {
     cs_main::storage = game->storage;
     std::ranges::copy(game->girls, cs_main::girls.begin());
     repair_roster(*game);
+    give_back_faces();
     f_update_names();
     return true;
 }

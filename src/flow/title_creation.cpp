@@ -45,6 +45,7 @@ void copy_look(object model, auto& record) {
     record.hair = look->hair;
     record.hcolor = look->hcolor;
     record.eyes = look->eyes_default;
+    record.face = look->face;
     record.ecolor = look->eye_color;
     record.bscale = look->bscale;
 }

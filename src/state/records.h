@@ -29,6 +29,7 @@ struct pstats {
     std::string hair = "2braid";
     std::string hcolor = "brown";
     int eyes = 4;
+    std::string face;  // one of the baked faces, or empty for the plain one
     std::string ecolor = "aqua";
     int mouth = 0;
     std::string emotion = "std";
@@ -46,8 +47,8 @@ struct pstats {
     word_list photo;              // numbers of the photos kept
     skill_array skills{};
 
-    TALVIK_RECORD(mode, gfref, pillow, rent, pname, hp, stamina, hair, hcolor, eyes, ecolor, mouth, emotion, bscale,
-                  food, drink, equip, grades, daycount, timecount, money, limits, exp0, exp1, photo, skills);
+    TALVIK_RECORD(mode, gfref, pillow, rent, pname, hp, stamina, hair, hcolor, eyes, face, ecolor, mouth, emotion,
+                  bscale, food, drink, equip, grades, daycount, timecount, money, limits, exp0, exp1, photo, skills);
 };
 
 // Keeps a line of the save slot. The companion's own data is the `gstats` that `pstats::gfref` names.
@@ -61,6 +62,7 @@ struct gstats {
     std::string hair = "2tail";
     std::string hcolor = "red";
     int eyes = 4;
+    std::string face;
     std::string ecolor = "blue";
     int mouth = 0;
     std::string emotion = "std";
@@ -82,7 +84,7 @@ struct gstats {
     float score = 0;      // intimacy, -999..9999
     int kisses = 0;
 
-    TALVIK_RECORD(name, hair, hcolor, eyes, ecolor, mouth, emotion, bscale, kissready, food, drink, bequip, equip,
+    TALVIK_RECORD(name, hair, hcolor, eyes, face, ecolor, mouth, emotion, bscale, kissready, food, drink, bequip, equip,
                   grades, message, skillreq, favfood, topics, remfood, likes, reqfood, dayscore, score, kisses);
 };
 

@@ -20,6 +20,7 @@ gstats default_companion() {
     her.name = "Yumi";
     her.hair = "yuu";
     her.hcolor = "yellow";
+    her.face = "bright";
     her.bscale = 0.05f;
     her.message = "randtalk";
     her.equip = her.bequip = {"11008", "10007", "0", "72007", "80201", "61006", "0", "51014"};
@@ -117,12 +118,13 @@ void cs_main::f_chara_build() {
     her.remfood.clear();
     her.reqfood.clear();
     her.message = "randtalk";
-    her.hair = "2tail";
+    her.hair = "braid";
     her.hcolor = "black";
-    her.eyes = 4;
+    her.eyes = 3;  // gentle, to go with her soft face
+    her.face = "soft";
     her.ecolor = "blue";
     her.bscale = 0;
-    her.equip = her.bequip = {"11008", "10007", "71003", "72001", "80001", "60001"};
+    her.equip = her.bequip = {"11008", "10007", "70001", "72007", "80001", "60010"};
     her.food = her.drink = 45;
     her.score = her.dayscore = 0;
     her.kissready = her.kisses = 0;

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "appearance/cs_clothes.h"
 #include "appearance/cs_customize.h"
 #include "appearance/cs_skirt.h"
@@ -249,6 +251,50 @@ TEST_F(appearance, a_new_eye_shape_clears_the_one_that_an_expression_shows) {
         blink.push_back(weight(morph::round_eyes));
     }
     EXPECT_THAT(blink, testing::ElementsAre(100, 75, 50, 25, 0, 25, 50, 75, 100, 100));
+}
+
+// Her face's own morph, and none of the others that follow the body's own.
+std::vector<int> face_morphs_shown(const mesh_renderer& mesh) {
+    constexpr int first_face_morph = 18;
+    std::vector<int> shown;
+    for (int each = first_face_morph; each < std::ssize(mesh.morph_weights()); ++each) {
+        if (mesh.morph_weight(each) > 0) shown.push_back(each);
+    }
+    return shown;
+}
+
+TEST_F(appearance, each_named_woman_wears_a_face_of_her_own_in_every_mood) {
+    std::set<std::vector<int>> shapes;
+    for (int girl = girl_slot::first_named; girl <= girl_slot::last_named; ++girl) {
+        const object her = make_body(fmt::format("girl{}", girl), girl);
+        const auto own = her.get<cs_customize>();
+        const std::string face = cs_main::girls[girl].face;
+        SCOPED_TRACE(face);
+        ASSERT_EQ(own->face, face);
+        const mesh_renderer& mesh = *own->rig().mesh;
+        const auto shown = face_morphs_shown(mesh);
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(mesh.morph_weight(shown[0]), morph::full);
+        shapes.insert(shown);
+        const material& skin = mesh.material_at(body_material::face);
+        EXPECT_EQ(skin.main.picture.name(), "cast/tex_face_" + face);
+        own->f_emotion("angry");
+        EXPECT_EQ(mesh.material_at(body_material::face).third.picture.name(),
+                  fmt::format("cast/tex_ebrows_{}_angry", face));
+    }
+    EXPECT_EQ(shapes.size(), size_t{girl_slot::last_named - girl_slot::first_named + 1});
+}
+
+TEST_F(appearance, a_face_that_is_not_known_gives_the_plain_one) {
+    look->f_face_type("soft");
+    ASSERT_EQ(face_morphs_shown(*look->rig().mesh).size(), 1u);
+    for (const std::string_view odd : {"", "../x", "cast/tex_face", "SOFT"}) {
+        look->f_face_type(odd);
+        EXPECT_EQ(look->face, "");
+        EXPECT_TRUE(face_morphs_shown(*look->rig().mesh).empty()) << odd;
+        EXPECT_EQ(look->rig().mesh->material_at(body_material::face).main.picture.name(), "cast/tex_face");
+        EXPECT_EQ(look->rig().mesh->material_at(body_material::face).third.picture.name(), "cast/tex_ebrows_std");
+    }
 }
 
 TEST_F(appearance, a_riding_pose_outlasts_expressions_until_she_dismounts) {

@@ -11,7 +11,9 @@ ROOT = Path(__file__).resolve().parents[2]
 sys.path.insert(0, str(ROOT / "art"))
 
 # Found through the path set above.
-from cast import accessories, body, footwear, garments, hats, head, skeleton  # noqa: E402
+import json  # noqa: E402
+
+from cast import accessories, body, faces, footwear, garments, hats, head, skeleton  # noqa: E402
 from cast.hairstyles import OVER_BACKPACK, STYLES, over_a_backpack  # noqa: E402
 from cast.surface import join  # noqa: E402
 
@@ -63,6 +65,25 @@ class CastTest(unittest.TestCase):
             laid = hair.points + hair.morphs[OVER_BACKPACK]
             inside = np.all((laid > low) & (laid < high), axis=1)
             self.assertFalse(inside.any(), f"{name}: {laid[inside][:3]}")
+
+    def test_a_face_moves_each_eye_and_its_lids_as_one_piece(self):
+        # Else the lids' own morphs, made on the plain face, would close beside the eye.
+        eyes, skin = BODY["eyes"], BODY["face"]
+        lids = np.linalg.norm(skin.morphs[0], axis=1) > 1e-6
+        for name in faces.FACES:
+            index = faces.morph_of(name)
+            for side in (1, -1):
+                eye = eyes.morphs[index][np.sign(eyes.points[:, 0]) == side]
+                lid = skin.morphs[index][lids & (np.sign(skin.points[:, 0]) == side)]
+                np.testing.assert_allclose(np.vstack([eye, lid]), eye[:1].repeat(len(eye) + len(lid), 0),
+                                           atol=1e-6, err_msg=name)  # fmt: skip
+
+    def test_each_woman_has_a_face_of_her_own(self):
+        text = (ROOT / "data/catalogues/roster.json").read_text()
+        roster = json.loads("\n".join(line for line in text.splitlines() if not line.startswith("//")))
+        named = [student["face"] for student in roster]
+        self.assertEqual(len(set(named)), len(roster))
+        self.assertLessEqual(set(named), set(faces.FACES))
 
     def test_the_catalogues_list_what_is_made(self):
         tables = [garments.TOPS, garments.BOTTOMS, footwear.SHOES, footwear.LEGWEAR, hats.HATS]

@@ -96,6 +96,27 @@ TEST_F(saving, old_slots_are_repaired) {
     EXPECT_EQ(girls[9].name, "Kept");
 }
 
+TEST_F(saving, a_slot_from_before_faces_gives_each_woman_hers_and_keeps_the_rest) {
+    const auto roster = girls;
+    girls[3].score = 42;
+    girls[9].face = "";
+    std::string text;
+    for (int line = 0; const std::string& each : split(slot_text(), '\n')) {
+        json record = json::parse(each);
+        if (line++ > 3) record.erase("face");
+        text += record.dump() + '\n';
+    }
+    put_slot(text);
+    cs_main::f_newgame_reset();
+    ASSERT_TRUE(cs_save::f_load_game(1));
+    for (int slot = girl_slot::first_named; slot <= girl_slot::last_named; ++slot) {
+        EXPECT_FALSE(girls[slot].face.empty());
+        EXPECT_EQ(girls[slot].face, roster[slot].face);
+    }
+    EXPECT_EQ(girls[3].score, 42);
+    EXPECT_EQ(girls[9].face, "");  // the player's own companion, as she was made
+}
+
 TEST_F(saving, a_game_that_would_not_load_does_not_replace_one_that_does) {
     ASSERT_TRUE(cs_save::f_save_game(1));
     player.gfref = 77;

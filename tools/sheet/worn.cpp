@@ -21,6 +21,7 @@ struct mannequin : component {
     void on_create() override {
         cs_main::f_load_xml();
         cs_main::f_girls_clear();
+        if (companion) cs_main::f_chara_build();
         gstats& record = cs_main::girls[spare_girl];
         for (const item_value& item : items) {
             const auto fits = [&](const auto& place) { return item.text().starts_with(place.first); };
@@ -32,10 +33,11 @@ struct mannequin : component {
 
     std::vector<item_value> items;
     std::string hair;
+    bool companion = false;  // the partner of a new game, as the game first builds her
 };
 
 TALVIK_COMPONENT(mannequin) {
-    FIELDS(items, hair);
+    FIELDS(items, hair, companion);
 }
 
 cell dressed_cell(cell framing, std::string label, int girl, const std::string& item) {
@@ -56,6 +58,10 @@ std::vector<cell> worn_cells(const std::vector<std::string>& prefixes, const cel
     std::vector<cell> cells;
     for (int girl = girl_slot::first_named; contains(prefixes, "roster") && girl <= girl_slot::last_named; ++girl) {
         cells.push_back(dressed_cell(framing, cs_main::girls[girl].name, girl, "0"));
+    }
+    if (contains(prefixes, "companion")) {
+        cells.push_back(dressed_cell(framing, "Companion", girl_slot::created, "0"));
+        cells.back().object["mannequin"]["companion"] = true;
     }
     for (const catalogue* items : {&cs_main::xml_clothes, &cs_main::xml_food, &cs_main::xml_items}) {
         for (const xml_element* entry : items->entries()) {

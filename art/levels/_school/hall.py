@@ -68,6 +68,11 @@ def _partition(length, label, icon):
     ]
 
 
+def NAME_BOARD():
+    """Read first from the gate, 27 m off, where thin letters fade: large, and lettered heavily."""
+    return signs.sign("TALVIK COLLEGE", 4.2, 0.5, "white", "teal", frame="white", weight=0.06)
+
+
 def _porch():
     """Towards +Z from the wall's outer face."""
     column = [
@@ -80,7 +85,7 @@ def _porch():
         box((6, 0.6, 2.3), "white", bevel=0.04).move(0, 3.1, 1.1),
         pediment,
         solid((6, 1, 2.3), (0, 3.1, 1.1)),
-        signs.sign("TALVIK COLLEGE", 3.4, 0.42, "white", "teal", frame="white").move(0, 3.4, 2.23),
+        NAME_BOARD().move(0, 3.4, 2.23),
         signs.drawing(
             0.6, 0.6, signs.dot("gold", 30, 30, 29), signs.pictogram("book", 30, 30, 44, "white"), blend="cutout"
         ).move(0, 4.16, 2.27),

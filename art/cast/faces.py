@@ -1,0 +1,119 @@
+"""A face of her own for each woman: a shape that the body wears as one morph, and the pictures that go with it.
+
+Everyone shares one head, so that hair, hats and kisses fit them all. A face moves the jaw, the chin, the cheeks,
+the nose, the mouth and the eyes as whole pieces, which leaves the lids' own morphs true on every face. Her brows,
+make-up, freckles and marks are pictures. The order of `FACES` gives each its morph, after the body's own.
+"""
+
+from collections import namedtuple
+
+import numpy as np
+
+from cast.surface import ramp
+
+FIRST_MORPH = 18  # the body's own morphs come first
+
+# Heights on the full-sized head, in metres.
+EYE_LINE, MOUTH_LINE, CHIN_LINE = 1.465, 1.405, 1.363
+JAW_SIDE, MOUTH_SIDE = 0.05, 0.016  # m from the middle to the angle of the jaw, and to a corner of the mouth
+
+# Shape, in millimetres: how far the chin drops, the jaw comes in at its angle, the cheekbones stand out, the eyes rise
+# and move apart, the bridge of the nose stands out, each corner of the mouth moves out, and the neck thickens.
+# Pictures: the brows' heights above the eye line (inner, middle, outer) and thickness in mm, and their colour; the
+# lids' shade and its strength; the lips' colour and strength; the cheeks' colour and strength; freckles; and a mark,
+# at (x, y) mm from the eye line on her right, or None.
+Face = namedtuple(
+    "Face",
+    "chin jaw cheeks eyes_up eyes_apart nose mouth neck brows brow_weight brow_colour lids lid_strength lips "
+    "lip_strength cheek cheek_strength freckles mark",
+)
+
+PLAIN = Face(0, 0, 0, 0, 0, 0, 0, 0, (23.5, 28, 21.5), 2.6, "#573c42", "#f0aaa0", 0.4, "#f7868e", 0.5, "#ff9ca2",
+             0.28, False, None)  # fmt: skip
+
+FACES = {
+    # Long and fine-boned, with arched brows, plum lids and berry lips, and a mark under her left eye.
+    "ririka": PLAIN._replace(chin=5.5, jaw=4, cheeks=2.5, nose=1.2, mouth=-0.5, brows=(21.5, 30, 21), brow_weight=2.2,
+                             brow_colour="#6b2c36", lids="#a0668e", lid_strength=0.7, lips="#b8385a",
+                             lip_strength=0.8, cheek="#f08c96", cheek_strength=0.16, mark=(-30, 22)),  # fmt: skip
+    # Broad and square-jawed, with straight, thick brows, freckles and a sunny flush.
+    "anette": PLAIN._replace(chin=1.5, jaw=-5, cheeks=1, eyes_apart=1.2, mouth=1.5, neck=2, brows=(24, 25, 22.5),
+                             brow_weight=3.8, brow_colour="#4a3026", lids="#d9a48c", lid_strength=0.3,
+                             lips="#d86e6c", lip_strength=0.6, cheek="#f4907a", cheek_strength=0.24,
+                             freckles=True),  # fmt: skip
+    # Soft and oval, with a long chin, level brows, taupe lids and muted rose lips.
+    "kyoko": PLAIN._replace(chin=5, jaw=1.5, eyes_up=1.5, nose=0.6, brows=(25.5, 26.5, 24.5), brow_weight=2.4,
+                            brow_colour="#2e2428", lids="#8e7276", lid_strength=0.65, lips="#b8606c",
+                            lip_strength=0.7, cheek="#f3a0a0", cheek_strength=0.18),  # fmt: skip
+    # A calm oval, with a high bridge, thin high brows, rose lids and red lips.
+    "yuki": PLAIN._replace(chin=4, jaw=2.5, cheeks=-1, eyes_up=2, eyes_apart=-0.8, nose=2, mouth=-1.5,
+                           brows=(25, 32, 24.5), brow_weight=1.7, brow_colour="#2a2226", lids="#d07888",
+                           lid_strength=0.6, lips="#c02834", lip_strength=0.9, cheek_strength=0.18),  # fmt: skip
+    # Heart-shaped: full cheeks, a narrow chin, round brows, peach lids, a wide smile in coral.
+    "elke": PLAIN._replace(chin=3, jaw=5, cheeks=4, eyes_apart=0.6, mouth=2.5, brows=(22, 29.5, 20),
+                           brow_weight=2.8, brow_colour="#33282c", lids="#e88c66", lid_strength=0.7,
+                           lips="#ea5e50", lip_strength=0.85, cheek="#ff9a8a", cheek_strength=0.34,
+                           mark=(14, 50)),  # fmt: skip
+    # Angular: a strong jaw, a longer nose, low, angled brows, grey-blue lids and plain lips.
+    "laika": PLAIN._replace(chin=3, jaw=-3, cheeks=3, eyes_up=-0.8, nose=2.6, mouth=-2, neck=1.5,
+                            brows=(18.5, 23, 25.5), brow_weight=3.2, brow_colour="#8a4e30", lids="#7c88aa",
+                            lid_strength=0.6, lips="#c87880", lip_strength=0.5, cheek_strength=0.1),  # fmt: skip
+    # The faces of the creation screen, one for each shape of eye that it offers.
+    "oval": PLAIN._replace(chin=3, jaw=1.5, brows=(23.5, 28, 22), lids="#c08a80", lid_strength=0.5,
+                           lips="#d8707a", lip_strength=0.7),  # fmt: skip
+    "angular": PLAIN._replace(chin=2.5, jaw=-3.5, cheeks=3, nose=2, brows=(19.5, 24.5, 25.5), brow_weight=3.2,
+                              lids="#868aa6", lid_strength=0.55, lips="#c06a76", lip_strength=0.6,
+                              cheek_strength=0.12),  # fmt: skip
+    "soft": PLAIN._replace(chin=2.5, cheeks=2, mouth=1.2, brows=(26, 28.5, 21.5), brow_weight=2.5, lids="#dc9a88",
+                           lid_strength=0.6, lips="#e47c7a", lip_strength=0.75, cheek_strength=0.2,
+                           freckles=True),  # fmt: skip
+    "long": PLAIN._replace(chin=6, jaw=3.5, eyes_up=1.5, nose=1.5, mouth=-1, brows=(23, 27, 23.5),
+                           brow_weight=2, lids="#9c7490", lid_strength=0.65, lips="#b04058", lip_strength=0.8,
+                           cheek_strength=0.14, mark=(-32, 26)),  # fmt: skip
+    "bright": PLAIN._replace(chin=3.5, jaw=0.5, cheeks=1.5, eyes_apart=1, brows=(25.5, 31, 23.5), brow_weight=2.6,
+                           lids="#e29a74", lid_strength=0.55, lips="#ec7070", lip_strength=0.7,
+                           cheek_strength=0.26),  # fmt: skip
+}
+
+MM = 0.001
+
+
+def morph_of(name):
+    return FIRST_MORPH + list(FACES).index(name)
+
+
+def _bell(value, middle, half_width):
+    return np.clip(1 - ((value - middle) / half_width) ** 2, 0, 1)
+
+
+def _within(value, low, high, fade):
+    """1 between `low` and `high`, falling to 0 over `fade` on either side."""
+    return np.minimum(ramp(value, low - fade, low), ramp(value, high + fade, high))
+
+
+def shaped(points, face):
+    """Where the points of the head lie on `face`: an (n, 3) array for (n, 3) points."""
+    x, y, z = points.T.copy()
+    side, across = np.sign(x), np.abs(x)
+    front = ramp(z, -0.02, 0.03)  # the back of the head stays as the hair expects it
+
+    eyes = _within(across, 0.012, 0.064, 0.008) * _within(y, EYE_LINE - 0.02, EYE_LINE + 0.02, 0.008) * front
+    mouth = _within(across, 0, MOUTH_SIDE, 0.008) * _within(y, MOUTH_LINE - 0.007, MOUTH_LINE + 0.007, 0.006) * front
+    nose = ramp(across, 0.014, 0) * _bell(y, 1.437, 0.014) * front
+    cheekbones = ramp(across, 0.028, 0.055) * _bell(y, 1.428, 0.016) * (1 - eyes)
+    jaw = ramp(y, 1.44, 1.39)
+    below_mouth = ramp(y, MOUTH_LINE + 0.004, CHIN_LINE)
+
+    new_x = x * (1 - face.jaw * MM / JAW_SIDE * jaw) + side * face.cheeks * MM * cheekbones
+    new_x = new_x + side * (face.eyes_apart * MM * eyes + face.mouth * MM * mouth * across / MOUTH_SIDE)
+    new_y = y - face.chin * MM * below_mouth + face.eyes_up * MM * eyes
+    new_z = z + face.nose * MM * nose
+    return np.column_stack([new_x, new_y, new_z])
+
+
+def necked(points, face):
+    """The neck, thickened by `face.neck` mm all round above the collars, which fit the plain one."""
+    x, y, z = points.T
+    middle_z = -0.015  # m; the neck's axis
+    grow = 1 + face.neck * MM / 0.03 * ramp(y, 1.34, 1.37)
+    return np.column_stack([x * grow, y, middle_z + (z - middle_z) * grow])
