@@ -119,6 +119,7 @@ private:
     void stand_fixed();
     void stop_at_waypoint();
     object waypoint() const;
+    vec3 place_at(object target) const;
     routine f_visitor_stopwp();
     void advance(bool run);
     routine f_take_photo();

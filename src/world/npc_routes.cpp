@@ -109,10 +109,36 @@ void cs_npc::f_visitor_nextwp(bool run) {
         return follow_plan({walk_step::face(target.rotation())});
     }
     sub_behavior = npc_sub_behavior::walk;
-    // A waypoint off the mesh is still where she heads: the agent takes her as near as it can.
-    navmesh_dest = nearest_walkable(target.position(), dest_reach).value_or(target.position());
+    navmesh_dest = place_at(target);
     const float speed = run ? running_speed : walking_speed;
     follow_plan({walk_step::go(navmesh_dest, speed, there_within), walk_step::face(target.rotation())});
+}
+
+// Two who stop at one waypoint stand side by side, not in one another.
+vec3 cs_npc::place_at(object target) const {
+    constexpr float room = 0.8f;   // m between the feet of two who stand
+    constexpr float aside = 0.9f;  // m from the waypoint
+    constexpr float snap = 0.3f;   // m
+    const auto near = [&](vec3 a, vec3 b) { return length(flattened(a - b)) < room; };
+    // Whoever stands there, or is on her way there.
+    const auto taken = [&](vec3 spot) {
+        return std::ranges::any_of(character::present(), [&](const ref<character>& other) {
+            if (other.get() == this) return false;
+            const auto* walker = dynamic_cast<const cs_npc*>(other.get());
+            return near(other->self().position(), spot) ||
+                   (walker && walker->walks() && near(walker->navmesh_dest, spot));
+        });
+    };
+    const vec3 anchor = target.position();
+    if (taken(anchor)) {
+        for (int turn = 90; turn < 450; turn += 45) {
+            const vec3 beside = anchor + from_euler(0, to_euler(target.rotation()).y + turn, 0) * world_forward * aside;
+            const std::optional<vec3> spot = nearest_walkable(beside, snap);
+            if (spot && !taken(*spot)) return *spot;
+        }
+    }
+    // A waypoint off the mesh is still where she heads: the agent takes her as near as it can.
+    return nearest_walkable(anchor, dest_reach).value_or(anchor);
 }
 
 void cs_npc::stop_at_waypoint() {

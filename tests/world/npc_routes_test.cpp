@@ -115,6 +115,16 @@ TEST_F(walker, turns_where_she_stands_when_somebody_is_on_her_waypoint) {
     EXPECT_LT(angle_between(npc->self().rotation(), from_euler(0, 90, 0)), 1.5f);
 }
 
+TEST_F(walker, two_who_stop_at_one_waypoint_stand_side_by_side) {
+    const object route = add_route("wp_visit", {{"wp_a", {0, 0, 0}}, {"wp_b", {4, 0, 0}}, {"wp_return", {8, 0, 0}}});
+    const auto one = add({0, 0, 1}, npc_behavior::route, route);
+    const auto other = add({0, 0, -1}, npc_behavior::route, route);
+    ASSERT_TRUE(run_until(
+        [&] { return one->sub_behavior == npc_sub_behavior::wait && other->sub_behavior == npc_sub_behavior::wait; },
+        20));
+    EXPECT_GT(length(flattened(one->self().position() - other->self().position())), 0.7f);
+}
+
 TEST_F(walker, is_put_back_when_thrown_up_while_walking) {
     const object route = add_route("wp_round", {{"wp_a", {0, 0, 0}}, {"wp_b", {8, 0, 0}}});
     const auto npc = add({0, 0, 0}, npc_behavior::route, route);

@@ -1,7 +1,9 @@
-"""The ways that the college's people walk: to class and a desk, round the track, and about the grounds."""
+"""The ways that the college's people walk: to class and a desk, round the track, and about the grounds; and the two
+lecturers who take the class and the track."""
 
 from kit.level import put
 from levels._school.fields import TRACK_LENGTH, TRACK_Z
+from props.people import townsperson
 from props.routes import route, walker, waypoint
 
 # Beside the back row of the seminar room's desks, on the side that each is entered from; facing the board.
@@ -56,6 +58,8 @@ def walkers():
         put(walker("Mirja", "npcschool-gen3", "wp_sports", "school"), -5, 21.6),
         put(walker("Tomoe", "npcschool-gen3", "wp_sports", "school"), -2.6, 21.4),
         put(walker("Liv", "npcschool-gen1", "wp_visit_college"), 1.5, -14),
+        put(townsperson("Noor", "npcteacher", "teacher1"), -15.6, 12.4, 90),
+        put(townsperson("Katla", "npcteacher", "teacher2"), -47, 22.8, 20),
     ]
 
 
