@@ -8,7 +8,6 @@
 #include "platform/animation/animator.h"
 #include "platform/core/random.h"
 #include "platform/navigation/nav_agent.h"
-#include "platform/navigation/nav_obstacle.h"
 #include "platform/scene/declare.h"
 #include "state/cs_main.h"
 #include "state/cs_ref.h"
@@ -123,8 +122,6 @@ void cs_npc::f_npc_disable() {
     if (strolling()) drop_plan();
     if (navmesh_comp) navmesh_comp->enabled = false;
     if (sit_state == posture::free) f_disable_kinematic();
-    // Others find their way round her while she stands and talks.
-    if (const auto obstacle = sibling<nav_obstacle>()) obstacle->carve = true;
 }
 
 routine cs_npc::f_npc_restore() {
@@ -133,7 +130,6 @@ routine cs_npc::f_npc_restore() {
     co_await seconds(0.1f);
     if (!her || sub_behavior != npc_sub_behavior::npctalk || cs_action::interact_spot == obj_h_dummy) co_return;
     sub_behavior = sub_behavior_rem;
-    if (const auto obstacle = sibling<nav_obstacle>()) obstacle->carve = false;
     f_enable_kinematic();
     if (stands_fixed()) stand_fixed();
     if (!walks()) co_return;

@@ -1,4 +1,4 @@
-"""The shoppers' walk up the street: a drink from the machine, shop windows, a photograph of the robot, and back to the
+"""The shoppers' walk up the street: a photograph of the arches, shop windows, one of the robot, and back to the
 station."""
 
 from kit.level import put
@@ -9,12 +9,12 @@ def routes():
     return [
         route(
             "wp_district",
-            waypoint("wp_shop_drinks", -3, -6.4, 270),
-            waypoint("wp_window_gadgets", 3.4, -12, 90),
-            waypoint("wp_window_fashion", -3.4, 4, 270),
+            waypoint("wp_photo_arches", 1.8, -17, 180),
+            waypoint("wp_window_gadgets", 1.4, -12, 90),
+            waypoint("wp_window_fashion", -1.4, 4, 270),
             waypoint("wp_photo_robot", 2.5, 18.8, 340),
             waypoint("wp_square", -5, 31, 90),
-            waypoint("wp_return", 0, -24, 180),
+            waypoint("wp_return", 6.5, -22, 90),
         )
     ]
 
@@ -22,6 +22,6 @@ def routes():
 def walkers():
     """For the level's crowd."""
     return [
-        put(walker("Sanna", "npcshopper", "wp_district"), 1.4, -22),
-        put(walker("Tomoe", "npctown-gen", "wp_district"), -1.2, -16),
+        put(walker("Sanna", "npcshopper", "wp_district"), 1.2, 6),
+        put(walker("Tomoe", "npctown-gen", "wp_district"), -2, 0),
     ]

@@ -14,7 +14,7 @@ def routes():
             waypoint("wp_shop_ringo", 5.59, -19.61, 86),
             waypoint("wp_photo_fountain", 0, -14.2, 180),
             waypoint("wp_lagoon_view", 15, -14, 120),
-            waypoint("wp_return", 0, -31, 180),
+            waypoint("wp_return", 3.5, -30.5, 180),
         )
     ]
 
@@ -22,6 +22,6 @@ def routes():
 def walkers():
     """For the level's crowd."""
     return [
-        put(walker("Agnes", "npcpark-gen", "wp_park"), 1.5, -27),
-        put(walker("Birgit", "npcpark-gen", "wp_park"), -1.5, -25),
+        put(walker("Agnes", "npcpark-gen", "wp_park"), 6, -12),
+        put(walker("Birgit", "npcpark-gen", "wp_park"), -6, -10),
     ]

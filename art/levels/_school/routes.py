@@ -15,7 +15,7 @@ START_X = -TRACK_LENGTH / 2
 def _class():
     return route(
         "wp_class",
-        waypoint("wp_gate", 0, -15),
+        waypoint("wp_plaza", -3.4, -6, 0),
         waypoint("wp_clothes_uwabaki", *LOBBY, 90),
         waypoint("wp_seminar_door", -3.4, 13, 270),
         [waypoint("wp_study", x, z, 270) for x, z in DESK_SIDES],
@@ -52,12 +52,12 @@ def _visit():
 def walkers():
     """For the level's crowd, which the endings send home together."""
     return [
-        put(walker("Greta", "npcstudy", "wp_class", "school"), -0.8, -15.6),
-        put(walker("Hanako", "npcstudy", "wp_class", "school"), 0.8, -16.8),
-        put(walker("Ingrid", "npcstudy", "wp_class", "school"), -0.6, -18),
+        put(walker("Greta", "npcstudy", "wp_class", "school"), -3.4, -6),
+        put(walker("Hanako", "npcstudy", "wp_class", "school"), -4.2, -8.2),
+        put(walker("Ingrid", "npcstudy", "wp_class", "school"), -2.6, -10.4),
         put(walker("Mirja", "npcschool-gen3", "wp_sports", "school"), -5, 21.6),
         put(walker("Tomoe", "npcschool-gen3", "wp_sports", "school"), -2.6, 21.4),
-        put(walker("Liv", "npcschool-gen1", "wp_visit_college"), 1.5, -14),
+        put(walker("Liv", "npcschool-gen1", "wp_visit_college"), 1.5, -12),
         put(townsperson("Noor", "npcteacher", "teacher1"), -15.6, 12.4, 90),
         put(townsperson("Katla", "npcteacher", "teacher2"), -47, 22.8, 20),
     ]

@@ -31,7 +31,7 @@ def routes():
 def walkers():
     """For the level's crowd."""
     return [
-        put(walker("Katla", "npcjinja-gen2", "wp_shrine"), 1.2, -24),
-        put(walker("Oda", "npcjinja-gen3", "wp_shrine"), -1.4, -20),
-        put(walker("Petra", "npcjinja-gen1", "wp_shrine"), 0.6, -17),
+        put(walker("Katla", "npcjinja-gen2", "wp_shrine"), 2, -14),
+        put(walker("Oda", "npcjinja-gen3", "wp_shrine"), -2.2, -5.5),
+        put(walker("Petra", "npcjinja-gen1", "wp_shrine"), 4, 3, y=TERRACE_Y),
     ]

@@ -1,7 +1,6 @@
 // Walks over the walkable mesh by a plan, with the path agent: what townspeople do between their waypoints.
 #include "avatar/character/character.h"
 #include "platform/navigation/nav_agent.h"
-#include "platform/navigation/nav_obstacle.h"
 #include "platform/navigation/nav_surface.h"
 #include "platform/physics/rigid_body.h"
 #include "state/cs_main.h"
@@ -38,7 +37,6 @@ std::optional<vec3> footing_near(vec3 feet) {
 bool character::f_navmesh_enable() {
     if (!navmesh_comp) return false;
     if (navmesh_comp->enabled && navmesh_comp->on_mesh()) return true;
-    if (const auto obstacle = sibling<nav_obstacle>()) obstacle->carve = false;
     // A failed sample is no place to put anybody.
     navmesh_comp->enabled = false;
     const std::optional<vec3> footing = footing_near(self().position());
