@@ -4,6 +4,7 @@
 #include "state/cs_ref.h"
 #include "support/hud_test.h"
 #include "support/physics_yard.h"
+#include "world/cs_action.h"
 #include "world/cs_npc.h"
 
 namespace talvik {
@@ -156,6 +157,43 @@ TEST_F(walker, finds_no_footing_off_the_mesh_and_stays_put) {
     EXPECT_FALSE(npc->self().get<nav_agent>()->enabled);
     EXPECT_NEAR(npc->self().position().x, 0, 0.01f);
     EXPECT_NEAR(npc->self().position().z, 60, 0.01f);
+}
+
+TEST_F(walker, a_named_student_changes_her_shoes_indoors_and_back) {
+    const object route = add_route(
+        "wp_class", {{"wp_clothes_uwabaki", {0, 0, 0}}, {"wp_clothes_shoes", {3, 0, 0}}, {"wp_return", {6, 0, 0}}});
+    gstats& record = cs_main::girls[1];
+    const item_value own_shoes = record.bequip[outfit::shoes];
+    const object body = spawn_inactive("templates/npc_girl");
+    body.get<cs_ref>()->ref_id = 1;
+    body.set_parent(object::create("npc_creator"));
+    const auto npc = body.get<cs_npc>();
+    npc->behavior = npc_behavior::school;
+    npc->obj_wp = route;
+    body.set_active(true);
+    ASSERT_TRUE(run_until([&] { return record.equip[outfit::shoes].text() == "72013"; }, 5));
+    ASSERT_TRUE(run_until([&] { return record.equip[outfit::shoes] == own_shoes; }, 20));
+}
+
+TEST_F(walker, a_lecturer_speaks_of_her_class_only_while_it_runs) {
+    const auto npc = add({0, 0, 0}, npc_behavior::teacher1, {});
+    const auto key = [&] { return npc->obj_h_dummy.get<cs_action>()->message; };
+    const std::string before = key();
+    for (const auto& [hour, said] : {std::pair{9.0f, before}, {10.0f, std::string{"npcteacher1"}}}) {
+        player.timecount = hour;
+        run_seconds(1.1f);
+        EXPECT_EQ(key(), said) << hour;
+    }
+    player.timecount = 11.5f;
+    run_seconds(1.1f);
+    EXPECT_EQ(npc->behavior, npc_behavior::teacher1);
+}
+
+TEST_F(walker, a_route_of_one_waypoint_still_takes_a_visitor_home) {
+    const object route = add_route("wp_short", {{"wp_return", {4, 0, 0}}});
+    const auto npc = add({0, 0, 0}, npc_behavior::visitor, route);
+    start_routine(npc->self(), npc->f_returnwp(0));
+    EXPECT_TRUE(run_until([&] { return !npc; }, 20));
 }
 
 // A pupil with a desk beside her study waypoint, and a way home.
