@@ -26,3 +26,13 @@ def walker(name, message, path, doing="visitor", **more):
     person = townsperson(name, message, doing, **more)
     person.extras["cs_npc"]["obj_wp"] = path
     return person
+
+
+SCHOOL, SHRINE, TOWN = 0, 1, 2  # which level's rules a spawner keeps
+
+
+def spawner(crowd, rules, arrivals, visitor_route, *parts, **fields):
+    """Makes a level's crowd fill the level by the day and the hour. Visitors come in at `arrivals` (x, z, yaw) and walk
+    the route named `visitor_route`; `parts` are more of its children, such as the college's bell."""
+    crowd.extras["cs_npc_create"] = {"map": rules, "wp_visitor": visitor_route, **fields}
+    return crowd.add(put(Node("visitors"), *arrivals), *parts)

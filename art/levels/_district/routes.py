@@ -1,8 +1,8 @@
 """The shoppers' walk up the street: a photograph of the arches, shop windows, one of the robot, and back to the
 station."""
 
-from kit.level import put
-from props.routes import route, walker, waypoint
+from levels._district import folk
+from props.routes import TOWN, route, spawner, waypoint
 
 
 def routes():
@@ -19,9 +19,6 @@ def routes():
     ]
 
 
-def walkers():
-    """For the level's crowd."""
-    return [
-        put(walker("Sanna", "npcshopper", "wp_district"), 1.2, 6),
-        put(walker("Tomoe", "npctown-gen", "wp_district"), -2, 0),
-    ]
+def crowd():
+    """Visitors come down from the square, one at a time."""
+    return spawner(folk.folk(), TOWN, (0, 33, 180), "wp_district")

@@ -1,15 +1,25 @@
-"""The ways that the college's people walk: to class and a desk, round the track, and about the grounds; and the two
-lecturers who take the class and the track."""
+"""The ways that the college's people walk: to class and a desk, round the track, and about the grounds; the lecturer
+who takes the day's class, and the bell that begins and ends it."""
 
+from kit import Node
 from kit.level import put
+from levels._school import folk
 from levels._school.fields import TRACK_LENGTH, TRACK_Z
 from props.people import townsperson
-from props.routes import route, walker, waypoint
+from props.routes import SCHOOL, route, spawner, walker, waypoint
 
 # Beside the back row of the seminar room's desks, on the side that each is entered from; facing the board.
 DESK_SIDES = ((-8.27, 15.9), (-8.27, 13.8), (-8.27, 12.2), (-8.27, 10.1))
 LOBBY = (1.2, 9.6)
 START_X = -TRACK_LENGTH / 2
+
+
+def _lecturer():
+    """At the lectern until the day's class brings her to the front, or to the track."""
+    teacher = put(townsperson("Noor", "npcteacher", "teacher0"), -16.3, 16.8, 90)
+    teacher.name = "npc_teacher"
+    teacher.extras["active"] = False
+    return teacher
 
 
 def _class():
@@ -21,7 +31,7 @@ def _class():
         [waypoint("wp_study", x, z, 270) for x, z in DESK_SIDES],
         waypoint("wp_clothes_shoes", *LOBBY, 90),
         waypoint("wp_return", 0, -20.5, 180),
-    )
+    ).add(_lecturer(), waypoint("wp_teacher", -15.6, 12.4, 90))
 
 
 def _sports():
@@ -32,7 +42,7 @@ def _sports():
             waypoint("wp_start", START_X + 0.5, TRACK_Z - 0.6, 90),
             waypoint("wp_lap", -START_X - 1, TRACK_Z - 0.6, 90),
             waypoint("wp_rewind", -START_X - 3, TRACK_Z + 2.8, 270),
-        ),
+        ).add(waypoint("wp_teacher", START_X + 3, TRACK_Z - 3.2, 20)),
         route("wp_sports_exit", waypoint("wp_clothes_shoes", -4, 22.2, 180), waypoint("wp_return", 0, -20.5, 180)),
     ]
 
@@ -57,10 +67,14 @@ def walkers():
         put(walker("Ingrid", "npcstudy", "wp_class", "school"), -2.6, -10.4),
         put(walker("Mirja", "npcschool-gen3", "wp_sports", "school"), -5, 21.6),
         put(walker("Tomoe", "npcschool-gen3", "wp_sports", "school"), -2.6, 21.4),
-        put(walker("Liv", "npcschool-gen1", "wp_visit_college"), 1.5, -12),
-        put(townsperson("Noor", "npcteacher", "teacher1"), -15.6, 12.4, 90),
-        put(townsperson("Katla", "npcteacher", "teacher2"), -47, 22.8, 20),
     ]
+
+
+def crowd():
+    """Visitors come in by the gate after class."""
+    bell = Node("obj_bell", position=(0, 9, 13), audio_source={"clip": "sfx/sfx_bell", "volume": 0.6})
+    return spawner(folk.folk().add(walkers()), SCHOOL, (0, -21, 0), "wp_visit_college", bell, wp_class="wp_class",
+                   wp_sports="wp_sports")
 
 
 def routes():

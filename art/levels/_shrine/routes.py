@@ -1,9 +1,9 @@
 """The visitors' round of the shrine: the water basin, a prayer at the hall, photographs, the food stall, and home."""
 
 from kit import Node
-from kit.level import put
 from levels._shrine.plan import TERRACE_Y
-from props.routes import route, walker, waypoint
+from levels._shrine import folk
+from props.routes import SHRINE, route, spawner, waypoint
 
 # Along the food stall's counter, facing it.
 COUNTER = ((-14.48, -20.32), (-14.27, -21.1), (-14.06, -21.87), (-13.86, -22.64))
@@ -28,10 +28,6 @@ def routes():
     return [_visit(), Node("obj_suzu", position=(0, TERRACE_Y + 2.7, 6.68))]
 
 
-def walkers():
-    """For the level's crowd."""
-    return [
-        put(walker("Katla", "npcjinja-gen2", "wp_shrine"), 2, -14),
-        put(walker("Oda", "npcjinja-gen3", "wp_shrine"), -2.2, -5.5),
-        put(walker("Petra", "npcjinja-gen1", "wp_shrine"), 4, 3, y=TERRACE_Y),
-    ]
+def crowd():
+    """Visitors come up from the bus stop, from nine."""
+    return spawner(folk.folk(), SHRINE, (-5, -27, 0), "wp_shrine")
