@@ -59,14 +59,35 @@ def _visit():
     )
 
 
+# Socks, trainers, running shorts and a running shirt, by their places in an outfit.
+TRACK_KIT = {2: "71011", 3: "72001", 4: "80004", 5: "60003"}
+HAT = 7
+
+
+def _wearing(person, places):
+    outfit = person.extras["cs_npc"]["clothes_array"]
+    for place, item in places.items():
+        outfit[place] = item
+    return person
+
+
+def _pupil(name):
+    """A hat stays at home on a day of lectures."""
+    return _wearing(walker(name, "npcstudy", "wp_class", "school"), {HAT: "0"})
+
+
+def _runner(name):
+    return _wearing(walker(name, "npcschool-gen3", "wp_sports", "school"), TRACK_KIT)
+
+
 def walkers():
     """For the level's crowd, which the endings send home together."""
     return [
-        put(walker("Greta", "npcstudy", "wp_class", "school"), -3.4, -6),
-        put(walker("Hanako", "npcstudy", "wp_class", "school"), -4.2, -8.2),
-        put(walker("Ingrid", "npcstudy", "wp_class", "school"), -2.6, -10.4),
-        put(walker("Mirja", "npcschool-gen3", "wp_sports", "school"), -5, 21.6),
-        put(walker("Tomoe", "npcschool-gen3", "wp_sports", "school"), -2.6, 21.4),
+        put(_pupil("Greta"), -3.4, -6),
+        put(_pupil("Hanako"), -4.2, -8.2),
+        put(_pupil("Ingrid"), -2.6, -10.4),
+        put(_runner("Mirja"), -5, 21.6),
+        put(_runner("Tomoe"), -2.6, 21.4),
     ]
 
 
