@@ -6,17 +6,22 @@
 #include "platform/scene/declare.h"
 #include "platform/scene/spawn.h"
 #include "state/cs_main.h"
+#include "state/cs_ref.h"
 #include "world/cs_action.h"
 #include "world/cs_npc.h"
+#include "world/waypoints.h"
 
 namespace talvik {
 namespace {
 
 constexpr float class_begins = 9, class_ends = 11;  // o'clock
-constexpr float between_arrivals = 25;              // s
-constexpr int most_visitors = 3;                    // in a stay, one at a time
-constexpr float visitor_height = 0.1f;              // of `bscale`: a little shorter than full height
-constexpr int drowsy_eyes = 12;                     // half-lidded
+constexpr float first_arrival = 8.3f;               // o'clock; the students come in one by one from then
+constexpr float all_arrived = 8.8f;                 // o'clock; by then all three are in class
+constexpr int most_students = 3;
+constexpr float between_arrivals = 25;  // s
+constexpr int most_visitors = 3;        // in a stay, one at a time
+constexpr float visitor_height = 0.1f;  // of `bscale`: a little shorter than full height
+constexpr int drowsy_eyes = 12;         // half-lidded
 
 // By weekday, Monday first; Sunday is the rest day.
 constexpr school_kind week_of_classes[] = {school_kind::board_two, school_kind::board_one, school_kind::sports,
@@ -30,8 +35,9 @@ item_value any_of(std::span<const std::string_view> ids) {
 }  // namespace
 
 TALVIK_COMPONENT(cs_npc_create) {
-    FIELDS(map, school_state, school_class, npc_count, wp_class, wp_sports, wp_current, wp_visitor, tmp_npc);
-    OPERATIONS(f_school_start, f_school_end, f_npc_create);
+    FIELDS(map, school_state, school_class, npc_count, wp_class, wp_sports, wp_current, wp_visitor, tmp_npc,
+           pf_npc_girl);
+    OPERATIONS(f_school_start, f_school_end, f_npc_create, f_girl_spawn);
 }
 
 school_kind cs_npc_create::class_on(int weekday) {
@@ -76,6 +82,49 @@ void cs_npc_create::set_up_school() {
     if (school_class == school_kind::none || hour >= class_ends) return wp_class.child("npc_teacher").set_active(true);
     bring_lecturer();
     if (hour >= class_begins) f_school_start(false);
+    start(f_girls_create());
+}
+
+// Whoever has come to college today is in class when the player arrives.
+routine cs_npc_create::f_girls_create() {
+    if (cs_main::player.timecount >= all_arrived) cs_main::girls_count = most_students;
+    for (int id = 1; id <= cs_main::girls_count; ++id) {
+        if (id > 1) co_await seconds(1);
+        f_girl_spawn(id, true);
+    }
+}
+
+void cs_npc_create::f_girl_spawn(int npc_id, bool teleport) {
+    const std::vector<object> places = waypoints_of(wp_current);
+    if (pf_npc_girl.empty() || npc_id == cs_main::player.gfref || places.empty()) return;
+    gstats& record = cs_main::girls[static_cast<size_t>(npc_id)];
+    record.equip = record.bequip;
+    const object girl = spawn_inactive(pf_npc_girl, self().child("girls"));
+    girl.set_name("npc_girl");
+    const object place = teleport ? places[std::min<size_t>(npc_id, places.size() - 1)] : places.front();
+    girl.set_pose(place.position(), place.rotation());
+    girl.get<cs_ref>()->ref_id = npc_id;
+    const auto npc = girl.get<cs_npc>();
+    npc->npc_wp_id = npc_id;
+    npc->obj_wp = wp_current;
+    npc->behavior = npc_behavior::school;
+    if (teleport) {
+        npc->start_wp = npc_id;
+        dress_for_class(record);
+    }
+    girl.set_active(true);
+}
+
+void cs_npc_create::dress_for_class(gstats& record) const {
+    static const std::pair<int, item_value> track_kit[] = {{outfit::tights, item_value{"71011"}},
+                                                           {outfit::shoes, item_value{"72001"}},
+                                                           {outfit::skirt, item_value{"80004"}},
+                                                           {outfit::shirt, item_value{"60003"}}};
+    if (school_class != school_kind::sports) {
+        record.equip[outfit::shoes] = item_value{"72013"};  // indoor shoes
+        return;
+    }
+    for (const auto& [place, item] : track_kit) record.equip[place] = item;
 }
 
 void cs_npc_create::bring_lecturer() {
@@ -113,6 +162,10 @@ routine cs_npc_create::f_loop_create() {
     for (;;) {
         co_await seconds(between_arrivals);
         const bool visiting_hours = cs_main::player.timecount > class_ends || map == town;
+        const float hour = cs_main::player.timecount;
+        const bool arriving = map == school && school_class != school_kind::none && hour > first_arrival &&
+                              hour < class_ends && cs_main::girls_count < most_students;
+        if (arriving) f_girl_spawn(++cs_main::girls_count, false);
         if (visiting_hours && !visitor_present() && npc_count < most_visitors) f_npc_create();
     }
 }

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "platform/core/codec.h"
 #include "platform/scene/component.h"
+#include "state/records.h"
 
 namespace talvik {
 
@@ -13,8 +15,9 @@ enum class school_kind { none, board_one, board_two, sports };
 TALVIK_ENUM(school_kind, none, board_one, board_two, sports);
 
 // A level's crowd, "npc_creator", which fills the level by the day and the hour: visitors who walk the route
-// `wp_visitor`, one at a time, and at the college the day's class with its lecturer, begun and ended by the bell.
-// Its child "visitors" is where visitors come in, and holds them.
+// `wp_visitor`, one at a time, and at the college the day's class with its lecturer, begun and ended by the bell, and
+// the named students who come to it, made of `pf_npc_girl`. Its child "visitors" is where visitors come in, and holds
+// them; its child "girls" holds the students.
 class cs_npc_create : public component {
 public:
     // Values of `map`: which level's rules it keeps.
@@ -26,16 +29,19 @@ public:
     void f_school_start(bool bell);
     void f_school_end();
     void f_npc_create();
+    // Named student `npc_id`, in at the start of today's route, or with `teleport` already at her place there.
+    void f_girl_spawn(int npc_id, bool teleport);
 
     int map = -1;
     int school_state = 0;  // 0 before class, 1 during it, 2 after it, in this stay
     school_kind school_class = school_kind::none;
-    int npc_count = 0;  // visitors made in this stay
-    object wp_class;    // the seminar's route, with its lecturer "npc_teacher" and her place "wp_teacher"
-    object wp_sports;   // the track's route, with the lecturer's place "wp_teacher"
-    object wp_current;  // whichever of the two is today's
-    object wp_visitor;  // what visitors walk
-    object tmp_npc;     // the visitor made last
+    int npc_count = 0;        // visitors made in this stay
+    object wp_class;          // the seminar's route, with its lecturer "npc_teacher" and her place "wp_teacher"
+    object wp_sports;         // the track's route, with the lecturer's place "wp_teacher"
+    object wp_current;        // whichever of the two is today's
+    object wp_visitor;        // what visitors walk
+    object tmp_npc;           // the visitor made last
+    std::string pf_npc_girl;  // the template of named students; none, and they do not come
 
     // Whom visitors are made of: within the cast rules, a shorter body is only shorter.
     static constexpr std::array<std::string_view, 54> name_array{
@@ -65,6 +71,8 @@ private:
     routine f_set_up();
     routine f_loop_create();
     routine f_shrine_visitors();
+    routine f_girls_create();
+    void dress_for_class(gstats& record) const;
     void set_up_school();
     void bring_lecturer();
     std::string_view visitor_key();

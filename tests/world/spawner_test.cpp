@@ -1,6 +1,7 @@
 #include "appearance/cs_customize.h"
 #include "platform/navigation/nav_surface.h"
 #include "platform/scene/spawn.h"
+#include "state/cs_ref.h"
 #include "support/hud_test.h"
 #include "support/physics_yard.h"
 #include "world/cs_action.h"
@@ -108,9 +109,52 @@ protected:
         const object place = object::create("wp_teacher");
         place.set_position({-5, 0, 5});
         place.set_parent(room);
-        return add(cs_npc_create::school, [&](cs_npc_create& made) { made.wp_class = made.wp_sports = room; });
+        const object all = object::create("all_wp");
+        all.set_parent(room);
+        // At a "desk" a student stays.
+        for (int i = 0; i < 5; ++i) {
+            const object point = object::create(i == 0 ? "wp_clothes_uwabaki" : i < 4 ? "desk" : "wp_return");
+            point.set_position({-6.0f + 2 * i, 0, -4});
+            point.set_parent(all);
+        }
+        return add(cs_npc_create::school, [&](cs_npc_create& made) {
+            made.wp_class = made.wp_sports = room;
+            made.pf_npc_girl = "templates/npc_girl";
+            object::create("girls").set_parent(made.self());
+        });
+    }
+
+    static std::vector<int> students(const ref<cs_npc_create>& crowd) {
+        std::vector<int> present;
+        for (const object girl : crowd->self().child("girls").children()) present.push_back(girl.get<cs_ref>()->ref_id);
+        return present;
     }
 };
+
+TEST_F(college_day, finds_the_students_at_their_places_in_the_middle_of_class_but_the_companion) {
+    player.gfref = 2;
+    const auto crowd = add_college(1, 10);
+    run_seconds(2.5f);
+    EXPECT_THAT(students(crowd), testing::ElementsAre(1, 3));
+    const object first = crowd->self().child("girls").children().front();
+    EXPECT_THAT(first.position(), is_near({-4, 0, -4}, 0.05f));
+    EXPECT_EQ(cs_main::girls[1].equip[outfit::shoes].text(), "72013");
+    player.gfref = girl_slot::created;
+}
+
+TEST_F(college_day, the_students_come_in_one_by_one_from_the_start_of_the_route) {
+    player.gfref = girl_slot::created;
+    cs_main::girls_count = 1;
+    const auto crowd = add_college(1, 8.4f);
+    run_frame();
+    EXPECT_THAT(students(crowd), testing::ElementsAre(1));
+    run_seconds(25.5f);
+    EXPECT_THAT(students(crowd), testing::ElementsAre(1, 2));
+    const object second = crowd->self().child("girls").children().back();
+    EXPECT_LT(distance(second.position(), {-6, 0, -4}), 1.0f);
+    run_seconds(25);
+    EXPECT_EQ(cs_main::girls_count, 3);
+}
 
 TEST_F(college_day, a_class_loaded_in_its_middle_runs_without_its_bell) {
     const auto crowd = add_college(1, 10);
