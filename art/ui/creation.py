@@ -34,10 +34,22 @@ def eye(inner, outer, upper, lower):
             + path(f"M20 {21 - inner}Q48 {11 - (inner + outer) / 2} 78 {21 - outer}", "none", stroke=HAIR, width=3))
 
 
-def height(scale):
-    woman = (path("M-3.5 -24V0M3.5 -24V0", stroke="denim", width=4.5) + path("M-9 -62L-13 -39M9 -62L13 -39", stroke=SKIN, width=3.6)
-             + rect(-7.5, -79, 15, 19, 7, HAIR) + path("M-7 -64H7L6 -48L11 -22H-11L-6 -48Z", "coral", stroke="coral", width=2) + ellipse(0, -71.5, 4.6, 5.6, SKIN))
-    return path("M76 9V88M76 9H68M76 29H71M76 49H68M76 69H71M76 88H68", "none", stroke="stone", width=2.5) + placed(woman, 42, 87, scale)
+def woman(shade=None):
+    """A standing woman, 79 units tall, her feet at the origin; all in one shade when one is given."""
+    legs, skin, hair_colour, dress = (shade,) * 4 if shade else ("denim", SKIN, HAIR, "coral")
+    return (path("M-3.5 -24V0M3.5 -24V0", stroke=legs, width=4.5) + path("M-9 -62L-13 -39M9 -62L13 -39", stroke=skin, width=3.6)
+            + rect(-7.5, -79, 15, 19, 7, hair_colour) + path("M-7 -64H7L6 -48L11 -22H-11L-6 -48Z", dress, stroke=dress, width=2)
+            + ellipse(0, -71.5, 4.6, 5.6, skin))
+
+
+HEIGHTS = (1, 0.84, 0.68)  # tall, medium, short: drawn further apart than the bodies are, to be told at a glance
+
+
+def height(chosen):
+    """All three heights side by side on one floor, the chosen one in colour, as the buttons stand: tall first."""
+    floor = path("M8 89H88", "none", stroke="stone", width=2.5)
+    return floor + "".join(placed(woman() if i == chosen else woman("stone"), 20 + 28 * i, 87, scale)
+                           for i, scale in enumerate(HEIGHTS))
 
 
 PICTURES = {
@@ -51,9 +63,9 @@ PICTURES = {
     "eyes_gentle": eye(2, -7, 25, 19),
     "eyes_calm": eye(2, 3, 9, 22),
     "eyes_round": eye(-1, -1, 33, 26),
-    "height_tall": height(1),
-    "height_medium": height(0.93),
-    "height_short": height(0.86),
+    "height_tall": height(0),
+    "height_medium": height(1),
+    "height_short": height(2),
     "pillow": placed(path("M-20 -42Q0 -37 20 -42Q25 0 20 42Q0 37 -20 42Q-25 0 -20 -42Z", "white", stroke="lavender", width=3)
                      + "".join(placed(flower(), x, y, 0.36) for x, y in ((-7, -24), (8, -2), (-6, 21))), 48, 48, 1, 14),
     "marker": around(circle(48, 14, 9, "white"), 14, 48, 48) + circle(48, 48, 38, "white"),

@@ -58,7 +58,9 @@ void cs_cook_btn::step_timer(int direction) {
     cook_timer = needs_timer() ? std::clamp(wanted, 0, longest_timer) : 0;
     repeat_ = cook_timer == wanted ? direction : 0;
     repeat_steps_ = steps_per_repeat;
-    set_text(self().child("gui_btn_timer"), needs_timer() ? fmt::format("{} min", cook_timer) : "-");
+    set_text(
+        self().child("gui_btn_timer"),
+        needs_timer() ? replace_all(cs_message::f_gui_string("minutes"), "[[]]", std::to_string(cook_timer)) : "-");
 }
 
 void cs_cook_btn::on_step() {

@@ -131,7 +131,10 @@ void cs_inv_cell::on_frame() {
     const float strain = cell_lock == stuck ? std::max(length(pull_) - trembles_from, 0.0f) : 0;
     const vec2 tremble = vec2{std::sin(game_time() * 91), std::cos(game_time() * 73)} * strain * 0.1f;
     const object picture = self().child("cell_img");
-    set_anchored_position(picture, (pull_ + tremble) / self().world_scale().x);
+    vec2 offset = (pull_ + tremble) / self().world_scale().x;
+    // In a mirrored panel a position counts from the right.
+    if (laid_out_mirrored(picture)) offset.x = -offset.x;
+    set_anchored_position(picture, offset);
     picture.set_local_scale(vec3{dragged ? lifted_scale : 1});
     const bool pointed_at = cs_gui_inv::target_cell == self() && cell_lock != display_only;
     self().child("cell_glow").set_active(pointed_at && (cell_value || cs_gui_inv::drag_cell));

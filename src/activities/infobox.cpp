@@ -61,9 +61,12 @@ std::string recipe_line(const item_value& item) {
     for (const xml_element& line : recipe->children) {
         if (is_any(line.name, "req", "opt")) needs.push_back(cs_main::f_item_name(line.text));
     }
-    if (const std::string& minutes = (*recipe)["time"].text; minutes != "0") needs.push_back(minutes + "\u00a0min");
+    if (const std::string& minutes = (*recipe)["time"].text; minutes != "0") {
+        const std::string time = cs_message::f_gui_string("minutes");
+        needs.push_back(replace_all(replace_all(time, "[[]] ", minutes + "\u00a0"), "[[]]", minutes));
+    }
     const std::string dish = colored_text(cs_main::f_item_name((*recipe)["uid"].text) + ":", "#FFFC96FF");
-    return fmt::format("\n{} {}", dish, fmt::join(needs, ", "));
+    return fmt::format("\n{} {}", dish, fmt::join(needs, cs_message::f_gui_string("listseparator")));
 }
 
 std::string description_of(const tapped_item& tapped) {

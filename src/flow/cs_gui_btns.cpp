@@ -89,7 +89,10 @@ void cs_gui_btns::show_news() {
     screen.set_active(true);
     const auto news = load_asset<catalogue>(xml_update);
     if (!news) return;
-    set_text(screen.child("gui_scroll_parent/gui_scroll_rect/Text"), std::string{trim(news->root()["item"].text)});
+    const xml_element& page = news->root()["item"];
+    const std::string_view translated = trim(translation(page).text);
+    set_text(screen.child("gui_scroll_parent/gui_scroll_rect/Text"),
+             std::string{translated.empty() ? trim(page.text) : translated});
 }
 
 void cs_gui_btns::open(std::string_view id_on_phone, std::string_view id_on_title) {
@@ -136,6 +139,8 @@ void cs_gui_btns::f_set_lang(object id) {
     const auto chosen = id.get<cs_plang>();
     cs_main::sett.lang = chosen->lang_code;
     cs_main::sett.langfull = chosen->language;
+    // The panels turn to the language's way of reading at once, as its words do.
+    cs_hud::f_text_align();
     f_set_color();
 }
 

@@ -51,6 +51,7 @@ private:
     void frame_stand(object stand) const;
     void hand_models_to_selectors() const;
     void focus_name_input() const;
+    void press_back_shown() const;
 
     object obj_base, obj_base1;   // the player's stand and the companion's
     object obj_player, npc_girl;  // who stands on them

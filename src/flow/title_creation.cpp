@@ -20,7 +20,9 @@ constexpr int shortest_name = 3;           // characters
 constexpr float mode_card_x = 450;         // canvas units from the middle
 constexpr float stand_view_height = 0.8f;  // m
 constexpr float turn_speed = 50;           // degrees/s
-constexpr int first_keepsake_place = 4;    // in the bag
+constexpr float facing_the_view = 180;     // degrees about the stand: the figures face the camera
+constexpr std::string_view figures[] = {"obj_player", "npc_girl", "npc_pillow"};
+constexpr int first_keepsake_place = 4;  // in the bag
 
 ref<ui_input_field> name_input(object panel) {
     return panel.get_in_children<ui_input_field>();
@@ -45,6 +47,13 @@ void copy_look(object model, auto& record) {
     record.eyes = look->eyes_default;
     record.ecolor = look->eye_color;
     record.bscale = look->bscale;
+}
+
+// The turn buttons turn the figures; each is shown from the front again when her stand is framed, and in the portrait.
+void face_the_view(object stand) {
+    for (const std::string_view name : figures) {
+        if (const object figure = stand.child(name)) figure.set_local_euler({0, facing_the_view, 0});
+    }
 }
 
 void pose_on_stand(object model, object stand) {
@@ -102,6 +111,7 @@ void cs_gui_title::frame_stand(object stand) const {
     if (rig->camera_target != stand) rig->f_camera_lock(camera_mode::title, stand);
     rig->target_height = stand_view_height;
     rig->camera_x_target = stand.euler().y;
+    face_the_view(stand);
 }
 
 void cs_gui_title::hand_models_to_selectors() const {
@@ -151,13 +161,20 @@ void cs_gui_title::f_title_final() {
     if (cs_main::player.mode == game_mode::free_pillow) cs_main::girls[girl_slot::pillow].name = name;
     cs_main::player.timecount = cs_main::morning;
     pack_keepsakes();
+    for (const object stand : {obj_base, obj_base1}) face_the_view(stand);
     cs_loader::f_save_portrait();
     leave_for(story ? level_name::train : level_name::home);
 }
 
+// She turns, rather than the view about her, so that the backdrop stays where it is.
 void cs_gui_title::f_camera_rotate(int dir) {
     if (dir != 0) btn_hold = dir;
-    cs_main::camera_rig()->camera_x_target += frame_time * turn_speed * static_cast<float>(dir);
+    const auto rig = cs_main::camera_rig();
+    if (!rig || !rig->camera_target) return;
+    for (const std::string_view name : figures) {
+        const object figure = rig->camera_target.child(name);
+        if (figure.active_self()) figure.turn({0, -frame_time * turn_speed * static_cast<float>(dir), 0});
+    }
 }
 
 void cs_gui_title::focus_name_input() const {

@@ -41,11 +41,21 @@ void fill_ending(object card, int slot) {
 }  // namespace
 
 void cs_gui_title::on_frame() {
+    if (input::key_pressed("escape") && cs_main::gui_state == "disable") press_back_shown();
     if (!input::button_held(0)) btn_hold = 0;
     if (btn_hold != 0) f_camera_rotate(btn_hold);
     if (input::key_pressed("return")) focus_name_input();
     const vec2 marker = anchored_position(gui_select);
     set_anchored_position(gui_select, {lerp(marker.x, select_x_target, frame_time * marker_ease), marker.y});
+}
+
+// The steps of a new game are no screens of their own, so the back key presses the back button that is shown.
+void cs_gui_title::press_back_shown() const {
+    for (const object step : self().children_view()) {
+        const object back = step.find_deep("btn_back");
+        const auto button = back.get<ui_button>();
+        if (back.active() && button) return button->on_click();
+    }
 }
 
 void cs_gui_title::f_initialize() {
@@ -98,6 +108,8 @@ void cs_gui_title::f_continue_btn(int slot) {
 void cs_gui_title::f_credits_btn() {
     cs_sfx::f_gui_sfx("sfx_click");
     show_only({gui_credits});
+    // A screen of its own, so that the back key closes it as its close button does.
+    cs_main::gui_state = "credits";
 }
 
 void cs_gui_title::f_quit_btn() {
@@ -184,6 +196,11 @@ TALVIK_ACTIVITY(title_slots) {
     activity.screens = {"load"};
     activity.close = close_title_panel;
     activity.back = [] { cs_hud::gui_btns.get<cs_gui_btns>()->f_save_load_cancel(); };
+}
+
+TALVIK_ACTIVITY(credits) {
+    activity.screens = {"credits"};
+    activity.close = close_title_panel;
 }
 
 TALVIK_ACTIVITY(achievements) {

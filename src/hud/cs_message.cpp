@@ -103,6 +103,7 @@ void cs_message::speak(std::string_view key, const std::string& line, option_wor
 
     const speaker who = speaker_for(entry["target"].text);
     show_line(who.name, with_option(line, option));
+    if (entry["target"].text.empty()) own_line_over = cs_main::gui_state;
     act_out(who.body, entry["emotion"].text, line);
 }
 

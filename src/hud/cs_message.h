@@ -97,9 +97,12 @@ private:
     void open_date();
     void leave_date();
     void blink_indicator();
+    void clear_passed_line();
     routine f_wait_chara();
 
     object mess_name, mess_text, mess_choice1, mess_choice2, mess_wait, mess_separator, mess_back;
+    // The screen under the player's own last line, which goes when another screen opens; empty for anyone else's.
+    std::string own_line_over;
     int gui_cooldown = 0;  // steps before a date takes input again
     int a_counter = 0;     // steps in this phase of the indicator's blink
     float wait_target = 0;

@@ -21,7 +21,7 @@ void show_score(std::string_view plate_path, std::string_view name, std::string 
 
 std::string tennis_score(float score, bool leads) {
     if (cs_main::vr != event_game::none) return fmt::format("{}/90", floor_to_int(score));
-    return fmt::format("{}{}", leads ? "WIN:" : "LOSE:", floor_to_int(score));
+    return fmt::format("{}{}", cs_message::f_gui_string(leads ? "scorewin" : "scorelose"), floor_to_int(score));
 }
 
 routine f_blur_disable() {
@@ -56,7 +56,7 @@ void cs_hud::f_vr_disable() {
 void cs_hud::f_hp_update(int amount) {
     if (cs_main::player.hp > 0) {
         cs_main::player.hp = std::max(0, cs_main::player.hp + amount);
-        f_hs_update(std::to_string(cs_main::player.hp), "HP");
+        f_hs_update(std::to_string(cs_main::player.hp), cs_message::f_gui_string("scorehp"));
     }
     if (amount < 0 && cs_main::player.hp > 0) set_blur(true);
     if (cs_main::player.hp == 0 && cs_main::vr == event_game::shooter) return f_close_all();
@@ -74,12 +74,13 @@ void cs_hud::f_tennis_update(float player_score, float partner_score) {
 }
 
 void cs_hud::f_baseball_update(int hits, int misses) {
-    show_score(left_side, "HITS", std::to_string(hits));
-    show_score(right_side, "STRIKES", std::to_string(misses));
+    show_score(left_side, cs_message::f_gui_string("scorehits"), std::to_string(hits));
+    show_score(right_side, cs_message::f_gui_string("scorestrikes"), std::to_string(misses));
 }
 
 void cs_hud::f_wgun_update(int charge) {
-    set_text(gui_money.child("gui_text"), fmt::format("charge: {} %", charge));
+    set_text(gui_money.child("gui_text"),
+             replace_all(cs_message::f_gui_string("wguncharge"), "[[]]", std::to_string(charge)));
 }
 
 void cs_hud::f_ride_end(int ride_score) {

@@ -63,6 +63,7 @@ void cs_message::f_activate() {
 void cs_message::on_step() {
     constexpr float marker_speed = 8;  // 1/s
     blink_indicator();
+    clear_passed_line();
     if (date_step == date_phase::choice) {
         const float y = anchored_position(mess_separator).y;
         set_anchored_y(mess_separator, lerp(y, answer_y[active_choice], step_time * marker_speed));
@@ -82,7 +83,18 @@ void cs_message::blink_indicator() {
     set_opacity(mess_wait, move_towards(opacity_of(mess_wait), wait_target, fade));
 }
 
+// The player's own line, a refusal most often, answers what was tried on the screen below it: once another screen
+// opens, it would only hide that one. Idle states and the boxes that come with a line leave it be.
+void cs_message::clear_passed_line() {
+    const std::string& state = cs_main::gui_state;
+    if (own_line_over.empty() || state == own_line_over || !mess_text.active_self()) return;
+    if (is_any(state, "none", "nogui", "disable", "message", "request")) return;
+    own_line_over.clear();
+    self().set_active(false);
+}
+
 void cs_message::show_parts(bool line, bool answers) {
+    own_line_over.clear();
     self().set_active(true);
     for (const object part : {mess_back, mess_name}) part.set_active(line || answers);
     for (const object part : {mess_text, mess_wait}) part.set_active(line);

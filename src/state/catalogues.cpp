@@ -34,9 +34,11 @@ std::string item_text(const item_value& item, std::string_view child) {
     return found ? found.text : "...";
 }
 
-int count_texts(const xml_element& parent) {
-    const auto is_text = [](const xml_element& child) { return is_any(child.name, "text", "choice", "reply", "name"); };
-    return static_cast<int>(std::ranges::count_if(parent.children, is_text));
+void add_children(std::vector<shown_text>& texts, const xml_element& holder, std::string_view side) {
+    for (const xml_element& child : holder.children) {
+        if (is_any(child.name, "text", "choice", "reply", "name"))
+            texts.push_back({std::string{side} + child.name, child.text});
+    }
 }
 
 }  // namespace
@@ -53,6 +55,27 @@ const xml_element& item_entry(const item_value& item) {
 const xml_element& translation(const xml_element& entry) {
     static const xml_element none;
     return cs_main::sett.lang == "en" ? none : entry[cs_main::sett.lang];
+}
+
+std::vector<shown_text> shown_texts(const xml_element& entry) {
+    std::vector<shown_text> texts;
+    if (const std::string_view own = trim(entry.text); !own.empty()) texts.push_back({"", own});
+    add_children(texts, entry, "");
+    add_children(texts, entry["a"], "a/");
+    add_children(texts, entry["b"], "b/");
+    return texts;
+}
+
+std::vector<std::string> text_files() {
+    std::vector<std::string> files;
+    for (const std::string_view folder : {"catalogues/", "talks/", "texts/"}) {
+        std::ranges::copy(list_assets(folder, catalogue::ending), std::back_inserter(files));
+    }
+    return files;
+}
+
+bool is_language_code(std::string_view code) {
+    return code.size() == 2 && std::ranges::all_of(code, [](char letter) { return letter >= 'a' && letter <= 'z'; });
 }
 
 const xml_element& localized(const xml_element& entry, std::string_view child) {
@@ -115,18 +138,17 @@ std::string cs_main::f_lang_stats(std::string_view language) {
 
 std::string cs_main::f_lang_full(std::string_view language) {
     if (language == "en") return "100%";
-    std::vector<std::string> files = list_assets("talks/", catalogue::ending);
-    files.insert(files.end(), {"catalogues/items", "texts/message", "texts/system"});
-    int english = 0;
-    int translated = 0;
-    for (const std::string& name : files) {
+    if (!is_language_code(language)) return "0%";
+    size_t english = 0;
+    size_t translated = 0;
+    for (const std::string& name : text_files()) {
         const catalogue file = read_catalogue(name);
         for (const xml_element* entry : file.entries()) {
-            english += count_texts(*entry);
-            translated += count_texts((*entry)[language]);
+            english += shown_texts(*entry).size();
+            translated += shown_texts((*entry)[language]).size();
         }
     }
-    const float percent = static_cast<float>(translated) * 100 / static_cast<float>(std::max(english, 1));
+    const float percent = static_cast<float>(translated) * 100 / static_cast<float>(std::max<size_t>(english, 1));
     return percent_text(percent);
 }
 

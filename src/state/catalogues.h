@@ -22,6 +22,19 @@ std::vector<std::string> localized_texts(const xml_element& entry, std::string_v
 // The entry's translation into the current language; an empty element for English or when there is none.
 const xml_element& translation(const xml_element& entry);
 
+// One text that an entry shows: `kind` is its child's name ("name", "choice", "a/reply"...), or empty for the
+// entry's own text, such as a news page.
+struct shown_text {
+    std::string kind;
+    std::string_view text;
+};
+// The texts of an entry, or of its translation, in file order.
+std::vector<shown_text> shown_texts(const xml_element& entry);
+// Every file whose entries hold texts that the game shows.
+std::vector<std::string> text_files();
+// A language is named by two small letters, so that no other child of an entry reads as a translation.
+bool is_language_code(std::string_view code);
+
 // `markup` in a colour such as "yellow" or "#FF98B4FF".
 std::string colored_text(std::string_view markup, std::string_view color_name);
 // The system text of that key in the current language, or "error". An `option` replaces every "[[]]" of it, in

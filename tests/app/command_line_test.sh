@@ -104,4 +104,33 @@ ${line}needs.xml:3: names an unknown item 99999" ./talvik-check --assets "$scrat
 check 1 'needs.xml:4: 90700 has an unknown mode "squirt"' ./talvik-check --assets "$scratch" needs
 check 1 'needs.xml:5: no grip holds the model "pf_teapot"' ./talvik-check --assets "$scratch" needs
 
+# Each text in every offered language: a fill-in word lost, a line short, a talk's second side short of a reply, and
+# a page whose translation drops its colour tags while another language has none.
+mkdir -p "$scratch/panels/host" "$scratch/texts"
+echo '{"children": [{"cs_plang": {"lang_code": "en"}}, {"overrides": {"b": {"cs_plang": {"lang_code": "ja"}}}},
+  {"cs_plang": {"lang_code": "ar"}}]}' >"$scratch/panels/host/language.json"
+cat >"$scratch/texts/said.xml" <<'END'
+<index>
+  <item><uid>far</uid><text>[[]] is far.</text><ja><text>[[]]は遠い。</text></ja><ar><text>بعيدة.</text></ar></item>
+  <item><uid>two</uid><text>One</text><text>Two</text><ja><text>一</text></ja><ar><text>واحد</text><text>اثنان</text></ar></item>
+  <item><text>Where?</text><choice>Up</choice><choice>Down</choice><a><reply>Yes</reply><reply>No</reply></a><b><reply>Oh</reply><reply>Ah</reply></b><ja><text>どこ？</text><choice>上</choice><choice>下</choice><a><reply>うん</reply><reply>ううん</reply></a><b><reply>へえ</reply><reply>ああ</reply></b></ja><ar><text>أين؟</text><choice>فوق</choice><choice>تحت</choice><a><reply>نعم</reply><reply>لا</reply></a><b><reply>أوه</reply></b></ar></item>
+  <item><![CDATA[<color='accent'>News</color>]]><ja><![CDATA[お知らせ]]></ja></item>
+</index>
+END
+check 1 "said.xml:2: ar text 1 does not keep the English fill-in words and tags$line
+${line}said.xml:3: ja text 2 is missing$line
+${line}said.xml:4: ar b/reply 2 is missing$line
+${line}said.xml:5: ja text 1 does not keep the English fill-in words and tags$line
+${line}said.xml:5: ar text 1 is missing$line
+${line}The content check found 5 faults" ./talvik-check --assets "$scratch" languages
+
+# A character that no font has, and a Han character that only the Chinese shapes have, in Japanese.
+mkdir -p "$scratch/glyphs/texts"
+cp -r assets/fonts "$scratch/glyphs/"
+printf '<index>\n  <item><uid>a</uid><text>Stone \U00013000</text><ja><text>\U00020BB7野家</text></ja></item>\n</index>\n' \
+    >"$scratch/glyphs/texts/t.xml"
+check 1 "t.xml:2: no font has \"$(printf '\U00013000')\" \(U\+13000\)$line
+${line}t.xml:2: \"$(printf '\U00020BB7')\" \(U\+20BB7\) would be drawn in Chinese shapes" \
+    ./talvik-check --assets "$scratch/glyphs" glyphs
+
 exit $failed

@@ -2,6 +2,7 @@
 #include "avatar/yard_test.h"
 #include "hud/cs_hud.h"
 #include "platform/physics/queries.h"
+#include "platform/ui/rect.h"
 
 namespace talvik {
 namespace {
@@ -29,6 +30,23 @@ TEST_F(camera_rig, follows_a_runner_without_jitter) {
         run_frame();
         EXPECT_THAT(lens() - before, is_near({0, 0, 6.09f * frame_time}, 0.001f));
     }
+}
+
+// A panel beside her changes sides in Arabic, and the view turns aside the other way, so that she stays in sight.
+TEST_F(camera_rig, turns_aside_from_a_panel_on_the_side_where_it_lies) {
+    const float ahead = rig->self().euler().y;
+    std::vector<float> asides;
+    for (const ui_direction reading : {ui_direction::left_to_right, ui_direction::right_to_left}) {
+        set_ui_direction(reading);
+        rig->camera_angled = cs_camera::side_offset::beside_title;
+        run_seconds(2);
+        asides.push_back(delta_angle(ahead, rig->self().euler().y));
+        rig->camera_angled = cs_camera::side_offset::none;
+        run_seconds(2);
+    }
+    set_ui_direction(ui_direction::left_to_right);
+    EXPECT_GT(std::abs(asides[0]), 5);
+    EXPECT_NEAR(asides[1], -asides[0], 0.1f);
 }
 
 TEST_F(camera_rig, turns_with_a_drag_and_zooms_with_the_wheel) {

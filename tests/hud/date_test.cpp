@@ -1,3 +1,4 @@
+#include "platform/storage/assets.h"
 #include "state/talks.h"
 #include "support/hud_test.h"
 
@@ -42,6 +43,29 @@ TEST_F(date, opposite_traits_reward_opposite_answers) {
     };
     EXPECT_NE(prefers_first("city"), prefers_first("nature"));
     EXPECT_EQ(prefers_first("city"), prefers_first("neither"));
+}
+
+// Her line, both answers and her side's replies come from one exchange's translation; the scores stay with the answers.
+TEST_F(date, a_talk_speaks_the_chosen_language_on_her_side) {
+    const auto file = load_asset<catalogue>("talks/ab_city-nature");
+    her.topics = {"nature"};
+    cs_main::sett.lang = "ar";
+    for (int draw = 0; draw < 8; ++draw) {
+        const date_talk talk = date_talk::draw("ab_city-nature").value();
+        const auto said = [&](const xml_element* item) { return (*item)["ar"]["text"].text == talk.line; };
+        const auto entries = file->entries();
+        const auto found = std::ranges::find_if(entries, said);
+        ASSERT_NE(found, entries.end()) << talk.line;
+        const xml_element& item = **found;
+        const auto choices = item["ar"].all("choice");
+        const auto replies = item["ar"]["b"].all("reply");
+        const auto reactions = item["b"].all("reaction");
+        for (size_t i = 0; i < 2; ++i) {
+            EXPECT_EQ(talk.answers[i].text, choices[i]->text);
+            EXPECT_EQ(talk.answers[i].reply, replies[i]->text);
+            EXPECT_EQ(fmt::format("{}/{}", talk.answers[i].emotion, talk.answers[i].score), reactions[i]->text);
+        }
+    }
 }
 
 TEST_F(date, the_guess_rewards_her_favourite_wherever_it_stands) {

@@ -2,6 +2,7 @@
 #include "avatar/cs_body.h"
 
 #include "platform/ui/text.h"
+#include "platform/ui/ui.h"
 #include "state/activity.h"
 #include "support/hud_test.h"
 
@@ -49,6 +50,20 @@ TEST_F(interface, a_framed_screen_opens_by_its_name) {
     EXPECT_TRUE(cs_hud::gui_stats.active());
     EXPECT_FALSE(cs_hud::gui_toolbar.active());
     EXPECT_TRUE(take_warnings().empty());
+}
+
+// Arabic mirrors the panels as it is chosen, but not the map and what sits under a thumb on a touch screen.
+TEST_F(interface, arabic_mirrors_the_panels_but_not_the_maps_and_thumbs) {
+    cs_main::sett.lang = "ar";
+    cs_hud::f_text_align();
+    EXPECT_TRUE(laid_out_mirrored(cs_hud::gui_mess.child("gui_mess_text")));
+    EXPECT_TRUE(laid_out_mirrored(cs_hud::gui_tl));
+    for (const object kept : {cs_hud::gui_map.child("town"), cs_hud::gui_toolbar, cs_hud::touch_controls}) {
+        EXPECT_FALSE(laid_out_mirrored(kept)) << kept.name();
+    }
+    cs_main::sett.lang = "en";
+    cs_hud::f_text_align();
+    EXPECT_FALSE(laid_out_mirrored(cs_hud::gui_mess.child("gui_mess_text")));
 }
 
 TEST_F(interface, the_counts_of_an_event_game_reach_its_panels) {

@@ -120,6 +120,18 @@ TEST_F(messages, a_tied_match_is_lost) {
     EXPECT_THAT(text_of("gui_tennis/gui_img1/gui_text"), HasSubstr("WIN"));
 }
 
+TEST_F(messages, the_game_scores_and_the_charge_read_in_the_chosen_language) {
+    cs_main::sett.lang = "ja";
+    cs_hud::f_tennis_update(45, 44);
+    EXPECT_EQ(text_of("gui_tennis/gui_img/gui_text"), "勝ち：45");
+    EXPECT_EQ(text_of("gui_tennis/gui_img1/gui_text"), "負け：44");
+    cs_hud::f_baseball_update(3, 1);
+    EXPECT_EQ(text_of("gui_tennis/gui_img/gui_name/gui_text"), "ヒット");
+    EXPECT_EQ(text_of("gui_tennis/gui_img1/gui_name/gui_text"), "ストライク");
+    cs_hud::f_wgun_update(40);
+    EXPECT_EQ(text_of("gui_money/gui_text"), "残量：40%");
+}
+
 TEST_F(messages, a_rides_reward_is_dropped_once_the_level_was_left) {
     const object rider = cs_main::obj_player = object::create("obj_player");
     cs_hud::f_ride_end(2);

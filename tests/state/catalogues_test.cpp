@@ -37,6 +37,7 @@ TEST_F(catalogues, completeness_is_counted_from_the_texts) {
                 testing::AllOf(testing::Gt(1), testing::Le(100)));
     EXPECT_EQ(cs_main::f_lang_stats("en"), "100%");
     EXPECT_EQ(cs_main::f_lang_stats("xx"), "error");
+    EXPECT_EQ(cs_main::f_lang_stats("name"), "error");
 }
 
 TEST_F(catalogues, a_weekday_translation_needs_all_seven_names) {

@@ -18,9 +18,9 @@ constexpr std::string_view indirect_messages[] = {
     "angrytalk",  "commandertalk", "datebad",   "datedecline", "datedecline1", "dategood", "dinneraverage",
     "dinnergood", "nyantalk",      "overdrink", "overeat",     "raintalk",     "randtalk", "reqdrink",
     "reqfood",    "reqicecream",   "toohungry", "tootired",    "confession8"};
-constexpr std::string_view indirect_texts[] = {"arubaito",    "baseball", "bedreq",  "dating", "eventstopreq",
-                                               "hideandseek", "mygf",     "skipreq", "status", "t-intimacy",
-                                               "t-money",     "tennis",   "vrgame"};
+constexpr std::string_view indirect_texts[] = {"arubaito",    "baseball", "bedreq",  "dating",   "eventstopreq",
+                                               "hideandseek", "mygf",     "skipreq", "status",   "t-intimacy",
+                                               "t-money",     "tennis",   "vrgame",  "scorewin", "scorelose"};
 
 void require_item(const std::string& place, const item_value& item) {
     if (item && !item_entry(item)) log_warning("{}: no catalogue has the item {}", place, item.id());

@@ -6,6 +6,7 @@
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
 #include "platform/scene/declare.h"
+#include "platform/ui/rect.h"
 #include "state/cs_main.h"
 
 namespace talvik {
@@ -38,6 +39,14 @@ float yaw_of(cs_camera::side_offset offset) {
         case cs_camera::side_offset::beside_title: return -8;
         default: return 0;
     }
+}
+
+// The panels change sides in a language read from the right, and the view makes room on the other one. A selfie
+// and aiming frame the body itself, the same in any language.
+float side_yaw(cs_camera::side_offset offset) {
+    using enum cs_camera::side_offset;
+    const bool mirrored = current_ui_direction() == ui_direction::right_to_left;
+    return mirrored && !is_any(offset, selfie, aiming) ? -yaw_of(offset) : yaw_of(offset);
 }
 
 float view_height(const cs_body& body) {
@@ -133,7 +142,7 @@ void cs_camera::ease() {
 }
 
 void cs_camera::ease_side_offset() {
-    const float wanted = yaw_of(camera_angled);
+    const float wanted = side_yaw(camera_angled);
     const bool there = std::abs(wanted - inv_offset) <= 0.01f;
     lerp_time = there ? 0 : lerp_time + frame_time;
     inv_offset = there ? wanted : lerp(inv_offset, wanted, lerp_time);

@@ -43,6 +43,7 @@ void paint_tree(ui_painter& painter, const placement& placed, ui_painter::settin
     add_effects(setting, placed);
     if (setting.opacity <= 0) return;
     const ui_box covered = setting.transform.around(placed.box);
+    setting.mirrored = placed.mirrored;
     painter.current = setting;
     constexpr float overhang = 50;  // of shadows and outlines
     if (!setting.clip || !covered.grown(overhang).cut_to(*setting.clip).empty()) paint_graphics(painter, placed);

@@ -49,10 +49,16 @@ public:
 
     // The first font stands in, with its box for a missing character.
     FT_Face face_for(char32_t character) {
+        const int found = font_having(character);
+        return face(found < 0 ? 0 : found);
+    }
+
+    // -1 when none has it.
+    int font_having(char32_t character) {
         for (int font = 0; font < std::ssize(font_files); ++font) {
-            if (face(font) && FT_Get_Char_Index(face(font), character)) return face(font);
+            if (face(font) && FT_Get_Char_Index(face(font), character)) return font;
         }
-        return face(0);
+        return -1;
     }
 
 private:
@@ -72,6 +78,15 @@ font_chain& fonts() {
     static font_chain chain;
     return chain;
 }
+
+}  // namespace
+
+std::string_view font_for(char32_t character) {
+    const int found = fonts().font_having(character);
+    return found < 0 ? "" : font_files[found].name;
+}
+
+namespace {
 
 FT_Pos to_fixed(float pixels) {
     return round_to_int(pixels * fixed_one);

@@ -25,6 +25,8 @@ struct shaped_glyph {
     vec2 offset;
 };
 
+// The file of the first font in the chain that has the character; empty when none has it, and a box is drawn.
+std::string_view font_for(char32_t character);
 // Whether its first letter is of a right-to-left script.
 bool is_right_to_left(std::u32string_view text);
 // One line's glyphs, from left to right.

@@ -32,6 +32,12 @@ void paint_sliced(ui_painter& painter, const ui_box& box, float border, brush pa
     }
 }
 
+// A bar that fills from one side fills from the other in a mirror.
+ui_image::fill_from mirrored_origin(ui_image::fill_from origin) {
+    using enum ui_image::fill_from;
+    return origin == left ? right : origin == right ? left : origin;
+}
+
 }  // namespace
 
 void ui_image::set_picture(const image& picture) {
@@ -45,12 +51,14 @@ const texture& ui_image::picture() const {
 }
 
 void ui_image::paint(ui_painter& painter, const ui_box& whole) const {
-    ui_box box = padding.inside(whole);
+    const bool mirrored = painter.current.mirrored;
+    ui_box box = padding.mirrored(mirrored).inside(whole);
     if (box.empty() || fill <= 0) return;
     brush paint{tint, bottom_tint.value_or(color{}), picture(), uv};
     if (keep_aspect && !paint.picture) return;  // a place for a picture, not a shape
     if (keep_aspect) box = with_aspect(box, vec2{paint.picture.size()} * glm::abs(uv.size()));
     if (crop && paint.picture) paint.uv = with_aspect(uv, box.size() / vec2{paint.picture.size()});
+    if (mirrored && mirrors) std::swap(paint.uv.low.x, paint.uv.high.x);
 
     if (shadow > 0 && tint.a > 0) {
         const color faded = shadow_tint.with_alpha(shadow_tint.a * clamp01(tint.a));
@@ -60,7 +68,8 @@ void ui_image::paint(ui_painter& painter, const ui_box& whole) const {
     if (fill < 1 && fill_origin == fill_from::clockwise) {
         painter.sector(box, fill, paint);
     } else if (fill < 1) {
-        painter.shape(box, radius, paint, filled_part(box, fill, fill_origin));
+        painter.shape(box, radius, paint,
+                      filled_part(box, fill, mirrored ? mirrored_origin(fill_origin) : fill_origin));
     } else if (border > 0) {
         paint_sliced(painter, box, border, paint);
     } else if (radius > 0) {
@@ -73,7 +82,7 @@ void ui_image::paint(ui_painter& painter, const ui_box& whole) const {
 
 TALVIK_COMPONENT(ui_image) {
     type.property("style", [](const ui_image&) { return std::string{}; }, apply_style);
-    FIELDS(tint, blocks_pointer, sprite, keep_aspect, crop, border, padding, radius, bottom_tint, outline,
+    FIELDS(tint, blocks_pointer, sprite, keep_aspect, crop, mirrors, border, padding, radius, bottom_tint, outline,
            outline_tint);
     FIELDS(shadow, fill, fill_origin);
     type.property(

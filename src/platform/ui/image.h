@@ -23,6 +23,7 @@ public:
     ui_box uv{{0, 0}, {1, 1}};  // the part shown; (0, 0) is the picture's bottom left corner
     bool keep_aspect = false;   // fits the picture inside the rectangle
     bool crop = false;          // fills the rectangle with the picture's middle, unstretched
+    bool mirrors = false;       // reversed when laid out in a mirror: a glow that fades from one edge, an arrow
     float border = 0;           // nine-slicing: the picture's outer thirds are drawn this wide
     ui_insets padding;
 

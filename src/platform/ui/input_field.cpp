@@ -17,7 +17,7 @@ ref<ui_input_field> typing_in;
 // In the field's own space.
 std::vector<vec2> caret_points(const ui_text& label, const ui_box& box) {
     std::vector<vec2> points = label.block(box.size()).carets;
-    for (vec2& point : points) point += label.padding.inside(box).at({0, 1});
+    for (vec2& point : points) point += label.inner_box(box).at({0, 1});
     return points;
 }
 

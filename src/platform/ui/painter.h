@@ -25,6 +25,7 @@ public:
         std::optional<ui_box> clip;
         float opacity = 1;
         float brightness = 1;
+        bool mirrored = false;  // the control is laid out right to left
     };
 
     // `canvas_to_target` leads to screen pixels or into the world; `density` is pixels to a canvas unit.

@@ -63,38 +63,72 @@ vec2 fitted(object target, vec2 size) {
     return size;
 }
 
+bool keeps_direction(object target) {
+    const ui_group* group = part_of<ui_group>(target);
+    return group && group->keeps_direction;
+}
+
+// Where a rectangle is pinned, as it applies: in a mirror, left and right change places.
+struct pinning {
+    vec2 anchor_min{0.5f}, anchor_max{0.5f}, pivot{0.5f}, position{0};
+    ui_insets margin;
+};
+
+pinning pinning_of(const ui_rect* rect, bool mirrored) {
+    if (!rect) return {};
+    pinning pinned{rect->anchor_min, rect->anchor_max, rect->pivot, rect->position, rect->margin};
+    if (!mirrored) return pinned;
+    pinned.anchor_min.x = 1 - rect->anchor_max.x;
+    pinned.anchor_max.x = 1 - rect->anchor_min.x;
+    pinned.pivot.x = 1 - rect->pivot.x;
+    pinned.position.x = -rect->position.x;
+    pinned.margin = rect->margin.mirrored();
+    return pinned;
+}
+
+vec2 mirrored_fraction(ui_align align, bool mirrored) {
+    const vec2 fraction = align_fraction(align);
+    return mirrored ? vec2{1 - fraction.x, fraction.y} : fraction;
+}
+
 // `low` is the bottom left corner, before the rectangle's own position is added.
-placement settle(object target, vec2 low, vec2 size) {
-    const ui_rect* rect = part_of<ui_rect>(target);
-    const vec2 to_pivot = size * (rect ? rect->pivot : vec2{0.5f});
+placement settle(object target, vec2 low, vec2 size, bool mirrored) {
+    const pinning pinned = pinning_of(part_of<ui_rect>(target), mirrored);
+    const vec2 to_pivot = size * pinned.pivot;
     const mat3 turn = glm::mat3_cast(target.local_rotation());
     const vec3 scale = target.local_scale();
     const glm::mat2 axes{vec2{turn[0]} * scale.x, vec2{turn[1]} * scale.y};
-    return {target, {-to_pivot, size - to_pivot}, {axes, low + to_pivot + (rect ? rect->position : vec2{0})}};
+    return {target, {-to_pivot, size - to_pivot}, {axes, low + to_pivot + pinned.position}, mirrored};
 }
 
-placement anchor(object target, const ui_box& parent) {
+placement anchor(object target, const ui_box& parent, bool mirrored) {
     const ui_rect* rect = part_of<ui_rect>(target);
-    if (!rect) return settle(target, parent.low, parent.size());
-    const ui_box room = rect->margin.inside(parent);
-    const ui_box span{room.at(rect->anchor_min), room.at(rect->anchor_max)};
+    if (!rect) return settle(target, parent.low, parent.size(), mirrored);
+    const pinning pinned = pinning_of(rect, mirrored);
+    const ui_box room = pinned.margin.inside(parent);
+    const ui_box span{room.at(pinned.anchor_min), room.at(pinned.anchor_max)};
     const vec2 size = fitted(target, span.size() + rect->size);
-    return settle(target, span.at(rect->pivot) - size * rect->pivot, size);
+    return settle(target, span.at(pinned.pivot) - size * pinned.pivot, size, mirrored);
 }
 
-std::vector<ui_box> grid_slots(const ui_layout& grid, const ui_box& room, int count) {
+// In a mirror the cells fill each line from the right.
+std::vector<ui_box> grid_slots(const ui_layout& grid, const ui_box& room, int count, bool mirrored) {
     const int columns = grid_columns(grid, room.size().x);
+    const int across = grid.columns > 0 ? columns : std::min(count, columns);
     const vec2 size = grid_size(grid, count, columns);
-    const vec2 top_left = room.low + (room.size() - size) * align_fraction(grid.align) + vec2{0, size.y};
+    const vec2 top_left = room.low + (room.size() - size) * mirrored_fraction(grid.align, mirrored) + vec2{0, size.y};
     std::vector<ui_box> slots;
     for (int i = 0; i < count; ++i) {
-        const vec2 corner = top_left + vec2{ivec2{i % columns, -(i / columns)}} * (grid.cell + grid.gap);
+        const int column = mirrored ? across - 1 - i % columns : i % columns;
+        const vec2 corner = top_left + vec2{ivec2{column, -(i / columns)}} * (grid.cell + grid.gap);
         slots.push_back(ui_box{{0, -grid.cell.y}, {grid.cell.x, 0}}.moved(corner));
     }
     return slots;
 }
 
-std::vector<ui_box> line_slots(const ui_layout& line, const ui_box& room, const std::vector<object>& children) {
+// In a mirror a row runs from the right.
+std::vector<ui_box> line_slots(const ui_layout& line, const ui_box& room, const std::vector<object>& children,
+                               bool mirrored) {
     const int axis = axis_of(line);
     const auto grow_of = [](object child) { return part_of<ui_rect>(child) ? part_of<ui_rect>(child)->grow : 0; };
     std::vector<vec2> sizes;
@@ -103,15 +137,19 @@ std::vector<ui_box> line_slots(const ui_layout& line, const ui_box& room, const 
         spare -= sizes.emplace_back(wanted_size(child, axis, room.size()))[axis] + line.gap[axis];
         growth += grow_of(child);
     }
-    const vec2 align = align_fraction(line.align);
-    // Measured from the left or from the top.
-    float along = growth > 0 ? 0 : spare * (axis == x_axis ? align.x : 1 - align.y);
+    const vec2 align = mirrored_fraction(line.align, mirrored);
+    // Measured from the line's first end: the left, the right in a mirror, or the top.
+    const float ahead = axis == y_axis ? 1 - align.y : mirrored ? 1 - align.x : align.x;
+    float along = growth > 0 ? 0 : spare * ahead;
     std::vector<ui_box> slots;
     for (size_t i = 0; i < children.size(); ++i) {
         vec2 size = sizes[i];
         if (growth > 0) size[axis] += std::max(spare, 0.0f) * grow_of(children[i]) / growth;
         vec2 low = room.low + (room.size() - size) * align;
-        low[axis] = axis == x_axis ? room.low.x + along : room.high.y - along - size.y;
+        if (axis == y_axis)
+            low.y = room.high.y - along - size.y;
+        else
+            low.x = mirrored ? room.high.x - along - size.x : room.low.x + along;
         slots.push_back({low, low + size});
         along += size[axis] + line.gap[axis];
     }
@@ -121,10 +159,12 @@ std::vector<ui_box> line_slots(const ui_layout& line, const ui_box& room, const 
 std::vector<ui_box> layout_slots(const placement& parent) {
     const ui_layout* layout = part_of<ui_layout>(parent.target);
     if (!layout) return {};
-    const ui_box room = layout->padding.inside(parent.box);
+    const ui_box room = layout->padding.mirrored(parent.mirrored).inside(parent.box);
     const std::vector<object> children = laid_out_children(parent.target);
-    if (layout->kind == ui_layout::flow::grid) return grid_slots(*layout, room, static_cast<int>(children.size()));
-    return line_slots(*layout, room, children);
+    if (layout->kind == ui_layout::flow::grid) {
+        return grid_slots(*layout, room, static_cast<int>(children.size()), parent.mirrored);
+    }
+    return line_slots(*layout, room, children, parent.mirrored);
 }
 
 }  // namespace
@@ -143,11 +183,12 @@ std::vector<placement> place_children(const placement& parent) {
     auto slot = slots.begin();
     std::vector<placement> placed;
     for (const object child : parent.target.children_view()) {
+        const bool mirrored = parent.mirrored && !keeps_direction(child);
         if (slot != slots.end() && is_laid_out(child)) {
-            placed.push_back(settle(child, slot->low, slot->size()));
+            placed.push_back(settle(child, slot->low, slot->size(), mirrored));
             ++slot;
         } else if (child.active_self()) {
-            placed.push_back(anchor(child, parent.box));
+            placed.push_back(anchor(child, parent.box, mirrored));
         }
     }
     return placed;
@@ -155,11 +196,14 @@ std::vector<placement> place_children(const placement& parent) {
 
 placement place(object target) {
     const ui_canvas* canvas = part_of<ui_canvas>(target);
-    if (canvas && canvas->in_world) return {target, anchor(target, {}).box};
-    if (canvas || !target)
-        return {target, {canvas_size() * -0.5f, canvas_size() * 0.5f}, {.origin = canvas_size() * 0.5f}};
+    if (canvas && canvas->in_world) return {target, anchor(target, {}, false).box};
+    if (canvas || !target) {
+        const bool mirrored =
+            target && current_ui_direction() == ui_direction::right_to_left && !keeps_direction(target);
+        return {target, {canvas_size() * -0.5f, canvas_size() * 0.5f}, {.origin = canvas_size() * 0.5f}, mirrored};
+    }
     const placement parent = place(target.parent());
-    placement placed = anchor(target, parent.box);
+    placement placed = anchor(target, parent.box, parent.mirrored && !keeps_direction(target));
     if (part_of<ui_layout>(parent.target)) {
         for (const placement& sibling : place_children(parent)) {
             if (sibling.target == target) placed = sibling;
@@ -177,6 +221,15 @@ std::vector<ref<ui_canvas>> live_canvases(bool in_world) {
     std::ranges::sort(canvases, {},
                       [](const auto& canvas) { return std::pair{canvas->order, canvas->self().serial()}; });
     return canvases;
+}
+
+bool laid_out_mirrored(object control) {
+    if (current_ui_direction() == ui_direction::left_to_right) return false;
+    for (object at = control; at; at = at.parent()) {
+        if (keeps_direction(at)) return false;
+        if (const ui_canvas* canvas = part_of<ui_canvas>(at)) return !canvas->in_world;
+    }
+    return false;
 }
 
 bool masks(object target) {

@@ -24,6 +24,7 @@ struct placement {
     object target;
     ui_box box;              // in its own space, whose origin is its pivot
     ui_transform transform;  // from that space
+    bool mirrored = false;   // laid out right to left
 };
 
 // The active children, with transforms into the parent's space.

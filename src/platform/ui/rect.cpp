@@ -8,6 +8,7 @@ namespace talvik {
 namespace {
 
 const vec2 reference_size{1920, 1080};
+ui_direction reading_direction = ui_direction::left_to_right;
 
 const name_map<ui_box> stretching_anchors{
     {"fill", {{0, 0}, {1, 1}}},       {"fill_x", {{0, 0.5f}, {1, 0.5f}}}, {"fill_y", {{0.5f, 0}, {0.5f, 1}}},
@@ -20,6 +21,19 @@ const name_map<ui_box> stretching_anchors{
 vec2 align_fraction(ui_align align) {
     const int place = static_cast<int>(align);
     return vec2{ivec2{place % 3, 2 - place / 3}} * 0.5f;
+}
+
+ui_align mirrored(ui_align align) {
+    const int place = static_cast<int>(align);
+    return static_cast<ui_align>(place - place % 3 + 2 - place % 3);
+}
+
+void set_ui_direction(ui_direction direction) {
+    reading_direction = direction;
+}
+
+ui_direction current_ui_direction() {
+    return reading_direction;
 }
 
 json ui_insets::to_json() const {
@@ -65,7 +79,11 @@ vec2 ui_rect::canvas_position() const {
 
 void ui_rect::set_canvas_position(vec2 point) {
     const ui_transform parent = place(self().parent()).transform;
-    if (glm::determinant(parent.axes) != 0) position += parent.undo(point) - parent.undo(canvas_position());
+    if (glm::determinant(parent.axes) == 0) return;
+    vec2 shift = parent.undo(point) - parent.undo(canvas_position());
+    // A mirrored rectangle moves the other way from its position.
+    if (place(self()).mirrored) shift.x = -shift.x;
+    position += shift;
 }
 
 vec2 ui_rect::to_local(vec2 pixels) const {
@@ -111,7 +129,7 @@ TALVIK_COMPONENT(ui_layout) {
 TALVIK_COMPONENT(ui_mask) {}
 
 TALVIK_COMPONENT(ui_group) {
-    FIELDS(opacity, blocks_pointer, appear_time, appear_scale);
+    FIELDS(opacity, blocks_pointer, appear_time, appear_scale, keeps_direction);
 }
 
 }  // namespace talvik

@@ -15,6 +15,15 @@ TALVIK_ENUM(ui_align, top_left, top, top_right, left, center, right, bottom_left
 
 // (0, 0) for the bottom left, (1, 1) for the top right.
 vec2 align_fraction(ui_align align);
+// The same place seen in a mirror: left for right.
+ui_align mirrored(ui_align align);
+
+// Which way the screen's interface reads. From right to left its layouts are mirrored: what is pinned to the left is
+// pinned to the right, margins and paddings change sides, rows start at the right, and texts and bars start at the
+// right edge. Pictures and glyphs are not turned, and canvases in the world keep left to right.
+enum class ui_direction { left_to_right, right_to_left };
+void set_ui_direction(ui_direction direction);
+ui_direction current_ui_direction();
 
 // An upright rectangle.
 struct ui_box {
@@ -38,6 +47,8 @@ struct ui_insets {
 
     vec2 total() const { return {left + right, top + bottom}; }
     ui_box inside(const ui_box& box) const { return {box.low + vec2{left, bottom}, box.high - vec2{right, top}}; }
+    // Left and right swapped, when `mirror` is true.
+    ui_insets mirrored(bool mirror = true) const { return mirror ? ui_insets{right, top, left, bottom} : *this; }
     json to_json() const;
     void from_json(const json& source, read_context&);
 };
@@ -116,9 +127,10 @@ public:
     float appeared() const;
 
     float opacity = 1;
-    bool blocks_pointer = true;  // when false, the pointer passes through all of it
-    float appear_time = 0;       // s; whenever it is activated, it fades in...
-    float appear_scale = 1;      // ...and grows from this size
+    bool blocks_pointer = true;    // when false, the pointer passes through all of it
+    float appear_time = 0;         // s; whenever it is activated, it fades in...
+    float appear_scale = 1;        // ...and grows from this size
+    bool keeps_direction = false;  // a map or a game board: its left stays left in a language read from the right
 
 private:
     void on_enable() override;
@@ -128,5 +140,8 @@ private:
 
 // The pixels that an interface object covers.
 ui_box screen_box(object control);
+// Whether it is laid out in a mirror: the screen reads from the right, and it lies on a screen canvas with no group
+// on the way there that keeps its direction.
+bool laid_out_mirrored(object control);
 
 }  // namespace talvik

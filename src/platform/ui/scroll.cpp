@@ -48,7 +48,9 @@ void ui_scroll::paint(ui_painter& painter, const ui_box& box) const {
     if (hidden <= 0) return;
     const float bar = std::max(height * height / (height + hidden), shortest_bar);
     const float top = box.high.y - (height - bar) * offset_ / hidden;
-    painter.shape({{box.high.x - bar_width, top - bar}, {box.high.x, top}}, bar_width, {.tint = tint});
+    // In a mirror the bar moves to the left edge, with the rest of the panel.
+    const float edge = painter.current.mirrored ? box.low.x + bar_width : box.high.x;
+    painter.shape({{edge - bar_width, top - bar}, {edge, top}}, bar_width, {.tint = tint});
 }
 
 TALVIK_COMPONENT(ui_scroll) {

@@ -55,13 +55,19 @@ vec2 ui_text::measure(float width) const {
 const text_block& ui_text::block(vec2 room) const {
     // Whole units, or a moving rectangle's rounding errors would set the text anew in every frame.
     const vec2 inner = glm::ceil(room - padding.total() - 0.005f);
-    return cache::get(set_, {text, inner, size, min_size, line_height, align, wrap, rich});
+    const ui_align placed = mirrored_ ? mirrored(align) : align;
+    return cache::get(set_, {text, inner, size, min_size, line_height, placed, wrap, rich});
+}
+
+ui_box ui_text::inner_box(const ui_box& box) const {
+    return padding.mirrored(mirrored_).inside(box);
 }
 
 void ui_text::paint(ui_painter& painter, const ui_box& box) const {
+    mirrored_ = painter.current.mirrored;
     if (text.empty() || tint.a <= 0) return;
     const text_block& set = block(box.size());
-    const vec2 top_left = padding.inside(box).at({0, 1});
+    const vec2 top_left = inner_box(box).at({0, 1});
     const auto paint_all = [&](float widening, auto tint_of) {
         for (const text_block::placed_glyph& each : set.glyphs) {
             const float thickening = widening + (bold || each.style.bold ? bold_thickening * set.size : 0);

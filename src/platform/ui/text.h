@@ -18,8 +18,11 @@ public:
 
     // The room that it needs at its full size, padding included, when it may be this wide.
     vec2 measure(float width = INFINITY) const;
-    // Its lines as they are set in a rectangle of this size.
+    // Its lines as they are set in a rectangle of this size. Laid out in a mirror (as when last drawn), what is aligned
+    // to the left is aligned to the right.
     const text_block& block(vec2 room) const;
+    // Where its lines are set: the rectangle less the padding, whose left and right change places in a mirror.
+    ui_box inner_box(const ui_box& box) const;
     void paint(ui_painter& painter, const ui_box& box) const override;
     int paint_order() const override { return 1; }
 
@@ -42,6 +45,7 @@ private:
 
     struct cache;
     mutable std::shared_ptr<cache> set_, measured_;
+    mutable bool mirrored_ = false;
 };
 
 // What the player typed, made safe to put inside a text with tags: it shows exactly as typed.
