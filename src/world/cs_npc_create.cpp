@@ -64,6 +64,7 @@ routine cs_npc_create::f_set_up() {
             }
             start(f_shrine_visitors());
             break;
+        case train: board_the_train(); break;
         case town:
             co_await seconds(1);
             f_npc_create();
@@ -83,6 +84,16 @@ void cs_npc_create::set_up_school() {
     bring_lecturer();
     if (hour >= class_begins) f_school_start(false);
     start(f_girls_create());
+}
+
+// Two students ride the morning train, each with something to pass the time; the one who is the companion has her
+// own hands, and is not among them.
+void cs_npc_create::board_the_train() {
+    static const std::pair<int, item_value> travellers[] = {{1, item_value{"90010"}}, {3, item_value{"90000"}}};
+    for (const auto& [slot, pastime] : travellers) {
+        if (slot != cs_main::player.gfref) cs_main::girls[static_cast<size_t>(slot)].equip[outfit::held] = pastime;
+    }
+    self().child("girls").set_active(true);
 }
 
 // Whoever has come to college today is in class when the player arrives.

@@ -21,7 +21,7 @@ TALVIK_ENUM(school_kind, none, board_one, board_two, sports);
 class cs_npc_create : public component {
 public:
     // Values of `map`: which level's rules it keeps.
-    static constexpr int school = 0, shrine = 1, town = 2;
+    static constexpr int school = 0, shrine = 1, town = 2, train = 5;
 
     static school_kind class_on(int weekday);
 
@@ -74,6 +74,7 @@ private:
     routine f_girls_create();
     void dress_for_class(gstats& record) const;
     void set_up_school();
+    void board_the_train();
     void bring_lecturer();
     std::string_view visitor_key();
     bool visitor_present() const;

@@ -94,6 +94,19 @@ TEST_F(spawner, keeps_the_shrine_empty_until_nine) {
     EXPECT_EQ(later->tmp_npc.find_deep("obj_h_dummy").get<cs_action>()->message, "npcjinja-gen3");
 }
 
+TEST_F(spawner, boards_the_train_without_taking_the_companions_things) {
+    player.gfref = 3;
+    cs_main::girls[3].equip[outfit::held] = item_value{"31002"};
+    const auto crowd = add(cs_npc_create::train, [](cs_npc_create& made) {
+        object::create("girls").set_parent(made.self());
+        made.self().child("girls").set_active(false);
+    });
+    EXPECT_TRUE(crowd->self().child("girls").active());
+    EXPECT_EQ(cs_main::girls[1].equip[outfit::held].text(), "90010");
+    EXPECT_EQ(cs_main::girls[3].equip[outfit::held].text(), "31002");
+    player.gfref = girl_slot::created;
+}
+
 // A lecture day with the lecturer, her place at the board and the bell.
 class college_day : public spawner {
 protected:
