@@ -1,14 +1,17 @@
-// A frame of twenty animated women who walk about a level of 50,000 triangles. The budget is 0.5 ms.
+// A frame of twenty animated women who walk about a level of 50,000 triangles. The budget is 0.5 ms for bodies that
+// only walk, and 0.8 ms for townspeople, who also dress, look about, stop at their waypoints and sound their steps.
 #include <benchmark/benchmark.h>
 
 #include "platform/animation/animator.h"
 #include "platform/core/random.h"
 #include "platform/navigation/nav_agent.h"
+#include "platform/navigation/nav_surface.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/scene/loop.h"
 #include "platform/scene/spawn.h"
 #include "platform/storage/model.h"
+#include "world/cs_npc.h"
 
 namespace talvik {
 namespace {
@@ -75,6 +78,52 @@ void walking_crowd(benchmark::State& state) {
 }
 
 BENCHMARK(walking_crowd)->Unit(benchmark::kMillisecond)->Iterations(3600);
+
+// Round and round a route of eight waypoints, standing a while at each.
+object round_route() {
+    const object route = object::create("wp_round");
+    const object all = object::create("all_wp");
+    all.set_parent(route);
+    for (int i = 0; i < 8; ++i) {
+        const object point = object::create(i < 7 ? "wp_stroll" : "wp_rewind");
+        std::optional<vec3> floor;
+        while (!floor) floor = nearest_walkable(somewhere(), 2);
+        point.set_position(*floor);
+        point.set_parent(all);
+    }
+    return route;
+}
+
+void townspeople_on_routes(benchmark::State& state) {
+    seed_random(1);
+    build_level();
+    spawn("panels/gui_main");
+    run_frame();
+    const object route = round_route();
+    const object crowd = object::create("npc_creator");
+    for (int i = 0; i < walker_count; ++i) {
+        const object body = spawn_inactive("templates/npc");
+        body.set_parent(crowd);
+        body.set_position(route.child("all_wp").children()[i % 8].position());
+        const auto npc = body.get<cs_npc>();
+        npc->behavior = npc_behavior::route;
+        npc->obj_wp = route;
+        npc->next_wp = i % 8;
+        body.set_active(true);
+    }
+    run_frames(600);
+
+    int walking = 0;
+    for (auto _ : state) {
+        run_frame();
+        for (const object body : crowd.children())
+            walking += body.get<cs_npc>()->sub_behavior == npc_sub_behavior::walk;
+    }
+    state.counters["walking"] = {static_cast<double>(walking) / walker_count, benchmark::Counter::kAvgIterations};
+    reset_scene();
+}
+
+BENCHMARK(townspeople_on_routes)->Unit(benchmark::kMillisecond)->Iterations(3600);
 
 }  // namespace
 }  // namespace talvik

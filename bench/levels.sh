@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # For each level, at 1280x720 with shadows and without anti-aliasing: the figures of talvik-play --stats over a walk with
 # every frame drawn, and then the mean and the worst of the player's views from all over it.
-#   [PLACES=12] [LEVELS="scene_park ..."] bench/levels.sh [talvik-play options]
+# HOUR sets the clock before each level loads, so that its people are those of that hour (11.5 has a level at its
+# busiest: the college's pupils going home and its visitors coming in).
+#   [PLACES=12] [LEVELS="scene_park ..."] [HOUR=11.5] bench/levels.sh [talvik-play options]
 set -euo pipefail
 play=$(dirname "$(readlink -f "$0")")/../build/release/talvik-play
 export ALSOFT_DRIVERS=null
@@ -11,7 +13,11 @@ steps_into() {
     case $1 in
         scene_start) ;;
         scene_intro) echo 'start 2' ;;
-        *) printf 'start 0\nlevel %s\n' "$1" ;;
+        *)
+            echo 'start 0'
+            [ -z "${HOUR:-}" ] || echo "set player.timecount $HOUR"
+            echo "level $1"
+            ;;
     esac
 }
 

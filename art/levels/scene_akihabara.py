@@ -1,7 +1,7 @@
 """The Electronics District: from the railway arches, a street of open shops leads to the robot's square."""
 
 from kit.level import level, put
-from levels._district import avenue, folk, square, station
+from levels._district import avenue, routes, square, station
 from props import ground, horizon, standard
 
 BOUNDS = [(-10, -31), (10, -31), (10, -20), (8, -20), (8, 14), (24, 14), (24, 38), (-22, 38), (-22, 14), (-8, 14), (-8, -20), (-10, -20)]
@@ -11,5 +11,5 @@ BOUNDS = [(-10, -31), (10, -31), (10, -20), (8, -20), (8, 14), (24, 14), (24, 38
 def scene_akihabara():
     return [put(ground.floor(60, 90), 0, 3), station.forecourt(), avenue.avenue(), square.square(),
             horizon.towers(62, 22), horizon.countryside(),
-            folk.folk(), standard.arrivals(0, -26, 0), standard.walkable(BOUNDS), standard.music("bgm_akihabara"),
+            routes.crowd(), routes.routes(), standard.arrivals(0, -26, 0), standard.walkable(BOUNDS), standard.music("bgm_akihabara"),
             standard.sunlight(56, 10, "#e6dce8")]

@@ -1,7 +1,7 @@
 """Talvik College: a gate, an avenue of blossom, the hall under its clock tower, and the playing fields."""
 
 from kit.level import level, put
-from levels._school import court, fields, folk, garden, hall, lunch, sports_gear
+from levels._school import court, fields, garden, hall, lunch, routes, sports_gear
 from props import ground, horizon, standard
 
 BOUNDS = [
@@ -37,7 +37,8 @@ def scene_school():
         court.boundary(BOUNDS),
         # Beyond where the camera reaches from the walls; the lawn, 100 m deep, covers the countryside's middle.
         put([horizon.skyline(80), horizon.hills(inner=49)], 0, 20),
-        folk.folk(),
+        routes.crowd(),
+        routes.routes(),
         standard.arrivals(0, -18.5, 0),
         standard.walkable(BOUNDS),
         standard.music("bgm_school"),

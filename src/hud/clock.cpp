@@ -2,6 +2,7 @@
 #include "hud/cs_hud.h"
 #include "platform/ui/ui.h"
 #include "state/cs_main.h"
+#include "world/cs_npc_create.h"
 
 namespace talvik {
 namespace {
@@ -16,12 +17,23 @@ void show_time() {
     set_text(cs_hud::gui_phone.find_deep("gui_time/gui_text"), time_text(cs_main::player.timecount));
 }
 
+// The college's bell, at the hours when class begins and ends.
+void strike(float before, float now) {
+    constexpr float class_begins = 9, class_ends = 11;  // o'clock
+    const auto crowd = find_object("npc_creator").get<cs_npc_create>();
+    if (!crowd) return;
+    if (before < class_begins && now >= class_begins) crowd->f_school_start(true);
+    if (before < class_ends && now >= class_ends) crowd->f_school_end();
+}
+
 }  // namespace
 
 routine cs_hud::f_time_update() {
     constexpr float minute_lasts = 5;  // s
     for (;;) {
+        const float before = cs_main::player.timecount;
         cs_main::f_clock_tick();
+        strike(before, cs_main::player.timecount);
         show_time();
         co_await seconds(minute_lasts);
     }

@@ -49,7 +49,8 @@ bool is_partner(object body) {
 }  // namespace
 
 TALVIK_COMPONENT(cs_npc) {
-    FIELDS(behavior, sub_behavior, npc_name, clothes_array, sight_dist, sit_state);
+    FIELDS(behavior, sub_behavior, npc_name, clothes_array, sight_dist, sit_state, obj_wp, next_wp, start_wp, npc_wp_id,
+           navmesh_activate);
 }
 
 void cs_npc::on_create() {
@@ -67,6 +68,8 @@ void cs_npc::f_initialize() {
     dress_body(self());
     adopt_proportions();
     take_place();
+    rem_y = self().position().y;
+    if (walks()) start_route();
     start(f_check_player());
     start(look.f_saccade());
 }
@@ -86,12 +89,18 @@ void cs_npc::take_place() {
         animator_comp->play(seat->clip, 0, random_float());
     }
     f_fix_height();
-    if (is_any(behavior, npc_behavior::stand, npc_behavior::teacher0)) {
+    if (stands_fixed() || behavior == npc_behavior::stand) {
         self().move(world_up * shoes_offset);
         animator_comp->play("metarig|AAAIdle", 0, random_float());  // or a crowd would breathe as one
     }
-    if (behavior == npc_behavior::teacher0) rest_face("crossarms");
+    if (stands_fixed()) stand_fixed();
     if (drowsy()) rest_face("sleep");
+}
+
+void cs_npc::stand_fixed() {
+    if (navmesh_comp) navmesh_comp->enabled = false;
+    f_enable_kinematic();
+    rest_face("crossarms");
 }
 
 void cs_npc::rest_face(std::string_view expression) {
@@ -103,12 +112,15 @@ void cs_npc::f_fix_height() {
     const bool on_seat = is_any(sit_state, posture::seated, posture::at_table);
     scale_offset = on_seat ? bscale / 2 : 0;
     shoes_offset = on_seat || clothes_array[outfit::shoes].empty() ? 0 : sole;
+    if (navmesh_comp) navmesh_comp->base_offset = shoes_offset + scale_offset;
     place_capsule();
 }
 
 void cs_npc::f_npc_disable() {
     if (sub_behavior != npc_sub_behavior::npctalk)
         sub_behavior_rem = std::exchange(sub_behavior, npc_sub_behavior::npctalk);
+    if (strolling()) drop_plan();
+    if (navmesh_comp) navmesh_comp->enabled = false;
     if (sit_state == posture::free) f_disable_kinematic();
 }
 
@@ -119,6 +131,14 @@ routine cs_npc::f_npc_restore() {
     if (!her || sub_behavior != npc_sub_behavior::npctalk || cs_action::interact_spot == obj_h_dummy) co_return;
     sub_behavior = sub_behavior_rem;
     f_enable_kinematic();
+    if (stands_fixed()) stand_fixed();
+    if (!walks()) co_return;
+    // Whatever the hours asked of her meanwhile comes first.
+    if (homeward) {
+        start(f_returnwp(0));
+    } else {
+        f_visitor_nextwp(false);
+    }
 }
 
 void cs_npc::f_npc_chara() {

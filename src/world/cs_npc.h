@@ -10,14 +10,31 @@
 
 namespace talvik {
 
-// How a townsperson spends the day: `teacher0` stands with folded arms, `sit` is on a bench, and `desk`, `deck` and
-// `swimring` are on those. `disable` leaves her just as she was put.
-enum class npc_behavior { disable, stand, teacher0, sit, desk, deck, swimring };
-TALVIK_ENUM(npc_behavior, disable, stand, teacher0, sit, desk, deck, swimring);
+// How a townsperson spends the day: `teacher0` stands with folded arms, and so do the lecturers `teacher1` (in class)
+// and `teacher2` (on the sports ground); `sit` is on a bench, and `desk`, `deck` and `swimring` are on those. The
+// walkers go along their route `obj_wp`: a `visitor` in shuffled order, a `school` pupil from `start_wp`, a `route`
+// round and round. `disable` leaves her just as she was put.
+enum class npc_behavior {
+    disable,
+    stand,
+    teacher0,
+    teacher1,
+    teacher2,
+    sit,
+    desk,
+    deck,
+    swimring,
+    visitor,
+    school,
+    route
+};
+TALVIK_ENUM(npc_behavior, disable, stand, teacher0, teacher1, teacher2, sit, desk, deck, swimring, visitor, school,
+            route);
 
-// What she is about meanwhile: in a talk, or a sleeper's dozing and waking in turn.
-enum class npc_sub_behavior { wait, npctalk, sleep, sleepy };
-TALVIK_ENUM(npc_sub_behavior, wait, npctalk, sleep, sleepy);
+// What she is about meanwhile: walking to a waypoint and turning there, waiting, sliding onto a desk's chair or off it,
+// studying there, in a talk, parked while another routine has her, or a sleeper's dozing and waking in turn.
+enum class npc_sub_behavior { wait, walk, rotate, move, study, npctalk, disable, sleep, sleepy };
+TALVIK_ENUM(npc_sub_behavior, wait, walk, rotate, move, study, npctalk, disable, sleep, sleepy);
 
 // Somebody who lives in a level: a townsperson, or with a `cs_ref` one of the named students. She keeps her place,
 // looks about, snacks or dozes, and answers the player. Whoever makes one sets her fields before activating her.
@@ -38,6 +55,26 @@ public:
     void f_npc_chara();
     void f_hit();
 
+    // ---- Walking her route, and what she does at its waypoints: npc_routes.cpp
+
+    void on_frame() override;
+    // To the waypoint `next_wp`, or what she does there when she is already there.
+    void f_visitor_nextwp(bool run);
+    // A new route, from its first waypoint.
+    void f_assignwp(object new_wp);
+    // Home by her route's last waypoints, `delay` s from now; off her seat first.
+    routine f_returnwp(int delay);
+    // In place, keeping the last one last.
+    static void f_array_shuffle(std::vector<object>& waypoints);
+
+    // ---- Sitting down at a desk and getting up: npc_seats.cpp
+
+    // The free desk within reach, if any.
+    object desk_in_reach();
+    void f_bench_down();
+    // Up from the desk, and home.
+    void f_bench_up();
+
     // ---- Looking about, eating and dozing: npc_idling.cpp
 
     void on_step() override;
@@ -53,6 +90,14 @@ public:
     float sight_dist = 5;  // m within which she looks at the player
     posture sit_state = posture::free;
 
+    object obj_wp;                 // her route: its child "all_wp" holds the waypoints in order
+    std::vector<object> wp_array;  // the route's waypoints, shuffled for a visitor
+    int next_wp = 0;               // the waypoint she walks to
+    int start_wp = 0;              // where a `school` pupil starts
+    int npc_wp_id = 0;             // a named pupil's own waypoint: her place in the roster
+    vec3 navmesh_dest;             // of the walk under way
+    bool navmesh_activate = true;  // a walker who leaves this off keeps her place
+
 private:
     posture& pose() override { return sit_state; }
     void adopt(const gstats& record);
@@ -65,6 +110,32 @@ private:
     void wake_up();
     void doze_off();
     void turn_to_player();
+
+    bool stands_fixed() const {
+        return is_any(behavior, npc_behavior::teacher0, npc_behavior::teacher1, npc_behavior::teacher2);
+    }
+    bool walks() const { return is_any(behavior, npc_behavior::visitor, npc_behavior::school, npc_behavior::route); }
+    void start_route();
+    void stand_fixed();
+    void stop_at_waypoint();
+    object waypoint() const;
+    vec3 place_at(object target) const;
+    routine f_visitor_stopwp();
+    void advance(bool run);
+    routine f_take_photo();
+    routine f_npc_shop(std::string wp_name);
+    routine f_npc_clothes(std::string wp_name);
+    void f_npc_study();
+    routine f_pray();
+    void keep_hours();
+    routine f_open_door();
+    void sound_steps();
+    void arrive();
+    // What she goes on with, now or once a talk is over.
+    void settle_state(npc_sub_behavior state);
+
+    running_routine stop_routine;  // one at a time, or a short talk would have her buy twice
+    bool homeward = false;         // going home, once whatever holds her lets her
 
     npc_sub_behavior sub_behavior_rem = npc_sub_behavior::wait;  // what a talk interrupted
 };

@@ -2,6 +2,7 @@
 #include "avatar/character/meals.h"
 #include "avatar/cs_body.h"
 #include "platform/core/random.h"
+#include "platform/navigation/nav_agent.h"
 #include "platform/physics/rigid_body.h"
 #include "state/cs_main.h"
 #include "world/cs_action.h"
@@ -16,8 +17,16 @@ constexpr int steps_asleep = 700, steps_awake = 350;  // of a sleeper
 }  // namespace
 
 void cs_npc::on_step() {
+    constexpr float least_push = 0.3f;  // m
+    constexpr float moving_drag = 5;    // 1/s
     if (drowsy()) f_ico_spawn("zzz");
-    if (sit_state == posture::free) turn_to_player();
+    const bool moving = (navmesh_comp && navmesh_comp->enabled) || target_pos_counter > 0;
+    if (moving) {
+        keep_moving(moving_drag);
+    } else if (sit_state == posture::free) {
+        turn_to_player();
+    }
+    if (advance_walk(least_push)) arrive();
     if (idle_tick_due()) snack();
     if (idle_counter > 0) return;
     if (sub_behavior == npc_sub_behavior::sleep) return wake_up();
@@ -66,6 +75,7 @@ routine cs_npc::f_check_player() {
             look.lose_target();
             f_idle_stop();
         }
+        keep_hours();
     }
 }
 

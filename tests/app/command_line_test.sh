@@ -63,6 +63,28 @@ check 1 'levels/yard: trigger_simkiss at \(8.0, 0.0, -5.0\) needs 3 x 3 m of fre
     ./talvik-check --assets "$scratch" levels
 check 1 'yard.py:9: levels/yard: obj_tennis_net.*runs along' ./talvik-check --assets "$scratch" levels
 
+# Routes: a waypoint that names nothing to do, a shop that is none, one off the floor and an end that is no way out;
+# a route of one waypoint; and a pupil sent further along hers than it reaches.
+cat >"$scratch/levels/yard.json" <<'END'
+{"objects": [
+  {"name": "ground", "position": [0, -1, 0], "box_collider": {"center": [0, 0.5, 0], "size": [40, 1, 40]}},
+  {"name": "navmesh", "nav_surface": {}},
+  {"name": "obj_player", "position": [0, 0, -5]},
+  {"name": "wp_round", "children": [{"name": "all_wp", "children": [
+    {"name": "lap", "position": [2, 0, 0]}, {"name": "wp_shop_crisps", "position": [4, 0, 0]},
+    {"name": "wp_far", "position": [30, 0, 0]}, {"name": "wp_end", "position": [6, 0, 0]}]}]},
+  {"name": "wp_short", "children": [{"name": "all_wp", "children": [{"name": "wp_return", "position": [3, 0, 3]}]}]},
+  {"name": "npc_pupil", "position": [1, 0, 1], "cs_npc": {"behavior": "school", "obj_wp": "wp_round", "start_wp": 5}}
+]}
+END
+rm "$scratch/levels/yard/sources.txt"
+walks=$(./talvik-check --assets "$scratch" levels 2>&1)
+for fault in 'lap at \(2.0, 0.0, 0.0\) names nothing to do' 'wp_shop_crisps at .* is no shop' \
+    'wp_far at \(30.0, 0.0, 0.0\) is not on the walkable mesh' 'wp_round at .* does not end at a way out' \
+    'wp_short at .* needs a waypoint to visit and a way out' 'npc_pupil at .* has a route too short'; do
+    [[ $walks =~ $fault ]] || { printf 'FAILED: routes: %s\n%s\n' "$fault" "$walks"; failed=1; }
+done
+
 # What activities ask of the outfit: a place that no outfit has, a kind of point that no activity uses, an item that no
 # catalogue has, a tool of no known mode and a model that no grip holds, each at its line.
 mkdir -p "$scratch/catalogues"

@@ -15,6 +15,8 @@
 #include "platform/storage/assets.h"
 #include "state/codes.h"
 #include "world/cs_action.h"
+#include "world/cs_npc.h"
+#include "world/waypoints.h"
 
 namespace talvik::check {
 namespace {
@@ -49,6 +51,8 @@ public:
             if (point->action == "swimup") point->self().set_active(false);
             points_.push_back({point->self(), point->action});
         }
+        for (const ref<cs_npc>& npc : root_.get_all_in_children<cs_npc>())
+            walkers_.push_back({npc->self(), npc->behavior, npc->obj_wp, std::max({npc->start_wp, npc->npc_wp_id, 1})});
         for (const ref<component>& part : root_.get_all_in_children<component>()) {
             if (dynamic_cast<nav_surface*>(&*part) || dynamic_cast<collider*>(&*part)) continue;
             if (!dynamic_cast<rigid_body*>(&*part)) part->remove();
@@ -64,6 +68,7 @@ public:
         for (const action_point& point : points_)
             if (point.action == "swimup") check_ladder(point.thing);
         check_below(root_);
+        for (const walker& each : walkers_) check_walker(each);
     }
 
 private:
@@ -71,6 +76,37 @@ private:
         object thing;
         std::string action;
     };
+
+    struct walker {
+        object body;
+        npc_behavior behavior;
+        object route;
+        int last_needed;  // the highest waypoint that she is sent to by number
+    };
+
+    // Each waypoint says what is done there, on floor that the player can reach too; the last one leads out.
+    void check_route(object route) const {
+        const std::vector<object> points = waypoints_of(route);
+        if (points.size() < 2) return report(route, "needs a waypoint to visit and a way out");
+        for (const object point : points) {
+            const std::string& name = point.name();
+            const stop_act act = act_at(name);
+            if (act == stop_act::stay) report(point, "names nothing to do, and would stand there for good");
+            if (act == stop_act::shop && bought_at(name).empty()) report(point, "is no shop");
+            if (act == stop_act::clothes && change_at(name) == change::none)
+                report(point, "names no change of clothes");
+            if (!can_walk_to(point.position())) report(point, "is not on the walkable mesh");
+        }
+        if (!is_any(act_at(points.back().name()), stop_act::leave, stop_act::rewind))
+            report(route, "does not end at a way out");
+    }
+
+    void check_walker(const walker& each) const {
+        if (!is_any(each.behavior, npc_behavior::visitor, npc_behavior::school, npc_behavior::route)) return;
+        if (!each.route) return report(each.body, "walks without a route");
+        if (static_cast<int>(waypoints_of(each.route).size()) <= each.last_needed)
+            report(each.body, "has a route too short for where she is sent");
+    }
 
     void check_below(object thing) const {
         // What moves is wherever play takes it.
@@ -88,6 +124,7 @@ private:
         if (const auto solid = thing.get<collider>(); solid && solid->live() && !solid->is_trigger())
             check_solid(*solid);
         if (thing.layer() == water_layer) check_water(thing);
+        if (thing.child("all_wp")) check_route(thing);
         for (const object child : thing.children_view()) check_below(child);
     }
 
@@ -288,6 +325,7 @@ private:
     object root_;
     vec3 start_;
     std::vector<action_point> points_;
+    std::vector<walker> walkers_;
     std::vector<source_line> sources_;
 };
 

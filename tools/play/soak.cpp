@@ -12,6 +12,7 @@
 #include "play/script.h"
 #include "state/cs_main.h"
 #include "world/cs_action.h"
+#include "world/cs_npc.h"
 
 namespace talvik::play {
 namespace {
@@ -19,6 +20,8 @@ namespace {
 constexpr float lowest_ground = -12;  // m; below any pool or river bed
 constexpr int moves_between_exits = 40;
 constexpr size_t moves_reported = 14;
+constexpr float stuck_for = 20;     // s that a townsperson may walk without getting anywhere
+constexpr float getting_on = 0.5f;  // m that count as getting somewhere
 
 constexpr std::string_view tapped_keys[] = {"e",      "e", "e", "e", "space", "space", "tab",
                                             "escape", "q", "a", "d", "left",  "right"};
@@ -122,8 +125,9 @@ private:
         }
     }
 
-    void check_world() const {
+    void check_world() {
         if (const auto warnings = logged_warnings(); !warnings.empty()) fail(warnings.front());
+        check_walkers();
         for (const object body : {cs_main::obj_player, cs_main::obj_chara}) {
             if (!body.active()) continue;
             if (!std::isfinite(length(body.position()))) fail(fmt::format("{} is nowhere", body.name()));
@@ -133,6 +137,33 @@ private:
         }
     }
 
+    // Nobody who walks a route stands still in mid-walk for long, at the origin or out of the world.
+    void check_walkers() {
+        std::erase_if(walkers_, [](const walker& each) { return !each.npc; });
+        for_each_live<cs_npc>([&](const cs_npc& npc) {
+            const vec3 at = npc.self().position();
+            if (!std::isfinite(length(at)) || at.y < lowest_ground || length(at) < 0.05f)
+                fail(fmt::format("{} is out of the world at {}", npc.self().path(), to_json(at).dump()));
+            const auto seen = std::ranges::find(walkers_, &npc, [](const walker& each) { return each.npc.get(); });
+            const bool walking = npc.sub_behavior == npc_sub_behavior::walk;
+            if (seen == walkers_.end())
+                return walkers_.push_back({ref<cs_npc>{const_cast<cs_npc*>(&npc)}, at, game_time()});
+            if (!walking || distance(at, seen->at) > getting_on) {
+                seen->at = at;
+                seen->since = game_time();
+            } else if (game_time() - seen->since > stuck_for) {
+                fail(fmt::format("{} has been stuck at {} for {} s", npc.self().path(), to_json(at).dump(), stuck_for));
+            }
+        });
+    }
+
+    struct walker {
+        ref<cs_npc> npc;
+        vec3 at;      // where she was when last seen getting on, or not walking
+        float since;  // s of game time
+    };
+
+    std::vector<walker> walkers_;
     random_stream dice_{static_cast<uint64_t>(random_int(0, INT32_MAX))};
     std::deque<std::string> history_;
 };

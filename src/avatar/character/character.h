@@ -6,6 +6,7 @@
 #include "avatar/character/gait.h"
 #include "avatar/character/gaze.h"
 #include "avatar/character/seat_plans.h"
+#include "avatar/character/walk_plan.h"
 #include "platform/physics/layers.h"
 #include "platform/scene/component.h"
 #include "state/item_value.h"
@@ -58,6 +59,12 @@ public:
     void f_walkto_spot(vec3 position, quat rotation);
     // Sits down on the floor on arrival.
     void f_walkto_sit(vec3 position, quat rotation);
+
+    // ---- Walks over the walkable mesh: strolling.cpp
+
+    // Onto the mesh near where the body stands, or else near the player, with the path agent on. False, with the body
+    // left where it was and the agent off, when neither has a walkable point near.
+    bool f_navmesh_enable();
 
     // ---- Seats: seating.cpp
 
@@ -130,6 +137,21 @@ protected:
     // The first of these offsets, along the body's axes, where it has room; else straight up.
     vec3 free_exit(std::span<const vec3> offsets, layer_mask obstacles) const;
 
+    // ---- Walks over the walkable mesh: strolling.cpp
+
+    // Begins the first step at once.
+    void follow_plan(std::vector<walk_step> steps);
+    // One frame of the plan.
+    walk_news stroll();
+    // Leaves the rest of the plan, and the agent off.
+    void drop_plan();
+    bool strolling() const { return plan.current() != nullptr; }
+    // Puts back a body that the path agent let drop, or threw up, by more than 1.5 m in one frame.
+    void guard_height();
+
+    walk_plan plan;
+    float rem_y = 0;  // m, the height in the last frame
+
     // ---- Seats: seating.cpp
 
     // Starts the clip and the walk that take the body onto a seat, in the plan's entering posture. At a desk that walk
@@ -190,6 +212,10 @@ protected:
 
 private:
     void push_toward_target(float least_push);
+    void begin_step();
+    walk_news go_on(const walk_step& step);
+    walk_news turn_on(const walk_step& step);
+    walk_news next_step();
     routine f_target_pos(vec3 position, object seat);
     // Takes the body onto a float or a ride on its way. Gives the posture on `seat` after `entering`.
     posture resting_on(object seat, posture entering);

@@ -1,0 +1,27 @@
+"""A day out in the park: a drink, a snack and fruit from the kiosks round the fountain, the view of the lagoon, and
+home by the gate."""
+
+from kit.level import put
+from props.routes import route, walker, waypoint
+
+
+def routes():
+    return [
+        route(
+            "wp_park",
+            waypoint("wp_shop_drinks", -5.95, -21.09, 252),
+            waypoint("wp_shop_corn", -4.76, -15.72, 312),
+            waypoint("wp_shop_ringo", 5.59, -19.61, 86),
+            waypoint("wp_photo_fountain", 0, -14.2, 180),
+            waypoint("wp_lagoon_view", 15, -14, 120),
+            waypoint("wp_return", 3.5, -30.5, 180),
+        )
+    ]
+
+
+def walkers():
+    """For the level's crowd."""
+    return [
+        put(walker("Agnes", "npcpark-gen", "wp_park"), 6, -12),
+        put(walker("Birgit", "npcpark-gen", "wp_park"), -6, -10),
+    ]

@@ -1,0 +1,102 @@
+"""The ways that the college's people walk: to class and a desk, round the track, and about the grounds; the lecturer
+who takes the day's class, and the bell that begins and ends it."""
+
+from kit import Node
+from kit.level import put
+from levels._school import folk
+from levels._school.fields import TRACK_LENGTH, TRACK_Z
+from props.people import townsperson
+from props.routes import SCHOOL, route, spawner, walker, waypoint
+
+# Beside the back row of the seminar room's desks, on the side that each is entered from; facing the board.
+DESK_SIDES = ((-8.27, 15.9), (-8.27, 13.8), (-8.27, 12.2), (-8.27, 10.1))
+LOBBY = (1.2, 9.6)
+START_X = -TRACK_LENGTH / 2
+
+
+def _lecturer():
+    """At the lectern until the day's class brings her to the front, or to the track."""
+    teacher = put(townsperson("Noor", "npcteacher", "teacher0"), -16.3, 16.8, 90)
+    teacher.name = "npc_teacher"
+    teacher.extras["active"] = False
+    return teacher
+
+
+def _class():
+    return route(
+        "wp_class",
+        waypoint("wp_plaza", -3.4, -6, 0),
+        waypoint("wp_clothes_uwabaki", *LOBBY, 90),
+        waypoint("wp_seminar_door", -3.4, 13, 270),
+        [waypoint("wp_study", x, z, 270) for x, z in DESK_SIDES],
+        waypoint("wp_clothes_shoes", *LOBBY, 90),
+        waypoint("wp_return", 0, -20.5, 180),
+    ).add(_lecturer(), waypoint("wp_teacher", -15.6, 12.4, 90))
+
+
+def _sports():
+    return [
+        route(
+            "wp_sports",
+            waypoint("wp_clothes_sports", -4, 22.2, 0),
+            waypoint("wp_start", START_X + 0.5, TRACK_Z - 0.6, 90),
+            waypoint("wp_lap", -START_X - 1, TRACK_Z - 0.6, 90),
+            waypoint("wp_rewind", -START_X - 3, TRACK_Z + 2.8, 270),
+        ).add(waypoint("wp_teacher", START_X + 3, TRACK_Z - 3.2, 20)),
+        route("wp_sports_exit", waypoint("wp_clothes_shoes", -4, 22.2, 180), waypoint("wp_return", 0, -20.5, 180)),
+    ]
+
+
+def _visit():
+    return route(
+        "wp_visit_college",
+        waypoint("wp_photo_blossom", 5.5, 34.2, 0),
+        waypoint("wp_fountain", 2.8, -3, 270),
+        waypoint("wp_avenue", -1.6, -11, 90),
+        waypoint("wp_photo_hall", 0, 2.4, 0),
+        waypoint("wp_benches", -8.5, 21.6, 180),
+        waypoint("wp_return", 0, -20.5, 180),
+    )
+
+
+# Socks, trainers, running shorts and a running shirt, by their places in an outfit.
+TRACK_KIT = {2: "71011", 3: "72001", 4: "80004", 5: "60003"}
+HAT = 7
+
+
+def _wearing(person, places):
+    outfit = person.extras["cs_npc"]["clothes_array"]
+    for place, item in places.items():
+        outfit[place] = item
+    return person
+
+
+def _pupil(name):
+    """A hat stays at home on a day of lectures."""
+    return _wearing(walker(name, "npcstudy", "wp_class", "school"), {HAT: "0"})
+
+
+def _runner(name):
+    return _wearing(walker(name, "npcschool-gen3", "wp_sports", "school"), TRACK_KIT)
+
+
+def walkers():
+    """For the level's crowd, which the endings send home together."""
+    return [
+        put(_pupil("Greta"), -3.4, -6),
+        put(_pupil("Hanako"), -4.2, -8.2),
+        put(_pupil("Ingrid"), -2.6, -10.4),
+        put(_runner("Mirja"), -5, 21.6),
+        put(_runner("Tomoe"), -2.6, 21.4),
+    ]
+
+
+def crowd():
+    """Visitors come in by the gate after class."""
+    bell = Node("obj_bell", position=(0, 9, 13), audio_source={"clip": "sfx/sfx_bell", "volume": 0.6})
+    return spawner(folk.folk().add(walkers()), SCHOOL, (0, -21, 0), "wp_visit_college", bell, wp_class="wp_class",
+                   wp_sports="wp_sports")
+
+
+def routes():
+    return [_class(), _sports(), _visit()]

@@ -1,0 +1,127 @@
+// Walks over the walkable mesh by a plan, with the path agent: what townspeople do between their waypoints.
+#include "avatar/character/character.h"
+#include "platform/navigation/nav_agent.h"
+#include "platform/navigation/nav_surface.h"
+#include "platform/physics/rigid_body.h"
+#include "state/cs_main.h"
+
+namespace talvik {
+namespace {
+
+constexpr float arrived_within = 0.2f;  // m, to the hundredth
+constexpr float near_end = 1.5f;        // m: stuck this near, a body may as well stop where it is
+constexpr float turn_share = 0.1f;      // of the rest of the turn, in each frame
+constexpr float on_heading = 1;         // degrees
+constexpr float fall_limit = 1.5f;      // m in one frame, which no walk explains
+
+// Where a body that has lost the mesh may take it up again: near itself, a little farther, or by the player.
+constexpr float own_reach = 1.5f, farther_reach = 3, player_reach = 2;  // m
+
+float to_hundredths(float metres) {
+    return static_cast<float>(round_to_int(metres * 100)) / 100;
+}
+
+quat yaw_of(quat rotation) {
+    return from_euler(0, to_euler(rotation).y, 0);
+}
+
+std::optional<vec3> footing_near(vec3 feet) {
+    if (const auto found = nearest_walkable(feet, own_reach)) return found;
+    if (const auto found = nearest_walkable(feet, farther_reach)) return found;
+    if (!cs_main::obj_player) return std::nullopt;
+    return nearest_walkable(cs_main::obj_player.position(), player_reach);
+}
+
+}  // namespace
+
+bool character::f_navmesh_enable() {
+    if (!navmesh_comp) return false;
+    if (navmesh_comp->enabled && navmesh_comp->on_mesh()) return true;
+    // A failed sample is no place to put anybody.
+    navmesh_comp->enabled = false;
+    const std::optional<vec3> footing = footing_near(self().position());
+    if (!footing) return false;
+    const float height = self().position().y;
+    navmesh_comp->warp(*footing);
+    self().set_position({footing->x, height, footing->z});
+    navmesh_comp->enabled = true;
+    return true;
+}
+
+void character::follow_plan(std::vector<walk_step> steps) {
+    plan.steps = std::move(steps);
+    plan.at = 0;
+    plan.nav_remember = 0;
+    begin_step();
+}
+
+void character::drop_plan() {
+    plan.steps.clear();
+    plan.at = 0;
+    if (navmesh_comp) navmesh_comp->enabled = false;
+}
+
+void character::begin_step() {
+    const walk_step* step = plan.current();
+    if (!step || step->what != walk_step::kind::go || !navmesh_comp) return;
+    f_navmesh_enable();
+    navmesh_comp->stopping_distance = step->stopping;
+    navmesh_comp->speed = step->speed;
+    navmesh_comp->set_destination(step->point);
+    f_disable_kinematic();
+}
+
+walk_news character::stroll() {
+    plan.nav_counter = (plan.nav_counter + 1) % walk_plan::check_every;
+    const walk_step* step = plan.current();
+    if (!step) return walk_news::none;
+    return step->what == walk_step::kind::go ? go_on(*step) : turn_on(*step);
+}
+
+walk_news character::go_on(const walk_step& step) {
+    const float left = to_hundredths(distance(self().position(), step.point));
+    if (left < arrived_within) {
+        f_enable_kinematic();
+        if (navmesh_comp) navmesh_comp->enabled = false;
+        return next_step();
+    }
+    if (plan.nav_counter != walk_plan::check_every - 1) return walk_news::none;
+    if (left < near_end && left == plan.nav_remember) {
+        // Somebody stands on the spot: near enough.
+        if (navmesh_comp) navmesh_comp->enabled = false;
+        return next_step();
+    }
+    if (left != plan.nav_remember) {
+        plan.nav_remember = left;
+        return walk_news::none;
+    }
+    if (navmesh_comp) navmesh_comp->clear_destination();
+    return walk_news::lost;
+}
+
+walk_news character::turn_on(const walk_step& step) {
+    const quat heading = yaw_of(step.heading);
+    if (angle_between(self().rotation(), heading) <= on_heading) return next_step();
+    self().set_rotation(yaw_of(slerp(self().rotation(), heading, turn_share)));
+    return walk_news::none;
+}
+
+walk_news character::next_step() {
+    ++plan.at;
+    const walk_step* step = plan.current();
+    if (!step) return walk_news::done;
+    begin_step();
+    return step->what == walk_step::kind::face ? walk_news::turning : walk_news::none;
+}
+
+void character::guard_height() {
+    const float height = self().position().y;
+    if (navmesh_comp && navmesh_comp->enabled && std::abs(height - rem_y) > fall_limit) {
+        self().set_position({self().position().x, rem_y, self().position().z});
+        navmesh_comp->enabled = false;
+        f_navmesh_enable();
+    }
+    rem_y = self().position().y;
+}
+
+}  // namespace talvik

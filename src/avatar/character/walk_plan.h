@@ -1,0 +1,43 @@
+// A walk over the walkable mesh, as legs that a body goes through in order. Each kind of walker fills the plan in its
+// own way: a townsperson with the way to her next waypoint and the facing she takes there.
+#pragma once
+
+#include <vector>
+
+#include "platform/core/math.h"
+
+namespace talvik {
+
+struct walk_step {
+    enum class kind { go, face };
+
+    static walk_step go(vec3 point, float speed, float stopping) { return {kind::go, point, {}, speed, stopping}; }
+    static walk_step face(quat heading) { return {kind::face, {}, heading}; }
+
+    kind what = kind::go;
+    vec3 point;             // of a go: where to, on the mesh
+    quat heading;           // of a face: only its turn about the vertical counts
+    float speed = 1.5f;     // m/s of a go
+    float stopping = 0.3f;  // m from the end of a go, where the agent starts to brake
+};
+
+// What a frame of the plan brought.
+enum class walk_news {
+    none,
+    turning,  // the go is over, and the body turns to the next heading
+    done,     // the last step is over
+    lost,     // stuck far from the end of a go: whoever made the plan makes it again
+};
+
+struct walk_plan {
+    static constexpr int check_every = 31;  // frames between two looks at whether the body is stuck
+
+    std::vector<walk_step> steps;
+    std::size_t at = 0;
+    int nav_counter = 0;     // frames, 0 to `check_every` - 1
+    float nav_remember = 0;  // m still to go at the last look, to the hundredth
+
+    const walk_step* current() const { return at < steps.size() ? &steps[at] : nullptr; }
+};
+
+}  // namespace talvik

@@ -1,0 +1,73 @@
+// A pupil sits down at a college desk to study, and gets up again to go home, by the same steps as the player.
+#include "appearance/cs_clothes.h"
+#include "avatar/character/seat_plans.h"
+#include "platform/navigation/nav_agent.h"
+#include "world/cs_npc.h"
+
+namespace talvik {
+namespace {
+
+constexpr int rising_steps = 125;  // 2.5 s
+const item_value study_book{"90009"};
+
+void show_open_book(object seat, bool shown) {
+    seat.parent().child("obj_book_open").set_active(shown);
+}
+
+}  // namespace
+
+object cs_npc::desk_in_reach() {
+    const object seat = f_check_bench(true);
+    return is_desk(seat) ? seat : object{};
+}
+
+void cs_npc::f_bench_down() {
+    if (sub_behavior == npc_sub_behavior::npctalk) return;
+    const object seat = desk_in_reach();
+    const seat_plan* plan = plan_for(seat);
+    // Taken meanwhile: she walks on.
+    if (!plan) {
+        sub_behavior = npc_sub_behavior::wait;
+        return advance(false);
+    }
+    if (navmesh_comp) navmesh_comp->enabled = false;
+    clothes->f_change_hold({});
+    clothes->f_hide_tail();
+    show_open_book(seat, true);
+    target_bench = seat;
+    // She walks in on her own feet, as far as beside the chair.
+    f_disable_kinematic();
+    approach_seat(seat, *plan);
+    sub_behavior = npc_sub_behavior::move;
+}
+
+void cs_npc::f_bench_up() {
+    const seat_plan* plan = plan_for(target_bench);
+    if (sub_behavior == npc_sub_behavior::npctalk || sit_state != posture::at_table || !plan) return;
+    show_open_book(target_bench, false);
+    clothes->f_change_hold({});
+    sub_behavior = npc_sub_behavior::move;
+    sit_state = plan->leaving;
+    rise_from_seat(target_bench, *plan, rising_steps);
+}
+
+// The end of a walk onto a chair or off it.
+void cs_npc::arrive() {
+    if (sit_state == posture::entering_table) {
+        settle_on_seat();
+        clothes->f_change_hold(study_book);
+        settle_state(npc_sub_behavior::study);
+        if (homeward) start(f_returnwp(0));
+    } else if (sit_state == posture::leaving_table) {
+        sit_state = posture::free;
+        f_disable_kinematic();
+        clothes->f_restore_tail();
+        clothes->f_restore_hold();
+        target_bench = {};
+        settle_state(npc_sub_behavior::walk);
+        start(f_returnwp(0));
+    }
+    f_fix_height();
+}
+
+}  // namespace talvik

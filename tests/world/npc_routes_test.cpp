@@ -1,0 +1,267 @@
+#include "platform/core/random.h"
+#include "platform/navigation/nav_agent.h"
+#include "platform/navigation/nav_surface.h"
+#include "state/cs_ref.h"
+#include "support/hud_test.h"
+#include "support/physics_yard.h"
+#include "world/cs_action.h"
+#include "world/cs_npc.h"
+
+namespace talvik {
+namespace {
+
+// A townsperson on an open floor with a walkable mesh, and the routes that she is given.
+class walker : public hud_test {
+protected:
+    walker() {
+        add_floor(40);
+        object::create("paths").add<nav_surface>();
+    }
+
+    // Waypoints facing +X, by name and place.
+    static object add_route(std::string_view name, std::initializer_list<std::pair<std::string_view, vec3>> points) {
+        const object route = object::create(name);
+        const object all = object::create("all_wp");
+        all.set_parent(route);
+        for (const auto& [wp_name, at] : points) {
+            const object point = object::create(wp_name);
+            point.set_pose(at, from_euler(0, 90, 0));
+            point.set_parent(all);
+        }
+        return route;
+    }
+
+    static ref<cs_npc> add(vec3 at, npc_behavior kind, object route, auto prepare) {
+        const object crowd = object::create("npc_creator");
+        const object body = spawn_inactive("templates/npc");
+        body.set_parent(crowd);
+        body.set_position(at);
+        const auto npc = body.get<cs_npc>();
+        npc->behavior = kind;
+        npc->obj_wp = route;
+        prepare(*npc);
+        body.set_active(true);
+        return npc;
+    }
+    static ref<cs_npc> add(vec3 at, npc_behavior kind, object route) {
+        return add(at, kind, route, [](cs_npc&) {});
+    }
+
+    static bool run_until(auto done, float most) {
+        for (const float end = game_time() + most; !done() && game_time() < end;) run_frame();
+        return done();
+    }
+
+    static std::string heading_for(const ref<cs_npc>& npc) { return npc->wp_array[npc->next_wp].name(); }
+
+    static void talk(const ref<cs_npc>& npc, float duration) {
+        npc->f_npc_disable();
+        run_seconds(duration);
+        start_routine(cs_hud::gui_ref, npc->f_npc_restore());
+    }
+};
+
+TEST_F(walker, visits_every_waypoint_and_leaves_by_the_last) {
+    const object route = add_route(
+        "wp_visit", {{"wp_a", {3, 0, 0}}, {"wp_b", {3, 0, 3}}, {"wp_c", {0, 0, 3}}, {"wp_return", {-3, 0, 3}}});
+    const auto npc = add({0, 0, 0}, npc_behavior::visitor, route);
+    std::vector<std::string> visited;
+    const bool gone = run_until(
+        [&] {
+            if (!npc) return true;
+            const std::string name = heading_for(npc);
+            const bool standing = npc->sub_behavior == npc_sub_behavior::wait;
+            if (standing && (visited.empty() || visited.back() != name)) visited.push_back(name);
+            return false;
+        },
+        60);
+    ASSERT_TRUE(gone);
+    std::ranges::sort(visited.begin(), visited.end() - 1);
+    EXPECT_THAT(visited, testing::ElementsAre("wp_a", "wp_b", "wp_c", "wp_return"));
+}
+
+TEST_F(walker, a_visitor_keeps_only_her_way_out_in_place) {
+    for (const int seed : {1, 2, 3}) {
+        seed_random(seed);
+        std::vector<object> points;
+        for (const char* name : {"a", "b", "c", "d", "wp_return"}) points.push_back(object::create(name));
+        const std::vector<object> before = points;
+        cs_npc::f_array_shuffle(points);
+        for (int i = 0; i < 4; ++i) EXPECT_NE(points[i], before[i]) << "seed " << seed;
+        EXPECT_EQ(points[4], before[4]);
+    }
+    std::vector<object> two{object::create("a"), object::create("b")};
+    const std::vector<object> kept = two;
+    cs_npc::f_array_shuffle(two);
+    EXPECT_EQ(two, kept);
+}
+
+TEST_F(walker, a_loop_goes_round_from_the_second_waypoint) {
+    const object route = add_route("wp_round", {{"wp_a", {0, 0, 0.1f}}, {"wp_b", {3, 0, 0}}, {"wp_c", {3, 0, 3}}});
+    const auto npc = add({0, 0, 0}, npc_behavior::route, route);
+    EXPECT_EQ(heading_for(npc), "wp_b");
+    ASSERT_TRUE(run_until([&] { return heading_for(npc) == "wp_c"; }, 20));
+    ASSERT_TRUE(run_until([&] { return heading_for(npc) == "wp_a"; }, 20));
+    ASSERT_TRUE(run_until([&] { return heading_for(npc) == "wp_b"; }, 20));
+}
+
+TEST_F(walker, turns_where_she_stands_when_somebody_is_on_her_waypoint) {
+    add_box("crate", {3, 0.5f, 0}, {1.2f, 1, 1.2f});
+    const object route = add_route("wp_visit", {{"wp_a", {3, 0, 0}}, {"wp_return", {3, 0, 6}}});
+    const auto npc = add({-1, 0, 0}, npc_behavior::route, route, [](cs_npc& made) { made.next_wp = 0; });
+    npc->next_wp = 0;
+    npc->f_visitor_nextwp(false);
+    ASSERT_TRUE(run_until([&] { return npc->sub_behavior == npc_sub_behavior::wait; }, 20));
+    EXPECT_LT(distance(npc->self().position(), {3, 0, 0}), 1.5f);
+    EXPECT_LT(angle_between(npc->self().rotation(), from_euler(0, 90, 0)), 1.5f);
+}
+
+TEST_F(walker, two_who_stop_at_one_waypoint_stand_side_by_side) {
+    const object route = add_route("wp_visit", {{"wp_a", {0, 0, 0}}, {"wp_b", {4, 0, 0}}, {"wp_return", {8, 0, 0}}});
+    const auto one = add({0, 0, 1}, npc_behavior::route, route);
+    const auto other = add({0, 0, -1}, npc_behavior::route, route);
+    ASSERT_TRUE(run_until(
+        [&] { return one->sub_behavior == npc_sub_behavior::wait && other->sub_behavior == npc_sub_behavior::wait; },
+        20));
+    EXPECT_GT(length(flattened(one->self().position() - other->self().position())), 0.7f);
+}
+
+TEST_F(walker, is_put_back_when_thrown_up_while_walking) {
+    const object route = add_route("wp_round", {{"wp_a", {0, 0, 0}}, {"wp_b", {8, 0, 0}}});
+    const auto npc = add({0, 0, 0}, npc_behavior::route, route);
+    run_seconds(1);
+    const float height = npc->self().position().y;
+    npc->self().move(world_up * 3.0f);
+    run_frames(2);
+    EXPECT_NEAR(npc->self().position().y, height, 0.05f);
+    ASSERT_TRUE(run_until([&] { return distance(npc->self().position(), {8, 0, 0}) < 0.5f; }, 15));
+}
+
+TEST_F(walker, stands_a_short_talk_at_a_shop_without_buying_twice) {
+    const object route = add_route("wp_visit", {{"wp_shop_taiyaki", {0, 0, 0}}, {"wp_return", {6, 0, 0}}});
+    const auto npc = add({0, 0, 0}, npc_behavior::route, route, [](cs_npc& made) { made.idle_counter = 100000; });
+    npc->next_wp = 0;
+    npc->f_visitor_nextwp(false);
+    run_seconds(2.5f);
+    ASSERT_EQ(npc->clothes_array[outfit::held].text(), "31002");
+    npc->clothes_array[outfit::held] = {};  // she has given it away
+    talk(npc, 0.2f);
+    run_seconds(3);
+    EXPECT_EQ(npc->clothes_array[outfit::held].text(), "0");
+}
+
+TEST_F(walker, finds_no_footing_off_the_mesh_and_stays_put) {
+    const object route = add_route("wp_visit", {{"wp_a", {3, 0, 0}}, {"wp_return", {6, 0, 0}}});
+    const auto npc = add({0, 20, 60}, npc_behavior::visitor, route);
+    run_frames(5);
+    EXPECT_FALSE(npc->self().get<nav_agent>()->enabled);
+    EXPECT_NEAR(npc->self().position().x, 0, 0.01f);
+    EXPECT_NEAR(npc->self().position().z, 60, 0.01f);
+}
+
+TEST_F(walker, a_named_student_changes_her_shoes_indoors_and_back) {
+    const object route = add_route(
+        "wp_class", {{"wp_clothes_uwabaki", {0, 0, 0}}, {"wp_clothes_shoes", {3, 0, 0}}, {"wp_return", {6, 0, 0}}});
+    gstats& record = cs_main::girls[1];
+    const item_value own_shoes = record.bequip[outfit::shoes];
+    const object body = spawn_inactive("templates/npc_girl");
+    body.get<cs_ref>()->ref_id = 1;
+    body.set_parent(object::create("npc_creator"));
+    const auto npc = body.get<cs_npc>();
+    npc->behavior = npc_behavior::school;
+    npc->obj_wp = route;
+    body.set_active(true);
+    ASSERT_TRUE(run_until([&] { return record.equip[outfit::shoes].text() == "72013"; }, 5));
+    ASSERT_TRUE(run_until([&] { return record.equip[outfit::shoes] == own_shoes; }, 20));
+}
+
+TEST_F(walker, a_lecturer_speaks_of_her_class_only_while_it_runs) {
+    const auto npc = add({0, 0, 0}, npc_behavior::teacher1, {});
+    const auto key = [&] { return npc->obj_h_dummy.get<cs_action>()->message; };
+    const std::string before = key();
+    for (const auto& [hour, said] : {std::pair{9.0f, before}, {10.0f, std::string{"npcteacher1"}}}) {
+        player.timecount = hour;
+        run_seconds(1.1f);
+        EXPECT_EQ(key(), said) << hour;
+    }
+    player.timecount = 11.5f;
+    run_seconds(1.1f);
+    EXPECT_EQ(npc->behavior, npc_behavior::teacher1);
+}
+
+TEST_F(walker, a_route_of_one_waypoint_still_takes_a_visitor_home) {
+    const object route = add_route("wp_short", {{"wp_return", {4, 0, 0}}});
+    const auto npc = add({0, 0, 0}, npc_behavior::visitor, route);
+    start_routine(npc->self(), npc->f_returnwp(0));
+    EXPECT_TRUE(run_until([&] { return !npc; }, 20));
+}
+
+// A pupil with a desk beside her study waypoint, and a way home.
+class pupil : public walker {
+protected:
+    pupil() {
+        add_box("trigger_sdesk", {2, 0.5f, 5.6f}, {0.5f, 0.5f, 0.5f}, true).set_tag("tag_bench");
+        route = add_route(
+            "wp_class",
+            {{"wp_in", {-2, 0, 5}}, {"wp_study", {2, 0, 5.1f}}, {"wp_out", {-4, 0, 2}}, {"wp_return", {-6, 0, 2}}});
+        player.timecount = 10;
+    }
+
+    ref<cs_npc> seated() {
+        const auto npc = add({-2, 0, 5}, npc_behavior::school, route);
+        EXPECT_TRUE(run_until([&] { return npc->sub_behavior == npc_sub_behavior::study; }, 30));
+        return npc;
+    }
+
+    object route;
+};
+
+TEST_F(pupil, studies_at_the_desk_until_eleven_then_goes_home) {
+    const auto npc = seated();
+    EXPECT_EQ(npc->sit_state, posture::at_table);
+    EXPECT_EQ(npc->held_name(), "obj_book_hold");
+    run_seconds(5);
+    EXPECT_EQ(npc->sub_behavior, npc_sub_behavior::study);
+    player.timecount = 11;
+    EXPECT_TRUE(run_until([&] { return !npc; }, 60));
+}
+
+TEST_F(pupil, sits_down_first_when_eleven_strikes_on_the_way_onto_the_chair) {
+    const auto npc = add({-2, 0, 5}, npc_behavior::school, route);
+    ASSERT_TRUE(run_until([&] { return npc->sit_state == posture::entering_table; }, 30));
+    player.timecount = 11;
+    const vec3 chair{2, 0, 6.13f};
+    bool reached_chair = false, near_origin = false;
+    EXPECT_TRUE(run_until(
+        [&] {
+            if (!npc) return true;
+            reached_chair |= length(flattened(npc->self().position() - chair)) < 0.05f;
+            near_origin |= length(npc->self().position()) < 0.5f;
+            return false;
+        },
+        60));
+    EXPECT_TRUE(reached_chair);
+    EXPECT_FALSE(near_origin);
+}
+
+TEST_F(pupil, a_talk_in_her_going_home_delay_neither_ends_her_talk_nor_keeps_her_seated) {
+    const auto npc = seated();
+    npc->behavior = npc_behavior::visitor;
+    start_routine(npc->self(), npc->f_returnwp(2));
+    npc->f_npc_disable();
+    run_seconds(4);
+    EXPECT_EQ(npc->sub_behavior, npc_sub_behavior::npctalk);
+    EXPECT_EQ(npc->sit_state, posture::at_table);
+    start_routine(cs_hud::gui_ref, npc->f_npc_restore());
+    EXPECT_TRUE(run_until([&] { return !npc; }, 60));
+}
+
+TEST_F(pupil, passes_a_taken_desk_by) {
+    add_person({2, 0, 5.6f})->self().set_layer(layer::townspeople);
+    const auto npc = add({-2, 0, 5}, npc_behavior::school, route);
+    ASSERT_TRUE(run_until([&] { return heading_for(npc) == "wp_out"; }, 30));
+    EXPECT_EQ(npc->sit_state, posture::free);
+}
+
+}  // namespace
+}  // namespace talvik
