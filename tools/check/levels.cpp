@@ -4,6 +4,7 @@
 #include "avatar/character/character.h"
 #include "avatar/character/seat_plans.h"
 #include "check/check.h"
+#include "check/uses.h"
 #include "platform/core/log.h"
 #include "platform/core/text.h"
 #include "platform/navigation/nav_surface.h"
@@ -119,6 +120,8 @@ private:
         const auto beside = [&](const action_point& other) { return other.thing.is_within(thing.parent()); };
         if (point.action == "obtain" && std::ranges::count_if(points_, beside) > 1)
             report(thing, "needs a parent of its own");
+        if (is_use_of_a_thing(thing, point.action))
+            check_use(thing, [this](object place, std::string_view fault) { report(place, fault); });
         if (is_any(point.action, "shop", "sell", "gachapon", "recycle", "wardrobe", "house", "fridge", "cooking",
                    "emastand"))
             check_screen_room(thing);
@@ -163,7 +166,8 @@ private:
         const ref<collider> volume = thing.get<collider>();
         if (!volume) return report(thing, "has no collider");
         if (!volume->live()) return;
-        for (const float distance : {0.4f, 0.8f, 1.2f}) {
+        // A point's origin may stand deep in a wide thing, so that either end of its front faces it.
+        for (const float distance : {0.4f, 0.8f, 1.2f, 1.6f, 2.0f}) {
             for (int yaw = 0; yaw < 360; yaw += 30) {
                 const vec3 guess = thing.position() + from_euler({0, yaw, 0}) * world_forward * distance;
                 const std::optional<vec3> place = nearest_walkable(guess, scan_height);
