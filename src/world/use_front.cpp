@@ -42,8 +42,8 @@ ref<box_collider> solid_box(object thing) {
 
 std::optional<use_front> front_of(object point) {
     object thing = point.parent();
-    ref<box_collider> box;
-    for (; thing && !(box = solid_box(thing)); thing = thing.parent()) continue;
+    ref<box_collider> box = thing ? solid_box(thing) : ref<box_collider>{};
+    if (!box && thing) box = solid_box(thing = thing.parent());
     if (!box) return std::nullopt;
     use_front front{.thing = thing, .out = normalized(flattened(point.forward()))};
     front.along = normalized(flattened(point.right()));

@@ -23,8 +23,8 @@ bool faces(vec3 eye, float yaw, vec3 origin);
 }  // namespace use_reach
 
 // The face of the thing whose use a point offers, on the side that people come from: the point's +Z. The thing is the
-// nearest of the point's parents with a solid box, which is what a player walks up to (a wardrobe's point rides on its
-// sliding door, which has none); a point without one is of a place, such as a date spot, and not of a thing.
+// point's parent, with the solid box that a player walks up to, or the parent's parent for a point that rides on a
+// part of it, as a wardrobe's on its sliding door; a point without one is of a place, such as a date spot.
 struct use_front {
     object thing;
     vec3 middle;       // on the point's floor, at the middle of the face

@@ -97,7 +97,7 @@ bool is_use_of_a_thing(object point, std::string_view action) {
 void check_use(object point, const fault_report& report) {
     const std::optional<use_front> front = front_of(point);
     if (!front)
-        return report(point, "does not hang under the thing whose use it offers, nor under anything with a solid box");
+        return report(point, "does not hang under the thing whose use it offers, which needs a solid box");
     check_marker(*front, point, report);
     check_front(*front, point, report);
 }
