@@ -59,7 +59,7 @@ public:
     }
 
     void check() const {
-        if (!root_.get_in_children<nav_surface>()) return;
+        if (!root_.get_in_children<nav_surface>()) return check_uses();
         if (!nearest_walkable(start_, tolerance)) return report(root_.find_deep("obj_player"), "has no floor");
         check_walls();
         for (const action_point& point : points_)
@@ -90,6 +90,13 @@ private:
             check_solid(*solid);
         if (thing.layer() == water_layer) check_water(thing);
         for (const object child : thing.children_view()) check_below(child);
+    }
+
+    // A level without a walking mesh, as the train's carriage, still shows its points over their things.
+    void check_uses() const {
+        for (const action_point& point : points_)
+            if (point.thing.active() && is_use_of_a_thing(point.thing, point.action))
+                check_use(point.thing, [this](object place, std::string_view fault) { report(place, fault); });
     }
 
     // Every way out ends at an invisible wall.

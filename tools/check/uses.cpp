@@ -88,16 +88,15 @@ const rule furniture{"furniture", check_furniture};
 }  // namespace
 
 bool is_use_of_a_thing(object point, std::string_view action) {
-    // Seats have rules of their own, and curtains hang at a window in the wall.
+    // Seats have rules of their own, curtains hang at a window in the wall, and people are talked to where they are.
     if (point.tag() == "tag_bench" || point.parent().tag() == "tag_bench") return false;
     return !is_any(action, "date", "simkiss", "final", "obtain", "swimup", "wslide", "none", "door", "sit", "table",
-                   "lunch", "pillow", "curtains");
+                   "lunch", "pillow", "curtains", "npc", "npcgirl", "chara");
 }
 
 void check_use(object point, const fault_report& report) {
     const std::optional<use_front> front = front_of(point);
-    if (!front)
-        return report(point, "does not hang under the thing whose use it offers, which needs a solid box");
+    if (!front) return report(point, "does not hang under the thing whose use it offers, which needs a solid box");
     check_marker(*front, point, report);
     check_front(*front, point, report);
 }
