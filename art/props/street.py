@@ -309,7 +309,8 @@ def town_map(width=1.5, height=1.0):
 
 def map_board():
     """The town map, from which the player travels."""
-    return notice_board(town_map(), uses=[map_point((2, 1.6, 1.5), (0, 2.6, 0))])
+    # The marker floats just under the eaves, where the camera behind the player still has it in the picture.
+    return notice_board(town_map(), uses=[map_point((2, 1.6, 1.5), (0, 2.3, 0.3))])
 
 
 def signpost(*arms):

@@ -311,7 +311,7 @@ void walk_up_front(object target, const approach& way) {
     advance(patience / 6);
 }
 
-// What the player is offered shows as the use button, with nothing over it.
+// What the player is offered shows as the use button.
 void expect_use_button() {
     const object button = find_object("gui_ml");
     if (!button || !button.active()) throw data_error("is offered, but the use button does not show");
