@@ -5,7 +5,7 @@ from kit.level import FURNITURE, level, put, ramp, solid, with_solid
 from props import ground, rides, seats, standard
 from props.bicycle import bicycle
 from props.coaster import coaster
-from props.points import display_spot, sliding_door
+from props.points import display_spot, sliding_door, thing
 from props.surfaces import WATER
 
 POOL_WIDTH, POOL_LENGTH, POOL_DEPTH, WATER_LEVEL = 10, 16, 2.2, -0.25  # m; the pool lies west of x = -10
@@ -86,5 +86,5 @@ def test_yard():
     crate = Node("crate", box((0.4, 0.4, 0.4), "oak"), position=(6, 0, -3), layer=10, rigid_body={"mass": 3}).box_collider()
     leaf = Node("fallen_leaf", box((0.1, 0.01, 0.1), "gold"), layer=13).sphere_collider(0.1, is_trigger=True)
     return [Node("open_ground", position=(10, 0, -20)), put(leaf, 0, -6), put(leaf, 3, -8), grounds(), put(pool(), -15, 0), row_of_seats(), put(shed(), -4, -14), put(stage(), 14, -6), put(coaster(), 28, 0),
-            put(bicycle(), 4, -22), put([cylinder(0.12, 0.9, "steel"), rides.tap_point()], -4, -3), crate,
+            put(bicycle(), 4, -22), put([cylinder(0.12, 0.9, "steel"), thing("obj_tap", rides.tap_point(), size=(0.24, 0.9, 0.24))], -4, -3), crate,
             standard.arrivals(1, -2, 0), standard.walkable([(-23, -29), (59, -29), (59, 29), (-23, 29)]), standard.sunlight()]

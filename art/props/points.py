@@ -99,3 +99,13 @@ def sliding_door(leaf, width, height=2.3, *, travel=None, lock="0"):
     return door.add(
         point("door", size=(width + 0.3, 1.6, 1.3)), point("door", size=(width, 1.6, 0.4), tag="tag_action360")
     )
+
+
+def thing(name, *uses, size=None, center=None, around=None, position=(0, 0, 0), rotation=(0, 0, 0), layer=FURNITURE):
+    """What the player walks up to, as a solid box, with the points that offer its use hanging under it.
+
+    The content check holds each of those points to this box: its marker over it, its volume across its front.
+    `size` and `center` are as for `Node.box_collider`, or the box is fitted `around` a mesh.
+    """
+    node = Node(name, *uses, position=position, rotation=rotation, layer=layer)
+    return node.box_collider(size, center, around=around)

@@ -7,7 +7,7 @@ import numpy as np
 from kit import Mesh, box, cone, cylinder, darker, disc, extrude, join, lathe, lighter, rod, sphere, sweep, torus
 from kit.level import FURNITURE, put, solid, with_solid
 from props import nature, signs
-from props.points import map_point, point, shop_point
+from props.points import map_point, point, shop_point, thing
 from props.surfaces import GLOW, patterned
 
 BUNTING = ("coral", "butter", "aqua", "white", "pink")
@@ -186,18 +186,16 @@ def recycling_bin(colour="leaf"):
         box((0.16, 0.04, 0.04), "white").move(y=0.77),
         label.move(0, 0.42, 0.216),
     )
-    return [
-        with_solid(body, layer=FURNITURE),
-        point(
-            "recycle",
-            "leaf",
-            name="trigger_recycle",
-            tag="tag_action360",
-            size=(0.7, 1.2, 0.7),
-            center=(0, 0.6, 0.3),
-            icon_at=(0, 1.15, 0),
-        ),
-    ]
+    use = point(
+        "recycle",
+        "leaf",
+        name="trigger_recycle",
+        tag="tag_action360",
+        size=(0.7, 1.2, 0.7),
+        center=(0, 0.6, 0.3),
+        icon_at=(0, 1.15, 0),
+    )
+    return [body, thing("obj_recycling_bin", use, around=body)]
 
 
 def drinks_machine(colour="coral", stock="drinks"):
@@ -217,13 +215,9 @@ def drinks_machine(colour="coral", stock="drinks"):
         box((0.56, 0.18, 0.02), "charcoal").move(0.1, 0.18),
         box((0.14, 0.2, 0.03), "silver").move(-0.32, 0.42),
     )
-    return [
-        with_solid(box((1, 1.9, 0.7), colour, bevel=0.05)),
-        front.move(z=0.356),
-        shop_point(
-            stock, icon="cup", tag="tag_action360", size=(1, 1.4, 1), center=(0, 0.7, 0.5), icon_at=(0, 2.15, 0.2)
-        ),
-    ]
+    body = box((1, 1.9, 0.7), colour, bevel=0.05)
+    use = shop_point(stock, icon="cup", tag="tag_action360", size=(1, 1.4, 1), center=(0, 0.7, 0.5), icon_at=(0, 2.15, 0.2))
+    return [body, front.move(z=0.356), thing("obj_drinks_machine", use, around=body, layer=0)]
 
 
 def _sagging(length, sag, count):
@@ -269,8 +263,8 @@ def parasol(colour="coral", radius=1.3, height=2.6):
     )
 
 
-def notice_board(*content, width=1.6, height=1.1, wood="walnut", roof="teal"):
-    """A board on two posts under a little roof. `content` are meshes centred on its face."""
+def notice_board(*content, width=1.6, height=1.1, wood="walnut", roof="teal", uses=()):
+    """A board on two posts under a little roof. `content` are meshes centred on its face; `uses` hang under it."""
     top = 0.95 + height
     posts = box((0.1, top + 0.2, 0.1), wood).move(width / 2 + 0.05, -0.05).mirror()
     cover = extrude(
@@ -281,7 +275,7 @@ def notice_board(*content, width=1.6, height=1.1, wood="walnut", roof="teal"):
         patterned(cover.flat(), "shingle", 1.0).move(y=top + 0.08),
         box((width, height + 0.08, 0.06), "oak").move(y=0.91),
         join(content).move(0, 0.95 + height / 2, 0.04),
-        solid((width + 0.2, top, 0.2), layer=FURNITURE),
+        thing("obj_board", *uses, size=(width + 0.2, top, 0.2)),
     ]
 
 
@@ -315,7 +309,8 @@ def town_map(width=1.5, height=1.0):
 
 def map_board():
     """The town map, from which the player travels."""
-    return [notice_board(town_map()), map_point((2, 1.6, 1.5), (0, 2.6, 0))]
+    # The marker floats just under the eaves, where the camera behind the player still has it in the picture.
+    return notice_board(town_map(), uses=[map_point((2, 1.6, 1.5), (0, 2.3, 0.3))])
 
 
 def signpost(*arms):

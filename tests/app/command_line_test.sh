@@ -85,6 +85,33 @@ for fault in 'lap at \(2.0, 0.0, 0.0\) names nothing to do' 'wp_shop_crisps at .
     [[ $walks =~ $fault ]] || { printf 'FAILED: routes: %s\n%s\n' "$fault" "$walks"; failed=1; }
 done
 
+# A shop on the pavement under no counter, a counter whose marker floats before it, and a stall whose narrow volume
+# leaves the ends of its front without the use button.
+cat >"$scratch/levels/stalls.json" <<'END'
+{"objects": [
+  {"name": "ground", "position": [0, -1, 0], "box_collider": {"center": [0, 0.5, 0], "size": [40, 1, 40]}},
+  {"name": "navmesh", "nav_surface": {}},
+  {"name": "obj_player", "position": [0, 0, -5]},
+  {"name": "trigger_shop", "position": [5, 0, 0], "tag": "tag_action", "cs_action": {"action": "shop"},
+   "box_collider": {"center": [0, 0.7, 0], "size": [1, 1.4, 1], "is_trigger": true}},
+  {"name": "obj_counter", "position": [-5, 0, 0], "layer": 9, "box_collider": {"center": [0, 0.5, 0], "size": [3, 1, 1]},
+   "children": [{"name": "trigger_grocer", "tag": "tag_action", "cs_action": {"action": "shop"},
+                 "box_collider": {"center": [0, 0.7, 1], "size": [2.6, 1.4, 1.2], "is_trigger": true},
+                 "children": [{"name": "obj_ico", "position": [0, 1.6, 3]}]}]},
+  {"name": "obj_stall", "position": [0, 0, 6], "layer": 9, "box_collider": {"center": [0, 0.5, 0], "size": [3, 1, 1]},
+   "children": [{"name": "trigger_stall", "position": [0, 0, 0.3], "tag": "tag_action", "cs_action": {"action": "shop"},
+                 "box_collider": {"center": [0, 0.7, 0.6], "size": [0.8, 1.4, 1.2], "is_trigger": true},
+                 "children": [{"name": "obj_ico", "position": [0, 1.6, 0.2]}]}]}
+]}
+END
+check 1 'levels/stalls: trigger_shop at \(5.0, 0.0, 0.0\) does not hang under the thing whose use it offers' \
+    ./talvik-check --assets "$scratch" levels
+check 1 'trigger_grocer at \(-5.0, 0.0, 0.0\) shows its marker at \(-5.0, 1.6, 3.0\), which is not over obj_counter' \
+    ./talvik-check --assets "$scratch" levels
+check 1 "trigger_stall$line is not offered before obj_stall, -1.1 m$line
+${line}trigger_stall$line is not offered before obj_stall, 1.1 m from the middle of its front" \
+    ./talvik-check --assets "$scratch" levels
+
 # What activities ask of the outfit: a place that no outfit has, a kind of point that no activity uses, an item that no
 # catalogue has, a tool of no known mode and a model that no grip holds, each at its line.
 mkdir -p "$scratch/catalogues"

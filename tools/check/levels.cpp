@@ -4,6 +4,7 @@
 #include "avatar/character/character.h"
 #include "avatar/character/seat_plans.h"
 #include "check/check.h"
+#include "check/uses.h"
 #include "platform/core/log.h"
 #include "platform/core/text.h"
 #include "platform/navigation/nav_surface.h"
@@ -62,7 +63,7 @@ public:
     }
 
     void check() const {
-        if (!root_.get_in_children<nav_surface>()) return;
+        if (!root_.get_in_children<nav_surface>()) return check_uses();
         if (!nearest_walkable(start_, tolerance)) return report(root_.find_deep("obj_player"), "has no floor");
         check_walls();
         for (const action_point& point : points_)
@@ -128,6 +129,13 @@ private:
         for (const object child : thing.children_view()) check_below(child);
     }
 
+    // A level without a walking mesh, as the train's carriage, still shows its points over their things.
+    void check_uses() const {
+        for (const action_point& point : points_)
+            if (point.thing.active() && is_use_of_a_thing(point.thing, point.action))
+                check_use(point.thing, [this](object place, std::string_view fault) { report(place, fault); });
+    }
+
     // Every way out ends at an invisible wall.
     void check_walls() const {
         const query_filter walls{1u << layer::ignored_by_casts, false};
@@ -156,6 +164,8 @@ private:
         const auto beside = [&](const action_point& other) { return other.thing.is_within(thing.parent()); };
         if (point.action == "obtain" && std::ranges::count_if(points_, beside) > 1)
             report(thing, "needs a parent of its own");
+        if (is_use_of_a_thing(thing, point.action))
+            check_use(thing, [this](object place, std::string_view fault) { report(place, fault); });
         if (is_any(point.action, "shop", "sell", "gachapon", "recycle", "wardrobe", "house", "fridge", "cooking",
                    "emastand"))
             check_screen_room(thing);
@@ -200,7 +210,8 @@ private:
         const ref<collider> volume = thing.get<collider>();
         if (!volume) return report(thing, "has no collider");
         if (!volume->live()) return;
-        for (const float distance : {0.4f, 0.8f, 1.2f}) {
+        // A point's origin may stand deep in a wide thing, so that either end of its front faces it.
+        for (const float distance : {0.4f, 0.8f, 1.2f, 1.6f, 2.0f}) {
             for (int yaw = 0; yaw < 360; yaw += 30) {
                 const vec3 guess = thing.position() + from_euler({0, yaw, 0}) * world_forward * distance;
                 const std::optional<vec3> place = nearest_walkable(guess, scan_height);

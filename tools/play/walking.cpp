@@ -1,6 +1,7 @@
 // Commands that bring the player to an object.
 #include <ranges>
 
+#include "avatar/character/seat_plans.h"
 #include "avatar/cs_body.h"
 #include "avatar/cs_camera.h"
 #include "platform/core/log.h"
@@ -10,9 +11,11 @@
 #include "platform/navigation/nav_surface.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/queries.h"
+#include "platform/ui/rect.h"
 #include "play/script.h"
 #include "state/cs_main.h"
 #include "world/cs_action.h"
+#include "world/use_front.h"
 
 namespace talvik::play {
 namespace {
@@ -22,26 +25,34 @@ constexpr float corner_cut = 0.35f;  // m from a corner at which she heads for t
 constexpr float worth_running = 5;   // m
 constexpr int patience = 120;        // frames without getting anywhere
 
-// Holds the movement keys that come nearest to a direction.
+// Holds the movement keys that come nearest to a direction; on a touch screen, a finger on the on-screen stick
+// where those keys would push it.
 class movement_keys {
 public:
     ~movement_keys() { release(); }
 
-    void head(vec3 direction, bool run) {
+    // `on_the_spot` turns her where she stands, where the way of steering allows it.
+    void head(vec3 direction, bool run, bool on_the_spot = false) {
         constexpr float octant = 0.383f;  // the sine of 22.5 degrees
         const bool turning = cs_main::sett.scheme == 0;
         const object reference = turning ? cs_main::obj_player : cs_main::camera_rig()->self();
         const vec3 way = angle_axis(-reference.euler().y, world_up) * normalized(flattened(direction));
         const float aside = turning ? 0.15f : octant;
-        hold("w", way.z > (turning ? 0.85f : octant));
-        hold("s", !turning && way.z < -octant);
-        hold("d", way.x > aside || (turning && way.z < 0 && way.x >= 0));
-        hold("a", way.x < -aside || (turning && way.z < 0 && way.x < 0));
+        const bool ahead = way.z > (turning ? 0.85f : octant) && !(turning && on_the_spot);
+        const bool back = !turning && way.z < -octant;
+        const bool right = way.x > aside || (turning && way.z < 0 && way.x >= 0);
+        const bool left = way.x < -aside || (turning && way.z < 0 && way.x < 0);
+        if (input::touch_mode()) return steer({static_cast<float>(right) - left, static_cast<float>(ahead) - back});
+        hold("w", ahead);
+        hold("s", back);
+        hold("d", right);
+        hold("a", left);
         hold("left shift", run);
     }
 
     void release() {
         while (!held_.empty()) hold(*held_.begin(), false);
+        steer({});
     }
 
 private:
@@ -49,7 +60,26 @@ private:
         if (down ? held_.insert(name).second : held_.erase(name) > 0) input::post(input::key_event{name, down});
     }
 
+    // Touches the stick that way, slides there while the way changes, and lifts for none.
+    void steer(vec2 way) {
+        constexpr int finger = 0;
+        constexpr float out_to = 0.4f;  // of the stick's width from its middle: past the knob's reach, so a full push
+        if (way == vec2{}) {
+            if (finger_) input::post(input::button_event{finger, *finger_, false});
+            finger_.reset();
+            return;
+        }
+        const object stick = find_object("stick");
+        if (!stick) throw data_error("there is no on-screen stick");
+        const ui_box box = screen_box(stick);
+        const vec2 place = box.center() + normalized(way) * box.size().x * out_to;
+        if (!finger_) input::post(input::button_event{finger, place, true});
+        if (finger_ && *finger_ != place) input::post(input::motion_event{finger, place, place - *finger_});
+        finger_ = place;
+    }
+
     std::set<std::string> held_;
+    std::optional<vec2> finger_;
 };
 
 ref<cs_body> player() {
@@ -101,15 +131,17 @@ private:
     object holder_ = object::create("known_gaps");
 };
 
-// Until the thing is offered, or, for a goal beside it, until she is there.
-void walk_to(object target, vec3 goal) {
+// Until the thing is offered, or, for a goal beside it, until she is there; with `all_the_way`, until she is there.
+void walk_to(object target, vec3 goal, bool all_the_way = false) {
     movement_keys keys;
     known_gaps gaps;
     vec3 last_place = player()->self().position();
     int attempts = 0, run_until = 0;
-    for (int frame = 1; !within_reach(target); ++frame) {
+    for (int frame = 1; all_the_way || !within_reach(target); ++frame) {
         const float left = length(offset_to(goal));
-        if (left < arrived && (!target.get<collider>() || goal != target.position())) break;
+        if (left < (all_the_way ? arrived / 2 : arrived) &&
+            (all_the_way || !target.get<collider>() || goal != target.position()))
+            break;
         const vec3 way = offset_to(next_waypoint(goal));
         keys.head(way, frame < run_until || (left > worth_running && length(way) > 2));
         advance();
@@ -136,6 +168,18 @@ vec3 middle_of(object target) {
 void turn_to(object target) {
     movement_keys keys;
     for (int frame = 0; frame < patience / 8; ++frame, advance()) keys.head(offset_to(target.position()), false);
+}
+
+// Until she faces it squarely, turning where she stands as a player does; a short while at most.
+void face(vec3 place) {
+    constexpr float square = 10;  // degrees
+    movement_keys keys;
+    for (int frame = 0; frame < patience / 2; ++frame, advance()) {
+        const vec3 way = offset_to(place);
+        const float off = delta_angle(cs_main::obj_player.euler().y, degrees(std::atan2(way.x, way.z)));
+        if (std::abs(off) < square) return;
+        keys.head(way, false, true);
+    }
 }
 
 bool has_room(vec3 feet) {
@@ -240,13 +284,55 @@ void sit_and_rise() {
     advance(patience / 2);
 }
 
+// Where a player stands to use a thing, and a place in it that she turns to: before the middle of the front of a
+// counter, a cooker or a board, or at a seat's way in. None for what has no front, as a date spot or a bed.
+struct approach {
+    vec3 feet, faced;
+};
+
+std::optional<approach> way_in(object target) {
+    // A table is a seat too, whose way in is on the side where the player sits.
+    if (const seat_plan* plan = plan_for(target)) {
+        if (plan->kind == seat_kind::bed) return std::nullopt;
+        const vec3 place = plan->place_on(target, 0);
+        return approach{place + target.rotation() * plan->exit, place};
+    }
+    // One sits on the floor at a low table, where its spot says.
+    if (const object spot = target.child("trigger_spot")) return approach{spot.position(), target.position()};
+    const std::optional<use_front> front = target.get<cs_action>() ? front_of(target) : std::nullopt;
+    if (!front) return std::nullopt;
+    return approach{front->stand(0), front->middle - front->out};
+}
+
+// As a player would: to the front, then facing the thing. Whatever was offered on the way does not count.
+void walk_up_front(object target, const approach& way) {
+    walk_to(target, way.feet, true);
+    face(way.faced);
+    advance(patience / 6);
+}
+
+// What the player is offered shows as the use button.
+void expect_use_button() {
+    const object button = find_object("gui_ml");
+    if (!button || !button.active()) throw data_error("is offered, but the use button does not show");
+}
+
 void visit(object fixture) {
-    walk_up_to(fixture);
-    if (!within_reach(fixture)) throw data_error("is not offered");
+    const std::optional<approach> front = way_in(fixture);
+    if (front) {
+        walk_up_front(fixture, *front);
+        if (!within_reach(fixture)) throw data_error("is not offered before its front");
+    } else {
+        walk_up_to(fixture);
+        if (!within_reach(fixture)) throw data_error("is not offered");
+    }
+    if (fixture.tag() != "tag_bench") expect_use_button();
     // Only the companion lies on a bed, and some seats have a sitter.
     if (fixture.tag() != "tag_bench" || fixture.name() == "trigger_bed" || !player()->f_check_occupied(fixture)) return;
     sit_and_rise();
-    // The seat's own points are felt only from the front, where she now stands.
+    // The seat's own points are felt only from the front, where she now stands. The on-screen stick does not yet
+    // bring her round to a point behind her there, so by touch that is left to the keys' run.
+    if (input::touch_mode()) return;
     for (const object child : fixture.children_view()) {
         if (!child.active() || !child.get<cs_action>()) continue;
         movement_keys keys;

@@ -64,11 +64,7 @@ def bed():
     use = points.point(
         "bed", "bed", name="trigger_bedding", size=(2.2, 1.2, 1.4), center=(0, 0.6, 0.5), icon_at=(0, 1.15, 0)
     )
-    return [
-        frame + bedding,
-        solid((2.2, 0.9, 1.2), (0, 0, -0.1), layer=FURNITURE),
-        Node("obj_bed", put(seats.bed_seat(), -0.17, 0.8), use, spots),
-    ]
+    return [frame + bedding, points.thing("obj_bed", put(seats.bed_seat(), -0.17, 0.8), use, spots, size=(2.2, 0.9, 1.2), center=(0, 0.45, -0.1))]
 
 
 def wardrobe():
@@ -108,15 +104,18 @@ def wardrobe():
             "wardrobe",
             "shirt",
             name="trigger_wardrobe",
-            size=(1.2, 1.3, 1.1),
-            icon_at=(0, 1.45, 0.25),
-            position=(0, 0, -0.1),
+            # Across the whole wardrobe while the door is shut, with its origin at the back, so that the player faces it
+            # from either end of its front.
+            size=(2, 1.3, 1.1),
+            center=(0, 0.65, 0.45),
+            icon_at=(0, 1.45, 0.7),
+            position=(0.5, 0, -0.55),
         )
     )
     on_top = suitcase("teal").turn(x=90).move(0.4, 2.24, -0.2) + cylinder(0.2, 0.22, "blush", bevel=0.015).move(
         -0.55, 2.14
     )
-    return [join(case, clothes, leaf(0.44).move(0.5, 0.14, 0.29), on_top), solid((2.1, 2.1, 0.66)), door]
+    return [join(case, clothes, leaf(0.44).move(0.5, 0.14, 0.29), on_top), points.thing("obj_wardrobe", door, size=(2.1, 2.1, 0.66), layer=0)]
 
 
 def radio(height):
@@ -135,13 +134,12 @@ def radio(height):
         body.move(y=height),
         standard.music(
             "bgm_apart",
-            points.point(
-                "music",
-                "music",
-                name="trigger_music",
-                size=(1, 1.3, 0.7),
-                center=(0, 0.65, 0.35),
-                icon_at=(0, 1.4, 0.1),
+            points.thing(
+                "obj_radio",
+                points.point(
+                    "music", "music", name="trigger_music", size=(1, 1.3, 0.7), center=(0, 0.65, 0.35), icon_at=(0, 1.4, 0.1)
+                ),
+                size=(0.46, height + 0.27, 0.44),
             ),
         ),
     ]

@@ -2,7 +2,6 @@
 
 import numpy as np
 
-from kit import Node
 from kit.level import put
 from levels._apart import room, terrace
 from props import points
@@ -33,4 +32,7 @@ def _places():
 def house_array():
     spots = [points.display_spot("house_array", i, (x, 0, z), yaw) for i, (x, z, yaw) in enumerate(_places())]
     plan = points.point("house", "house", name="trigger_house", size=(0.7, 1.4, 1.6), icon_at=(0, 2, 0.25))
-    return Node("house_array", spots, put(plan.anchor("return_spot", (0.9, 0, 2)), PLAN_X, -room.NORTH))
+    # The plan hangs on the wall over the shoe cabinet, which is what the player walks up to. The places are its
+    # siblings, as the screen that it opens redraws them.
+    cabinet = {"size": (0.74, 1.85, 0.32), "center": (PLAN_X, 0.925, 0.23 - room.NORTH)}
+    return points.thing("house_array", spots, put(plan.anchor("return_spot", (0.9, 0, 2)), PLAN_X, -room.NORTH), **cabinet)

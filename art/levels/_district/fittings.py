@@ -3,7 +3,7 @@
 from functools import cache
 
 from kit import Node, box, cylinder, darker, join, lighter, quad, rod, sphere
-from kit.level import FURNITURE, detail, put, solid
+from kit.level import detail, put
 from levels._district import signage
 from levels._district.fronts import RECESS
 from props import points, signs
@@ -35,8 +35,8 @@ def counter(stock, title, icon, colour, *display, action="shop", bubble="bag"):
     placement = {"size": (BAY - 0.9, 1.4, 1.2), "center": (0, 0.7, 1.2), "position": (0, 0, -0.6), "icon_at": (0, 1.9, 0.95)}
     point = points.shop_point(stock, icon=bubble, **placement) if action == "shop" else points.point(action, bubble, name=f"trigger_{stock}", **placement)
     return [signage.lightbox(title, icon, 2.3, 0.42, colour).move(0, 2.42, BACK), put(signage.shingle(title.split()[0], icon, colour), BAY / 2 - 0.05, y=2.5),
-            box((0.08, 3.1, 0.08), "white").move(BAY / 2 - 0.05, 0, -0.04), display, point,
-            solid((BAY, 2, FRONT - BACK), (0, 0, (FRONT + BACK) / 2), layer=FURNITURE)]
+            box((0.08, 3.1, 0.08), "white").move(BAY / 2 - 0.05, 0, -0.04), display,
+            points.thing("obj_counter", point, size=(BAY, 2, FRONT - BACK), center=(0, 1, (FRONT + BACK) / 2))]
 
 
 @cache

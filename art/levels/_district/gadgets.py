@@ -66,9 +66,9 @@ def capsule_machine(stock, action, title, icon, colour):
              for ring, (y, reach, count) in enumerate(((1.08, 0.17, 6), (1.22, 0.26, 9), (1.37, 0.18, 6), (1.46, 0, 1))) for i in range(count)]
     crank = cylinder(0.11, 0.03, "silver", 10).turn(x=90) + box((0.2, 0.045, 0.06), "white").move(0, -0.022, 0.05).turn(z=25)
     body = join(box((0.72, 0.95, 0.66), colour, bevel=0.06), cylinder(0.26, 0.07, "white", 12).move(y=0.95), cylinder(0.2, 0.1, colour, 10, top=0.08).move(y=1.66))
-    return [with_solid(body, layer=FURNITURE), balls, crank.move(0, 0.52, 0.33), box((0.2, 0.17, 0.03), "charcoal").move(0, 0.14, 0.33),
+    return [body, balls, crank.move(0, 0.52, 0.33), box((0.2, 0.17, 0.03), "charcoal").move(0, 0.14, 0.33),
             sphere(0.39, "#c8ecff28", 14).material(GLASS).move(y=1.32), sphere(0.385, "ice", 14).inside_out().material(GLOW).move(y=1.32), signage.lightbox(title, icon, 0.56, 0.15, "white", colour).move(0, 0.78, 0.25),
-            points.shop_point(stock, action, "coin", size=(0.7, 1.4, 1), center=(0, 0.7, 0.6), icon_at=(0, 1.95, 0.1))]
+            points.thing("obj_capsule_machine", points.shop_point(stock, action, "coin", size=(0.7, 1.4, 1), center=(0, 0.7, 0.6), icon_at=(0, 1.95, 0.1)), around=body)]
 
 
 def crane_game(colour, *prizes):

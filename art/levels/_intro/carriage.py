@@ -125,7 +125,7 @@ def _way_out():
     """The front door, where the map of the town hangs."""
     return [
         signs.sign("Next stop: Talvik", 1.7, 0.28, "navy", "butter", emission=0.8).move(y=2.3),
-        points.map_point((2.6, 1.6, 2), (0, 1.6, 0.4)),
+        points.thing("obj_carriage_door", points.map_point((2.6, 1.6, 2), (0, 1.9, 0.15)), size=(1.5, 2.2, 0.1)),
         box((1.06, 0.73, 0.03), "oak").move(-1.19, 1.14),
         street.town_map(1, 0.67).move(-1.19, 1.505, 0.022),
         signs.poster(*ADVERTS[0], width=0.6, height=0.84).move(1.18, 1.52, 0.01),

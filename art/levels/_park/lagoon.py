@@ -68,8 +68,7 @@ def _tap():
     """A shower post with a tap, where a water gun or a watering can is filled."""
     pipe = sweep([(0, 0, 0), (0, 2, 0), (0, 2.2, 0.12), (0, 2.15, 0.4)], 0.035, "silver", 6, up=(1, 0, 0)) + cone(0.14, 0.1, "silver").move(0, 2.04, 0.4)
     spout = sweep([(0, 0.9, 0), (0, 0.92, 0.28), (0, 0.8, 0.32)], 0.025, "gold", 5, up=(1, 0, 0))
-    return [pipe, spout, patterned(box((0.5, 1.15, 0.2), "aqua"), "tiles"), cylinder(0.5, 0.03, "silver").move(z=0.4), solid((0.5, 2, 0.25), layer=FURNITURE),
-            put(rides.tap_point(), 0, 0.2)]
+    return [pipe, spout, patterned(box((0.5, 1.15, 0.2), "aqua"), "tiles"), cylinder(0.5, 0.03, "silver").move(z=0.4), points.thing("obj_tap", put(rides.tap_point(), 0, 0.2), size=(0.5, 2, 0.25))]
 
 
 def _loungers(colour):

@@ -1,7 +1,7 @@
 """The park's kiosks and machines. Each is centred on the origin and serves towards +Z."""
 
 from kit import arc, box, cylinder, darker, join, lathe, lighter, quad, rod, sphere, torus
-from kit.level import FURNITURE, put, solid, with_solid
+from kit.level import FURNITURE, put, solid
 from props import buildings, household, points, signs, street
 from props.surfaces import GLASS, GLOW, patterned
 
@@ -15,14 +15,15 @@ def name_board(text, width, colour, icon):
 
 
 def _till(name, z, action="shop", icon="bag", width=1.8, height=1.75):
-    point = points.point(action, icon, name=f"trigger_{name}", size=(width, 1.4, 1.2), center=(0, 0.7, 0.5), icon_at=(0, height, 0.2), position=(0, 0, z))
+    """Served from `z`. Its origin stays in the middle, so that a player at either end of the front still faces it."""
+    point = points.point(action, icon, name=f"trigger_{name}", size=(width, 1.4, 1.2), center=(0, 0.7, z + 0.5), icon_at=(0, height, z + 0.2))
     if action in ("shop", "gachapon"):
         point.extras["template"] = f"templates/shops/{name}"
     return point
 
 
-def _booth(title, icon, colour, walls, goods, shelved):
-    """3.2 m wide. `goods` stand on its counter, and `shelved(i)` is the i-th thing behind."""
+def _booth(title, icon, colour, walls, goods, shelved, till):
+    """3.2 m wide. `goods` stand on its counter, `shelved(i)` is the i-th thing behind, and `till` serves at it."""
     def boards(size):
         return patterned(box(size, walls), "panels")
     shell = join(boards((3.2, 2.7, 1.2)).move(z=-0.6), boards((3.2, COUNTER_Y, 1.1)).move(z=0.55), boards((3.2, 0.4, 1.1)).move(0, 2.3, 0.55),
@@ -31,7 +32,7 @@ def _booth(title, icon, colour, walls, goods, shelved):
     shelves = [household.wall_shelf(2.8, *((-1.2 + 0.3 * i, shelved(i + row)) for i in range(9))).move(0, 1.35 + 0.42 * row, 0.02) for row in range(2)]
     return [shell, quad(3, 1.3).gradient("#f0b888", "#fff0c8").material(GLOW).move(0, 1.65, 0.01), join(shelves, join(goods).move(0, COUNTER_Y + 0.07, 0.95)).material("lamplit", emission=0.45),
             buildings.awning(3.4, colour, 0.8).move(0, 2.68, 1.12), buildings.hip_roof(3.2, 2.3, 0.9, colour, eaves=0.2).move(y=2.7),
-            name_board(title, 2.2, colour, icon).move(0, 0.55, 1.11), solid((3.3, 2.7, 2.4)), [put(street.potted_flowers("white", radius=0.22), x, 1.2) for x in (-1.95, 1.95)]]
+            name_board(title, 2.2, colour, icon).move(0, 0.55, 1.11), points.thing("obj_booth", till, size=(3.3, 2.7, 2.4), layer=0), [put(street.potted_flowers("white", radius=0.22), x, 1.2) for x in (-1.95, 1.95)]]
 
 
 def _cornet(*scoops):
@@ -47,22 +48,22 @@ def _tub(colour):
 def ice_cream_booth():
     tubs = [_tub(colour).scale(1.2).move(-1.2 + 0.34 * i) for i, colour in enumerate(SWEETS)]
     giant = _cornet("mint", "pink").scale(1.35) + sphere(0.09, "red", 6).move(y=1.74)
-    return [_booth("Ice Cream", "heart", "rose", "blush", [tubs, _cornet("butter").scale(0.4).move(1.2)], lambda i: _tub(SWEETS[i % 6])),
-            put([giant, cylinder(0.3, 0.25, "white", 8, top=0.14), solid((0.5, 1.6, 0.5), layer=FURNITURE)], 2.6, 0.9), _cornet("butter", "pink").scale(1.3).move(y=3.4), _till("icecream", 0.9)]
+    return [_booth("Ice Cream", "heart", "rose", "blush", [tubs, _cornet("butter").scale(0.4).move(1.2)], lambda i: _tub(SWEETS[i % 6]), _till("icecream", 0.9)),
+            put([giant, cylinder(0.3, 0.25, "white", 8, top=0.14), solid((0.5, 1.6, 0.5), layer=FURNITURE)], 2.6, 0.9), _cornet("butter", "pink").scale(1.3).move(y=3.4)]
 
 
 def snack_booth():
     carton = join(lathe([(0.07, 0), (0.1, 0.2)], ("red", "white")[i % 2], 1, start=i * 45, end=i * 45 + 45) for i in range(8)) + sphere((0.1, 0.07, 0.1), "butter", 6).move(y=0.21)
     balloons = [rod((0, 0, 0), (x, y, z), 0.004, "white", 3) + sphere((0.19, 0.23, 0.19), colour, 8).move(x, y + 0.2, z)
                 for colour, x, y, z in (("coral", -0.25, 1.1, 0), ("yellow", 0.15, 1.3, 0.15), ("aqua", -0.1, 1.55, -0.1), ("pink", 0.25, 0.95, -0.1))]
-    return [_booth("Snacks", "star", "orange", "butter", [carton.move(-1.3).repeat(3, (0.27, 0, 0)), household.basket(0.2, 0.1).move(1.1)], lambda i: box((0.2, 0.26, 0.08), FRUIT[i % 6])),
-            join(balloons).move(-2.05, 0.6, 1.3), _till("kiosk", 0.9)]
+    return [_booth("Snacks", "star", "orange", "butter", [carton.move(-1.3).repeat(3, (0.27, 0, 0)), household.basket(0.2, 0.1).move(1.1)], lambda i: box((0.2, 0.26, 0.08), FRUIT[i % 6]), _till("kiosk", 0.9)),
+            join(balloons).move(-2.05, 0.6, 1.3)]
 
 
 def shell_counter():
     def shell(i):
         return lathe([(0, 0), (0.11, 0.07), (0.06, 0.16), (0, 0.28)], SWEETS[i % 3 * 5 % 6], 6)
-    return [_booth("We buy shells", "coin", "blue", "ice", [household.basket(0.2, 0.1).move(-1.1), shell(0).move(1.2)], shell), _till("sell", 0.9, "sell", "coin")]
+    return [_booth("We buy shells", "coin", "blue", "ice", [household.basket(0.2, 0.1).move(-1.1), shell(0).move(1.2)], shell, _till("sell", 0.9, "sell", "coin"))]
 
 
 def fruit_cart():
@@ -73,14 +74,15 @@ def fruit_cart():
     crates = [crate(colour).move((i % 3 - 1) * 0.62, 0.93 + i // 3 * 0.16, 0.25 - i // 3 * 0.48) for i, colour in enumerate(FRUIT)]
     canopy = buildings.awning(2.4, "leaf", 0.8).move(y=2.75).mirror("z")
     return [patterned(box((2.1, 0.5, 1), "leaf").move(y=0.4), "boards"), wheel, crates, canopy, box((0.05, 2.45, 0.05), "white").move(1.03, 0, 0.48).mirror("xz"),
-            signs.sign("Fruit", 0.85, 0.3, icon="leaf").move(0, 0.66, 0.5), solid((2.3, 1.6, 1.2), layer=FURNITURE), _till("fruit", 0.3)]
+            signs.sign("Fruit", 0.85, 0.3, icon="leaf").move(0, 0.66, 0.5), points.thing("obj_cart", _till("fruit", 0.3), size=(2.3, 1.6, 1.2))]
 
 
 def drinks_machine():
     bottles = [signs.fill(FRUIT[(i + 2 * row) % 6], 8 + 14 * i, 34 + 27 * row, 9, 17, 3) + signs.fill("white", 10.5 + 14 * i, 30 + 27 * row, 4, 5) for i in range(5) for row in range(3)]
     face = signs.drawing(0.82, 1.15, signs.fill("ice"), signs.fill("white", 0, 0, 82, 24), signs.lettering("Drinks", 41, 12, 15, "teal"), *bottles, density=260, emission=0.6)
-    return [with_solid(box((1, 1.9, 0.75), "aqua", bevel=0.06)), face.move(0, 1.22, 0.382), box((0.55, 0.18, 0.04), "slate").move(-0.1, 0.22, 0.37),
-            box((0.1, 0.16, 0.04), "gold").move(0.32, 0.4, 0.37), _till("drinks", 0.35, icon="cup", width=0.8, height=2.2)]
+    body = box((1, 1.9, 0.75), "aqua", bevel=0.06)
+    return [body, face.move(0, 1.22, 0.382), box((0.55, 0.18, 0.04), "slate").move(-0.1, 0.22, 0.37),
+            box((0.1, 0.16, 0.04), "gold").move(0.32, 0.4, 0.37), points.thing("obj_drinks_machine", _till("drinks", 0.35, icon="cup", width=0.8, height=2.2), around=body, layer=0)]
 
 
 def capsule_machine():
@@ -88,10 +90,13 @@ def capsule_machine():
     capsules = [sphere(0.085, SWEETS[(i + level) % 6], 5).move(x, 1.07 + 0.14 * level, z) for level in range(2) for i, (x, z) in enumerate(arc(0.17 + 0.03 * level, level * 30, 300 + level * 30, 5))]
     body = lathe([(0.36, 0), (0.34, 0.1), (0.26, 0.85), (0.3, 0.95), (0, 0.95)], "coral", 10)
     lid = sphere((0.2, 0.09, 0.2), "coral", 8).move(y=1.55) + sphere((0.06, 0.17, 0.04), "coral", 6).move(0.09, 1.72).mirror()
-    return [with_solid(body, layer=FURNITURE), capsules, lid, sphere(0.34, "#e4f4ff40", 10).move(y=1.24).material(GLASS), cylinder(0.09, 0.05, "gold", 8).turn(x=90).move(0, 0.66, 0.27),
-            box((0.18, 0.16, 0.06), "slate").move(0, 0.25, 0.3), _till("animal_capsules", 0.3, "gachapon", "star", 0.8, 2.15)]
+    return [body, capsules, lid, sphere(0.34, "#e4f4ff40", 10).move(y=1.24).material(GLASS), cylinder(0.09, 0.05, "gold", 8).turn(x=90).move(0, 0.66, 0.27),
+            box((0.18, 0.16, 0.06), "slate").move(0, 0.25, 0.3),
+            points.thing("obj_capsule_machine", _till("animal_capsules", 0.3, "gachapon", "star", 0.8, 2.15), around=body)]
 
 
 def recycling_bin():
-    return [with_solid(box((0.7, 0.95, 0.55), "leaf", bevel=0.04), layer=FURNITURE), box((0.76, 0.1, 0.6), darker("leaf"), bevel=0.04).move(y=0.93),
-            signs.poster("Recycle", "leaf", lighter("leaf", 0.1), width=0.45, height=0.6).move(0, 0.52, 0.282), _till("recycle", 0.3, "recycle", "leaf", 0.7, 1.4)]
+    body = box((0.7, 0.95, 0.55), "leaf", bevel=0.04)
+    return [body, box((0.76, 0.1, 0.6), darker("leaf"), bevel=0.04).move(y=0.93),
+            signs.poster("Recycle", "leaf", lighter("leaf", 0.1), width=0.45, height=0.6).move(0, 0.52, 0.282),
+            points.thing("obj_recycling_bin", _till("recycle", 0.3, "recycle", "leaf", 0.7, 1.4), around=body)]

@@ -54,8 +54,13 @@ def _canteen():
         _menu().move(2.7, 1.6),
         buildings.door("teal").move(-2.8),
         signs.sign("Canteen", 2.4, 0.55, icon="meal").move(y=3.3),
-        solid((4, 1, 0.6), (0, 0, 0.3), layer=FURNITURE),
-        points.shop_point("canteen", icon="meal", size=(3.4, 1.4, 2.2), icon_at=(0, 1.5, 0.6)),
+        points.thing(
+            "obj_canteen_counter",
+            # The origin stands back in the kitchen, so that a player at either end of the counter faces it.
+            points.shop_point("canteen", icon="meal", size=(3.4, 1.4, 2.2), center=(0, 0.7, 0.5), icon_at=(0, 1.5, 1.1), position=(0, 0, -0.5)),
+            size=(4, 1, 0.6),
+            center=(0, 0.5, 0.3),
+        ),
     ]
     return [
         buildings.block(7.4, 4, 3, "butter", "boards"),

@@ -8,11 +8,12 @@ from props.surfaces import GLOW, WATER, patterned
 
 COUNTER_Y = 0.92  # m
 SILKS = ("rose", "sky", "yellow", "mint", "violet", "coral")
-TILL = {"size": (2, 1.4, 1.2), "center": (0, 0.7, 0.5), "icon_at": (0, 1.6, 0.4), "position": (0, 0, 0.8)}
+# Served from the counter, with the origin in the middle of the booth, so that a player at either end still faces it.
+TILL = {"size": (2, 1.4, 1.2), "center": (0, 0.7, 1.3), "icon_at": (0, 1.6, 1.2)}
 
 
-def _booth(title, icon, cloth, wood, roof, goods, shelved):
-    """3 m wide. `goods` stand on its counter, and `shelved(i)` is the i-th thing behind."""
+def _booth(title, icon, cloth, wood, roof, goods, shelved, till):
+    """3 m wide. `goods` stand on its counter, `shelved(i)` is the i-th thing behind, and `till` serves at it."""
     shell = [patterned(box((3, 2.5, 1), "cream"), "panels").move(z=-0.5), patterned(box((3, COUNTER_Y, 1), "oak"), "panels").move(z=0.5),
              box((0.14, 2.5, 0.14), wood).move(1.5, 0, 1).mirror("xz"), box((3.2, 0.06, 1.2), "birch", bevel=0.02).move(0, COUNTER_Y, 0.58),
              box((3.1, 0.2, 2.1), wood).move(y=2.36), box((2.8, 1.3, 0.02)).gradient("#f0b888", "#fff0c8").material(GLOW).move(0, 1, 0.01)]
@@ -20,7 +21,7 @@ def _booth(title, icon, cloth, wood, roof, goods, shelved):
     shelves = [household.wall_shelf(2.6, *((-1.1 + 0.31 * i, shelved(i + row)) for i in range(8))).move(0, 1.25 + 0.38 * row, 0.03) for row in range(2)]
     return [shell, shelves, join(goods).move(0, COUNTER_Y + 0.06, 0.85), flap.move(-1.16, 2.18, 1.06).repeat(5, (0.58, 0, 0)),
             curved_roof(4.2, 3.3, 1.2, roof, hip=0.45, lift=0.22, edge=0.1, pieces=4).move(y=2.55), paper_lantern().move(1.75, 2.42, 1.3).mirror(),
-            signs.sign(title, 2, 0.42, cloth, "white", icon=icon, frame="bark").move(0, 0.52, 1.01), solid((3.1, 2.6, 2.2))]
+            signs.sign(title, 2, 0.42, cloth, "white", icon=icon, frame="bark").move(0, 0.52, 1.01), points.thing("obj_booth", till, size=(3.1, 2.6, 2.2), layer=0)]
 
 
 def food_stall():
@@ -29,7 +30,7 @@ def food_stall():
     steam = Node("ps_steam", position=(1.05, 1.3, 0.85), particle_emitter={
         "picture": "effects/puff", "tints": ["#ffffff70"], "rate": 3, "speed": [0.2, 0.3], "lifetime": [2, 2.5], "size": [0.14, 0.2], "growth": 2.2, "lit": True})
     goods = [box((0.9, 0.06, 0.2), "bark").move(-0.85), dumplings.move(-1.2).repeat(6, (0.14, 0, 0)), steamer.move(1.05), household.teapot().move(0.55)]
-    return [_booth("Festival Food", "meal", "denim", "walnut", TILES, goods, lambda i: household.jar(SILKS[i % 6])), steam, points.shop_point("stall", icon="meal", **TILL)]
+    return [_booth("Festival Food", "meal", "denim", "walnut", TILES, goods, lambda i: household.jar(SILKS[i % 6]), points.shop_point("stall", icon="meal", **TILL)), steam]
 
 
 def _charm(i):
@@ -39,7 +40,7 @@ def _charm(i):
 
 def charm_booth():
     goods = [box((2.6, 0.02, 0.36), "red"), (_charm(i).turn(x=-50).move(-1.12 + 0.25 * i, 0.03, 0.08) for i in range(10))]
-    return [_booth("Charms", "star", "plum", VERMILION, COPPER, goods, _charm), points.shop_point("charms", **TILL)]
+    return [_booth("Charms", "star", "plum", VERMILION, COPPER, goods, _charm, points.shop_point("charms", **TILL))]
 
 
 def _acorn(size):
@@ -49,13 +50,14 @@ def _acorn(size):
 def keepers_hut():
     """Buys the squirrels that the player has caught."""
     goods = [household.basket(0.22, 0.12).move(-1), _acorn(2).move(1.1), _acorn(1.2).move(0.8)]
-    return [_booth("Squirrel Keeper", "leaf", "pine", "bark", "#a58a62", goods, lambda i: _acorn(1 + i % 2 * 0.25)),
-            points.point("sellsq", "coin", name="trigger_sellsq", **TILL)]
+    return [_booth("Squirrel Keeper", "leaf", "pine", "bark", "#a58a62", goods, lambda i: _acorn(1 + i % 2 * 0.25),
+                   points.point("sellsq", "coin", name="trigger_sellsq", **TILL))]
 
 
-def _roofed_frame(width, wood, roof):
+def _roofed_frame(width, wood, roof, name="obj_frame", *uses):
+    """Posts under a roof, with the points of what hangs in it."""
     return [box((0.12, 2.1, 0.12), wood).move(width / 2).mirror(), curved_roof(width + 0.9, 1.1, 0.4, roof, hip=0.3, lift=0.1, edge=0.06, pieces=4).move(y=2.1),
-            solid((width + 0.1, 2, 0.3), layer=FURNITURE)]
+            points.thing(name, *uses, size=(width + 0.1, 2, 0.3))]
 
 
 def fortune_stand():
@@ -63,9 +65,10 @@ def fortune_stand():
     cords = [rod((-1, y, 0), (1, y, 0), 0.008, "red", 3) for y in (1.25, 1.5, 1.75)]
     slips = [streamer().scale(0.5).move(-0.88 + 0.16 * i + 0.05 * row, 1.27 + 0.25 * row) for row in range(3) for i in range(11) if (i * 7 + row * 3) % 5]
     drum = cylinder(0.17, 0.36, VERMILION, 6).flat() + cylinder(0.18, 0.04, "gold", 6).repeat(2, (0, 0.33, 0))
-    return [_roofed_frame(2, VERMILION, COPPER), cords, slips, with_solid(box((1.1, 0.85, 0.5), "walnut", bevel=0.02).move(z=0.4), layer=FURNITURE),
-            drum.move(0, 0.85, 0.4), signs.sign("Fortunes", 0.9, 0.28, icon="star").move(0, 0.56, 0.655),
-            points.shop_point("fortune", "gachapon", "star", size=(1.4, 1.4, 1.4), position=(0, 0, 0.5), icon_at=(0, 1.6, 0.1))]
+    table = box((1.1, 0.85, 0.5), "walnut", bevel=0.02).move(z=0.4)
+    draw = points.shop_point("fortune", "gachapon", "star", size=(1.4, 1.4, 1.4), position=(0, 0, 0.5), icon_at=(0, 1.6, 0.1))
+    return [_roofed_frame(2, VERMILION, COPPER), cords, slips, table, points.thing("obj_drum_table", draw, around=table),
+            drum.move(0, 0.85, 0.4), signs.sign("Fortunes", 0.9, 0.28, icon="star").move(0, 0.56, 0.655)]
 
 
 def _tablet(i):
@@ -79,9 +82,9 @@ def ema_stand():
     rails = [box((2.2, 0.04, 0.05), VERMILION).move(y=0.9 + 0.28 * row) for row in range(4)]
     others = [_tablet(i + row).move(-0.95 + 0.19 * i, 0.92 + 0.28 * row, 0.035) for row in range(4) for i in range(11) if row in (0, 3) or i in (0, 1, 9, 10)]
     spots = [points.display_spot("ema_array", i, (0.5 - 0.2 * (i % 6), 1.41 - 0.28 * (i // 6), 0.04)) for i in range(12)]
-    return [_roofed_frame(2.2, VERMILION, COPPER), patterned(box((2.2, 1.3, 0.03), "caramel"), "panels").move(0, 0.62, -0.04), rails, others,
-            signs.sign("Wishes", 0.8, 0.2, emission=0.4).move(0, 1.92, 0.03),
-            Node("obj_emastand", points.point("emastand", "hand", name="trigger_emastand", size=(2, 1.4, 1.6), icon_at=(0, 1.75, 0.4)), spots)]
+    hang = points.point("emastand", "hand", name="trigger_emastand", size=(2, 1.4, 1.6), center=(0, 0.7, 0.4), icon_at=(0, 1.75, 0.4), position=(0, 0, -0.4))
+    return [_roofed_frame(2.2, VERMILION, COPPER, "obj_emastand", hang, spots), patterned(box((2.2, 1.3, 0.03), "caramel"), "panels").move(0, 0.62, -0.04), rails, others,
+            signs.sign("Wishes", 0.8, 0.2, emission=0.4).move(0, 1.92, 0.03)]
 
 
 def basin():
@@ -93,8 +96,8 @@ def basin():
     trickle = Node("ps_trickle", position=(0, 1.06, -0.14), particle_emitter={
         "picture": "effects/drop", "tints": ["#d8f2ff"], "rate": 30, "direction": [0, -0.2, 1], "speed": [0.3, 0.35], "gravity": 6, "lifetime": [0.33, 0.35], "size": [0.025, 0.035]})
     posts = [put(with_solid(cylinder(0.09, 2.5, VERMILION, 8) + cylinder(0.14, 0.2, GRANITE, 6), layer=FURNITURE), x, z) for x in (-1.3, 1.3) for z in (-0.9, 0.9)]
-    return [with_solid(trough, layer=FURNITURE), box((1.3, 0.01, 0.72), "#8fd4e0c0").material(WATER).move(y=0.65), petals, spout, trickle, posts,
+    return [trough, box((1.3, 0.01, 0.72), "#8fd4e0c0").material(WATER).move(y=0.65), petals, spout, trickle, posts,
             rod((-0.85, 0.74, 0.05), (0.85, 0.74, 0.05), 0.018, darker("lime", 0.1), 4), ladle.move(0.25, 0.77).repeat(2, (0.25, 0, 0)).mirror(),
             box((2.9, 0.18, 2), VERMILION).move(y=2.4), straw_rope(2.6, 0.04, 0.12).move(0, 2.35, 1),
             curved_roof(4, 3.2, 1.2, hip=0.45, lift=0.25, edge=0.1, pieces=4).move(y=2.58), solid((3.6, 0.3, 2.8), (0, 2.6, 0), layer=FURNITURE),
-            points.point("water", "drop", name="trigger_water", size=(1.9, 1.4, 1.7), icon_at=(0, 1.55, 0.1))]
+            points.thing("obj_basin", points.point("water", "drop", name="trigger_water", size=(1.9, 1.4, 1.7), icon_at=(0, 1.55, 0.1)), around=trough)]

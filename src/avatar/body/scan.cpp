@@ -7,12 +7,10 @@
 #include "platform/render/camera.h"
 #include "state/cs_main.h"
 #include "world/cs_action.h"
+#include "world/use_front.h"
 
 namespace talvik {
 namespace {
-
-constexpr float reach = 0.45f;       // m, round the knees
-constexpr float facing_within = 50;  // degrees
 
 // A point gives way only to a stronger claim, or to a better one of as strong a claim.
 enum class claim { none, any_direction, close, faced, pick_up };
@@ -50,7 +48,7 @@ struct rank {
 claim claim_of(object point, const cs_body& body) {
     const posture pose = cs_body::sit_state;
     const auto faced = [&] {
-        return std::abs(bearing(body.self(), body.obj_h_dummy.position(), point.position())) < facing_within;
+        return std::abs(bearing(body.self(), body.obj_h_dummy.position(), point.position())) < use_reach::facing_within;
     };
     if (point.name() == "pf_item_obtain") return pose == posture::free ? claim::pick_up : claim::none;
     if (pose == posture::seated && point.name() == "trigger_pillow") return claim::faced;
@@ -82,7 +80,7 @@ void follow_camera_volume(object volume) {
 void cs_body::scan_surroundings() {
     object chosen, volume;
     rank best;
-    for (const object near : overlap_sphere(self().position() + world_up * 0.5f, reach)) {
+    for (const object near : overlap_sphere(self().position() + world_up * use_reach::height, use_reach::radius)) {
         if (!volume && near.tag() == "tag_camera") volume = near;
         const rank own{claim_of(near, *this), marker_seen(near),
                        std::abs(bearing(self(), obj_h_dummy.position(), near.position()))};

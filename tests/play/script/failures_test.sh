@@ -42,4 +42,8 @@ play 1 'sky_dome has no cs_body' $'call @sky_dome cs_body.f_sit'
 play 1 'a body is a "sphere", a "box" or a "capsule"' $'body lump {"density": 1, "at": [0, 1, 0]}'
 play 1 'unknown key "mass"' $'body lump {"sphere": 1, "mass": 1, "density": 1, "at": [0, 1, 0]}'
 
+# A counter's point moved out onto the pavement is not offered to one who walks up to the counter and faces it.
+play 0 'obj_counter/trigger_greengrocer at \[-2,0,-18.1\]: is not offered before its front' \
+    $'start 0\nlevel scene_akihabara\nset @trigger_greengrocer.position [-2, 0, -18.1]\nvisit'
+
 exit $failed

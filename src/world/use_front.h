@@ -1,0 +1,50 @@
+#pragma once
+
+#include <optional>
+
+#include "platform/scene/object.h"
+
+namespace talvik {
+
+// Where a body on foot feels for interaction points, and how squarely it must face one. The scan that chooses the use
+// button's point asks here, and so do the tools that check and play a level, so that the three agree.
+namespace use_reach {
+constexpr float height = 0.5f;         // m above the feet, round the knees
+constexpr float radius = 0.45f;        // m
+constexpr float facing_within = 50;    // degrees between the way one faces and the way to a point's origin
+constexpr float body_radius = 0.42f;   // m; the player's capsule keeps her this far from what she walks up to
+constexpr float eye_ahead = 0.05f;     // m; the head marker stands a little before the feet
+constexpr float standing_gap = 0.05f;  // m left between the body and a thing that she has walked up to
+
+// Whether a point's volume is within reach of feet there.
+bool touches(vec3 feet, object point);
+// Whether one who looks from `eye`, turned to `yaw` degrees, faces the point's origin.
+bool faces(vec3 eye, float yaw, vec3 origin);
+}  // namespace use_reach
+
+// The face of the thing whose use a point offers, on the side that people come from: the point's +Z. The thing is the
+// point's parent, with the solid box that a player walks up to, or the parent's parent for a point that rides on a
+// part of it, as a wardrobe's on its sliding door; a point without one is of a place, such as a date spot.
+struct use_front {
+    object thing;
+    vec3 middle;       // on the point's floor, at the middle of the face
+    vec3 along;        // unit, across the face
+    vec3 out;          // unit, away from the thing
+    float half_width;  // m
+    float top;         // m; the height of the thing's box above the point's floor
+
+    // The feet of one who stands squarely before the face, `aside` m along it from its middle.
+    vec3 stand(float aside) const;
+    // The yaw, in degrees, of one who faces the thing.
+    float facing_yaw() const;
+    // Whether a place is over the thing, as seen from above, or within `margin` m of it.
+    bool is_over(vec3 place, float margin) const;
+
+    // The thing's box in the point's frame: x along the face, y up from the point's floor, z out from the point.
+    vec3 origin;
+    vec3 low{INFINITY}, high{-INFINITY};
+};
+
+std::optional<use_front> front_of(object point);
+
+}  // namespace talvik
