@@ -36,7 +36,12 @@ def _kitchen():
     cake = lathe([(0.08, 0), (0.03, 0.08), (0.2, 0.1), (0.15, 0.11, "pink"), (0.15, 0.22, "white"), (0, 0.23)], "white", 10) + sphere(0.025, "red", 4).move(0, 0.24, 0.1).around(6)
     urn = join(box((0.6, 0.45, 0.4), "coral", bevel=0.04), box((0.44, 0.2, 0.02), "charcoal").move(0, 0.05, 0.2), household.mug("white").move(0.12, 0.45).mirror())
     # The menu board doubles as the kitchen's recipe board.
-    recipes = points.point("cafe_recipes", "book", name="trigger_recipes", size=(1.4, 1.4, 1.2), icon_at=(0, 2.6, 0.1), position=(-4.5, 0, 0.1))
+    recipes = points.thing(
+        "obj_recipe_board",
+        points.point("cafe_recipes", "book", name="trigger_recipes", size=(1.4, 1.4, 1.2), icon_at=(0, 2.6, 0.1), position=(0, 0, 0.1)),
+        size=(1.5, 2.8, 0.1),
+        position=(-4.5, 0, 0),
+    )
     return [units, tiles, solid((8.6, 1, 0.9), (0.9, 0, 0.45), layer=FURNITURE), menu.move(-4.5, 1.8), recipes, jars.move(0.9, 2.15),
             signage.lightbox("Kitchen", "meal", 1.7, 0.4, "teal").move(-2.2, 2.3), put(household.wall_clock(0.24), 3.5, y=2.3),
             put([with_solid(bar, layer=FURNITURE), lined_up([urn, household.teapot(), cake, cake, household.vase()], 7, 0.98)], 1.7, 2.9)]
