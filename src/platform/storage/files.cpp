@@ -6,6 +6,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <random>
 
 #include "platform/core/text.h"
@@ -79,6 +81,19 @@ bool write_and_sync(const fs::path& path, std::string_view bytes, std::string& t
     if (file < 0) return fail(errno);
     const bool written = write_all(file, bytes);
     return (::close(file) == 0 || fail(errno)) && written;
+}
+
+// What a game that was killed mid-write left behind. Only the game that holds the folder may call this, since no
+// other can be writing then.
+void remove_abandoned_temporaries() {
+    constexpr size_t tag_size = std::string_view{".01234567.tmp"}.size();
+    std::error_code ignored;
+    for (const auto& entry : fs::directory_iterator{current_folder(), ignored}) {
+        const std::string name = entry.path().filename().string();
+        const bool ours = name.size() > tag_size && name.ends_with(".tmp") && name[name.size() - tag_size] == '.' &&
+                          std::all_of(name.end() - tag_size + 1, name.end() - 4, ::isxdigit);
+        if (ours && entry.is_regular_file(ignored)) fs::remove(entry.path(), ignored);
+    }
 }
 
 // Makes a rename survive a power cut.
@@ -190,6 +205,7 @@ folder_claim claim_folder() {
         return errno == EWOULDBLOCK ? folder_claim::taken : folder_claim::unusable;
     }
     held = handle;  // for the rest of the run: the lock goes with the process
+    remove_abandoned_temporaries();
     return folder_claim::held;
 }
 

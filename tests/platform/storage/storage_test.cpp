@@ -95,7 +95,11 @@ TEST_F(storage, one_game_at_a_time_holds_the_folder) {
         const char claim = static_cast<char>(user_files::claim_folder());
         _exit(write(answer[1], &claim, 1) == 1 ? 0 : 2);
     }
+    ASSERT_TRUE(user_files::write("slot.0123abcd.tmp", "left by a game that was killed"));
+    ASSERT_TRUE(user_files::write("notes.tmp", "the player's own"));
     EXPECT_EQ(user_files::claim_folder(), user_files::folder_claim::held);
+    EXPECT_FALSE(user_files::exists("slot.0123abcd.tmp"));
+    EXPECT_TRUE(user_files::exists("notes.tmp"));
     ASSERT_EQ(write(ready[1], "!", 1), 1);
     char claim = 0;
     ASSERT_EQ(read(answer[0], &claim, 1), 1);

@@ -1,0 +1,31 @@
+#!/bin/bash
+# A slot damaged after it was written offers the version that it replaced, and loads it.
+set -euo pipefail
+build=$1
+data=$(mktemp -d)
+trap 'rm -rf "$data"' EXIT
+play() { "$build/talvik-play" --size 320x180 --data-dir "$data" -; }
+
+play <<END
+start 2
+set player.money 777
+click gui_phone_btn
+click gui_pbtn_save
+click slot1/btn_save
+click gui_req_ok
+set player.money 888
+click gui_pbtn_save
+click slot1/btn_save
+click gui_req_ok
+END
+echo damaged >"$data/savedata1.dat"
+
+play <<END
+until cs_loader.load_kind ""
+click btn_load_game
+click slot1/btn_load
+expect @gui_req_text.text "This save cannot be read. Load the one saved before it?"
+click gui_req_ok
+until level "scene_apart"
+expect player.money 777
+END
