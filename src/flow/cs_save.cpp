@@ -222,6 +222,8 @@ int cs_save::f_free_photo_number() {
 void cs_save::f_save_delete() {
     if (slot_active == 0) return;
     if (!user_files::remove(slot_file(slot_active))) return notify_player("deletefailed");
+    // Its previous version goes too: a deleted game must not come back, nor hold on to its photos.
+    user_files::remove(previous_file(slot_active));
     user_files::remove(preview_file(slot_active));
     if (cs_main::gui_state == "phone_save") {
         cs_hud::gui_btns.get<cs_gui_btns>()->f_save_load_cancel();

@@ -137,6 +137,9 @@ TEST_F(player_files, a_photo_stays_in_use_while_any_save_lists_it) {
     EXPECT_EQ(cs_save::f_free_photo_number(), 4);
     for (const char* file : {"kv9m_scr04.png", "kv9m_scr05.png"}) ASSERT_TRUE(user_files::write(file, "picture"));
     EXPECT_EQ(cs_save::f_free_photo_number(), 6) << "all are taken";
+    cs_save::slot_active = 1;
+    cs_save::f_save_delete();
+    EXPECT_FALSE(cs_save::f_photo_in_a_save(1) || cs_save::f_has_previous(1)) << "a deleted game is gone whole";
 }
 
 }  // namespace
