@@ -1,5 +1,6 @@
 #!/bin/bash
-# A slot damaged after it was written offers the version that it replaced, and loads it.
+# A slot damaged after it was written offers the version that it replaced, and loads it; broken settings are set
+# aside, and the player is told once.
 set -euo pipefail
 build=$1
 data=$(mktemp -d)
@@ -29,3 +30,15 @@ click gui_req_ok
 until level "scene_apart"
 expect player.money 777
 END
+
+echo '{"achievements": [' >"$data/savesett.dat"
+play <<END
+until cs_loader.load_kind ""
+expect @gui_req_text.text {"has": "kept in the data folder as <color='yellow'>savesett.dat.broken</color>"}
+click gui_req_ok
+click btn_load_game
+click gui_tl_ico
+wait 30
+expect @gui_req.active false
+END
+[ "$(cat "$data/savesett.dat.broken")" = '{"achievements": [' ]
