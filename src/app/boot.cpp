@@ -61,6 +61,8 @@ void claim_data_folder() {
         case user_files::folder_claim::held: return;
         case user_files::folder_claim::taken:
             throw std::runtime_error(fmt::format("another game is running on the data folder {}", folder));
+        case user_files::folder_claim::read_only:
+            return log_info("The data folder {} is read-only: nothing can be saved.", folder);
         case user_files::folder_claim::unusable:
             return log_info("The data folder {} cannot be made or opened: nothing can be saved.", folder);
     }

@@ -32,6 +32,12 @@ expect_stop 1 'broken: levels/scene_start.json: template no/such/thing' "$scratc
 
 expect_stop 2 'data-dir: a folder must be named' "$build/talvik-play" --data-dir "" -
 
+# A folder that cannot be made is said once, and the game plays on without saving.
+touch "$scratch/plain"
+output=$("$build/talvik-play" --data-dir "$scratch/plain/data" - <<<'wait 1' 2>&1) &&
+    [[ $output == "The data folder $scratch/plain/data cannot be made or opened: nothing can be saved." ]] ||
+    { printf 'FAILED: a folder beneath a file\n%s\n' "$output"; failed=1; }
+
 # One game holds its folder while it waits for its next command; a second one on it stops.
 mkfifo "$scratch/commands"
 "$build/talvik-play" --data-dir "$scratch/data" - <"$scratch/commands" &

@@ -206,7 +206,7 @@ folder_claim claim_folder() {
     }
     held = handle;  // for the rest of the run: the lock goes with the process
     remove_abandoned_temporaries();
-    return folder_claim::held;
+    return ::access(folder().c_str(), W_OK) == 0 ? folder_claim::held : folder_claim::read_only;
 }
 
 }  // namespace user_files

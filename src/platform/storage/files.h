@@ -43,8 +43,9 @@ std::string device_id(bool may_make = true);
 // Makes the folder and holds it for this process, so that two games never write over each other's files.
 enum class folder_claim {
     held,
-    taken,    // by another running game
-    unusable  // cannot be made or opened
+    read_only,  // held, but nothing can be written there
+    taken,      // by another running game
+    unusable    // cannot be made or opened
 };
 folder_claim claim_folder();
 
