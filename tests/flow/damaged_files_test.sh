@@ -1,6 +1,6 @@
 #!/bin/bash
 # A slot damaged after it was written offers the version that it replaced, and loads it; broken settings are set
-# aside, and the player is told once.
+# aside, and the player is told once; a save is never opened or written with an identifier other than its own.
 set -euo pipefail
 build=$1
 data=$(mktemp -d)
@@ -42,3 +42,29 @@ wait 30
 expect @gui_req.active false
 END
 [ "$(cat "$data/savesett.dat.broken")" = '{"achievements": [' ]
+
+cp "$data/savedata1.dat.previous" "$data/savedata1.dat"
+TALVIK_DEVICE_ID=another-device play <<END
+until cs_loader.load_kind ""
+click btn_load_game
+click slot1/btn_load
+expect @gui_req_text.text "This save belongs to another device or identifier, and cannot be read here."
+END
+
+: >"$data/device-id"
+before=$(cksum <"$data/savedata1.dat")
+play <<END
+until cs_loader.load_kind ""
+click btn_load_game
+click slot1/btn_load
+expect @gui_req_text.text "This save cannot be opened: the device identifier in the data folder cannot be read."
+click gui_req_ok
+click gui_tl_ico
+start 2
+click gui_phone_btn
+click gui_pbtn_save
+wait 30
+click slot1/btn_save
+expect @gui_req_text.text {"has": "could not be saved: the device identifier in the data folder cannot be read"}
+END
+[ "$(cksum <"$data/savedata1.dat")" = "$before" ] && [ ! -s "$data/device-id" ]
