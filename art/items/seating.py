@@ -166,5 +166,7 @@ def desk():
     )
     chair = put(chair_shape("white", "coral"), 0, 0.2 - HIPS_BACK)
     sitting_place = Node("obj_desk_seat", chair, desk_seat(), position=(seat_x, 0, seat_z), rotation=(0, 180, 0))
-    screen = Node("trigger_pc", position=(seat_x, TABLE_HEIGHT + 0.305, middle - 0.095))
+    # The companion's computer game shows on it while she sits there.
+    game = Node("pf_game_flappy", position=(0, 0, 0.002), template="templates/screen_game", active=False)
+    screen = Node("trigger_pc", game, position=(seat_x, TABLE_HEIGHT + 0.305, middle - 0.095))
     return piece("obj_desk", shape.move(z=middle), sitting_place, screen, solid=(width, TABLE_HEIGHT, depth - 0.34))

@@ -2,10 +2,10 @@
 
 import numpy as np
 
-from kit import box, cylinder, join, rod, sweep, torus
+from kit import Node, box, cylinder, join, rod, sweep, torus
 from kit.level import FURNITURE, along, put, solid
 from levels._apart import room
-from props import buildings, ground, household, nature, seats, street
+from props import buildings, ground, household, nature, points, seats, signs, street
 
 WEST, EAST, SOUTH, NORTH = -2.6, 6, room.NORTH + room.THICKNESS, 11.2
 MIDDLE = ((WEST + EAST) / 2, (SOUTH + NORTH) / 2)
@@ -52,6 +52,25 @@ def _parapet(length):
         )
     ]
     return [street.railing(length, handrail="oak", spacing=0.24), troughs, solid((length, 1, 0.6), layer=FURNITURE)]
+
+
+def _drawing_easel():
+    """A blank sheet on an easel, where the player colours pictures; the last one kept is shown on the sheet."""
+    sheet_size = (0.352, 0.448)  # m: the paintable part of a drawing, a millimetre to its pixel
+    paper = signs.framed(0.4, 0.5, signs.fill("cream"), frame="white", border=0.02, depth=0.02)
+    shown = Node(
+        "canvas_easel",
+        position=(0, 1.16, 0.034),
+        rotation=(9, 180, 0),
+        scale=0.001,
+        ui_canvas={"in_world": True},
+        ui_rect={"size": [size * 1000 for size in sheet_size]},
+        ui_image={"tint": "#ffffff00", "blocks_pointer": False},
+        cs_img_load={},
+    )
+    spot = points.point("draw", "hand", name="trigger_draw", size=(1.0, 1.4, 1.0), center=(0, 0.7, 0.6),
+                        icon_at=(0, 1.75, 0), stamina=1)
+    return [household.easel(paper), shown, spot]
 
 
 def _watering_can():
@@ -118,7 +137,7 @@ def terrace():
         put(seats.bench("white", "teal"), 3.6, 9.2),
         put(street.parasol("butter", 1.25, 2.5), 4.3, 8.55),
         solid((0.2, 2, 0.2), (4.3, 0, 8.55), layer=FURNITURE),
-        put(household.easel(household.landscape(0.6, 0.46, frame="white")), -0.5, 9.9, 160),
+        put(_drawing_easel(), -0.5, 9.9, 160),
         put(street.potted_tree(), EAST - 0.45, NORTH - 0.65),
         put(street.potted_tree("white"), WEST + 0.45, NORTH - 0.65),
         put(nature.falling_petals(3, 3), 0, NORTH),

@@ -2,7 +2,7 @@
 
 import numpy as np
 
-from kit import box, disc, join, mix, quad, star, sweep, torus
+from kit import Node, box, disc, join, mix, quad, star, sweep, torus
 from kit.level import FURNITURE, along, put, solid, with_solid
 from levels._district import fronts, gadgets, signage
 from levels._district.fittings import lined_up, sample
@@ -27,6 +27,9 @@ def arcade(width):
     cranes = [gadgets.crane_game(colour, *(sample(f"items/{name}_figure", 5) for name in names.split()))
               for colour, names in (("rose", "rabbit cat"), ("aqua", "penguin frog"), ("orange", "bear fox"), ("violet", "cat bear"))]
     cabinets = [gadgets.game_cabinet(colour, i + 2) for i, colour in enumerate(("red", "blue", "yellow", "teal"))]
+    # One cabinet runs the little flier game that the companion plays at home, on its own and silently.
+    cabinets[1].append(Node("pf_game_flappy", position=(0, 1.3, 0.31), scale=0.66 / 640, template="templates/screen_game",
+                            cs_flappy_game={"phone": True}))
     back = box((width, SHOP_HEIGHT, fronts.DEPTH - HALL_DEPTH), front.wall).move(z=-(fronts.DEPTH + HALL_DEPTH) / 2)
     screens = [signage.advert(*advert, 4.8, 3).move(x, 6.1, 0.25) for *advert, x in (("Crane games", "Win a little friend", "star", "rose", 6.6), ("VR Arena", "Step inside the game", "pad", "teal", -6.6))]
     return [with_solid(back), _starry(width - 0.8, SHOP_HEIGHT).move(z=0.02 - HALL_DEPTH), fronts.piers(width, front, HALL_DEPTH), fronts.upper_floors(width, front),
