@@ -70,7 +70,7 @@ def _drawing_easel():
     )
     spot = points.point("draw", "hand", name="trigger_draw", size=(1.0, 1.4, 1.0), center=(0, 0.7, 0.6),
                         icon_at=(0, 1.75, 0), stamina=1)
-    return [household.easel(paper), shown, spot]
+    return [household.easel(paper), shown, points.thing("obj_easel", spot, size=(0.6, 1.6, 0.6), center=(0, 0.8, -0.18))]
 
 
 def _watering_can():
