@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -92,6 +93,9 @@ private:
     void show_only(object page);
     void back_to_index(std::string_view id);
     void show_task_page(std::string_view heading, int number);
+    // The task page of a test, with its task; then its four answers, or none when the page only reads.
+    void show_task(std::string_view heading, const std::string& task);
+    void show_answers(bool asks, const std::function<std::string(int position)>& answer_at);
     void place_mark(object mark, int position);
     void show_marks(int chosen);
     void show_verdict(int correct);

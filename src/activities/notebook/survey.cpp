@@ -51,15 +51,10 @@ void cs_book::f_survey_load(std::string_view id) {
     book_test.child("gui_text").get<ui_text>()->align = reading_start();
     const bool asks = task_current >= 1 && task_current <= survey_questions;
     const std::vector<std::string> choices = localized_texts(entry, "choice", 4);
-    for (int position = 1; position <= 4; ++position) {
-        const object choice = answer_button(position);
-        choice.set_active(asks);
-        if (!asks) continue;
-        choice.child("gui_text").get<ui_text>()->align = reading_start();
+    show_answers(asks, [&](int position) {
         const size_t index = static_cast<size_t>(position - 1);
-        const std::string shown = index < choices.size() ? cs_main::f_text_fix(choices[index]) : std::string{missing};
-        set_text(choice.child("gui_text"), fmt::format("{}) {}", position, shown));
-    }
+        return index < choices.size() ? cs_main::f_text_fix(choices[index]) : std::string{missing};
+    });
 }
 
 void cs_book::f_survey_end() {

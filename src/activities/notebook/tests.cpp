@@ -138,24 +138,34 @@ void cs_book::f_book_test(int num) {
     sit_down_to_test();
 }
 
-void cs_book::f_test_load() {
-    show_task_page("漢字試験", task_current + 1);
+void cs_book::show_task(std::string_view heading, const std::string& task) {
+    show_task_page(heading, task_current + 1);
     book_test.child("gui_text").set_active(false);
     book_test.child("gui_task").set_active(true);
     answer_button(1).child("gui_checkbox").set_active(true);
     show_marks(check_list.at(static_cast<size_t>(task_current)));
-    set_text(book_test.child("gui_task"), entry_or_missing(task_list, task_current));
+    set_text(book_test.child("gui_task"), task);
+}
+
+void cs_book::show_answers(bool asks, const std::function<std::string(int position)>& answer_at) {
+    for (int position = 1; position <= 4; ++position) {
+        const object choice = answer_button(position);
+        choice.set_active(asks);
+        if (!asks) continue;
+        choice.child("gui_text").get<ui_text>()->align = reading_start();
+        set_text(choice.child("gui_text"), fmt::format("{}) {}", position, answer_at(position)));
+    }
+}
+
+void cs_book::f_test_load() {
+    show_task("漢字試験", entry_or_missing(task_list, task_current));
     // The wrong choices are the next answers of the group, or for its last tasks answers from further back.
     const int base = task_current > std::ssize(answer_list) - 5 ? task_current - 10 : task_current;
     const int right = correct_list.at(static_cast<size_t>(task_current));
-    for (int position = 1; position <= 4; ++position) {
-        const object choice = answer_button(position);
-        choice.set_active(true);
-        choice.child("gui_text").get<ui_text>()->align = reading_start();
+    show_answers(true, [&](int position) {
         const int source = position == right ? task_current : base + position;
-        set_text(choice.child("gui_text"),
-                 fmt::format("{}) {}", position, literal_text(entry_or_missing(answer_list, source))));
-    }
+        return literal_text(entry_or_missing(answer_list, source));
+    });
 }
 
 void cs_book::f_book_math() {
@@ -173,21 +183,12 @@ void cs_book::f_book_math() {
 }
 
 void cs_book::f_math_load() {
-    show_task_page("数学試験", task_current + 1);
-    book_test.child("gui_text").set_active(false);
-    book_test.child("gui_task").set_active(true);
-    answer_button(1).child("gui_checkbox").set_active(true);
-    show_marks(check_list.at(static_cast<size_t>(task_current)));
     const math_task& task = math_list.at(static_cast<size_t>(task_current));
-    set_text(book_test.child("gui_task"), task.text);
+    show_task("数学試験", task.text);
     const int right = correct_list.at(static_cast<size_t>(task_current));
-    for (int position = 1; position <= 4; ++position) {
-        const object choice = answer_button(position);
-        choice.set_active(true);
-        choice.child("gui_text").get<ui_text>()->align = reading_start();
-        const int shown = position == right ? task.answer : task.wrong[static_cast<size_t>(position - 1)];
-        set_text(choice.child("gui_text"), fmt::format("{}) {}", position, shown));
-    }
+    show_answers(true, [&](int position) {
+        return std::to_string(position == right ? task.answer : task.wrong[static_cast<size_t>(position - 1)]);
+    });
 }
 
 void cs_book::f_book_answer(int num) {
