@@ -40,10 +40,6 @@ int cs_100m::sports_points(float time) {
     return static_cast<int>(std::clamp(std::floor(par - time), -most_points, most_points));
 }
 
-void cs_100m::on_start() {
-    obj_player = cs_main::obj_player;
-}
-
 void cs_100m::f_event_start() {
     cs_hud::f_date_prepare();
     cs_chara::behavior = companion_behavior::ufo;  // she stays and watches

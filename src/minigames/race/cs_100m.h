@@ -10,10 +10,9 @@ namespace talvik {
 // with the start, and the time earns or costs sports points and may raise the day's grade.
 class cs_100m : public component {
 public:
-    // Points of the "sports" skill for a race of `time` seconds: one a second under 12 s, down to -10.
+    // Points of the "sports" skill for a race of `time` seconds: the whole seconds left of 12, within -10..10.
     static int sports_points(float time);
 
-    void on_start() override;
     void f_event_start();
     routine f_action();
     void f_event_end();
@@ -21,7 +20,7 @@ public:
     static void f_clear();
 
     float counter = 0;  // s, kept at one decimal
-    object obj_player;
+    object obj_player;  // the runner, found at the start
 };
 
 // The line at the far end of the straight: the race ends when the player's body crosses it.
