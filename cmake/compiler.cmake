@@ -36,9 +36,10 @@ endif()
 # The standard library and glm, precompiled once for all targets.
 file(CONFIGURE OUTPUT precompiled.cpp CONTENT "")
 add_library(precompiled OBJECT ${PROJECT_BINARY_DIR}/precompiled.cpp)
-target_precompile_headers(precompiled PRIVATE cmake/quiet_algorithm.h
+set(precompiled_headers cmake/quiet_algorithm.h
   <array> <chrono> <cmath> <coroutine> <deque> <filesystem> <functional> <future> <map> <memory> <numeric>
   <optional> <set> <span> <string> <unordered_map> <utility> <variant> <vector> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
+target_precompile_headers(precompiled PRIVATE ${precompiled_headers})
 
 function(talvik_target target)
   target_precompile_headers(${target} REUSE_FROM precompiled)

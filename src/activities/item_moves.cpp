@@ -11,6 +11,7 @@
 #include "hud/cs_hud.h"
 #include "hud/cs_message.h"
 #include "hud/cs_sfx.h"
+#include "hud/game_flow.h"
 #include "platform/scene/spawn.h"
 #include "platform/storage/files.h"
 #include "state/catalogues.h"
@@ -119,7 +120,7 @@ void recycle(cs_inv_cell& source, const cs_inv_cell& bin) {
     if (item.listed_in(cs_main::recycle_disallow)) return cs_message::f_gui_message("cantdo");
     if (const auto file = item.category() == category::photo ? item.photo_file() : std::nullopt) {
         std::erase(cs_main::player.photo, std::to_string(item.count()));
-        user_files::remove(*file);
+        if (!photo_in_a_save(item.count())) user_files::remove(*file);
     }
     cs_sfx::f_gui_sfx("sfx_impact");
     cs_alerter::f_scale(item, bin.self());

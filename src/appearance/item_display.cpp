@@ -13,7 +13,7 @@ namespace {
 // A photo whose file is missing or cannot be decoded shows blank.
 texture photo_picture(const item_value& photo) try {
     const auto file = photo.photo_file();
-    const auto bytes = file ? user_files::read(*file) : std::nullopt;
+    const auto bytes = file ? user_files::read(*file, image::largest_file) : std::nullopt;
     image picture = bytes ? image::decode(*bytes) : image{};
     return picture.empty() ? texture{} : texture{std::move(picture)};
 } catch (const data_error&) {

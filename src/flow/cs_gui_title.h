@@ -24,6 +24,8 @@ public:
     void f_title_menu();
     void f_title_hide();
     void f_continue_btn(int slot);
+    // Loads the version that the slot offered replaced, once the player agrees.
+    static void f_continue_previous();
     void f_credits_btn();
     void f_quit_btn();
     void f_achievements();
@@ -52,11 +54,13 @@ private:
     void hand_models_to_selectors() const;
     void focus_name_input() const;
     void press_back_shown() const;
+    static void continue_loaded();
 
-    object obj_base, obj_base1;   // the player's stand and the companion's
-    object obj_player, npc_girl;  // who stands on them
-    float select_x_target = 0;    // where the mode's marker glides to
-    int btn_hold = 0;             // the direction of the turn button that is held
+    object obj_base, obj_base1;          // the player's stand and the companion's
+    object obj_player, npc_girl;         // who stands on them
+    float select_x_target = 0;           // where the mode's marker glides to
+    int btn_hold = 0;                    // the direction of the turn button that is held
+    static inline int slot_offered = 0;  // whose previous version the player is asked to load
 };
 
 }  // namespace talvik

@@ -20,25 +20,86 @@ namespace {
 constexpr std::string_view slot_salt = "40718263";
 constexpr std::string_view slot_iv = "t4lv1ksl0tiv2026";
 constexpr std::string_view settings_file = "savesett.dat";
+// Far above what play writes (a slot holds some tens of kilobytes), so that only a damaged file meets them.
+constexpr size_t largest_slot = size_t{4} << 20;      // bytes
+constexpr size_t largest_settings = size_t{1} << 20;  // bytes
+// Of text deciphered with the wrong key, about a third is printable ASCII; of a damaged slot, nearly all.
+constexpr float printable_share_of_text = 0.75f;
+
+constexpr cs_save::write_messages save_failed{"savefailed", "savefailed_full", "savefailed_folder"};
+constexpr cs_save::write_messages settings_failed{"settingsfailed", "settingsfailed_full", "settingsfailed_folder"};
 
 std::string slot_file(int slot) {
     return fmt::format("savedata{}.dat", slot);
 }
 
+std::string previous_file(int slot) {
+    return fmt::format("savedata{}.dat.previous", slot);
+}
+
+std::vector<std::string> enciphered_files() {
+    std::vector<std::string> files;
+    for (int slot = 1; slot <= cs_save::slot_count; ++slot) {
+        files.push_back(slot_file(slot));
+        files.push_back(previous_file(slot));
+    }
+    return files;
+}
+
+// Empty when the identifier cannot be read. A missing one is made only while no save exists that it would lock.
 std::string password() {
-    return replace_all(user_files::device_id(), "-", "");
+    const bool any_saved = std::ranges::any_of(enciphered_files(), user_files::exists);
+    return replace_all(user_files::device_id(!any_saved), "-", "");
 }
 
-void notify_player(std::string_view key) {
-    if (cs_message::box()) cs_message::f_gui_req(key, cs_message::request::notice);
+void notify_player(std::string_view key, cs_message::option_word option = {}) {
+    if (cs_message::box()) cs_message::f_gui_req(key, cs_message::request::notice, option);
 }
 
-bool write_slot(int slot) {
+bool looks_like_text(std::string_view bytes) {
+    const auto printable =
+        std::ranges::count_if(bytes, [](unsigned char byte) { return (byte >= ' ' && byte <= '~') || byte == '\n'; });
+    return static_cast<float>(printable) >= printable_share_of_text * static_cast<float>(bytes.size());
+}
+
+// The game in a file of a slot, or the message key that says why there is none.
+struct opened_slot {
+    std::optional<saved_game> game;
+    std::string_view refusal;
+};
+
+opened_slot open_slot_file(std::string_view file, std::string_view key) {
+    if (!user_files::exists(file)) return {.refusal = "nosave"};
+    const auto secret = user_files::read(file, largest_slot);
+    if (!secret) return {.refusal = "badsave"};
+    if (key.empty()) return {.refusal = "saveid"};
+    const auto text = aes::decrypt(*secret, key, slot_salt, slot_iv);
+    auto game = text ? read_slot_text(*text) : std::nullopt;
+    if (game) return {std::move(game)};
+    // A wrong key turns every block into noise, where damage leaves most of the text standing.
+    return {.refusal = text && !text->empty() && !looks_like_text(*text) ? "saveforeign" : "badsave"};
+}
+
+// The slot as it stands goes beside it before it is replaced, if it can be loaded: a damaged one must not push out
+// the good copy.
+bool keep_previous(int slot, std::string_view key) {
+    if (!open_slot_file(slot_file(slot), key).game) return true;
+    const auto bytes = user_files::read(slot_file(slot), largest_slot);
+    return bytes && user_files::write(previous_file(slot), *bytes);
+}
+
+// The message key of the refusal, or nothing once the slot is on disk.
+std::string_view write_slot(int slot) {
     const std::string text =
         write_slot_text({cs_main::player, cs_main::storage, {cs_main::girls.begin(), cs_main::girls.end()}});
     // A good save is never replaced by one that would not load.
-    const auto secret = read_slot_text(text) ? aes::encrypt(text, password(), slot_salt, slot_iv) : std::nullopt;
-    return secret && cs_save::f_save_data(*secret, slot_file(slot));
+    if (!read_slot_text(text)) return save_failed.any;
+    const std::string key = password();
+    if (key.empty()) return last_write_failure() == write_failure::none ? "savefailed_id" : save_failed.of_last();
+    const auto secret = aes::encrypt(text, key, slot_salt, slot_iv);
+    if (!secret) return save_failed.any;
+    if (!keep_previous(slot, key) || !cs_save::f_save_data(*secret, slot_file(slot))) return save_failed.of_last();
+    return {};
 }
 
 // Saves from before the students had names get today's students, and keep the companion that the player made.
@@ -61,10 +122,28 @@ void give_back_faces() {
     }
 }
 
+// Nothing for a number beyond the photos that can be kept.
+std::optional<std::string> photo_file(int number) {
+    constexpr std::string_view photo_item = "90900";
+    return item_value{photo_item}.with(0, number).photo_file();
+}
+
+void take_game(const saved_game& game) {
+    cs_main::player = game.player;
+    cs_main::storage = game.storage;
+    std::ranges::copy(game.girls, cs_main::girls.begin());
+    repair_roster(game);
+    give_back_faces();
+    cs_save::f_update_names();
+}
+
 std::optional<settings> read_settings() {
-    const auto text = cs_save::f_load_data(settings_file);
+    const auto text = user_files::read(settings_file, largest_settings);
     return text ? read_settings_text(*text) : std::nullopt;
 }
+
+// Said once, at the first moment that the player can read it.
+std::string settings_set_aside_as;
 
 // The file holds the endings' keepsakes, so one that cannot be read is kept for repair. False if it is still in the
 // way.
@@ -74,17 +153,26 @@ bool set_aside_broken_settings() {
     for (int number = 2; user_files::exists(name); ++number) name = fmt::format("{}.broken{}", settings_file, number);
     if (!user_files::rename(settings_file, name)) return false;
     log_info("The settings could not be read, and were set aside as {}.", name);
+    settings_set_aside_as = name;
     return true;
 }
 
 }  // namespace
+
+std::string_view cs_save::write_messages::of_last() const {
+    switch (last_write_failure()) {
+        case write_failure::disk_full: return disk_full;
+        case write_failure::folder_unwritable: return folder_unwritable;
+        default: return any;
+    }
+}
 
 bool cs_save::f_save_data(std::string_view save_data, std::string_view filename) {
     return user_files::write(filename, save_data);
 }
 
 std::optional<std::string> cs_save::f_load_data(std::string_view filename) {
-    return user_files::read(filename);
+    return user_files::read(filename, largest_slot);
 }
 
 bool cs_save::f_check_save(int slot) {
@@ -92,31 +180,63 @@ bool cs_save::f_check_save(int slot) {
 }
 
 bool cs_save::f_save_game(int slot) {
-    const bool saved = write_slot(slot);
+    refusal = write_slot(slot);
+    const bool saved = refusal.empty();
     if (saved) cs_phone::f_save_preview(preview_file(slot));
     if (cs_main::gui_state != "phone_save") return saved;
     if (saved) cs_hud::gui_btns.get<cs_gui_btns>()->f_save_load_cancel();
-    notify_player(saved ? "saved" : "savefailed");
+    notify_player(saved ? "saved" : refusal);
     return saved;
 }
 
 bool cs_save::f_load_game(int slot) {
-    const auto secret = f_load_data(slot_file(slot));
-    const auto text = secret ? aes::decrypt(*secret, password(), slot_salt, slot_iv) : std::nullopt;
-    const auto game = text ? read_slot_text(*text) : std::nullopt;
+    auto [game, why] = open_slot_file(slot_file(slot), password());
+    refusal = why;
     if (!game) return false;
-    cs_main::player = game->player;
-    cs_main::storage = game->storage;
-    std::ranges::copy(game->girls, cs_main::girls.begin());
-    repair_roster(*game);
-    give_back_faces();
-    f_update_names();
+    take_game(*game);
     return true;
+}
+
+bool cs_save::f_has_previous(int slot) {
+    return open_slot_file(previous_file(slot), password()).game.has_value();
+}
+
+bool cs_save::f_load_previous(int slot) {
+    auto [game, why] = open_slot_file(previous_file(slot), password());
+    refusal = why;
+    if (!game) return false;
+    take_game(*game);
+    return true;
+}
+
+bool cs_save::f_photo_in_a_save(int number) {
+    if (!std::ranges::any_of(enciphered_files(), user_files::exists)) return false;
+    const std::string key = password();
+    const std::string listed = std::to_string(number);
+    const auto file = photo_file(number);
+    return std::ranges::any_of(enciphered_files(), [&](const std::string& slot) {
+        const auto opened = open_slot_file(slot, key);
+        // A save that cannot be read here may yet be mended, or read with its own identifier: whatever photo it
+        // might list stays.
+        if (!opened.game) return opened.refusal != "nosave" && file && user_files::exists(*file);
+        return contains(opened.game->player.photo, listed);
+    });
+}
+
+int cs_save::f_free_photo_number() {
+    int number = 1;
+    while (photo_file(number) &&
+           (contains(cs_main::player.photo, std::to_string(number)) || f_photo_in_a_save(number))) {
+        ++number;
+    }
+    return number;
 }
 
 void cs_save::f_save_delete() {
     if (slot_active == 0) return;
     if (!user_files::remove(slot_file(slot_active))) return notify_player("deletefailed");
+    // Its previous version goes too: a deleted game must not come back, nor hold on to its photos.
+    user_files::remove(previous_file(slot_active));
     user_files::remove(preview_file(slot_active));
     if (cs_main::gui_state == "phone_save") {
         cs_hud::gui_btns.get<cs_gui_btns>()->f_save_load_cancel();
@@ -137,8 +257,14 @@ void cs_save::f_update_names() {
 void cs_save::f_save_sett() {
     f_update_names();
     cs_main::sett.firstrun = 1;
-    const bool saved = set_aside_broken_settings() && f_save_data(to_json(cs_main::sett).dump(), settings_file);
-    if (!saved) notify_player("settingsfailed");
+    if (!set_aside_broken_settings()) return notify_player(settings_failed.any);
+    f_say_settings_set_aside();
+    if (!f_save_data(to_json(cs_main::sett).dump(), settings_file)) notify_player(settings_failed.of_last());
+}
+
+void cs_save::f_say_settings_set_aside() {
+    if (settings_set_aside_as.empty() || !cs_message::box()) return;
+    notify_player("settingsbroken", std::exchange(settings_set_aside_as, {}));
 }
 
 void cs_save::f_load_sett() {
@@ -161,7 +287,8 @@ namespace {
 
 // The interface reads the settings at start-up, and writes them when a keepsake is won.
 const bool settings_provided =
-    (game_flow.load_settings = cs_save::f_load_sett, game_flow.save_settings = cs_save::f_save_sett, true);
+    (game_flow.load_settings = cs_save::f_load_sett, game_flow.save_settings = cs_save::f_save_sett,
+     game_flow.photo_in_a_save = cs_save::f_photo_in_a_save, true);
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 #include "avatar/cs_camera.h"
 #include "companion/cs_chara.h"
 #include "flow/cs_phone.h"
+#include "flow/cs_save.h"
 #include "flow/pictures.h"
 #include "hud/cs_alerter.h"
 #include "hud/cs_hud.h"
@@ -25,11 +26,7 @@ constexpr float flash_opacity = 0.8f;
 constexpr float flash_fade = 0.05f;  // a frame
 constexpr float selfie_off_opacity = 0.3f;
 
-int free_photo_number() {
-    int number = 1;
-    while (contains(cs_main::player.photo, std::to_string(number))) ++number;
-    return number;
-}
+constexpr cs_save::write_messages photo_failed{"photofailed", "photofailed_full", "photofailed_folder"};
 
 }  // namespace
 
@@ -90,12 +87,14 @@ void cs_phone::f_take_photo() {
 
 void cs_phone::f_save_photo() {
     if (save_photo.empty()) return;
-    const int number = free_photo_number();
+    const int number = cs_save::f_free_photo_number();
     const item_value photo = item_value{photo_item}.with(0, number);
     const auto file = photo.photo_file();
     if (!file) return cs_message::f_gui_message("photofull");
     if (!contains(cs_main::storage.inventory, item_value{})) return cs_message::f_gui_message("invfull");
-    if (!write_picture(*file, save_photo)) return cs_message::f_gui_req("photofailed", cs_message::request::notice);
+    if (!write_picture(*file, save_photo)) {
+        return cs_message::f_gui_req(photo_failed.of_last(), cs_message::request::notice);
+    }
     cs_gui_inv::f_find_empty(photo);
     cs_main::player.photo.push_back(std::to_string(number));
     f_cam_resume();

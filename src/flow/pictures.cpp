@@ -12,7 +12,7 @@ std::string preview_file(int slot) {
 }
 
 image read_picture(std::string_view file) try {
-    const auto bytes = user_files::read(file);
+    const auto bytes = user_files::read(file, image::largest_file);
     return bytes ? image::decode(*bytes) : image{};
 } catch (const data_error&) {
     return {};

@@ -91,6 +91,7 @@ void cs_gui_title::f_title_menu() {
     show_only({gui_main_menu, gui_sett_btn});
     set_text(gui_main_menu.child("gui_title_version/gui_text"), std::string{cs_main::version});
     show_empty_stand();
+    cs_save::f_say_settings_set_aside();
 }
 
 void cs_gui_title::f_title_hide() {
@@ -99,8 +100,23 @@ void cs_gui_title::f_title_hide() {
 
 void cs_gui_title::f_continue_btn(int slot) {
     cs_sfx::f_gui_sfx("sfx_click");
-    if (!cs_save::f_check_save(slot)) return cs_message::f_gui_req("nosave", cs_message::request::notice);
-    if (!cs_save::f_load_game(slot)) return cs_message::f_gui_req("badsave", cs_message::request::notice);
+    if (cs_save::f_load_game(slot)) return continue_loaded();
+    // A slot damaged after it was written still has the version that it replaced.
+    if (cs_save::refusal == "badsave" && cs_save::f_has_previous(slot)) {
+        slot_offered = slot;
+        return cs_hud::ask("loadprevious");
+    }
+    cs_message::f_gui_req(cs_save::refusal, cs_message::request::notice);
+}
+
+void cs_gui_title::f_continue_previous() {
+    if (!cs_save::f_load_previous(slot_offered)) {
+        return cs_message::f_gui_req(cs_save::refusal, cs_message::request::notice);
+    }
+    continue_loaded();
+}
+
+void cs_gui_title::continue_loaded() {
     const bool awaited = cs_loader::is_last_story_day() && cs_main::player.gfref != girl_slot::none;
     leave_for(awaited ? level_name::college : level_name::home);
 }
@@ -136,6 +152,10 @@ void cs_gui_title::f_achievements_close() {
     set_blur(false);
     show_empty_stand();
     f_achievements();
+}
+
+TALVIK_ACTIVITY(loading_a_previous_save) {
+    activity.confirmations = {{"loadprevious", cs_gui_title::f_continue_previous}};
 }
 
 TALVIK_COMPONENT(cs_gui_title) {

@@ -2,6 +2,7 @@
 #include "activities/cs_inv_cell.h"
 #include "activities/item_moves.h"
 #include "avatar/cs_body.h"
+#include "flow/cs_save.h"
 #include "hud/cs_hud.h"
 #include "hud/shortcuts.h"
 #include "platform/scene/query.h"
@@ -241,6 +242,18 @@ TEST_F(item_screen, recycling_a_photo_deletes_only_its_own_file) {
     EXPECT_TRUE(player.photo.empty() && !bag[0] && !bag[1]);
     EXPECT_FALSE(user_files::exists("kv9m_scr03.png"));
     EXPECT_TRUE(user_files::exists("kv9m_scr07.png"));
+}
+
+// The photo files are shared by both slots, so a game may only forget a photo that a slot still shows.
+TEST_F(item_screen, recycling_keeps_a_photo_that_a_save_lists) {
+    ASSERT_TRUE(user_files::write("kv9m_scr03.png", "picture"));
+    player.photo = {"3"};
+    ASSERT_TRUE(cs_save::f_save_game(1));
+    bag = {"90900/0/3"};
+    open("recycle");
+    drop("bag0", "bin");
+    EXPECT_TRUE(player.photo.empty() && !bag[0]);
+    EXPECT_TRUE(user_files::exists("kv9m_scr03.png"));
 }
 
 TEST_F(item_screen, a_spot_shows_one_object_and_boxes_what_is_too_large) {

@@ -126,8 +126,9 @@ void cs_body::steer_by_direction() {
         body->add_torque(self().up() * std::copysign(torque, turn) / (bscale + 1));
     }
     const float speed = std::abs(turn) > sharp ? run_speed / 1.5f : run_speed;
-    body->add_force((on_ring ? self().forward() * paddle * length(move) : around_obstacles(move) * push) * speed /
-                    (bscale + 1));
+    // A push that mostly turns her is a turn on the spot: it does not carry her round what she faces.
+    const vec3 steered = std::abs(turn) > sharp ? move : around_obstacles(move);
+    body->add_force((on_ring ? self().forward() * paddle * length(move) : steered * push) * speed / (bscale + 1));
 }
 
 // Pushed into a pillar or a counter's corner, a frictionless capsule stops dead or creeps round it; so a push that

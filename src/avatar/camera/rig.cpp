@@ -198,6 +198,8 @@ void cs_camera::f_cam_start() {
     yaw_before_screen.reset();
     camera_target = cs_main::obj_player;
     camera_y_current = camera_y_target = 5;
+    // A level opens at the distance the player chose, not at whatever the screen before it framed.
+    camera_dist_current = camera_dist_target = camera_dist_remember;
     current_height = target_height = default_height;
     find_view_point();
     camera_x_current = camera_x_target = first_view_yaw(camera_target.euler().y);

@@ -184,6 +184,25 @@ object spawn_described(const json& description, object parent) {
     return root;
 }
 
+std::optional<std::string> level_fault(std::string_view name, bool templates) try {
+    if (!asset_exists(name, json_file::ending)) return fmt::format("{}{} is missing", name, json_file::ending);
+    const auto bytes = read_asset(name, json_file::ending);
+    if (!bytes) return fmt::format("{}{} cannot be read", name, json_file::ending);
+    const json root = json::parse(*bytes);
+    const json* objects = root.find("objects");
+    if (!objects || !objects->is_list())
+        return fmt::format("{}{}: a level needs a list of \"objects\"", name, json_file::ending);
+    for (const json& description : objects->items()) {
+        const json* base = templates ? description.find("template") : nullptr;
+        if (base && !detail::find_template(base->as_text())) {
+            return fmt::format("{}{}: template {} cannot be built", name, json_file::ending, base->as_text());
+        }
+    }
+    return std::nullopt;
+} catch (const data_error& error) {
+    return fmt::format("{}{}: {}", name, json_file::ending, error.what());
+}
+
 object inspect_asset(std::string_view name) {
     const object holder = object::create(name);
     holder.set_active(false);

@@ -2,6 +2,8 @@
 // file, the object and the name, and the rest of the file still loads.
 #pragma once
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "platform/core/json.h"
@@ -23,6 +25,10 @@ void load_level(std::string_view name);
 // Empty before the first level.
 const std::string& current_level();
 bool level_pending();
+
+// Why a level (by its full asset name) cannot be built at all: missing, not JSON, or without its list of objects.
+// Nothing for one that can. With `templates`, the templates that it names must also be found.
+std::optional<std::string> level_fault(std::string_view name, bool templates = false);
 
 // Builds a template, model or level (by its full asset name) below one inactive object, so that no callback runs.
 // For the content check.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -16,6 +17,8 @@ struct pixel {
 // A picture in memory: sRGB with straight opacity, top row first.
 struct image {
     static constexpr std::string_view ending = ".png";
+    // A photo of 1280 x 720 takes under 4 MiB even unpacked; a larger file is damaged or planted.
+    static constexpr size_t largest_file = size_t{16} << 20;  // bytes
     // Throws `data_error`.
     static image decode(std::string_view png);
 

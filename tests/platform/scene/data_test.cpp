@@ -82,6 +82,29 @@ TEST_F(scene_data, a_level_is_swapped_between_frames_and_spares_kept_objects) {
     EXPECT_EQ(kept.name(), "lamp");
 }
 
+// The game checks its levels at start with this, since one that cannot be built would hang it on a black screen.
+TEST_F(scene_data, a_level_that_cannot_be_built_says_why) {
+    add("levels/cut", R"({"objects": [)");
+    add("levels/bare", "{}");
+    add("levels/lost", R"({"objects": [{"template": "lamp"}, {"template": "nowhere"}]})");
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"levels/hall", ""},
+        {"levels/gone", "levels/gone.json is missing"},
+        {"levels/cut", "levels/cut.json: "},
+        {"levels/bare", "a level needs a list of \"objects\""},
+        {"levels/lost", "template nowhere cannot be built"},
+    };
+    for (const auto& [level, fault] : cases) {
+        const auto found = level_fault(level, true);
+        if (fault.empty()) {
+            EXPECT_FALSE(found) << *found;
+        } else {
+            EXPECT_THAT(found.value_or(""), HasSubstr(fault)) << level;
+        }
+    }
+    EXPECT_FALSE(level_fault("levels/lost", false)) << "templates are looked for only when asked";
+}
+
 TEST_F(scene_data, faults_are_reported_with_file_object_and_name) {
     const std::pair<std::string, std::string> faults[] = {
         {R"("test_lump": {})", "test_lump"},

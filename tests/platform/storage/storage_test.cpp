@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 
@@ -39,6 +42,71 @@ TEST_F(storage, a_write_that_runs_out_of_room_keeps_the_old_file) {
     EXPECT_FALSE(user_files::exists("slot.tmp"));
 }
 
+TEST_F(storage, a_write_never_follows_a_link_planted_in_the_folder) {
+    ASSERT_TRUE(write_file(folder.path() / "target", "kept"));
+    ASSERT_TRUE(user_files::write("first", ""));
+    for (const char* name : {"slot", "slot.tmp"}) {
+        std::filesystem::create_symlink(folder.path() / "target", user_files::folder() / name);
+    }
+    ASSERT_TRUE(user_files::write("slot", "new"));
+    EXPECT_EQ(read_file(folder.path() / "target"), "kept");
+    EXPECT_EQ(user_files::read("slot"), "new");
+    EXPECT_TRUE(std::filesystem::is_symlink(user_files::folder() / "slot.tmp"));
+}
+
+// Two games on one folder each write under names of their own, so a file is always one game's whole.
+TEST_F(storage, writers_at_once_never_mix_their_files) {
+    const std::string texts[] = {std::string(50'000, 'a'), std::string(70'000, 'b')};
+    ASSERT_TRUE(user_files::write("slot", texts[0]));
+    const pid_t other = fork();
+    if (other == 0) {
+        for (int round = 0; round < 200; ++round) static_cast<void>(user_files::write("slot", texts[1]));
+        _exit(0);
+    }
+    for (int round = 0; round < 200; ++round) {
+        ASSERT_TRUE(user_files::write("slot", texts[0]));
+        const auto read = user_files::read("slot");
+        ASSERT_TRUE(read == texts[0] || read == texts[1]);
+    }
+    waitpid(other, nullptr, 0);
+    for (const auto& entry : std::filesystem::directory_iterator{user_files::folder()}) {
+        EXPECT_FALSE(entry.path().string().ends_with(".tmp")) << entry.path();
+    }
+}
+
+TEST_F(storage, a_file_over_its_cap_or_not_a_file_reads_as_nothing) {
+    ASSERT_TRUE(user_files::write("small", "1234"));
+    EXPECT_EQ(user_files::read("small", 4), "1234");
+    EXPECT_FALSE(user_files::read("small", 3));
+    std::filesystem::create_directory(user_files::folder() / "folder");
+    EXPECT_FALSE(user_files::read("folder"));
+    ASSERT_EQ(mkfifo((user_files::folder() / "pipe").c_str(), 0600), 0);
+    EXPECT_FALSE(user_files::read("pipe")) << "and does not wait for a writer";
+}
+
+TEST_F(storage, one_game_at_a_time_holds_the_folder) {
+    int ready[2], answer[2];
+    ASSERT_EQ(pipe(ready), 0);
+    ASSERT_EQ(pipe(answer), 0);
+    const pid_t other = fork();
+    if (other == 0) {  // claims only once the first one holds it
+        char ignored = 0;
+        if (read(ready[0], &ignored, 1) != 1) _exit(2);
+        const char claim = static_cast<char>(user_files::claim_folder());
+        _exit(write(answer[1], &claim, 1) == 1 ? 0 : 2);
+    }
+    ASSERT_TRUE(user_files::write("slot.0123abcd.tmp", "left by a game that was killed"));
+    ASSERT_TRUE(user_files::write("notes.tmp", "the player's own"));
+    EXPECT_EQ(user_files::claim_folder(), user_files::folder_claim::held);
+    EXPECT_FALSE(user_files::exists("slot.0123abcd.tmp"));
+    EXPECT_TRUE(user_files::exists("notes.tmp"));
+    ASSERT_EQ(write(ready[1], "!", 1), 1);
+    char claim = 0;
+    ASSERT_EQ(read(answer[0], &claim, 1), 1);
+    waitpid(other, nullptr, 0);
+    EXPECT_EQ(static_cast<user_files::folder_claim>(claim), user_files::folder_claim::taken);
+}
+
 TEST_F(storage, names_cannot_leave_their_folder) {
     ASSERT_TRUE(write_file(folder.path() / "secret.json", "{}"));
     ASSERT_TRUE(user_files::write("any", ""));
@@ -55,6 +123,14 @@ TEST_F(storage, the_device_identifier_is_kept_unless_given) {
     EXPECT_EQ(user_files::device_id(), made);
     setenv("TALVIK_DEVICE_ID", "given", 1);
     EXPECT_EQ(user_files::device_id(), "given");
+}
+
+TEST_F(storage, a_missing_identifier_is_made_only_when_allowed) {
+    unsetenv("TALVIK_DEVICE_ID");
+    EXPECT_EQ(user_files::device_id(false), "");
+    EXPECT_FALSE(user_files::exists("device-id"));
+    ASSERT_TRUE(user_files::write("device-id", ""));
+    EXPECT_EQ(user_files::device_id(), "") << "an empty one is not replaced";
 }
 
 TEST_F(storage, missing_and_broken_assets_load_as_nothing_with_one_warning) {
