@@ -15,7 +15,7 @@
 namespace talvik {
 namespace {
 
-constexpr float tick = 0.1f;  // s; the clock's step, and the finest time a race can take
+constexpr float tick = 0.1f;  // s; the clock's step, so times come in tenths
 
 bool running() {
     return cs_main::vr == event_game::race;
