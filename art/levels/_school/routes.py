@@ -1,10 +1,11 @@
 """The ways that the college's people walk: to class and a desk, round the track, and about the grounds; the lecturer
 who takes the day's class, and the bell that begins and ends it."""
 
-from kit import Node
+from kit import Node, box, join
 from kit.level import put
 from levels._school import folk
-from levels._school.fields import TRACK_LENGTH, TRACK_Z
+from levels._school.fields import LANE_WIDTH, LANES, TRACK_LENGTH, TRACK_Z
+from props import points
 from props.people import townsperson
 from props.routes import SCHOOL, route, spawner, walker, waypoint
 
@@ -34,6 +35,36 @@ def _class():
     ).add(_lecturer(), waypoint("wp_teacher", -15.6, 12.4, 90))
 
 
+RACE_LANE_Z = TRACK_Z + (LANES / 2 - 1.5) * LANE_WIDTH  # m; lane two, beside the pupils' laps in lane three
+RACE_STAMINA = 10
+BLOCKS_LENGTH = 0.7  # m
+START_AHEAD = 0.4  # m from the blocks' front to where the runner is put, at the start line: clear of them, yet faced
+# m past the finish line to the middle of its box, whose near face is then a body's radius beyond the line: the time is
+# taken as the runner's middle crosses it.
+FINISH_BEYOND = 0.6
+
+
+def _starting_blocks():
+    """A rail with two tilted pedals, facing +Z."""
+    rail = box((0.12, 0.06, BLOCKS_LENGTH), "slate").move(z=-BLOCKS_LENGTH / 2)
+    pedals = (box((0.34, 0.2, 0.04), "white").turn(x=-50).move(0, 0.03, z) for z in (-0.52, -0.24))
+    return join(rail, pedals)
+
+
+def _race():
+    """Set out by the sports class, which switches it on: the starting blocks at the start line, whose point offers
+    the race and puts the runner on the line, and the finish line 100 m down the lane."""
+    finish = Node("trigger_finish", position=(0, 0, TRACK_LENGTH + FINISH_BEYOND), layer=points.IGNORED_BY_CASTS,
+                  cs_100m_finish={})
+    finish.box_collider((LANES * LANE_WIDTH + 2, 2, 0.4), is_trigger=True)
+    start = points.point("100m", "star", name="trigger_race", icon_at=(0, 0.9, -START_AHEAD - BLOCKS_LENGTH / 2),
+                         position=(0, 0, START_AHEAD), stamina=RACE_STAMINA)
+    start.component("cs_100m").add(finish)
+    blocks = points.thing("trigger_100m", _starting_blocks(), start, around=_starting_blocks())
+    blocks.extras["active"] = False
+    return put(blocks, START_X - START_AHEAD, RACE_LANE_Z, 90)
+
+
 def _sports():
     return [
         route(
@@ -42,7 +73,7 @@ def _sports():
             waypoint("wp_start", START_X + 0.5, TRACK_Z - 0.6, 90),
             waypoint("wp_lap", -START_X - 1, TRACK_Z - 0.6, 90),
             waypoint("wp_rewind", -START_X - 3, TRACK_Z + 2.8, 270),
-        ).add(waypoint("wp_teacher", START_X + 3, TRACK_Z - 3.2, 20)),
+        ).add(waypoint("wp_teacher", START_X + 3, TRACK_Z - 3.2, 20), _race()),
         route("wp_sports_exit", waypoint("wp_clothes_shoes", -4, 22.2, 180), waypoint("wp_return", 0, -20.5, 180)),
     ]
 

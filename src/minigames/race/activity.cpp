@@ -1,7 +1,9 @@
 // The 100 m race on the college track, in sports kit, during the morning classes.
 #include "state/activity.h"
 #include "hud/actions.h"
+#include "hud/cs_hud.h"
 #include "hud/cs_message.h"
+#include "minigames/race/cs_100m.h"
 #include "state/cs_main.h"
 
 namespace talvik {
@@ -15,12 +17,26 @@ void propose_race(cs_action& point) {
     propose(point, "100mreq", "t-sports", "sports");
 }
 
+void start_race() {
+    if (const auto race = cs_action::date_spot.get<cs_100m>()) race->f_event_start();
+}
+
+// Broken off: no time, no points. The close-all has already put the event's panel back up while the race still ran.
+void close_race() {
+    cs_100m::f_clear();
+    cs_hud::f_vr_disable();
+}
+
 }  // namespace
 
 TALVIK_ACTIVITY(race) {
+    activity.screens = {"100m"};
     activity.event = event_game::race;
     activity.score_display = activity::scores::counter;
+    activity.panels = {{"panels/race/run_buttons", activity::panel::layer::screens, &cs_run_btns::gui_run}};
+    activity.close = close_race;
     activity.uses = {{"100m", propose_race}};
+    activity.confirmations = {{"100mreq", start_race}};
 }
 
 }  // namespace talvik
