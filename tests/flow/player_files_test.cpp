@@ -96,7 +96,7 @@ TEST_F(player_files, each_failed_write_says_its_cause) {
     EXPECT_EQ(cs_save::refusal, "savefailed_full");
 
     // Beneath a file, a folder can be neither found nor made, whoever asks.
-    const fs::path kept = user_files::folder();
+    const fs::path kept{user_files::folder().native()};  // a copy, as the folder changes below
     ASSERT_TRUE(user_files::write("plain", ""));
     user_files::set_folder(in_folder("plain") / "data");
     setenv("TALVIK_DEVICE_ID", "given", 1);

@@ -23,7 +23,7 @@ bool base64_is_safe(std::string_view text) {
 
 // The identifier is read as the game reads it, from its file.
 std::string identifier_from(std::string_view kept) {
-    std::ofstream{user_files::folder() / "device-id", std::ios::binary}.write(kept.data(), std::ssize(kept));
+    std::ofstream{user_files::folder() / "device-id", std::ios::binary} << kept;
     return replace_all(user_files::device_id(false), "-", "");
 }
 

@@ -29,7 +29,7 @@ int paint_to(image& sheet, stroke& stroke, vec2 point, int brush, pixel colour) 
     if (under_way) stroke.distance = glm::distance(stroke.last, point);
     dab(sheet, point, brush, colour);
     int filled = 0;
-    const float steps = stroke.distance / static_cast<float>(brush / 2);
+    const float steps = stroke.distance / (static_cast<float>(brush) / 2);
     if (under_way && stroke.distance > static_cast<float>(brush) && steps > 1) {
         // Evenly spaced, half a brush apart, so that a fast stroke leaves no holes.
         for (int step = 1; step < static_cast<int>(std::ceil(steps)); ++step, ++filled) {

@@ -47,7 +47,8 @@ TEST_F(mirror, every_way_of_placing_reflects_across_the_screen) {
     for (const std::string_view name : names) read_from_left.push_back(box_of(name));
     set_ui_direction(ui_direction::right_to_left);
     for (size_t i = 0; i < std::size(names); ++i) {
-        const ui_box left = read_from_left[i], right = box_of(names[i]);
+        const ui_box& left = read_from_left[i];
+        const ui_box right = box_of(names[i]);
         EXPECT_EQ(right.low.x, 1920 - left.high.x) << names[i];
         EXPECT_EQ(right.high.x, 1920 - left.low.x) << names[i];
         EXPECT_EQ(right.low.y, left.low.y) << names[i];
