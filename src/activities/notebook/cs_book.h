@@ -92,6 +92,8 @@ private:
     object answer_button(int position) const;
     void show_only(object page);
     void back_to_index(std::string_view id);
+    // At the first task of a kanji group, with its lists emptied to be read afresh.
+    void open_group(int num);
     void show_task_page(std::string_view heading, int number);
     // The task page of a test, with its task; then its four answers, or none when the page only reads.
     void show_task(std::string_view heading, const std::string& task);

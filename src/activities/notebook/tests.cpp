@@ -91,13 +91,17 @@ void cs_book::show_marks(int chosen) {
     place_mark(cross, chosen);
 }
 
-void cs_book::f_book_kanji(int num) {
+void cs_book::open_group(int num) {
     page_total = notebook::kanji_per_group - 1;
     task_current = 0;
     book_uid = notebook::kanji_per_group * num;
     task_list.clear();
     answer_list.clear();
     uid_list.clear();
+}
+
+void cs_book::f_book_kanji(int num) {
+    open_group(num);
     cs_main::gui_state = "book_kanji1";
     f_test_list();
     f_kanji_load();
@@ -119,12 +123,7 @@ void cs_book::f_kanji_load() {
 }
 
 void cs_book::f_book_test(int num) {
-    page_total = notebook::kanji_per_group - 1;
-    task_current = 0;
-    book_uid = notebook::kanji_per_group * num;
-    task_list.clear();
-    answer_list.clear();
-    uid_list.clear();
+    open_group(num);
     const bool passed = contains(cs_main::player.exp0, num);
     for (size_t task = 0; task < tasks_per_test; ++task) {
         correct_list[task] = random_int(1, 5);
