@@ -1,20 +1,16 @@
 #!/usr/bin/env bash
 # What stops the game at start says so in one line and a failing exit code, and never leaves it hanging.
 set -u
+. "$(dirname "$0")/../support/check.sh"
 build=$(readlink -f "$1")
 scratch=$(mktemp -d)
 trap 'kill "$holder" 2>/dev/null; rm -rf "$scratch"' EXIT
-failed=0
 
-# expect_stop CODE PATTERN COMMAND...: that exit code, and one line that matches.
+# expect_stop CODE PATTERN COMMAND...: that exit code, and one line that matches; never a hang.
 expect_stop() {
-    local wanted=$1 pattern=$2 output
+    local code=$1 pattern=$2
     shift 2
-    output=$(timeout 120 "$@" 2>&1 </dev/null)
-    local code=$?
-    [ "$code" = "$wanted" ] && [ "$(wc -l <<<"$output")" = 1 ] && [[ $output =~ $pattern ]] && return
-    printf 'FAILED (exit %s): %s\n%s\n' "$code" "$*" "$output"
-    failed=1
+    check "$code" "^$line$pattern$line\$" timeout 120 "$@" </dev/null
 }
 
 # A copy of the game beside assets of its own, made of links but for the level that is broken.

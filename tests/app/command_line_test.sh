@@ -1,23 +1,12 @@
 #!/usr/bin/env bash
 # The programs as a shell sees them: their exit codes and what they print.
 set -u
+. "$(dirname "$0")/../support/check.sh"
 cd "$1" || exit 1
 unset DISPLAY WAYLAND_DISPLAY
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-failed=0
 
-# check EXIT-CODE PATTERN COMMAND...
-check() {
-    local code=$1 pattern=$2 output
-    shift 2
-    output=$("$@" 2>&1)
-    [ $? = "$code" ] && [[ $output =~ $pattern ]] && return
-    printf 'FAILED: %s\n%s\n' "$*" "$output"
-    failed=1
-}
-
-line=$'[^\n]*'
 check 0 '--data-dir' ./talvik --help
 check 0 '^talvik [0-9.]+$' ./talvik --version
 check 2 "^$line--frobnicate$line\$" ./talvik --frobnicate
