@@ -80,6 +80,13 @@ def ball(pitch, snap):
     return mix(struck(tone(0.09, pitch * 1.2, pitch, pitch)), snap * struck(noise(0.035, 700, 4000)))
 
 
+@sound("machine", peak=0.45)
+def pitching_machine():
+    """The wheels spin up, then fling the ball with a thump."""
+    hum = swelling(tone(0.55, 90, 240, 260, harmonics=(1, 0.4, 0.2)))
+    return mix(0.4 * hum, 0.3 * swelling(noise(0.55, 600, 2400, 4)), (0.5, wood(160, 0.15)), (0.5, struck(noise(0.05, 300, 3000, 5))))
+
+
 @sound("broom", peak=0.3)
 def broom():
     return mix(swelling(noise(0.32, 1500, 6500)), (0.2, 0.4 * swelling(noise(0.22, 2500, 8000, 1))))

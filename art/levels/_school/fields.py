@@ -4,6 +4,7 @@ import numpy as np
 
 from kit import Node, arc, box, cylinder, disc, extrude, join
 from kit.level import FURNITURE, along, put, solid, through
+from levels._school import ball_games
 from props import buildings, ground, nature, points, seats, signs, street
 from props.surfaces import netting
 
@@ -78,8 +79,7 @@ def _tennis():
         netting(12, 0.92, "charcoal", 0.12),
         box((12, 0.07, 0.02), "white").move(y=0.9),
         cylinder(0.05, 1.05, "pine", 6).move(6).mirror(),
-        # The court's games will look the court up by its net.
-        Node("obj_tennis_net", layer=FURNITURE).box_collider((12, 0.97, 0.1)),
+        ball_games.tennis_net(),
     ]
     return [
         ground.patch(-8.5, -15, 8.5, 15, "#6fb08f", -0.004),
@@ -88,6 +88,7 @@ def _tennis():
         net,
         through([(5, -15), (-8.5, -15), (-8.5, 15), (8.5, 15), (8.5, 4)], _tall_fence),
         put(seats.bench("white", "teal"), -7.7, -3, 90),
+        put(ball_games.ball_cart(), 7, -ball_games.HALF_COURT - 0.5, -90),
         signs.sign("Tennis", 1.6, 0.45, "white", "pine", icon="star").turn(y=180).move(3.4, 1.7, -15.06),
     ]
 
@@ -102,11 +103,12 @@ def _baseball():
     ).move(y=-0.004)
     return [
         ground.as_ground(
-            join(infield, turf, disc(1.6, "#dcb184", 14).move(0, 0.005, 10.6), disc(3, "#dcb184", 16).move(y=-0.002))
+            join(infield, turf, disc(1.6, "#dcb184", 14).move(0, 0.005, ball_games.PITCH), disc(3, "#dcb184", 16).move(y=-0.002))
         ),
         [box((0.45, 0.03, 0.45), "white").turn(y=45).move(x, 0, z) for x, z in bases],
         [along((0, 0), (x, 20), _line) for x in (-20, 20)],
         through([(-6, 1), (-2.5, -3.4), (2.5, -3.4), (6, 1)], lambda length: _tall_fence(length, 3.4)),
+        ball_games.baseball(),
     ]
 
 

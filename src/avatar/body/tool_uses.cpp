@@ -13,6 +13,7 @@
 #include "state/cs_main.h"
 #include "state/interface.h"
 #include "state/needs.h"
+#include "world/cs_ball.h"
 #include "world/cs_npc.h"
 
 namespace talvik {
@@ -38,6 +39,7 @@ void return_ball(rigid_body& ball, object player, vec3 direction) {
     ball.set_velocity({});
     ball.self().set_position(player.position() + player.up() + player.forward());
     ball.add_impulse(direction * (cs_main::vr == event_game::baseball ? 30.0f : 20.0f));
+    if (const auto game_ball = ball.sibling<cs_ball>()) game_ball->f_struck();
 }
 
 void shove(rigid_body& body, vec3 direction) {
