@@ -1,7 +1,6 @@
 #include "minigames/baseball/cs_baseball.h"
 
 #include "appearance/cs_clothes.h"
-#include "avatar/cs_body.h"
 #include "companion/cs_behavior.h"
 #include "hud/cs_hud.h"
 #include "hud/cs_message.h"
@@ -51,10 +50,7 @@ void cs_baseball::f_event_start() {
     pitch_machine.set_active(partner.is_pillow());
     partner.place(mound, self(), companion_behavior::baseball, ball_in_hand);
     if (const auto behaviour = pitcher(obj_chara)) behaviour->baseball_search = cs_behavior::pitching::waiting;
-    if (const object player = cs_main::obj_player) {
-        if (const auto body = player.get<cs_body>()) body->f_rb_reset();
-        player.set_pose(self().position() - self().right() * batter_aside, self().rotation());
-    }
+    take_stance(self().position() - self().right() * batter_aside, self().rotation());
 
     cs_hud::f_vr_activate();
     cs_message::f_gui_announce("getready", cs_message::banner::sliding);

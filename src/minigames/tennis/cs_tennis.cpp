@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "appearance/animation_layers.h"
-#include "avatar/cs_body.h"
 #include "hud/cs_hud.h"
 #include "hud/cs_message.h"
 #include "minigames/tennis/partner.h"
@@ -64,10 +63,7 @@ void cs_tennis::f_event_start() {
     partner.place(self().position() + self().forward() * half_court, self(), companion_behavior::tennis, racket);
     if (!partner.is_pillow()) hold_racket(partner.self());
     park_ball();
-    if (const object player = cs_main::obj_player) {
-        if (const auto body = player.get<cs_body>()) body->f_rb_reset();
-        player.set_pose(ball_start_pos - self().forward() * serve_distance, self().rotation());
-    }
+    take_stance(ball_start_pos - self().forward() * serve_distance, self().rotation());
 
     cs_main::vr = event_game::tennis;
     cs_main::gui_state = "nogui";

@@ -1,6 +1,8 @@
 #include "minigames/tennis/partner.h"
 
 #include "appearance/cs_clothes.h"
+#include "avatar/cs_body.h"
+#include "avatar/cs_camera.h"
 #include "companion/cs_pillow.h"
 #include "platform/navigation/nav_agent.h"
 #include "platform/physics/rigid_body.h"
@@ -59,6 +61,16 @@ void ball_game_partner::release() const {
     cs_chara::behavior = companion_behavior::follow;
     if (const auto agent = body.get<nav_agent>()) agent->angular_speed = following_turn;
     if (const auto clothes = body.get<cs_clothes>()) clothes->f_restore_hold();
+}
+
+void take_stance(vec3 spot, quat facing) {
+    const object player = cs_main::obj_player;
+    if (!player) return;
+    if (const auto body = player.get<cs_body>()) body->f_rb_reset();
+    player.set_pose(spot, facing);
+    const auto rig = cs_main::camera_rig();
+    if (!rig) return;
+    rig->camera_x_current = rig->camera_x_target = to_euler(facing).y;
 }
 
 }  // namespace talvik

@@ -29,4 +29,8 @@ private:
     bool pillow = false;
 };
 
+// Puts the player at `spot`, facing as `facing`, with the camera behind her, so that her first stroke goes where the
+// game is played.
+void take_stance(vec3 spot, quat facing);
+
 }  // namespace talvik
