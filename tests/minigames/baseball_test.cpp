@@ -17,7 +17,7 @@ protected:
     baseball() {
         add_floor(200);
         ball.add<sphere_collider>()->set_radius(0.06f);
-        ball.add<rigid_body>();
+        ball.add<rigid_body>()->set_kinematic(true);  // as the level keeps it between games
         ball.add<cs_ball>();
         machine.set_position({0, 0, 25});
         machine.set_euler({0, 180, 0});
@@ -121,6 +121,7 @@ TEST_F(baseball, eight_hits_of_ten_make_a_good_game) {
         start_game();
         ASSERT_EQ(cs_main::vr, event_game::baseball);
         EXPECT_FALSE(machine.active());
+        EXPECT_FALSE(ball.get<rigid_body>()->kinematic());  // or her pitch would hang in the air
         const float score_before = her.score;
         const int sports_before = player.skills[skill::sports];
         for (int pitch = 0; pitch < cs_baseball::pitches; ++pitch) {

@@ -45,6 +45,8 @@ void cs_baseball::f_event_start() {
 
     cs_main::vr = event_game::baseball;
     obj_ball.set_active(false);
+    // Thrown by a hand or the machine, it flies on its own.
+    if (const auto ball = obj_ball.get<rigid_body>()) ball->set_kinematic(false);
     fence_block.set_active(true);
     cs_main::gui_state = "nogui";
     pitch_machine.set_active(partner.is_pillow());
@@ -72,7 +74,6 @@ routine cs_baseball::f_pitch_machine() {
         const object machine = pitch_machine;
         obj_ball.set_position(machine.position() + machine.up() + machine.forward());
         if (const auto ball = obj_ball.get<rigid_body>()) {
-            ball->set_kinematic(false);
             ball->set_velocity({});
             ball->add_impulse(angle_axis(-machine_lift, machine.right()) * machine.forward() * machine_throw);
         }
