@@ -22,5 +22,5 @@ def pictures(out):
 
 @document("cast/faces")
 def face_morphs():
-    """Which morph gives each face; the game finds her pictures by the same name."""
-    return {name: faces.morph_of(name) for name in faces.FACES}
+    """Which morph gives each face, and which faces the townspeople wear; the game finds her pictures by the name."""
+    return {**{name: faces.morph_of(name) for name in faces.FACES}, "townspeople": list(faces.TOWNSPEOPLE)}

@@ -73,7 +73,30 @@ FACES = {
     "bright": PLAIN._replace(chin=3.5, jaw=0.5, cheeks=1.5, eyes_apart=1, brows=(25.5, 31, 23.5), brow_weight=2.6,
                            lids="#e29a74", lid_strength=0.55, lips="#ec7070", lip_strength=0.7,
                            cheek_strength=0.26),  # fmt: skip
+    # Variations of those five for the townspeople, so that a crowd is not one face: other brows, lids and lips, and
+    # the shape moved a little.
+    "oval_dark": PLAIN._replace(chin=3.5, jaw=2, eyes_up=0.6, brows=(24, 27, 23.5), brow_weight=3.4,
+                                brow_colour="#2a2024", lids="#8a6c70", lid_strength=0.45, lips="#b45a64",
+                                lip_strength=0.65, cheek_strength=0.12),  # fmt: skip
+    "angular_mark": PLAIN._replace(chin=2, jaw=-4.5, cheeks=2.5, nose=1.5, neck=1, brows=(20.5, 25, 24),
+                                   brow_weight=2.8, brow_colour="#6a4030", lids="#c49478", lid_strength=0.4,
+                                   lips="#cc7a74", lip_strength=0.5, cheek_strength=0.14,
+                                   mark=(22, 34)),  # fmt: skip
+    "soft_plain": PLAIN._replace(chin=2, cheeks=2.5, mouth=0.8, eyes_apart=0.8, brows=(25, 27, 22.5),
+                                 brow_weight=2.2, brow_colour="#4e3a34", lids="#e2b0a0", lid_strength=0.35,
+                                 lips="#e49a94", lip_strength=0.55, cheek="#f8a494", cheek_strength=0.3),  # fmt: skip
+    "long_freckled": PLAIN._replace(chin=5.5, jaw=2.5, eyes_up=1, nose=1.8, mouth=-0.5, brows=(22, 26, 22.5),
+                                    brow_weight=2.4, brow_colour="#7a4a32", lids="#b88a72", lid_strength=0.5,
+                                    lips="#c4646a", lip_strength=0.6, cheek_strength=0.16,
+                                    freckles=True),  # fmt: skip
+    "bright_rose": PLAIN._replace(chin=4, jaw=1, cheeks=1, eyes_apart=0.4, mouth=1.5, brows=(24.5, 30, 22),
+                                  brow_weight=2, brow_colour="#3a2a2e", lids="#d88498", lid_strength=0.6,
+                                  lips="#d24c68", lip_strength=0.8, cheek_strength=0.22),  # fmt: skip
 }
+
+# Whom townspeople and visitors look like: each wears one of these, picked by her name.
+TOWNSPEOPLE = ("oval", "angular", "soft", "long", "bright", "oval_dark", "angular_mark", "soft_plain", "long_freckled",
+               "bright_rose")
 
 MM = 0.001
 

@@ -12,6 +12,7 @@ from props.points import display_spot, point
 
 WALL = -0.45  # m; z of the wall behind a place
 BOARD = 0.03  # m thick
+MARKER_AHEAD = 0.1  # m before a face, so that the bubble never cuts into a door
 BOOK_COLOURS = ("coral", "teal", "butter", "denim", "sage", "rose", "cream", "plum")
 
 
@@ -22,14 +23,14 @@ def piece(name, *parts, solid, **components):
 
 
 def use_point(action, icon, width, depth, height, **options):
-    """Reached from in front of a piece of that size."""
+    """Reached from in front of a piece of that size, with its marker `height` m up, just before its face."""
     return point(
         action,
         icon,
         size=(width - 0.2, 1.4, 0.7),
         center=(0, 0.7, depth / 2 + 0.25),
         position=(0, 0, WALL + depth / 2),
-        icon_at=(0, height, depth / 2),
+        icon_at=(0, height, depth / 2 + MARKER_AHEAD),
         **options
     )
 

@@ -90,7 +90,7 @@ def cooker():
         ware,
         dish,
         timer,
-        use_point("cooking", None, 1.4, DEPTH, 1.4, name="trigger_cook", stamina=1),
+        use_point("cooking", "pot", 1.4, DEPTH, 1.4, name="trigger_cook", stamina=1),
         solid=(WIDTH, HEIGHT, DEPTH),
         cs_cook_spot={},
         audio_source={"clip": "sfx/sfx_cook", "loop": True, "spatial": True},
@@ -127,7 +127,7 @@ def sink_counter():
         "obj_sink",
         against_wall(shape, DEPTH),
         rack_spots(places),
-        use_point("racka", None, 1.4, DEPTH, 1.2),
+        use_point("racka", "drop", 1.4, DEPTH, 1.2),
         solid=(WIDTH, HEIGHT, DEPTH),
     )
 
@@ -155,6 +155,6 @@ def fridge(colour):
         "obj_fridge",
         against_wall(shape, depth),
         rack_spots([(0, height, WALL + depth / 2)]),
-        use_point("fridge", None, 0.9, depth, 1.3, name="trigger_fridge"),
+        use_point("fridge", "fridge", 0.9, depth, 1.3, name="trigger_fridge"),
         solid=(width, height, depth),
     )

@@ -31,7 +31,7 @@ def bookshelf():
         "obj_bookshelf",
         against_wall(shape, depth),
         rack_spots(places),
-        use_point("racka", None, width, depth, 1.3),
+        use_point("racka", "shelf", width, depth, 1.3),
         solid=(width, heights[-1], depth),
     )
 
@@ -64,7 +64,7 @@ def cabinet():
         "obj_cabinet",
         against_wall(shape, depth),
         rack_spots(places),
-        use_point("rackc", None, width, depth, 1.3),
+        use_point("rackc", "shelf", width, depth, 1.3),
         solid=(width, heights[-1], depth),
     )
 
@@ -83,6 +83,6 @@ def low_shelf():
         "obj_low_shelf",
         against_wall(shape, depth),
         rack_spots(places),
-        use_point("rackb", None, width, depth, 1.2),
+        use_point("rackb", "shelf", width, depth, 1.2),
         solid=(width, heights[1], depth),
     )

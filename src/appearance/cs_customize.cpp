@@ -33,18 +33,30 @@ constexpr named_color eye_colors[] = {
     {"green", "#8ec12f"}, {"red", "#e25480"},  {"yellow", "#f1bb24"},
 };
 
-// The baked faces, each with the morph that shapes it. Its pictures are found by its name.
-const std::vector<json::member>& known_faces() {
-    static const std::vector<json::member> faces = [] {
+struct baked_faces {
+    std::vector<json::member> shaped;      // each face with the morph that shapes it; its pictures go by its name
+    std::vector<std::string> townspeople;  // the faces that those without a record of their own wear
+};
+
+const baked_faces& baked() {
+    static const baked_faces faces = [] {
         const auto file = load_asset<json_file>("cast/faces");
-        std::vector<json::member> shaped;
-        if (!file || !file->root.is_record()) return shaped;
+        baked_faces found;
+        if (!file || !file->root.is_record()) return found;
         for (const json::member& each : file->root.members()) {
-            if (each.value.is(json::kind::whole)) shaped.push_back(each);
+            if (each.value.is(json::kind::whole)) found.shaped.push_back(each);
         }
-        return shaped;
+        const json* town = file->root.find("townspeople");
+        for (const json& name : town && town->is_list() ? town->items() : std::vector<json>{}) {
+            if (name.is_text()) found.townspeople.push_back(name.as_text());
+        }
+        return found;
     }();
     return faces;
+}
+
+const std::vector<json::member>& known_faces() {
+    return baked().shaped;
 }
 
 color look_up(std::span<const named_color> table, std::string_view name) {
@@ -73,6 +85,15 @@ stored_look look_of(const cs_customize& own) {
 }
 
 }  // namespace
+
+// A hash of the name, not the random source, so that she looks the same on every visit and in every run.
+std::string_view townsperson_face(std::string_view name) {
+    const std::vector<std::string>& faces = baked().townspeople;
+    if (faces.empty()) return {};
+    uint32_t hash = 2166136261u;  // 32-bit FNV-1a
+    for (const char each : name) hash = (hash ^ static_cast<unsigned char>(each)) * 16777619u;
+    return faces[hash % faces.size()];
+}
 
 TALVIK_COMPONENT(cs_customize) {
     FIELDS(hair, hcolor, eye_color, eyes_default, face, mouth_default, bscale, emotion_default, emotion_state,

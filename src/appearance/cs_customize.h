@@ -8,6 +8,9 @@
 
 namespace talvik {
 
+// The face that a townsperson of that name wears, the same one each time; none before the faces are baked.
+std::string_view townsperson_face(std::string_view name);
+
 // One body's hair, eyes and height, its expression, and the corrections that fit the shared clips to it. The player and
 // `cs_main::girls` take their look from their records; for a townsperson the fields below are the record.
 class cs_customize : public component {

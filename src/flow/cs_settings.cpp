@@ -37,7 +37,7 @@ void cs_settings::f_update_sett() {
         {"btn_aa/gui_text", sett.aa == 0 ? on_or_off(0) : fmt::format("x{}", sett.aa)},
         {"btn_vsync/gui_text", on_or_off(sett.vsync)},
         {"btn_fps/gui_text", on_or_off(sett.fps)},
-        {"btn_scroll/gui_text", fmt::format("x{}", sett.scroll)},
+        {"btn_scroll/gui_text", sett.scroll == 0 ? on_or_off(0) : fmt::format("x{}", sett.scroll)},
         {"btn_sensitivity/gui_text", "x" + float_text(sett.sensitivity)},
         {"btn_language/gui_text", literal_text(sett.langfull)},
         {"btn_language/gui_percent", cs_main::f_lang_stats(sett.lang)},

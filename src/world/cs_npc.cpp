@@ -63,7 +63,10 @@ void cs_npc::f_initialize() {
     if (is_partner(self()) && cs_main::player.gfref != girl_slot::created) return self().set_active(false);
 
     assemble({}, eye_share);
-    if (const gstats* record = cs_ref::record_of(self())) adopt(*record);
+    const gstats* record = cs_ref::record_of(self());
+    if (record) adopt(*record);
+    // Without a record of her own, she wears one of the town's faces, picked by her name.
+    if (!record && appearance->face.empty()) appearance->face = townsperson_face(npc_name);
     if (seat_for(behavior)) clothes_array[outfit::tail].clear();
     dress_body(self());
     adopt_proportions();

@@ -11,6 +11,7 @@
 #include "platform/scene/spawn.h"
 #include "state/cs_main.h"
 #include "support/scene_test.h"
+#include "world/cs_npc_create.h"
 
 namespace talvik {
 namespace {
@@ -283,6 +284,25 @@ TEST_F(appearance, each_named_woman_wears_a_face_of_her_own_in_every_mood) {
                   fmt::format("cast/tex_ebrows_{}_angry", face));
     }
     EXPECT_EQ(shapes.size(), size_t{girl_slot::last_named - girl_slot::first_named + 1});
+}
+
+TEST_F(appearance, townspeople_wear_the_towns_faces_each_always_the_same_by_her_name) {
+    std::set<std::string> own_faces;
+    for (int girl = girl_slot::first_named; girl <= girl_slot::last_named; ++girl)
+        own_faces.insert(cs_main::girls[girl].face);
+    std::set<std::string_view> worn;
+    for (const std::string_view name : cs_npc_create::name_array) {
+        const std::string_view face = townsperson_face(name);
+        SCOPED_TRACE(name);
+        ASSERT_FALSE(face.empty());
+        EXPECT_FALSE(own_faces.contains(std::string{face}));
+        EXPECT_EQ(townsperson_face(std::string{name}), face);
+        look->f_face_type(face);
+        EXPECT_EQ(look->face, face);  // a face that the body has a morph for
+        worn.insert(face);
+    }
+    // Fifty-odd visitors are not a handful of sisters.
+    EXPECT_GE(worn.size(), 8u);
 }
 
 TEST_F(appearance, a_face_that_is_not_known_gives_the_plain_one) {
