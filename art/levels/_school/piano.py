@@ -43,13 +43,19 @@ def _music_rest():
 
 
 def _chair(name, x, entered_from, cushion):
+    song = points.seat_menu("piano", PIANO_STAMINA, (-0.2, 1.35, 0.55), "music")
+    practice = points.seat_menu("pianotest", 0, (0.2, 1.35, 0.55), "hand")
+    song.name, practice.name = "menu_song", "menu_practice"
     menu = Node(
         "trigger_menu",
-        points.seat_menu("piano", PIANO_STAMINA, (-0.2, 1.35, 0.55), "music"),
-        points.seat_menu("pianotest", 0, (0.2, 1.35, 0.55), "hand"),
+        song,
+        practice,
         active=False,  # shown while the player sits here, as a single bubble hides itself
     )
-    seat = seats.desk_seat(entered_from).add(menu)
+    # She joins the player by way of the other chair's approach, on its far side.
+    other_side = -1 if x > 0 else 1
+    partner = Node("trigger_cspot", position=(other_side * (2 * CHAIR_APART + 0.8), 0, 0.1))
+    seat = seats.desk_seat(entered_from).add(menu, partner)
     return Node(name, put(seats.chair_shape("walnut", cushion), 0, 0.2 - seats.HIPS_BACK), seat, position=(x, 0, 0))
 
 

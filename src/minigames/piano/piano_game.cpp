@@ -65,6 +65,7 @@ void cs_piano::show_panel() {
     cs_hud::f_gui_simple();
     gui_piano.set_active(true);
     btn_done.set_active(false);
+    self().child("her_hand").set_active(duet());  // alone, nobody plays the other hand
     for (const object lane : lanes) lane.child("gui_flash").set_active(false);
 }
 
