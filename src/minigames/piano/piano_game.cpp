@@ -8,6 +8,7 @@
 #include "minigames/kiss/cs_kiss_dot.h"
 #include "minigames/piano/cs_piano.h"
 #include "platform/audio/audio.h"
+#include "platform/audio/sound_clip.h"
 #include "platform/core/random.h"
 #include "platform/input/input.h"
 #include "platform/scene/declare.h"
@@ -25,6 +26,11 @@ constexpr float note_speed = 3;    // canvas units in a frame: the key row in ab
 constexpr float key_volume = 0.8f;
 
 constexpr std::string_view right_chair = "obj_chair_piano", left_chair = "obj_chair_piano1";
+
+// A note's file is opened before its first key, which would otherwise sound late.
+void preload_notes(const std::vector<std::string>& range) {
+    for (const std::string& name : range) preload_asset<sound_clip>(fmt::format("piano/{}", name));
+}
 
 void stop_level_music() {
     if (const auto music = find_object("obj_audio").get<audio_source>()) music->stop();
@@ -80,6 +86,7 @@ void cs_piano::f_piano_start(std::string_view m_uid) {
     cs_hud::f_date_prepare();
     music = piano::read_song(entry, duet(), music.name);
     cs_hud::f_restore_all();
+    preload_notes(music.range);
     cs_main::gui_state = "piano";
     show_panel();
     tally = {};
@@ -95,6 +102,7 @@ void cs_piano::f_piano_test() {
     show_panel();
     music = {};
     music.range = split(piano::default_range, '/');
+    preload_notes(music.range);
     gui_acc.set_active(false);
     announce_state = phase::ended;
     set_anchored_x(gui_stage_text, 0);
