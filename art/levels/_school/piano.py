@@ -43,9 +43,12 @@ def _music_rest():
 
 
 def _chair(name, x, entered_from, cushion):
-    song = points.seat_menu("piano", PIANO_STAMINA, (-0.2, 1.35, 0.55), "music")
-    practice = points.seat_menu("pianotest", 0, (0.2, 1.35, 0.55), "hand")
+    song = points.seat_menu("piano", PIANO_STAMINA, (-0.25, 1.35, 0.55), "music")
+    practice = points.seat_menu("pianotest", 0, (0.25, 1.35, 0.55), "hand")
     song.name, practice.name = "menu_song", "menu_practice"
+    # Each bubble answers a tap on its own box, so seen aslant two boxes must not overlap on the screen.
+    for bubble in (song, practice):
+        bubble.extras["box_collider"]["size"] = (0.28, 0.28, 0.28)
     menu = Node(
         "trigger_menu",
         song,
