@@ -25,7 +25,8 @@ def key():
 
 @picture("ui/piano/track")
 def track():
-    fade = ('<linearGradient id="fade" x2="0" y2="1"><stop stop-color="#fff6ec" stop-opacity="0.28"/>'
+    fade = ('<linearGradient id="fade" x2="0" y2="1"><stop stop-color="#fff6ec" stop-opacity="0"/>'
+            '<stop offset="0.2" stop-color="#fff6ec" stop-opacity="0.28"/>'
             '<stop offset="1" stop-color="#fff6ec" stop-opacity="0.75"/></linearGradient>')
     return svg(70, 400, fade, '<path d="M0 0H70V365A35 35 0 0 1 0 365Z" fill="url(#fade)"/>')
 
