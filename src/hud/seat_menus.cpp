@@ -15,7 +15,10 @@ object cs_hud::f_triggers_check() {
 }
 
 void cs_hud::f_triggers_e() {
-    const auto menu = f_triggers_check().get<cs_trigger_menu>();
+    const object holder = f_triggers_check();
+    // A seat that offers two bubbles answers E with the first.
+    const auto menu =
+        holder.get<cs_trigger_menu>() ? holder.get<cs_trigger_menu>() : holder.child(0).get<cs_trigger_menu>();
     if (menu && menu->self().active() && cs_main::gui_state == "none") menu->f_trigger_action();
 }
 

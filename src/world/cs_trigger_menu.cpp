@@ -3,10 +3,12 @@
 #include "avatar/character/seats.h"
 #include "avatar/cs_body.h"
 #include "companion/cs_chara.h"
+#include "companion/cs_pillow.h"
 #include "platform/input/input.h"
 #include "platform/physics/collider.h"
 #include "platform/render/camera.h"
 #include "platform/scene/declare.h"
+#include "state/activity.h"
 #include "state/cs_main.h"
 #include "state/interface.h"
 #include "world/cs_action.h"
@@ -43,12 +45,32 @@ refusal refuse_slide() {
     return alone() || partner_seated() ? "" : "needgf";
 }
 
-struct activity {
+struct spot_offer {
     std::string_view action;
     std::optional<posture> only_in;  // in any other the spot stays silent
     refusal (*refuse)();
     std::string_view request, title, trains, also_trains;
+    std::string_view opens = {};  // an activity begun at once, with no proposal and no request
 };
+
+refusal refuse_nothing() {
+    return "";
+}
+
+// A duet needs her on the other piano chair, or the pillow set there; alone, he plays the solo part.
+refusal refuse_duet() {
+    constexpr float beside = 2;  // m
+    if (alone()) return "";
+    if (cs_main::player.gfref == girl_slot::pillow) {
+        const auto pillow = find_object("pf_pillow").get<cs_pillow>();
+        const object chair = pillow ? pillow->spot.parent() : object{};
+        return is_any(chair.name(), "obj_chair_piano", "obj_chair_piano1") ? "" : "needgf";
+    }
+    const bool at_piano = cs_main::companion_present() && cs_chara::behavior == companion_behavior::follow &&
+                          cs_chara::sit_state == posture::at_table &&
+                          distance(cs_main::obj_chara.position(), cs_main::obj_player.position()) < beside;
+    return at_piano ? "" : "needgf";
+}
 
 // Classes are held in the morning, on the days of the timetable.
 refusal refuse_class() {
@@ -58,11 +80,13 @@ refusal refuse_class() {
     return in_class ? "" : "notnow";
 }
 
-constexpr activity activities[] = {
+constexpr spot_offer offers[] = {
     {"date", {}, refuse_date, "datereqfw", "dating", "intimacy", "social"},
     {"rc", posture::riding, refuse_coaster, "rcreq", "rollercoaster", "intimacy", ""},
     {"wslide", posture::on_swim_ring, refuse_slide, "wslidereq", "waterslide", "intimacy", ""},
     {"kanji", posture::at_table, refuse_class, "kanjireq", "study", "science", ""},
+    {"piano", {}, refuse_duet, "pianoreq", "piano", "intimacy", "arts"},
+    {"pianotest", {}, refuse_nothing, "", "", "", "", "piano_test"},
 };
 
 }  // namespace
@@ -87,13 +111,17 @@ void cs_trigger_menu::on_frame() {
 }
 
 void cs_trigger_menu::f_trigger_action() {
-    const activity* offer = std::ranges::find(activities, action, &activity::action);
-    if (!cs_body::bench_spot || offer == std::end(activities)) return;
+    const auto* offer = std::ranges::find(offers, action, &spot_offer::action);
+    if (!cs_body::bench_spot || offer == std::end(offers)) return;
     const auto point = sibling<cs_action>();
     const int cost = point ? point->stamina : 0;
     if (const refusal why = effort_refusal(cost); !why.empty()) return ui().say(why);
     if (offer->only_in && cs_body::sit_state != offer->only_in) return;
     if (const refusal why = offer->refuse(); !why.empty()) return ui().say(why, cs_main::partner().name);
+    if (!offer->opens.empty()) {
+        open_activity(offer->opens);
+        return;
+    }
 
     cs_action::date_spot = self();
     cs_main::req_action = offer->request;

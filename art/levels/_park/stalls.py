@@ -1,6 +1,6 @@
 """The park's kiosks and machines. Each is centred on the origin and serves towards +Z."""
 
-from kit import arc, box, cylinder, darker, join, lathe, lighter, quad, rod, sphere, torus
+from kit import Node, arc, box, cylinder, darker, join, lathe, lighter, quad, rod, sphere, torus
 from kit.level import FURNITURE, put, solid
 from props import buildings, household, points, signs, street
 from props.surfaces import GLASS, GLOW, patterned
@@ -52,12 +52,31 @@ def ice_cream_booth():
             put([giant, cylinder(0.3, 0.25, "white", 8, top=0.14), solid((0.5, 1.6, 0.5), layer=FURNITURE)], 2.6, 0.9), _cornet("butter", "pink").scale(1.3).move(y=3.4)]
 
 
+LOOSE_PROPS = 10  # layer
+
+
+def _tied_balloons(at):
+    """Two balloons on strings tied to a post: knocked about, they bob and drift, and one that has drifted off is put
+    back above its peg. Each floats a metre over its peg, so its string ends there."""
+    post = join(cylinder(0.035, 1.1, "white", 8), sphere(0.05, "coral", 6).move(y=1.1), cylinder(0.16, 0.05, "white", 10),
+                box((0.52, 0.03, 0.03), "white", bevel=0.01).move(y=1.03))
+    parts = [post]
+    for number, (colour, x) in enumerate((("coral", -0.23), ("aqua", 0.23)), 1):
+        peg = Node(f"balloon_peg{number}", position=(x, 1.05, 0))
+        string = rod((0, 0, 0), (0, -0.97, 0), 0.004, "white", 3)
+        balloon = Node(f"obj_balloon{number}", sphere((0.19, 0.23, 0.19), colour, 14).move(y=0.2), string,
+                       position=(x, 2.05, 0), layer=LOOSE_PROPS, cs_balloon={"obj_handle": f"balloon_peg{number}"},
+                       rigid_body={"mass": 0.05, "use_gravity": False, "drag": 1.5, "angular_drag": 3})
+        parts += [peg, balloon.component("sphere_collider", center=[0, 0.2, 0], radius=0.2)]
+    return Node("balloon_post", parts, position=at).add(solid((0.3, 1.1, 0.3), layer=FURNITURE))
+
+
 def snack_booth():
     carton = join(lathe([(0.07, 0), (0.1, 0.2)], ("red", "white")[i % 2], 1, start=i * 45, end=i * 45 + 45) for i in range(8)) + sphere((0.1, 0.07, 0.1), "butter", 6).move(y=0.21)
     balloons = [rod((0, 0, 0), (x, y, z), 0.004, "white", 3) + sphere((0.19, 0.23, 0.19), colour, 8).move(x, y + 0.2, z)
                 for colour, x, y, z in (("coral", -0.25, 1.1, 0), ("yellow", 0.15, 1.3, 0.15), ("aqua", -0.1, 1.55, -0.1), ("pink", 0.25, 0.95, -0.1))]
     return [_booth("Snacks", "star", "orange", "butter", [carton.move(-1.3).repeat(3, (0.27, 0, 0)), household.basket(0.2, 0.1).move(1.1)], lambda i: box((0.2, 0.26, 0.08), FRUIT[i % 6]), _till("kiosk", 0.9)),
-            join(balloons).move(-2.05, 0.6, 1.3)]
+            join(balloons).move(-2.05, 0.6, 1.3), _tied_balloons((2.3, 0, 1.6))]
 
 
 def shell_counter():

@@ -4,6 +4,8 @@ from kit import box, cylinder, extrude, join, rod, sphere, spline, torus
 from kit.level import FURNITURE, put, solid, with_solid
 from props import ground, household, points, seats, signs
 
+from levels._school import piano
+
 DOOR_WALL = 12.76  # z
 CLASS_STAMINA = 3  # a class test at a seminar desk
 
@@ -141,21 +143,6 @@ def _grand_piano():
     ]
 
 
-def _upright_piano():
-    case = join(
-        box((1.5, 1.25, 0.36), "walnut", bevel=0.02).move(z=0.24),
-        box((1.5, 0.1, 0.26), "walnut").move(0, 0.64, 0.52),
-        cylinder(0.035, 0.65, "walnut", 6).move(0.68, 0, 0.58).mirror(),
-    )
-    return [
-        with_solid(case, layer=FURNITURE),
-        _keyboard().move(0, 0.73, 0.63),
-        box((0.44, 0.26, 0.01), "white").turn(x=-8).move(0, 0.86, 0.46),
-        household.vase("white", "pink").move(0.5, 1.25, 0.24),
-        with_solid(_stool("teal").move(z=1.15), layer=FURNITURE),
-    ]
-
-
 def _music_stand():
     return join(
         rod((0, 0, 0.2), (0, 0.25, 0), 0.008, "charcoal", 3).around(3),
@@ -185,7 +172,7 @@ def music():
         pictures,
         put(ground.round_rug((3, 2.1), "berry", "cream", "#c9706a", "gold", "#c9706a"), 0, 3.2),
         put(_grand_piano(), 0.3, 3, 70),
-        put(_upright_piano(), -3.5),
+        put(piano.duet_piano(), -2.8, 0.8, 180),
         audience,
         put(_music_stand(), 2.6, 2, 200),
         put(_music_stand(), -2.3, 4, 150),

@@ -29,11 +29,16 @@ bool test_passed(int group) {
     return contains(cs_main::player.exp0, group);
 }
 
+std::string song_level(int level) {
+    return fmt::format("♫ {}", level);
+}
+
 const index_book index_books[] = {
     {"book_recipes", false, &cs_book::f_recipe_names, &cs_book::f_show_recipe},
     {"cafe_recipes", false, &cs_book::f_recipe_names, &cs_book::f_show_recipe},
     {"book_kanji", true, &cs_book::f_test_names, &cs_book::f_book_kanji},
     {"book_test", true, &cs_book::f_test_names, &cs_book::f_book_test, nullptr, test_passed},
+    {"book_piano", true, &cs_book::f_piano_names, &cs_book::f_piano_song, song_level},
 };
 
 const index_book* open_index() {

@@ -47,6 +47,11 @@ public:
     void f_recipe_names();
     void f_show_recipe(int num);
 
+    // ---- The piano's song list: minigames/piano/song_book.cpp
+
+    void f_piano_names();
+    void f_piano_song(int num);
+
     // ---- Kanji study, tests and the math test: tests.cpp
 
     void f_test_names();

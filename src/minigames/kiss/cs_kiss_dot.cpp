@@ -1,6 +1,7 @@
 #include "minigames/kiss/cs_kiss_dot.h"
 
 #include "minigames/kiss/cs_gui_kiss.h"
+#include "minigames/piano/cs_piano.h"
 #include "platform/scene/declare.h"
 #include "platform/ui/ui.h"
 #include "state/cs_main.h"
@@ -26,10 +27,13 @@ bool cs_kiss_dot::within_reach() const {
 }
 
 void cs_kiss_dot::on_frame() {
-    if (cs_main::gui_state != "kiss") return;
+    const auto piano = self().get_in_parents<cs_piano>();
+    if (cs_main::gui_state != (piano ? "piano" : "kiss")) return;
     if (dot_state == state::caught) {
         alpha -= pop_pace;
         self().set_local_scale(self().local_scale() + vec3{pop_pace, pop_pace, 0});
+    } else if (piano) {
+        fall_as_note(*piano);
     } else {
         fall();
     }
@@ -45,6 +49,21 @@ void cs_kiss_dot::fall() {
     dot_state = state::passed;
     const auto game = self().get_in_parents<cs_gui_kiss>();
     game->f_check_dot(column, color) ? game->f_miss_dot() : game->f_plus_dot();
+}
+
+// Her notes play themselves as they reach the key row; his are missed a little below it, and go at once.
+void cs_kiss_dot::fall_as_note(cs_piano& piano) {
+    constexpr float key_row = 0;
+    alpha = move_towards(alpha, 1, fade_pace);
+    pos -= speed;
+    set_anchored_position(self(), {0, pos});
+    if (piano.partner_note(column) && pos < key_row) {
+        dot_state = state::caught;
+        if (cs_piano::duet()) piano.f_piano_key(cs_main::obj_chara, column);
+    } else if (!piano.partner_note(column) && pos < key_row + past) {
+        piano.f_miss_dot();
+        self().destroy();
+    }
 }
 
 }  // namespace talvik

@@ -4,7 +4,10 @@
 
 namespace talvik {
 
+class cs_piano;
+
 // A dot that falls down its lane, toward the button that it is a child of. One that gets past reports to the panel.
+// On the piano it is a note, which the partner plays as it reaches the key row, or the player misses below it.
 class cs_kiss_dot : public component {
 public:
     enum class state { falling, caught, passed };
@@ -21,6 +24,7 @@ public:
 
 private:
     void fall();
+    void fall_as_note(cs_piano& piano);
 
     float alpha = 0;
 };
