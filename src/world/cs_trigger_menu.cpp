@@ -7,6 +7,7 @@
 #include "platform/physics/collider.h"
 #include "platform/render/camera.h"
 #include "platform/scene/declare.h"
+#include "state/activity.h"
 #include "state/cs_main.h"
 #include "state/interface.h"
 #include "world/cs_action.h"
@@ -43,7 +44,7 @@ refusal refuse_slide() {
     return alone() || partner_seated() ? "" : "needgf";
 }
 
-struct activity {
+struct seat_activity {
     std::string_view action;
     std::optional<posture> only_in;  // in any other the spot stays silent
     refusal (*refuse)();
@@ -58,7 +59,7 @@ refusal refuse_class() {
     return in_class ? "" : "notnow";
 }
 
-constexpr activity activities[] = {
+constexpr seat_activity seat_activities[] = {
     {"date", {}, refuse_date, "datereqfw", "dating", "intimacy", "social"},
     {"rc", posture::riding, refuse_coaster, "rcreq", "rollercoaster", "intimacy", ""},
     {"wslide", posture::on_swim_ring, refuse_slide, "wslidereq", "waterslide", "intimacy", ""},
@@ -87,9 +88,15 @@ void cs_trigger_menu::on_frame() {
 }
 
 void cs_trigger_menu::f_trigger_action() {
-    const activity* offer = std::ranges::find(activities, action, &activity::action);
-    if (!cs_body::bench_spot || offer == std::end(activities)) return;
+    const seat_activity* offer = std::ranges::find(seat_activities, action, &seat_activity::action);
     const auto point = sibling<cs_action>();
+    if (!cs_body::bench_spot) return;
+    // A spot that proposes nothing, such as a cafe table's menu, opens what its point kind opens.
+    if (offer == std::end(seat_activities)) {
+        const auto* use = point ? use_of(point->action) : nullptr;
+        if (use) use->run(*point);
+        return;
+    }
     const int cost = point ? point->stamina : 0;
     if (const refusal why = effort_refusal(cost); !why.empty()) return ui().say(why);
     if (offer->only_in && cs_body::sit_state != offer->only_in) return;
