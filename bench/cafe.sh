@@ -11,4 +11,4 @@ printf 'walk-ins  '
 printf 'start 0\nlevel scene_akihabara\nplace wp_rest\nwait 14400\nprint count(npc_customer)\n' | "$play" --stats "$@" - | tr '\n' ' '
 echo
 printf 'job       '
-(cd "$(dirname "$(readlink -f "$0")")/../tests/play/cafe" && "$play" --seed 0 --stats "$@" job.play | tail -1)
+(cd "$(dirname "$(readlink -f "$0")")/../tests/play/cafe" && "$play" --seed 4 --stats "$@" job.play | tail -1)

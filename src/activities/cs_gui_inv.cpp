@@ -161,7 +161,8 @@ void cs_gui_inv::f_inv_appear(std::string_view kind) {
     if (cs_main::gui_state == "sell") cs_hud::f_sell_price_show();
     if (!is_any(kind, "cooking", "cafecook")) return;
     self().get_in_children<cs_cook_btn>()->f_timer_reset();
-    if (kind == "cafecook") return set_text(self().find_deep("gui_legend/gui_text"), "");
+    // At work in the cafe, cooking costs the player nothing.
+    self().find_deep("gui_legend").set_active(kind == "cooking");
     set_text(self().find_deep("gui_legend/gui_text"),
              colored_text(to_lower(cs_message::f_gui_string("stamina")) + " : -1", "yellow"));
 }

@@ -61,7 +61,8 @@ void use_table(cs_action& point) {
 // The menu on a table, read by whoever sits there.
 void read_menu(cs_action&) {
     if (cs_body::sit_state != posture::at_table) return sit_at_table();
-    put_in_hand(menu);
+    // Shown in the hand, not held: it stays the table's.
+    show_in_hand(menu);
     cs_book::f_book_open("book_menu");
 }
 

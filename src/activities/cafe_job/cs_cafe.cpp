@@ -24,7 +24,7 @@ namespace talvik {
 namespace {
 
 constexpr float guest_interval = 30;    // s between two guests of the job
-constexpr float walk_in_interval = 12;  // s between two guests on an ordinary day, while a table is free
+constexpr float walk_in_interval = 6;   // s between two guests on an ordinary day, while a table is free
 constexpr int most_guests_at_work = 2;  // present at once, while a third may come
 constexpr std::array<std::string_view, 4> cookware{"99801", "99802", "99803", "99804"};
 constexpr std::string_view pay_notice = "90003";
