@@ -18,6 +18,7 @@ TOWNSPEOPLE = {
     "Chiara": ("long", "brown", GENTLE, "brown", MIDDLING, "60004", "80101", "0", "72007", "51010"),
     "Dagny": ("ponytail", "yellow", PLAIN, "blue", TALL, "60002", "80003", "71011", "72011", "0"),
     "Emi": ("yuu", "black", LIDDED, "brown", SHORT, "60006", "80203", "0", "72010", "0"),
+    "Maren": ("longbun", "brown", GENTLE, "green", MIDDLING, "61008", "0", "70001", "72007", "50028"),
     "Farah": ("braid", "black", GENTLE, "yellow", MIDDLING, "60005", "80204", "0", "72008", "0"),
     "Greta": ("medium", "orange", ROUND, "green", MIDDLING, "62002", "0", "70004", "72004", "0"),
     "Hanako": ("longbun", "black", GENTLE, "brown", SHORT, "60001", "80101", "0", "72000", "0"),

@@ -31,6 +31,6 @@ def birdsong(volume=0.3):
     )
 
 
-def walkable(outline, y=0):
-    """Invisible walls round an outline of (x, z) points, and the companion's walking mesh."""
-    return [through(outline, invisible_wall, closed=True, y=y), Node("navmesh", nav_surface={})]
+def walkable(outline, y=0, **surface):
+    """Invisible walls round an outline of (x, z) points, and the companion's walking mesh with the fields `surface`."""
+    return [through(outline, invisible_wall, closed=True, y=y), Node("navmesh", nav_surface=surface)]

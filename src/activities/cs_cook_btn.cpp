@@ -91,7 +91,8 @@ void cs_cook_btn::f_btn_start() {
         refusal_ = refusal;
         return show_refusal(self(), refusal);
     }
-    cs_main::f_stamina_effect(-1);
+    // At work in the cafe, cooking is the job, not an effort of the player's own.
+    if (cs_main::gui_state == "cooking") cs_main::f_stamina_effect(-1);
     cs_hud::f_close_all();
     if (const auto cooker = cook_spot.get<cs_cook_spot>()) cooker->f_cook_start(cook_timer);
     hand_gesture();

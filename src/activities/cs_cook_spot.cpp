@@ -8,6 +8,7 @@
 #include "platform/ui/ui.h"
 #include "state/cs_main.h"
 #include "state/interface.h"
+#include "world/cs_screen.h"
 #include "world/cs_spawn_top.h"
 
 namespace talvik {
@@ -59,11 +60,18 @@ void cs_cook_spot::on_step() {
     f_recipe();
 }
 
+// A cooker of the flat stands on a house place and cooks on its rack; the cafe's cooks on the cafe's own slots.
+std::span<item_value> cs_cook_spot::slots() const {
+    const auto house_spot = self().parent().get<cs_spawn_top>();
+    if (!house_spot) return cafe_ledger::cafecook_array;
+    if (house_spot->array_id < 0 || house_spot->array_id >= std::ssize(cs_main::storage.racks)) return {};
+    return cs_main::storage.racks[house_spot->array_id].items;
+}
+
 void cs_cook_spot::f_recipe() {
     const int minutes = std::exchange(cook_timer_target, 0);
-    const auto house_spot = self().parent().get<cs_spawn_top>();
-    if (!house_spot || house_spot->array_id < 0 || house_spot->array_id >= std::ssize(cs_main::storage.racks)) return;
-    auto& places = cs_main::storage.racks[house_spot->array_id].items;
+    const std::span<item_value> places = slots();
+    if (places.empty()) return;
     const cooking_result result = judge_cooking(cs_main::xml_recipes, places, minutes);
     consume_ingredients(places);
     places[rack::dish_place] = result.dish;

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <span>
+
 #include "platform/scene/component.h"
+#include "state/item_value.h"
 
 namespace talvik {
 
@@ -12,6 +15,9 @@ public:
     void f_cook_start(int minutes);
 
     int cook_allow = 1;  // 0 while it is cooking
+
+    // What it cooks on: empty for a cooker on a house place without a rack.
+    std::span<item_value> slots() const;
 
 private:
     void on_create() override;

@@ -13,11 +13,12 @@
 #include "state/catalogues.h"
 #include "state/cs_main.h"
 #include "world/cs_action.h"
+#include "world/cs_screen.h"
 
 namespace talvik {
 
-enum class item_store { bag, rack, dining_table, lunch, ema, house, sale, outfit };
-TALVIK_ENUM(item_store, bag, rack, dining_table, lunch, ema, house, sale, outfit);
+enum class item_store { bag, rack, dining_table, lunch, ema, house, sale, outfit, cafe_kitchen };
+TALVIK_ENUM(item_store, bag, rack, dining_table, lunch, ema, house, sale, outfit, cafe_kitchen);
 
 // Cells in rows, for places that follow one another in a store.
 struct cell_group {
@@ -84,6 +85,7 @@ std::span<item_value> places_of(item_store store) {
         case item_store::sale: return cs_main::sell_array;
         case item_store::outfit:
             return cs_main::gui_state == "inv_chara" ? cs_main::partner().equip : cs_main::player.equip;
+        case item_store::cafe_kitchen: return cafe_ledger::cafecook_array;
     }
     return {};
 }
@@ -157,8 +159,10 @@ void cs_gui_inv::f_inv_appear(std::string_view kind) {
     for (const cell_group& group : view.cells) add_cells(group);
     if (kind == "house") f_house_lock();
     if (cs_main::gui_state == "sell") cs_hud::f_sell_price_show();
-    if (kind != "cooking") return;
+    if (!is_any(kind, "cooking", "cafecook")) return;
     self().get_in_children<cs_cook_btn>()->f_timer_reset();
+    // At work in the cafe, cooking costs the player nothing.
+    self().find_deep("gui_legend").set_active(kind == "cooking");
     set_text(self().find_deep("gui_legend/gui_text"),
              colored_text(to_lower(cs_message::f_gui_string("stamina")) + " : -1", "yellow"));
 }

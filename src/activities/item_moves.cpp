@@ -1,5 +1,6 @@
 #include "activities/item_moves.h"
 
+#include "activities/cafe_job/cs_cafe.h"
 #include "activities/cs_cook_btn.h"
 #include "activities/cs_gui_inv.h"
 #include "activities/cs_inv_cell.h"
@@ -68,6 +69,9 @@ bool house_allows(const cs_inv_cell& source, const cs_inv_cell& target) {
 bool may_move(const cs_inv_cell& source, const cs_inv_cell& target) {
     if (stays_in_hand(source.cell_value) || stays_in_hand(target.cell_value)) return refuse("cantdo");
     if (cs_main::gui_state == "house" && !house_allows(source, target)) return false;
+    if (in_equipment_view() &&
+        cs_cafe::keeps_out_of_job_bag(source.typed(), target.typed(), !target.cell_value.empty()))
+        return refuse("cantdo");
     // What would come back might not fit where this one came from.
     return !source.typed() || !target.cell_value || is_cover_on_pillow(source, target);
 }
@@ -205,7 +209,7 @@ void refresh_world(const cs_inv_cell& source, const cs_inv_cell& target) {
     const std::string& view = cs_main::gui_state;
     if (view == "sell") cs_hud::f_sell_price_show();
     if (view == "house") cs_gui_inv::f_house_lock();
-    if (is_any(view, "cooking", "table", "lunch") && (source.typed() || target.typed())) {
+    if (is_any(view, "cooking", "cafecook", "table", "lunch") && (source.typed() || target.typed())) {
         refresh_displays(view == "lunch" ? cs_main::rack_id : 0);
     }
     if (!view.starts_with("rack") && !is_any(view, "emastand", "fridge", "bed", "house")) return;

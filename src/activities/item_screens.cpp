@@ -52,15 +52,16 @@ void open_rack(cs_action& point) {
     open_screen(point);
 }
 
+// A cooker of the flat, on its rack, or the cafe kitchen's, on the cafe's slots.
 void open_cooker(cs_action& point) {
     cs_main::rack_id = place_of(point);
     cs_action::interact_spot = point.self();
-    // The house's last place has no rack, and only an edited save puts a cooker there.
-    if (cs_main::rack_id >= std::ssize(cs_main::storage.racks)) return cs_message::f_gui_message("cantdo");
-    auto& items = cs_main::storage.racks[static_cast<size_t>(cs_main::rack_id)].items;
-    if (items[rack::dish_place]) return cs_message::f_gui_message("cookremove");
     const auto cooker = point.self().get_in_parents<cs_cook_spot>();
-    if (!cooker || cooker->cook_allow != 1) return;
+    // The house's last place has no rack, and only an edited save puts a cooker there.
+    const std::span<item_value> items = cooker ? cooker->slots() : std::span<item_value>{};
+    if (items.empty()) return cs_message::f_gui_message("cantdo");
+    if (items[rack::dish_place]) return cs_message::f_gui_message("cookremove");
+    if (cooker->cook_allow != 1) return;
     if (const auto button = cs_hud::gui_inv.get_in_children<cs_cook_btn>()) {
         button->cook_spot = point.self().parent();
         button->cook_array = items;
@@ -224,8 +225,8 @@ TALVIK_ACTIVITY(storage) {
 }
 
 TALVIK_ACTIVITY(cooking) {
-    activity.screens = {"cooking"};
-    activity.uses = {{"cooking", open_cooker}};
+    activity.screens = {"cooking", "cafecook"};
+    activity.uses = {{"cooking", open_cooker}, {"cafecook", open_cooker}};
 }
 
 TALVIK_ACTIVITY(tables) {

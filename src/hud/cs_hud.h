@@ -120,6 +120,8 @@ public:
     static void f_vr_disable();
     static void f_hp_update(int amount);
     static void f_hs_update(std::string_view amount, std::string_view name);
+    // The cafe job's pay so far.
+    static void f_arubaito1_update(int amount);
     static void f_tennis_update(float player_score, float partner_score);
     static void f_baseball_update(int hits, int misses);
     static void f_wgun_update(int charge);

@@ -67,6 +67,10 @@ void cs_hud::f_hs_update(std::string_view amount, std::string_view name) {
     show_score(counter, name, std::string{amount});
 }
 
+void cs_hud::f_arubaito1_update(int amount) {
+    f_hs_update(fmt::format("{} ￥", amount), cs_message::f_gui_string("cafepay"));
+}
+
 void cs_hud::f_tennis_update(float player_score, float partner_score) {
     const bool player_leads = player_score > partner_score;
     show_score(left_side, cs_main::player.pname, tennis_score(player_score, player_leads));

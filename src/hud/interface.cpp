@@ -43,6 +43,7 @@ struct event_counter {
 const event_counter counters[] = {
     {"charge", cs_hud::f_wgun_update},
     {"hp", cs_hud::f_hp_update},
+    {"pay", cs_hud::f_arubaito1_update},
     {"ride", cs_hud::f_ride_end},
 };
 

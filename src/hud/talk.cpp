@@ -110,6 +110,10 @@ namespace {
 
 void talk_to_townsperson(cs_action& point) {
     cs_action::interact_spot = point.self();
+    // At work in the cafe, a waiting guest says what she ordered.
+    const auto npc = point.parent_obj.get<cs_npc>();
+    const std::string order = npc && cs_main::vr == event_game::cafe_job ? npc->open_order() : "0";
+    if (order != "0") return cs_message::f_gui_message("npcorder", cs_main::f_item_name(item_value{order}));
     cs_message::f_gui_message(point.message);
 }
 

@@ -27,10 +27,11 @@ bool has_rider(object thing) {
     return is_ridden(thing.child("trigger_swimring2")) || is_ridden(thing.child("trigger_dolphin"));
 }
 
-// The stored dish that a cooker's plate shows; null for any other place.
+// The stored dish that a cooker's plate or a cafe table shows, in the spot's own place; null for any other place.
 item_value* dish_on(object place) {
     const auto display = place.get<cs_spawn_top>();
-    return display && display->array_ref == "cook_array" ? display->shown() : nullptr;
+    const bool dish_place = display && is_any(display->array_ref, "cook_array", "cafe_array", "cafecook_array");
+    return dish_place ? display->shown() : nullptr;
 }
 
 // `place` is what the thing that was just taken lay on.
@@ -113,11 +114,8 @@ void hide_spent_finds() {
 // Points that need no screen of their own, and those of the map and the close look.
 TALVIK_ACTIVITY(world_points) {
     activity.uses = {
-        {"obtain", pick_up},
-        {"wslide", place_ring},
-        {"serve", sit_down},
-        {"sit", sit_down},
-        {"door", [](cs_action& point) { cs_main::body()->f_door_open(point.self()); }},
+        {"obtain", pick_up},     {"wslide", place_ring},
+        {"sit", sit_down},       {"door", [](cs_action& point) { cs_main::body()->f_door_open(point.self()); }},
         {"intro", sit_in_train},
     };
 }

@@ -71,6 +71,7 @@ void cs_npc::f_initialize() {
     dress_body(self());
     adopt_proportions();
     take_place();
+    if (behavior == npc_behavior::waitress) set_up_waitress();
     rem_y = self().position().y;
     if (walks()) start_route();
     start(f_check_player());

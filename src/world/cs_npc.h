@@ -13,7 +13,8 @@ namespace talvik {
 // How a townsperson spends the day: `teacher0` stands with folded arms, and so do the lecturers `teacher1` (in class)
 // and `teacher2` (on the sports ground); `sit` is on a bench, and `desk`, `deck` and `swimring` are on those. The
 // walkers go along their route `obj_wp`: a `visitor` in shuffled order, a `school` pupil from `start_wp`, a `route`
-// round and round. `disable` leaves her just as she was put.
+// round and round. A `customer` walks to her cafe table, orders, eats and leaves; the `waitress` brings the dishes.
+// `disable` leaves her just as she was put.
 enum class npc_behavior {
     disable,
     stand,
@@ -26,15 +27,32 @@ enum class npc_behavior {
     swimring,
     visitor,
     school,
-    route
+    route,
+    customer,
+    waitress
 };
 TALVIK_ENUM(npc_behavior, disable, stand, teacher0, teacher1, teacher2, sit, desk, deck, swimring, visitor, school,
-            route);
+            route, customer, waitress);
 
 // What she is about meanwhile: walking to a waypoint and turning there, waiting, sliding onto a desk's chair or off it,
-// studying there, in a talk, parked while another routine has her, or a sleeper's dozing and waking in turn.
-enum class npc_sub_behavior { wait, walk, rotate, move, study, npctalk, disable, sleep, sleepy };
-TALVIK_ENUM(npc_sub_behavior, wait, walk, rotate, move, study, npctalk, disable, sleep, sleepy);
+// studying there, in a talk, parked while another routine has her, or a sleeper's dozing and waking in turn; a cafe
+// guest waiting for her dish, and the waitress on her way with one or back from a table.
+enum class npc_sub_behavior {
+    wait,
+    walk,
+    rotate,
+    move,
+    study,
+    npctalk,
+    disable,
+    sleep,
+    sleepy,
+    order,
+    serve,
+    returning
+};
+TALVIK_ENUM(npc_sub_behavior, wait, walk, rotate, move, study, npctalk, disable, sleep, sleepy, order, serve,
+            returning);
 
 // Somebody who lives in a level: a townsperson, or with a `cs_ref` one of the named students. She keeps her place,
 // looks about, snacks or dozes, and answers the player. Whoever makes one sets her fields before activating her.
@@ -75,6 +93,26 @@ public:
     // Up from the desk, and home.
     void f_bench_up();
 
+    // ---- A guest of the cafe, and its waitress: npc_cafe.cpp
+
+    // A line of the key in her speech bubble.
+    void f_say(std::string_view key);
+    // At a waypoint of the cafe's route: her table, or the way out.
+    routine f_customer_stopwp();
+    routine f_cafe_order();
+    // The waitress takes the dish `id` to the table of the seat `bench`.
+    void f_serve_start(const std::string& id, object bench);
+    routine f_serve_food();
+    void f_serve_return();
+    void f_serve_stop();
+    // The dish that the screen of her table waits for: "0" for none, or for anyone but a seated guest.
+    std::string open_order() const;
+
+    std::string request_food = "0";  // the dish that a guest ordered
+    std::string serve_food = "0";    // the dish that the waitress carries
+    object serve_bench;              // the seat of the table that she serves
+    bool job_guest = false;          // came during the cafe job, and counts in its tally
+
     // ---- Looking about, eating and dozing: npc_idling.cpp
 
     void on_step() override;
@@ -114,7 +152,16 @@ private:
     bool stands_fixed() const {
         return is_any(behavior, npc_behavior::teacher0, npc_behavior::teacher1, npc_behavior::teacher2);
     }
-    bool walks() const { return is_any(behavior, npc_behavior::visitor, npc_behavior::school, npc_behavior::route); }
+    bool walks() const {
+        return is_any(behavior, npc_behavior::visitor, npc_behavior::school, npc_behavior::route,
+                      npc_behavior::customer);
+    }
+    // npc_cafe.cpp
+    void set_up_waitress();
+    void waitress_frame();
+    // One bite of the dish on her table, if it is time. True if she took one.
+    bool eat_at_table();
+    void leave_table();
     void start_route();
     void stand_fixed();
     void stop_at_waypoint();

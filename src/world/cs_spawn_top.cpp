@@ -10,6 +10,7 @@
 #include "state/catalogues.h"
 #include "state/cs_main.h"
 #include "world/cs_action.h"
+#include "world/cs_screen.h"
 
 namespace talvik {
 namespace {
@@ -42,6 +43,8 @@ std::span<item_value> array_named(std::string_view name, int rack_id) {
     if (name == "ema_array") return storage.ema;
     if (name == "lunch_array") return cs_main::lunch_array;
     if (name == "house_array") return storage.house;
+    if (name == "cafe_array") return cafe_ledger::cafe_array;
+    if (name == "cafecook_array") return cafe_ledger::cafecook_array;
     const bool in_rack =
         is_any(name, "rack_array", "cook_array") && rack_id >= 1 && rack_id < std::ssize(storage.racks);
     return in_rack ? storage.racks[rack_id].items : std::span<item_value>{};
@@ -71,7 +74,7 @@ void cs_spawn_top::f_spawn_top() {
     stand_on_spot(model, item);
     if (array_ref == "house_array") furnish(model, item);
     if (is_any(array_ref, "table_array", "lunch_array")) serve(model, item);
-    if (array_ref == "cook_array") offer(model, item);
+    if (is_any(array_ref, "cook_array", "cafe_array", "cafecook_array")) offer(model, item);
 }
 
 object cs_spawn_top::make_model(const item_value& item) const {

@@ -15,7 +15,8 @@ public:
     // The item that it shows; null when the fields below name none.
     item_value* shown() const;
 
-    // "table_array", "ema_array", "lunch_array" or "house_array"; "rack_array" or "cook_array" within `rack_id`.
+    // "table_array", "ema_array", "lunch_array", "house_array", the cafe's "cafe_array" (its tables) or
+    // "cafecook_array" (its kitchen); "rack_array" or "cook_array" within `rack_id`.
     std::string array_ref;
     int array_id = 0;
     int rack_id = 0;  // given by the house spot that this one's furniture stands on

@@ -112,8 +112,14 @@ void cs_trigger_menu::on_frame() {
 
 void cs_trigger_menu::f_trigger_action() {
     const auto* offer = std::ranges::find(offers, action, &spot_offer::action);
-    if (!cs_body::bench_spot || offer == std::end(offers)) return;
     const auto point = sibling<cs_action>();
+    if (!cs_body::bench_spot) return;
+    // A spot that proposes nothing, such as a cafe table's menu, opens what its point kind opens.
+    if (offer == std::end(offers)) {
+        const auto* use = point ? use_of(point->action) : nullptr;
+        if (use) use->run(*point);
+        return;
+    }
     const int cost = point ? point->stamina : 0;
     if (const refusal why = effort_refusal(cost); !why.empty()) return ui().say(why);
     if (offer->only_in && cs_body::sit_state != offer->only_in) return;

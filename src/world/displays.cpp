@@ -14,6 +14,8 @@ void clear_dish(const std::string& seat, const cs_spawn_top& display) {
     } else if (seat == "trigger_2table" && display.array_ref == "lunch_array") {
         const auto table = static_cast<size_t>(display.array_id);
         if (table < cs_main::lunch_array.size()) cs_main::lunch_array[table].clear();
+    } else if (seat == "trigger_2desk" && display.array_ref == "cafe_array") {
+        if (item_value* dish = display.shown()) dish->clear();
     }
 }
 

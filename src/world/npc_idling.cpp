@@ -28,7 +28,7 @@ void cs_npc::on_step() {
     }
     if (advance_walk(least_push)) arrive();
     if (idle_tick_due()) snack();
-    if (idle_counter > 0) return;
+    if (idle_counter > 0 || eat_at_table()) return;
     if (sub_behavior == npc_sub_behavior::sleep) return wake_up();
     if (sub_behavior == npc_sub_behavior::sleepy) return doze_off();
 

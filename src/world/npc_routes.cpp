@@ -45,6 +45,7 @@ bool on_sports_ground(const std::vector<object>& waypoints) {
 void cs_npc::on_frame() {
     sound_steps();
     guard_height();
+    if (behavior == npc_behavior::waitress) return waitress_frame();
     if (!walks() || !is_any(sub_behavior, npc_sub_behavior::walk, npc_sub_behavior::rotate)) return;
     switch (stroll()) {
         case walk_news::turning: sub_behavior = npc_sub_behavior::rotate; break;
@@ -72,6 +73,7 @@ void cs_npc::start_route() {
             start(f_open_door());
             next_wp = std::max(start_wp, 0);
             break;
+        case npc_behavior::customer: next_wp = npc_wp_id; break;
         default: next_wp = 1; break;
     }
     if (navmesh_activate) f_navmesh_enable();
@@ -146,7 +148,7 @@ void cs_npc::stop_at_waypoint() {
         sub_behavior = npc_sub_behavior::wait;
         return;
     }
-    stop_routine = start(f_visitor_stopwp());
+    stop_routine = start(behavior == npc_behavior::customer ? f_customer_stopwp() : f_visitor_stopwp());
 }
 
 void cs_npc::settle_state(npc_sub_behavior state) {
@@ -263,6 +265,7 @@ routine cs_npc::f_returnwp(int delay) {
     stop_routine.stop();
     const int count = static_cast<int>(wp_array.size());
     if (is_any(behavior, npc_behavior::school, npc_behavior::visitor)) next_wp = std::max(count - 2, 0);
+    if (behavior == npc_behavior::customer) next_wp = count - 1;
     if (sit_state != posture::free) co_return f_bench_up();
     homeward = false;
     sub_behavior = npc_sub_behavior::walk;

@@ -18,7 +18,7 @@ void show_open_book(object seat, bool shown) {
 
 object cs_npc::desk_in_reach() {
     const object seat = f_check_bench(true);
-    return is_desk(seat) ? seat : object{};
+    return is_desk(seat) || (behavior == npc_behavior::customer && seat.name() == "trigger_2desk") ? seat : object{};
 }
 
 void cs_npc::f_bench_down() {
@@ -55,6 +55,11 @@ void cs_npc::f_bench_up() {
 void cs_npc::arrive() {
     if (sit_state == posture::entering_table) {
         settle_on_seat();
+        if (behavior == npc_behavior::customer) {
+            settle_state(npc_sub_behavior::wait);
+            start(f_cafe_order());
+            return f_fix_height();
+        }
         clothes->f_change_hold(study_book);
         settle_state(npc_sub_behavior::study);
         if (homeward) start(f_returnwp(0));
@@ -64,6 +69,7 @@ void cs_npc::arrive() {
         clothes->f_restore_tail();
         clothes->f_restore_hold();
         target_bench = {};
+        if (behavior == npc_behavior::customer) leave_table();
         settle_state(npc_sub_behavior::walk);
         start(f_returnwp(0));
     }

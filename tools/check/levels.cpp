@@ -88,6 +88,11 @@ private:
     // Each waypoint says what is done there, on floor that the player can reach too; the last one leads out.
     void check_route(object route) const {
         const std::vector<object> points = waypoints_of(route);
+        // A resting place alone is the route of one who only ever comes back to it, as a waitress does.
+        if (points.size() == 1 && points.front().name() == "wp_rest") {
+            if (!can_walk_to(points.front().position())) report(points.front(), "is not on the walkable mesh");
+            return;
+        }
         if (points.size() < 2) return report(route, "needs a waypoint to visit and a way out");
         for (const object point : points) {
             const std::string& name = point.name();
@@ -174,6 +179,10 @@ private:
     void check_solid(const collider& solid) const {
         const object thing = solid.self();
         if (thing.layer() == layer::ignored_by_casts) return;
+        // A blocker that no path is laid round only stops those who stray, such as guests kept out of a kitchen.
+        const auto surface = root_.get_in_children<nav_surface>();
+        if (surface && thing.layer() == layer::other_blocker && contains(surface->ignored_layers, thing.layer()))
+            return;
         if (!is_any(thing.layer(), layer::scenery, 1, layer::seats))
             report(thing, "is on a layer that is not walked on");
         if (solid.world_bounds().high.y > rain_height) report(thing, "is above where the rain starts");

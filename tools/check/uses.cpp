@@ -91,7 +91,7 @@ bool is_use_of_a_thing(object point, std::string_view action) {
     // Seats have rules of their own, curtains hang at a window in the wall, and people are talked to where they are.
     if (point.tag() == "tag_bench" || point.parent().tag() == "tag_bench") return false;
     return !is_any(action, "date", "simkiss", "final", "obtain", "swimup", "wslide", "none", "door", "sit", "table",
-                   "lunch", "pillow", "curtains", "npc", "npcgirl", "chara");
+                   "lunch", "serve", "cafe", "pillow", "curtains", "npc", "npcgirl", "chara");
 }
 
 void check_use(object point, const fault_report& report) {

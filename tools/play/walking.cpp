@@ -318,6 +318,8 @@ void expect_use_button() {
 }
 
 void visit(object fixture) {
+    // A seat that somebody has, such as a guest's chair at a cafe table, is left to her.
+    if (plan_for(fixture) && fixture.tag() != "tag_bench" && !player()->f_check_occupied(fixture)) return;
     const std::optional<approach> front = way_in(fixture);
     if (front) {
         walk_up_front(fixture, *front);

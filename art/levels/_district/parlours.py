@@ -1,11 +1,13 @@
 """The cafe and the hair salon. Each has its front at z = 0 and reaches back towards -Z."""
 
-from kit import box, cylinder, join, lathe, quad, sphere
-from kit.level import FURNITURE, detail, put, solid, with_solid
+from kit import Node, box, cylinder, join, lathe, quad, sphere
+from kit.level import FURNITURE, detail, leaves, put, solid, with_solid
 from levels._district import fronts, signage
 from levels._district.fittings import lined_up, sample, tin
 from levels._district.fronts import SHOP_HEIGHT, Front
 from props import ground, household, points, seats, signs, street
+from props.people import townsperson
+from props.routes import route, waypoint
 from props.surfaces import GLOW, patterned
 
 CAFE_WIDTH, CAFE_DEPTH = 12, 11  # m
@@ -18,16 +20,39 @@ def _plant(pot):
     return [household.house_plant(1.5, pot, 1), solid((0.5, 1, 0.5), layer=FURNITURE)]
 
 
-def _cafe_table(cloth):
-    """Laid for two, but without a seat: nobody takes orders."""
-    furniture = [part for part in seats.table_for_two("", 0, cloth) if getattr(part, "name", "") != "obj_table"]
-    return [furniture, put([household.vase("white", cloth).scale(0.7), household.mug(cloth).move(0.1, 0, 0.28).mirror("z")], y=seats.TABLE_HEIGHT),
+def _cafe_table(index, cloth):
+    """Laid for two: a guest sits facing +Z, orders on the screen above it, and her dish stands before her."""
+    *furniture, table = seats.table_for_two("cafe_array", index, cloth, "serve", "trigger_2desk")
+    seat = next(part for part in table.children if part.name == "trigger_2desk")
+    menu = points.seat_menu("cafe", 0, (0.45, 1.3, 0.5), "meal")
+    menu.extras["cs_action"]["action"] = "cafe"  # it opens the menu book, with nothing to confirm
+    seat.add(menu)
+    table.name = f"table{index}"
+    table.add(Node("obj_screen", template="templates/order_screen", position=(0, 0, 0)))
+    return [furniture, table, put(household.vase("white", cloth).scale(0.7), 0.28, y=seats.TABLE_HEIGHT),
             household.pendant(cloth, 0.75).move(y=SHOP_HEIGHT)]
+
+
+def _cook_spot():
+    """The kitchen's cooker, which cooks on the cafe's own slots during the job, not on a rack of the flat."""
+    slots = {f"obj_spawn_top{place}": {"cs_spawn_top": {"array_ref": "cafecook_array"}} for place in (0, 9)}
+    return Node("obj_cafe_cooker", template="items/cooker", overrides={"trigger_cook": {"cs_action": {"action": "cafecook", "stamina": 0}}, **slots})
+
+
+# Everything that the cafe's dishes are made of, shown only while the player works here.
+STORES = (("cafe_fridge", 4.6, 0.9), ("cafe_greens", 0.9, 1.8), ("cafe_pantry", -2.9, 1.0))
+
+
+def _storage():
+    stores = [points.thing(f"obj_{stock}", points.shop_point(stock, size=(width - 0.2, 1.4, 0.7), center=(0, 0.7, 0.8), position=(0, 0, 0.1), icon_at=(0, 2.1, 0.5)),
+                           size=(width, 1, 0.9), center=(0, 0.5, 0.45), position=(x, 0, 0)) for stock, x, width in STORES]
+    return Node("obj_cafe_storage", *stores)
 
 
 def _kitchen():
     """Against a wall at z = 0, behind a counter with a gap at -X."""
-    units = [put(sample(f"items/{name}"), x, 0.45) for name, x in (("fridge", 4.6), ("cooker", 2.9), ("sink_counter", 0.9), ("cooker", -1.1), ("cabinet", -2.9))]
+    units = [put(sample(f"items/{name}"), x, 0.45) for name, x in (("fridge", 4.6), ("cooker", 2.9), ("sink_counter", 0.9), ("cabinet", -2.9))]
+    units.append(put(_cook_spot(), -1.1, 0.45))
     tiles = patterned(box((8.6, 1.1, 0.04), "white"), "tiles").move(0.9, 0.8, 0.04)
     dishes = (("Omelette", 30), ("Curry rice", 52), ("Cake of the day", 74))
     menu = signs.framed(1.5, 0.95, signs.fill("#41705f"), signs.lettering("Menu", 75, 12, 12, "butter"), *(signs.lettering(dish, 75, y + 4, 11, "white") for dish, y in dishes), frame="oak")
@@ -42,18 +67,63 @@ def _kitchen():
         size=(1.5, 2.8, 0.1),
         position=(-4.5, 0, 0),
     )
-    return [units, tiles, solid((8.6, 1, 0.9), (0.9, 0, 0.45), layer=FURNITURE), menu.move(-4.5, 1.8), recipes, jars.move(0.9, 2.15),
+    # The cooker brings its own solid, and nothing may stand before its front.
+    counters = [solid((1.32, 1, 0.9), (-2.74, 0, 0.45), layer=FURNITURE), solid((5.32, 1, 0.9), (2.54, 0, 0.45), layer=FURNITURE)]
+    return [units, tiles, counters, menu.move(-4.5, 1.8), recipes, jars.move(0.9, 2.15), _storage(),
             signage.lightbox("Kitchen", "meal", 1.7, 0.4, "teal").move(-2.2, 2.3), put(household.wall_clock(0.24), 3.5, y=2.3),
             put([with_solid(bar, layer=FURNITURE), lined_up([urn, household.teapot(), cake, cake, household.vase()], 7, 0.98)], 1.7, 2.9)]
+
+
+OTHER_BLOCKER = 15  # a layer that only townspeople meet, and that no path is laid round
+BAR_FRONT = -7.5  # m; the counter between the room and the kitchen, which is open at -X
+KITCHEN_GAP = (-6, -2.3)  # m, along X
+
+
+def _guests_route():
+    """Guests come in at the door, walk to the chair of their table, and leave by the door."""
+    door = -0.9  # m; they appear here, and the route's waypoints are placed from here
+    beside_chairs = [waypoint(f"wp_table{i}", x - 0.9, z - seats.TABLE_REACH - door, 90) for i, (x, z) in enumerate(CAFE_TABLES)]
+    return put(route("wp_customer", *beside_chairs, waypoint("wp_return_door", 0, 0.3, 0)), 0, door)
+
+
+def _waitress():
+    maren = townsperson("Maren", "npccafe", "waitress")
+    maren.name = "obj_npc_waitress"
+    maren.extras["cs_npc"]["obj_wp"] = "wp_waitress"
+    rest = (-1.2, BAR_FRONT + 0.5)
+    return [put(maren, *rest), route("wp_waitress", waypoint("wp_rest", *rest))]
+
+
+def _sofa():
+    """Where a companion waits while the player works."""
+    *sofa, seat = household.sofa("coral", ("butter", "mint"))
+    seat.anchor("trigger_cspot", (-seats.BENCH_PLACE, 0, 0.75))
+    return put(Node("obj_cafe_sofa", sofa, seat), -2.3, -0.75, 180)
+
+
+def _job():
+    """The staff's board by the way into the kitchen, and the blockers that keep guests out of it or in."""
+    board = points.thing("obj_staff_board", points.point("arubaito1", "cup", name="trigger_arubaito", size=(1.2, 1.4, 1), center=(0, 0.7, 0.6), icon_at=(0, 2.2, 0.1)),
+                         size=(1, 2, 0.1), position=(-5.85, 0, -6.6), rotation=(0, 90, 0))
+    sign = signs.framed(0.8, 0.6, signs.fill("#41705f"), signs.lettering("Staff", 40, 12, 12, "butter"), signs.lettering("wanted", 40, 24, 9, "white"), frame="oak")
+    gap = KITCHEN_GAP[1] - KITCHEN_GAP[0]
+    blockers = [Node("block_kitchen", position=(sum(KITCHEN_GAP) / 2, 0, BAR_FRONT), layer=OTHER_BLOCKER).box_collider((gap, 2.5, 0.3)),
+                Node("block_entrance", position=(0, 0, 0.1), layer=OTHER_BLOCKER, active=False).box_collider((2.4, 2.5, 0.3))]
+    return [board, put(sign, -5.93, -6.6, 90, y=1.5), blockers, Node("obj_cafe_return", position=(-4.6, 0, -6.6), rotation=(0, 90, 0))]
 
 
 def cafe():
     openings = [(0, 2.4, 0, 2.6), (-3.6, 3.4, 0.75, 2.6), (3.6, 3.4, 0.75, 2.6)]
     pictures = [put(household.landscape(1.2, 0.8, sky, "sage"), side * (CAFE_WIDTH / 2 - 0.25), z, -side * 90, y=1.8) for side in (-1, 1) for z, sky in ((-2, "peach"), (-5, "sky"))]
-    inside = [[put(_cafe_table(("coral", "teal", "gold")[i % 3]), x, z) for i, (x, z) in enumerate(CAFE_TABLES)], put(_kitchen(), 0, 0.26 - CAFE_DEPTH), pictures,
-              put(_plant("white"), -5.2, -7.2)]
+    tables = [put(_cafe_table(i, ("coral", "teal", "gold")[i % 3]), x, z) for i, (x, z) in enumerate(CAFE_TABLES)]
+    parts = list(leaves([tables, put(_kitchen(), 0, 0.26 - CAFE_DEPTH), _guests_route(), _waitress(), _sofa(), _job()]))
+    # What guests, the waitress and the job find by name lies under the cafe; its scenery stays scenery.
+    room = Node("obj_cafe", [part for part in parts if isinstance(part, Node)],
+                cs_cafe={"cafe_storage": "obj_cafe_storage", "npc_waitress": "obj_npc_waitress", "block_kitchen": "block_kitchen", "block_entrance": "block_entrance",
+                         "wp_customer": "wp_customer", "return_spot": "obj_cafe_return"})
+    inside = [pictures, put(_plant("white"), -5.2, -9.2), [part for part in parts if not isinstance(part, Node)]]
     return [fronts.room(CAFE_WIDTH, CAFE_DEPTH, Front("Cafe Sugarcube", "cup", "coral", "cream", 2, "boards"), openings, "#fff3dc", "mint"),
-            put(ground.planks(CAFE_WIDTH, CAFE_DEPTH, "#dcb07a", 0.34), 0, -CAFE_DEPTH / 2), detail(INDOORS, inside),
+            put(ground.planks(CAFE_WIDTH, CAFE_DEPTH, "#dcb07a", 0.34), 0, -CAFE_DEPTH / 2), detail(INDOORS, inside), room,
             [street.flower_box(3.2, "white").move(x, 0.42, 0.16) for x in (-3.6, 3.6)], put(signage.blade("喫茶", "cup", "coral"), 5.7, y=3.2)]
 
 

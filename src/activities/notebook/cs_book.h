@@ -52,6 +52,13 @@ public:
     void f_piano_names();
     void f_piano_song(int num);
 
+    // ---- The cafe's menu, from which a guest at a table orders: cafe_job/menu.cpp
+
+    // Twice the catalogue's price, bent by a price charm of `luck` (+2 or -2).
+    static int menu_price(int catalogue_price, int luck);
+    void f_menu_names();
+    void f_cafe_order(int num);
+
     // ---- Kanji study, tests and the math test: tests.cpp
 
     void f_test_names();

@@ -12,7 +12,9 @@ item_value& dish_at_home() {
 item_value& dish_at(object seat) {
     const auto display = seat.parent().child("obj_spawn_top").get<cs_spawn_top>();
     const bool at_lunch = display && seat.name() == "trigger_2table" && display->array_ref == "lunch_array";
-    return at_lunch ? cs_main::lunch_array.at(display->array_id) : dish_at_home();
+    if (at_lunch) return cs_main::lunch_array.at(display->array_id);
+    item_value* at_cafe = display && seat.name() == "trigger_2desk" ? display->shown() : nullptr;
+    return at_cafe ? *at_cafe : dish_at_home();
 }
 
 bool is_read_in_hand(std::string_view prop_name) {

@@ -8,11 +8,10 @@
 namespace talvik {
 namespace {
 
-constexpr float arrived_within = 0.2f;  // m, to the hundredth
-constexpr float near_end = 1.5f;        // m: stuck this near, a body may as well stop where it is
-constexpr float turn_share = 0.1f;      // of the rest of the turn, in each frame
-constexpr float on_heading = 1;         // degrees
-constexpr float fall_limit = 1.5f;      // m in one frame, which no walk explains
+constexpr float near_end = 1.5f;    // m: stuck this near, a body may as well stop where it is
+constexpr float turn_share = 0.1f;  // of the rest of the turn, in each frame
+constexpr float on_heading = 1;     // degrees
+constexpr float fall_limit = 1.5f;  // m in one frame, which no walk explains
 
 // Where a body that has lost the mesh may take it up again: near itself, a little farther, or by the player.
 constexpr float own_reach = 1.5f, farther_reach = 3, player_reach = 2;  // m
@@ -80,12 +79,12 @@ walk_news character::stroll() {
 
 walk_news character::go_on(const walk_step& step) {
     const float left = to_hundredths(distance(self().position(), step.point));
-    if (left < arrived_within) {
+    if (left < step.arrival) {
         f_enable_kinematic();
         if (navmesh_comp) navmesh_comp->enabled = false;
         return next_step();
     }
-    if (plan.nav_counter != walk_plan::check_every - 1) return walk_news::none;
+    if (plan.nav_counter != walk_plan::check_every - 1 || !step.may_give_up) return walk_news::none;
     if (left < near_end && left == plan.nav_remember) {
         // Somebody stands on the spot: near enough.
         if (navmesh_comp) navmesh_comp->enabled = false;

@@ -12,13 +12,19 @@ struct walk_step {
     enum class kind { go, face };
 
     static walk_step go(vec3 point, float speed, float stopping) { return {kind::go, point, {}, speed, stopping}; }
+    // A go that ends only `within` of its point, however long it takes: for one who must put a thing down there.
+    static walk_step go_exactly(vec3 point, float speed, float within) {
+        return {kind::go, point, {}, speed, within, within, false};
+    }
     static walk_step face(quat heading) { return {kind::face, {}, heading}; }
 
     kind what = kind::go;
-    vec3 point;             // of a go: where to, on the mesh
-    quat heading;           // of a face: only its turn about the vertical counts
-    float speed = 1.5f;     // m/s of a go
-    float stopping = 0.3f;  // m from the end of a go, where the agent starts to brake
+    vec3 point;               // of a go: where to, on the mesh
+    quat heading;             // of a face: only its turn about the vertical counts
+    float speed = 1.5f;       // m/s of a go
+    float stopping = 0.3f;    // m from the end of a go, where the agent starts to brake
+    float arrival = 0.2f;     // m from the end of a go, to the hundredth, within which it is over
+    bool may_give_up = true;  // stuck near its end, or lost, the go is over or begun again
 };
 
 // What a frame of the plan brought.

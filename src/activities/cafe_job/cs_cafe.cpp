@@ -1,0 +1,201 @@
+#include "activities/cafe_job/cs_cafe.h"
+
+#include <numeric>
+
+#include "appearance/cs_customize.h"
+#include "avatar/cs_body.h"
+#include "companion/cs_chara.h"
+#include "hud/cs_hud.h"
+#include "hud/cs_message.h"
+#include "platform/core/random.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/layers.h"
+#include "platform/physics/rigid_body.h"
+#include "platform/scene/declare.h"
+#include "platform/scene/spawn.h"
+#include "state/cs_main.h"
+#include "state/interface.h"
+#include "world/cs_action.h"
+#include "world/cs_door.h"
+#include "world/cs_npc.h"
+#include "world/cs_npc_create.h"
+
+namespace talvik {
+namespace {
+
+constexpr float guest_interval = 30;    // s between two guests of the job
+constexpr float walk_in_interval = 6;   // s between two guests on an ordinary day, while a table is free
+constexpr int most_guests_at_work = 2;  // present at once, while a third may come
+constexpr std::array<std::string_view, 4> cookware{"99801", "99802", "99803", "99804"};
+constexpr std::string_view pay_notice = "90003";
+
+}  // namespace
+
+TALVIK_COMPONENT(cs_cafe) {
+    FIELDS(cafe_storage, cafe_door, npc_waitress, pf_npc, block_kitchen, block_entrance, wp_customer, return_spot,
+           table_list, npc_count, cafe_inventory, remember_inventory);
+    SHARED(npc_active, cafe_orders, cafe_score, cafe_array, cafecook_array);
+}
+
+bool cs_cafe::keeps_out_of_job_bag(bool from_worn, bool to_worn, bool worn_slot_filled) {
+    if (!job_running()) return false;
+    // Worn into the bag, or swapped out of its place by what comes from the bag.
+    return (from_worn && !to_worn) || (!from_worn && to_worn && worn_slot_filled);
+}
+
+void cs_cafe::on_create() {
+    f_cafe_clear();
+    cafe_storage.set_active(false);
+    if (cs_main::player.limits[daily::cafe_job] > 0) self().find_deep("trigger_arubaito").set_active(false);
+    start(f_guest_loop());
+}
+
+// A guest who gets up as the fifth ends the job, as does a guest who never found a table.
+void cs_cafe::on_frame() {
+    if (job_running() && bag_swapped && cafe_orders >= guests_per_job) f_event_end();
+}
+
+// A level that unloads in the middle of the job must not take the player's bag with it.
+void cs_cafe::on_destroy() {
+    if (!bag_swapped) return;
+    give_bag_back();
+    if (!job_running()) return;
+    cs_main::vr = event_game::none;
+    cs_hud::f_vr_disable();
+}
+
+void cs_cafe::give_bag_back() {
+    if (!std::exchange(bag_swapped, false)) return;
+    cs_main::storage.inventory = remember_inventory;
+    remember_inventory.fill({});
+}
+
+void cs_cafe::f_cafe_clear() {
+    cafe_inventory.fill({});
+    std::ranges::copy(cookware, cafe_inventory.begin());
+    f_clear_tables();
+    npc_count = 0;
+    std::iota(table_list.begin(), table_list.end(), 0);
+    f_array_shuffle(table_list);
+}
+
+void cs_cafe::f_array_shuffle(std::span<int> order) {
+    for (int n = static_cast<int>(order.size()) - 1; n > 0; --n) std::swap(order[n], order[random_int(0, n)]);
+}
+
+void cs_cafe::f_event_start() {
+    f_cafe_clear();
+    // Guests walk through chairs on their way in and out.
+    ignore_layer_pair(layer::townspeople, layer::seats);
+    if (cs_main::player.limits[daily::cafe_job] > 0) {
+        return cs_message::f_gui_req("eventlock", cs_message::request::notice);
+    }
+    cs_hud::f_date_prepare();
+    // The player walks, cooks and serves as she pleases: no screen holds the input.
+    cs_main::vr = event_game::cafe_job;
+    cs_hud::f_vr_activate();
+    ui().count("pay", cafe_score);
+    cs_message::f_gui_announce("getready", cs_message::banner::sliding);
+    block_entrance.set_active(true);
+    block_kitchen.set_active(false);
+    cafe_storage.set_active(true);
+    npc_waitress.set_active(false);
+    remember_inventory = cs_main::storage.inventory;
+    cs_main::storage.inventory = cafe_inventory;
+    bag_swapped = true;
+    if (cs_main::companion_present()) {
+        cs_chara::behavior = companion_behavior::wait;
+        cs_chara::walk_spot = self().find_deep("obj_cafe_sofa/trigger_bench/trigger_cspot");
+        if (cs_chara::walk_spot) cs_chara::behavior = companion_behavior::walktospot;
+    }
+    start(f_npc_loop());
+}
+
+routine cs_cafe::f_npc_loop() {
+    while (job_running()) {
+        if (npc_active <= most_guests_at_work && npc_count < guests_per_job) {
+            make_guest(table_list[static_cast<size_t>(npc_count)]);
+            ++npc_count;
+            ++npc_active;
+        }
+        co_await seconds(guest_interval);
+    }
+}
+
+// The room opens empty, and fills as guests walk in.
+routine cs_cafe::f_guest_loop() {
+    for (;;) {
+        co_await seconds(walk_in_interval);
+        if (!job_running()) {
+            std::vector<int> free;
+            for (int table = 0; table < tables; ++table) {
+                if (!table_taken(table)) free.push_back(table);
+            }
+            if (!free.empty()) make_guest(random_pick(free));
+        }
+    }
+}
+
+bool cs_cafe::table_taken(int table) const {
+    for (const object each : self().children_view()) {
+        const auto guest = each.get<cs_npc>();
+        if (guest && guest->behavior == npc_behavior::customer && guest->npc_wp_id == table) return true;
+    }
+    const object seat = find_object(fmt::format("table{}", table)).child("trigger_2desk");
+    return seat && cs_body::bench_spot == seat;
+}
+
+void cs_cafe::make_guest(int table) {
+    if (!wp_customer) return;
+    const object guest = spawn_inactive(pf_npc, self());
+    guest.set_name("npc_customer");
+    guest.set_pose(wp_customer.position(), wp_customer.rotation());
+    const auto npc = guest.get<cs_npc>();
+    const auto look = guest.get<cs_customize>();
+    if (!npc || !look) return guest.destroy();
+    npc->npc_wp_id = table;
+    npc->behavior = npc_behavior::customer;
+    npc->job_guest = job_running();
+    npc->obj_wp = wp_customer;
+    npc->npc_name = std::string{random_pick(cs_npc_create::name_array)};
+    if (const auto talk = guest.child("obj_h_dummy").get<cs_action>()) talk->message = "npcguest";
+    constexpr float heights[] = {0, 0.05f, 0.1f};  // how much shorter
+    look->bscale = random_pick(heights);
+    outfit_array& worn = npc->clothes_array;
+    worn[outfit::tights] = item_value{random_pick(cs_npc_create::tights_array)};
+    worn[outfit::shoes] = item_value{random_pick(cs_npc_create::shoes_array)};
+    worn[outfit::tail].clear();
+    worn[outfit::hat].clear();
+    worn[outfit::held].clear();
+    const bool short_hair = random_int(0, 2) == 0;
+    look->hair = std::string{short_hair ? random_pick(cs_npc_create::hair_short_array)
+                                        : random_pick(cs_npc_create::hair_long_array)};
+    look->hcolor = std::string{random_pick(cs_npc_create::hair_col_array)};
+    guest.set_active(true);
+}
+
+void cs_cafe::f_event_end() {
+    cs_main::player.limits[daily::cafe_job] = 1;
+    cs_main::vr = event_game::none;
+    cs_hud::f_close_all();
+    cs_hud::f_vr_disable();
+    cs_message::f_gui_announce("victory", cs_message::banner::sliding);
+    const int pay = std::clamp(cafe_score, 0, highest_pay);
+    if (pay > 0) {
+        cs_main::f_money_update(pay);
+        ui().notify({std::string{pay_notice}, "item", {}});
+    }
+    block_entrance.set_active(false);
+    block_kitchen.set_active(true);
+    cafe_storage.set_active(false);
+    if (const auto door = cafe_door.get<cs_door>()) door->door_state = cs_door::state::closing;
+    npc_waitress.set_active(true);
+    if (const auto waitress = npc_waitress.get<cs_npc>()) waitress->f_serve_return();
+    give_bag_back();
+    if (const object point = self().find_deep("trigger_arubaito")) cs_main::obj_player.set_position(point.position());
+    if (const auto point = std::exchange(cs_action::date_spot, {}).get<cs_action>()) point->f_activate();
+    if (return_spot && cs_main::companion_present()) cs_main::companion()->f_spot_warp(return_spot);
+    cs_chara::behavior = companion_behavior::follow;
+}
+
+}  // namespace talvik

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "platform/scene/component.h"
+#include "state/item_value.h"
+#include "world/cs_screen.h"
+
+namespace talvik {
+
+// The tea room, and the day's job in it: while the job runs the player cooks and serves in place of the waitress,
+// five guests come one by one, and what they pay is the job's pay. Outside the job it keeps the tables filled with
+// guests of its own. The ledger that guests, tables and kitchen share is class-wide, in `cafe_ledger`.
+class cs_cafe : public component, public cafe_ledger {
+public:
+    static constexpr int guests_per_job = 5;
+    static constexpr int highest_pay = 10000;
+
+    // The job's bag takes nothing that the player wears or holds: whatever is in it is gone when the job ends.
+    static bool keeps_out_of_job_bag(bool from_worn, bool to_worn, bool worn_slot_filled);
+
+    void f_event_start();
+    void f_event_end();
+    void f_cafe_clear();
+    // Each element leaves its place: one cycle through all of them.
+    static void f_array_shuffle(std::span<int> order);
+
+    object cafe_storage;  // the kitchen's storage, shown only during the job
+    object cafe_door;
+    object npc_waitress;                   // off during the job
+    std::string pf_npc = "templates/npc";  // of a guest
+    object block_kitchen;                  // up outside the job
+    object block_entrance;                 // up during it
+    object wp_customer;  // where guests come in, and their route: one waypoint before each table, then the way out
+    object return_spot;  // where the companion or the pillow waits for the player after the job
+    std::array<int, tables> table_list{0, 1, 2, 3, 4, 5};  // the table of each guest of the job
+    int npc_count = 0;                                     // guests made in this job
+    std::array<item_value, 20> cafe_inventory{item_value{"99801"}, item_value{"99802"}, item_value{"99803"},
+                                              item_value{"99804"}};
+    std::array<item_value, 20> remember_inventory;
+
+private:
+    void on_create() override;
+    void on_frame() override;
+    void on_destroy() override;
+    routine f_npc_loop();
+    // Outside the job: a guest at a table that nobody has, now and then.
+    routine f_guest_loop();
+    void make_guest(int table);
+    bool table_taken(int table) const;
+    // The player's own bag back, once.
+    void give_bag_back();
+
+    bool bag_swapped = false;
+};
+
+}  // namespace talvik

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "platform/scene/component.h"
+#include "state/item_value.h"
+
+namespace talvik {
+
+// What the tea room keeps between its tables, its kitchen, its guests and the job, class-wide so that the guests, the
+// display spots, the cooking screen and the job read one ledger.
+struct cafe_ledger {
+    static constexpr int tables = 6;
+    static constexpr int cook_places = 20;
+
+    static inline std::array<item_value, tables> cafe_array;           // the dish on each table
+    static inline std::array<item_value, cook_places> cafecook_array;  // the kitchen's cook slots
+    static inline int npc_active = 0;   // guests of the job in the room, not yet up from their table
+    static inline int cafe_orders = 0;  // guests of the job who have left their table, or never found one
+    static inline int cafe_score = 0;   // pay earned in this job
+
+    static bool job_running();
+    // Changes the job's pay and shows it.
+    static void f_score(int change);
+    static void f_clear_tables();
+};
+
+// The screen on a cafe table: what was ordered there, and the seconds left to bring it. Its siblings under the table
+// are the seat "trigger_2desk" and the display spot "obj_spawn_top". Outside the job, it sends the waitress with the
+// order while she is free.
+class cs_screen : public component {
+public:
+    static constexpr int order_time = 300;  // s from an order to its failure
+
+    // A new order of the dish `id`. The caller then sets `customer_ref`.
+    void f_order_pre(std::string_view id);
+    // The dish was put down here.
+    void f_order_complete();
+
+    std::string order_id = "0";  // "0": no open order
+    object customer_ref;         // a guest, or the player
+    int counter = 180;           // s left
+
+private:
+    void on_create() override;
+    routine f_counter_update();
+    routine f_order_compl();
+    routine f_order_failure();
+    // The text and the picture, after a finished order has been shown long enough.
+    routine f_blank_later();
+    void show(std::string text, float opacity);
+    object table_part(std::string_view name) const { return self().parent().child(name); }
+
+    object screen_text, screen_img;
+    running_routine countdown, blanking;  // one of each at a time
+};
+
+}  // namespace talvik

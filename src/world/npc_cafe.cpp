@@ -1,0 +1,183 @@
+// A guest of the cafe: to her table, the menu, her order, the dish bite by bite, and out again. And the waitress, who
+// brings every order that nobody at work in the kitchen brings.
+#include "appearance/cs_clothes.h"
+#include "appearance/cs_customize.h"
+#include "platform/audio/audio.h"
+#include "platform/core/random.h"
+#include "platform/navigation/nav_agent.h"
+#include "platform/navigation/nav_surface.h"
+#include "state/cs_main.h"
+#include "state/interface.h"
+#include "world/cs_npc.h"
+#include "world/cs_screen.h"
+#include "world/cs_spawn_top.h"
+#include "world/waypoints.h"
+
+namespace talvik {
+namespace {
+
+constexpr float walking_speed = 1.5f;  // m/s
+constexpr float serving_reach = 0.1f;  // m from her place beside a table, or her resting place
+constexpr float seat_search = 1;       // m round that place, for the walkable point
+constexpr int wrong_dish_cost = 200;
+constexpr int pay_per_quality = 6;   // for each bite, per point of the dish's quality
+constexpr int portions_at_most = 3;  // of a dish that says none
+const item_value menu{"90007"};
+
+cs_spawn_top* display_of(object seat) {
+    return seat ? seat.parent().child("obj_spawn_top").get<cs_spawn_top>().get() : nullptr;
+}
+
+cs_screen* screen_of(object seat) {
+    return seat ? seat.parent().child("obj_screen").get<cs_screen>().get() : nullptr;
+}
+
+}  // namespace
+
+void cs_npc::f_say(std::string_view key) {
+    npc_spot = obj_h_dummy;
+    ui().say(key);
+    npc_spot = {};
+}
+
+routine cs_npc::f_customer_stopwp() {
+    drop_plan();
+    f_enable_kinematic();
+    sub_behavior = npc_sub_behavior::wait;
+    if (waypoint().name().find("wp_return") != std::string_view::npos) co_return self().destroy();
+    co_await seconds(1);
+    if (desk_in_reach()) co_return f_bench_down();
+    // Somebody has her table: she leaves unserved, and the job counts her as gone, or it would never end.
+    leave_table();
+    start(f_returnwp(0));
+}
+
+routine cs_npc::f_cafe_order() {
+    look_down_at_hands();
+    clothes->f_change_hold(menu);
+    co_await seconds(static_cast<float>(random_int(5, 10)));
+    clothes->f_change_hold({});
+    f_idle_stop();
+    sub_behavior = npc_sub_behavior::order;
+    if (cs_main::recipescafe.empty()) co_return;
+    const std::string dish = random_pick(cs_main::recipescafe).substr(0, 5);
+    cs_screen* screen = screen_of(target_bench);
+    if (!screen) co_return;
+    audio_src->play_one_shot("sfx/sfx_cash");
+    screen->f_order_pre(dish);
+    screen->customer_ref = self();
+    request_food = dish;
+}
+
+bool cs_npc::eat_at_table() {
+    if (behavior != npc_behavior::customer || sit_state != posture::at_table || held_name() != "none") return false;
+    cs_spawn_top* display = display_of(target_bench);
+    item_value* dish = display ? display->shown() : nullptr;
+    if (!dish) return false;
+    if (!*dish) {
+        const cs_screen* screen = screen_of(target_bench);
+        if (screen && screen->order_id == "0" && sub_behavior == npc_sub_behavior::order) f_bench_up();
+        return false;
+    }
+    const int quality = dish->quality(100);
+    const int portions = dish->count(portions_at_most);
+    if (portions < 1) {
+        dish->clear();
+        display->f_spawn_top();
+        f_bench_up();
+        return false;
+    }
+    const bool ordered = request_food != "0";
+    if (ordered && cafe_ledger::job_running() && dish->id() != request_food) {
+        request_food = "0";
+        f_bench_up();
+        f_say("npcorderfail");
+        cafe_ledger::f_score(-wrong_dish_cost);
+        return false;
+    }
+    if (ordered && cafe_ledger::job_running()) cafe_ledger::f_score(quality * pay_per_quality);
+    display->self().find_deep("obj_spawned/pf_item_obtain").set_active(false);
+    const item_value bitten = *dish;
+    *dish = item_value{fmt::format("{}/{}/{}", dish->id(), quality, portions - 1)};
+    idle_counter = random_int(200, 220);
+    f_idle_stop();
+    f_hand_eat();
+    start(f_food_sfx(bitten));
+    return true;
+}
+
+void cs_npc::leave_table() {
+    request_food = "0";
+    if (!std::exchange(job_guest, false) || !cafe_ledger::job_running()) return;
+    ++cafe_ledger::cafe_orders;
+    --cafe_ledger::npc_active;
+}
+
+std::string cs_npc::open_order() const {
+    const cs_screen* screen = behavior == npc_behavior::customer ? screen_of(target_bench) : nullptr;
+    return screen && screen->customer_ref == self() ? screen->order_id : "0";
+}
+
+void cs_npc::set_up_waitress() {
+    wp_array = waypoints_of(obj_wp);
+    f_serve_stop();
+}
+
+void cs_npc::f_serve_start(const std::string& id, object bench) {
+    serve_food = id;
+    serve_bench = bench;
+    sub_behavior = npc_sub_behavior::serve;
+    appearance->f_emotion("std");
+    clothes->f_change_hold(item_value{id});
+    const vec3 beside = bench.position() + bench.forward() * 0.5f - bench.right();
+    const vec3 place = nearest_walkable(beside, seat_search).value_or(beside);
+    follow_plan({walk_step::go_exactly(place, walking_speed, serving_reach)});
+}
+
+void cs_npc::waitress_frame() {
+    if (sub_behavior == npc_sub_behavior::serve) {
+        if (serve_food == "0") {
+            clothes->f_change_hold({});
+            return f_serve_return();
+        }
+        if (stroll() == walk_news::done) start(f_serve_food());
+        return;
+    }
+    if (sub_behavior == npc_sub_behavior::returning && stroll() == walk_news::done) f_serve_stop();
+}
+
+routine cs_npc::f_serve_food() {
+    drop_plan();
+    sub_behavior = npc_sub_behavior::disable;
+    cs_spawn_top* display = display_of(serve_bench);
+    if (serve_food != "0" && display && display->shown()) {
+        *display->shown() = item_value{serve_food};
+        display->f_spawn_top();
+        audio_src->play_one_shot("sfx/sfx_knock");
+        serve_food = "0";
+        if (cs_screen* screen = screen_of(serve_bench)) screen->f_order_complete();
+    }
+    clothes->f_change_hold({});
+    co_await seconds(1);
+    f_serve_return();
+}
+
+void cs_npc::f_serve_return() {
+    appearance->f_emotion("std");
+    sub_behavior = npc_sub_behavior::returning;
+    if (wp_array.empty()) return f_serve_stop();
+    const object rest = wp_array.front();
+    follow_plan(
+        {walk_step::go_exactly(rest.position(), walking_speed, serving_reach), walk_step::face(rest.rotation())});
+}
+
+void cs_npc::f_serve_stop() {
+    sub_behavior = npc_sub_behavior::disable;
+    drop_plan();
+    if (clothes_array[outfit::held].empty()) rest_face("crossarms");
+    f_enable_kinematic();
+    f_fix_height();
+    sub_behavior = npc_sub_behavior::wait;
+}
+
+}  // namespace talvik
