@@ -1,4 +1,8 @@
 // Keeping the player company: going after her, sitting when she sits, and sharing her seat.
+#include <fmt/format.h>
+
+#include <cstdlib>
+
 #include "avatar/character/room.h"
 #include "avatar/cs_body.h"
 #include "companion/cs_behavior.h"
@@ -31,6 +35,16 @@ object other_of_pair(object anchor, std::string_view path) {
     return anchor.parent().child(anchor.name() == "anchor" ? "anchor1" : "anchor").child(path);
 }
 
+// On a merry-go-round she takes the horse ahead of the player's: "obj_horse" and a number, in a ring.
+object horse_ahead(object seat) {
+    constexpr std::string_view prefix = "obj_horse";
+    const object horse = seat.parent();
+    if (!horse.name().starts_with(prefix)) return {};
+    const int number = std::atoi(horse.name().c_str() + prefix.size());
+    const object ahead = horse.parent().child(fmt::format("{}{}/trigger_horse", prefix, number + 1));
+    return ahead ? ahead : horse.parent().child(fmt::format("{}0/trigger_horse", prefix));
+}
+
 // Where she stands to take her place at the player's seat.
 std::optional<vec3> place_beside(object seat) {
     const auto from = [](object place, float right, float ahead) -> std::optional<vec3> {
@@ -45,6 +59,7 @@ std::optional<vec3> place_beside(object seat) {
     }
     if (name == "trigger_saw") return from(other_of_pair(seat.parent(), "trigger_saw"), 0, -0.55f);
     if (name == "trigger_rc") return from(seat, 0.7f, 0.6f);
+    if (name == "trigger_horse") return from(horse_ahead(seat), -0.7f, 0);
     if (const object spot = seat.child("trigger_cspot")) return spot.position();
     return from(seat, -0.9f, 0.7f);
 }

@@ -7,6 +7,7 @@
 #include "platform/physics/collider.h"
 #include "platform/render/camera.h"
 #include "platform/scene/declare.h"
+#include "state/activity.h"
 #include "state/cs_main.h"
 #include "state/interface.h"
 #include "world/cs_action.h"
@@ -43,13 +44,6 @@ refusal refuse_slide() {
     return alone() || partner_seated() ? "" : "needgf";
 }
 
-struct activity {
-    std::string_view action;
-    std::optional<posture> only_in;  // in any other the spot stays silent
-    refusal (*refuse)();
-    std::string_view request, title, trains, also_trains;
-};
-
 // Classes are held in the morning, on the days of the timetable.
 refusal refuse_class() {
     const float hour = cs_main::player.timecount;
@@ -58,7 +52,8 @@ refusal refuse_class() {
     return in_class ? "" : "notnow";
 }
 
-constexpr activity activities[] = {
+// The seats' own activities; a ride or a game of its own folder declares its offer there.
+const activity::offer offers[] = {
     {"date", {}, refuse_date, "datereqfw", "dating", "intimacy", "social"},
     {"rc", posture::riding, refuse_coaster, "rcreq", "rollercoaster", "intimacy", ""},
     {"wslide", posture::on_swim_ring, refuse_slide, "wslidereq", "waterslide", "intimacy", ""},
@@ -87,8 +82,9 @@ void cs_trigger_menu::on_frame() {
 }
 
 void cs_trigger_menu::f_trigger_action() {
-    const activity* offer = std::ranges::find(activities, action, &activity::action);
-    if (!cs_body::bench_spot || offer == std::end(activities)) return;
+    const activity::offer* offer = std::ranges::find(offers, action, &activity::offer::action);
+    if (offer == std::end(offers)) offer = offer_of(action);
+    if (!cs_body::bench_spot || !offer) return;
     const auto point = sibling<cs_action>();
     const int cost = point ? point->stamina : 0;
     if (const refusal why = effort_refusal(cost); !why.empty()) return ui().say(why);
