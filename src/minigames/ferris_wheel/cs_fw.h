@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "platform/core/codec.h"
 #include "platform/physics/listener.h"
 #include "platform/scene/component.h"
 
@@ -46,6 +47,8 @@ private:
     std::array<object, 4> gates() const { return {gate1, gate2, gate3, gate4}; }
 };
 
+TALVIK_ENUM(cs_fw_gates::state, closed, opening, open, closing);
+
 // A cabin's volume, with its two sliding doors. It watches for the platform, opening the doors (and the platform's
 // gates) while the cabin is at it, and carries whatever loose body steps in by making it the cabin's child. When the
 // doors close on the player alone, the companion is seated beside her.
@@ -74,5 +77,7 @@ private:
     void slide_doors(float toward);
     void place_doors(vec3 offset);
 };
+
+TALVIK_ENUM(cs_fw_trigger::state, closed, opening, open, closing);
 
 }  // namespace talvik

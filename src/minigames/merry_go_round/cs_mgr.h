@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "platform/core/codec.h"
 #include "platform/physics/listener.h"
 #include "platform/scene/component.h"
 
@@ -41,6 +42,8 @@ private:
     void bob(bool slow);
     void fade_music();
 };
+
+TALVIK_ENUM(cs_mgr::state, idle, rising, falling);
 
 // A volume on the platform that carries what is loose on it (a ball, a dropped bag) round with it. The riders are on
 // their seats and are carried by those.
