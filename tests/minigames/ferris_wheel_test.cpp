@@ -57,8 +57,10 @@ protected:
         const object cabin = object::create(fmt::format("obj_cabin{}", number));
         cabin.set_parent(cabins);
         cabin.add<rigid_body>()->set_kinematic(true);
-        object::create("obj_fw_door").set_parent(cabin);
-        object::create("obj_fw_door1").set_parent(cabin);
+        for (const char* part : {"solids", "trigger_fw", "obj_fw_door", "obj_fw_door1"}) {
+            object::create(part).set_parent(cabin);
+        }
+        object::create("solid").set_parent(cabin.child("obj_fw_door"));
         const object inside = add_box("obj_fw_inside", {}, {2, 2, 2}, true);
         inside.set_parent(cabin);
         inside.set_local_position({0, 1, 0});
@@ -113,6 +115,23 @@ TEST_F(ferris_wheel, opens_the_doors_and_gates_at_the_platform_and_closes_them_b
     run_seconds(16);
     EXPECT_EQ(doors(1)->step, cs_fw_trigger::state::open);
     EXPECT_EQ(gates()->step, cs_fw_gates::state::open);
+}
+
+// Out of reach of the platform an empty cabin keeps no walls, door shapes or seat; a rider keeps them wherever it is.
+TEST_F(ferris_wheel, puts_away_the_walls_of_an_empty_cabin_away_from_the_platform_but_not_of_one_that_carries) {
+    run_seconds(0.3f);
+    EXPECT_TRUE(cabin(0).child("solids").active());
+    for (const char* part : {"solids", "trigger_fw", "obj_fw_door/solid"}) {
+        SCOPED_TRACE(part);
+        EXPECT_FALSE(cabin(8).child(part).active());
+        EXPECT_TRUE(cabin(1).child(part).active());  // 3.3 m from the platform, and coming
+    }
+    const object rider = object::create("obj_player");
+    rider.add<rigid_body>()->set_kinematic(true);
+    rider.set_parent(cabin(8));
+    run_seconds(0.3f);
+    EXPECT_TRUE(cabin(8).child("solids").active());
+    EXPECT_TRUE(cabin(8).child("trigger_fw").active());
 }
 
 // "open" while the gates are half closed turns them round without restarting the count, and they end fully open.

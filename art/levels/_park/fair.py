@@ -107,24 +107,28 @@ def _door_leaf(side, colour):
 
 
 def _door(name, side, colour):
-    """A leaf that closes the front's half on `side`, outside the wall so that it slides along it."""
+    """A leaf that closes the front's half on `side`, outside the wall so that it slides along it. Its shape is a child
+    of its own, which the cabin puts away while nobody can reach it."""
     x = side * DOOR_WIDTH / 2
-    door = Node(name, _door_leaf(side, colour), layer=FURNITURE, rigid_body={"kinematic": True})
-    return door.box_collider((DOOR_WIDTH, DOOR_HEIGHT, 0.06), (x, CABIN_FLOOR + DOOR_HEIGHT / 2, -CABIN_HALF[1] - 0.04))
+    shape = Node("solid", layer=FURNITURE).box_collider((DOOR_WIDTH, DOOR_HEIGHT, 0.06), (x, CABIN_FLOOR + DOOR_HEIGHT / 2, -CABIN_HALF[1] - 0.04))
+    return Node(name, _door_leaf(side, colour), shape, layer=FURNITURE)
 
 
 def _cabin(number, colour):
-    """The player and her companion sit side by side on the back bench, looking out through the doors."""
+    """The player and her companion sit side by side on the back bench, looking out through the doors.
+
+    Its walls are the children of "solids", the floor among them, of the default layer that a body rising from the seat
+    does not pass through. The volume stays clear of them, so that physics has no pair to test while the cabin turns."""
     width, depth = CABIN_HALF
     walls = [((0.1, 2.6, 2 * depth), (width, CABIN_FLOOR, 0)), ((0.1, 2.6, 2 * depth), (-width, CABIN_FLOOR, 0)), ((2 * width, 2.6, 0.1), (0, CABIN_FLOOR, depth)),
-             ((width - DOOR_WIDTH, 2.6, 0.1), ((width + DOOR_WIDTH) / 2, CABIN_FLOOR, -depth)), ((width - DOOR_WIDTH, 2.6, 0.1), (-(width + DOOR_WIDTH) / 2, CABIN_FLOOR, -depth)),
-             ((2 * width, 0.3, 2 * depth), (0, CABIN_FLOOR - 0.3, 0)), ((2 * width, 0.2, 2 * depth), (0, -0.35, 0))]
-    seat = rides.ride_seat("trigger_fw", (-0.4, CABIN_FLOOR, depth - 0.35), 180).anchor("trigger_cspot", (-0.8, 0, 0))
+             ((width - DOOR_WIDTH, 2.6, 0.1), ((width + DOOR_WIDTH) / 2, CABIN_FLOOR, -depth)), ((width - DOOR_WIDTH, 2.6, 0.1), (-(width + DOOR_WIDTH) / 2, CABIN_FLOOR, -depth))]
+    solids = Node("solids", [solid(size, at, layer=FURNITURE) for size, at in walls], solid((2 * width, 0.3, 2 * depth), (0, CABIN_FLOOR - 0.3, 0)))
+    seat = rides.ride_seat("trigger_fw", (-0.4, CABIN_FLOOR, depth - 0.35), 180).anchor("trigger_cspot", (-0.8, 0, 0.28))
     seat.add(seat_menu("date", DATE_STAMINA, (-0.4, 1.5, 0.1)))
-    inside = Node("obj_fw_inside", layer=IGNORED_BY_CASTS, cs_fw_trigger={}).box_collider((2 * width - 0.2, 1.7, 2 * depth - 0.1), (0, 0, 0), is_trigger=True)
+    inside = Node("obj_fw_inside", layer=IGNORED_BY_CASTS, cs_fw_trigger={}).box_collider((2 * width - 0.3, 1.5, 2 * depth - 0.3), (0, 0, 0), is_trigger=True)
     inside.position = (0, CABIN_FLOOR + 1, 0)
-    cabin = Node(f"obj_cabin{number}", _cabin_shell(colour), [solid(size, at, layer=FURNITURE) for size, at in walls], _door("obj_fw_door", 1, colour),
-                 _door("obj_fw_door1", -1, colour), inside, seat, rotation=(0, -90, 0), layer=FURNITURE, rigid_body={"kinematic": True})
+    cabin = Node(f"obj_cabin{number}", _cabin_shell(colour), solids, _door("obj_fw_door", 1, colour), _door("obj_fw_door1", -1, colour), inside, seat,
+                 rotation=(0, -90, 0), layer=FURNITURE, rigid_body={"kinematic": True})
     return cabin
 
 

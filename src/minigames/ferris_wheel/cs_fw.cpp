@@ -5,6 +5,7 @@
 #include "companion/cs_chara.h"
 #include "platform/audio/audio.h"
 #include "platform/core/log.h"
+#include "platform/physics/rigid_body.h"
 #include "platform/scene/declare.h"
 #include "state/cs_main.h"
 #include "world/carried.h"
@@ -87,6 +88,8 @@ void cs_fw_trigger::on_create() {
     obj_entrance = cabin.parent().child("obj_entrance");
     door = cabin.child("obj_fw_door");
     door1 = cabin.child("obj_fw_door1");
+    solids = cabin.child("solids");
+    seat = cabin.child("trigger_fw");
     if (!obj_entrance || !door || !door1) log_warning("[cs_fw_trigger] {} lacks its doors or platform", cabin.path());
 }
 
@@ -125,6 +128,7 @@ routine cs_fw_trigger::f_door_update() {
     while (true) {
         co_await seconds(check_every);
         const float d = distance(self().position(), obj_entrance.position());
+        make_solid(d < solid_reach || carries());
         if (d < platform_reach && step == state::closed) {
             if (gates) gates->f_activate("open");
             step = state::opening;
@@ -133,6 +137,18 @@ routine cs_fw_trigger::f_door_update() {
             step = state::closing;
         }
     }
+}
+
+bool cs_fw_trigger::carries() const {
+    const auto rides = [](object holder) {
+        return std::ranges::any_of(holder.children(), [](object child) { return bool{child.get<rigid_body>()}; });
+    };
+    return rides(self().parent()) || rides(seat);
+}
+
+void cs_fw_trigger::make_solid(bool solid) const {
+    if (solids.active() == solid) return;
+    for (const object part : {solids, door.child("solid"), door1.child("solid"), seat}) part.set_active(solid);
 }
 
 // What steps in is carried as the cabin's child; the platform does not fire the volume again for that.

@@ -51,12 +51,15 @@ TALVIK_ENUM(cs_fw_gates::state, closed, opening, open, closing);
 
 // A cabin's volume, with its two sliding doors. It watches for the platform, opening the doors (and the platform's
 // gates) while the cabin is at it, and carries whatever loose body steps in by making it the cabin's child. When the
-// doors close on the player alone, the companion is seated beside her.
+// doors close on the player alone, the companion is seated beside her. An empty cabin away from the platform puts its
+// walls, its doors' shapes and its seat away, as nobody can reach them there: sixteen turning cabins would otherwise
+// cost physics most of the park's frame.
 class cs_fw_trigger : public component, public physics_listener {
 public:
     enum class state { closed, opening, open, closing };
     static constexpr int travel_steps = 30;
     static constexpr float platform_reach = 0.9f;  // m from the platform within which the doors open
+    static constexpr float solid_reach = 4;        // m from the platform within which an empty cabin has its walls
 
     void on_create() override;
     void on_start() override;
@@ -69,6 +72,7 @@ public:
     routine f_door_update();
 
     object obj_entrance, door, door1;
+    object solids, seat;  // the cabin's walls and its seat, "solids" and "trigger_fw"
     state step = state::closed;
     vec3 move_target{0.5f, 0, 0};  // m from the closed place of `door` to its open one; `door1` opens the other way
     int move_current = 0;          // physics steps into the current movement
@@ -76,6 +80,9 @@ public:
 private:
     void slide_doors(float toward);
     void place_doors(vec3 offset);
+    // Whether anybody, or anything loose, rides in the cabin.
+    bool carries() const;
+    void make_solid(bool solid) const;
 };
 
 TALVIK_ENUM(cs_fw_trigger::state, closed, opening, open, closing);
