@@ -51,7 +51,7 @@ def _on_ring(number):
 
 def merry_go_round():
     """10 m across its fence, with the way in at -Z. All but the fence turns."""
-    platform = lathe([(4.1, 0), (4.1, MGR_DECK - 0.08, "gold"), (4.15, MGR_DECK, "birch"), (0, MGR_DECK)], "berry", 24)
+    platform = patterned(lathe([(4.1, 0), (4.1, MGR_DECK - 0.08, "gold"), (4.15, MGR_DECK, "birch"), (0, MGR_DECK)], "berry", 24), "boards")
     drum = _striped([(0.95, 0.3), (0.8, 0.8), (0.8, 2.6), (1.3, 3.2)], ("aqua", "cream"), 12) + cylinder(0.86, 0.1, "gold", caps=False).move(y=0.8).repeat(2, (0, 1.7, 0))
     canopy = _striped([(4.4, 3.5), (2.4, 4.2), (0.9, 5), (0, 5.9)], ("coral", "white"), 24) + _striped([(0, 3.3), (4.35, 3.1)], ("butter", "cream"), 24)
     scallop = Mesh([(x, y, 4.42) for x, y in arc((0.58, 0.3), 180, 360, 5, (0, 3.1))], [range(6)], "rose").both_sides().turn(y=7.5)
