@@ -67,6 +67,7 @@ std::optional<vec3> place_beside(object seat) {
 }  // namespace
 
 void cs_behavior::follow() {
+    leave_empty_cabin();
     if (cs_chara::sit_state == posture::free) keep_up();
     mirror_player_posture();
     if (cs_chara::sit_state == posture::free && cs_main::gui_state == "phone_selfie") pose_for_selfie();
@@ -153,9 +154,11 @@ void cs_behavior::keep_swinging() {
     if (cs_body::sit_state != posture::riding) cs_chara::behavior = companion_behavior::follow;
 }
 
+// Whether she was seated there or walked in after the player, a cabin that the player has left would carry her away.
 void cs_behavior::leave_empty_cabin() {
     const object cabin = self().parent();
-    if (cabin && !cabin.child("obj_player") && cs_chara::sit_state == posture::seated) body()->f_fw_end();
+    const bool settled = is_any(cs_chara::sit_state, posture::seated, posture::free);
+    if (cabin.child("trigger_fw") && !cabin.child("obj_player") && settled) body()->f_fw_end();
 }
 
 }  // namespace talvik
