@@ -48,8 +48,8 @@ public:
 
     // The seats that she follows the player to.
     static constexpr std::string_view sit_array[] = {
-        "trigger_swimring2", "trigger_dolphin", "trigger_bicycle", "trigger_swing", "trigger_saw",   "trigger_rc",
-        "trigger_bench",     "trigger_fw",      "trigger_2desk",   "trigger_table", "trigger_2table"};
+        "trigger_swimring2", "trigger_dolphin", "trigger_bicycle", "trigger_swing", "trigger_saw",    "trigger_rc",
+        "trigger_bench",     "trigger_fw",      "trigger_2desk",   "trigger_table", "trigger_2table", "trigger_horse"};
     static constexpr float bedtime = 15;  // the hour
 
     // ---- Set-up and the order of things: cs_chara.cpp

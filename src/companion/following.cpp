@@ -1,4 +1,8 @@
 // Keeping the player company: going after her, sitting when she sits, and sharing her seat.
+#include <fmt/format.h>
+
+#include <cstdlib>
+
 #include "avatar/character/room.h"
 #include "avatar/cs_body.h"
 #include "companion/cs_behavior.h"
@@ -31,6 +35,16 @@ object other_of_pair(object anchor, std::string_view path) {
     return anchor.parent().child(anchor.name() == "anchor" ? "anchor1" : "anchor").child(path);
 }
 
+// On a merry-go-round she takes the horse ahead of the player's: "obj_horse" and a number, in a ring.
+object horse_ahead(object seat) {
+    constexpr std::string_view prefix = "obj_horse";
+    const object horse = seat.parent();
+    if (!horse.name().starts_with(prefix)) return {};
+    const int number = std::atoi(horse.name().c_str() + prefix.size());
+    const object ahead = horse.parent().child(fmt::format("{}{}/trigger_horse", prefix, number + 1));
+    return ahead ? ahead : horse.parent().child(fmt::format("{}0/trigger_horse", prefix));
+}
+
 // Where she stands to take her place at the player's seat.
 std::optional<vec3> place_beside(object seat) {
     const auto from = [](object place, float right, float ahead) -> std::optional<vec3> {
@@ -45,6 +59,7 @@ std::optional<vec3> place_beside(object seat) {
     }
     if (name == "trigger_saw") return from(other_of_pair(seat.parent(), "trigger_saw"), 0, -0.55f);
     if (name == "trigger_rc") return from(seat, 0.7f, 0.6f);
+    if (name == "trigger_horse") return from(horse_ahead(seat), -0.7f, 0);
     if (const object spot = seat.child("trigger_cspot")) return spot.position();
     return from(seat, -0.9f, 0.7f);
 }
@@ -52,6 +67,7 @@ std::optional<vec3> place_beside(object seat) {
 }  // namespace
 
 void cs_behavior::follow() {
+    leave_empty_cabin();
     if (cs_chara::sit_state == posture::free) keep_up();
     mirror_player_posture();
     if (cs_chara::sit_state == posture::free && cs_main::gui_state == "phone_selfie") pose_for_selfie();
@@ -138,9 +154,11 @@ void cs_behavior::keep_swinging() {
     if (cs_body::sit_state != posture::riding) cs_chara::behavior = companion_behavior::follow;
 }
 
+// Whether she was seated there or walked in after the player, a cabin that the player has left would carry her away.
 void cs_behavior::leave_empty_cabin() {
     const object cabin = self().parent();
-    if (cabin && !cabin.child("obj_player") && cs_chara::sit_state == posture::seated) body()->f_fw_end();
+    const bool settled = is_any(cs_chara::sit_state, posture::seated, posture::free);
+    if (cabin.child("trigger_fw") && !cabin.child("obj_player") && settled) body()->f_fw_end();
 }
 
 }  // namespace talvik

@@ -103,6 +103,8 @@ void cs_chara::f_fw_warp() {
 
 void cs_chara::f_fw_end() {
     const object entrance = self().parent().parent().child("obj_entrance");
+    // A seated rider is no loose body, so the cabin's volume would not let her go.
+    self().set_parent({});
     f_spot_warp(nearest_child(entrance, cs_main::obj_player.position(), {"return_spot1", "return_spot2"}));
 }
 

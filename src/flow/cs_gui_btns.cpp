@@ -181,7 +181,7 @@ void cs_plang::f_set_stats() {
 TALVIK_COMPONENT(cs_gui_btns) {
     FIELDS(xml_update, gui_settings, gui_language, gui_save_load);
     OPERATIONS(f_save_load_btn, f_save_load_cancel, f_sett_btn, f_sett_save, f_lang_btn, f_set_lang, f_lang_save,
-               f_swing);
+               f_swing, f_btn_a);
 }
 
 TALVIK_COMPONENT(cs_plang) {

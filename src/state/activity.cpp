@@ -56,6 +56,11 @@ const activity::confirmation* confirmation_of(std::string_view key) {
                                            [&](const activity::confirmation& each) { return each.key == key; });
 }
 
+const activity::offer* offer_of(std::string_view action) {
+    return find_in<activity::offer>(&activity::offers,
+                                    [&](const activity::offer& each) { return each.action == action; });
+}
+
 bool open_activity(std::string_view name) {
     const auto found = std::ranges::find(declared(), name, &activity::name);
     if (found == declared().end() || !found->open) return false;

@@ -13,6 +13,7 @@
 // walk. Each screen, event code, point kind and confirmation key belongs to one activity.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -38,6 +39,15 @@ struct activity {
         std::string_view key;
         step act;
     };
+    // What a seat's bubble of this `action` offers (world/cs_trigger_menu.h) while the player sits in `only_in`:
+    // `refuse` gives the message key that says why not, or nothing, and `request` is the confirmation it asks.
+    struct offer {
+        std::string_view action;
+        std::optional<posture> only_in;  // in any other the bubble stays silent
+        std::string_view (*refuse)();
+        std::string_view request, title, trains, also_trains;
+        std::string_view opens = {};  // an activity begun at once, with no proposal and no request
+    };
     enum class scores { none, counter, two_sides };
     // A panel of its own, made from its template when the interface starts, and hidden with every other screen.
     struct panel {
@@ -59,6 +69,7 @@ struct activity {
     std::vector<panel> panels;
     std::vector<use> uses;
     std::vector<confirmation> confirmations;
+    std::vector<offer> offers;
 };
 
 std::span<const activity> activities();
@@ -67,6 +78,7 @@ const activity* activity_of_screen(std::string_view state);
 const activity* activity_of_event(event_game game);
 const activity::use* use_of(std::string_view kind);
 const activity::confirmation* confirmation_of(std::string_view key);
+const activity::offer* offer_of(std::string_view action);
 // Opens the activity of that name, if it declares how. Gives whether it did.
 bool open_activity(std::string_view name);
 // The player walks, and the use button works: nothing, a line of speech or an event game has the input.

@@ -3,7 +3,6 @@
 #include "avatar/character/seats.h"
 #include "avatar/cs_body.h"
 #include "companion/cs_chara.h"
-#include "companion/cs_pillow.h"
 #include "platform/input/input.h"
 #include "platform/physics/collider.h"
 #include "platform/render/camera.h"
@@ -45,33 +44,6 @@ refusal refuse_slide() {
     return alone() || partner_seated() ? "" : "needgf";
 }
 
-struct spot_offer {
-    std::string_view action;
-    std::optional<posture> only_in;  // in any other the spot stays silent
-    refusal (*refuse)();
-    std::string_view request, title, trains, also_trains;
-    std::string_view opens = {};  // an activity begun at once, with no proposal and no request
-};
-
-refusal refuse_nothing() {
-    return "";
-}
-
-// A duet needs her on the other piano chair, or the pillow set there; alone, he plays the solo part.
-refusal refuse_duet() {
-    constexpr float beside = 2;  // m
-    if (alone()) return "";
-    if (cs_main::player.gfref == girl_slot::pillow) {
-        const auto pillow = find_object("pf_pillow").get<cs_pillow>();
-        const object chair = pillow ? pillow->spot.parent() : object{};
-        return is_any(chair.name(), "obj_chair_piano", "obj_chair_piano1") ? "" : "needgf";
-    }
-    const bool at_piano = cs_main::companion_present() && cs_chara::behavior == companion_behavior::follow &&
-                          cs_chara::sit_state == posture::at_table &&
-                          distance(cs_main::obj_chara.position(), cs_main::obj_player.position()) < beside;
-    return at_piano ? "" : "needgf";
-}
-
 // Classes are held in the morning, on the days of the timetable.
 refusal refuse_class() {
     const float hour = cs_main::player.timecount;
@@ -80,13 +52,12 @@ refusal refuse_class() {
     return in_class ? "" : "notnow";
 }
 
-constexpr spot_offer offers[] = {
+// The seats' own activities; a ride or a game of its own folder declares its offer there.
+const activity::offer offers[] = {
     {"date", {}, refuse_date, "datereqfw", "dating", "intimacy", "social"},
     {"rc", posture::riding, refuse_coaster, "rcreq", "rollercoaster", "intimacy", ""},
     {"wslide", posture::on_swim_ring, refuse_slide, "wslidereq", "waterslide", "intimacy", ""},
     {"kanji", posture::at_table, refuse_class, "kanjireq", "study", "science", ""},
-    {"piano", {}, refuse_duet, "pianoreq", "piano", "intimacy", "arts"},
-    {"pianotest", {}, refuse_nothing, "", "", "", "", "piano_test"},
 };
 
 }  // namespace
@@ -111,11 +82,12 @@ void cs_trigger_menu::on_frame() {
 }
 
 void cs_trigger_menu::f_trigger_action() {
-    const auto* offer = std::ranges::find(offers, action, &spot_offer::action);
+    const activity::offer* offer = std::ranges::find(offers, action, &activity::offer::action);
+    if (offer == std::end(offers)) offer = offer_of(action);
     const auto point = sibling<cs_action>();
     if (!cs_body::bench_spot) return;
     // A spot that proposes nothing, such as a cafe table's menu, opens what its point kind opens.
-    if (offer == std::end(offers)) {
+    if (!offer) {
         const auto* use = point ? use_of(point->action) : nullptr;
         if (use) use->run(*point);
         return;

@@ -14,7 +14,7 @@ public:
     void on_frame() override;
     void f_trigger_action();
 
-    std::string action;     // "date", "rc", "wslide", "kanji", "piano" or "pianotest"
+    std::string action;     // "date", "rc", "wslide", "kanji", or an activity's offer
     bool first_run = true;  // it has yet to hide itself
 };
 

@@ -20,6 +20,7 @@ TEST(activities, each_screen_event_point_and_confirmation_has_one_owner) {
         for (const std::string_view screen : each.screens) claim("screen " + std::string{screen}, each.name);
         for (const activity::use& use : each.uses) claim("point " + std::string{use.kind}, each.name);
         for (const auto& confirmation : each.confirmations) claim("key " + std::string{confirmation.key}, each.name);
+        for (const activity::offer& offer : each.offers) claim("offer " + std::string{offer.action}, each.name);
         if (each.event != event_game::none) claim("event " + std::to_string(static_cast<int>(each.event)), each.name);
     }
 }
@@ -34,6 +35,10 @@ TEST(activities, are_found_by_what_they_declare) {
     EXPECT_FALSE(use_of("no such point"));
     EXPECT_TRUE(confirmation_of("bedreq"));
     EXPECT_FALSE(confirmation_of("none"));
+    ASSERT_TRUE(offer_of("mgr"));
+    EXPECT_EQ(offer_of("mgr")->request, "mgrreq");
+    EXPECT_TRUE(confirmation_of(offer_of("mgr")->request));
+    EXPECT_FALSE(offer_of("no such ride"));
 }
 
 TEST(activities, leave_the_player_free_only_where_they_say) {

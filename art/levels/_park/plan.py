@@ -12,7 +12,7 @@ STATION = (29, 31)  # of the roller coaster, which runs beyond the hedge
 TRACKSIDE = 28.2  # m; the hedge in front of the track
 HEDGES = [[(EAST, SOUTH), (EAST, TRACKSIDE), (STATION[0] + 4.7, TRACKSIDE)],
           [(STATION[0] - 4.7, TRACKSIDE), (8.6, TRACKSIDE)], [(-8.6, 26), (-8.6, NORTH), (WEST, NORTH), (WEST, SOUTH)]]
-BOUNDS = [*HEDGES[0], (STATION[0] + 4.7, 32.6), (STATION[0] - 4.7, 32.6), *HEDGES[1], (8.2, 25.9), (-8.2, 25.9), *HEDGES[2][1:]]
+BOUNDS = [*HEDGES[0], (STATION[0] + 4.7, 32.6), (STATION[0] - 4.7, 32.6), *HEDGES[1], (8.3, 33.6), (-8.3, 33.6), *HEDGES[2][1:]]  # round the back of the wheel's fence
 WATER_Y, BED_Y = -0.3, -2.1  # m, in the river and in the lagoon
 ISLAND = (0, 4)
 ISLAND_RADIUS, RIVER_RADIUS, PROMENADE_RADIUS = 8.5, 12.5, 17  # m

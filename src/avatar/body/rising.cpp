@@ -49,6 +49,7 @@ bool cs_body::may_leave(object seat) {
 
     const seat_kind kind = kind_of(seat);
     if (const auto cart = ride_of(seat).get<cs_cart>(); cart && cart->under_way()) return refuse("notnow");
+    if (ride_under_way && seat.is_within(ride_under_way)) return refuse("notnow");
     if (kind == seat_kind::bicycle && blocked(self().position() + self().up() * 1.1f, 1, round_bicycle)) {
         return refuse("poslock");
     }

@@ -1,0 +1,169 @@
+#include "minigames/ferris_wheel/cs_fw.h"
+
+#include <fmt/format.h>
+
+#include "companion/cs_chara.h"
+#include "platform/audio/audio.h"
+#include "platform/core/log.h"
+#include "platform/physics/rigid_body.h"
+#include "platform/scene/declare.h"
+#include "state/cs_main.h"
+#include "world/carried.h"
+
+namespace talvik {
+
+TALVIK_COMPONENT(cs_fw) {
+    FIELDS(fw_speed, rot_x);
+}
+
+TALVIK_COMPONENT(cs_fw_gates) {
+    FIELDS(gate1, gate2, gate3, gate4, step, move_target, move_current);
+    OPERATIONS(f_activate);
+}
+
+TALVIK_COMPONENT(cs_fw_trigger) {
+    FIELDS(step, move_target, move_current);
+    OPERATIONS(f_check_inside);
+}
+
+// ---- The wheel
+
+void cs_fw::on_create() {
+    const object ride = self().parent();
+    for (int i = 0; i < cabin_count; ++i) {
+        anchors[i] = self().child(fmt::format("anchor{}", i));
+        cabins[i] = ride.child(fmt::format("cabins/obj_cabin{}", i));
+        if (!anchors[i] || !cabins[i]) log_warning("[cs_fw] {} lacks its rim point or cabin {}", self().path(), i);
+    }
+}
+
+// A frame is always the same length of game time, so the turn needs no measuring of the frame rate.
+void cs_fw::on_frame() {
+    rot_x += fw_speed * frame_time;
+    self().set_local_euler({rot_x, 0, 0});
+    for (int i = 0; i < cabin_count; ++i) {
+        if (anchors[i] && cabins[i]) cabins[i].set_position(anchors[i].position());
+    }
+}
+
+// ---- The platform's gates
+
+void cs_fw_gates::on_create() {
+    for (const object gate : gates()) {
+        if (!gate) log_warning("[cs_fw_gates] {} lacks a gate", self().path());
+        gate.set_local_position({});
+    }
+    if (!sibling<audio_source>()) log_warning("[cs_fw_gates] {} has no gate sound", self().path());
+}
+
+void cs_fw_gates::on_frame() {
+    if (!is_any(step, state::opening, state::closing) || move_current >= travel_steps) return;
+    const vec3 goal = step == state::opening ? move_target : vec3{};
+    const float reach = length(move_target) * frame_time;
+    for (const object gate : gates()) gate.set_local_position(move_towards(gate.local_position(), goal, reach));
+}
+
+void cs_fw_gates::on_step() {
+    if (!is_any(step, state::opening, state::closing)) return;
+    if (move_current < travel_steps) {
+        ++move_current;
+        return;
+    }
+    move_current = 0;
+    const bool opened = step == state::opening;
+    for (const object gate : gates()) gate.set_local_position(opened ? move_target : vec3{});
+    step = opened ? state::open : state::closed;
+}
+
+void cs_fw_gates::f_activate(std::string_view id) {
+    if (const auto sound = sibling<audio_source>()) sound->play();
+    if (id == "open") step = state::opening;
+    if (id == "close") step = state::closing;
+}
+
+// ---- A cabin
+
+void cs_fw_trigger::on_create() {
+    const object cabin = self().parent();
+    obj_entrance = cabin.parent().child("obj_entrance");
+    door = cabin.child("obj_fw_door");
+    door1 = cabin.child("obj_fw_door1");
+    solids = cabin.child("solids");
+    seat = cabin.child("trigger_fw");
+    if (!obj_entrance || !door || !door1) log_warning("[cs_fw_trigger] {} lacks its doors or platform", cabin.path());
+}
+
+void cs_fw_trigger::on_start() {
+    start(f_door_update());
+}
+
+void cs_fw_trigger::on_step() {
+    if (!is_any(step, state::opening, state::closing)) return;
+    const bool opening = step == state::opening;
+    if (move_current < travel_steps) {
+        slide_doors(opening ? 1.0f : -1.0f);
+        ++move_current;
+        return;
+    }
+    move_current = 0;
+    place_doors(opening ? move_target : vec3{});
+    step = opening ? state::open : state::closed;
+    if (!opening) f_check_inside();
+}
+
+void cs_fw_trigger::slide_doors(float toward) {
+    const vec3 part = move_target * (toward / travel_steps);
+    door.set_local_position(door.local_position() + part);
+    door1.set_local_position(door1.local_position() - part);
+}
+
+void cs_fw_trigger::place_doors(vec3 offset) {
+    door.set_local_position(offset);
+    door1.set_local_position(-offset);
+}
+
+routine cs_fw_trigger::f_door_update() {
+    constexpr float check_every = 0.25f;  // s
+    const auto gates = obj_entrance.get<cs_fw_gates>();
+    while (true) {
+        co_await seconds(check_every);
+        const float d = distance(self().position(), obj_entrance.position());
+        make_solid(d < solid_reach || carries());
+        if (d < platform_reach && step == state::closed) {
+            if (gates) gates->f_activate("open");
+            step = state::opening;
+        } else if (d > platform_reach && step == state::open) {
+            if (gates) gates->f_activate("close");
+            step = state::closing;
+        }
+    }
+}
+
+bool cs_fw_trigger::carries() const {
+    const auto rides = [](object holder) {
+        return std::ranges::any_of(holder.children(), [](object child) { return bool{child.get<rigid_body>()}; });
+    };
+    return rides(self().parent()) || rides(seat);
+}
+
+void cs_fw_trigger::make_solid(bool solid) const {
+    if (solids.active() == solid) return;
+    for (const object part : {solids, door.child("solid"), door1.child("solid"), seat}) part.set_active(solid);
+}
+
+// What steps in is carried as the cabin's child; the platform does not fire the volume again for that.
+void cs_fw_trigger::on_trigger_enter(object other) {
+    board(other, self().parent());
+}
+
+void cs_fw_trigger::on_trigger_exit(object other) {
+    alight(other, self().parent());
+}
+
+void cs_fw_trigger::f_check_inside() {
+    const object cabin = self().parent();
+    if (!cabin.child("obj_player") || cabin.child("obj_chara") || !cs_main::companion_present()) return;
+    cs_main::companion()->f_fw_warp();
+}
+
+}  // namespace talvik

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "platform/core/codec.h"
+#include "platform/physics/listener.h"
+#include "platform/scene/component.h"
+
+namespace talvik {
+
+// The park's Ferris wheel, which turns from the moment the level opens until it closes. Sixteen cabins hang from
+// points on its rim; they are not its children, so that they stay upright while it turns: each frame puts every
+// cabin at its point.
+class cs_fw : public component {
+public:
+    static constexpr int cabin_count = 16;
+
+    void on_create() override;
+    void on_frame() override;
+
+    float fw_speed = 0.6f;  // degrees a second: one turn in ten minutes
+    float rot_x = 0;        // degrees turned about the wheel's own x axis, never wrapped
+    std::array<object, cabin_count> anchors, cabins;
+};
+
+// The four gates of the boarding platform, which slide aside while a cabin stands at it. Their count runs in physics
+// steps and their motion per frame; the end of the count puts them exactly where they belong.
+class cs_fw_gates : public component {
+public:
+    enum class state { closed, opening, open, closing };
+    static constexpr int travel_steps = 50;
+
+    void on_create() override;
+    void on_frame() override;
+    void on_step() override;
+    // "open" or "close". The gate's sound plays for any request; a movement reversed part way keeps its count.
+    void f_activate(std::string_view id);
+
+    object gate1, gate2, gate3, gate4;
+    // Open at start, but standing closed, so that the first cabin to arrive opens them.
+    state step = state::open;
+    vec3 move_target{-1, 0, 0};  // m from a gate's closed place to its open one, in its parent's axes
+    int move_current = 0;        // physics steps into the current movement
+
+private:
+    std::array<object, 4> gates() const { return {gate1, gate2, gate3, gate4}; }
+};
+
+TALVIK_ENUM(cs_fw_gates::state, closed, opening, open, closing);
+
+// A cabin's volume, with its two sliding doors. It watches for the platform, opening the doors (and the platform's
+// gates) while the cabin is at it, and carries whatever loose body steps in by making it the cabin's child. When the
+// doors close on the player alone, the companion is seated beside her. An empty cabin away from the platform puts its
+// walls, its doors' shapes and its seat away, as nobody can reach them there: sixteen turning cabins would otherwise
+// cost physics most of the park's frame.
+class cs_fw_trigger : public component, public physics_listener {
+public:
+    enum class state { closed, opening, open, closing };
+    static constexpr int travel_steps = 30;
+    static constexpr float platform_reach = 0.9f;  // m from the platform within which the doors open
+    static constexpr float solid_reach = 4;        // m from the platform within which an empty cabin has its walls
+
+    void on_create() override;
+    void on_start() override;
+    void on_step() override;
+    void on_trigger_enter(object other) override;
+    void on_trigger_exit(object other) override;
+
+    // Seats the companion in this cabin if the player rides it without her.
+    void f_check_inside();
+    routine f_door_update();
+
+    object obj_entrance, door, door1;
+    object solids, seat;  // the cabin's walls and its seat, "solids" and "trigger_fw"
+    state step = state::closed;
+    vec3 move_target{0.5f, 0, 0};  // m from the closed place of `door` to its open one; `door1` opens the other way
+    int move_current = 0;          // physics steps into the current movement
+
+private:
+    void slide_doors(float toward);
+    void place_doors(vec3 offset);
+    // Whether anybody, or anything loose, rides in the cabin.
+    bool carries() const;
+    void make_solid(bool solid) const;
+};
+
+TALVIK_ENUM(cs_fw_trigger::state, closed, opening, open, closing);
+
+}  // namespace talvik
