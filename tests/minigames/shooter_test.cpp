@@ -80,7 +80,8 @@ TEST_F(shooter, enemies_come_from_the_drawn_portal_or_the_next_living_one) {
         std::vector<int> fallen;
         int drawn, from;
     };
-    const draw cases[] = {{{}, 0, 0}, {{}, 2, 2}, {{0}, 0, 1}, {{0, 1}, 0, 2}, {{2}, 2, 0}, {{1, 2}, 1, 0}, {{0, 1, 2}, 1, -1}};
+    const draw cases[] = {{{}, 0, 0},  {{}, 2, 2},     {{0}, 0, 1},       {{0, 1}, 0, 2},
+                          {{2}, 2, 0}, {{1, 2}, 1, 0}, {{0, 1, 2}, 1, -1}};
     for (const draw& each : cases) {
         SCOPED_TRACE(each.drawn);
         for (int i = 0; i < cs_wg::portal_count; ++i) portal(i)->hp = 25;

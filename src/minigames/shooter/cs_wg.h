@@ -17,10 +17,10 @@ class nav_agent;
 class cs_wg : public component {
 public:
     static constexpr int portal_count = 3;
-    static constexpr int player_hp = 5;        // hit points at each start
-    static constexpr float spawn_period = 3;   // s between two looks at whether an enemy should come
-    static constexpr int most_enemies = 2;     // at once, dying ones included
-    static constexpr int sports_points = 3;    // won, or lost
+    static constexpr int player_hp = 5;       // hit points at each start
+    static constexpr float spawn_period = 3;  // s between two looks at whether an enemy should come
+    static constexpr int most_enemies = 2;    // at once, dying ones included
+    static constexpr int sports_points = 3;   // won, or lost
 
     void on_create() override;
 
@@ -52,12 +52,12 @@ private:
 // it drops its prize and fades away.
 class cs_teleport : public component, public physics_listener {
 public:
-    static constexpr float prize_rise = 1.25f;      // m above the portal's foot that the prize appears at
-    static constexpr float prize_impulse = 25;      // N s upward
-    static constexpr float prize_spin = 25;         // N m s about the portal's up
-    static constexpr float fade_time = 7;           // s from its fall until it is switched off
-    static constexpr float magic_reach = 1.1f;      // m round its middle within which the wand's magic hits it
-    static constexpr float middle_height = 1.3f;    // m above its foot
+    static constexpr float prize_rise = 1.25f;    // m above the portal's foot that the prize appears at
+    static constexpr float prize_impulse = 25;    // N s upward
+    static constexpr float prize_spin = 25;       // N m s about the portal's up
+    static constexpr float fade_time = 7;         // s from its fall until it is switched off
+    static constexpr float magic_reach = 1.1f;    // m round its middle within which the wand's magic hits it
+    static constexpr float middle_height = 1.3f;  // m above its foot
 
     void on_create() override;
     void on_frame() override;
@@ -86,16 +86,16 @@ class cs_box_cat : public component, public physics_listener {
 public:
     enum class kind { cat = 0, ghost = 1, bat = 2 };
 
-    static constexpr float look_period = 0.5f;     // s between two looks at the player
-    static constexpr float sight = 65;             // m; farther off it does nothing
-    static constexpr float standing_range = 10;    // m; within it it stops to throw
-    static constexpr float throwing_range = 15;    // m
-    static constexpr float facing_range = 11;      // m; within it it turns to the player
-    static constexpr float chest_height = 0.5f;    // m above the feet that the sight line runs at
-    static constexpr float first_wait = 1;         // s after it appears before it may throw
-    static constexpr float throw_pause = 5;        // s between two throws
-    static constexpr float dying_time = 1.5f;      // s from its last hit point until it is gone
-    static constexpr float magic_reach = 0.6f;     // m round its middle within which the wand's magic hits it
+    static constexpr float look_period = 0.5f;   // s between two looks at the player
+    static constexpr float sight = 65;           // m; farther off it does nothing
+    static constexpr float standing_range = 10;  // m; within it it stops to throw
+    static constexpr float throwing_range = 15;  // m
+    static constexpr float facing_range = 11;    // m; within it it turns to the player
+    static constexpr float chest_height = 0.5f;  // m above the feet that the sight line runs at
+    static constexpr float first_wait = 1;       // s after it appears before it may throw
+    static constexpr float throw_pause = 5;      // s between two throws
+    static constexpr float dying_time = 1.5f;    // s from its last hit point until it is gone
+    static constexpr float magic_reach = 0.6f;   // m round its middle within which the wand's magic hits it
 
     void on_create() override;
     void on_frame() override;

@@ -1,3 +1,4 @@
+#include "minigames/shooter/cs_wg.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/audio.h"
 #include "platform/navigation/nav_agent.h"
@@ -6,7 +7,6 @@
 #include "platform/render/particle_emitter.h"
 #include "platform/scene/declare.h"
 #include "platform/scene/spawn.h"
-#include "minigames/shooter/cs_wg.h"
 #include "state/cs_main.h"
 
 namespace talvik {
@@ -20,7 +20,9 @@ constexpr float throw_ahead = 0.5f;        // m before it
 
 // The player, the blockers that keep her in and the enemies themselves (which stand on the see-through layer, so that
 // a line does not end inside its own enemy) do not block the sight line.
-constexpr query_filter sight_filter{.layers = all_layers_but(layer::ignored_by_casts, layer::player, layer::other_blocker, layer::see_through), .triggers = false};
+constexpr query_filter sight_filter{
+    .layers = all_layers_but(layer::ignored_by_casts, layer::player, layer::other_blocker, layer::see_through),
+    .triggers = false};
 
 constexpr std::string_view attack_states[] = {"cat_rig|Attack", "rig_ghost|Attack", "rig_bat|Attack"};
 

@@ -1,7 +1,7 @@
+#include "minigames/shooter/cs_wg.h"
 #include "platform/physics/queries.h"
 #include "platform/render/particle_emitter.h"
 #include "platform/scene/declare.h"
-#include "minigames/shooter/cs_wg.h"
 #include "state/cs_main.h"
 
 namespace talvik {

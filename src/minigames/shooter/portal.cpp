@@ -1,10 +1,10 @@
+#include "minigames/shooter/cs_wg.h"
 #include "platform/audio/audio.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/render/particle_emitter.h"
 #include "platform/scene/declare.h"
 #include "platform/scene/spawn.h"
 #include "platform/ui/ui.h"
-#include "minigames/shooter/cs_wg.h"
 
 namespace talvik {
 namespace {
