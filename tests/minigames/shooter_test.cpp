@@ -105,6 +105,7 @@ TEST_F(shooter, portals_raised_again_stay_up_after_their_old_fading_time) {
 }
 
 TEST_F(shooter, it_is_won_once_every_portal_and_every_enemy_is_gone) {
+    player.skills[skill::sports] = 10;
     start();
     const int sports = player.skills[skill::sports];
     run_seconds(3.1f);
@@ -126,6 +127,7 @@ TEST_F(shooter, it_is_won_once_every_portal_and_every_enemy_is_gone) {
 
 // The last hit point ends it through the close-all, as backing out does.
 TEST_F(shooter, losing_the_last_hit_point_is_a_defeat_that_clears_the_arena) {
+    player.skills[skill::sports] = 10;
     start();
     fell(0);
     run_seconds(3.1f);
