@@ -58,21 +58,27 @@ def cafe():
 
 
 CHAIR_Z = 1.8  # m out from the mirror's wall, with room to step in before the chair
+SALON_VIEW = -60  # degrees about the seat that the salon's camera swings to: from the sitter's side, her hair in view
 
 
-def _salon_seat():
-    """The player's seat: sitting in it opens the style browser, with the camera on the chair."""
+def _salon_seat(use):
+    """A chair's seat, with the point that offers the salon."""
     seat = Node("trigger_chair", rotation=(0, 180, 0), tag="tag_bench", layer=FURNITURE)
-    seat.box_collider((0.5, 0.8, 0.7), (0, 0.4, 0.2), is_trigger=True)
+    return seat.box_collider((0.5, 0.8, 0.7), (0, 0.4, 0.2), is_trigger=True).add(use)
+
+
+def _own_seat():
+    """The player's: sitting in it opens the style browser, with the camera on the chair."""
     use = points.point("hair_player", "star", size=(0.7, 1, 0.6), center=(0, 0.5, 0.3), position=(0, 0, -0.2), icon_at=(0, 1.5, 0.3))
-    seat.add(use).anchor("phair_start", (0, 0, 0.8)).anchor("trigger_hair", (0, 0, 0), (0, -60, 0))
+    seat = _salon_seat(use).anchor("phair_start", (0, 0, 0.8)).anchor("trigger_hair", (0, 0, 0), (0, SALON_VIEW, 0))
     return Node("obj_salon_seat", seat, position=(0, 0, CHAIR_Z))
 
 
-def _her_chair(chair):
-    """Where the created companion is sent to have her hair done."""
-    spot = points.point("hair_chara", "heart", name="trigger_hair", size=(0.8, 1.2, 0.8), center=(0, 0.6, 0.5), icon_at=(0, 1.7, 0))
-    return points.thing("obj_salon_chair", spot, position=(0, 0, CHAIR_Z), around=chair)
+def _her_seat():
+    """Where the created companion is sent, to sit and have her hair done while the player stands by."""
+    use = points.point("hair_chara", "heart", name="trigger_hair", size=(0.8, 1, 0.8), center=(0, 0.5, 0), icon_at=(0, 1.5, 0))
+    use.rotation = (0, SALON_VIEW, 0)
+    return Node("obj_salon_seat2", _salon_seat(use), position=(0, 0, CHAIR_Z))
 
 
 def _styling_place(kind=None):
@@ -82,9 +88,9 @@ def _styling_place(kind=None):
                   sphere(0.04, "butter", 5).material(GLOW).move(0.58, 0.2, 0.03).repeat(4, (0, 0.3, 0)).mirror())
     chair = join(cylinder(0.3, 0.4, "silver", 10, top=0.05), box((0.56, 0.12, 0.54), "berry", bevel=0.05).move(y=0.38),
                  box((0.54, 0.52, 0.12), "berry", bevel=0.05).move(0, 0.48, 0.26), box((0.07, 0.06, 0.44), "white").move(0.3, 0.66).mirror())
-    # She steps out of the player's chair forward, so only its back is solid.
-    use = {"player": lambda: [chair.move(z=CHAIR_Z), solid((0.56, 1.0, 0.2), (0, 0, CHAIR_Z + 0.22), layer=FURNITURE), _salon_seat()],
-           "companion": lambda: [chair.move(z=CHAIR_Z), _her_chair(chair)]}.get(kind, lambda: with_solid(chair.move(z=CHAIR_Z), layer=FURNITURE))
+    # Bodies walk into a seat and out of it, so a chair with a seat is not solid.
+    use = {"player": lambda: [chair.move(z=CHAIR_Z), _own_seat()],
+           "companion": lambda: [chair.move(z=CHAIR_Z), _her_seat()]}.get(kind, lambda: with_solid(chair.move(z=CHAIR_Z), layer=FURNITURE))
     return [mirror.move(0, 0.95, 0.05), box((1.2, 0.05, 0.3), "white").move(0, 0.82, 0.16), [tin(colour).scale(0.6).move(x, 0.87, 0.18) for x, colour in ((0.4, "rose"), (0.28, "aqua"))],
             use()]
 
