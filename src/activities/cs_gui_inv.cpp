@@ -122,8 +122,9 @@ const bool provided = (provide_item_screen({
 }  // namespace
 
 TALVIK_COMPONENT(cs_gui_inv) {
-    FIELDS(gui_house, parent_left, parent_right, panels);
-    OPERATIONS(f_sell);
+    FIELDS(gui_house, parent_left, parent_right, panels, hair_array, hair_current, hcolor_current, hair_price,
+           hcolor_price, gui_col_active, gui_hairstyle);
+    OPERATIONS(f_sell, f_hair_color, f_hair_next, f_hair_prev, f_hair_buy);
 }
 
 void cs_gui_inv::f_house_lock() {
@@ -154,6 +155,10 @@ void cs_gui_inv::f_inv_appear(std::string_view kind) {
     set_text(self().child("gui_inv_left/gui_title"),
              to_upper(shop ? shop_title(*shop) : cs_message::f_gui_string("inventory")));
     if (shop) return kind == "shop" ? show_goods(shop->shop_array) : show_capsule(shop->shop_array[0]);
+    // The salon shows the body in the chair where the bag would be.
+    const bool salon = is_any(kind, "hair_player", "hair_chara");
+    self().child("gui_inv_left").set_active(!salon);
+    if (salon) return f_hair_list();
 
     add_cells(layouts().bag);
     for (const cell_group& group : view.cells) add_cells(group);

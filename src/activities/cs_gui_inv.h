@@ -39,6 +39,26 @@ public:
     // The box beside the cell, or a close look at a model of the item.
     static void f_infobox(object cell);
 
+    // ---- The salon: salon/salon.cpp
+
+    // Lists the styles of the hair catalogue, and shows the record's style and colour at no price.
+    void f_hair_list();
+    void f_hair_color(std::string_view hex_color);
+    // Shows the style `hair_current`, on the body too.
+    void f_hair_load();
+    void f_hair_next();
+    void f_hair_prev();
+    // Writes what is shown into the record, if the money covers it.
+    void f_hair_buy();
+
+    std::vector<std::string> hair_array;  // the styles, in the catalogue's order
+    int hair_current = 0;
+    std::string hcolor_current = "brown";
+    int hair_price = 1000;    // ¥; 0 for the record's own style
+    int hcolor_price = 1000;  // ¥; 0 for the record's own colour
+    object gui_col_active;    // the ring on the chosen colour
+    object gui_hairstyle;     // the salon's panel
+
     static inline object drag_cell;
     static inline object target_cell;  // the one under the pointer
 

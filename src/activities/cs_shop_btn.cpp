@@ -21,6 +21,16 @@ TALVIK_COMPONENT(cs_shop_btn) {
     OPERATIONS(f_btn, f_gacha_btn, f_item_info);
 }
 
+routine flash_grey(object button) {
+    constexpr float flash_time = 0.25f;  // s
+    const auto image = button.get<ui_image>();
+    constexpr color gray{0.5f, 0.5f, 0.5f};
+    if (!image || image->tint == gray) co_return;
+    const color usual = std::exchange(image->tint, gray);
+    co_await seconds(flash_time);
+    set_tint(button, usual);
+}
+
 void cs_shop_btn::f_set_sprite(const item_value& item) {
     cell_value = item;
     const bool pictured = item && asset_exists(item.icon());

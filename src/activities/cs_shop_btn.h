@@ -22,4 +22,7 @@ private:
     void on_frame() override;
 };
 
+// A button that was pressed shows grey for a moment; one that is grey already is left alone.
+routine flash_grey(object button);
+
 }  // namespace talvik

@@ -4,6 +4,7 @@
 #include "activities/cs_cook_spot.h"
 #include "activities/cs_gui_inv.h"
 #include "activities/cs_inv_cell.h"
+#include "activities/cs_shop_btn.h"
 #include "appearance/cs_clothes.h"
 #include "appearance/cs_customize.h"
 #include "avatar/cs_body.h"
@@ -181,21 +182,6 @@ TALVIK_ACTIVITY(shops) {
     activity.uses = {{"shop", open_shop}, {"gachapon", open_shop}, {"gachapon1", open_shop}};
 }
 
-namespace {
-
-// The sell button flashes grey for a moment.
-routine f_btn_reset(object button) {
-    constexpr float flash_time = 0.25f;  // s
-    const auto image = button.get<ui_image>();
-    constexpr color gray{0.5f, 0.5f, 0.5f};
-    if (!image || image->tint == gray) co_return;
-    const color usual = std::exchange(image->tint, gray);
-    co_await seconds(flash_time);
-    set_tint(button, usual);
-}
-
-}  // namespace
-
 void cs_gui_inv::f_sell() {
     const auto cell = cs_hud::gui_inv.find_deep("parent_right/pf_sell_cell").get<cs_inv_cell>();
     // A copy, as the sale empties the cell. NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
@@ -209,7 +195,7 @@ void cs_gui_inv::f_sell() {
     cs_hud::f_sell_price_show();
     ui().show(result);
     cs_hud::refresh_money();
-    start_routine(cs_hud::gui_ref, f_btn_reset(cs_hud::gui_sell.find_deep("gui_sell_btn")));
+    start_routine(cs_hud::gui_ref, flash_grey(cs_hud::gui_sell.find_deep("gui_sell_btn")));
 }
 
 TALVIK_ACTIVITY(selling) {

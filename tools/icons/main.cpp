@@ -1,5 +1,6 @@
-// talvik-icons: draws the icon of every catalogue entry from its own model, into assets/item/. An icon that was drawn
-// before comes from a cache, so a build in which no model changed never starts the renderer.
+// talvik-icons: draws the icon of every catalogue entry from its own model, into assets/item/, and the salon's picture
+// of every hair style into assets/hair/. An icon that was drawn before comes from a cache, so a build in which no
+// model changed never starts the renderer.
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
@@ -59,6 +60,22 @@ std::vector<fs::path> update_icons(const fs::path& folder, std::string_view styl
     return files;
 }
 
+// The salon's picture of each hair style, as "hair_" and its id, in one brown so that the shapes compare.
+std::vector<fs::path> update_hair_pictures(const fs::path& folder, std::string_view style) {
+    constexpr std::string_view shown_colour = "#6a4a3c";
+    std::vector<fs::path> files;
+    const asset<catalogue> styles = load_asset<catalogue>("catalogues/hair");
+    if (!styles) return files;
+    for (const xml_element* entry : styles->entries()) {
+        mesh_data subject = subject_of(*entry);
+        if (subject.parts.empty()) continue;
+        for (mesh_part& part : subject.parts) part.material["_Color"] = std::string{shown_colour};
+        files.push_back(folder / fmt::format("hair_{}.png", (*entry)["uid"].text));
+        store(files.back(), icon_of(std::move(subject), style));
+    }
+    return files;
+}
+
 void remove_others(const fs::path& folder, const std::vector<fs::path>& kept) {
     for (const fs::path& file : std::set<fs::path>{fs::directory_iterator{folder}, {}}) {
         if (!contains(kept, file)) fs::remove(file);
@@ -91,6 +108,9 @@ int main(int argc, char** argv) try {
 
     const auto files = icons::update_icons(folder, style);
     icons::remove_others(folder, files);
+    // Beside the hair models themselves, which are not to be removed.
+    create_directories(asset_folder() / "hair");
+    icons::update_hair_pictures(asset_folder() / "hair", style);
     if (!sheet.empty()) icons::write_sheet(sheet, files);
     reset_scene();
     return logged_warnings().empty() ? 0 : 1;

@@ -278,6 +278,11 @@ void sit_and_rise() {
     run_command("key", arguments{"space"});
     if (!advance_until([] { return cs_body::sit_state != posture::free; }, patience)) throw data_error("cannot sit");
     advance(2 * patience);
+    // A seat that opens a screen, as the salon's chair does, is left as a player leaves it: the screen first.
+    if (cs_main::gui_state != "none") {
+        run_command("key", arguments{"escape"});
+        advance(patience / 2);
+    }
     run_command("key", arguments{"space"});
     if (!advance_until([] { return cs_body::sit_state == posture::free; }, 5 * patience))
         throw data_error("cannot rise");

@@ -2,12 +2,12 @@
 
 import numpy as np
 
-from kit import Node, box, disc, join, mix, quad, star, sweep, torus
+from kit import Node, box, cylinder, disc, join, mix, quad, star, sweep, torus
 from kit.level import FURNITURE, along, put, solid, with_solid
 from levels._district import fronts, gadgets, signage
 from levels._district.fittings import lined_up, sample
 from levels._district.fronts import SHOP_HEIGHT, Front
-from props import buildings, ground
+from props import buildings, ground, points
 from props.surfaces import GLOW
 
 ARENA_WIDTH, ARENA_DEPTH, ARENA_HEIGHT = 11, 12, 3.6  # m
@@ -41,11 +41,52 @@ def arcade(width):
             [put(signage.blade(*sign), x, y=3.3) for *sign, x in (("ゲーム", "pad", "red", 10.2), ("クレーン", "star", "teal", -10.2))]]
 
 
-def _portal(colour):
+PORTAL_MIDDLE = 1.3  # m above its foot
+PRIZE = "templates/shooter/pf_prize"
+CONSOLE_Z = -2.6  # m in from the way in
+
+
+def _portal(name, colour):
+    """A portal of the game, hidden until it starts: its hit points float over it, and water balls that reach its
+    ring are caught by the box round it."""
     depths = disc(0.9, sides=20).paint(lambda x, _, z: mix("ink", colour, 0.5 * np.hypot(x, z)))
     swirl = sweep([(0.07 * i * np.cos(i / 2.5), 0.02, 0.07 * i * np.sin(i / 2.5)) for i in range(1, 14)], 0.018, colour, 3, up=(0, 1, 0)).around(3)
     ring = join(torus(0.95, 0.1, colour, 24, 5), depths.both_sides(), swirl).material(GLOW).turn(x=90)
-    return with_solid(join(ring.move(y=1.3), box((1.3, 0.3, 0.5), "slate", bevel=0.06)), layer=FURNITURE)
+    base = box((1.3, 0.3, 0.5), "slate", bevel=0.06)
+    swirling = {"loop": True, "rate": 26, "picture": "effects/sparkle", "tints": [colour, "white"], "spread": 180, "speed": [0.2, 0.6],
+                "lifetime": [0.6, 1.2], "size": [0.06, 0.14], "additive": True, "radius": 0.8}
+    hit = {"play_on_enable": False, "loop": False, "rate": 0, "burst": 16, "picture": "effects/sparkle", "tints": ["#bfe9ff", "white"],
+           "spread": 180, "speed": [1, 3], "drag": 2, "lifetime": [0.3, 0.6], "size": [0.08, 0.18], "additive": True}
+    icon = Node("obj_ico", Node("obj_ico_text", ui_text={"style": "heading", "tint": "accent"}), position=(0, 2.65, 0), template="templates/shooter/hp_tag")
+    portal = Node(name, join(ring.move(y=PORTAL_MIDDLE), base), icon, Node("ps_teleport", Node("swirl", particle_emitter=swirling), position=(0, PORTAL_MIDDLE, 0)),
+                  Node("ps_hit", Node("sparks", particle_emitter=hit), position=(0, PORTAL_MIDDLE, 0.1)), Node("solid", layer=FURNITURE).box_collider(around=base),
+                  layer=FURNITURE, audio_source={"clip": "sfx/sfx_portal_hit", "spatial": True},
+                  cs_teleport={"pf_prize": PRIZE, "ps_hit": "ps_hit", "hp_max": 25})
+    return portal.box_collider((2.2, 2.4, 0.5), (0, PORTAL_MIDDLE, 0), is_trigger=True)
+
+
+def _game(z):
+    """The console at the way in that starts the game, with the portals at the back under its point, and the gate that
+    closes behind the player while it runs."""
+    portals = [put(_portal(name, colour), at, z + back, yaw) for name, colour, at, back, yaw in
+               (("teleport", "pink", -3.4, 2.2, 25), ("teleport1", "aqua", 0, 1.2, 0), ("teleport2", "yellow", 3.4, 2.2, -25))]
+    gate = Node("wg_block", box((3.8, 0.06, 0.1), "pink").material(GLOW).move(y=0.5), box((3.8, 0.06, 0.1), "pink").material(GLOW).move(y=1.1),
+                position=(0, 0, 0.1), active=False, layer=FURNITURE).box_collider((3.8, 2.4, 0.3))
+    console = join(cylinder(0.28, 0.9, "navy", 12), box((0.6, 0.08, 0.45), "teal", bevel=0.03).turn(x=-20).move(0, 0.95, 0),
+                   disc(0.16, "aqua", 10).material(GLOW).turn(x=70).move(0, 1.0, 0.05))
+    game = points.point("wg", "star", name="trigger_wg", size=(1.2, 1.4, 1.0), center=(0, 0.7, 0.7), icon_at=(0, 1.9, 0), stamina=6)
+    game.component("cs_wg", pf_cat="templates/shooter/pf_cat", pf_cat1="templates/shooter/pf_ghost",
+                   teleport="teleport", teleport1="teleport1", teleport2="teleport2", wg_block="wg_block")
+    game.add(Node("prizes"), [put(portal, 0, -CONSOLE_Z) for portal in portals], put(gate, 0, -CONSOLE_Z))
+    return put([console, points.thing("obj_vr_console", game, around=console)], 0, CONSOLE_Z)
+
+
+def _seller():
+    """The desk outside that sells the tickets and lends out headsets."""
+    top = join(box((1.5, 1.0, 0.6), "teal", bevel=0.05), box((1.6, 0.05, 0.7), "birch").move(y=1.0))
+    sign = signage.lightbox("VR Tickets", "pad", 1.4, 0.3, "white", "teal").move(0, 1.35, -0.2)
+    shop = points.shop_point("vr_arena", icon="bag", size=(1.4, 1.4, 1.0), center=(0, 0.7, 0.7), icon_at=(0, 1.9, 0.1))
+    return [sign, points.thing("obj_vr_desk", shop, around=top), top]
 
 
 def arena():
@@ -62,4 +103,4 @@ def arena():
     return [ground.patch(-x - 0.3, z, x + 0.3, 0, "#4a5690"), lines.material(GLOW), along((-x, z), (x, z), wall), along((x, z), (x, 0), wall), along((-x, 0), (-x, z), wall),
             [[along((side * 2, 0), (side * x, 0), barrier), solid((0.3, 3, 0.3), (side * 1.9, 0, 0), layer=FURNITURE)] for side in (-1, 1)], posts,
             [put(signage.marquee("VR Arena", "pad", 3.4, 0.6, "teal").move(0, 3.05, 0.1), yaw=yaw) for yaw in (0, 180)],
-            [put(_portal(colour), at, z + back, yaw) for colour, at, back, yaw in (("pink", -3.4, 2.2, 25), ("aqua", 0, 1.2, 0), ("yellow", 3.4, 2.2, -25))]]
+            _game(z), put(_seller(), 3.6, 1.6)]

@@ -127,14 +127,42 @@ def cafe():
             [street.flower_box(3.2, "white").move(x, 0.42, 0.16) for x in (-3.6, 3.6)], put(signage.blade("喫茶", "cup", "coral"), 5.7, y=3.2)]
 
 
-def _styling_place():
-    """A mirror on a wall at z = 0, and the chair that faces it."""
+CHAIR_Z = 1.8  # m out from the mirror's wall, with room to step in before the chair
+SALON_VIEW = -60  # degrees about the seat that the salon's camera swings to: from the sitter's side, her hair in view
+
+
+def _salon_seat(use):
+    """A chair's seat, with the point that offers the salon."""
+    seat = Node("trigger_chair", rotation=(0, 180, 0), tag="tag_bench", layer=FURNITURE)
+    return seat.box_collider((0.5, 0.8, 0.7), (0, 0.4, 0.2), is_trigger=True).add(use)
+
+
+def _own_seat():
+    """The player's: sitting in it opens the style browser, with the camera on the chair."""
+    use = points.point("hair_player", "star", size=(0.7, 1, 0.6), center=(0, 0.5, 0.3), position=(0, 0, -0.2), icon_at=(0, 1.5, 0.3))
+    seat = _salon_seat(use).anchor("phair_start", (0, 0, 0.8)).anchor("trigger_hair", (0, 0, 0), (0, SALON_VIEW, 0))
+    return Node("obj_salon_seat", seat, position=(0, 0, CHAIR_Z))
+
+
+def _her_seat():
+    """Where the created companion is sent, to sit and have her hair done while the player stands by."""
+    use = points.point("hair_chara", "heart", name="trigger_hair", size=(0.8, 1, 0.8), center=(0, 0.5, 0), icon_at=(0, 1.5, 0))
+    use.rotation = (0, SALON_VIEW, 0)
+    return Node("obj_salon_seat2", _salon_seat(use), position=(0, 0, CHAIR_Z))
+
+
+def _styling_place(kind=None):
+    """A mirror on a wall at z = 0, and the chair that faces it: the player's (kind "player"), the one that the companion
+    is sent to ("companion"), or one that is only scenery."""
     mirror = join(box((1, 1.3, 0.05), "gold", bevel=0.02), quad(0.88, 1.18).gradient("sky", "white").material(fronts.LAMPLIT).move(0, 0.65, 0.03),
                   sphere(0.04, "butter", 5).material(GLOW).move(0.58, 0.2, 0.03).repeat(4, (0, 0.3, 0)).mirror())
     chair = join(cylinder(0.3, 0.4, "silver", 10, top=0.05), box((0.56, 0.12, 0.54), "berry", bevel=0.05).move(y=0.38),
                  box((0.54, 0.52, 0.12), "berry", bevel=0.05).move(0, 0.48, 0.26), box((0.07, 0.06, 0.44), "white").move(0.3, 0.66).mirror())
+    # Bodies walk into a seat and out of it, so a chair with a seat is not solid.
+    use = {"player": lambda: [chair.move(z=CHAIR_Z), _own_seat()],
+           "companion": lambda: [chair.move(z=CHAIR_Z), _her_seat()]}.get(kind, lambda: with_solid(chair.move(z=CHAIR_Z), layer=FURNITURE))
     return [mirror.move(0, 0.95, 0.05), box((1.2, 0.05, 0.3), "white").move(0, 0.82, 0.16), [tin(colour).scale(0.6).move(x, 0.87, 0.18) for x, colour in ((0.4, "rose"), (0.28, "aqua"))],
-            with_solid(chair.move(z=1.2), layer=FURNITURE)]
+            use()]
 
 
 def _lotions():
@@ -149,7 +177,7 @@ def _barber_pole():
 
 def salon():
     wall = SALON_WIDTH / 2 - 0.25
-    inside = [lined_up([_styling_place()] * 3, 6, z=0.25 - SALON_DEPTH), put(household.sofa("lavender"), -wall + 0.6, -2.6, 90), put(_plant("teal"), 2.7, -4.2),
+    inside = [lined_up([_styling_place("companion"), _styling_place("player"), _styling_place()], 6, z=0.25 - SALON_DEPTH), put(household.sofa("lavender"), -wall + 0.6, -2.6, 90), put(_plant("teal"), 2.7, -4.2),
               lined_up([_lotions()] * 2, 4, z=0.26 - SALON_DEPTH), lined_up([household.pendant("gold", 0.7)] * 3, 6, SHOP_HEIGHT, -5.6),
               put(ground.round_rug(1.3, "violet", "white", "pink"), -0.6, -2.8, y=0.004), put(household.wall_clock(0.25, "violet"), -wall, -5, 90, y=2.1),
               [put(signs.poster(title, icon, colour, width=0.7, height=1), wall - 0.02, z, -90, y=1.8) for title, icon, colour, z in (("Cuts", "star", "teal", -1.8), ("Colours", "drop", "rose", -3))]]
