@@ -18,11 +18,11 @@ def routes():
         ),
         patrol(
             "wp_guard_park",
-            waypoint("wp_guard_gate", -2.5, -24, 0),
+            waypoint("wp_guard_gate", -2.5, -24, 180),
             waypoint("wp_guard_fountain", -7, -12, 90),
             waypoint("wp_guard_kiosk", 9, -11, 180),
             waypoint("wp_guard_lagoon", 12, -19, 270),
-            arrest_spot=(1.5, -26.5, 0),
+            arrest_spot=(4, -22, 180),
         ),
     ]
 
@@ -32,5 +32,5 @@ def walkers():
     return [
         put(walker("Agnes", "npcpark-gen", "wp_park"), 6, -12),
         put(walker("Birgit", "npcpark-gen", "wp_park"), -6, -10),
-        put(guard("Vera", "npcguard", "wp_guard_park"), -2.5, -24),
+        put(guard("Vera", "npcguard", "wp_guard_park"), -2.5, -24, 180),
     ]
