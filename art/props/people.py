@@ -34,6 +34,7 @@ TOWNSPEOPLE = {
     "Sanna": ("medium", "sand", PLAIN, "aqua", TALL, "60008", "80002", "70006", "72007", "0"),
     "Tomoe": ("ponytail", "darkblue", PLAIN, "blue", TALL, "60001", "80005", "70003", "72009", "0"),
     "Ylva": ("long", "sand", GENTLE, "aqua", TALL, "60005", "80204", "0", "72002", "0"),
+    "Vera": ("short", "darkblue", KEEN, "gray", TALL, "60101", "80003", "71011", "72011", "51003"),
 }
 BOOK, PHONE = "90009", "90001"
 

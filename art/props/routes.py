@@ -21,6 +21,19 @@ def route(name, *waypoints):
     return Node(name, Node("all_wp", *waypoints))
 
 
+def patrol(name, *waypoints, arrest_spot):
+    """A guard's circuit, walked in order and round again, and the spot (x, z, yaw) where she fines the player, who
+    stands 1.5 m in front of it."""
+    return Node(name, Node("all_wp", *waypoints), waypoint("arrest_spot", *arrest_spot))
+
+
+def guard(name, message, path):
+    """A townsperson who walks the circuit named `path` and stops a kiss in public."""
+    person = townsperson(name, message, "patrol")
+    person.extras["cs_npc"]["obj_wp"] = path
+    return person
+
+
 def walker(name, message, path, doing="visitor", **more):
     """One of the townspeople, who walks the route named `path`: as a "visitor", a "school" pupil or a "route"."""
     person = townsperson(name, message, doing, **more)

@@ -143,6 +143,7 @@ void cs_loader::f_level_update() {
     set_air_for_level();
     hold_update();
     free_the_bodies();
+    cs_main::chase_agent = {};  // leaving the level was the way out of a chase
     hide_spent_finds();
     reset_camera_height();
     cs_sfx::f_resume_bgm();

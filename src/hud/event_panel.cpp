@@ -98,6 +98,9 @@ void close_event_game() {
     const activity* game = activity_of_event(std::exchange(cs_main::vr, event_game::none));
     cs_hud::f_vr_disable();
     if (game && game->close) game->close();
+    // Outside an event game this state is a guard's chase, which ends as its arrest does.
+    const activity* chase = game ? nullptr : activity_of_screen("arrest");
+    if (chase && chase->close) chase->close();
 }
 
 }  // namespace

@@ -54,8 +54,9 @@ public:
 
     // ---- Objects of the current level
 
-    static inline object obj_player;  // found again by name after every level change
-    static inline object obj_chara;   // set by the companion when she starts
+    static inline object chase_agent;  // the guard who chases or arrests the player, while one does
+    static inline object obj_player;   // found again by name after every level change
+    static inline object obj_chara;    // set by the companion when she starts
 
     // ---- Tables. Those of categories and ids go with `item_value::listed_in`.
 

@@ -74,6 +74,7 @@ void cs_npc::f_initialize() {
     if (behavior == npc_behavior::waitress) set_up_waitress();
     rem_y = self().position().y;
     if (walks()) start_route();
+    if (behavior == npc_behavior::patrol) start_guard();
     start(f_check_player());
     start(look.f_saccade());
 }
@@ -136,6 +137,9 @@ routine cs_npc::f_npc_restore() {
     sub_behavior = sub_behavior_rem;
     f_enable_kinematic();
     if (stands_fixed()) stand_fixed();
+    // A pause that the talk outlasted is over.
+    if (behavior == npc_behavior::patrol && sub_behavior == npc_sub_behavior::wait)
+        sub_behavior = npc_sub_behavior::patrol;
     if (!walks()) co_return;
     // Whatever the hours asked of her meanwhile comes first.
     if (homeward) {
@@ -174,6 +178,10 @@ void cs_npc::on_contact(const contact& touch) {
 
 void cs_npc::f_hit() {
     if (cs_main::vr != event_game::none) return;
+    if (behavior == npc_behavior::patrol) {
+        if (is_any(sub_behavior, npc_sub_behavior::patrol, npc_sub_behavior::wait)) f_chase_begin();
+        return;
+    }
     npc_spot = obj_h_dummy;
     ui().say("npcwgun");
     npc_spot = {};

@@ -14,7 +14,7 @@ namespace talvik {
 // and `teacher2` (on the sports ground); `sit` is on a bench, and `desk`, `deck` and `swimring` are on those. The
 // walkers go along their route `obj_wp`: a `visitor` in shuffled order, a `school` pupil from `start_wp`, a `route`
 // round and round. A `customer` walks to her cafe table, orders, eats and leaves; the `waitress` brings the dishes.
-// `disable` leaves her just as she was put.
+// A `patrol` guard walks her circuit with pauses and stops a kiss in public. `disable` leaves her just as she was put.
 enum class npc_behavior {
     disable,
     stand,
@@ -29,14 +29,16 @@ enum class npc_behavior {
     school,
     route,
     customer,
-    waitress
+    waitress,
+    patrol
 };
 TALVIK_ENUM(npc_behavior, disable, stand, teacher0, teacher1, teacher2, sit, desk, deck, swimring, visitor, school,
-            route, customer, waitress);
+            route, customer, waitress, patrol);
 
 // What she is about meanwhile: walking to a waypoint and turning there, waiting, sliding onto a desk's chair or off it,
 // studying there, in a talk, parked while another routine has her, or a sleeper's dozing and waking in turn; a cafe
-// guest waiting for her dish, and the waitress on her way with one or back from a table.
+// guest waiting for her dish, and the waitress on her way with one or back from a table. A guard walks her circuit
+// (`patrol`), runs after the player (`chase`) and walks back after a fine (`cooldown`).
 enum class npc_sub_behavior {
     wait,
     walk,
@@ -49,10 +51,13 @@ enum class npc_sub_behavior {
     sleepy,
     order,
     serve,
-    returning
+    returning,
+    patrol,
+    cooldown,
+    chase
 };
 TALVIK_ENUM(npc_sub_behavior, wait, walk, rotate, move, study, npctalk, disable, sleep, sleepy, order, serve,
-            returning);
+            returning, patrol, cooldown, chase);
 
 // Somebody who lives in a level: a townsperson, or with a `cs_ref` one of the named students. She keeps her place,
 // looks about, snacks or dozes, and answers the player. Whoever makes one sets her fields before activating her.
@@ -84,6 +89,21 @@ public:
     routine f_returnwp(int delay);
     // In place, keeping the last one last.
     static void f_array_shuffle(std::vector<object>& waypoints);
+
+    // ---- A guard's circuit, her watch, the chase and the fine: guards.cpp
+
+    // A pause where she is, of 15 to 59 s.
+    void f_patrol_stopwp();
+    routine f_patrol_start(float delay);
+    // Every frame of her circuit.
+    void f_patrol_nextwp();
+    // Once a second: a kiss in her sight.
+    void f_check_chase();
+    void f_chase_begin();
+    routine f_arrest();
+    routine f_penalty();
+    // Lets the player go without a fine.
+    void f_chase_cancel();
 
     // ---- Sitting down at a desk and getting up: npc_seats.cpp
 
@@ -175,6 +195,11 @@ private:
     void f_npc_study();
     routine f_pray();
     void keep_hours();
+    void become_guard();
+    void start_guard();
+    void chase_step();
+    void walk_towards(vec3 point, float speed);
+    object arrest_spot() const;
     routine f_open_door();
     void sound_steps();
     void arrive();

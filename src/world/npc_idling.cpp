@@ -75,6 +75,7 @@ routine cs_npc::f_check_player() {
             look.lose_target();
             f_idle_stop();
         }
+        if (behavior == npc_behavior::patrol) f_check_chase();
         keep_hours();
     }
 }

@@ -46,6 +46,11 @@ void cs_npc::on_frame() {
     sound_steps();
     guard_height();
     if (behavior == npc_behavior::waitress) return waitress_frame();
+    if (behavior == npc_behavior::patrol) {
+        if (is_any(sub_behavior, npc_sub_behavior::patrol, npc_sub_behavior::cooldown)) f_patrol_nextwp();
+        if (sub_behavior == npc_sub_behavior::chase) chase_step();
+        return;
+    }
     if (!walks() || !is_any(sub_behavior, npc_sub_behavior::walk, npc_sub_behavior::rotate)) return;
     switch (stroll()) {
         case walk_news::turning: sub_behavior = npc_sub_behavior::rotate; break;
@@ -277,9 +282,9 @@ void cs_npc::keep_hours() {
     if (sub_behavior == npc_sub_behavior::npctalk) return;
     const float hour = cs_main::player.timecount;
     if (is_any(behavior, npc_behavior::teacher1, npc_behavior::teacher2)) {
-        // After class a lecturer keeps her place.
         if (hour > first_class && hour < last_class)
             obj_h_dummy.get<cs_action>()->message = behavior == npc_behavior::teacher1 ? "npcteacher1" : "npcteacher2";
+        if (hour >= last_class) become_guard();
         return;
     }
     if (behavior != npc_behavior::school || hour < last_class || !self().parent()) return;

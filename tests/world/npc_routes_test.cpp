@@ -175,7 +175,7 @@ TEST_F(walker, a_named_student_changes_her_shoes_indoors_and_back) {
     ASSERT_TRUE(run_until([&] { return record.equip[outfit::shoes] == own_shoes; }, 20));
 }
 
-TEST_F(walker, a_lecturer_speaks_of_her_class_only_while_it_runs) {
+TEST_F(walker, a_lecturer_speaks_of_her_class_while_it_runs_and_patrols_after_it) {
     const auto npc = add({0, 0, 0}, npc_behavior::teacher1, {});
     const auto key = [&] { return npc->obj_h_dummy.get<cs_action>()->message; };
     const std::string before = key();
@@ -186,7 +186,9 @@ TEST_F(walker, a_lecturer_speaks_of_her_class_only_while_it_runs) {
     }
     player.timecount = 11.5f;
     run_seconds(1.1f);
-    EXPECT_EQ(npc->behavior, npc_behavior::teacher1);
+    EXPECT_EQ(npc->behavior, npc_behavior::patrol);
+    EXPECT_EQ(npc->sub_behavior, npc_sub_behavior::wait);
+    EXPECT_EQ(key(), "npcteacherpatrol");
 }
 
 TEST_F(walker, a_route_of_one_waypoint_still_takes_a_visitor_home) {
@@ -261,6 +263,133 @@ TEST_F(pupil, passes_a_taken_desk_by) {
     const auto npc = add({-2, 0, 5}, npc_behavior::school, route);
     ASSERT_TRUE(run_until([&] { return heading_for(npc) == "wp_out"; }, 30));
     EXPECT_EQ(npc->sit_state, posture::free);
+}
+
+// Guards on an open floor, and the player kissing in front of them.
+class guard : public walker {
+protected:
+    guard() {
+        player.money = 300;
+        bag = {};
+    }
+
+    // The player `ahead` m in front of a guard who stands at the origin and faces her.
+    static void add_player(float ahead) {
+        const object body = spawn("templates/obj_player", {0, 0, ahead});
+        body.set_rotation(from_euler(0, 180, 0));
+        cs_main::obj_player = body;
+    }
+
+    static ref<cs_npc> add_guard(vec3 at) {
+        const object route = add_route("wp_guard", {{"wp_g0", {6, 0, -6}}, {"wp_g1", {-6, 0, -6}}});
+        const object spot = object::create("arrest_spot");
+        spot.set_pose({0, 0, -3}, {});
+        spot.set_parent(route);
+        return add(at, npc_behavior::patrol, route);
+    }
+
+    // Runs with the guards' heads turned to the player, as her glances about would leave them now and then.
+    static bool run_watched(std::initializer_list<ref<cs_npc>> guards, auto done, float most) {
+        return run_until(
+            [&] {
+                for (const ref<cs_npc>& each : guards) {
+                    if (!each) continue;
+                    each->look.relax();
+                    each->look.aim();
+                }
+                return done();
+            },
+            most);
+    }
+
+    static int fines() { return static_cast<int>(std::ranges::count(bag, item_value{"90101"})); }
+};
+
+TEST_F(guard, pauses_where_she_starts_and_then_walks_her_circuit) {
+    const auto npc = add_guard({0, 0, 0});
+    EXPECT_EQ(npc->sub_behavior, npc_sub_behavior::wait);
+    ASSERT_TRUE(run_until([&] { return npc->sub_behavior == npc_sub_behavior::patrol; }, 61));
+    // Waypoint 0 is a sure pause once she has gone round.
+    ASSERT_TRUE(run_until([&] { return npc->next_wp == 0; }, 80));
+    ASSERT_TRUE(run_until([&] { return npc->next_wp == 1; }, 80));
+    EXPECT_EQ(npc->sub_behavior, npc_sub_behavior::wait);
+    EXPECT_LT(distance(npc->self().position(), vec3{6, 0, -6}), 1.1f);
+}
+
+TEST_F(guard, a_kiss_in_her_sight_is_fined_once_even_below_nothing) {
+    for (const auto& [ahead, calls] : {std::pair{2.5f, false}, {4.5f, true}}) {
+        SCOPED_TRACE(ahead);
+        player.money = 300;
+        bag = {};
+        add_player(ahead);
+        const auto npc = add_guard({0, 0, 0});
+        cs_main::gui_state = "kiss";
+        bool called = false;
+        const bool fined = run_watched(
+            {npc},
+            [&] {
+                called = called || cs_message::message == "npcstop";
+                return player.money < 300;
+            },
+            10);
+        ASSERT_TRUE(fined);
+        EXPECT_EQ(called, calls);
+        EXPECT_EQ(player.money, -700);
+        EXPECT_EQ(fines(), 1);
+        EXPECT_EQ(cs_main::gui_state, "arrest");
+        EXPECT_FALSE(cs_main::chase_agent);
+        // The player stands before the arrest spot, facing the guard there.
+        EXPECT_LT(distance(cs_main::obj_player.position(), vec3{0, 0, -1.5f}), 0.2f);
+        EXPECT_LT(distance(npc->self().position(), vec3{0, 0, -3}), 0.2f);
+        run_seconds(5);
+        EXPECT_EQ(player.money, -700);
+        EXPECT_EQ(fines(), 1);
+        cs_hud::f_close_all();
+        npc->self().destroy();
+        cs_main::obj_player.destroy();
+        run_frame();
+    }
+}
+
+TEST_F(guard, a_second_guard_does_not_take_over_the_chase) {
+    add_player(4.5f);
+    const auto first = add_guard({0, 0, 0});
+    const auto second = add_guard({0.8f, 0, 0});
+    cs_main::gui_state = "kiss";
+    ASSERT_TRUE(run_watched({first, second}, [&] { return bool(cs_main::chase_agent); }, 3));
+    const object chaser = cs_main::chase_agent;
+    const auto other = chaser == first->self() ? second : first;
+    other->f_chase_begin();
+    EXPECT_EQ(cs_main::chase_agent, chaser);
+    EXPECT_NE(other->sub_behavior, npc_sub_behavior::chase);
+    ASSERT_TRUE(run_until([&] { return player.money < 300; }, 10));
+    run_seconds(5);
+    EXPECT_EQ(player.money, -700);
+}
+
+TEST_F(guard, closing_the_screens_during_a_chase_fines_at_once) {
+    add_player(4.5f);
+    const auto npc = add_guard({0, 0, 0});
+    cs_main::gui_state = "kiss";
+    ASSERT_TRUE(run_watched({npc}, [&] { return npc->sub_behavior == npc_sub_behavior::chase; }, 3));
+    cs_hud::f_close_all();
+    EXPECT_FALSE(cs_main::chase_agent);
+    run_seconds(2);
+    EXPECT_EQ(player.money, -700);
+    EXPECT_EQ(cs_main::gui_state, "arrest");
+}
+
+TEST_F(guard, a_water_ball_starts_a_chase_unless_an_event_game_runs) {
+    add_player(4.5f);
+    const auto npc = add_guard({0, 0, 0});
+    cs_main::vr = event_game::tennis;
+    npc->f_hit();
+    EXPECT_EQ(npc->sub_behavior, npc_sub_behavior::wait);
+    cs_main::vr = event_game::none;
+    npc->f_hit();
+    EXPECT_EQ(npc->sub_behavior, npc_sub_behavior::chase);
+    EXPECT_EQ(cs_main::gui_state, "nogui");
+    EXPECT_EQ(cs_message::message, "npcstop");
 }
 
 }  // namespace

@@ -93,6 +93,7 @@ private:
             if (!can_walk_to(points.front().position())) report(points.front(), "is not on the walkable mesh");
             return;
         }
+        if (const object spot = route.child("arrest_spot")) return check_circuit(points, spot);
         if (points.size() < 2) return report(route, "needs a waypoint to visit and a way out");
         for (const object point : points) {
             const std::string& name = point.name();
@@ -105,6 +106,15 @@ private:
         }
         if (!is_any(act_at(points.back().name()), stop_act::leave, stop_act::rewind))
             report(route, "does not end at a way out");
+    }
+
+    // A guard's circuit goes round for good; she and the player stand at its arrest spot for a fine.
+    void check_circuit(const std::vector<object>& points, object spot) const {
+        for (const object point : points)
+            if (!can_walk_to(point.position())) report(point, "is not on the walkable mesh");
+        if (!can_walk_to(spot.position())) report(spot, "is not on the walkable mesh");
+        const vec3 player_place = spot.position() + spot.rotation() * world_forward * 1.5f;
+        if (!can_walk_to(player_place)) report(spot, "has no floor for the player in front of it");
     }
 
     void check_walker(const walker& each) const {

@@ -2,7 +2,7 @@
 home by the gate."""
 
 from kit.level import put
-from props.routes import route, walker, waypoint
+from props.routes import guard, patrol, route, walker, waypoint
 
 
 def routes():
@@ -15,7 +15,15 @@ def routes():
             waypoint("wp_photo_fountain", 0, -14.2, 180),
             waypoint("wp_lagoon_view", 15, -14, 120),
             waypoint("wp_return", 3.5, -30.5, 180),
-        )
+        ),
+        patrol(
+            "wp_guard_park",
+            waypoint("wp_guard_gate", -2.5, -24, 180),
+            waypoint("wp_guard_fountain", -7, -12, 90),
+            waypoint("wp_guard_kiosk", 9, -11, 180),
+            waypoint("wp_guard_lagoon", 12, -19, 270),
+            arrest_spot=(4, -22, 180),
+        ),
     ]
 
 
@@ -24,4 +32,5 @@ def walkers():
     return [
         put(walker("Agnes", "npcpark-gen", "wp_park"), 6, -12),
         put(walker("Birgit", "npcpark-gen", "wp_park"), -6, -10),
+        put(guard("Vera", "npcguard", "wp_guard_park"), -2.5, -24, 180),
     ]

@@ -7,7 +7,7 @@ from levels._school import folk
 from levels._school.fields import LANE_WIDTH, LANES, TRACK_LENGTH, TRACK_Z
 from props import points
 from props.people import townsperson
-from props.routes import SCHOOL, route, spawner, walker, waypoint
+from props.routes import SCHOOL, patrol, route, spawner, walker, waypoint
 
 # Beside the back row of the seminar room's desks, on the side that each is entered from; facing the board.
 DESK_SIDES = ((-8.27, 15.9), (-8.27, 13.8), (-8.27, 12.2), (-8.27, 10.1))
@@ -20,6 +20,7 @@ def _lecturer():
     teacher = put(townsperson("Noor", "npcteacher", "teacher0"), -16.3, 16.8, 90)
     teacher.name = "npc_teacher"
     teacher.extras["active"] = False
+    teacher.extras["cs_npc"]["obj_wp"] = "wp_patrol_college"  # her round after the last class
     return teacher
 
 
@@ -129,5 +130,16 @@ def crowd():
                    wp_sports="wp_sports")
 
 
+def _patrol():
+    """The lecturer's round of the grounds after 11:00."""
+    return patrol(
+        "wp_patrol_college",
+        waypoint("wp_patrol_plaza", -3.4, -4, 0),
+        waypoint("wp_patrol_lobby", 1.2, 6.5, 90),
+        waypoint("wp_patrol_gate", 2.5, -15, 180),
+        arrest_spot=(3.5, -11, 0),
+    )
+
+
 def routes():
-    return [_class(), _sports(), _visit()]
+    return [_class(), _sports(), _visit(), _patrol()]

@@ -1,0 +1,275 @@
+// Guards: a circuit of waypoints with pauses, an eye on a kiss in public, the chase, the arrest and the fine. Only one
+// guard chases at a time: `cs_main::chase_agent` names her until the fine is taken.
+#include "appearance/cs_customize.h"
+#include "avatar/cs_body.h"
+#include "avatar/cs_camera.h"
+#include "companion/cs_chara.h"
+#include "hud/cs_hud.h"
+#include "hud/cs_message.h"
+#include "hud/cs_sfx.h"
+#include "platform/animation/animator.h"
+#include "platform/core/random.h"
+#include "platform/navigation/nav_agent.h"
+#include "platform/navigation/nav_obstacle.h"
+#include "platform/navigation/nav_surface.h"
+#include "platform/physics/queries.h"
+#include "platform/physics/rigid_body.h"
+#include "state/activity.h"
+#include "state/cs_main.h"
+#include "state/interface.h"
+#include "state/kissing.h"
+#include "world/cs_action.h"
+#include "world/cs_npc.h"
+#include "world/waypoints.h"
+
+namespace talvik {
+namespace {
+
+constexpr float at_waypoint = 1;                        // m
+constexpr float patrol_speed = 1.5f;                    // m/s
+constexpr float chase_speed = 8;                        // m/s
+constexpr float stopping = 0.5f;                        // m
+constexpr float replan_beyond = 0.3f;                   // m that the player moves before the guard's way is made again
+constexpr float arrest_within = 2;                      // m
+constexpr float caught_at_once = 3;                     // m: seen this near, she needs no run
+constexpr int shortest_pause = 15, longest_pause = 59;  // s
+constexpr float arrest_scene = 3, before_fine = 1.5f;   // s
+constexpr int held_still = 180;                         // physics steps of the player's arrest
+constexpr float spot_reach = 5;                         // m round the arrest spot, where the guard finds her footing
+constexpr float player_before_spot = 1.5f;              // m ahead of the spot
+constexpr float companion_aside = 0.9f;                 // m to the spot's right
+constexpr float companion_turn = 100;                   // degrees from the spot's heading
+constexpr int fine = 1000;
+const item_value fine_notice{"90101"};
+
+// Bodies, the camera's blockers and the interaction points do not hide the player from a guard.
+constexpr layer_mask sight_blockers = all_layers_but(8, 11, 12, 13, 14, 15);
+
+void stop_agent(nav_agent& agent, vec3 at) {
+    agent.enabled = true;
+    agent.set_destination(at);
+    agent.warp(at);
+    agent.enabled = false;
+}
+
+}  // namespace
+
+void cs_npc::start_guard() {
+    wp_array = waypoints_of(obj_wp);
+    start(f_open_door());
+    sub_behavior = npc_sub_behavior::patrol;
+    rest_face("crossarms");
+    next_wp = 1;
+    f_patrol_stopwp();
+}
+
+// A lecturer after her last class walks the campus as a guard for the rest of her stay.
+void cs_npc::become_guard() {
+    behavior = npc_behavior::patrol;
+    if (const auto point = obj_h_dummy.get<cs_action>()) point->message = "npcteacherpatrol";
+    start_guard();
+}
+
+object cs_npc::arrest_spot() const {
+    return obj_wp ? obj_wp.child("arrest_spot") : object{};
+}
+
+void cs_npc::f_patrol_stopwp() {
+    if (sub_behavior != npc_sub_behavior::patrol) return;
+    drop_plan();
+    if (const auto obstacle = sibling<nav_obstacle>()) obstacle->enabled = true;
+    rest_face("crossarms");
+    f_enable_kinematic();
+    sub_behavior = npc_sub_behavior::wait;
+    start(f_patrol_start(static_cast<float>(random_int(shortest_pause, longest_pause + 1))));
+}
+
+routine cs_npc::f_patrol_start(float delay) {
+    co_await seconds(delay);
+    if (sub_behavior != npc_sub_behavior::wait) co_return;
+    if (const auto obstacle = sibling<nav_obstacle>()) obstacle->enabled = false;
+    sub_behavior = npc_sub_behavior::patrol;
+}
+
+// The way is made again only when its end moves, or the agent would start over from a standstill every frame.
+void cs_npc::walk_towards(vec3 point, float speed) {
+    const walk_step* step = plan.current();
+    const bool same_way = step && step->what == walk_step::kind::go && step->speed == speed &&
+                          distance(step->point, point) < replan_beyond;
+    if (!same_way) follow_plan({walk_step::go(point, speed, stopping)});
+    if (stroll() != walk_news::none) drop_plan();  // there, or lost: the next frame plans anew
+}
+
+void cs_npc::f_patrol_nextwp() {
+    if (wp_array.empty()) return;
+    next_wp = next_wp < static_cast<int>(wp_array.size()) ? std::max(next_wp, 0) : 0;
+    const object target = wp_array[static_cast<std::size_t>(next_wp)];
+    if (distance(self().position(), target.position()) > at_waypoint) {
+        if (sub_behavior != npc_sub_behavior::patrol) {
+            sub_behavior = npc_sub_behavior::patrol;
+            appearance->emotion_default = "std";
+            appearance->f_emotion("neutral");
+        }
+        navmesh_dest = target.position();
+        return walk_towards(navmesh_dest, patrol_speed);
+    }
+    sub_behavior = npc_sub_behavior::patrol;
+    if (next_wp == 0 || random_int(0, 2) == 0) f_patrol_stopwp();
+    next_wp = next_wp + 1 < static_cast<int>(wp_array.size()) ? next_wp + 1 : 0;
+}
+
+void cs_npc::f_check_chase() {
+    const auto body = cs_main::body();
+    if (!body || !body->obj_h_dummy || look.obj_look_target != body->obj_h_dummy || !look.look_target_lock) return;
+    if (!is_any(sub_behavior, npc_sub_behavior::patrol, npc_sub_behavior::wait)) return;
+    // The arrest on screen is no new offence.
+    if (cs_main::gui_state == "arrest") return;
+    if (kissing::f_check_conduct() <= 0) return;
+    const query_filter filter{.layers = sight_blockers, .triggers = false};
+    if (linecast(body->obj_h_dummy.position(), obj_h_dummy.position(), filter)) return;
+    f_chase_begin();
+}
+
+void cs_npc::f_chase_begin() {
+    // Another guard has the player already.
+    if (cs_main::chase_agent) return;
+    const object player = cs_main::obj_player;
+    const bool near = player && distance(self().position(), player.position()) < caught_at_once;
+    if (!near) {
+        if (const auto obstacle = sibling<nav_obstacle>()) obstacle->enabled = false;
+    }
+    appearance->f_emotion("neutral");
+    sub_behavior = npc_sub_behavior::chase;
+    cs_main::chase_agent = self();
+    cs_hud::f_close_all();
+    cs_hud::f_gui_simple();
+    cs_main::gui_state = "nogui";
+    if (near) {
+        start(f_arrest());
+        return;
+    }
+    npc_spot = obj_h_dummy;
+    ui().say("npcstop");
+    npc_spot = {};
+    cs_sfx::f_gui_bgm("bgm_chase");
+}
+
+void cs_npc::chase_step() {
+    if (!cs_main::obj_player) cs_main::obj_player = find_object("obj_player");
+    const object player = cs_main::obj_player;
+    if (!player) return;
+    if (distance(self().position(), player.position()) < arrest_within) {
+        drop_plan();
+        start(f_arrest());
+        return;
+    }
+    navmesh_dest = player.position();
+    walk_towards(navmesh_dest, chase_speed);
+}
+
+routine cs_npc::f_arrest() {
+    if (const auto obstacle = sibling<nav_obstacle>()) obstacle->enabled = false;
+    sub_behavior = npc_sub_behavior::disable;
+    drop_plan();
+    if (navmesh_comp) stop_agent(*navmesh_comp, self().position());
+    f_enable_kinematic();
+    f_hand();
+    if (const auto body = cs_main::body()) {
+        body->target_pos = {};
+        body->target_pos_counter = held_still;
+    }
+    cs_main::gui_state = "arrest";
+    cs_message::f_gui_announce("arrested", cs_message::banner::standing);
+    cs_sfx::f_bgm_stop();
+    cs_sfx::f_gui_sfx("sfx_bgmend");
+    co_await seconds(arrest_scene);
+    start(f_penalty());
+}
+
+routine cs_npc::f_penalty() {
+    // The arrest and the close-all may both start it: the fine is taken once.
+    if (!cs_main::chase_agent) co_return;
+    sub_behavior = npc_sub_behavior::disable;
+    cs_main::chase_agent = {};
+
+    const object spot = arrest_spot();
+    const vec3 at = spot ? spot.position() : self().position();
+    const quat heading = spot ? spot.rotation() : self().rotation();
+    const vec3 ahead = heading * world_forward, right = heading * world_right;
+    f_disable_kinematic();
+    if (navmesh_comp) {
+        const vec3 footing = nearest_walkable(at, spot_reach).value_or(at);
+        navmesh_comp->enabled = true;
+        navmesh_comp->warp(footing);
+        self().set_position(footing);
+        stop_agent(*navmesh_comp, footing);
+    }
+    self().set_rotation(heading);
+    next_wp = 0;
+    rest_face("crossarms");
+    f_enable_kinematic();
+    f_fix_height();
+
+    if (const auto body = cs_main::body()) {
+        cs_body::sit_state = posture::free;
+        body->f_rb_reset();
+        if (const auto rig = cs_main::camera_rig()) rig->f_default_height();
+        if (body->rb_comp) body->rb_comp->set_velocity({0, body->rb_comp->velocity().y, 0});
+        body->self().set_pose(at + ahead * player_before_spot, from_euler(0, to_euler(heading).y + 180, 0));
+        if (body->animator_comp) body->animator_comp->play("metarig|AAAIdle", 0);
+    }
+    if (const auto companion = cs_main::companion(); companion && cs_main::obj_chara.active()) {
+        cs_chara::behavior = companion_behavior::follow;
+        cs_chara::sit_state = posture::free;
+        companion->f_rb_reset();
+        if (companion->animator_comp) companion->animator_comp->play("metarig|AAAIdle", 0);
+        const vec3 place = at + ahead * player_before_spot - right * companion_aside;
+        cs_main::obj_chara.set_pose(place, from_euler(0, to_euler(heading).y + companion_turn, 0));
+        if (const auto agent = cs_main::obj_chara.get<nav_agent>()) stop_agent(*agent, place);
+    }
+    co_await end_of_frame();
+
+    cs_hud::f_triggers_reset();
+    cs_hud::f_close_all();
+    cs_hud::f_gui_simple();
+    cs_main::gui_state = "arrest";
+    if (const auto rig = cs_main::camera_rig(); rig && spot) rig->f_camera_lock(camera_mode::look_at, spot);
+    npc_spot = obj_h_dummy;
+    ui().say("npcarrest");
+    npc_spot = {};
+    co_await seconds(before_fine);
+
+    // The fine may take the player below nothing.
+    cs_main::f_money_update(-fine);
+    cs_main::f_item_obtain(fine_notice);
+    ui().refresh();
+    sub_behavior = npc_sub_behavior::cooldown;
+}
+
+void cs_npc::f_chase_cancel() {
+    if (sub_behavior != npc_sub_behavior::chase) return;
+    next_wp = 0;
+    sub_behavior = npc_sub_behavior::cooldown;
+    cs_main::chase_agent = {};
+    cs_main::gui_state = "none";
+    cs_hud::f_close_all();
+    cs_sfx::f_bgm_stop();
+    cs_sfx::f_gui_sfx("sfx_bgmend");
+}
+
+namespace {
+
+// Closing the screens does not escape a chase: it is fined at once.
+void fine_at_once() {
+    const auto guard = cs_main::chase_agent.get<cs_npc>();
+    if (guard) guard->start(guard->f_penalty());
+}
+
+}  // namespace
+
+TALVIK_ACTIVITY(chase) {
+    activity.screens = {"arrest"};
+    activity.close = fine_at_once;
+}
+
+}  // namespace talvik
