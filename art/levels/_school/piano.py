@@ -2,7 +2,7 @@
 
 The player on "obj_chair_piano" (on the right) plays the right hand; on "obj_chair_piano1" the left hand, and
 whoever sits on the other chair plays the other. Both chairs seat a body as at a desk, and offer the song book and
-free practice. Seats face +Z, towards the keys; the piano's back is at z = 0.75.
+free practice. Seats face +Z, towards the keys; the piano's back is at z = 0.75. The grand piano has the same two chairs.
 """
 
 from kit import Node, box, cylinder, join
@@ -72,6 +72,13 @@ def duet_piano():
         solid((1.82, KEYS_TOP + 0.62, 0.22), (0, 0, 0.62), layer=FURNITURE),
         solid((0.07, KEYS_TOP, 0.6), (0.88, 0, 0.45), layer=FURNITURE),
         solid((0.07, KEYS_TOP, 0.6), (-0.88, 0, 0.45), layer=FURNITURE),
+        chairs(),
+    ]
+
+
+def chairs():
+    """The two chairs of a duet, KEYS_FRONT in front of a keyboard that they face along +Z."""
+    return [
         _chair("obj_chair_piano", CHAIR_APART, "trigger_deskr", "coral"),
         _chair("obj_chair_piano1", -CHAIR_APART, "trigger_desk", "teal"),
     ]

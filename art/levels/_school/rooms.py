@@ -1,6 +1,6 @@
 """The two teaching rooms. Each has its end wall at z = 0, reaches 12.7 m towards +Z and is 10 m wide."""
 
-from kit import box, cylinder, extrude, join, rod, sphere, spline, torus
+from kit import Node, box, cylinder, extrude, join, rod, sphere, spline, torus
 from kit.level import FURNITURE, put, solid, with_solid
 from props import ground, household, points, seats, signs
 
@@ -104,14 +104,11 @@ def _keyboard():
     return join(box((1.3, 0.03, 0.16), "white").move(z=-0.08), sharps)
 
 
-def _stool(colour):
-    return box((0.9, 0.1, 0.36), colour, bevel=0.03).move(y=seats.SEAT_HEIGHT - 0.1) + cylinder(
-        0.02, 0.42, "ink", 4
-    ).move(0.38, 0, 0.13).mirror("xz")
+GRAND_KEYS_FRONT = 0.2  # z of the keyboard's front edge
 
 
 def _grand_piano():
-    """Played from +Z."""
+    """Played from +Z, as a duet from the same two chairs as the upright."""
     outline = [
         (0.72, 0),
         (-0.72, 0),
@@ -137,9 +134,9 @@ def _grand_piano():
         lid,
         strings,
         rod((-0.62, 0.95, -0.45), (-0.38, 1.65, -0.5), 0.012, "charcoal", 4),
-        _keyboard().move(0, 0.73, 0.2),
+        _keyboard().move(0, 0.73, GRAND_KEYS_FRONT),
         box((0.44, 0.26, 0.01), "white").turn(x=-15).move(0, 0.96, -0.1),
-        with_solid(_stool("berry").move(z=0.75), layer=FURNITURE),
+        Node("grand_piano", put(piano.chairs(), 0, GRAND_KEYS_FRONT + piano.KEYS_FRONT, 180)),
     ]
 
 
@@ -171,8 +168,8 @@ def music():
         _chalkboard(*tune),
         pictures,
         put(ground.round_rug((3, 2.1), "berry", "cream", "#c9706a", "gold", "#c9706a"), 0, 3.2),
-        put(_grand_piano(), 0.3, 3, 70),
         put(piano.duet_piano(), -2.8, 0.8, 180),
+        put(_grand_piano(), 0.3, 3, 0),  # facing the board, as the upright does
         audience,
         put(_music_stand(), 2.6, 2, 200),
         put(_music_stand(), -2.3, 4, 150),
