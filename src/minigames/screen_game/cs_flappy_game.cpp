@@ -168,34 +168,51 @@ void cs_flappy_game::draw() {
     }
     const float flier_height = character ? character.get<cs_flappy_char>()->velocity : 0;
     const auto paint = [](pixel& each, colour c) { each = {c.r, c.g, c.b, 255}; };
-    for (int y = 0; y < rows; ++y) {
-        for (int x = 0; x < columns; ++x) {
-            const vec2 p = at_pixel(x, y);
-            pixel& each = screen_.at(x, y);
-            const float up = (p.y + half_height) / (2 * half_height);
-            paint(each, {static_cast<uint8_t>(sky_low.r + (sky_top.r - sky_low.r) * up),
-                         static_cast<uint8_t>(sky_low.g + (sky_top.g - sky_low.g) * up),
-                         static_cast<uint8_t>(sky_low.b + (sky_top.b - sky_low.b) * up)});
-            for (const vec2 puff : {clouds1, clouds2}) {
-                const vec2 d = p - puff - vec2{cloud_offset, 0};
-                if (d.x * d.x / 1600 + d.y * d.y / 196 <= 1 || glm::length(d - vec2{-14, 8}) < 16) paint(each, cloud);
-            }
-            for (const vec2 pair : {col_row1, col_row2}) {
-                const float stalk_x = pair.x - stalk_offset;
-                if (std::abs(p.x - stalk_x) > column_half_width || std::abs(p.y - pair.y) <= gap_half_height) continue;
-                const bool joint = std::fmod(std::abs(p.y - pair.y) - gap_half_height, 48.f) < unit;
-                paint(each, joint ? stalk_joint : stalk);
-            }
-            if (p.y < ground_top) {
-                const float along = std::fmod(p.x - ground1.x + 6400, 32.f);
-                paint(each, p.y > ground_top - 2 * unit ? grass : along < 12 ? soil_stripe : soil);
-            }
-            const vec2 from_flier = p - vec2{flier_x, flier_height};
-            if (glm::length(from_flier) <= flier_radius) paint(each, flier);
-            if (glm::length(from_flier - vec2{5, 4}) < 3) paint(each, eye);
-            if (glm::length(from_flier - vec2{-3, 15}) < 5) paint(each, leaf);
-        }
+    // The picture is repainted every frame, also on the district's silent cabinet, so each layer is painted in its
+    // own order over only the pixels its shape can reach: the same picture as testing every shape at every pixel.
+    const auto layer = [&](vec2 low, vec2 high, auto&& at) {
+        const int x0 = std::max(0, static_cast<int>(std::floor((low.x - left_edge) / unit - 0.5f)) - 1);
+        const int x1 = std::min(columns - 1, static_cast<int>(std::ceil((high.x - left_edge) / unit - 0.5f)) + 1);
+        const int y0 = std::max(0, rows - 2 - static_cast<int>(std::ceil((high.y + half_height) / unit - 0.5f)));
+        const int y1 = std::min(rows - 1, rows - static_cast<int>(std::floor((low.y + half_height) / unit - 0.5f)));
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x) at(screen_.at(x, y), at_pixel(x, y));
+    };
+    const vec2 whole_low{left_edge, -half_height}, whole_high{left_edge + columns * unit, half_height};
+    layer(whole_low, whole_high, [&](pixel& each, vec2 p) {
+        const float up = (p.y + half_height) / (2 * half_height);
+        paint(each, {static_cast<uint8_t>(sky_low.r + (sky_top.r - sky_low.r) * up),
+                     static_cast<uint8_t>(sky_low.g + (sky_top.g - sky_low.g) * up),
+                     static_cast<uint8_t>(sky_low.b + (sky_top.b - sky_low.b) * up)});
+    });
+    for (const vec2 puff : {clouds1, clouds2}) {
+        const vec2 centre = puff + vec2{cloud_offset, 0};
+        layer(centre + vec2{-40, -14}, centre + vec2{40, 24}, [&](pixel& each, vec2 p) {
+            const vec2 d = p - centre;
+            if (d.x * d.x / 1600 + d.y * d.y / 196 <= 1 || glm::length(d - vec2{-14, 8}) < 16) paint(each, cloud);
+        });
     }
+    for (const vec2 pair : {col_row1, col_row2}) {
+        const float stalk_x = pair.x - stalk_offset;
+        layer({stalk_x - column_half_width, -half_height}, {stalk_x + column_half_width, half_height},
+              [&](pixel& each, vec2 p) {
+                  if (std::abs(p.x - stalk_x) > column_half_width || std::abs(p.y - pair.y) <= gap_half_height) return;
+                  const bool joint = std::fmod(std::abs(p.y - pair.y) - gap_half_height, 48.f) < unit;
+                  paint(each, joint ? stalk_joint : stalk);
+              });
+    }
+    layer(whole_low, {whole_high.x, ground_top}, [&](pixel& each, vec2 p) {
+        if (p.y >= ground_top) return;
+        const float along = std::fmod(p.x - ground1.x + 6400, 32.f);
+        paint(each, p.y > ground_top - 2 * unit ? grass : along < 12 ? soil_stripe : soil);
+    });
+    const vec2 body{flier_x, flier_height};
+    layer(body - vec2{flier_radius}, body + vec2{flier_radius, 20}, [&](pixel& each, vec2 p) {
+        const vec2 from_flier = p - body;
+        if (glm::length(from_flier) <= flier_radius) paint(each, flier);
+        if (glm::length(from_flier - vec2{5, 4}) < 3) paint(each, eye);
+        if (glm::length(from_flier - vec2{-3, 15}) < 5) paint(each, leaf);
+    });
     shown_.replace(screen_);
 }
 
