@@ -56,8 +56,8 @@ enum class npc_sub_behavior {
     cooldown,
     chase
 };
-TALVIK_ENUM(npc_sub_behavior, wait, walk, rotate, move, study, npctalk, disable, sleep, sleepy, order, serve,
-            returning, patrol, cooldown, chase);
+TALVIK_ENUM(npc_sub_behavior, wait, walk, rotate, move, study, npctalk, disable, sleep, sleepy, order, serve, returning,
+            patrol, cooldown, chase);
 
 // Somebody who lives in a level: a townsperson, or with a `cs_ref` one of the named students. She keeps her place,
 // looks about, snacks or dozes, and answers the player. Whoever makes one sets her fields before activating her.
