@@ -88,7 +88,7 @@ def _tennis():
         net,
         through([(5, -15), (-8.5, -15), (-8.5, 15), (8.5, 15), (8.5, 4)], _tall_fence),
         put(seats.bench("white", "teal"), -7.7, -3, 90),
-        put(ball_games.ball_cart(), 7, -ball_games.HALF_COURT - 0.5, -90),
+        put(ball_games.ball_cart(), 7, -ball_games.HALF_COURT - 0.5, 90),
         signs.sign("Tennis", 1.6, 0.45, "white", "pine", icon="star").turn(y=180).move(3.4, 1.7, -15.06),
     ]
 
