@@ -42,6 +42,7 @@ namespace {
 
 constexpr std::string_view pf_inv_cell = "panels/items/pf_inv_cell";
 constexpr std::string_view pf_shop_cell = "panels/items/pf_shop_cell";
+constexpr std::string_view pf_goods = "panels/items/goods";
 constexpr float shadow_over_world = 14;  // canvas units, for cells that have no card behind them
 constexpr std::string_view generated = "tag_inv_cell";
 
@@ -153,7 +154,8 @@ void cs_gui_inv::f_inv_appear(std::string_view kind) {
     const auto shop = is_any(kind, "shop", "gachapon", "gachapon1") ? cs_action::interact_spot.get<cs_shop>() : nullptr;
     set_text(self().child("gui_inv_left/gui_title"),
              to_upper(shop ? shop_title(*shop) : cs_message::f_gui_string("inventory")));
-    if (shop) return kind == "shop" ? show_goods(shop->shop_array) : show_capsule(shop->shop_array[0]);
+    if (shop && kind == "shop") return show_goods(shop->shop_array);
+    if (shop) return show_capsule(shop->shop_array.empty() ? item_value{} : shop->shop_array[0]);
 
     add_cells(layouts().bag);
     for (const cell_group& group : view.cells) add_cells(group);
@@ -197,9 +199,15 @@ void cs_gui_inv::add_cells(const cell_group& group) const {
 }
 
 void cs_gui_inv::show_goods(std::span<const item_value> goods) const {
+    const cell_group& group = layouts().goods;
+    const object window = spawn(pf_goods, parent_left);
+    window.set_tag(generated);
+    const object content = window.child("content");
+    const auto rows = (std::ssize(goods) + group.columns - 1) / std::max(group.columns, 1);
+    content.get<ui_rect>()->size.y = static_cast<float>(rows) * -group.step.y;
     for (int place = 0; place < std::ssize(goods); ++place) {
         if (!goods[place]) continue;
-        const object cell = place_cell(pf_shop_cell, parent_left, layouts().goods, place);
+        const object cell = place_cell(pf_shop_cell, content, group, place);
         cell.set_name("shop" + goods[place].id());
         cell.get<cs_shop_btn>()->f_set_sprite(goods[place]);
     }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <array>
 #include <string>
+#include <vector>
 
 #include "platform/scene/component.h"
 #include "state/item_value.h"
@@ -12,7 +12,8 @@ namespace talvik {
 class cs_shop : public component {
 public:
     std::string shop_name = "SHOP";  // its title is the system text "s-" and this
-    std::array<item_value, 10> shop_array;
+    // Ten places fill the counter's grid; a counter that sells more scrolls it.
+    std::vector<item_value> shop_array = std::vector<item_value>(10);
 };
 
 }  // namespace talvik

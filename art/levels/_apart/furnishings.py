@@ -137,7 +137,7 @@ def radio(height):
             points.thing(
                 "obj_radio",
                 points.point(
-                    "music", "music", name="trigger_music", size=(1, 1.3, 0.7), center=(0, 0.65, 0.35), icon_at=(0, 1.4, 0.1)
+                    "music", "music", name="trigger_music", size=(1, 1.3, 0.7), center=(0, 0.65, 0.35), icon_at=(0, 1.15, 0.1)
                 ),
                 size=(0.46, height + 0.27, 0.44),
             ),
