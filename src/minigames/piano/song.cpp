@@ -92,7 +92,8 @@ result judge(const tally& played, int level) {
     const float percent = static_cast<float>(played.accuracy) / 10;
     end.message = played.accuracy > good_above ? "scoregood" : played.accuracy > fair_above ? "scorebad" : "scorebreak";
     end.intimacy = played.accuracy > fair_above ? std::clamp((percent - 50) / 10, 1.0f, 5.0f) : -1.0f;
-    const float per_ten_notes = static_cast<float>(played.played / 10);
+    const int tens_of_notes = played.played / 10;  // whole tens: arts grow by each ten notes played
+    const float per_ten_notes = static_cast<float>(tens_of_notes);
     end.arts = played.accuracy > fair_above ? std::clamp(percent / 100 * per_ten_notes, 1.0f, 15.0f) : -1.0f;
     return end;
 }
