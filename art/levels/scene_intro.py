@@ -3,7 +3,8 @@
 from kit import Node
 from kit.level import level, meshes_of, put
 from levels._intro import carriage, country
-from props import horizon, standard
+from props import horizon, people, standard
+from props.routes import TRAIN
 
 
 def announcer():
@@ -26,6 +27,18 @@ def express():
     )
 
 
+def travellers():
+    """Two of the named students ride the same train, on the benches across the aisle, each with something to pass the
+    time that the crowd hands her; it shows them when the level starts."""
+    def seated(slot):
+        student = people.student(slot)
+        student.extras["cs_npc"]["behavior"] = "sit"
+        return student
+
+    girls = Node("girls", put(seated(1), 1.11, -0.3, -90), put(seated(3), -1.11, 4.2, 90), active=False)
+    return Node("npc_creator", girls, cs_npc_create={"map": TRAIN})
+
+
 @level("scene_intro", chunk=6, reach=0.9)
 def scene_intro():
     return [
@@ -35,6 +48,7 @@ def scene_intro():
         horizon.hills(country.FIELD_Y - 0.4),
         express(),
         announcer(),
+        travellers(),
         put(standard.player(), 0, -3.2),
         standard.music("bgm_intro"),
         standard.sunlight(32, 65, "#eedcd6"),

@@ -34,6 +34,12 @@ def guard(name, message, path):
     return person
 
 
+def entered_at(group, x, z):
+    """The route itself stands at (x, z), where someone sent to walk it comes in, and its parts stay where they are."""
+    group.children = [put(child, -x, -z) for child in group.children]
+    return put(group, x, z)
+
+
 def walker(name, message, path, doing="visitor", **more):
     """One of the townspeople, who walks the route named `path`: as a "visitor", a "school" pupil or a "route"."""
     person = townsperson(name, message, doing, **more)
@@ -41,7 +47,7 @@ def walker(name, message, path, doing="visitor", **more):
     return person
 
 
-SCHOOL, SHRINE, TOWN = 0, 1, 2  # which level's rules a spawner keeps
+SCHOOL, SHRINE, TOWN, PARK, TRAIN = 0, 1, 2, 3, 5  # which level's rules a spawner keeps
 
 
 def spawner(crowd, rules, arrivals, visitor_route, *parts, **fields):
@@ -49,3 +55,8 @@ def spawner(crowd, rules, arrivals, visitor_route, *parts, **fields):
     the route named `visitor_route`; `parts` are more of its children, such as the college's bell."""
     crowd.extras["cs_npc_create"] = {"map": rules, "wp_visitor": visitor_route, **fields}
     return crowd.add(put(Node("visitors"), *arrivals), *parts)
+
+
+def rest_day_spot(things, x, z, yaw):
+    """Where a named student spends the rest day, facing along +Z, with `things` of hers that are shown only then."""
+    return put(Node("sunday_spot", Node("items", things, active=False)), x, z, yaw)

@@ -28,6 +28,29 @@ constexpr school_kind week_of_classes[] = {school_kind::board_two, school_kind::
                                            school_kind::board_two, school_kind::board_one, school_kind::sports,
                                            school_kind::none};
 
+// Who spends the rest day where, and what she has with her there or wears for it.
+struct worn {
+    int place;
+    std::string_view item;
+};
+constexpr worn with_a_pencil[] = {{outfit::held, "90004"}};
+constexpr worn with_a_pocket_game[] = {{outfit::held, "90000"}};
+constexpr worn in_track_clothes[] = {{outfit::skirt, "80004"}, {outfit::shirt, "60003"}};
+
+struct rest_day_seat {
+    int map;
+    int slot;
+    npc_behavior seat;
+    bool under_spot;  // else among the level's students
+    std::span<const worn> wears;
+};
+
+constexpr rest_day_seat rest_day_seats[] = {
+    {cs_npc_create::school, 1, npc_behavior::desk, false, with_a_pencil},
+    {cs_npc_create::town, 3, npc_behavior::desk, true, with_a_pocket_game},
+    {cs_npc_create::park, 2, npc_behavior::deck, true, in_track_clothes},
+};
+
 item_value any_of(std::span<const std::string_view> ids) {
     return item_value{std::string{random_pick(ids)}};
 }
@@ -36,7 +59,7 @@ item_value any_of(std::span<const std::string_view> ids) {
 
 TALVIK_COMPONENT(cs_npc_create) {
     FIELDS(map, school_state, school_class, npc_count, wp_class, wp_sports, wp_current, wp_visitor, tmp_npc,
-           pf_npc_girl);
+           pf_npc_girl, sunday_spot);
     OPERATIONS(f_school_start, f_school_end, f_npc_create, f_girl_spawn);
 }
 
@@ -72,6 +95,29 @@ routine cs_npc_create::f_set_up() {
             break;
         default: break;
     }
+    seat_for_the_rest_day();
+}
+
+void cs_npc_create::seat_for_the_rest_day() {
+    constexpr int rest_day = 7;
+    const rest_day_seat* seat = std::ranges::find(rest_day_seats, map, &rest_day_seat::map);
+    if (seat == std::end(rest_day_seats) || !sunday_spot || pf_npc_girl.empty()) return;
+    if (cs_main::f_check_weekday() != rest_day || seat->slot == cs_main::player.gfref) return;
+    leave_own_place(seat->slot);
+    gstats& record = cs_main::girls[static_cast<size_t>(seat->slot)];
+    record.equip = record.bequip;
+    for (const worn& each : seat->wears) record.equip[each.place] = item_value{std::string{each.item}};
+
+    const object girl = spawn_inactive(pf_npc_girl, seat->under_spot ? sunday_spot : self().child("girls"));
+    girl.set_name("npc_girl" + std::to_string(seat->slot));
+    girl.set_pose(sunday_spot.position(), sunday_spot.rotation());
+    girl.get<cs_ref>()->ref_id = seat->slot;
+    const auto npc = girl.get<cs_npc>();
+    npc->npc_wp_id = seat->slot;
+    npc->behavior = seat->seat;
+    npc->navmesh_activate = false;  // she keeps her seat all day
+    girl.set_active(true);
+    sunday_spot.child("items").set_active(true);
 }
 
 void cs_npc_create::set_up_school() {
@@ -108,10 +154,12 @@ routine cs_npc_create::f_girls_create() {
 void cs_npc_create::f_girl_spawn(int npc_id, bool teleport) {
     const std::vector<object> places = waypoints_of(wp_current);
     if (pf_npc_girl.empty() || npc_id == cs_main::player.gfref || places.empty()) return;
+    leave_own_place(npc_id);
     gstats& record = cs_main::girls[static_cast<size_t>(npc_id)];
     record.equip = record.bequip;
     const object girl = spawn_inactive(pf_npc_girl, self().child("girls"));
-    girl.set_name("npc_girl");
+    // The name that she has at her own place, so that she is one woman wherever she is.
+    girl.set_name("npc_girl" + std::to_string(npc_id));
     const object place = teleport ? places[std::min<size_t>(npc_id, places.size() - 1)] : places.front();
     girl.set_pose(place.position(), place.rotation());
     girl.get<cs_ref>()->ref_id = npc_id;
@@ -176,7 +224,10 @@ routine cs_npc_create::f_loop_create() {
         const float hour = cs_main::player.timecount;
         const bool arriving = map == school && school_class != school_kind::none && hour > first_arrival &&
                               hour < class_ends && cs_main::girls_count < most_students;
-        if (arriving) f_girl_spawn(++cs_main::girls_count, false);
+        // One who is talking at her own place comes to class at the next call.
+        const object waiting = own_place_of(cs_main::girls_count + 1);
+        const bool talking = waiting && waiting.get<cs_npc>()->sub_behavior == npc_sub_behavior::npctalk;
+        if (arriving && !talking) f_girl_spawn(++cs_main::girls_count, false);
         if (visiting_hours && !visitor_present() && npc_count < most_visitors) f_npc_create();
     }
 }
@@ -188,6 +239,23 @@ routine cs_npc_create::f_shrine_visitors() {
     if (random_int(0, 2) == 0) co_return;
     co_await seconds(static_cast<float>(random_int(soonest, latest + 1)));
     f_npc_create();
+}
+
+// Out of class hours a named student may keep a place of her own in the level, which she leaves for class.
+object cs_npc_create::own_place_of(int npc_id) const {
+    for (const object each : self().children()) {
+        const auto marker = each.get<cs_ref>();
+        if (each.active() && marker && marker->ref_id == npc_id && each.get<cs_npc>()) return each;
+    }
+    return {};
+}
+
+// She is one woman, wherever she is: gone from her place at once, so that her name finds her where she went.
+void cs_npc_create::leave_own_place(int npc_id) const {
+    const object own_place = own_place_of(npc_id);
+    if (!own_place) return;
+    own_place.set_active(false);
+    own_place.destroy();
 }
 
 // Those who walk away are gone; one who stands at a waypoint is still here.

@@ -21,7 +21,7 @@ TALVIK_ENUM(school_kind, none, board_one, board_two, sports);
 class cs_npc_create : public component {
 public:
     // Values of `map`: which level's rules it keeps.
-    static constexpr int school = 0, shrine = 1, town = 2, train = 5;
+    static constexpr int school = 0, shrine = 1, town = 2, park = 3, train = 5;
 
     static school_kind class_on(int weekday);
 
@@ -42,6 +42,7 @@ public:
     object wp_visitor;        // what visitors walk
     object tmp_npc;           // the visitor made last
     std::string pf_npc_girl;  // the template of named students; none, and they do not come
+    object sunday_spot;       // where a named student spends the rest day, with her things in its child "items"
 
     // Whom visitors are made of: within the cast rules, a shorter body is only shorter.
     static constexpr std::array<std::string_view, 54> name_array{
@@ -75,9 +76,12 @@ private:
     void dress_for_class(gstats& record) const;
     void set_up_school();
     void board_the_train();
+    void seat_for_the_rest_day();
     void bring_lecturer();
     std::string_view visitor_key();
     bool visitor_present() const;
+    object own_place_of(int npc_id) const;
+    void leave_own_place(int npc_id) const;
     void ring();
 };
 

@@ -78,15 +78,19 @@ TEST_F(spawner, gives_every_visitor_a_hat_and_no_rucksack_through_long_hair) {
 
 TEST_F(spawner, keeps_the_shrine_empty_until_nine) {
     player.timecount = 8.5f;
+    object::create("obj_bus");
     const auto early = add(cs_npc_create::shrine);
     run_seconds(60);
     EXPECT_EQ(early->npc_count, 0);
+    EXPECT_FALSE(find_object("obj_bus"));
     early->self().destroy();
     run_frame();
 
     player.timecount = 9.5f;
+    object::create("obj_bus");
     const auto later = add(cs_npc_create::shrine);
     run_seconds(2);
+    EXPECT_TRUE(find_object("obj_bus"));
     ASSERT_EQ(later->npc_count, 1);
     for (float waited = 0; waited < 30 && later->npc_count < 2; waited += frame_time) run_frame();
     // Whether a second comes is chance; under this test's seed she does.
@@ -104,6 +108,54 @@ TEST_F(spawner, boards_the_train_without_taking_the_companions_things) {
     EXPECT_TRUE(crowd->self().child("girls").active());
     EXPECT_EQ(cs_main::girls[1].equip[outfit::held].text(), "90010");
     EXPECT_EQ(cs_main::girls[3].equip[outfit::held].text(), "31002");
+    player.gfref = girl_slot::created;
+}
+
+// On the rest day one named student keeps a seat in each of three levels, unless she is the companion.
+TEST_F(spawner, seats_a_student_for_the_rest_day_unless_she_is_the_companion) {
+    struct rest_day {
+        int map, slot;
+        npc_behavior seat;
+        int place;
+        std::string_view item;
+    };
+    const rest_day cases[] = {
+        {cs_npc_create::school, 1, npc_behavior::desk, outfit::held, "90004"},
+        {cs_npc_create::town, 3, npc_behavior::desk, outfit::held, "90000"},
+        {cs_npc_create::park, 2, npc_behavior::deck, outfit::shirt, "60003"},
+    };
+    player.daycount = 7;
+    player.timecount = 10;
+    for (const rest_day& day : cases) {
+        for (const int companion : {static_cast<int>(girl_slot::created), day.slot}) {
+            SCOPED_TRACE(testing::Message() << "map " << day.map << ", companion " << companion);
+            player.gfref = companion;
+            cs_main::girls[static_cast<size_t>(day.slot)].equip = {};
+            const object spot = object::create("sunday_spot");
+            spot.set_position({3, 0, -3});
+            object::create("items").set_parent(spot);
+            spot.child("items").set_active(false);
+            const auto crowd = add(day.map, [&](cs_npc_create& made) {
+                made.pf_npc_girl = "templates/npc_girl";
+                made.sunday_spot = spot;
+                object::create("girls").set_parent(made.self());
+            });
+            run_seconds(1.5f);
+            const object girl = find_object("npc_girl" + std::to_string(day.slot));
+            const bool seated = companion != day.slot;
+            EXPECT_EQ(static_cast<bool>(girl), seated);
+            EXPECT_EQ(spot.child("items").active(), seated);
+            if (seated) {
+                EXPECT_EQ(girl.get<cs_npc>()->behavior, day.seat);
+                EXPECT_FALSE(girl.get<cs_npc>()->navmesh_activate);
+                EXPECT_LT(distance(girl.position(), spot.position()), 0.5f);
+                EXPECT_EQ(cs_main::girls[static_cast<size_t>(day.slot)].equip[day.place].text(), day.item);
+            }
+            crowd->self().destroy();
+            spot.destroy();
+            run_frame();
+        }
+    }
     player.gfref = girl_slot::created;
 }
 
@@ -167,6 +219,28 @@ TEST_F(college_day, the_students_come_in_one_by_one_from_the_start_of_the_route)
     EXPECT_LT(distance(second.position(), {-6, 0, -4}), 1.0f);
     run_seconds(25);
     EXPECT_EQ(cs_main::girls_count, 3);
+}
+
+// She comes from where she stood out of class hours, once she has finished talking there.
+TEST_F(college_day, a_student_leaves_her_own_place_for_class_after_her_talk) {
+    player.gfref = girl_slot::created;
+    cs_main::girls_count = 0;
+    const auto crowd = add_college(1, 8.5f);
+    const object own_place = spawn_inactive("templates/npc_girl");
+    own_place.get<cs_ref>()->ref_id = 1;
+    own_place.set_parent(crowd->self());
+    own_place.get<cs_npc>()->behavior = npc_behavior::stand;
+    own_place.set_active(true);
+    run_frame();
+    own_place.get<cs_npc>()->sub_behavior = npc_sub_behavior::npctalk;
+    run_seconds(25.5f);
+    EXPECT_TRUE(students(crowd).empty());
+    EXPECT_TRUE(own_place.active());
+    own_place.get<cs_npc>()->sub_behavior = npc_sub_behavior::wait;
+    run_seconds(25);
+    EXPECT_THAT(students(crowd), testing::ElementsAre(1));
+    run_frame();
+    EXPECT_FALSE(own_place);
 }
 
 TEST_F(college_day, a_class_loaded_in_its_middle_runs_without_its_bell) {

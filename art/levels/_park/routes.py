@@ -2,7 +2,9 @@
 home by the gate."""
 
 from kit.level import put
-from props.routes import guard, patrol, route, walker, waypoint
+from levels._park import folk
+from props import household
+from props.routes import PARK, guard, patrol, rest_day_spot, route, spawner, walker, waypoint
 
 
 def routes():
@@ -34,3 +36,11 @@ def walkers():
         put(walker("Birgit", "npcpark-gen", "wp_park"), -6, -10),
         put(guard("Vera", "npcguard", "wp_guard_park"), -2.5, -24, 180),
     ]
+
+
+def crowd():
+    """On the rest day a named student suns herself on a lounger by the lagoon, in her track clothes, with her basket."""
+    lounger = rest_day_spot([put(household.basket(0.2, 0.26, "sand"), 0.6, 0.4), put(household.mug("coral"), 0.55, -0.1)],
+                            38.9, -15.7, -90)
+    return spawner(folk.folk().add(walkers()), PARK, (3.5, -30.5, 0), "wp_park", lounger, pf_npc_girl="templates/npc_girl",
+                   sunday_spot="sunday_spot")

@@ -1,4 +1,5 @@
-"""Who is at the college: a named student each in the garden, on the track and by the sundial."""
+"""Who is at the college: a named student each in the garden, on the track and by the sundial, out of class hours;
+the day's class brings each to it (routes.py), and she leaves her place here for it."""
 
 from kit.level import put
 from levels._school.court import PLAZA_Z

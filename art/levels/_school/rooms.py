@@ -43,17 +43,38 @@ def _plant(pot):
     return [household.house_plant(1.5, pot, 1), solid((0.5, 1, 0.5), layer=FURNITURE)]
 
 
-def seminar():
-    lesson = [
-        signs.lettering("Welcome to the spring term", 200, 22, 17, "white"),
-        signs.line("butter", "M80 38Q200 32 320 38", 1.5),
+# What the board says whatever the day; each lecture adds its own work below it.
+WELCOME = [
+    signs.lettering("Welcome to the spring term", 200, 22, 17, "white"),
+    signs.line("butter", "M80 38Q200 32 320 38", 1.5),
+]
+BOARD_CENTRE = (0, 1.75, 0.046)  # m, the face of the board's drawing
+LECTURES = {
+    "obj_chalk1": [  # botany
         signs.line("white", "M40 120V56M32 112H130", 1.5),
         signs.line("pink", "M42 106Q62 50 84 88T128 62", 2),
+        signs.lettering("春  花  学", 200, 76, 22, "butter"),
+        signs.lettering("Field notes due Monday", 325, 112, 9, "white"),
+    ],
+    "obj_chalk2": [  # geometry
         signs.lettering("a² + b² = c²", 205, 72, 15, "ice"),
         signs.line("ice", "M175 122H235V92z", 1.5),
-        signs.lettering("春  花  学", 325, 76, 22, "butter"),
-        signs.lettering("Essays due Friday", 325, 112, 9, "white"),
+        signs.line("white", "M300 120L340 60L380 120z", 1.5),
+        signs.lettering("Essays due Friday", 100, 112, 9, "white"),
+    ],
+}
+
+
+def chalk():
+    """The day's lecture on the seminar room's board, written over its face; hidden until a class day shows one."""
+    return [
+        Node(name, signs.drawing(4, 1.4, signs.fill("#41705f"), *WELCOME, *work).move(*BOARD_CENTRE), active=False)
+        for name, work in LECTURES.items()
     ]
+
+
+def seminar():
+    lesson = WELCOME
     lectern = [
         household.cabinet(1.7, 0.85, 0.7, "walnut", "oak", 3),
         _globe().move(0.55, 0.85),

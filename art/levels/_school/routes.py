@@ -3,15 +3,20 @@ who takes the day's class, and the bell that begins and ends it."""
 
 from kit import Node, box, join
 from kit.level import put
-from levels._school import folk
+from levels._school import folk, hall, rooms
 from levels._school.fields import LANE_WIDTH, LANES, TRACK_LENGTH, TRACK_Z
-from props import points
+from props import household, points
+from props.seats import TABLE_HEIGHT
 from props.people import townsperson
-from props.routes import SCHOOL, patrol, route, spawner, walker, waypoint
+from props.routes import SCHOOL, entered_at, patrol, rest_day_spot, route, spawner, walker, waypoint
 
-# Beside the back row of the seminar room's desks, on the side that each is entered from; facing the board.
-DESK_SIDES = ((-8.27, 15.9), (-8.27, 13.8), (-8.27, 12.2), (-8.27, 10.1))
+# Beside the seminar room's desks, on the side that each is entered from; facing the board. The named students take the
+# middle row, waypoints 1 to 3 of the class route by their places in the roster; the other pupils the back row.
+DESK_Z = (15.9, 13.8, 12.2, 10.1)
+MIDDLE_ROW, BACK_ROW = -10.67, -8.27  # x
+FIRST_BACK_DESK = 1 + len(DESK_Z)  # waypoint
 LOBBY = (1.2, 9.6)
+GATE = (0, -20.5)  # where the students come in, and the way out
 START_X = -TRACK_LENGTH / 2
 
 
@@ -25,15 +30,16 @@ def _lecturer():
 
 
 def _class():
-    return route(
+    """In at the gate, into indoor shoes in the lobby, to a desk; then back into outdoor shoes and out."""
+    lessons = route(
         "wp_class",
-        waypoint("wp_plaza", -3.4, -6, 0),
         waypoint("wp_clothes_uwabaki", *LOBBY, 90),
-        waypoint("wp_seminar_door", -3.4, 13, 270),
-        [waypoint("wp_study", x, z, 270) for x, z in DESK_SIDES],
+        [waypoint("wp_study", MIDDLE_ROW, z, 270) for z in DESK_Z[:3]],
+        [waypoint("wp_study", BACK_ROW, z, 270) for z in DESK_Z],
         waypoint("wp_clothes_shoes", *LOBBY, 90),
-        waypoint("wp_return", 0, -20.5, 180),
-    ).add(_lecturer(), waypoint("wp_teacher", -15.6, 12.4, 90))
+        waypoint("wp_return", *GATE, 180),
+    ).add(_lecturer(), waypoint("wp_teacher", -15.6, 12.4, 90), put(rooms.chalk(), -hall.HALF_WIDTH, hall.CENTRE_Z, 90))
+    return entered_at(lessons, *GATE)
 
 
 RACE_LANE_Z = TRACK_Z + (LANES / 2 - 1.5) * LANE_WIDTH  # m; lane two, beside the pupils' laps in lane three
@@ -68,13 +74,16 @@ def _race():
 
 def _sports():
     return [
-        route(
-            "wp_sports",
-            waypoint("wp_clothes_sports", -4, 22.2, 0),
-            waypoint("wp_start", START_X + 0.5, TRACK_Z - 0.6, 90),
-            waypoint("wp_lap", -START_X - 1, TRACK_Z - 0.6, 90),
-            waypoint("wp_rewind", -START_X - 3, TRACK_Z + 2.8, 270),
-        ).add(waypoint("wp_teacher", START_X + 3, TRACK_Z - 3.2, 20), _race()),
+        entered_at(
+            route(
+                "wp_sports",
+                waypoint("wp_clothes_sports", -4, 22.2, 0),
+                waypoint("wp_start", START_X + 0.5, TRACK_Z - 0.6, 90),
+                waypoint("wp_lap", -START_X - 1, TRACK_Z - 0.6, 90),
+                waypoint("wp_rewind", -START_X - 3, TRACK_Z + 2.8, 270),
+            ).add(waypoint("wp_teacher", START_X + 3, TRACK_Z - 3.2, 20), _race()),
+            *GATE,
+        ),
         route("wp_sports_exit", waypoint("wp_clothes_shoes", -4, 22.2, 180), waypoint("wp_return", 0, -20.5, 180)),
     ]
 
@@ -103,9 +112,11 @@ def _wearing(person, places):
     return person
 
 
-def _pupil(name):
-    """A hat stays at home on a day of lectures."""
-    return _wearing(walker(name, "npcstudy", "wp_class", "school"), {HAT: "0"})
+def _pupil(name, desk):
+    """A hat stays at home on a day of lectures. After the lobby she goes to her own desk of the back row."""
+    pupil = _wearing(walker(name, "npcstudy", "wp_class", "school"), {HAT: "0"})
+    pupil.extras["cs_npc"]["npc_wp_id"] = FIRST_BACK_DESK + desk
+    return pupil
 
 
 def _runner(name):
@@ -115,19 +126,27 @@ def _runner(name):
 def walkers():
     """For the level's crowd, which the endings send home together."""
     return [
-        put(_pupil("Greta"), -3.4, -6),
-        put(_pupil("Hanako"), -4.2, -8.2),
-        put(_pupil("Ingrid"), -2.6, -10.4),
+        put(_pupil("Greta", 0), -3.4, -6),
+        put(_pupil("Hanako", 1), -4.2, -8.2),
+        put(_pupil("Ingrid", 2), -2.6, -10.4),
         put(_runner("Mirja"), -5, 21.6),
         put(_runner("Tomoe"), -2.6, 21.4),
     ]
 
 
+def _rest_day():
+    """Where a named student reads on the rest day: a desk of the seminar room's front row, with her tea and notes."""
+    return rest_day_spot(put([household.mug("coral"), household.book_pile(2, 7).move(-0.3)], 0, 0.55, y=TABLE_HEIGHT),
+                         -13.3, 14.6, 270)
+
+
 def crowd():
-    """Visitors come in by the gate after class."""
+    """Visitors come in by the gate after class; the named students come to class, and take the places of their own
+    that they keep out of class hours."""
     bell = Node("obj_bell", position=(0, 9, 13), audio_source={"clip": "sfx/sfx_bell", "volume": 0.6})
-    return spawner(folk.folk().add(walkers()), SCHOOL, (0, -21, 0), "wp_visit_college", bell, wp_class="wp_class",
-                   wp_sports="wp_sports")
+    return spawner(folk.folk().add(walkers()), SCHOOL, (0, -21, 0), "wp_visit_college", bell, Node("girls"), _rest_day(),
+                   wp_class="wp_class", wp_sports="wp_sports", pf_npc_girl="templates/npc_girl",
+                   sunday_spot="sunday_spot")
 
 
 def _patrol():
