@@ -81,9 +81,9 @@ routine cs_petal::f_land() {
     self().set_layer(layer::petals);
 }
 
+// A level's objects are made before its player arrives, so the player is looked up again at each drop.
 void cs_petal_create::on_create() {
-    if (!obj_player) obj_player = cs_main::obj_player;
-    if (obj_player) start(f_drop());
+    start(f_drop());
 }
 
 routine cs_petal_create::f_drop() {

@@ -37,8 +37,8 @@ private:
     routine f_land();
 };
 
-// Drops a petal near itself every few seconds while the player is close, up to a number lying under it. Kind 1 is a
-// great tree: a wider spread and larger petals.
+// Drops a petal near itself every few seconds while the player is close, up to a number lying under it; it looks the
+// player up while there is none, as at the making of a level. Kind 1 is a great tree: a wider spread and larger petals.
 class cs_petal_create : public component {
 public:
     static constexpr float reach = 75;      // m from the player beyond which it rests

@@ -103,6 +103,18 @@ TEST_F(petal_spawner, drops_small_petals_round_itself_only_near_the_player) {
     }
 }
 
+// A level's objects are made before its player arrives.
+TEST_F(petal_spawner, starts_dropping_once_the_player_arrives) {
+    const object player = cs_main::obj_player;
+    cs_main::obj_player = {};
+    const object tree = spawner_at({0, 2, 0});
+    run_seconds(10);
+    EXPECT_EQ(tree.child_count(), 0);
+    cs_main::obj_player = player;
+    run_seconds(31);
+    EXPECT_GE(tree.child_count(), 5);
+}
+
 TEST_F(petal_spawner, rests_while_its_ground_is_full) {
     const object tree = spawner_at({0, 2, 0});
     for (int i = 0; i < cs_petal_create::most_petals; ++i) object::create("petal").set_parent(tree);
