@@ -2,6 +2,8 @@
 #include "state/activity.h"
 #include "hud/actions.h"
 #include "hud/cs_message.h"
+#include "minigames/hide_and_seek/cs_hideseek.h"
+#include "platform/scene/object.h"
 #include "state/cs_main.h"
 
 namespace talvik {
@@ -11,12 +13,34 @@ void propose_hide_and_seek(cs_action& point) {
     if (require_partner()) propose(point, "hsreq", "hideandseek", "intimacy");
 }
 
+ref<cs_hideseek> game() {
+    return find_object("trigger_hs").get<cs_hideseek>();
+}
+
+// The pillow is put down first, so that the game can hide it.
+void start_hide_and_seek() {
+    put_pillow_down();
+    if (const auto seek = game()) seek->f_event_start();
+}
+
+void found(cs_action&) {
+    if (const auto seek = game()) seek->f_hideseek_win();
+}
+
+// Given up counts as not found.
+void give_up() {
+    if (const auto seek = game()) seek->f_hideseek_fail();
+}
+
 }  // namespace
 
 TALVIK_ACTIVITY(hide_and_seek) {
     activity.event = event_game::hide_and_seek;
     activity.score_display = activity::scores::counter;
-    activity.uses = {{"hideseek", propose_hide_and_seek}};
+    activity.close = give_up;
+    // Her head marker and the pillow's pick-up point stand for these while she hides.
+    activity.uses = {{"hideseek", propose_hide_and_seek}, {"hsfound", found, true}, {"hspillow", found, true}};
+    activity.confirmations = {{"hsreq", start_hide_and_seek}};
 }
 
 }  // namespace talvik

@@ -13,10 +13,10 @@
 #include "minigames/kiss/cs_gui_kiss.h"
 #include "platform/animation/animator.h"
 #include "platform/navigation/nav_agent.h"
-#include "platform/render/particle_emitter.h"
 #include "platform/scene/spawn.h"
 #include "state/cs_main.h"
 #include "state/interface.h"
+#include "world/petals.h"
 
 namespace talvik {
 namespace {
@@ -177,7 +177,9 @@ void cs_gui_kiss::f_kiss_end() {
 
 void cs_gui_kiss::f_kiss_clear() {
     constexpr float step_back = 0.45f;  // m
-    for (const auto emitter : petals.get_all_in_children<particle_emitter>()) emitter->stop();
+    for (const auto effect : petals.get_all_in_children<cs_petals>()) effect->f_disable();
+    // A kiss raises an effect of its own, so each is let go once its last petals have landed.
+    std::exchange(petals, {}).destroy_after(cs_petals::linger);
     cs_sfx::f_bgm_stop();
     cs_sfx::f_gui_sfx("sfx_bgmend");
     cs_sfx::f_resume_bgm();
