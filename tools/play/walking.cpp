@@ -170,14 +170,23 @@ void turn_to(object target) {
     for (int frame = 0; frame < patience / 8; ++frame, advance()) keys.head(offset_to(target.position()), false);
 }
 
-// Until she faces it squarely, turning where she stands as a player does; a short while at most.
-void face(vec3 place) {
+// Until she faces it squarely, turning where she stands as a player does; a short while at most. Steered by
+// direction, each push carries her a step on while it turns her, so, as a player does, she stops once the thing is
+// offered: pushing on would walk her along its front and round its corner.
+void face(vec3 place, object target = {}) {
     constexpr float square = 10;  // degrees
+    constexpr int settling = 10;  // frames
     movement_keys keys;
     for (int frame = 0; frame < patience / 2; ++frame, advance()) {
         const vec3 way = offset_to(place);
         const float off = delta_angle(cs_main::obj_player.euler().y, degrees(std::atan2(way.x, way.z)));
         if (std::abs(off) < square) return;
+        if (target && cs_main::sett.scheme != 0 && within_reach(target)) {
+            // She slides on a little once the keys are let go: it must still be offered where she comes to rest.
+            keys.release();
+            advance(settling);
+            if (within_reach(target)) return;
+        }
         keys.head(way, false, true);
     }
 }
@@ -311,8 +320,17 @@ std::optional<approach> way_in(object target) {
 
 // As a player would: to the front, then facing the thing. Whatever was offered on the way does not count.
 void walk_up_front(object target, const approach& way) {
+    // From a little way out, so that her last steps bring her up to it facing it: steered by direction, a turn
+    // where she stands carries her a step along the front.
+    constexpr float run_up = 0.6f;  // m
+    const vec3 out = flattened(way.feet - way.faced);
+    try {
+        if (length(out) > 0) walk_to(target, way.feet + normalized(out) * run_up, true);
+    } catch (const data_error&) {
+        // Something stands there: she comes up from where she is.
+    }
     walk_to(target, way.feet, true);
-    face(way.faced);
+    face(way.faced, target);
     advance(patience / 6);
 }
 
@@ -340,8 +358,17 @@ void visit(object fixture) {
     // The seat's own points are felt only from the front, where she now stands. The on-screen stick does not yet
     // bring her round to a point behind her there, so by touch that is left to the keys' run.
     if (input::touch_mode()) return;
+    constexpr float turning_room = 1.4f;  // m
     for (const object child : fixture.children_view()) {
         if (!child.active() || !child.get<cs_action>()) continue;
+        // Risen, she stands at the seat's way in with her back to it: turning round on the keys carries her a step
+        // on, past the point, so she first steps out to where that turn brings her up to it.
+        const vec3 out = flattened(cs_main::obj_player.position() - child.position());
+        try {
+            if (length(out) < turning_room) walk_to(child, child.position() + normalized(out) * turning_room, true);
+        } catch (const data_error&) {
+            // A wall behind the way in leaves less room: she turns from where it stops her.
+        }
         movement_keys keys;
         for (int frame = 0; !within_reach(child); ++frame, advance()) {
             if (frame > 2 * patience) throw data_error("does not offer its point");
