@@ -25,7 +25,8 @@ public:
     static inline bool swing_stop = false;  // the player wants to leave a ride that is still moving
     static inline object action_trigger;    // the interaction point in reach, as the scan finds it
     static inline object bench_spot;        // the player's seat
-    static inline object ride_under_way;    // a ride that nobody may leave until it stops, such as the merry-go-round
+    // A ride that nobody may leave until it stops, such as the merry-go-round, or a wheel's cabin between platforms
+    static inline object ride_under_way;
 
     // ---- Set-up and the order of things: life.cpp
 

@@ -45,11 +45,11 @@ void cs_body::f_bench_up() {
 
 bool cs_body::may_leave(object seat) {
     if (sit_state == posture::on_swim_ring) return length(steered_body()->velocity()) <= fastest_ring;
+    if (ride_under_way && seat.is_within(ride_under_way)) return refuse("notnow");
     if (sit_state != posture::riding) return true;
 
     const seat_kind kind = kind_of(seat);
     if (const auto cart = ride_of(seat).get<cs_cart>(); cart && cart->under_way()) return refuse("notnow");
-    if (ride_under_way && seat.is_within(ride_under_way)) return refuse("notnow");
     if (kind == seat_kind::bicycle && blocked(self().position() + self().up() * 1.1f, 1, round_bicycle)) {
         return refuse("poslock");
     }

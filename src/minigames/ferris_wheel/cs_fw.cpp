@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "avatar/cs_body.h"
 #include "companion/cs_chara.h"
 #include "platform/audio/audio.h"
 #include "platform/core/log.h"
@@ -109,6 +110,10 @@ void cs_fw_trigger::on_step() {
     place_doors(opening ? move_target : vec3{});
     step = opening ? state::open : state::closed;
     if (!opening) f_check_inside();
+    // Seated, she stays so until the doors open again: rising on the way she would step out into the air.
+    const object cabin = self().parent();
+    if (!opening && cs_body::bench_spot && cs_body::bench_spot.is_within(cabin)) cs_body::ride_under_way = cabin;
+    if (opening && cs_body::ride_under_way == cabin) cs_body::ride_under_way = {};
 }
 
 void cs_fw_trigger::slide_doors(float toward) {
@@ -133,6 +138,7 @@ routine cs_fw_trigger::f_door_update() {
             if (gates) gates->f_activate("open");
             step = state::opening;
         } else if (d > platform_reach && step == state::open) {
+            let_off_standing();
             if (gates) gates->f_activate("close");
             step = state::closing;
         }
@@ -144,6 +150,19 @@ bool cs_fw_trigger::carries() const {
         return std::ranges::any_of(holder.children(), [](object child) { return bool{child.get<rigid_body>()}; });
     };
     return rides(self().parent()) || rides(seat);
+}
+
+// Only a seated rider goes round: one who stands is held back by the boarding bay's walls while the cabin moves on,
+// and would drop out of it into the wheel's pit. So, as the doors close, she steps back out onto the platform.
+void cs_fw_trigger::let_off_standing() const {
+    constexpr vec3 on_the_platform{0, -1, -1.8};  // m, in the platform's axes: before the gates, on the deck
+    const object cabin = self().parent();
+    const object player = cabin.child("obj_player");
+    if (!player || cs_body::sit_state != posture::free) return;
+    alight(player, cabin);
+    const vec3 place = obj_entrance.position() + obj_entrance.rotation() * on_the_platform;
+    player.set_position({player.position().x, place.y, place.z});
+    if (const auto body = player.get<rigid_body>()) body->set_velocity({});
 }
 
 void cs_fw_trigger::make_solid(bool solid) const {

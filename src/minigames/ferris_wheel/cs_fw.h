@@ -83,6 +83,7 @@ private:
     // Whether anybody, or anything loose, rides in the cabin.
     bool carries() const;
     void make_solid(bool solid) const;
+    void let_off_standing() const;
 };
 
 TALVIK_ENUM(cs_fw_trigger::state, closed, opening, open, closing);
