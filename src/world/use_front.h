@@ -15,6 +15,9 @@ constexpr float facing_within = 50;    // degrees between the way one faces and 
 constexpr float body_radius = 0.42f;   // m; the player's capsule keeps her this far from what she walks up to
 constexpr float eye_ahead = 0.05f;     // m; the head marker stands a little before the feet
 constexpr float standing_gap = 0.05f;  // m left between the body and a thing that she has walked up to
+// Degrees: a point already offered stays offered this far round, unless another is faced more squarely, so that the
+// use button does not flicker at the edge of facing it as her head sways where she stands.
+constexpr float facing_kept = 60;
 
 // Whether a point's volume is within reach of feet there.
 bool touches(vec3 feet, object point);

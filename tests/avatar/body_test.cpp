@@ -41,6 +41,23 @@ TEST_F(player_body, offers_the_point_whose_marker_is_in_the_picture) {
     EXPECT_EQ(cs_body::action_trigger.name(), "bed");
 }
 
+// Standing still at the edge of facing it, her head's sway must not take the use button away and give it back.
+TEST_F(player_body, keeps_a_point_offered_a_little_farther_round_than_it_offers_one) {
+    const object point = add_volume("cart", "tag_action", vec3{0, 1, 0.8f});
+    const auto offered_at = [&](float bearing) {
+        point.set_position(body->obj_h_dummy.position() + angle_axis(bearing, world_up) * vec3{0, 0, 0.3f});
+        point.set_position({point.position().x, 1, point.position().z});
+        run_steps(1);
+        return cs_body::action_trigger == point;
+    };
+    EXPECT_FALSE(offered_at(55));
+    EXPECT_TRUE(offered_at(45));
+    EXPECT_TRUE(offered_at(55));
+    EXPECT_TRUE(offered_at(-55));
+    EXPECT_FALSE(offered_at(65));
+    EXPECT_FALSE(offered_at(55));
+}
+
 TEST_F(player_body, keeps_a_look_a_little_farther_round_than_it_takes_one) {
     const object thing = object::create("thing");
     body->f_idle_stop();

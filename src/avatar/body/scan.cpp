@@ -47,9 +47,12 @@ struct rank {
 
 claim claim_of(object point, const cs_body& body) {
     const posture pose = cs_body::sit_state;
-    const auto faced = [&] {
-        return std::abs(bearing(body.self(), body.obj_h_dummy.position(), point.position())) < use_reach::facing_within;
-    };
+    const float off_facing = std::abs(bearing(body.self(), body.obj_h_dummy.position(), point.position()));
+    // A thing already offered stays faced a little farther round, so that her head's sway where she stands at the
+    // edge does not take the button away and give it back. Not a person, who is spoken to only while faced.
+    const bool kept =
+        point == cs_body::action_trigger && point.name() != "obj_h_dummy" && off_facing < use_reach::facing_kept;
+    const auto faced = [&] { return off_facing < use_reach::facing_within || kept; };
     if (point.name() == "pf_item_obtain") return pose == posture::free ? claim::pick_up : claim::none;
     if (pose == posture::seated && point.name() == "trigger_pillow") return claim::faced;
     if (point.tag() == "tag_action") {
