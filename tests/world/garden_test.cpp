@@ -174,7 +174,7 @@ TEST_F(park_find, after_the_days_finds_nothing_turns_up) {
     cs_main::player.limits[daily::special_pickups] = cs_main::daily_special_finds;
     const object drop = hanging_drop(1);
     const object shore = object::create("obj_shore");
-    for (int i = 0; i < 3; ++i) object::create("obj_washed_up_scallop_shell", shore);
+    for (int i = 0; i < 3; ++i) object::create("obj_washed_up_shell", shore);
     shore.add<cs_drop>([](cs_drop& find) { find.kind = "shell"; });
     run_seconds(cs_drop::latest + 1);
     EXPECT_FALSE(drop.child("trigger_action").active());
@@ -186,7 +186,7 @@ TEST_F(park_find, a_shore_shows_at_most_one_shell_and_about_every_other_visit) {
     int visits_with_a_shell = 0;
     for (int visit = 0; visit < 200; ++visit) {
         const object shore = object::create("obj_shore");
-        for (int i = 0; i < 3; ++i) object::create("obj_washed_up_scallop_shell", shore);
+        for (int i = 0; i < 3; ++i) object::create("obj_washed_up_shell", shore);
         shore.add<cs_drop>([](cs_drop& find) { find.kind = "shell"; });
         ASSERT_LE(shells_shown(shore), 1);
         visits_with_a_shell += shells_shown(shore);

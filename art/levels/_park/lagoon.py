@@ -107,7 +107,7 @@ def _shells_washed_up(number, places):
     shells = [put(water.pick_up(*kinds[(number + i) % 3], position=(0, 0.04, 0), scale=2.2), x - places[0][0], z - places[0][1], x * 53)
               for i, (x, z) in enumerate(places)]
     for shell in shells:
-        shell.name = shell.name.replace("obj_", "obj_washed_up_")
+        shell.name = "obj_washed_up_shell"
     return Node(f"obj_shore{number}", *shells, position=(places[0][0], 0, places[0][1]), cs_drop={"kind": "shell"})
 
 
