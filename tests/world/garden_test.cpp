@@ -1,10 +1,14 @@
 #include <fmt/format.h>
 
 #include "avatar/cs_body.h"
+#include "platform/audio/audio.h"
 #include "platform/core/color.h"
+#include "platform/physics/collider.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/scene/time.h"
 #include "support/hud_test.h"
+#include "support/physics_yard.h"
 #include "world/cs_action.h"
 #include "world/cs_spawn_top.h"
 #include "world/garden/cs_drop.h"
@@ -117,6 +121,7 @@ TEST_F(fruit_plant, a_picked_fruit_goes_into_the_bag_and_its_spot_grows_again) {
     run_frame();
     EXPECT_EQ(bag[0], "31014");
     EXPECT_EQ(house()[slot], "94312/202/100");
+    EXPECT_TRUE(plant()->self().get<audio_source>()->playing());
     EXPECT_FALSE(fruit(1));
     display->f_daily_update();
     EXPECT_EQ(house()[slot], "94312/212/100");
@@ -145,6 +150,8 @@ protected:
         const object model = object::create("model", drop);
         model.add<mesh_renderer>()->set_mesh("items/coconut#0");
         object::create("trigger_action", drop).add<cs_action>()->action = "obtain";
+        drop.add<sphere_collider>()->set_radius(0.1f);
+        drop.add<audio_source>()->clip = "sfx/sfx_thud";
         drop.add<rigid_body>();
         drop.add<cs_drop>([&](cs_drop& find) { find.chance = chance; });
         return drop;
@@ -157,17 +164,25 @@ protected:
     }
 };
 
-TEST_F(park_find, a_sure_drop_shows_and_falls_within_half_a_minute_with_its_pick_up) {
+TEST_F(park_find, a_sure_drop_falls_within_half_a_minute_and_lands_with_a_thud) {
+    add_floor();
     const object drop = hanging_drop(1);
-    EXPECT_FALSE(drop.child("model").get<mesh_renderer>()->enabled);
+    const auto shown = [&]() -> bool { return drop.child("model").get<mesh_renderer>()->enabled; };
     EXPECT_FALSE(drop.child("trigger_action").active());
     run_seconds(cs_drop::earliest - 0.1f);
+    EXPECT_FALSE(shown());
     EXPECT_TRUE(drop.get<rigid_body>()->kinematic());
     EXPECT_FLOAT_EQ(drop.position().y, 4);
-    run_seconds(cs_drop::latest - cs_drop::earliest + 0.5f);
-    EXPECT_TRUE(drop.child("model").get<mesh_renderer>()->enabled);
+    while (!shown() && frame_count() < round_to_int(cs_drop::latest / frame_time)) run_frame();
+    ASSERT_TRUE(shown());
     EXPECT_TRUE(drop.child("trigger_action").active());
-    EXPECT_LT(drop.position().y, 4);
+    bool heard = false;
+    for (int frame = 0; frame < 120 && !heard; ++frame) {
+        run_frame();
+        heard = drop.get<audio_source>()->playing();
+    }
+    EXPECT_TRUE(heard);
+    EXPECT_NEAR(drop.position().y, 0.1f, 0.02f);
 }
 
 TEST_F(park_find, after_the_days_finds_nothing_turns_up) {
