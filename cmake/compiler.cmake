@@ -30,7 +30,9 @@ endif()
 
 find_program(MOLD mold)
 if(MOLD)
-  add_link_options(-fuse-ld=mold)
+  # Whole-page segments: with packed ones, mold 1.10 can leave the start of the range that is made read-only after
+  # relocation on a page that no segment maps, and the program then fails to load.
+  add_link_options(-fuse-ld=mold -Wl,-z,separate-loadable-segments)
 endif()
 
 # The standard library and glm, precompiled once for all targets.

@@ -1,14 +1,31 @@
 """Plants, the floor lamp, and what hangs on the wall with its origin on the wall's face."""
 
-from items.common import CM, GLOW, bar, bead, leaf, patch
-from items.fruit import tomato_fruit
+from math import atan2, cos, degrees, radians, sin
+
+from items.common import GLOW, bar, bead, leaf, patch
 from items.joinery import flower_pot
 from kit import Node, box, cylinder, join, lathe, model, quad, rod, sphere, spline, sweep
 from kit.level import FURNITURE
 
 
-def standing(name, *parts, height=1.2):
-    return Node(name, *parts, layer=FURNITURE).capsule_collider(0.24, height)
+def standing(name, *parts, height=1.2, **components):
+    return Node(name, *parts, layer=FURNITURE, **components).capsule_collider(0.24, height)
+
+
+def fruiting(fruit, unripe, ripe, spots):
+    """A plant's three places for fruit, on the side that faces the room, and how its fruit looks."""
+    places = [Node(f"spawn{i}", position=place) for i, place in enumerate(spots)]
+    rules = {"pf_fruit": f"templates/garden/pf_fruit_{fruit}", "color1": unripe, "color2": ripe}
+    rules |= {f"spawn{i}": f"spawn{i}" for i in range(len(spots))}
+    # The leaves rustle when a fruit is picked.
+    return places, {"cs_fruit_spawn": rules, "audio_source": {"clip": "sfx/sfx_rustle", "spatial": True}}
+
+
+def blossoms(colour, places):
+    """Five petals round a yellow eye, each flower turned out from the stem."""
+    petal = sphere((0.009, 0.003, 0.014), colour, 5).move(z=0.011)
+    flower = join(petal.around(5), sphere(0.006, "butter", 4))
+    return [flower.turn(x=70, y=degrees(atan2(x, z))).move(x, y, z) for x, y, z in places]
 
 
 @model("items/tomato_plant")
@@ -21,33 +38,36 @@ def tomato_plant():
         leaf(0.13, 0.07).turn(y=55).move(z=0.08).mirror(),
         rod((0, 0, 0), (0, 0, 0.11), 0.005, "leaf", 3),
     )
-    fruit = join(tomato_fruit()).scale(CM * 1.3)
+    spots, growing = fruiting("tomato", "#93c95a", "#e8432e", ((0.1, 0.52, 0.12), (-0.11, 0.7, 0.11), (0.07, 0.88, 0.11)))
     return standing(
         "obj_plant",
         flower_pot(0.21, 0.3),
         stem,
         rod((0, 0.25, -0.03), (0, 1.25, -0.03), 0.01, "birch", 4),
         [sprig.scale(1.25 - i * 0.04).turn(-20, i * 137).move(y=0.4 + i * 0.055) for i in range(14)],
-        [fruit.move(place) for place in ((0.1, 0.52, 0.1), (-0.1, 0.7, 0.1), (0.07, 0.88, 0.09))],
+        blossoms("yellow", ((0.12, 1.02, 0.06), (-0.08, 1.12, 0.08), (0.02, 0.6, -0.12))),
+        spots,
+        **growing,
     )
 
 
-@model("items/mandarin_tree", "denim", ("pine", "leaf"), "orange")
-@model("items/apple_tree", "cream", ("leaf", "lime"), "red")
-def fruit_tree(pot, greens, fruit):
+@model("items/mandarin_tree", "denim", ("pine", "leaf"), ("mandarin", "#a2c85a", "#f5901e"), "white")
+@model("items/apple_tree", "cream", ("leaf", "lime"), ("apple", "#b9d65e", "#d8363a"), "pink")
+def fruit_tree(pot, greens, fruit, blossom):
     clumps = [sphere(0.21, sides=8).move(0, 1.08 + 0.06 * (i % 2), 0.17).turn(y=72 * i) for i in range(5)] + [
         sphere(0.24, sides=8).move(y=1.3)
     ]
     crown = join(clumps).roughen(0.02, smooth=180).gradient(*greens)
-    fruits = [
-        sphere(0.042, fruit, 7).move(0, 1.0 + 0.042 * i, 0.35 - 0.0016 * i * i).turn(y=137 * i) for i in range(11)
-    ]
+    flowers = [(0.3 * sin(radians(137 * i)), 1.02 + 0.04 * i, 0.3 * cos(radians(137 * i))) for i in range(2, 9)]
+    spots, growing = fruiting(*fruit, ((0.14, 0.97, 0.35), (-0.23, 1.06, 0.3), (0.06, 1.2, 0.34)))
     return standing(
         "obj_plant",
         flower_pot(0.24, 0.36, pot),
         sweep([(0, 0.3, 0), (0.025, 0.65, 0), (0, 1, 0)], (0.035, 0.022), "bark"),
         crown,
-        fruits,
+        blossoms(blossom, flowers),
+        spots,
+        **growing,
     )
 
 

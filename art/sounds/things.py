@@ -106,3 +106,16 @@ def squirrel():
 def bicycle_bell():
     ring = mix(*[(0.035 * i, metal(2350, 0.7)) for i in range(3)])
     return mix(ring, (0.24, ring))
+
+
+@sound("rustle", peak=0.35)
+def rustle():
+    """Leaves shaken as a fruit is picked, and the little snap of its stalk."""
+    shakes = scatter(0.3, 9, lambda random: swelling(noise(0.07, 2200, 7500, random.integers(99))), seed=4)
+    return mix(0.8 * shakes, (0.12, 0.5 * wood(900, 0.03)))
+
+
+@sound("thud", peak=0.55)
+def thud():
+    """Something heavy from a tree, landing on sand or grass."""
+    return mix(struck(tone(0.22, 120, 60, 45)), 0.5 * struck(noise(0.1, 90, 700, 6)), (0.09, 0.12 * struck(noise(0.05, 200, 1200, 7))))

@@ -11,6 +11,7 @@
 #include "state/activity.h"
 #include "state/cs_main.h"
 #include "state/interface.h"
+#include "world/cs_spawn_top.h"
 #include "world/cs_weather.h"
 
 namespace talvik {
@@ -137,6 +138,10 @@ void cs_loader::f_day_update() {
     f_food_corrupt(cs_main::storage.inventory, -1);
     f_food_corrupt(cs_main::player.equip, -1);
     for (int id = 0; item_rack & rack : cs_main::storage.racks) f_food_corrupt(rack.items, id++);
+    for (const object place : find_object("house_array").children()) {
+        const auto display = place.get<cs_spawn_top>();
+        if (display && place.name().find("obj_spawn_top") != std::string::npos) display->f_daily_update();
+    }
 }
 
 routine cs_loader::f_rain_delay() {

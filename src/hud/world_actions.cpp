@@ -11,6 +11,7 @@
 #include "state/cs_main.h"
 #include "world/cs_action.h"
 #include "world/cs_spawn_top.h"
+#include "world/garden/cs_fruit_spawn.h"
 
 namespace talvik {
 namespace {
@@ -51,6 +52,7 @@ void pick_up(cs_action& point) {
     if (has_rider(thing)) return cs_message::f_gui_message("notnow");
     const item_value* dish = dish_on(thing.parent());  // which may have aged since it was put out
     if (!cs_main::f_item_obtain(dish ? *dish : point.obtain)) return;
+    if (const auto fruit = point.self().get<cs_fruit>()) fruit->f_fruit_update("0");
     vacate(thing.parent());
     point.f_destroy();
     hold_update();

@@ -11,6 +11,7 @@
 #include "state/cs_main.h"
 #include "world/cs_action.h"
 #include "world/cs_screen.h"
+#include "world/garden/cs_fruit_spawn.h"
 
 namespace talvik {
 namespace {
@@ -54,11 +55,16 @@ std::span<item_value> array_named(std::string_view name, int rack_id) {
 
 TALVIK_COMPONENT(cs_spawn_top) {
     FIELDS(array_ref, array_id, rack_id);
+    OPERATIONS(f_daily_update);
 }
 
 item_value* cs_spawn_top::shown() const {
     const std::span<item_value> items = array_named(array_ref, rack_id);
     return array_id >= 0 && array_id < std::ssize(items) ? &items[array_id] : nullptr;
+}
+
+void cs_spawn_top::f_daily_update() {
+    if (const auto plant = self().child("obj_spawned").get<cs_fruit_spawn>()) plant->f_grow();
 }
 
 void cs_spawn_top::f_spawn_top() {
@@ -107,6 +113,7 @@ void cs_spawn_top::furnish(object model, const item_value& item) const {
         curtain && item.category() == category::curtain) {
         curtain->f_curtains_start(item.quality(0));
     }
+    if (const auto plant = model.get<cs_fruit_spawn>()) plant->f_spawn();
     if (item.category() == category::wall_hanging) model.set_local_position(on_wall);
     if (item.category() == category::photo) {
         model.set_local_position(photo_on_wall);

@@ -12,6 +12,8 @@ namespace talvik {
 class cs_spawn_top : public component {
 public:
     void f_spawn_top();
+    // The night's change to what it shows: a fruit plant grows.
+    void f_daily_update();
     // The item that it shows; null when the fields below name none.
     item_value* shown() const;
 

@@ -17,8 +17,14 @@ SHELF = 9  # m from the top of the beach to the full depth
 SLOPE = [(0, 0), (1.5, -0.1), (3, -0.3), (4.5, -0.6), (6, -1.1), (SHELF, BED_Y)]  # m out and down; gentle at first, so that it is seen from the beach
 BEACH = (15, SOUTH, EAST, NEAR)
 SAND, WET_SAND = "#f5e3b8", "#e6cf9c"
+LOOSE_PROPS = 10  # layer
 FRONDS = Material("fronds", two_sided=True, wind=0.04, detail=8)
 SHELLS = [("93011", "scallop_shell", 23.5, -22.8), ("93011", "scallop_shell", 33.6, -23.2), ("93012", "spiral_shell", 39, -31.5), ("93011", "scallop_shell", 27, -31.6)]
+# Shells that the sea may have left, one group of places each: a visit finds one of a group's shells, or none.
+SHORE_SHELLS = [[(20.8, -22.6), (21.6, -23.8), (23.2, -22.9)], [(26.3, -22.5), (27.8, -23.5), (29.2, -22.7)],
+                [(31, -22.8), (32.4, -23.9), (34.4, -22.6)], [(36.8, -22.9), (38.2, -23.8), (37.4, -25)],
+                [(17.4, -22.8), (18.6, -24.2), (16.8, -26.4)], [(31.6, -30.8), (35.8, -31.2), (37.6, -32.6)]]
+PALMS = [(15.8, -23, 60), (23.4, -32.4, 10), (25, -32.8, 50), (39.6, -28.5, -60)]  # on the beach
 FLOATS = [("90601", "swim_ring", 0.62), ("90602", "double_swim_ring", 1.0), ("90605", "dolphin_float", 1.0)]  # with the height of its middle, on end
 
 
@@ -96,13 +102,31 @@ def _beach_hut(colour):
     return [buildings.block(2.2, 2, 2.3, colour, "panels"), buildings.gable_roof(2, 2.2, 0.9, "white", colour, eaves=0.2).turn(y=90).move(y=2.3), buildings.door("white", 0.9, 2).move(z=1.06)]
 
 
+def _shells_washed_up(number, places):
+    kinds = [("93011", "scallop_shell"), ("93012", "spiral_shell"), ("93011", "scallop_shell")]
+    shells = [put(water.pick_up(*kinds[(number + i) % 3], position=(0, 0.04, 0), scale=2.2), x - places[0][0], z - places[0][1], x * 53)
+              for i, (x, z) in enumerate(places)]
+    for shell in shells:
+        shell.name = "obj_washed_up_shell"
+    return Node(f"obj_shore{number}", *shells, position=(places[0][0], 0, places[0][1]), cs_drop={"kind": "shell"})
+
+
+def _coconut(seed):
+    """One that may fall from the palm while the player is about; it hangs unseen under the crown until then."""
+    spot = points.point("obtain", size=(1, 1, 1), center=(0, 0, 0), tag="tag_action360", obtain="32105")
+    return Node("obj_coconut_drop", Node("model", template="items/coconut", scale=2.2), spot, position=(0, 3.7 + seed * 0.4, 0.9),
+                layer=LOOSE_PROPS, rigid_body={"mass": 1.5, "kinematic": True, "angular_drag": 4}, cs_drop={"kind": "drop", "chance": 3},
+                audio_source={"clip": "sfx/sfx_thud", "spatial": True}).component("sphere_collider", radius=0.115)
+
+
 def _beach():
     def sand(width, depth):
         return ground.as_ground(grid(width, depth, cell=1.5).paint(lambda x, _, z: SAND if np.sin(x * 1.3 + 2 * np.sin(z)) < 0.5 else "#efd9a8"))
     towels = [put(ground.striped_rug(1.8, 0.9, colour, "white"), x, z, yaw) for colour, x, z, yaw in (("coral", 25.2, -25.6, 80), ("blue", 26.4, -25.8, 95))]
     return [over(BEACH, sand, -0.004), towels, put(_sandcastle(), 22, -24.6, 20), put(_loungers("yellow"), 35.6, -26.2, -12), put(stalls.shell_counter(), 18.5, -31.6),
             [put(_beach_hut(colour), 29.5 + i * 2.9, SOUTH + 1.7) for i, colour in enumerate(("sky", "pink", "butter"))], put(points.date_spot(), 29.8, -24.4),
-            [put(palm(i % 2), *place) for i, place in enumerate(((15.8, -23, 60), (23.4, -32.4, 10), (25, -32.8, 50), (39.6, -28.5, -60)))],
+            [put(palm(i % 2), *place) for i, place in enumerate(PALMS)], [put(_coconut(i % 2), *place) for i, place in enumerate(PALMS)],
+            [_shells_washed_up(number, places) for number, places in enumerate(SHORE_SHELLS)],
             [put(water.pick_up(item, model, position=(0, 0.04, 0), scale=2.2), x, z, x * 40) for item, model, x, z in SHELLS],
             [put(nature.rock(i, "#d9cdb8"), x, z, scale=size) for i, (x, z, size) in enumerate(((40, -33, 1.8), (40.3, -30.4, 1.1), (24.2, -33.2, 1)))],
             along((15, SOUTH), (15, -29), ground.kerb), along((15, -25), (15, NEAR), ground.kerb), ground.path([(4.5, -25), (9, -27), (15.2, -27)], 3)]
