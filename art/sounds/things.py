@@ -106,3 +106,10 @@ def squirrel():
 def bicycle_bell():
     ring = mix(*[(0.035 * i, metal(2350, 0.7)) for i in range(3)])
     return mix(ring, (0.24, ring))
+
+
+@sound("suzu", peak=0.45)
+def shrine_bell():
+    """The rattle of the hall's big round bell as its rope is shaken: a bright jingle, three shakes that die away."""
+    shake = mix(*[(0.018 * i, metal(1650 + 240 * (i % 3), 0.45)) for i in range(4)])
+    return mix(shake, (0.28, 0.7 * shake), (0.55, 0.4 * shake))
