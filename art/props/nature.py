@@ -278,6 +278,20 @@ def flowers(colour="white", seed=0):
     return join(tuft(0.36, "#78b862"), heads)
 
 
+def bendy(plant, size):
+    """A plant that the player pushes over as she walks through it, and that springs back: it bends about its foot, so
+    `plant` stands on the origin. `size` is its trigger's, in metres."""
+    passing = 2  # layer: casts, the camera and the use button look through it
+    node = Node("obj_plant", plant, layer=passing, cs_tree={})
+    return node.box_collider(size, (0, size[1] / 2, 0), is_trigger=True)
+
+
+@cache
+def tall_flowers(colour, seed=0):
+    """A clump of long-stemmed flowers about 0.8 m tall, which bends."""
+    return bendy(join(tuft(0.8, "#6fae5c"), flowers(colour, seed).scale(1.3, 2.1, 1.3)), (0.7, 0.9, 0.7))
+
+
 def flower_row(length, colours=FLOWER_COLOURS, spacing=0.3):
     """Clumps along X, in drifts of each colour."""
     places = np.linspace(-length / 2, length / 2, max(2, round(length / spacing) + 1))

@@ -4,7 +4,7 @@ from functools import cache
 
 import numpy as np
 
-from kit import Mesh, box, cone, cylinder, darker, disc, extrude, join, lathe, lighter, rod, sphere, sweep, torus
+from kit import Mesh, Node, box, cone, cylinder, darker, disc, extrude, join, lathe, lighter, rod, sphere, sweep, torus
 from kit.level import FURNITURE, put, solid, with_solid
 from props import nature, signs
 from props.points import map_point, point, shop_point, thing
@@ -36,7 +36,9 @@ def lamp(colour="pine", banner=None, icon="leaf"):
     post = lathe(
         [(0.15, -0.05), (0.13, 0.12), (0.085, 0.2), (0.075, 0.8), (0.045, 0.9), (0.035, 2.9)], colour, 6, smooth=70
     )
-    parts = [post, lantern(colour).move(y=2.95), _post_solid()]
+    # Lit only near the player, and only after dark.
+    bulb = Node("obj_lamp", position=(0, 3.1, 0), point_light={"tint": "#ffd49a", "intensity": 1.3, "range": 9, "night_only": True}, cs_light={})
+    parts = [post, lantern(colour).move(y=2.95), _post_solid(), bulb]
     if banner:
         cloth = signs.drawing(
             0.4,

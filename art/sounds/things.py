@@ -119,3 +119,10 @@ def rustle():
 def thud():
     """Something heavy from a tree, landing on sand or grass."""
     return mix(struck(tone(0.22, 120, 60, 45)), 0.5 * struck(noise(0.1, 90, 700, 6)), (0.09, 0.12 * struck(noise(0.05, 200, 1200, 7))))
+
+
+@sound("suzu", peak=0.45)
+def shrine_bell():
+    """The rattle of the hall's big round bell as its rope is shaken: a bright jingle, three shakes that die away."""
+    shake = mix(*[(0.018 * i, metal(1650 + 240 * (i % 3), 0.45)) for i in range(4)])
+    return mix(shake, (0.28, 0.7 * shake), (0.55, 0.4 * shake))

@@ -51,6 +51,7 @@ bool is_partner(object body) {
 TALVIK_COMPONENT(cs_npc) {
     FIELDS(behavior, sub_behavior, npc_name, clothes_array, sight_dist, sit_state, obj_wp, next_wp, start_wp, npc_wp_id,
            navmesh_activate);
+    OPERATIONS(f_chase_cancel);
 }
 
 void cs_npc::on_create() {

@@ -15,6 +15,7 @@
 #include "world/cs_action.h"
 #include "world/cs_door.h"
 #include "world/cs_npc.h"
+#include "world/props/bell.h"
 #include "world/waypoints.h"
 
 namespace talvik {
@@ -213,8 +214,10 @@ routine cs_npc::f_take_photo() {
 
 routine cs_npc::f_pray() {
     constexpr float before_prayer = 1;  // s, for the bell
-    if (!find_object("obj_suzu")) co_return;
+    const object bell = find_object("obj_suzu");
+    if (!bell) co_return;
     f_hand();
+    if (const auto rope = bell.get<cs_rope>()) rope->f_rope_start();
     co_await seconds(before_prayer);
     if (sit_state == posture::free && held_name() == "none") animator_comp->play("metarig|Pray", 0);
 }

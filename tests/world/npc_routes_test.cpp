@@ -379,6 +379,24 @@ TEST_F(guard, closing_the_screens_during_a_chase_fines_at_once) {
     EXPECT_EQ(cs_main::gui_state, "arrest");
 }
 
+// Up where she cannot follow, the player is let go without a fine, and the guard goes back to her round.
+TEST_F(guard, lets_go_of_a_player_out_of_her_reach) {
+    add_box("ledge", {0, 4, 8}, {2, 0.2f, 2});
+    add_player(8);
+    cs_main::obj_player.set_position({0, 4.2f, 8});
+    const auto npc = add_guard({0, 0, 0});
+    run_frames(30);
+    npc->f_hit();
+    ASSERT_EQ(npc->sub_behavior, npc_sub_behavior::chase);
+    run_seconds(25);
+    EXPECT_EQ(npc->sub_behavior, npc_sub_behavior::chase);
+    ASSERT_TRUE(run_until([&] { return npc->sub_behavior != npc_sub_behavior::chase; }, 6));
+    EXPECT_FALSE(cs_main::chase_agent);
+    EXPECT_EQ(cs_main::gui_state, "none");
+    EXPECT_EQ(player.money, 300);
+    EXPECT_EQ(fines(), 0);
+}
+
 TEST_F(guard, a_water_ball_starts_a_chase_unless_an_event_game_runs) {
     add_player(4.5f);
     const auto npc = add_guard({0, 0, 0});

@@ -121,17 +121,18 @@ def wardrobe():
 def radio(height):
     """It plays the level's music, and stands `height` m up on a stool beside the sofa."""
     grille = patterned(box((0.2, 0.16, 0.01), "cream"), "boards", 0.2).move(-0.08, 0.05, 0.085)
-    dial = box((0.13, 0.05, 0.01), "butter").material(GLOW).move(0.12, 0.15, 0.085)
+    # Its dial is painted to glow in the dark.
+    dial = Node("obj_dial", box((0.13, 0.05, 0.01), "butter").material(GLOW).move(0.12, 0.15 + height, 0.085), cs_gitd={})
     knobs = cylinder(0.022, 0.02, "white", 8).turn(x=90).move(0.085, 0.08, 0.085).repeat(2, (0.07, 0, 0))
     body = join(
         box((0.44, 0.26, 0.17), "coral", bevel=0.04, steps=2),
         grille,
-        dial,
         knobs,
         rod((0.15, 0.25, 0), (0.02, 0.55, 0), 0.004, "silver", 3),
     )
     return [
         body.move(y=height),
+        dial,
         standard.music(
             "bgm_apart",
             points.thing(

@@ -2,7 +2,7 @@
 
 from functools import cache
 
-from kit import arc, box, cylinder, darker, disc, join, lighter, quad, rod, sphere, sweep
+from kit import Node, arc, box, cylinder, darker, disc, join, lighter, quad, rod, sphere, sweep
 from kit.level import FURNITURE, put, with_solid
 from levels._district import signage
 from props import points, signs
@@ -56,7 +56,11 @@ def radio_shelves(length):
 
 
 def camera_shelves(length):
-    return _shelved(length, [camera(), camera("coral")], [television(i, 0.44, "white") for i in range(5)], [camera("teal"), camera(), camera("caramel")])
+    # The shop's best camera turns slowly on a stand in the middle of the window, over the shelves.
+    stand = cylinder(0.03, 0.28, "silver", 6).move(0, 0.15, 0.18) + cylinder(0.2, 0.03, "white", 16, bevel=0.008).move(0, 0.43, 0.18)
+    shown = Node("obj_turntable", camera("coral"), position=(0, 1.34 + 0.46, 0.18), cs_base={"rot_speed": 0.5})
+    shelves = _shelved(length, [camera(), camera("coral")], [television(i, 0.44, "white") for i in range(5)], [camera("teal"), camera(), camera("caramel")])
+    return [shelves, stand.move(y=1.34), shown]
 
 
 def capsule_machine(stock, action, title, icon, colour):

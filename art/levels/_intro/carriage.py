@@ -2,7 +2,7 @@
 
 import numpy as np
 
-from kit import arc, box, cylinder, extrude, join, lighter, loft, quad, rod, sweep, torus
+from kit import Node, arc, box, cylinder, extrude, join, lighter, loft, quad, rod, sweep, torus
 from kit.level import FURNITURE, along, put, solid
 from props import buildings, ground, household, nature, points, seats, signs, street
 from props.surfaces import GLOW
@@ -118,7 +118,9 @@ def _grips():
     rail = rod((0, 0, -6.75), (0, 0, 6.75), 0.015, "gold", 5) + cylinder(0.012, 0.45, "gold", 4, caps=False).move(
         z=-6.75
     ).repeat(7, (0, 0, 2.25))
-    return (rail + grip.move(z=-6).repeat(21, (0, 0, 0.6))).move(0.95, 2.24).mirror()
+    # The rails ride on the car's springs and sway with it; each grip rolls on its own as well.
+    grips = [Node(f"obj_grip{i}", grip, position=(side * 0.95, 2.24, -6 + 0.6 * i), cs_grip={}) for side in (-1, 1) for i in range(21)]
+    return Node("obj_grip_rails", rail.move(0.95, 2.24).mirror(), grips, cs_train_shake={})
 
 
 def _way_out():

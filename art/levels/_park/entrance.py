@@ -41,7 +41,10 @@ def _avenue():
     near, far = SOUTH, PLAZA[1] - PLAZA_RADIUS + 0.6
     sides = [[along((side * 2.5, near), (side * 2.5, far), ground.kerb), put(street.lamp("teal", "coral", "star"), side * 2.9, far - 0.4, 90 + side * 90),
               along((side * 3, near + 3.5), (side * 3, far - 1), nature.flower_row)] for side in (-1, 1)]
-    return [put(ground.paving(5, far - near, "#efe0c6"), 0, (near + far) / 2), sides, put(ground.paving(7, 3), 6, SOUTH + 1.7), put(ground.paving(5, 3), -5, SOUTH + 1.7),
+    # A bed of tall flowers by the path, to be walked through.
+    bed = [put(nature.tall_flowers(("rose", "white", "lavender")[i % 3], i % 3), x, z, i * 47) for i, (x, z) in
+           enumerate(((-9.4, -21.2), (-10.2, -21.6), (-11, -21.3), (-9.8, -22.3), (-10.7, -22.5), (-11.6, -22.1), (-10.3, -23.2)))]
+    return [put(ground.paving(5, far - near, "#efe0c6"), 0, (near + far) / 2), sides, bed, put(ground.paving(7, 3), 6, SOUTH + 1.7), put(ground.paving(5, 3), -5, SOUTH + 1.7),
             put(street.map_board(), 5, SOUTH + 0.9), put(fair.ticket_booth("Warden", "teal"), -5.6, SOUTH + 1.6, 50),
             put(street.signpost(("Lagoon", 180), ("Playground", 0), ("Coaster", 110)), 2.8, -13.6)]
 

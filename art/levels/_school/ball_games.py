@@ -24,6 +24,7 @@ def _ball(name, radius, colour, mass, position, sound):
         active=False,
         rigid_body={"mass": mass, "kinematic": True},
         cs_ball={},
+        cs_bounce_sfx={},
         audio_source={"clip": sound, "spatial": True},
     )
     return ball.sphere_collider(radius, bounce=0.6, friction=0.5)

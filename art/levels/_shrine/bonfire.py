@@ -29,8 +29,8 @@ def _emitter(name, position, picture, tints, **fields):
     return Node(name, position=position, particle_emitter={"picture": f"effects/{picture}", "tints": tints, "additive": True, **fields})
 
 
-def _light(tint, intensity, reach, height):
-    return Node("obj_light", position=(0, height, 0), point_light={"tint": tint, "intensity": intensity, "range": reach})
+def _light(tint, intensity, reach, height, **flicker):
+    return Node("obj_light", position=(0, height, 0), point_light={"tint": tint, "intensity": intensity, "range": reach}, **flicker)
 
 
 def _fire():
@@ -38,7 +38,7 @@ def _fire():
             _emitter("ps_heart", (0, 0.35, 0), "flame", ["#ffd060"], rate=12, area=[0.3, 0.1, 0.3], speed=[0.4, 0.7], lifetime=[0.6, 0.9], size=[0.4, 0.6], growth=0.4),
             _emitter("ps_halo", (0, 0.8, 0), "glow", ["#ff802830"], rate=3, speed=[0, 0.1], lifetime=[1.2, 1.6], size=[3, 3.8], fade_in=0.4),
             _emitter("ps_sparks", (0, 0.9, 0), "glow", ["#ffc860", "#ff9040"], rate=16, radius=0.3, spread=22, speed=[0.6, 1.4], lifetime=[2, 3.5], size=[0.04, 0.08], flutter=0.6),
-            _light("#ff9648", 1.1, 7, 1.1),
+            _light("#ff9648", 1.1, 7, 1.1, cs_bonfire={}),
             Node("obj_crackle", audio_source={"clip": "sfx/sfx_fire", "loop": True, "play_on_enable": True, "volume": 0.5})]
 
 

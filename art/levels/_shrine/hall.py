@@ -1,6 +1,6 @@
 """The hall of worship and the pagoda, each centred on the origin and facing +Z."""
 
-from kit import box, cylinder, extrude, join, lathe, rod, sphere, spline, sweep, torus
+from kit import Node, box, cylinder, extrude, join, lathe, rod, sphere, spline, sweep, torus
 from kit.level import FURNITURE, along, meshes_of, put, solid, with_solid
 from levels._shrine.parts import COPPER, GRANITE, TILES, VERMILION, crest, curved_roof, paper_lantern, red_fence, straw_rope
 from props import ground, signs
@@ -35,13 +35,30 @@ def _porch():
 
     roof = join(layer(0.16, 0, 3.4, COPPER), layer(0, -0.1, 3.3, "cream"), layer(-0.1, -0.3, 3.1, VERMILION)).move(0, 3.3, -0.9)
     gable = extrude(wave[3:-3] - (0, 0.15), 0.1, "white").move(0, 3.25) + signs.drawing(0.5, 0.5, signs.fill("white"), crest(25, 25, 24, "gold", "red")).move(0, 3.65, 0.06)
-    bell = sphere(0.16, "gold", 8).move(y=2.7) + join(sweep([(0.02 * (-1) ** (i + strand), 2.6 - i * 0.15, 0) for i in range(11)], 0.028, colour, 4)
-                                                      for strand, colour in enumerate(("red", "white"))) + cylinder(0.08, 0.25, "red", 6, top=0.04).move(y=0.88)
     chest = patterned(box((1.4, 0.65, 0.7), "walnut"), "boards") + box((0.05, 0.05, 0.72), "bark").move(-0.66, 0.65).repeat(12, (0.12, 0, 0))
     post = with_solid(cylinder(0.15, 3.3, VERMILION, 8) + cylinder(0.21, 0.3, "charcoal", 8), layer=FURNITURE)
-    return [roof, gable, box((4.5, 0.26, 0.2), VERMILION).move(y=3.05), straw_rope(3.5, 0.11, 0.18).move(0, 3.05, 0.2), bell.move(z=0.42),
+    return [roof, gable, box((4.5, 0.26, 0.2), VERMILION).move(y=3.05), straw_rope(3.5, 0.11, 0.18).move(0, 3.05, 0.2),
             with_solid(chest.move(z=-0.1), layer=FURNITURE), signs.drawing(0.3, 0.3, signs.fill("walnut"), crest(15, 15, 14, "gold", "red")).move(0, 0.35, 0.26),
             [put(post, x) for x in (-1.85, 1.85)], solid((5.4, 0.3, 3.4), (0, 3.4, -0.9), layer=FURNITURE), paper_lantern("butter", 10).scale(1.9).move(2.4, 3.1, 0.2).mirror()]
+
+
+LINK = 0.375  # m of rope to each of the bell rope's four links
+
+
+def _rope_link(index, strands):
+    """One length of the twisted rope, hanging from its top; the last carries the tassel."""
+    twist = join(sweep([(0.02 * (-1) ** (i + strand + index), -i * LINK / 3, 0) for i in range(4)], 0.028, colour, 4) for strand, colour in enumerate(strands))
+    if index == 3:
+        twist += cylinder(0.08, 0.25, "red", 6, top=0.04).move(y=-LINK - 0.22)
+    return twist
+
+
+def bell_rope():
+    """The bell and its rope, from the bell's middle, for `cs_rope`: each link hangs from the one above it."""
+    link = None
+    for index in reversed(range(4)):
+        link = Node(f"link{index}", _rope_link(index, ("red", "white")), link, position=(0, -0.1 if index == 0 else -LINK, 0))
+    return [sphere(0.16, "gold", 8), link]
 
 
 def hall():

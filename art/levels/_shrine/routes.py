@@ -2,7 +2,8 @@
 
 from kit import Node
 from levels._shrine.plan import TERRACE_Y
-from levels._shrine import folk
+from levels._shrine import folk, hall
+from props import points
 from props.routes import SHRINE, route, spawner, waypoint
 
 # Along the food stall's counter, facing it.
@@ -24,8 +25,12 @@ def _visit():
 
 
 def routes():
-    # The hall's bell, which a prayer rings.
-    return [_visit(), Node("obj_suzu", position=(0, TERRACE_Y + 2.7, 6.68))]
+    # The hall's bell, which a visitor rings before her prayer; the rope faces the way that she comes.
+    ring = points.point("suzu", "hand", name="trigger_suzu", position=(0, -2.7, 0), size=(1.3, 1.8, 1.4), center=(0, 0.9, 0.5), icon_at=(0.3, 2.0, 0.1))
+    bell = points.thing("obj_suzu", hall.bell_rope(), ring, size=(0.5, 2.7, 0.1), center=(0, -1.35, -0.1), position=(0, TERRACE_Y + 2.7, 6.68), rotation=(0, 180, 0))
+    bell.component("cs_rope", **{f"link{i}": f"link{i}" for i in range(4)})
+    bell.component("audio_source", clip="sfx/sfx_suzu", spatial=True, min_distance=3, max_distance=30)
+    return [_visit(), bell]
 
 
 def crowd():

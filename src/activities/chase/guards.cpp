@@ -34,6 +34,7 @@ constexpr float arrest_within = 2;                      // m
 constexpr float caught_at_once = 3;                     // m: seen this near, she needs no run
 constexpr int shortest_pause = 15, longest_pause = 59;  // s
 constexpr float arrest_scene = 3, before_fine = 1.5f;   // s
+constexpr float longest_chase = 30;                     // s; she runs faster than the player, so this is an escape
 constexpr int held_still = 180;                         // physics steps of the player's arrest
 constexpr float spot_reach = 5;                         // m round the arrest spot, where the guard finds her footing
 constexpr float player_before_spot = 1.5f;              // m ahead of the spot
@@ -152,6 +153,12 @@ void cs_npc::f_chase_begin() {
     ui().say("npcstop");
     npc_spot = {};
     cs_sfx::f_gui_bgm("bgm_chase");
+    start(f_chase_give_up());
+}
+
+routine cs_npc::f_chase_give_up() {
+    co_await seconds(longest_chase);
+    f_chase_cancel();
 }
 
 void cs_npc::chase_step() {

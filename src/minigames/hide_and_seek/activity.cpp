@@ -1,5 +1,6 @@
 // Hide and seek with her, or with the pillow.
 #include "state/activity.h"
+#include "avatar/putting_down.h"
 #include "hud/actions.h"
 #include "hud/cs_message.h"
 #include "minigames/hide_and_seek/cs_hideseek.h"
@@ -17,9 +18,11 @@ ref<cs_hideseek> game() {
     return find_object("trigger_hs").get<cs_hideseek>();
 }
 
-// The pillow is put down first, so that the game can hide it.
+// The pillow leaves the hand first, so that the game can hide it. It goes even where there is no room to set it down
+// before her, as at the board: the game moves it to its hiding place at once, and a pillow hidden while still held
+// would leave her hand holding nothing that she could drop or use.
 void start_hide_and_seek() {
-    put_pillow_down();
+    if (cs_main::f_check_pillow() == cs_main::pillow_state::carried) let_go_of_held();
     if (const auto seek = game()) seek->f_event_start();
 }
 

@@ -15,6 +15,9 @@ public:
     float ambient_multiplier = 1;  // on the light in daytime shade
 };
 
+// How dark the scene's sky is now: 0 by day, 1 at night, in between at dusk and dawn.
+float night_now();
+
 // Linear fog in the colour of the horizon.
 struct fog_settings {
     bool enabled = true;

@@ -109,6 +109,10 @@ daylight scene_daylight() {
     return light;
 }
 
+float night_now() {
+    return scene_daylight().night;
+}
+
 daylight studio_light(quat camera_rotation) {
     daylight light = colors_at(late_morning.hour, 0);
     light.shade = rgb(0xcdc8d8);
