@@ -190,6 +190,31 @@ TEST_F(appearance, hair_and_skirt_trail_a_turning_body_without_piling_up) {
     EXPECT_NEAR(sway_of("bone_skirt_l.001"), 6, 0.1f);
 }
 
+TEST_F(appearance, hair_sways_only_within_sight_of_the_camera) {
+    const auto turn = [](object who) {
+        who.add<rigid_body>([](rigid_body& added) {
+               added.use_gravity = false;
+               added.angular_drag = 0;
+           })
+            ->set_angular_velocity({0, 3, 0});
+    };
+    cs_main::girls[1].hair = cs_main::player.hair;
+    spawn_described(json::parse(R"({"camera": {}})")).set_position({0, 1.5f, -3});
+    const object standing = make_body("standing", 1);
+    const object far_turning = make_body("far_turning", 1), far_standing = make_body("far_standing", 1);
+    far_turning.set_position({0, 0, 40});
+    far_standing.set_position({2, 0, 40});
+    turn(body);
+    turn(far_turning);
+    run_seconds(2);
+    const auto sway_between = [](object first, object second) {
+        return angle_between(first.find_deep("bone_hleft").local_rotation(),
+                             second.find_deep("bone_hleft").local_rotation());
+    };
+    EXPECT_GT(sway_between(body, standing), 10);
+    EXPECT_LT(sway_between(far_turning, far_standing), 0.01f);
+}
+
 TEST_F(appearance, a_skirt_drapes_whenever_the_legs_are_not_upright) {
     const std::pair<std::string, float> drapes[] = {
         {"SitBenchIdle", 100}, {"AAAIdle", 0}, {"SwimringIdle", 100}, {"Run", 0},         {"SitDeckIdle", 100},

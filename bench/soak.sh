@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# An hour of random play in each level on the day and at the hour when it holds the most people: the college as its
+# pupils leave and its visitors come, the shrine as its visitors come, the district and the park on the rest day, when
+# a named student keeps a seat there too. talvik-play's soak fails on a warning, a walker stuck, at the origin or out
+# of the world, and on a screen that cannot be left.
+#   [MINUTES=60] [SEED=1] [PLAY=talvik-play] bench/soak.sh
+set -uo pipefail
+play=${PLAY:-$(dirname "$(readlink -f "$0")")/../build/release/talvik-play}
+export ALSOFT_DRIVERS=null
+
+# level, day, hour
+busiest=(
+    "scene_school 2 10.9"
+    "scene_school 3 10.9"
+    "scene_jinja 2 9.05"
+    "scene_akihabara 7 11.5"
+    "scene_park 7 11.5"
+    "scene_apart 2 8"
+    "scene_intro - -"
+)
+
+failed=0
+for row in "${busiest[@]}"; do
+    read -r level day hour <<<"$row"
+    printf '%-16s day %s %5s  ' "$level" "$day" "$hour"
+    if [ "$level" = scene_intro ]; then
+        script="start 2"
+    else
+        script="start 0
+set player.daycount $day
+set player.timecount $hour
+level $level"
+    fi
+    if ! printf '%s\nsoak %s\n' "$script" "${MINUTES:-60}" | "$play" --seed "${SEED:-1}" --stats - | tail -1; then
+        failed=1
+    fi
+done
+exit $failed
