@@ -63,7 +63,7 @@ void ball_game_partner::release() const {
     if (const auto clothes = body.get<cs_clothes>()) clothes->f_restore_hold();
 }
 
-void take_stance(vec3 spot, quat facing) {
+void take_stance(vec3 spot, quat facing, std::optional<float> view_pitch) {
     const object player = cs_main::obj_player;
     if (!player) return;
     if (const auto body = player.get<cs_body>()) body->f_rb_reset();
@@ -71,6 +71,7 @@ void take_stance(vec3 spot, quat facing) {
     const auto rig = cs_main::camera_rig();
     if (!rig) return;
     rig->camera_x_current = rig->camera_x_target = to_euler(facing).y;
+    if (view_pitch) rig->camera_y_current = rig->camera_y_target = *view_pitch;
 }
 
 }  // namespace talvik
