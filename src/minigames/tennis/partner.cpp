@@ -3,6 +3,7 @@
 #include "appearance/cs_clothes.h"
 #include "avatar/cs_body.h"
 #include "avatar/cs_camera.h"
+#include "avatar/putting_down.h"
 #include "companion/cs_pillow.h"
 #include "platform/navigation/nav_agent.h"
 #include "platform/physics/rigid_body.h"
@@ -25,6 +26,7 @@ void place_companion(object chara, vec3 spot, companion_behavior plays, std::str
 }
 
 void place_pillow(object pillow, vec3 spot, object game) {
+    hand_pillow_to_game(pillow);
     pillow.set_parent({});
     pillow.set_pose(spot + world_up * pillow_lift, game.rotation() * from_euler(0, 180, 0));
     pillow.child("trigger_pillow").set_active(false);
