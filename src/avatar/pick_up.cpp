@@ -23,9 +23,19 @@ bool hands_full_for(const item_value& item) {
     return (prop && !leaves_a_hand_free(prop.name())) || cs_body::tool_raised();
 }
 
+// The pillow or a float wants both arms: a tool in the hand goes into the bag for it, so that the pillow left on the
+// court after a match can be taken up racket in hand.
+void stow_tool_for(const item_value& item) {
+    if (!too_large_for_bag(item) || in_cafe_job() || cs_main::held().category() != category::tool) return;
+    if (cs_body::sit_state != posture::free || store_in_bag(cs_main::held()) < 0) return;
+    if (cs_body::tool_raised() && cs_main::body()) cs_main::body()->f_wgun_reset();
+    put_in_hand({});
+}
+
 }  // namespace
 
 bool cs_main::f_item_obtain(item_value item) {
+    stow_tool_for(item);
     if (hands_full_for(item)) return refuse("handsfull");
     if (cs_body::sit_state == posture::swimming) return refuse("notnow");
     if (cs_body::sit_state != posture::free) return refuse("sitlock");

@@ -178,6 +178,15 @@ void put_pillow_down(object seat) {
     hold_update();
 }
 
+void hand_pillow_to_game(object pillow) {
+    if (!pillow || held_prop(cs_main::obj_player) != pillow) return;
+    pillow.child("trigger_pillow").set_active(false);
+    lay_flat(pillow);
+    release_from_hand(pillow, layer::companion);
+    loosen_pillow(pillow)->set_kinematic(true);  // held where the game stands it, and let fall when it ends
+    hold_update();
+}
+
 void let_go_of_held() {
     const category kind = cs_main::held().category();
     if (kind == category::pillow) return put_pillow_down({});

@@ -14,6 +14,9 @@ void put_float_down(object seat);
 void put_pillow_down(object seat);
 // Forced, as by going into the water: a float or the pillow leaves the hand without a check.
 void let_go_of_held();
+// A game that stands the pillow somewhere of its own takes it from the hand first, with its pick-up point, also when
+// there was no room to put it down before the player. A pillow that is not in the hand is left as it is.
+void hand_pillow_to_game(object pillow);
 // Raised before the camera, for her panel.
 void hold_pillow_for_stats();
 // Only the pillow in the player's hand stays.

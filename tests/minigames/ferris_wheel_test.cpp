@@ -5,6 +5,7 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/scene/declare.h"
+#include "state/cs_main.h"
 #include "support/physics_yard.h"
 #include "support/scene_test.h"
 
@@ -88,6 +89,26 @@ TEST_F(ferris_wheel, turns_six_tenths_of_a_degree_a_second_past_a_whole_turn_wit
         EXPECT_THAT(cabin(i).position(), is_near(wheel.child(fmt::format("anchor{}", i)).position(), 1e-3f));
         EXPECT_THAT(cabin(i).euler(), is_near({0, 0, 0}));
     }
+}
+
+// Somebody waiting on the platform slows it while a cabin's doorway faces the edge, and only then; a rider does not.
+TEST_F(ferris_wheel, creeps_while_the_player_waits_at_a_cabin_passing_the_platform) {
+    const object player = object::create("obj_player");
+    player.set_position({0, 0, -1.5f});
+    cs_main::obj_player = player;
+    run_seconds(10);  // cabin 0, at the bottom, faces the edge for its first 0.6 m: some 20 s at the crawl
+    EXPECT_NEAR(wheel.get<cs_fw>()->rot_x, 6 * cs_fw::boarding_share, 0.01f);
+
+    wheel.get<cs_fw>()->rot_x = 11;  // half way between two cabins
+    run_seconds(1);
+    EXPECT_NEAR(wheel.get<cs_fw>()->rot_x, 11.6f, 0.01f);
+
+    wheel.get<cs_fw>()->rot_x = 0;
+    run_seconds(0.1f);
+    player.set_parent(cabin(0));
+    run_seconds(1);
+    EXPECT_NEAR(wheel.get<cs_fw>()->rot_x, 0.6f + 0.06f * cs_fw::boarding_share, 0.01f);
+    cs_main::obj_player = {};
 }
 
 // At the platform the doors and the gates open; once the cabin has moved on they close again.

@@ -1,6 +1,7 @@
 #include "avatar/cs_camera.h"
 #include "platform/physics/queries.h"
 #include "platform/render/camera.h"
+#include "state/cs_main.h"
 
 namespace talvik {
 namespace {
@@ -132,6 +133,19 @@ std::optional<float> cs_camera::far_side_of_furniture_before(vec3 lens) const {
         }
     }
     return nearest_to_her;
+}
+
+// From outside, the lens would look in past walls and window pillars cut away by its near plane; inside, it sees both
+// riders and the view through the windows.
+std::optional<float> cs_camera::room_in_cabin(const orbit& place) const {
+    constexpr layer_mask shell = only_layers(layer::scenery, layer::seats);  // its floor, walls and doors
+    const object cabin = cs_main::obj_player.parent();
+    if (!cabin.child("trigger_fw")) return {};
+    const vec3 way = spot_of(place) - player_pos;
+    for (const cast_hit& hit : sweep_sphere_all(player_pos, lens_radius, way, length(way), {shell, false})) {
+        if (hit.target.is_within(cabin)) return hit.distance;
+    }
+    return length(way);
 }
 
 // A level or a day opens behind her if the way there is clear; else from the nearest way round that is. Furniture

@@ -127,8 +127,15 @@ void cs_camera::aim_at(object target, float height, const orbit& place) {
     camera_dist_target = place.distance;
 }
 
+// In a wheel's cabin the view centres between the two places of its bench, so that both riders are in it.
 void cs_camera::find_view_point() {
-    if (camera_target) player_pos = camera_target.position() + world_up * current_height;
+    if (!camera_target) return;
+    player_pos = camera_target.position() + world_up * current_height;
+    const object seat = cs_main::obj_player.parent().child("trigger_fw");
+    const object beside = seat.child("trigger_cspot");
+    if (camera_target != cs_main::obj_player || !beside) return;
+    const vec3 half_way = (beside.position() - seat.position()) / 2.0f;
+    player_pos += vec3{half_way.x, 0, half_way.z};
 }
 
 void cs_camera::ease() {
@@ -157,6 +164,7 @@ void cs_camera::place_on_orbit() {
         const float drop = player_pos.y - lowest_lens(*body);
         place.pitch = std::max(place.pitch, -degrees(std::asin(clamp01(drop / place.distance))));
     }
+    if (const auto room = room_in_cabin(place)) place.distance = std::min(place.distance, *room);
     self().set_pose(spot_of(place), from_euler(place.pitch, place.yaw + inv_offset, 0));
     sibling<camera>()->subject_distance = place.distance;
 }
@@ -169,10 +177,14 @@ void cs_camera::widen_when_cramped() {
         extra_view = 0;
         return;
     }
+    constexpr float cabin_view = 58;  // degrees; both riders and the windows beside them, from within a wheel's cabin
     const bool free_view = is_any(camera_lock, camera_mode::follow, camera_mode::look_at, camera_mode::close);
     const float squeeze = std::min(camera_dist_remember, roomy) / camera_dist_current;
     const bool cramped = free_view && squeeze > 1 && obstacle_before({camera_y_current, camera_x_current, roomy});
-    const float wanted = cramped ? std::min(usual_field_of_view * squeeze, widest) - usual_field_of_view : 0;
+    const bool in_cabin = free_view && room_in_cabin(current_orbit());
+    const float wanted = in_cabin  ? cabin_view - usual_field_of_view
+                         : cramped ? std::min(usual_field_of_view * squeeze, widest) - usual_field_of_view
+                                   : 0;
     if (wanted == extra_view) return;
     const bool there = !free_view || std::abs(wanted - extra_view) < 0.01f;
     extra_view = there ? wanted : lerp(extra_view, wanted, 6 * frame_time);

@@ -34,17 +34,29 @@ void cs_fw::on_create() {
     for (int i = 0; i < cabin_count; ++i) {
         anchors[i] = self().child(fmt::format("anchor{}", i));
         cabins[i] = ride.child(fmt::format("cabins/obj_cabin{}", i));
+        insides[i] = cabins[i].child("obj_fw_inside");
         if (!anchors[i] || !cabins[i]) log_warning("[cs_fw] {} lacks its rim point or cabin {}", self().path(), i);
     }
+    entrance = ride.child("cabins/obj_entrance");
 }
 
 // A frame is always the same length of game time, so the turn needs no measuring of the frame rate.
 void cs_fw::on_frame() {
-    rot_x += fw_speed * frame_time;
+    rot_x += speed_now() * frame_time;
     self().set_local_euler({rot_x, 0, 0});
     for (int i = 0; i < cabin_count; ++i) {
         if (anchors[i] && cabins[i]) cabins[i].set_position(anchors[i].position());
     }
+}
+
+// Riders go round at the full speed; only somebody on the platform, not yet aboard, slows it.
+float cs_fw::speed_now() const {
+    const object player = cs_main::obj_player;
+    if (!player || !entrance || player.parent()) return fw_speed;
+    const vec3 edge = entrance.position();
+    if (distance(player.position(), edge) > waiting_reach) return fw_speed;
+    const auto facing = [&](object inside) { return inside && distance(inside.position(), edge) < aligned_reach; };
+    return std::ranges::any_of(insides, facing) ? fw_speed * boarding_share : fw_speed;
 }
 
 // ---- The platform's gates

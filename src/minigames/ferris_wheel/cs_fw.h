@@ -11,17 +11,27 @@ namespace talvik {
 
 // The park's Ferris wheel, which turns from the moment the level opens until it closes. Sixteen cabins hang from
 // points on its rim; they are not its children, so that they stay upright while it turns: each frame puts every
-// cabin at its point.
+// cabin at its point. While the player waits on the platform it creeps as a cabin's doorway passes, as an attendant
+// would slow it, so that stepping in takes no sharp timing.
 class cs_fw : public component {
 public:
     static constexpr int cabin_count = 16;
+    static constexpr float boarding_share = 0.3f;  // of its speed, while the player may step in
+    static constexpr float aligned_reach = 0.6f;   // m from the platform within which a cabin's doorway faces it
+    static constexpr float waiting_reach = 2.5f;   // m from the platform within which the player waits to board
 
     void on_create() override;
     void on_frame() override;
 
-    float fw_speed = 0.6f;  // degrees a second: one turn in ten minutes
+    float fw_speed = 0.6f;  // degrees a second: one turn in ten minutes, and more while somebody boards
     float rot_x = 0;        // degrees turned about the wheel's own x axis, never wrapped
     std::array<object, cabin_count> anchors, cabins;
+
+private:
+    float speed_now() const;
+
+    object entrance;                          // the platform's boarding edge
+    std::array<object, cabin_count> insides;  // each cabin's volume, which passes the edge's own place lowest
 };
 
 // The four gates of the boarding platform, which slide aside while a cabin stands at it. Their count runs in physics

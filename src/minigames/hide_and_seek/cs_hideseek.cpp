@@ -2,10 +2,12 @@
 
 #include "appearance/cs_customize.h"
 #include "avatar/cs_body.h"
+#include "avatar/putting_down.h"
 #include "companion/cs_behavior.h"
 #include "companion/cs_chara.h"
 #include "hud/cs_hud.h"
 #include "hud/cs_message.h"
+#include "minigames/tennis/partner.h"
 #include "platform/animation/animator.h"
 #include "platform/core/random.h"
 #include "platform/navigation/nav_agent.h"
@@ -26,6 +28,7 @@ namespace {
 constexpr int covered_eyes = 300;    // physics steps in which the counting player does not move
 constexpr float pillow_lift = 0.4f;  // m above a hiding spot, for the pillow's middle
 constexpr float pillow_back = 1.1f;  // m above the return spot
+constexpr int line_read = 3;         // s of counting after which her opening line leaves the screen
 
 bool running() {
     return cs_main::vr == event_game::hide_and_seek;
@@ -52,6 +55,12 @@ void set_her_use(object companion, std::string_view use) {
 
 quat yaw_of(object spot) {
     return from_euler(0, spot.euler().y, 0);
+}
+
+// The speech box would hide the lower screen for the whole count and into the search.
+void put_opening_line_away() {
+    const auto box = cs_message::box();
+    if (box && cs_message::message == "hsstart" && cs_message::obj_ref.active()) box->f_message_confirm();
 }
 
 void reset_expression() {
@@ -105,6 +114,7 @@ void cs_hideseek::f_event_start() {
 void cs_hideseek::hide_pillow(object spot) {
     const object partner = pillow();
     if (!partner) return;
+    hand_pillow_to_game(partner);
     partner.set_parent({});
     partner.set_pose(spot.position() + spot.up() * pillow_lift, spot.rotation());
     if (const auto body = partner.get<rigid_body>()) body->set_kinematic(true);
@@ -133,14 +143,31 @@ routine cs_hideseek::f_action() {
         show_count();
         if (hs_step == 0) {
             if (const auto body = cs_main::body(); body && body->appearance) body->appearance->f_talk(5);
+            if (hs_counter <= count_from - line_read) put_opening_line_away();
             if (hs_counter > 1) continue;
             reset_expression();
+            face_the_hiding_places();
             hs_step = 1;
             hs_counter = search_time;
             continue;
         }
         if (hs_counter <= 1) f_hideseek_fail();
     }
+}
+
+// She counted facing the board; the search begins turned round to where the hiding places lie, seen from behind her.
+void cs_hideseek::face_the_hiding_places() const {
+    const object player = cs_main::obj_player;
+    if (!player || cs_body::sit_state != posture::free) return;
+    vec3 middle{0};
+    int places = 0;
+    for (int draw = 1; draw < spots_drawn_from(); ++draw) {  // as the draw, whose top is left out
+        middle += hiding_spot(draw).position();
+        ++places;
+    }
+    const vec3 way = middle / static_cast<float>(places) - player.position();
+    if (length(vec2{way.x, way.z}) < 0.5f) return;
+    take_stance(player.position(), from_euler(0, degrees(std::atan2(way.x, way.z)), 0));
 }
 
 void cs_hideseek::show_count() {

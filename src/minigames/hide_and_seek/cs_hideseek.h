@@ -38,6 +38,7 @@ private:
     // Whatever became of the partner, the game ends and its point is offered again.
     void end_game();
     void show_count();
+    void face_the_hiding_places() const;
 };
 
 }  // namespace talvik

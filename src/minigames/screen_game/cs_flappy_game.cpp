@@ -4,6 +4,7 @@
 #include "hud/cs_message.h"
 #include "platform/audio/audio.h"
 #include "platform/core/random.h"
+#include "platform/render/camera.h"
 #include "platform/scene/declare.h"
 #include "platform/scene/time.h"
 #include "platform/ui/image.h"
@@ -18,6 +19,9 @@ constexpr float column_gone = -32, column_back = 580;  // stalks come back off t
 constexpr float ground_speed = 50, cloud_speed = 20;   // units/s at a scroll speed of 1
 constexpr float hop_below = -5;                        // the player of the game hops only this low
 constexpr float next_round = 2;                        // s after a loss
+// m from the camera: farther, the screen is a few pixels across, and its picture waits while the game plays on. The
+// district's two cabinets would otherwise cost the tea room's logic a third of its frame.
+constexpr float seen_within = 12;
 
 // The picture shows x -210..350 and y -168..168, 3.5 units to a pixel. Stalks stand left of their pair's place and
 // clouds right of theirs, so that both come back and go away out of sight.
@@ -129,7 +133,13 @@ void cs_flappy_char::on_frame() {
 void cs_flappy_game::on_frame() {
     scroll(frame_time);
     if (!gameover) meet_columns();
-    draw();
+    if (seen()) draw();
+}
+
+// Without a camera, as in a picture taken for a test, it is always drawn.
+bool cs_flappy_game::seen() const {
+    const auto eye = camera::main();
+    return screen_.empty() || !eye || distance(eye->self().position(), self().position()) < seen_within;
 }
 
 void cs_flappy_game::scroll(float seconds) {

@@ -46,6 +46,7 @@ private:
     void on_frame() override;
     void scroll(float seconds);
     void meet_columns();
+    bool seen() const;
     void draw();
     void show_score();
 

@@ -21,6 +21,8 @@ constexpr float serve_distance = 0.8f;      // m behind the ball that the player
 constexpr float fewest_seconds = 10;        // s in her half; fewer, and it was no match at all
 constexpr float narrow_loss = 5;            // s; a partner who loves the game forgives a loss by less
 constexpr std::string_view racket = "90701";
+// Degrees down: a little flatter than the usual view, so that a lob at the top of its arc shows below the boards.
+constexpr float rally_view_pitch = 5;
 
 bool running() {
     return cs_main::vr == event_game::tennis;
@@ -63,7 +65,7 @@ void cs_tennis::f_event_start() {
     partner.place(self().position() + self().forward() * half_court, self(), companion_behavior::tennis, racket);
     if (!partner.is_pillow()) hold_racket(partner.self());
     park_ball();
-    take_stance(ball_start_pos - self().forward() * serve_distance, self().rotation());
+    take_stance(ball_start_pos - self().forward() * serve_distance, self().rotation(), rally_view_pitch);
 
     cs_main::vr = event_game::tennis;
     cs_main::gui_state = "nogui";

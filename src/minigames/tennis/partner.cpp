@@ -3,6 +3,7 @@
 #include "appearance/cs_clothes.h"
 #include "avatar/cs_body.h"
 #include "avatar/cs_camera.h"
+#include "avatar/putting_down.h"
 #include "companion/cs_pillow.h"
 #include "platform/navigation/nav_agent.h"
 #include "platform/physics/rigid_body.h"
@@ -25,6 +26,7 @@ void place_companion(object chara, vec3 spot, companion_behavior plays, std::str
 }
 
 void place_pillow(object pillow, vec3 spot, object game) {
+    hand_pillow_to_game(pillow);
     pillow.set_parent({});
     pillow.set_pose(spot + world_up * pillow_lift, game.rotation() * from_euler(0, 180, 0));
     pillow.child("trigger_pillow").set_active(false);
@@ -63,7 +65,7 @@ void ball_game_partner::release() const {
     if (const auto clothes = body.get<cs_clothes>()) clothes->f_restore_hold();
 }
 
-void take_stance(vec3 spot, quat facing) {
+void take_stance(vec3 spot, quat facing, std::optional<float> view_pitch) {
     const object player = cs_main::obj_player;
     if (!player) return;
     if (const auto body = player.get<cs_body>()) body->f_rb_reset();
@@ -71,6 +73,7 @@ void take_stance(vec3 spot, quat facing) {
     const auto rig = cs_main::camera_rig();
     if (!rig) return;
     rig->camera_x_current = rig->camera_x_target = to_euler(facing).y;
+    if (view_pitch) rig->camera_y_current = rig->camera_y_target = *view_pitch;
 }
 
 }  // namespace talvik

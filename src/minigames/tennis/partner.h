@@ -2,6 +2,7 @@
 // which only stands there. Tennis and baseball share it.
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "companion/cs_chara.h"
@@ -30,7 +31,7 @@ private:
 };
 
 // Puts the player at `spot`, facing as `facing`, with the camera behind her, so that her first stroke goes where the
-// game is played.
-void take_stance(vec3 spot, quat facing);
+// game is played; with `view_pitch`, in degrees down, the camera looks that way.
+void take_stance(vec3 spot, quat facing, std::optional<float> view_pitch = {});
 
 }  // namespace talvik
