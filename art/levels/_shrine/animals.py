@@ -15,11 +15,12 @@ PEN_SIZE = (3.6, 2.4)
 PEN_WAYPOINTS = [(0, 0), (-1.1, -0.25), (1.1, -0.2), (0.9, 0.3), (-1, 0.3), (0, 0.1)]  # from its middle; the first is never a goal
 WOOD_STRAYS, WOOD_ESCAPE = (-13.2, -9), (-17.2, -22.5)
 ROOST = (-17.2, -16.8)
-ROOST_IN_PEN = (1.5, 0.9)  # m from the pen's middle; its beam reaches back towards -X
+ROOST_IN_PEN = (1.5, 1.45)  # m from the pen's middle, behind its back fence; its beam reaches towards -X
 
 
-def _roost_post(height=2.05):
-    """A post with a little roofed beam, under which bats hang by day. Its nest point is under the beam's middle."""
+def _roost_post(height=1.55):
+    """A post with a little roofed beam, under which bats hang by day, low enough for a water ball to reach them. Its
+    nest point is under the beam, beside the post."""
     post = cylinder(0.06, height, "bark", 6)
     beam = box((1.9, 0.09, 0.16), "walnut", bevel=0.02).move(0.55, height - 0.09)
     roof = box((2.1, 0.05, 0.42), "#a58a62", bevel=0.015).turn(x=8).move(0.55, height + 0.02)
@@ -38,7 +39,7 @@ def _pen_fence():
 def pet_area():
     """Animals sold to the keeper are let go here, and stay for the rest of the day."""
     x, z = PEN
-    roost, nest = _roost_post(1.6)
+    roost, nest = _roost_post()
     hutch = join(box((0.7, 0.45, 0.5), "oak", bevel=0.03), box((0.8, 0.06, 0.6), "#a58a62", bevel=0.02).move(y=0.45),
                  cylinder(0.1, 0.02, "ink", 8).turn(x=90).move(0, 0.2, 0.25))
     acorns = join(cylinder(0.2, 0.06, "birch", 10), *(cylinder(0.03, 0.05, "oak", 5).move(0.1 * np.cos(a), 0.05, 0.1 * np.sin(a)) for a in np.linspace(0, 6, 6)))
@@ -55,15 +56,15 @@ def pet_area():
 def wood_strays():
     """One stray turns up on some days, and runs for the bamboo when someone comes close."""
     x, z = WOOD_STRAYS
-    return [Node("obj_sq_spawn", position=(x, 0, z), cs_sq_spawn={"map": 0}),
-            Node("obj_escape", position=(WOOD_ESCAPE[0], 0, WOOD_ESCAPE[1]))]
+    escape = Node("obj_escape", position=(WOOD_ESCAPE[0] - x, 0, WOOD_ESCAPE[1] - z))
+    return [Node("obj_sq_spawn", escape, position=(x, 0, z), cs_sq_spawn={"map": 0, "obj_escape": "obj_escape"})]
 
 
 def bat_roost():
     """Two bats asleep under a beam at the edge of the bamboo."""
     x, z = ROOST
     post, (nx, ny, _) = _roost_post()
-    bats = [Node(f"obj_bat{i}", template="templates/animals/pf_bat", position=(x + nx + 0.45 + 0.55 * i, ny, z), rotation=(0, 90, 0)) for i in range(2)]
+    bats = [Node(f"obj_bat{i}", template="templates/animals/pf_bat", position=(x + nx + 0.45 + 0.55 * i, ny, z), rotation=(0, 90, 0), scale=1.5) for i in range(2)]
     return [put(post, x, z, 0), bats]
 
 
@@ -72,7 +73,7 @@ def koi():
     x, z = POND
     bounds = Node("koi_bounds", position=(x, WATER_Y - 0.1, z), box_collider={"center": [0, 0, 0], "size": [11, 0.2, 5.5], "is_trigger": True}, layer=2)
     colours = ("orange", "red", "gold", "orange", "gold", "red")
-    fish = [Node(f"obj_koi{i}", template=f"templates/animals/pf_koi_{colours[i]}", position=(x + dx, WATER_Y - 0.05, z + dz), rotation=(0, i * 60, 0),
+    fish = [Node(f"obj_koi{i}", template=f"templates/animals/pf_koi_{colours[i]}", position=(x + dx, WATER_Y - 0.03, z + dz), rotation=(0, i * 60, 0),
                  cs_koi={"swim_bounds": "koi_bounds"})
             for i, (dx, dz) in enumerate(((-2, -1), (-2.8, -1.9), (-3.6, -0.9), (2, -1.6), (2.7, -0.4), (-4.4, 0.5)))]
     return [bounds, fish]
