@@ -142,25 +142,23 @@ TEST_F(animals, the_pet_area_shows_the_animals_released_today) {
 }
 
 TEST_F(animals, no_stray_after_five_special_finds_in_a_day) {
+    // Strays that turn up over so many visits to a spawner of the wood.
+    const auto strays_over = [](int visits) {
+        int strays = 0;
+        for (int visit = 0; visit < visits; ++visit) {
+            const auto home = spawner();
+            run_frame();
+            strays += static_cast<int>(walkers(home).size());
+            home->self().destroy();
+            run_frame();
+        }
+        return strays;
+    };
     player.limits[daily::special_pickups] = 5;
-    int strays = 0;
-    for (int day = 0; day < 30; ++day) {
-        const auto home = spawner();
-        run_frame();
-        strays += static_cast<int>(walkers(home).size());
-        home->self().destroy();
-        run_frame();
-    }
-    EXPECT_EQ(strays, 0);
+    EXPECT_EQ(strays_over(30), 0);
     player.limits[daily::special_pickups] = 4;
-    for (int day = 0; day < 30; ++day) {
-        const auto home = spawner();
-        run_frame();
-        strays += static_cast<int>(walkers(home).size());
-        home->self().destroy();
-        run_frame();
-    }
-    EXPECT_GT(strays, 3) << "about one day in three";
+    const int strays = strays_over(30);
+    EXPECT_GT(strays, 3) << "about one visit in three";
     EXPECT_LT(strays, 20);
 }
 

@@ -43,7 +43,7 @@ def pet_area():
     hutch = join(box((0.7, 0.45, 0.5), "oak", bevel=0.03), box((0.8, 0.06, 0.6), "#a58a62", bevel=0.02).move(y=0.45),
                  cylinder(0.1, 0.02, "ink", 8).turn(x=90).move(0, 0.2, 0.25))
     acorns = join(cylinder(0.2, 0.06, "birch", 10), *(cylinder(0.03, 0.05, "oak", 5).move(0.1 * np.cos(a), 0.05, 0.1 * np.sin(a)) for a in np.linspace(0, 6, 6)))
-    spawner = Node("obj_sq_spawn", position=(x, 0, z), cs_sq_spawn={"map": 9, "bat_nest": "nest_pen"}).add(
+    spawner = Node("obj_sq_spawn", position=(x, 0, z), cs_sq_spawn={"map": 9, "scatter": 0.5, "bat_nest": "nest_pen"}).add(
         Node("all_wp", *(Node(f"wp_{i}", position=(dx, 0, dz)) for i, (dx, dz) in enumerate(PEN_WAYPOINTS))),
         Node("nest_pen", position=(ROOST_IN_PEN[0] - 0.45, nest[1], ROOST_IN_PEN[1]), rotation=(0, 180, 0)))
     board = signs.sign("Squirrel Garden", 1.4, 0.34, "pine", "white", icon="leaf", frame="bark")
@@ -69,11 +69,11 @@ def bat_roost():
 
 
 def koi():
-    """They swim just under the surface, within the pond's wider pools."""
+    """Large old fish, their backs at the surface, within the pond's wider pools."""
     x, z = POND
     bounds = Node("koi_bounds", position=(x, WATER_Y - 0.1, z), box_collider={"center": [0, 0, 0], "size": [11, 0.2, 5.5], "is_trigger": True}, layer=2)
     colours = ("orange", "red", "gold", "orange", "gold", "red")
-    fish = [Node(f"obj_koi{i}", template=f"templates/animals/pf_koi_{colours[i]}", position=(x + dx, WATER_Y - 0.03, z + dz), rotation=(0, i * 60, 0),
+    fish = [Node(f"obj_koi{i}", template=f"templates/animals/pf_koi_{colours[i]}", position=(x + dx, WATER_Y - 0.04, z + dz), rotation=(0, i * 60, 0), scale=1.3,
                  cs_koi={"swim_bounds": "koi_bounds"})
             for i, (dx, dz) in enumerate(((-2, -1), (-2.8, -1.9), (-3.6, -0.9), (2, -1.6), (2.7, -0.4), (-4.4, 0.5)))]
     return [bounds, fish]

@@ -31,7 +31,7 @@ std::string kind_of(const item_value& animal) {
 }  // namespace
 
 TALVIK_COMPONENT(cs_sq_spawn) {
-    FIELDS(map, pf_sq_walk, pf_sq_walkb, pf_bat, bat_nest, obj_escape);
+    FIELDS(map, scatter, pf_sq_walk, pf_sq_walkb, pf_bat, bat_nest, obj_escape);
 }
 
 // On the first frame rather than at creation, so that the level's walking mesh is there to stand on.

@@ -16,7 +16,6 @@ public:
     static constexpr int pet_area = 9;
     static constexpr int grey_squirrels = 1;  // an area whose stray is the grey kind
     static constexpr int most_walkers = 3, most_bats = 3;
-    static constexpr float scatter = 2;    // m round the spawner where a walker is put
     static constexpr float bat_apart = 1;  // m between bats at the nest
     static constexpr float model_scale = 1.5f;
 
@@ -26,6 +25,7 @@ public:
     static object f_release(const item_value& sold, object spot);
 
     int map = 0;
+    float scatter = 2;  // m round the spawner where a walker is put; a pen keeps it within its fence
     std::string pf_sq_walk = "templates/animals/pf_sq_walk";
     std::string pf_sq_walkb = "templates/animals/pf_sq_walkb";
     std::string pf_bat = "templates/animals/pf_bat";
