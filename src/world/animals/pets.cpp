@@ -5,6 +5,7 @@
 #include "platform/input/input.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigid_body.h"
+#include "platform/render/billboard.h"
 #include "platform/render/camera.h"
 #include "platform/scene/declare.h"
 #include "state/codes.h"
@@ -25,6 +26,14 @@ constexpr float resting_wag = 0.5f;
 vec3 icon_place(object animal) {
     return animal.position() +
            vec3{random_float(-icon_scatter, icon_scatter), icon_above, random_float(-icon_scatter, icon_scatter)};
+}
+
+constexpr float icon_size = 0.6f;  // of a person's, over an animal a tenth of her height
+
+// A heart or sleep over the animal, a little to one side.
+void show_icon(std::string_view kind, object animal) {
+    const object icon = cs_ico_alert::show(kind, icon_place(animal));
+    if (const auto picture = icon.get<billboard>()) picture->size *= icon_size;
 }
 
 }  // namespace
@@ -78,7 +87,7 @@ bool cs_pet::may_hop() {
 }
 
 void cs_pet::show_heart() const {
-    cs_ico_alert::show("heart", icon_place(self()));
+    show_icon("heart", self());
 }
 
 void cs_sq_simple::on_create() {
@@ -171,7 +180,7 @@ void cs_bat_simple::on_step() {
 void cs_bat_simple::f_ico_spawn() {
     constexpr int shown_at = 4;
     const int now = std::exchange(ico_spawn_counter, ico_spawn_counter + 1 < zzz_cycle ? ico_spawn_counter + 1 : 0);
-    if (now == shown_at && random_int(0, 2) == 1) cs_ico_alert::show("zzz", icon_place(self()));
+    if (now == shown_at && random_int(0, 2) == 1) show_icon("zzz", self());
 }
 
 void cs_bat_simple::f_jump() {
