@@ -125,11 +125,12 @@ void cs_sq_simple::f_jump() {
 }
 
 void cs_sq_simple::on_step() {
-    constexpr int coming_down = 24;  // steps left of the hop when it falls back
+    // Steps left of the hop when one on a head falls back; elsewhere it stays up until the hop ends.
+    constexpr int coming_down = 24;
     face.step();
     if (jump_cooldown <= 0) return;
     --jump_cooldown;
-    if (jump_cooldown <= coming_down) target_y = start_y;
+    if (parent_name == "head" && jump_cooldown <= coming_down) target_y = start_y;
     vec3 place = self().local_position();
     place.y = jump_cooldown <= 1 ? start_y : lerp(place.y, target_y, step_time * hop_ease);
     self().set_local_position(place);
