@@ -1,4 +1,5 @@
 #include "companion/cs_chara.h"
+#include "platform/animation/animator.h"
 #include "platform/navigation/nav_agent.h"
 #include "platform/navigation/nav_surface.h"
 #include "platform/physics/rigid_body.h"
@@ -234,6 +235,21 @@ TEST_F(worn_pet, on_the_companion_it_makes_her_blush_unless_she_is_cross) {
     const auto on_player = squirrel_on("head");
     on_player->f_jump();
     EXPECT_EQ(said(), "") << "only she comments";
+}
+
+// Carried faster than a jog, a worn bat spreads its wings, and folds them when she slows down.
+TEST_F(worn_pet, a_bat_flaps_while_its_carrier_runs) {
+    const object body = object::create("obj_player");
+    const auto carrier = body.add<rigid_body>([](rigid_body& moving) { moving.use_gravity = false; });
+    const object pet = spawn("items/bat", object::create("head", body));
+    make_pet(pet);
+    const auto bat = pet.get<cs_bat_simple>();
+    for (const float speed : {3.0f, 1.0f}) {
+        carrier->set_velocity(body.forward() * speed);
+        run_seconds(0.5f);
+        EXPECT_EQ(bat->is_moving, speed > cs_bat_simple::flapping_above) << speed;
+    }
+    EXPECT_EQ(pet.get<animator>()->state(), "Idle");
 }
 
 TEST_F(animals, a_sleeping_bat_ignores_taps_until_knocked_down_and_then_can_be_caught) {
