@@ -102,6 +102,13 @@ def squirrel():
     return mix(*[(0.1 * i, swelling(tone(0.08, 2000, 3100 - 150 * i, 2400, harmonics=(1, 0.2)))) for i in range(3)])
 
 
+@sound("bat", peak=0.3)
+def bat():
+    """Two high chirps and a rustle of wings."""
+    chirps = mix(*[(0.09 * i, swelling(tone(0.05, 4200, 5200 - 400 * i, 3800, harmonics=(1, 0.3)))) for i in range(2)])
+    return mix(chirps, (0.05, swelling(noise(0.18, 300, 1800, 7)) * 0.5))
+
+
 @sound("bicycle1", peak=0.4)
 def bicycle_bell():
     ring = mix(*[(0.035 * i, metal(2350, 0.7)) for i in range(3)])

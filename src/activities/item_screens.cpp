@@ -23,6 +23,7 @@
 #include "state/activity.h"
 #include "state/cs_main.h"
 #include "state/interface.h"
+#include "world/animals/cs_sq_spawn.h"
 #include "world/cs_action.h"
 #include "world/cs_door.h"
 #include "world/cs_spawn_top.h"
@@ -188,6 +189,7 @@ void cs_gui_inv::f_sell() {
     const item_value sold = cs_main::sell_array[0];
     if (!sold || !cell) return;
     const outcome result = cs_main::f_sell();
+    cs_sq_spawn::f_release(sold, cs_action::interact_spot);
     cell->cell_value.clear();
     cell->f_set_sprite({});
     cs_alerter::f_scale(sold, cell->self());

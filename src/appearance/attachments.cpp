@@ -7,6 +7,7 @@
 #include "appearance/item_model.h"
 #include "appearance/wearer.h"
 #include "platform/render/mesh_renderer.h"
+#include "world/animals/cs_pets.h"
 
 namespace talvik {
 namespace {
@@ -44,7 +45,10 @@ void cs_clothes::f_change_hat(const item_value& item) {
     discard(obj_hat2);
     if (item.category() != category::head_accessory) {
         obj_hat = hang(item, rig_.head, on_head);
-        if (is_any(obj_hat.name(), "pf_sq", "pf_bat")) obj_hat.set_local_position(on_top_of_head);
+        if (is_any(obj_hat.name(), "pf_sq", "pf_bat")) {
+            obj_hat.set_local_position(on_top_of_head);
+            make_pet(obj_hat);
+        }
         return fit_hair_to_hat();
     }
     fit_hair_to_hat();

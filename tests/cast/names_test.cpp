@@ -16,7 +16,11 @@ std::set<std::string> texts_in_code(const std::string& pattern) {
     const std::regex quoted{"\"(" + pattern + ")\""};
     std::set<std::string> found;
     for (const auto& entry : std::filesystem::recursive_directory_iterator{TALVIK_SOURCE_DIR "/src"}) {
-        if (!entry.is_regular_file() || entry.path().string().find("/src/platform/") != std::string::npos) continue;
+        // The animals' bones, states and triggers are their own, not the body's.
+        const std::string path = entry.path().string();
+        if (!entry.is_regular_file() || path.find("/src/platform/") != std::string::npos ||
+            path.find("/src/world/animals/") != std::string::npos)
+            continue;
         const std::string source = read_file(entry.path()).value();
         for (std::sregex_iterator match{source.begin(), source.end(), quoted}, end; match != end; ++match) {
             found.insert(match->str(1));

@@ -108,6 +108,14 @@ private:
             report(route, "does not end at a way out");
     }
 
+    // Animals wander between these for good, and leave by no way out.
+    void check_wandering(object spawner) const {
+        const std::vector<object> points = waypoints_of(spawner);
+        if (points.size() < 2) report(spawner, "needs a waypoint to stand at and one to wander to");
+        for (const object point : points)
+            if (!can_walk_to(point.position())) report(point, "is not on the walkable mesh");
+    }
+
     // A guard's circuit goes round for good; she and the player stand at its arrest spot for a fine.
     void check_circuit(const std::vector<object>& points, object spot) const {
         for (const object point : points)
@@ -140,7 +148,7 @@ private:
         if (const auto solid = thing.get<collider>(); solid && solid->live() && !solid->is_trigger())
             check_solid(*solid);
         if (thing.layer() == water_layer) check_water(thing);
-        if (thing.child("all_wp")) check_route(thing);
+        if (thing.child("all_wp")) thing.name() == "obj_sq_spawn" ? check_wandering(thing) : check_route(thing);
         for (const object child : thing.children_view()) check_below(child);
     }
 

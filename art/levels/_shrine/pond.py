@@ -57,11 +57,6 @@ def _bridge():
             [solid((0.14, 2.6, SPAN), (side * DECK / 2, 0, 0), layer=FURNITURE) for side in (-1, 1)]]
 
 
-def _carp(colour):
-    tail = Mesh([(0, 0, -0.18), (-0.09, 0, -0.36), (0, 0, -0.3), (0.09, 0, -0.36)], [(0, 1, 2, 3)], colour).both_sides()
-    return sphere((0.08, 0.04, 0.24), "white", 8).paint(colour, where=lambda x, y, z: z > 0.06 or z < -0.08) + tail.move(y=0.02)
-
-
 def _margin():
     """Stones and irises, and what keeps feet dry everywhere but at the bridge."""
     shore = [_shore(angle) for angle in ANGLES]
@@ -77,11 +72,10 @@ def _life():
     pad = lathe([(0.24, 0), (0, 0)], "leaf", 7, start=20, end=350)
     lilies = [nature.scatter([pad, pad, pad + nature.bloom("pink", 0.26).move(y=0.05)], 8, x - 0.9, z - 0.7, x + 0.9, z + 0.7, seed=i, y=WATER_Y + 0.02 + i * 0.002)
               for i, (x, z) in enumerate(((-4.4, 1), (4.6, -0.8), (2.6, 1.8)))]
-    carp = [put(_carp(("orange", "red", "gold")[i % 3]), x, z, i * 130, y=WATER_Y - 0.012)
-            for i, (x, z) in enumerate(((-2, -1), (-2.8, -1.9), (-3.6, -0.9), (-1.8, 1.2), (2, -1.6), (2.7, -0.4), (1.7, 0.3), (-4.8, -1.4)))]
     ripples = Node("ps_ripples", position=(0, WATER_Y + 0.02, 0), particle_emitter={
         "picture": "effects/ripple", "tints": ["#ffffff90"], "facing": "ground", "rate": 1.5, "area": [9, 0, 3.5], "speed": [0, 0], "lifetime": [2.5, 3], "size": [0.15, 0.2], "growth": 6, "lit": True})
-    return [lilies, carp, ripples, nature.fallen_petals(2.4, 70).move(-3, WATER_Y)]
+    # The koi that swim here are the town's animals, placed with them.
+    return [lilies, ripples, nature.fallen_petals(2.4, 70).move(-3, WATER_Y)]
 
 
 def pond():

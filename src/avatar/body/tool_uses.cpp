@@ -13,6 +13,7 @@
 #include "state/cs_main.h"
 #include "state/interface.h"
 #include "state/needs.h"
+#include "world/animals/cs_sq.h"
 #include "world/cs_ball.h"
 #include "world/cs_npc.h"
 
@@ -113,6 +114,11 @@ void cs_body::strike() {
     const vec3 direction = angle_axis(-25, self().right()) * self().forward();
     int hits = 0;
     for (const object struck : overlap_sphere(center, swing_reach(), {strikable, false})) {
+        // A squirrel only squeaks; it is too small to be knocked about.
+        if (const auto squirrel = struck.get<cs_sq>()) {
+            squirrel->f_hit();
+            continue;
+        }
         const auto body = struck.get<rigid_body>();
         const bool is_ball = is_any(struck.name(), "pf_tennis_ball", "pf_baseball_ball");
         if (!body || (!is_ball && body->mass() <= lightest)) continue;

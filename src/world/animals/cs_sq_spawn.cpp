@@ -1,0 +1,85 @@
+#include "world/animals/cs_sq_spawn.h"
+
+#include "platform/core/random.h"
+#include "platform/navigation/nav_agent.h"
+#include "platform/navigation/nav_surface.h"
+#include "platform/scene/declare.h"
+#include "platform/scene/spawn.h"
+#include "state/codes.h"
+#include "state/cs_main.h"
+#include "state/item_value.h"
+#include "world/animals/animal_face.h"
+#include "world/animals/cs_pets.h"
+
+namespace talvik {
+namespace {
+
+constexpr float sample_reach = 50;  // m
+constexpr int daily_strays = 4;     // special finds in a day after which no stray turns up
+constexpr std::string_view bat_kind = "4", grey_kind = "3", red_kind = "1";
+
+int& released_today() {
+    return cs_main::player.limits[daily::animals_released];
+}
+
+// The last digit of an animal's item id is its kind: 91004 is a bat.
+std::string kind_of(const item_value& animal) {
+    const std::string id = animal.id();
+    return id.size() > 4 ? id.substr(4, 1) : std::string{};
+}
+
+}  // namespace
+
+TALVIK_COMPONENT(cs_sq_spawn) {
+    FIELDS(map, scatter, pf_sq_walk, pf_sq_walkb, pf_bat, bat_nest, obj_escape);
+}
+
+// On the first frame rather than at creation, so that the level's walking mesh is there to stand on.
+void cs_sq_spawn::on_start() {
+    if (map == pet_area) {
+        for (int shown = 0; shown < std::min(released_today(), most_walkers); ++shown) f_spawn(red_kind, false);
+        return;
+    }
+    if (cs_main::player.limits[daily::special_pickups] > daily_strays || random_int(0, 3) != 1) return;
+    f_spawn(map == grey_squirrels ? grey_kind : red_kind, true);
+}
+
+object cs_sq_spawn::f_spawn(std::string_view sq_id, bool obtain) {
+    if (std::ssize(self().get_all_in_children<nav_agent>()) >= most_walkers) return {};
+    if (sq_id == bat_kind) return spawn_bat(obtain);
+    const auto ground = nearest_walkable(self().position() + random_in_ball() * scatter, sample_reach);
+    if (!ground) return {};
+    const object animal = spawn(sq_id == grey_kind ? pf_sq_walkb : pf_sq_walk, *ground, self().rotation(), self());
+    animal.set_local_scale(vec3{model_scale});
+    if (!obtain) animal.child("trigger_obtain").destroy();
+    return animal;
+}
+
+// Bats hang in a row along the nest's right.
+object cs_sq_spawn::spawn_bat(bool obtain) {
+    const int hanging = static_cast<int>(std::ssize(self().get_all_in_children<cs_bat_simple>()));
+    if (!bat_nest || hanging >= most_bats) return {};
+    const vec3 place = bat_nest.position() + bat_nest.right() * (bat_apart * static_cast<float>(hanging));
+    const object bat = spawn(pf_bat, place, bat_nest.rotation(), self());
+    bat.set_local_scale(vec3{model_scale});
+    if (!obtain) bat.child("trigger_obtain").destroy();
+    return bat;
+}
+
+// A released animal is not for catching again, or one squirrel could be sold for ever.
+object cs_sq_spawn::f_release(const item_value& sold, object spot) {
+    if (sold.category() != category::animal) return {};
+    ref<cs_sq_spawn> nearest;
+    float nearest_distance = 0;
+    for_each_live<cs_sq_spawn>([&](cs_sq_spawn& spawner) {
+        const float away = spot ? distance(spot.position(), spawner.self().position()) : 0;
+        if (nearest && away >= nearest_distance) return;
+        nearest = ref<cs_sq_spawn>{&spawner, spawner.handle_slot()};
+        nearest_distance = away;
+    });
+    if (!nearest) return {};
+    ++released_today();
+    return nearest->f_spawn(kind_of(sold), false);
+}
+
+}  // namespace talvik

@@ -1,0 +1,293 @@
+#include "companion/cs_chara.h"
+#include "platform/animation/animator.h"
+#include "platform/navigation/nav_agent.h"
+#include "platform/navigation/nav_surface.h"
+#include "platform/physics/rigid_body.h"
+#include "platform/scene/spawn.h"
+#include "state/codes.h"
+#include "support/physics_yard.h"
+#include "support/rules_test.h"
+#include "world/animals/cs_koi.h"
+#include "world/animals/cs_pets.h"
+#include "world/animals/cs_sq.h"
+#include "world/animals/cs_sq_spawn.h"
+
+namespace talvik {
+namespace {
+
+class animals : public rules_test {
+protected:
+    animals() {
+        add_floor(60);
+        object::create("paths").add<nav_surface>();
+        cs_main::obj_player = object::create("obj_player");
+        cs_main::obj_player.set_position({20, 0, 20});
+    }
+
+    // A spawner at the origin's side, with an escape point 8 m off and, if asked, a waypoint group.
+    static ref<cs_sq_spawn> spawner(int map = 0, int waypoints = 0) {
+        const object home = object::create("obj_sq_spawn");
+        home.set_active(false);
+        home.set_position({2, 0, 0});
+        const object escape = object::create("obj_escape");
+        escape.set_position({2, 0, 8});
+        const object nest = object::create("nest", home);
+        nest.set_position({2, 2, -3});
+        if (waypoints > 0) {
+            const object all = object::create("all_wp", home);
+            for (int i = 0; i < waypoints; ++i) object::create("wp", all).set_position({2.0f + i, 0, 3});
+        }
+        const auto made = home.add<cs_sq_spawn>([&](cs_sq_spawn& spawn) {
+            spawn.map = map;
+            spawn.obj_escape = escape;
+            spawn.bat_nest = nest;
+        });
+        home.set_active(true);
+        return made;
+    }
+
+    static std::vector<ref<cs_sq>> walkers(const ref<cs_sq_spawn>& home) {
+        return home->self().get_all_in_children<cs_sq>();
+    }
+
+    // Still to be picked up: its pick-up is there and not on its way out.
+    static bool catchable(object animal) {
+        const object point = animal.child("trigger_obtain");
+        return point && !point.doomed();
+    }
+
+    static void player_at(const ref<cs_sq>& squirrel, float away) {
+        cs_main::obj_player.set_position(squirrel->self().position() + vec3{away, 0, 0});
+    }
+};
+
+TEST_F(animals, eyes_shut_for_five_steps_in_each_cycle_and_stay_shut_in_sleep) {
+    const object model = object::create("model");
+    blinker face{.open = object::create("eyes_open", model), .shut = object::create("eyes_shut", model)};
+    int shut_steps = 0;
+    for (int step = 0; step < 3 * blinker::cycle; ++step) {
+        face.step();
+        shut_steps += face.shut.active_self() && !face.open.active_self();
+    }
+    EXPECT_EQ(shut_steps, 15);
+    for (int step = 0; step < blinker::cycle; ++step) face.step(true);
+    EXPECT_TRUE(face.shut.active_self());
+    EXPECT_FALSE(face.open.active_self());
+}
+
+TEST_F(animals, a_squirrel_flees_nearer_than_five_metres_and_calms_beyond_ten) {
+    const auto home = spawner();
+    const auto squirrel = home->f_spawn("1", true).get<cs_sq>();
+    ASSERT_TRUE(squirrel);
+    const auto agent = squirrel->sibling<nav_agent>();
+    struct {
+        std::string before;
+        float away;
+        std::string after;
+    } const cases[] = {{"idle", 5, "idle"}, {"idle", 4.9f, "run"}, {"run", 10, "run"}, {"run", 10.1f, "idle"}};
+    for (const auto& meeting : cases) {
+        squirrel->behavior = meeting.before;
+        agent->set_destination(squirrel->self().position() + vec3{0, 0, 5});
+        player_at(squirrel, meeting.away);
+        squirrel->check_player_once();
+        EXPECT_EQ(squirrel->behavior, meeting.after) << meeting.before << " at " << meeting.away;
+    }
+    EXPECT_FLOAT_EQ(agent->speed, cs_sq::calm_speed);
+    squirrel->behavior = "idle";
+    player_at(squirrel, 1);
+    squirrel->check_player_once();
+    EXPECT_FLOAT_EQ(agent->speed, cs_sq::flight_speed);
+    ASSERT_TRUE(agent->destination());
+    EXPECT_LT(distance(*agent->destination(), vec3{2, 0, 8}), cs_sq::wander_reach + 0.5f) << "for the escape point";
+}
+
+TEST_F(animals, a_squirrel_with_waypoints_never_flees_and_wanders_only_to_later_ones) {
+    const auto home = spawner(0, 3);
+    const auto squirrel = home->f_spawn("1", true).get<cs_sq>();
+    player_at(squirrel, 1);
+    run_seconds(3);
+    EXPECT_EQ(squirrel->behavior, "idle");
+    for (int tries = 0; tries < 40; ++tries) squirrel->f_wp_pos();
+    const auto goal = squirrel->sibling<nav_agent>()->destination();
+    ASSERT_TRUE(goal);
+    EXPECT_GT(goal->x, 2.5f) << "the first waypoint is never a goal";
+}
+
+TEST_F(animals, a_spawner_holds_three_walkers_and_hangs_bats_along_its_nest) {
+    const auto home = spawner();
+    for (int i = 0; i < 5; ++i) home->f_spawn(i % 2 ? "3" : "1", i == 0);
+    EXPECT_EQ(walkers(home).size(), 3u);
+    EXPECT_EQ(std::ranges::count_if(walkers(home), [](const auto& walker) { return catchable(walker->self()); }), 1);
+    EXPECT_FALSE(home->f_spawn("4", false)) << "a full spawner takes no bat either";
+    const auto roost = spawner();
+    for (int i = 0; i < 4; ++i) {
+        const object bat = roost->f_spawn("4", false);
+        if (i == 3) {
+            EXPECT_FALSE(bat);
+            break;
+        }
+        EXPECT_THAT(bat.position(), is_near(vec3{2.0f + i, 2, -3}));
+    }
+}
+
+TEST_F(animals, the_pet_area_shows_the_animals_released_today) {
+    for (const int released : {0, 2, 5}) {
+        player.limits[daily::animals_released] = released;
+        const auto pen = spawner(cs_sq_spawn::pet_area);
+        run_frame();
+        EXPECT_EQ(walkers(pen).size(), static_cast<size_t>(std::min(released, 3)));
+        for (const auto& squirrel : walkers(pen)) EXPECT_FALSE(catchable(squirrel->self()));
+        pen->self().destroy();
+        run_frame();
+    }
+}
+
+TEST_F(animals, no_stray_after_five_special_finds_in_a_day) {
+    // Strays that turn up over so many visits to a spawner of the wood.
+    const auto strays_over = [](int visits) {
+        int strays = 0;
+        for (int visit = 0; visit < visits; ++visit) {
+            const auto home = spawner();
+            run_frame();
+            strays += static_cast<int>(walkers(home).size());
+            home->self().destroy();
+            run_frame();
+        }
+        return strays;
+    };
+    player.limits[daily::special_pickups] = 5;
+    EXPECT_EQ(strays_over(30), 0);
+    player.limits[daily::special_pickups] = 4;
+    const int strays = strays_over(30);
+    EXPECT_GT(strays, 3) << "about one visit in three";
+    EXPECT_LT(strays, 20);
+}
+
+TEST_F(animals, a_sold_animal_goes_free_at_the_nearest_spawner_and_counts_for_the_day) {
+    const auto far = spawner();
+    far->self().set_position({30, 0, 30});
+    const auto near = spawner();
+    const object till = object::create("trigger_sellsq");
+    till.set_position({1, 0, 1});
+    const object first = cs_sq_spawn::f_release(item_value{"91004"}, till);
+    const object second = cs_sq_spawn::f_release(item_value{"91004"}, till);
+    ASSERT_TRUE(first && second);
+    EXPECT_TRUE(first.is_within(near->self()));
+    EXPECT_THAT(second.position(), is_near(first.position() + near->bat_nest.right()));
+    EXPECT_FALSE(catchable(first));
+    EXPECT_EQ(player.limits[daily::animals_released], 2);
+    EXPECT_FALSE(cs_sq_spawn::f_release(item_value{"30001"}, till)) << "only animals";
+    EXPECT_EQ(player.limits[daily::animals_released], 2);
+}
+
+class worn_pet : public animals {
+protected:
+    // A squirrel on a body part of that name, on a carrier of that name.
+    ref<cs_sq_simple> squirrel_on(std::string_view part, std::string_view carrier = "obj_player") {
+        const object body = object::create(carrier);
+        body.add<rigid_body>()->set_kinematic(true);
+        const object bone = object::create(part, body);
+        bone.set_position({0, 1.5f, 0});
+        const object pet = spawn("items/squirrel", bone);
+        make_pet(pet);
+        run_frame();
+        return pet.get<cs_sq_simple>();
+    }
+};
+
+TEST_F(worn_pet, hops_except_with_the_phone_camera_and_on_a_date_only_from_the_head) {
+    struct {
+        std::string screen, part;
+        bool hops;
+    } const cases[] = {
+        {"none", "chest", true}, {"phone_zoom", "head", false}, {"date", "head", true}, {"date", "chest", false}};
+    for (const auto& tap : cases) {
+        const auto pet = squirrel_on(tap.part);
+        ASSERT_TRUE(pet);
+        cs_main::gui_state = tap.screen;
+        pet->f_jump();
+        EXPECT_EQ(pet->jump_cooldown > 0, tap.hops) << tap.screen << " on " << tap.part;
+        if (!tap.hops) continue;
+        const float rest = pet->start_y;
+        run_steps(6);
+        EXPECT_GT(pet->self().local_position().y, rest + 0.02f) << "it leaves its perch";
+        run_steps(cs_pet::hop_steps);
+        EXPECT_FLOAT_EQ(pet->self().local_position().y, rest);
+    }
+}
+
+TEST_F(worn_pet, on_the_companion_it_makes_her_blush_unless_she_is_cross) {
+    struct {
+        companion_mood mood;
+        std::string line;
+    } const cases[] = {
+        {companion_mood::std, "sqblush"}, {companion_mood::angry, "sqangry"}, {companion_mood::hungry, "sqangry"}};
+    const auto pet = squirrel_on("head", "obj_chara");
+    cs_main::obj_chara = pet->self().root();
+    cs_main::gui_state = "none";
+    for (const auto& visit : cases) {
+        cs_chara::mood = visit.mood;
+        pet->jump_cooldown = 0;
+        pet->f_jump();
+        EXPECT_EQ(said(), visit.line);
+    }
+    cs_main::obj_chara = {};
+    const auto on_player = squirrel_on("head");
+    on_player->f_jump();
+    EXPECT_EQ(said(), "") << "only she comments";
+}
+
+// Carried faster than a jog, a worn bat spreads its wings, and folds them when she slows down.
+TEST_F(worn_pet, a_bat_flaps_while_its_carrier_runs) {
+    const object body = object::create("obj_player");
+    const auto carrier = body.add<rigid_body>([](rigid_body& moving) { moving.use_gravity = false; });
+    const object pet = spawn("items/bat", object::create("head", body));
+    make_pet(pet);
+    const auto bat = pet.get<cs_bat_simple>();
+    for (const float speed : {3.0f, 1.0f}) {
+        carrier->set_velocity(body.forward() * speed);
+        run_seconds(0.5f);
+        EXPECT_EQ(bat->is_moving, speed > cs_bat_simple::flapping_above) << speed;
+    }
+    EXPECT_EQ(pet.get<animator>()->state(), "Idle");
+}
+
+TEST_F(animals, a_sleeping_bat_ignores_taps_until_knocked_down_and_then_can_be_caught) {
+    const auto home = spawner();
+    const auto bat = home->f_spawn("4", true).get<cs_bat_simple>();
+    ASSERT_TRUE(bat);
+    run_frame();
+    EXPECT_TRUE(bat->is_sleeping);
+    EXPECT_FALSE(bat->self().child("trigger_obtain").active_self());
+    bat->f_jump();
+    EXPECT_EQ(bat->jump_cooldown, 0);
+    const float hanging = bat->self().position().y;
+    bat->f_drop();
+    run_seconds(1);
+    EXPECT_FALSE(bat->is_sleeping);
+    EXPECT_LT(bat->self().position().y, hanging - 1) << "it falls";
+    EXPECT_TRUE(bat->self().child("trigger_obtain").active_self());
+}
+
+TEST_F(animals, a_koi_swims_to_points_inside_its_pond_and_rests_there) {
+    const object pond = add_box("pond", {0, -0.3f, 0}, {8, 0.2f, 4}, true);
+    const object fish = spawn("templates/animals/pf_koi_red", {0, -0.2f, 0});
+    const auto koi = fish.get<cs_koi>();
+    koi->swim_bounds = pond;
+    koi->stop_all_routines();  // its own decisions would move the goal
+    for (int tries = 0; tries < 20; ++tries) {
+        koi->decide();
+        if (koi->swim_target == vec3{}) continue;
+        EXPECT_LE(std::abs(koi->swim_target.x), 3.0f);
+        EXPECT_LE(std::abs(koi->swim_target.z), 1.0f);
+        EXPECT_FLOAT_EQ(koi->swim_target.y, fish.position().y);
+    }
+    while (koi->swim_target == vec3{}) koi->decide();
+    const vec3 goal = koi->swim_target;
+    for (int second = 0; second < 30 && koi->swim_target != vec3{}; ++second) run_seconds(1);
+    EXPECT_EQ(koi->swim_target, vec3{}) << "it stops once there";
+    EXPECT_LT(distance(fish.position(), goal), 0.6f);
+}
+
+}  // namespace
+}  // namespace talvik
