@@ -130,7 +130,6 @@ private:
     void tilt_clear();
     void see_past_obstacles();
     static std::optional<float> nearest_hit(vec3 from, float radius, vec3 to, layer_mask layers);
-    std::optional<float> far_side_of_furniture_before(vec3 lens) const;
     float first_view_yaw(float behind) const;
     // The nearest to `best` from which the whole body can be seen.
     std::optional<float> find_clear_yaw(float best) const;
