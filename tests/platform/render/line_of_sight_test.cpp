@@ -119,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
             "sofa_that_reaches_to_her", {2, 1, 2.5f}, false, {0, -0.9f, 1}, 1.2f, shown::whole, {0, -0.4f, 1.8f}}),
     [](const auto& info) { return std::string{info.param.name}; });
 
-// She holds a plain card beside the line.
+// A person is a card skinned to a bone, and she holds a plain card beside the line.
 TEST_F(stage, a_person_between_the_lens_and_the_subject_fades_with_what_she_holds_unless_she_is_the_subject) {
     eye->subject_distance = 10;
     const object person = object::create("person");
