@@ -12,9 +12,9 @@ constexpr layer_mask mask_min = all_layers_but(layer::ignored_by_casts, layer::p
                                                layer::other_blocker, layer::wheels, layer::shots);
 constexpr layer_mask mask_line = mask_min & ~mask_sphere;
 
-// What the lens sees past by its near plane: walls and props between it and the view point, which keep the camera out,
-// and so stand there only when the user turned it into them. Furniture and people, which the camera passes through,
-// are faded by the picture instead, whole, as a near plane would cut them into slivers.
+// What the lens sees past by its near plane, once a wall holds it at its nearest or the user turned it into one: walls
+// and props between it and the view point. Furniture and people, which the camera passes through, are faded by the
+// picture instead, whole, as a near plane would cut them into slivers.
 constexpr layer_mask mask_hides = only_layers(layer::scenery, layer::props);
 // What a level's first view must not open inside.
 constexpr layer_mask mask_first_view = only_layers(layer::scenery, layer::seats, layer::props, layer::see_through);
@@ -93,7 +93,10 @@ void cs_camera::see_past_obstacles() {
     const bool free_view = is_any(camera_lock, camera_mode::follow, camera_mode::look_at, camera_mode::close);
     const vec3 lens = self().position();
     const float reach = distance(player_pos, lens);
-    if (free_view && !using_phone() && reach > her_back) {
+    // Elsewhere a wall keeps the camera out, and what it passes through is faded by the picture, which a cut would
+    // leave in slivers.
+    const bool at_a_wall = turned_into_wall || camera_dist_current <= min_dist;
+    if (free_view && !using_phone() && reach > her_back && at_a_wall) {
         if (const auto from_her = nearest_hit(player_pos, sight_radius, lens, mask_hides))
             near = std::max(near, std::min(reach - *from_her + beyond, reach - her_back));
     }

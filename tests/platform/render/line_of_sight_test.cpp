@@ -90,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
         sight_case{"crown_beside_the_line", cube, true, {1.9f, 0, 5}, 10, shown::whole},
         sight_case{"crown_beyond_the_subject", cube, true, {0, 0, 13}, 10, shown::whole},
         sight_case{"crown_ahead_of_a_lens_that_follows_nothing", cube, true, {0, 0, 5}, 0, shown::whole},
-        sight_case{"solid_round_the_lens", cube, false, {}, 10, shown::veiled},
+        sight_case{"solid_round_the_lens", cube, false, {}, 10, shown::none},
         sight_case{"post_between_the_lens_and_the_subject", post, false, {0, 0, 5}, 10, shown::none},
         sight_case{"post_that_covers_half_of_her", post, false, {0.4f, 0, 9}, 10, shown::none},
         sight_case{"post_beside_the_line", post, false, {1.2f, 0, 5}, 10, shown::whole},
@@ -118,6 +118,18 @@ INSTANTIATE_TEST_SUITE_P(
         sight_case{
             "sofa_that_reaches_to_her", {2, 1, 2.5f}, false, {0, -0.9f, 1}, 1.2f, shown::whole, {0, -0.4f, 1.8f}}),
     [](const auto& info) { return std::string{info.param.name}; });
+
+// A level's squares cut a counter in two: the half beside the line is veiled with the half that covers her.
+TEST_F(stage, the_halves_of_a_thing_share_their_fate) {
+    eye->subject_distance = 10;
+    const vec3 counter{2, 1, 0.6f};
+    show(mesh_of({boxes({{{}, counter}}, green, false)}), {1.2f, 0, -5});
+    EXPECT_EQ(share_seen({2, 0, -5}, green), 1);
+    show(mesh_of({boxes({{{}, counter}}, blue, false)}), {0.2f, 0, -5});
+    const float share = share_seen({2, 0, -5}, green);
+    EXPECT_GT(share, 0.15f);
+    EXPECT_LT(share, 0.4f);
+}
 
 // A person is a card skinned to a bone, and she holds a plain card beside the line.
 TEST_F(stage, a_person_between_the_lens_and_the_subject_fades_with_what_she_holds_unless_she_is_the_subject) {

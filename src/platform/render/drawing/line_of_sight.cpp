@@ -7,6 +7,13 @@ bool touches(const bounds& a, const bounds& b) {
     return glm::all(glm::lessThanEqual(glm::max(a.low, b.low), glm::min(a.high, b.high)));
 }
 
+// The share of the smaller box that lies in the other.
+float overlap(const bounds& a, const bounds& b) {
+    const vec3 common = glm::max(glm::min(a.high, b.high) - glm::max(a.low, b.low), vec3{0});
+    const vec3 smaller = glm::max(glm::min(a.size(), b.size()), vec3{0.01f});
+    return common.x * common.y * common.z / (smaller.x * smaller.y * smaller.z);
+}
+
 // What covers her from the lens is cleared: foliage, since a narrow lens inside a crown or looking through one shows
 // only leaves, and crowns have no colliders to keep the camera out; posts, which the camera passes by to keep her in
 // sight; and furniture and people, which the camera passes through, and which fade, so that the room still reads. Walls
@@ -24,6 +31,8 @@ constexpr float foliage_lens_room = 0.6f;  // m
 // of a sofa. One that reaches nearly to her, such as the sofa that she sits on, stays.
 constexpr float looming_reach = 1;  // m from the lens
 constexpr float clear_of_her = 1;   // m from the point that the camera follows
+// A veil this near the lens would haze the whole picture, so a thing this near goes instead.
+constexpr float thing_lens_room = 0.5f;  // m
 // A person this near the lens fills the picture with a shoulder or a head.
 constexpr float person_lens_room = 0.5f;  // m
 // What is cleared comes back only once it is this much further off, so that it does not flicker as the camera turns.
@@ -44,16 +53,33 @@ struct sight_line {
         };
         const bounds box = clump.box.transformed(matrix);
         // The sofa that she sits on, or the rug that she stands on, stays.
-        if (clump.kind == clump_kind::thing && subject_distance > 0 && under(box, subject())) return clearing::kept;
+        const auto holds_her = [&](const mesh_clump::island& each) {
+            return under(each.box.transformed(matrix), subject());
+        };
+        if (clump.kind == clump_kind::thing && subject_distance > 0 && std::ranges::any_of(clump.islands, holds_her))
+            return clearing::kept;
+        // A thing at the lens goes whole.
+        const auto island_holds_lens = [&](const mesh_clump::island& each) {
+            return thing_holds_lens(each.box.transformed(matrix), hold);
+        };
+        if (clump.kind == clump_kind::thing && thing_holds_lens(box, hold) &&
+            std::ranges::any_of(clump.islands, island_holds_lens))
+            return clearing::gone;
         const bool covering = covers(box) && std::ranges::any_of(clump.islands, island_covers);
         if (clump.kind != clump_kind::thing) return covering ? clearing::gone : clearing::kept;
         return covering || looms(box, hold) ? clearing::faded : clearing::kept;
     }
-    // A person by the box of her posed body.
+    // A person by the box of her posed body. Her hair and skirt swing out, so whether she covers the subject is told by
+    // her core alone.
     bool person_in_the_way(const bounds& body, bool was) const {
-        const float hold = was ? held : 0;
+        constexpr float core_reach = 0.1f;    // m round her middle
+        constexpr float person_held = 0.15f;  // m: people move, and a long hold would keep one veiled beside her
+        const float hold = was ? person_held : 0;
         const float room = person_lens_room + hold;
-        return bounds{body.low - room, body.high + room}.contains(lens) || box_hides_her(body, false, hold);
+        const vec3 middle = body.center();
+        const bounds core{{middle.x - core_reach, body.low.y, middle.z - core_reach},
+                          {middle.x + core_reach, body.high.y, middle.z + core_reach}};
+        return bounds{body.low - room, body.high + room}.contains(lens) || box_hides_her(core, false, hold);
     }
     bool looms(const bounds& box, float hold) const {
         if (subject_distance <= 0) return false;
@@ -68,12 +94,15 @@ struct sight_line {
     vec3 subject() const { return lens + rotation * world_forward * subject_distance; }
     static float away(const bounds& box, vec3 point) { return distance(point, glm::clamp(point, box.low, box.high)); }
     static bool under(const bounds& box, vec3 point) {
-        constexpr float edge = 0.1f;  // m
-        return point.x >= box.low.x - edge && point.x <= box.high.x + edge && point.z >= box.low.z - edge &&
-               point.z <= box.high.z + edge && point.y >= box.low.y;
+        return point.x >= box.low.x && point.x <= box.high.x && point.z >= box.low.z && point.z <= box.high.z &&
+               point.y >= box.low.y;
     }
     bool holds_lens(const bounds& box, bool foliage, float hold) const {
         const float room = (foliage ? foliage_lens_room : lens_room) + hold;
+        return bounds{box.low - room, box.high + room}.contains(lens);
+    }
+    bool thing_holds_lens(const bounds& box, float hold) const {
+        const float room = thing_lens_room + hold;
         return bounds{box.low - room, box.high + room}.contains(lens);
     }
     bool box_hides_her(const bounds& box, bool foliage, float hold) const {
@@ -171,6 +200,61 @@ void sight_clearing::begin(const view& seen, std::span<mesh_renderer* const> ren
         return each.eye == eye || picture < picture_ - forgotten_after;
     });
     judge_people(renderers);
+    judge_things(renderers);
+}
+
+// A level's scenery is cut into squares, which may cut a thing in two; its halves, which overlap, share a fate.
+void sight_clearing::judge_things(std::span<mesh_renderer* const> renderers) {
+    constexpr float same_thing = 0.3f;  // of the smaller box, that two halves share at least
+    judged_.clear();
+    struct cleared_thing {
+        const mesh_renderer* renderer;
+        bounds box;
+        clearing fate;
+    };
+    std::vector<cleared_thing> cleared;
+    for (mesh_renderer* renderer : renderers) {
+        if (renderer->drawn().mesh->clumps.empty() || !seen_->shows(renderer->self())) continue;
+        bounds cleared_box;
+        std::vector<clearing> fates = judge_clumps(*renderer, cleared_box);
+        if (fates.empty()) continue;
+        const drawn_state& state = renderer->drawn();
+        for (uint32_t each = 0; each < fates.size(); ++each) {
+            const mesh_clump& clump = state.mesh->clumps[each];
+            if (clump.kind == clump_kind::thing && fates[each] != clearing::kept)
+                cleared.push_back({renderer, clump.box.transformed(state.matrix), fates[each]});
+        }
+        judged_.emplace(renderer, judgement{std::move(fates), cleared_box});
+    }
+    if (cleared.empty()) return;
+    const bounds room = sight_line{seen_->position, seen_->rotation, seen_->eye.subject_distance}.room();
+    for (mesh_renderer* renderer : renderers) {
+        const drawn_state& state = renderer->drawn();
+        if (state.mesh->clumps.empty() || !touches(state.box, room) || !seen_->shows(renderer->self())) continue;
+        for (uint32_t each = 0; each < state.mesh->clumps.size(); ++each) {
+            const mesh_clump& clump = state.mesh->clumps[each];
+            if (clump.kind != clump_kind::thing) continue;
+            const bounds box = clump.box.transformed(state.matrix);
+            clearing strongest = clearing::kept;
+            for (const cleared_thing& other : cleared) {
+                if (other.renderer != renderer && overlap(box, other.box) >= same_thing)
+                    strongest = std::max(strongest, other.fate);
+            }
+            if (strongest == clearing::kept) continue;
+            judgement& mine = judged_[renderer];
+            mine.fates.resize(state.mesh->clumps.size(), clearing::kept);
+            if (mine.fates[each] >= strongest) continue;
+            mine.fates[each] = strongest;
+            mine.cleared_box.add(box);
+        }
+    }
+}
+
+std::vector<clearing> sight_clearing::in_the_way(const mesh_renderer& renderer, bounds& cleared_box) const {
+    const auto found = judged_.find(&renderer);
+    if (found == judged_.end()) return {};
+    cleared_box = found->second.cleared_box;
+    return found->second.fates;
 }
 
 // A person is every skinned mesh below one root object, and what the subject's root holds is never faded.
@@ -196,7 +280,7 @@ bool sight_clearing::fades_whole(const mesh_renderer& renderer) const {
     return !faded_people_.empty() && faded_people_.contains(renderer.self().root().serial());
 }
 
-std::vector<clearing> sight_clearing::in_the_way(mesh_renderer& renderer, bounds& cleared_box) {
+std::vector<clearing> sight_clearing::judge_clumps(mesh_renderer& renderer, bounds& cleared_box) {
     const sight_line sight{seen_->position, seen_->rotation, seen_->eye.subject_distance};
     const drawn_state& state = renderer.drawn();
     std::vector<clearing> fates;

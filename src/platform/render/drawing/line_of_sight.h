@@ -21,7 +21,7 @@ public:
     void begin(const view& seen, std::span<mesh_renderer* const> renderers);
     // For each clump of the renderer's mesh, what becomes of it; or empty, for all kept. `cleared_box` grows by each
     // that is not kept.
-    std::vector<clearing> in_the_way(mesh_renderer& renderer, bounds& cleared_box);
+    std::vector<clearing> in_the_way(const mesh_renderer& renderer, bounds& cleared_box) const;
     // Whether the renderer belongs to a person who is faded whole, with what she wears and holds.
     bool fades_whole(const mesh_renderer& renderer) const;
 
@@ -35,13 +35,21 @@ private:
         uint32_t clump = 0;  // `no_clump` for a person
     };
 
+    struct judgement {
+        std::vector<clearing> fates;  // by clump
+        bounds cleared_box;           // of those not kept
+    };
+
     void judge_people(std::span<mesh_renderer* const> renderers);
+    void judge_things(std::span<mesh_renderer* const> renderers);
+    std::vector<clearing> judge_clumps(mesh_renderer& renderer, bounds& cleared_box);
 
     const view* seen_ = nullptr;
     int64_t picture_ = 0;                   // of any camera
     std::map<left_out, int64_t> left_out_;  // by every camera, in its last picture, with that picture's number
     std::set<left_out> before_;             // by the camera now drawn, in its last picture
     std::set<uint64_t> faded_people_;       // by the serials of their root objects, in this picture
+    std::map<const mesh_renderer*, judgement> judged_;  // in this picture, of those that do not keep all their clumps
 };
 
 // The triangles of the level whose clumps have that fate; those of no clump count as kept.
