@@ -130,7 +130,6 @@ private:
     void tilt_clear();
     void see_past_obstacles();
     static std::optional<float> nearest_hit(vec3 from, float radius, vec3 to, layer_mask layers);
-    std::optional<float> far_side_of_furniture_before(vec3 lens) const;
     // Riding a wheel's cabin: how far the lens may go along `place` and stay within its walls.
     std::optional<float> room_in_cabin(const orbit& place) const;
     float first_view_yaw(float behind) const;

@@ -94,23 +94,23 @@ TEST_F(camera_rig, turns_freely_by_a_wall_and_sees_through_it) {
     EXPECT_GT(rig->sibling<camera>()->near_plane, wall_side);
 }
 
-// Furniture on the line of sight is left out of the picture; beside the line it stays.
-TEST_F(camera_rig, leaves_out_what_stands_between_it_and_her) {
+// Furniture that the camera passes through is faded by the picture, on the line of sight as beside it: the near plane
+// does not cut it, as a cut would leave slivers of it and of its neighbours at the picture's edges.
+TEST_F(camera_rig, cuts_no_furniture_with_its_near_plane) {
     struct thing {
         const char* name;
         vec3 offset;
-        bool left_out;
     };
-    for (const auto& [name, offset, left_out] :
-         {thing{"on the line", {0, 1.6f, -1.8f}, true}, thing{"beside the line", {1.5f, 1.6f, -1.8f}, false}}) {
+    for (const auto& [name, offset] :
+         {thing{"on the line", {0, 1.6f, -1.8f}}, thing{"beside the line", {1.5f, 1.6f, -1.8f}},
+          thing{"by the lens", {0.6f, 1.6f, -3.1f}}}) {
         SCOPED_TRACE(name);
         const object wardrobe = add_box("wardrobe", here + offset, {0.6f, 0.6f, 0.3f});
         wardrobe.set_layer(layer::seats);
         run_frames(2);
-        const float far_side = dot(here + offset + vec3{0, 0, 0.15f} - lens(), rig->self().forward());
-        const float near = rig->sibling<camera>()->near_plane;
-        EXPECT_EQ(near > far_side, left_out) << near;
-        EXPECT_LT(near, distance(lens(), body->obj_h_dummy.position()) - 0.25f);
+        const float near_side = dot(here + offset - vec3{0, 0, 0.15f} - lens(), rig->self().forward());
+        EXPECT_LT(rig->sibling<camera>()->near_plane, std::max(near_side, 0.1f) + 0.001f);
+        EXPECT_EQ(rig->sibling<camera>()->subject, rig->camera_target);
         wardrobe.destroy();
         run_frames(2);
     }

@@ -13,8 +13,12 @@ constexpr layer_mask mask_min = all_layers_but(layer::ignored_by_casts, layer::p
                                                layer::other_blocker, layer::wheels, layer::shots);
 constexpr layer_mask mask_line = mask_min & ~mask_sphere;
 
-// What the lens sees past: walls, furniture and props between it and the view point, but never people.
-constexpr layer_mask mask_hides = only_layers(layer::scenery, layer::seats, layer::props, layer::see_through);
+// What the lens sees past by its near plane, once a wall holds it at its nearest or the user turned it into one: walls
+// and props between it and the view point. Furniture and people, which the camera passes through, are faded by the
+// picture instead, whole, as a near plane would cut them into slivers.
+constexpr layer_mask mask_hides = only_layers(layer::scenery, layer::props);
+// What a level's first view must not open inside.
+constexpr layer_mask mask_first_view = only_layers(layer::scenery, layer::seats, layer::props, layer::see_through);
 
 constexpr int widest_swing = 90;  // degrees
 constexpr int refinements = 5;    // halvings of the last degree, so that the slide is smooth
@@ -78,10 +82,9 @@ void cs_camera::tilt_clear() {
     }
 }
 
-// Whatever solid stands between the lens and the view point, a wall that the user turned the camera into or a sofa
-// whose back the lens stands in, is left out of the picture: nothing nearer the lens than its far side is drawn. So is
-// furniture just before the lens and beside the line, such as the back of a board, which would fill half the picture.
-// Her shoulders, a little before the view point, are always drawn.
+// Whatever solid stands between the lens and the view point, a wall that the user turned the camera into, is left out
+// of the picture: nothing nearer the lens than its far side is drawn. Her shoulders, a little before the view point,
+// are always drawn.
 void cs_camera::see_past_obstacles() {
     constexpr float usual_near = 0.1f;    // m: the lens's own near plane
     constexpr float sight_radius = 0.1f;  // m round the line of sight
@@ -91,13 +94,12 @@ void cs_camera::see_past_obstacles() {
     const bool free_view = is_any(camera_lock, camera_mode::follow, camera_mode::look_at, camera_mode::close);
     const vec3 lens = self().position();
     const float reach = distance(player_pos, lens);
-    if (free_view && !using_phone() && reach > her_back) {
-        const float before_her = reach - her_back;
-        const auto near_side = [&](std::optional<float> from_her) {
-            if (from_her) near = std::max(near, std::min(reach - *from_her + beyond, before_her));
-        };
-        near_side(nearest_hit(player_pos, sight_radius, lens, mask_hides));
-        near_side(far_side_of_furniture_before(lens));
+    // Elsewhere a wall keeps the camera out, and what it passes through is faded by the picture, which a cut would
+    // leave in slivers.
+    const bool at_a_wall = turned_into_wall || camera_dist_current <= min_dist;
+    if (free_view && !using_phone() && reach > her_back && at_a_wall) {
+        if (const auto from_her = nearest_hit(player_pos, sight_radius, lens, mask_hides))
+            near = std::max(near, std::min(reach - *from_her + beyond, reach - her_back));
     }
     sibling<camera>()->near_plane = near;
 }
@@ -110,29 +112,6 @@ std::optional<float> cs_camera::nearest_hit(vec3 from, float radius, vec3 to, la
         if (hit.distance > 0 && hit.normal.y < floor_like) return hit.distance;
     }
     return {};
-}
-
-// Of the furniture close before the lens, on the line or beside it, the side toward her: how far that is from the
-// view point, measured along a line as wide as she is. What reaches nearly to her stays.
-std::optional<float> cs_camera::far_side_of_furniture_before(vec3 lens) const {
-    constexpr float beside = 0.75f;    // m round the line, where furniture fills the picture's edges
-    constexpr float her_width = 0.4f;  // m round the line, near her
-    constexpr float close_by = 2;      // m from the lens, within which it looms
-    constexpr float clear_of_her = 1;  // m: a kerb or a railing that runs on up to her stays whole
-    constexpr layer_mask furniture = only_layers(layer::seats, layer::props, layer::see_through);
-    const float reach = distance(player_pos, lens);
-    std::optional<float> nearest_to_her;
-    for (const cast_hit& near_lens : sweep_sphere_all(lens, beside, player_pos - lens, reach, {furniture, false})) {
-        if (near_lens.distance > close_by) break;
-        for (const cast_hit& near_her :
-             sweep_sphere_all(player_pos, her_width, lens - player_pos, reach, {furniture, false})) {
-            if (near_her.target != near_lens.target) continue;
-            if (near_her.distance > clear_of_her)
-                nearest_to_her = std::min(nearest_to_her.value_or(INFINITY), near_her.distance);
-            break;
-        }
-    }
-    return nearest_to_her;
 }
 
 // From outside, the lens would look in past walls and window pillars cut away by its near plane; inside, it sees both
@@ -149,7 +128,7 @@ std::optional<float> cs_camera::room_in_cabin(const orbit& place) const {
 }
 
 // A level or a day opens behind her if the way there is clear; else from the nearest way round that is. Furniture
-// that stands there anyway is left out of the picture by `see_past_obstacles`.
+// that stands there anyway is faded by the picture.
 float cs_camera::first_view_yaw(float behind) const {
     constexpr float turns[] = {0, 20, -20, 40, -40, 60, -60, 90, -90, 120, -120, 150, -150, 180};  // degrees
     constexpr float pitch = 5;                                                                     // degrees
@@ -157,7 +136,7 @@ float cs_camera::first_view_yaw(float behind) const {
     for (const float turn : turns) {
         const float yaw = behind + turn;
         const vec3 spot = spot_of({pitch, yaw, distance});
-        if (!sweep_sphere(player_pos, lens_radius, spot - player_pos, distance, {mask_hides, false})) return yaw;
+        if (!sweep_sphere(player_pos, lens_radius, spot - player_pos, distance, {mask_first_view, false})) return yaw;
     }
     return behind;
 }

@@ -100,6 +100,7 @@ void cs_camera::on_after_animation() {
     if (cs_main::gui_state == "date") point_at_date();
 
     sibling<camera>()->subject_distance = 0;  // but on the orbit, where the lens looks at its target
+    sibling<camera>()->subject = camera_target;
     if (using_phone() || !is_any(camera_lock, camera_mode::room, camera_mode::spot, camera_mode::coaster)) {
         follow_selfie();
         ease_side_offset();

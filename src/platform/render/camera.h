@@ -40,8 +40,10 @@ public:
     float field_of_view = 30;  // degrees, vertical
     float near_plane = 0.1f;   // m
     float far_plane = 1000;    // m
-    // To what it follows, if anything. Foliage before that in the line of sight is not drawn.
+    // To what it follows, if anything. What covers that from the lens is cleared from the picture.
     float subject_distance = 0;  // m ahead
+    // Whom it follows: the people below that root object are never faded for the lens.
+    object subject;
     // One bit for each layer that it shows. In data, "layers" or "hidden_layers" lists their numbers.
     uint32_t layer_mask = ~(1u << preview_layer);
     vec4 viewport{0, 0, 1, 1};  // left, bottom, width and height, in fractions of the screen

@@ -42,14 +42,23 @@ mesh_data mesh_of(std::vector<mesh_part> parts) {
 
 constexpr vec3 cube{1, 1, 1}, post{0.3f, 3, 0.3f};
 
+// How much of a thing a picture shows.
+enum class shown { whole, veiled, none };
+
 struct sight_case {
     std::string_view name;
     vec3 size;               // m
     bool sways;              // foliage, or else solid
     vec3 place;              // m beside the line, above it, and ahead of the lens
     float subject_distance;  // m
-    bool drawn;
+    shown drawn;
+    vec3 look{INFINITY};  // where the picture shows it, if not at its middle; as `place`
 };
+
+// A veil draws no two pixels side by side, so four that are all drawn are the whole thing.
+shown shown_of(float share, float middle) {
+    return middle == 1 ? shown::whole : share == 0 ? shown::none : shown::veiled;
+}
 
 void PrintTo(const sight_case& seen, std::ostream* out) {
     *out << seen.name;
@@ -58,33 +67,96 @@ void PrintTo(const sight_case& seen, std::ostream* out) {
 class sight : public stage, public testing::WithParamInterface<sight_case> {};
 
 // The lens is ten metres before the origin and looks along +Z, at a red card beyond everything.
-TEST_P(sight, is_cleared_of_foliage_and_posts_between_the_lens_and_what_it_follows) {
+TEST_P(sight, is_cleared_of_what_stands_between_the_lens_and_what_it_follows) {
     const sight_case& seen = GetParam();
     show(square(red), {0, 0, 8});
     eye->subject_distance = seen.subject_distance;
     const vec3 place = seen.place - vec3{0, 0, 10};
     show(mesh_of({boxes({{{}, seen.size}}, green, seen.sways)}), place);
-    EXPECT_EQ(seen_at(place) == green, seen.drawn);
+    const vec3 looked_at = std::isinf(seen.look.x) ? place : seen.look - vec3{0, 0, 10};
+    const float share = share_seen(looked_at, green);
+    EXPECT_EQ(shown_of(share, share_seen(looked_at, green, 2)), seen.drawn) << share;
+    // A veil lets most of what is behind it through, and still reads as the thing.
+    if (seen.drawn == shown::veiled) EXPECT_GT(share, 0.15f);
+    if (seen.drawn == shown::veiled) EXPECT_LT(share, 0.4f);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     things, sight,
-    testing::Values(sight_case{"crown_round_the_lens", cube, true, {}, 0, false},
-                    sight_case{"crown_round_the_lens_of_a_follower", cube, true, {}, 10, false},
-                    sight_case{"crown_between_the_lens_and_the_subject", cube, true, {0, 0, 5}, 10, false},
-                    sight_case{"crown_beside_the_line", cube, true, {1.9f, 0, 5}, 10, true},
-                    sight_case{"crown_beyond_the_subject", cube, true, {0, 0, 13}, 10, true},
-                    sight_case{"crown_ahead_of_a_lens_that_follows_nothing", cube, true, {0, 0, 5}, 0, true},
-                    sight_case{"solid_round_the_lens", cube, false, {}, 10, true},
-                    sight_case{"post_between_the_lens_and_the_subject", post, false, {0, 0, 5}, 10, false},
-                    sight_case{"post_that_covers_half_of_her", post, false, {0.4f, 0, 9}, 10, false},
-                    sight_case{"post_beside_the_line", post, false, {1.2f, 0, 5}, 10, true},
-                    sight_case{"post_right_beside_the_lens", post, false, {0.35f, 0, 1}, 10, true},
-                    sight_case{"post_that_she_leans_on", post, false, {0.4f, 0, 10}, 10, true},
-                    sight_case{"post_beyond_the_subject", post, false, {0, 0, 12}, 10, true},
-                    sight_case{"wall_between_the_lens_and_the_subject", {4, 3, 0.3f}, false, {0, 0, 5}, 10, true},
-                    sight_case{"stump_between_the_lens_and_the_subject", {0.3f, 1, 0.3f}, false, {0, 0, 5}, 10, true}),
+    testing::Values(
+        sight_case{"crown_round_the_lens", cube, true, {}, 0, shown::none},
+        sight_case{"crown_round_the_lens_of_a_follower", cube, true, {}, 10, shown::none},
+        sight_case{"crown_between_the_lens_and_the_subject", cube, true, {0, 0, 5}, 10, shown::none},
+        sight_case{"crown_beside_the_line", cube, true, {1.9f, 0, 5}, 10, shown::whole},
+        sight_case{"crown_beyond_the_subject", cube, true, {0, 0, 13}, 10, shown::whole},
+        sight_case{"crown_ahead_of_a_lens_that_follows_nothing", cube, true, {0, 0, 5}, 0, shown::whole},
+        sight_case{"solid_round_the_lens", cube, false, {}, 10, shown::none},
+        sight_case{"post_between_the_lens_and_the_subject", post, false, {0, 0, 5}, 10, shown::none},
+        sight_case{"post_that_covers_half_of_her", post, false, {0.4f, 0, 9}, 10, shown::none},
+        sight_case{"post_beside_the_line", post, false, {1.2f, 0, 5}, 10, shown::whole},
+        sight_case{"post_right_beside_the_lens", post, false, {0.35f, 0, 1}, 10, shown::whole},
+        sight_case{"post_that_she_leans_on", post, false, {0.4f, 0, 10}, 10, shown::whole},
+        sight_case{"post_beyond_the_subject", post, false, {0, 0, 12}, 10, shown::whole},
+        sight_case{"wall_between_the_lens_and_the_subject", {4, 3, 0.3f}, false, {0, 0, 5}, 10, shown::whole},
+        sight_case{"stump_between_the_lens_and_the_subject", {0.3f, 1, 0.3f}, false, {0, 0, 5}, 10, shown::veiled},
+        sight_case{"counter_between_the_lens_and_the_subject", {2, 1, 0.6f}, false, {0, 0, 5}, 10, shown::veiled},
+        sight_case{"counter_beside_the_line", {2, 1, 0.6f}, false, {2, 0, 5}, 10, shown::whole},
+        sight_case{"board_that_looms_beside_the_lens",
+                   {1.5f, 2, 0.3f},
+                   false,
+                   {0.85f, 0, 0.8f},
+                   10,
+                   shown::veiled,
+                   {0.2f, 0, 0.65f}},
+        sight_case{"board_beside_a_lens_that_follows_nothing",
+                   {1.5f, 2, 0.3f},
+                   false,
+                   {0.85f, 0, 0.8f},
+                   0,
+                   shown::whole,
+                   {0.2f, 0, 0.65f}},
+        sight_case{
+            "sofa_that_reaches_to_her", {2, 1, 2.5f}, false, {0, -0.9f, 1}, 1.2f, shown::whole, {0, -0.4f, 1.8f}}),
     [](const auto& info) { return std::string{info.param.name}; });
+
+// A level's squares cut a counter in two: the half beside the line is veiled with the half that covers her.
+TEST_F(stage, the_halves_of_a_thing_share_their_fate) {
+    eye->subject_distance = 10;
+    const vec3 counter{2, 1, 0.6f};
+    show(mesh_of({boxes({{{}, counter}}, green, false)}), {1.2f, 0, -5});
+    EXPECT_EQ(share_seen({2, 0, -5}, green), 1);
+    show(mesh_of({boxes({{{}, counter}}, blue, false)}), {0.2f, 0, -5});
+    const float share = share_seen({2, 0, -5}, green);
+    EXPECT_GT(share, 0.15f);
+    EXPECT_LT(share, 0.4f);
+}
+
+// A person is a card skinned to a bone, and she holds a plain card beside the line.
+TEST_F(stage, a_person_between_the_lens_and_the_subject_fades_with_what_she_holds_unless_she_is_the_subject) {
+    eye->subject_distance = 10;
+    const object person = object::create("person");
+    object::create("bone", person).set_position({0, 0, -5});
+    show(skinned(square(green)), {}, person);
+    show(square(blue), {1.8f, 0, -5}, person);
+    const auto veiled = [](float share) { return share > 0.15f && share < 0.4f; };
+    EXPECT_TRUE(veiled(share_seen({0, 0, -5}, green)));
+    EXPECT_TRUE(veiled(share_seen({1.8f, 0, -5}, blue)));
+    eye->subject = person;
+    EXPECT_EQ(share_seen({0, 0, -5}, green), 1);
+    EXPECT_EQ(share_seen({1.8f, 0, -5}, blue), 1);
+}
+
+// A person at the lens's shoulder fills the picture, though she does not cover the subject.
+TEST_F(stage, a_person_at_the_lens_fades) {
+    eye->subject_distance = 10;
+    const object person = object::create("person");
+    const object bone = object::create("bone", person);
+    bone.set_position({0.3f, 0, -9.6f});
+    bone.set_local_scale(vec3{0.2f});  // a head of 40 cm, 10 cm into the picture's edge
+    show(skinned(square(green)), {}, person);
+    EXPECT_GT(share_seen({0.15f, 0, -9.6f}, green), 0.15f);
+    EXPECT_LT(share_seen({0.15f, 0, -9.6f}, green), 0.4f);
+}
 
 // The line runs through one card of a crown, and the whole crown goes, out to cards that are far from the line; the
 // tree that only grazes it stays.

@@ -10,12 +10,7 @@ namespace {
 using meshes = stage;
 
 mesh_data skinned_square() {
-    mesh_data mesh = square(red);
-    mesh.joint_names = {"bone"};
-    mesh.inverse_binds = {mat4{1}};
-    mesh.parts[0].joints.assign(4, {});
-    mesh.parts[0].weights.assign(4, {1, 0, 0, 0});
-    return mesh;
+    return skinned(square(red));
 }
 
 TEST_F(meshes, show_their_front_only_also_when_mirrored) {

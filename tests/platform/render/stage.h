@@ -36,6 +36,17 @@ inline mesh_data square(pixel tint = white, uint32_t cells = 1) {
     return mesh;
 }
 
+// The mesh, skinned whole to one bone named "bone".
+inline mesh_data skinned(mesh_data mesh) {
+    mesh.joint_names = {"bone"};
+    mesh.inverse_binds = {mat4{1}};
+    for (mesh_part& part : mesh.parts) {
+        part.joints.assign(part.positions.size(), {});
+        part.weights.assign(part.positions.size(), {1, 0, 0, 0});
+    }
+    return mesh;
+}
+
 // A camera ten metres before the origin that sees 10 x 10 m there, at ten pixels to the metre.
 class stage : public scene_test {
 protected:
@@ -59,6 +70,18 @@ protected:
         const image screen = capture_screen();
         const ivec2 spot{eye->world_to_screen(point)};
         return screen.at(spot.x, screen.height - 1 - spot.y);
+    }
+
+    // The share of the `size` x `size` pixels round that point of a new picture that show that colour.
+    float share_seen(vec3 point, pixel colour, int size = 4) const {
+        const image screen = capture_screen();
+        const ivec2 spot{eye->world_to_screen(point)};
+        int seen = 0;
+        for (int y = -size / 2; y < size - size / 2; ++y) {
+            for (int x = -size / 2; x < size - size / 2; ++x)
+                seen += screen.at(spot.x + x, screen.height - 1 - spot.y - y) == colour;
+        }
+        return static_cast<float>(seen) / static_cast<float>(size * size);
     }
 
     ref<camera> eye = object::create("camera").add<camera>();

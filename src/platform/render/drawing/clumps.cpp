@@ -1,6 +1,7 @@
 #include "platform/render/drawing/clumps.h"
 
 #include <numeric>
+#include <optional>
 
 namespace talvik {
 namespace {
@@ -9,6 +10,11 @@ namespace {
 // pickets and benches, cover too little of her to matter.
 constexpr float post_width = 1.2f;   // m across, at most
 constexpr float post_height = 1.5f;  // m, at least
+// A thing is of the size of furniture: a sofa, a counter, a map board. Walls reach higher and run wider, and what lies
+// lower, such as a rug or a step, never covers her.
+constexpr float thing_width = 3.2f;   // m across, at most
+constexpr float thing_height = 2.6f;  // m, at most: under a room's ceiling
+constexpr float thing_lowest = 0.3f;  // m, at least
 // A crown is the foliage that overlaps: a tree's cards lie well inside one another and round its core, while
 // neighbours in a grove only graze. Even so, no crown grows larger than a large tree.
 constexpr float crown_overlap = 0.15f;  // of the smaller box, that two islands of one crown share at least
@@ -42,6 +48,14 @@ float width_of(const bounds& box) {
     return std::max(box.size().x, box.size().z);
 }
 
+bool post_sized(const bounds& box) {
+    return width_of(box) <= post_width;
+}
+
+bool thing_sized(const bounds& box) {
+    return width_of(box) <= thing_width && box.size().y <= thing_height;
+}
+
 // For boxes that overlap, the share of the smaller that lies in the other; for boxes apart, minus the gap between them
 // in metres.
 float overlap(const bounds& a, const bounds& b) {
@@ -59,7 +73,16 @@ bool may_join(const island& a, const island& b) {
     if (a.foliage != b.foliage) return false;
     bounds both = a.box;
     both.add(b.box);
-    return a.foliage ? width_of(both) <= crown_width && both.size().y <= crown_height : width_of(both) <= post_width;
+    return a.foliage ? width_of(both) <= crown_width && both.size().y <= crown_height
+                     : post_sized(both) || thing_sized(both);
+}
+
+std::optional<clump_kind> kind_of(const island& whole) {
+    const float height = whole.box.size().y;
+    if (whole.foliage) return clump_kind::crown;
+    if (post_sized(whole.box) && height >= post_height) return clump_kind::post;
+    if (thing_sized(whole.box) && height >= thing_lowest) return clump_kind::thing;
+    return {};
 }
 
 // The triangles that share a corner, as island numbers for the vertices; `no_clump` for those that no triangle uses.
@@ -136,7 +159,7 @@ void find_clumps(prepared_mesh& mesh) {
     std::vector<pair> pairs;
     for (size_t i = 0; i < by_left.size(); ++i) {
         const island& here = islands[by_left[i]];
-        if (!here.foliage && width_of(here.box) > post_width) continue;
+        if (!here.foliage && !post_sized(here.box) && !thing_sized(here.box)) continue;
         for (size_t j = i + 1; j < by_left.size() && islands[by_left[j]].box.low.x <= here.box.high.x + touching; ++j) {
             const island& there = islands[by_left[j]];
             if (there.foliage != here.foliage) continue;
@@ -158,11 +181,11 @@ void find_clumps(prepared_mesh& mesh) {
     std::vector<uint32_t> clump_of_root(islands.size(), no_clump);
     for (uint32_t each = 0; each < islands.size(); ++each) {
         const island& whole = clumped[sets.root(each)];
-        const bool post = width_of(whole.box) <= post_width && whole.box.size().y >= post_height;
         uint32_t& number = clump_of_root[sets.root(each)];
-        if (number != no_clump || !(whole.foliage || post)) continue;
+        const std::optional<clump_kind> kind = kind_of(whole);
+        if (number != no_clump || !kind) continue;
         number = static_cast<uint32_t>(mesh.clumps.size());
-        mesh.clumps.push_back({.box = whole.box, .foliage = whole.foliage});
+        mesh.clumps.push_back({.box = whole.box, .kind = *kind});
     }
     for (uint32_t each = 0; each < islands.size(); ++each) {
         const uint32_t number = clump_of_root[sets.root(each)];

@@ -160,14 +160,26 @@ std::vector<draw_call> draw_list::merge(std::span<const item> items, faces wante
 
 camera_draws draw_list::add_visible(const view& seen, const light_reach& reach) {
     const frustum volume{seen.to_clip};
-    clearing_.begin(seen);
-    std::deque<detail_level> cleared;  // for the items that lost clumps to the line of sight
+    clearing_.begin(seen, scene_->renderers);
+    std::deque<detail_level> cleared;  // for the items that lost clumps to the line of sight, or had them faded
     std::vector<item> solid, see_through;
     for (mesh_renderer* renderer : scene_->renderers) {
         const drawn_state& state = renderer->drawn();
         if (!volume.touches(state.box) || !seen.shows(renderer->self())) continue;
-        bounds gone_box;
-        const std::vector<bool> gone = clearing_.in_the_way(*renderer, gone_box);
+        bounds cleared_box;
+        const std::vector<clearing> fates = clearing_.in_the_way(*renderer, cleared_box);
+        const bool faded = clearing_.fades_whole(*renderer);
+        const auto add = [&](item made, const bounds& box, float away, const mesh_piece& piece) {
+            made.distance = away;
+            made.key.faded = made.key.faded || faded;
+            made.key.distant = made.key.character && away * seen.pixel_size > whole_picture_range;
+            choose_light(made.key, box, away * seen.pixel_size, reach);
+            if (!made.key.surface->see_through()) made.key.stage = stage_of(box, away);
+            made.order = made.key.stage == floor_stage ? floor_order(state, piece, seen.position)
+                         : renderer->skeleton()        ? away - worn_lead
+                                                       : away;
+            (made.key.surface->see_through() ? see_through : solid).push_back(made);
+        };
         for_each_piece(state, volume, [&](int part, const mesh_piece& piece, const bounds& box) {
             const float away = seen.distance_to(box), pixel = away * seen.pixel_size;
             if (away > renderer->draw_distance || length(box.size()) < smallest_drawn * pixel) return;
@@ -175,18 +187,15 @@ camera_draws draw_list::add_visible(const view& seen, const light_reach& reach) 
             const float detail = renderer->material_at(part).detail;
             item made = make_item(*renderer, part, piece.level_for(error / (state.scale * detail)));
             const std::vector<uint32_t>& clump_of = state.mesh->parts[part].clump_of;
-            if (!gone.empty() && !clump_of.empty() && touches_any(box, {&gone_box, 1})) {
-                made.level = &cleared.emplace_back(without_clumps(*made.level, clump_of, gone));
+            if (!fates.empty() && !clump_of.empty() && touches_any(box, {&cleared_box, 1})) {
+                item veiled = made;
+                veiled.level = &cleared.emplace_back(with_clumps(*made.level, clump_of, fates, clearing::faded));
+                veiled.key.faded = true;
+                if (!veiled.level->indices.empty()) add(veiled, box, away, piece);
+                made.level = &cleared.emplace_back(with_clumps(*made.level, clump_of, fates, clearing::kept));
                 if (made.level->indices.empty()) return;
             }
-            made.distance = away;
-            made.key.distant = made.key.character && pixel > whole_picture_range;
-            choose_light(made.key, box, pixel, reach);
-            if (!made.key.surface->see_through()) made.key.stage = stage_of(box, away);
-            made.order = made.key.stage == floor_stage ? floor_order(state, piece, seen.position)
-                         : renderer->skeleton()        ? away - worn_lead
-                                                       : away;
-            (made.key.surface->see_through() ? see_through : solid).push_back(made);
+            add(made, box, away, piece);
         });
     }
     std::ranges::stable_sort(solid, {}, [](const item& each) { return std::pair{each.key.stage, each.order}; });

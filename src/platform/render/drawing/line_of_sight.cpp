@@ -7,36 +7,102 @@ bool touches(const bounds& a, const bounds& b) {
     return glm::all(glm::lessThanEqual(glm::max(a.low, b.low), glm::min(a.high, b.high)));
 }
 
-// What covers her from the lens is left out: foliage, since a narrow lens inside a crown or looking through one shows
-// only leaves, and crowns have no colliders to keep the camera out; and posts, which the camera passes by to keep her
-// in sight. Walls keep the camera out by their colliders. Each goes whole, as a clump, rather than in shards, and what
-// only stands beside the line, even right beside the lens, stays. Without a subject, only what holds the lens goes.
+// The share of the smaller box that lies in the other.
+float overlap(const bounds& a, const bounds& b) {
+    const vec3 common = glm::max(glm::min(a.high, b.high) - glm::max(a.low, b.low), vec3{0});
+    const vec3 smaller = glm::max(glm::min(a.size(), b.size()), vec3{0.01f});
+    return common.x * common.y * common.z / (smaller.x * smaller.y * smaller.z);
+}
+
+// What covers her from the lens is cleared: foliage, since a narrow lens inside a crown or looking through one shows
+// only leaves, and crowns have no colliders to keep the camera out; posts, which the camera passes by to keep her in
+// sight; and furniture and people, which the camera passes through, and which fade, so that the room still reads. Walls
+// keep the camera out by their colliders. Each is cleared whole, as a clump or a person, rather than in shards, and
+// what only stands beside the line stays, unless it looms just before the lens. Without a subject, only what holds the
+// lens is cleared.
 constexpr float foliage_room = 1;  // m short of her, so that the bush that she stands in stays
 constexpr float post_room = 0.5f;  // m short of her, so that the lamp post that she leans on stays
 constexpr float her_reach = 0.3f;  // m round the point that the camera follows: half her width, and a little more
+constexpr float her_body = 1;      // m below that point, down to her knees, that nothing solid may cover
 constexpr float lens_room = 0.2f;  // m round the lens
 // A crown's cards beside the lens, though they do not cover her, would be cut straight by the near plane.
 constexpr float foliage_lens_room = 0.6f;  // m
-// A clump that is left out comes back only once it is this much further off, so that it does not flicker on and off as
-// the camera turns.
+// A thing this near the lens fills an edge of the picture, though it does not cover her: the back of a board, the arm
+// of a sofa. One that reaches nearly to her, such as the sofa that she sits on, stays.
+constexpr float looming_reach = 1;  // m from the lens
+constexpr float clear_of_her = 1;   // m from the point that the camera follows
+// A veil this near the lens would haze the whole picture, so a thing this near goes instead.
+constexpr float thing_lens_room = 0.5f;  // m
+// A person this near the lens fills the picture with a shoulder or a head.
+constexpr float person_lens_room = 0.5f;  // m
+// What is cleared comes back only once it is this much further off, so that it does not flicker as the camera turns.
 constexpr float held = 0.4f;  // m
 
 struct sight_line {
-    // Whether the clump covers her, or holds the lens; one that did is kept out a little longer.
-    bool covered_by(const mesh_clump& clump, const mat4& matrix, bool was) const {
+    // What becomes of the clump; one that was cleared is kept so a little longer.
+    clearing fate_of(const mesh_clump& clump, const mat4& matrix, bool was) const {
+        const bool foliage = clump.kind == clump_kind::crown;
         const float hold = was ? held : 0;
         const auto covers = [&](const bounds& box) {
-            return holds_lens(box, clump.foliage, hold) || box_hides_her(box, clump.foliage, hold);
+            return holds_lens(box, foliage, hold) || box_hides_her(box, foliage, hold);
         };
         const auto island_covers = [&](const mesh_clump::island& each) {
             const bounds box = each.box.transformed(matrix);
-            return holds_lens(box, clump.foliage, hold) ||
-                   (box_hides_her(box, clump.foliage, hold) && triangles_hide_her(each, matrix, clump.foliage, hold));
+            return holds_lens(box, foliage, hold) ||
+                   (box_hides_her(box, foliage, hold) && triangles_hide_her(each, matrix, foliage, hold));
         };
-        return covers(clump.box.transformed(matrix)) && std::ranges::any_of(clump.islands, island_covers);
+        const bounds box = clump.box.transformed(matrix);
+        // The sofa that she sits on, or the rug that she stands on, stays.
+        const auto holds_her = [&](const mesh_clump::island& each) {
+            return under(each.box.transformed(matrix), subject());
+        };
+        if (clump.kind == clump_kind::thing && subject_distance > 0 && std::ranges::any_of(clump.islands, holds_her))
+            return clearing::kept;
+        // A thing at the lens goes whole.
+        const auto island_holds_lens = [&](const mesh_clump::island& each) {
+            return thing_holds_lens(each.box.transformed(matrix), hold);
+        };
+        if (clump.kind == clump_kind::thing && thing_holds_lens(box, hold) &&
+            std::ranges::any_of(clump.islands, island_holds_lens))
+            return clearing::gone;
+        const bool covering = covers(box) && std::ranges::any_of(clump.islands, island_covers);
+        if (clump.kind != clump_kind::thing) return covering ? clearing::gone : clearing::kept;
+        return covering || looms(box, hold) ? clearing::faded : clearing::kept;
+    }
+    // A person by the box of her posed body. Her hair and skirt swing out, so whether she covers the subject is told by
+    // her core alone.
+    bool person_in_the_way(const bounds& body, bool was) const {
+        constexpr float core_reach = 0.1f;    // m round her middle
+        constexpr float person_held = 0.15f;  // m: people move, and a long hold would keep one veiled beside her
+        const float hold = was ? person_held : 0;
+        const float room = person_lens_room + hold;
+        const vec3 middle = body.center();
+        const bounds core{{middle.x - core_reach, body.low.y, middle.z - core_reach},
+                          {middle.x + core_reach, body.high.y, middle.z + core_reach}};
+        return bounds{body.low - room, body.high + room}.contains(lens) || box_hides_her(core, false, hold);
+    }
+    bool looms(const bounds& box, float hold) const {
+        if (subject_distance <= 0) return false;
+        if (away(box, lens) > looming_reach + hold || away(box, subject()) < clear_of_her - hold) return false;
+        for (int corner = 0; corner < 8; ++corner) {
+            const vec3 point{corner & 1 ? box.high.x : box.low.x, corner & 2 ? box.high.y : box.low.y,
+                             corner & 4 ? box.high.z : box.low.z};
+            if ((to_view * (point - lens)).z > before_lens) return true;
+        }
+        return false;
+    }
+    vec3 subject() const { return lens + rotation * world_forward * subject_distance; }
+    static float away(const bounds& box, vec3 point) { return distance(point, glm::clamp(point, box.low, box.high)); }
+    static bool under(const bounds& box, vec3 point) {
+        return point.x >= box.low.x && point.x <= box.high.x && point.z >= box.low.z && point.z <= box.high.z &&
+               point.y >= box.low.y;
     }
     bool holds_lens(const bounds& box, bool foliage, float hold) const {
         const float room = (foliage ? foliage_lens_room : lens_room) + hold;
+        return bounds{box.low - room, box.high + room}.contains(lens);
+    }
+    bool thing_holds_lens(const bounds& box, float hold) const {
+        const float room = thing_lens_room + hold;
         return bounds{box.low - room, box.high + room}.contains(lens);
     }
     bool box_hides_her(const bounds& box, bool foliage, float hold) const {
@@ -62,7 +128,7 @@ struct sight_line {
                     add(glm::mix(a, b, (before_lens - a.z) / (b.z - a.z)));
             }
         }
-        return in_window(low, high, hold);
+        return in_window(low, high, foliage, hold);
     }
     // Closer than its box: by its triangles, while the whole island is before the lens.
     bool triangles_hide_her(const mesh_clump::island& island, const mat4& matrix, bool foliage, float hold) const {
@@ -80,20 +146,22 @@ struct sight_line {
                 low = glm::min(low, vec2{seen[corner]} / seen[corner].z);
                 high = glm::max(high, vec2{seen[corner]} / seen[corner].z);
             }
-            return near < nearest(foliage) && in_window(low, high, hold);
+            return near < nearest(foliage) && in_window(low, high, foliage, hold);
         });
     }
     float nearest(bool foliage) const { return subject_distance - (foliage ? foliage_room : post_room); }
     // Whether what spans these slopes from the middle of the picture covers her.
-    bool in_window(vec2 low, vec2 high, float hold) const {
+    // What is solid covers her body too, below the point; foliage that covers only her legs is the bush before her.
+    bool in_window(vec2 low, vec2 high, bool foliage, float hold) const {
         if (subject_distance <= 0) return false;
         const float window = (her_reach + hold) / subject_distance;
-        return glm::all(glm::lessThanEqual(low, vec2{window})) && glm::all(glm::greaterThanEqual(high, vec2{-window}));
+        const vec2 lowest{-window, -(her_reach + hold + (foliage ? 0 : her_body)) / subject_distance};
+        return glm::all(glm::lessThanEqual(low, vec2{window})) && glm::all(glm::greaterThanEqual(high, lowest));
     }
     // Where anything that covers her must reach into.
     bounds room() const {
-        constexpr float widest = std::max({her_reach, lens_room, foliage_lens_room}) + held;
-        const vec3 end = lens + rotation * world_forward * subject_distance;
+        constexpr float widest = std::max({her_reach, lens_room, foliage_lens_room, looming_reach}) + held;
+        const vec3 end = subject();
         return {glm::min(lens, end) - widest, glm::max(lens, end) + widest};
     }
 
@@ -107,50 +175,130 @@ struct sight_line {
 
 }  // namespace
 
-// The level without the triangles of the clumps that are gone.
-detail_level without_clumps(const detail_level& level, std::span<const uint32_t> clump_of,
-                            const std::vector<bool>& gone) {
-    detail_level kept{.error = level.error};
+detail_level with_clumps(const detail_level& level, std::span<const uint32_t> clump_of,
+                         const std::vector<clearing>& fates, clearing fate) {
+    detail_level chosen{.error = level.error};
     for (size_t first = 0; first < level.indices.size(); first += 3) {
         const uint32_t clump = clump_of[level.indices[first]];
-        if (clump != no_clump && gone[clump]) continue;
-        kept.indices.insert(kept.indices.end(), level.indices.begin() + first, level.indices.begin() + first + 3);
-        if (!level.planes.empty()) kept.planes.push_back(level.planes[first / 3]);
+        if ((clump == no_clump ? clearing::kept : fates[clump]) != fate) continue;
+        chosen.indices.insert(chosen.indices.end(), level.indices.begin() + first, level.indices.begin() + first + 3);
+        if (!level.planes.empty()) chosen.planes.push_back(level.planes[first / 3]);
     }
-    return kept;
+    return chosen;
 }
 
-void sight_clearing::begin(const view& seen) {
-    // What a camera that has not drawn for so long left out is forgotten, as the camera may be gone.
+void sight_clearing::begin(const view& seen, std::span<mesh_renderer* const> renderers) {
+    // What a camera that has not drawn for so long cleared is forgotten, as the camera may be gone.
     constexpr int64_t forgotten_after = 64;  // pictures
     seen_ = &seen;
     ++picture_;
+    const uint64_t eye = seen.eye.self().serial();
     before_.clear();
     std::erase_if(left_out_, [&](const auto& entry) {
         const auto& [each, picture] = entry;
-        if (each.eye == &seen.eye) before_.insert(each);
-        return each.eye == &seen.eye || picture < picture_ - forgotten_after;
+        if (each.eye == eye) before_.insert(each);
+        return each.eye == eye || picture < picture_ - forgotten_after;
     });
+    judge_people(renderers);
+    judge_things(renderers);
 }
 
-std::vector<bool> sight_clearing::in_the_way(mesh_renderer& renderer, bounds& gone_box) {
+// A level's scenery is cut into squares, which may cut a thing in two; its halves, which overlap, share a fate.
+void sight_clearing::judge_things(std::span<mesh_renderer* const> renderers) {
+    constexpr float same_thing = 0.3f;  // of the smaller box, that two halves share at least
+    judged_.clear();
+    struct cleared_thing {
+        const mesh_renderer* renderer;
+        bounds box;
+        clearing fate;
+    };
+    std::vector<cleared_thing> cleared;
+    for (mesh_renderer* renderer : renderers) {
+        if (renderer->drawn().mesh->clumps.empty() || !seen_->shows(renderer->self())) continue;
+        bounds cleared_box;
+        std::vector<clearing> fates = judge_clumps(*renderer, cleared_box);
+        if (fates.empty()) continue;
+        const drawn_state& state = renderer->drawn();
+        for (uint32_t each = 0; each < fates.size(); ++each) {
+            const mesh_clump& clump = state.mesh->clumps[each];
+            if (clump.kind == clump_kind::thing && fates[each] != clearing::kept)
+                cleared.push_back({renderer, clump.box.transformed(state.matrix), fates[each]});
+        }
+        judged_.emplace(renderer, judgement{std::move(fates), cleared_box});
+    }
+    if (cleared.empty()) return;
+    const bounds room = sight_line{seen_->position, seen_->rotation, seen_->eye.subject_distance}.room();
+    for (mesh_renderer* renderer : renderers) {
+        const drawn_state& state = renderer->drawn();
+        if (state.mesh->clumps.empty() || !touches(state.box, room) || !seen_->shows(renderer->self())) continue;
+        for (uint32_t each = 0; each < state.mesh->clumps.size(); ++each) {
+            const mesh_clump& clump = state.mesh->clumps[each];
+            if (clump.kind != clump_kind::thing) continue;
+            const bounds box = clump.box.transformed(state.matrix);
+            clearing strongest = clearing::kept;
+            for (const cleared_thing& other : cleared) {
+                if (other.renderer != renderer && overlap(box, other.box) >= same_thing)
+                    strongest = std::max(strongest, other.fate);
+            }
+            if (strongest == clearing::kept) continue;
+            judgement& mine = judged_[renderer];
+            mine.fates.resize(state.mesh->clumps.size(), clearing::kept);
+            if (mine.fates[each] >= strongest) continue;
+            mine.fates[each] = strongest;
+            mine.cleared_box.add(box);
+        }
+    }
+}
+
+std::vector<clearing> sight_clearing::in_the_way(const mesh_renderer& renderer, bounds& cleared_box) const {
+    const auto found = judged_.find(&renderer);
+    if (found == judged_.end()) return {};
+    cleared_box = found->second.cleared_box;
+    return found->second.fates;
+}
+
+// A person is every skinned mesh below one root object, and what the subject's root holds is never faded.
+void sight_clearing::judge_people(std::span<mesh_renderer* const> renderers) {
+    faded_people_.clear();
+    const sight_line sight{seen_->position, seen_->rotation, seen_->eye.subject_distance};
+    const object subject = seen_->eye.subject ? seen_->eye.subject.root() : object{};
+    std::map<uint64_t, bounds> bodies;
+    for (mesh_renderer* renderer : renderers) {
+        if (renderer->drawn().joint_matrices.empty() || !seen_->shows(renderer->self())) continue;
+        const object root = renderer->self().root();
+        if (root != subject) bodies[root.serial()].add(renderer->drawn().box);
+    }
+    for (const auto& [serial, body] : bodies) {
+        const left_out key{seen_->eye.self().serial(), serial, no_clump};
+        if (!sight.person_in_the_way(body, before_.contains(key))) continue;
+        faded_people_.insert(serial);
+        left_out_.emplace(key, picture_);
+    }
+}
+
+bool sight_clearing::fades_whole(const mesh_renderer& renderer) const {
+    return !faded_people_.empty() && faded_people_.contains(renderer.self().root().serial());
+}
+
+std::vector<clearing> sight_clearing::judge_clumps(mesh_renderer& renderer, bounds& cleared_box) {
     const sight_line sight{seen_->position, seen_->rotation, seen_->eye.subject_distance};
     const drawn_state& state = renderer.drawn();
-    std::vector<bool> gone;
+    std::vector<clearing> fates;
     const bounds room = sight.room();
-    if (state.mesh->clumps.empty() || !touches(state.box, room)) return gone;
+    if (state.mesh->clumps.empty() || !touches(state.box, room)) return fates;
     const bounds own_room = room.transformed(inverse(state.matrix));  // in the mesh's space, where the clumps are
     std::vector<bounds> crowns_gone;                                  // in the mesh's space
     for (uint32_t each = 0; each < state.mesh->clumps.size(); ++each) {
         const mesh_clump& clump = state.mesh->clumps[each];
         if (!touches(clump.box, own_room)) continue;
-        const left_out key{&seen_->eye, &renderer, each};
-        if (!sight.covered_by(clump, state.matrix, before_.contains(key))) continue;
-        gone.resize(state.mesh->clumps.size());
-        gone[each] = true;
-        gone_box.add(clump.box.transformed(state.matrix));
+        const left_out key{seen_->eye.self().serial(), renderer.self().serial(), each};
+        const clearing fate = sight.fate_of(clump, state.matrix, before_.contains(key));
+        if (fate == clearing::kept) continue;
+        fates.resize(state.mesh->clumps.size(), clearing::kept);
+        fates[each] = fate;
+        cleared_box.add(clump.box.transformed(state.matrix));
         left_out_.emplace(key, picture_);
-        if (clump.foliage) crowns_gone.push_back(clump.box);
+        if (clump.kind == clump_kind::crown) crowns_gone.push_back(clump.box);
     }
     // A trunk would stand bare without its crown, so it goes with it; a lamp post at the crown's edge stays.
     const auto holds_up = [](const bounds& post, const bounds& crown) {
@@ -160,13 +308,13 @@ std::vector<bool> sight_clearing::in_the_way(mesh_renderer& renderer, bounds& go
     };
     for (uint32_t each = 0; each < state.mesh->clumps.size() && !crowns_gone.empty(); ++each) {
         const mesh_clump& clump = state.mesh->clumps[each];
-        if (clump.foliage || gone[each]) continue;
+        if (clump.kind != clump_kind::post || fates[each] == clearing::gone) continue;
         if (std::ranges::none_of(crowns_gone, [&](const bounds& crown) { return holds_up(clump.box, crown); }))
             continue;
-        gone[each] = true;
-        gone_box.add(clump.box.transformed(state.matrix));
+        fates[each] = clearing::gone;
+        cleared_box.add(clump.box.transformed(state.matrix));
     }
-    return gone;
+    return fates;
 }
 
 }  // namespace talvik

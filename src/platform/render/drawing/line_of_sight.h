@@ -9,32 +9,51 @@
 
 namespace talvik {
 
-// Leaves out of a camera's picture, whole and a clump at a time, what covers its subject from the lens. What a camera
-// left out of its last picture stays out until it is clear by a margin.
+// What becomes of a clump, or of a person, in a camera's picture.
+enum class clearing : uint8_t { kept, faded, gone };
+
+// Clears a camera's picture of what covers its subject from the lens, whole, a clump or a person at a time: crowns and
+// posts are left out, things and people are faded. What a camera cleared from its last picture stays cleared until it
+// is clear by a margin.
 class sight_clearing {
 public:
     // Before the renderers of each picture; `seen` outlives them.
-    void begin(const view& seen);
-    // For each clump of the renderer's mesh, whether it is in the way; or empty, for none. `gone_box` grows by each.
-    std::vector<bool> in_the_way(mesh_renderer& renderer, bounds& gone_box);
+    void begin(const view& seen, std::span<mesh_renderer* const> renderers);
+    // For each clump of the renderer's mesh, what becomes of it; or empty, for all kept. `cleared_box` grows by each
+    // that is not kept.
+    std::vector<clearing> in_the_way(const mesh_renderer& renderer, bounds& cleared_box) const;
+    // Whether the renderer belongs to a person who is faded whole, with what she wears and holds.
+    bool fades_whole(const mesh_renderer& renderer) const;
 
 private:
     struct left_out {
         auto operator<=>(const left_out&) const = default;
 
-        const camera* eye = nullptr;
-        const mesh_renderer* renderer = nullptr;
-        uint32_t clump = 0;
+        // By the serials of objects, which unlike addresses are never used again.
+        uint64_t eye = 0;
+        uint64_t what = 0;   // the renderer's object, or a person's root object
+        uint32_t clump = 0;  // `no_clump` for a person
     };
+
+    struct judgement {
+        std::vector<clearing> fates;  // by clump
+        bounds cleared_box;           // of those not kept
+    };
+
+    void judge_people(std::span<mesh_renderer* const> renderers);
+    void judge_things(std::span<mesh_renderer* const> renderers);
+    std::vector<clearing> judge_clumps(mesh_renderer& renderer, bounds& cleared_box);
 
     const view* seen_ = nullptr;
     int64_t picture_ = 0;                   // of any camera
     std::map<left_out, int64_t> left_out_;  // by every camera, in its last picture, with that picture's number
     std::set<left_out> before_;             // by the camera now drawn, in its last picture
+    std::set<uint64_t> faded_people_;       // by the serials of their root objects, in this picture
+    std::map<const mesh_renderer*, judgement> judged_;  // in this picture, of those that do not keep all their clumps
 };
 
-// The level without the triangles of the clumps that are gone.
-detail_level without_clumps(const detail_level& level, std::span<const uint32_t> clump_of,
-                            const std::vector<bool>& gone);
+// The triangles of the level whose clumps have that fate; those of no clump count as kept.
+detail_level with_clumps(const detail_level& level, std::span<const uint32_t> clump_of,
+                         const std::vector<clearing>& fates, clearing fate);
 
 }  // namespace talvik

@@ -30,8 +30,15 @@ struct mesh_piece {
     std::vector<detail_level> levels;  // finest first
 };
 
-// Triangles of a still mesh that stand together and apart from the rest: a crown of foliage, or a post with the lamp
-// on it. Where one comes between a camera and what it follows, it is left out whole.
+// What a clump is, which says what happens to it when it comes between a camera and what the camera follows.
+enum class clump_kind : uint8_t {
+    crown,  // foliage, left out whole
+    post,   // narrow and tall, such as a lamp post with its lamp: left out whole
+    thing,  // a piece of furniture, a counter or a board: faded, also when it looms just before the lens
+};
+
+// Triangles of a still mesh that stand together and apart from the rest: a crown of foliage, a post with the lamp on
+// it, or a thing of the size of furniture.
 struct mesh_clump {
     // Triangles that share corners, which tell more closely what it covers than its box does.
     struct island {
@@ -42,7 +49,7 @@ struct mesh_clump {
 
     bounds box;  // in the mesh's space
     std::vector<island> islands;
-    bool foliage = false;  // else a post
+    clump_kind kind = clump_kind::post;
 };
 inline constexpr uint32_t no_clump = ~0u;
 

@@ -196,7 +196,19 @@ vec4 water(vec4 paint) {
 }
 #endif
 
+#if FADED
+// What stands between the lens and her is drawn as a veil: one pixel in four, on a lattice fine enough to read as a
+// haze, which needs neither sorting nor blending and keeps its depth.
+bool left_open() {
+    ivec2 cell = ivec2(gl_FragCoord.xy);
+    return ((cell.x | cell.y) & 1) != 0;
+}
+#endif
+
 void main() {
+#if FADED
+    if (left_open()) discard;
+#endif
     vec4 paint = surface();
 #if OUTLINE
     paint.rgb *= (paint.rgb * 0.3 + vec3(0.27, 0.19, 0.22)) * (shade.rgb + sun.rgb);

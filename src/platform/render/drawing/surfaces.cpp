@@ -36,7 +36,7 @@ int layer_count(const material& surface) {
     return surface.third.picture ? 3 : surface.second.picture ? 2 : surface.main.picture ? 1 : 0;
 }
 
-using switch_list = std::array<std::pair<const char*, int>, 12>;
+using switch_list = std::array<std::pair<const char*, int>, 13>;
 
 switch_list switches_for(const draw_key& key, surface_pass pass, surface_lighting lighting) {
     const material& surface = *key.surface;
@@ -56,6 +56,7 @@ switch_list switches_for(const draw_key& key, surface_pass pass, surface_lightin
         {"CUTOUT", surface.blend == blending::cutout},
         {"BLENDED", surface.see_through()},
         {"WIND", surface.wind != 0 && pass != surface_pass::caster},
+        {"FADED", key.faded && pass != surface_pass::caster},
     }};
 }
 
