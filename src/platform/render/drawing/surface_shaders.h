@@ -198,6 +198,10 @@ vec4 water(vec4 paint) {
 
 void main() {
     vec4 paint = surface();
+#if COUNTING
+    result = vec4(1.0, float(SAMPLES), 0.0, 0.0) / 255.0;
+    return;
+#endif
 #if OUTLINE
     paint.rgb *= (paint.rgb * 0.3 + vec3(0.27, 0.19, 0.22)) * (shade.rgb + sun.rgb);
 #elif WATER
