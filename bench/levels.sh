@@ -2,12 +2,13 @@
 # For each level, at 1280x720 with shadows and the edge filter of the game's settings: the figures of talvik-play
 # --stats over a walk with every frame drawn, and then the mean and the worst of the player's views from all over it.
 # Each walk line gives the picture's mean, middle and 99th percentile in ms, the mean as a multiple of a picture that
-# only clears the screen (measured in the same run), the time of each pass in the pictures that were timed pass by
-# pass (those wait between passes, so their sum exceeds a picture's), how many times each pixel was shaded
-# (overdraw) and how many texture samples each shaded fragment took.
+# only clears the screen (measured in the same run), the same for the processor time of all threads (work), the time
+# of each pass in the pictures that were timed pass by pass (those wait between passes, so their sum exceeds a
+# picture's), how many times each pixel was shaded (overdraw) and how many texture samples each shaded fragment took.
 # HOUR sets the clock before each level loads, so that its people are those of that hour (11.5 has a level at its
 # busiest: the college's pupils going home and its visitors coming in).
-# --check fails when a level's multiple is 20 % over the one in bench/levels.expected; --store writes that file.
+# --check fails when a level's work multiple is 20 % over the one in bench/levels.expected; --store writes that file.
+# Work, and not real time, as other programs on the machine stretch the real time of both pictures unevenly.
 # Pin it to cores of its own (taskset -c 8-14 bench/levels.sh) and compare only runs made side by side.
 #   [PLAY=talvik-play] [PLACES=12] [LEVELS="scene_park ..."] [HOUR=11.5] [SMOOTHING=4] bench/levels.sh [--check|--store] [options]
 set -euo pipefail
@@ -38,13 +39,14 @@ summarise() {
 import json, sys
 got = json.loads(sys.stdin.read().strip().splitlines()[-1])
 passes = " ".join("%s %.1f" % each for each in got.get("pass_ms_mean", {}).items())
-print("mean %.1f p50 %.1f p99 %.1f max %.1f ms, %.2f x empty %.2f ms; passes %s; overdraw %.2f, samples %.2f;"
-      " %d triangles, %d draws, load %.0f ms, %d MiB" % (
+print("mean %.1f p50 %.1f p99 %.1f max %.1f ms, %.1f x empty %.2f ms; work %.1f ms, %.1f x empty %.2f ms;"
+      " passes %s; overdraw %.2f, samples %.2f; %d triangles, %d draws, load %.0f ms, %d MiB" % (
           got["draw_ms_mean"], got["draw_ms_p50"], got["draw_ms_p99"], got["draw_ms_max"], got["draw_multiple"],
-          got["empty_ms_mean"], passes, got.get("overdraw", 0), got.get("samples_per_fragment", 0),
-          got["triangles_max"], got["draws_max"], got["load_ms_max"], got["peak_rss_mib"]))
+          got["empty_ms_mean"], got["draw_work_ms_mean"], got["work_multiple"], got["empty_work_ms_mean"], passes,
+          got.get("overdraw", 0), got.get("samples_per_fragment", 0), got["triangles_max"], got["draws_max"],
+          got["load_ms_max"], got["peak_rss_mib"]))
 with open(sys.argv[2], "a") as out:
-    out.write("%s %.2f\n" % (sys.argv[1], got["draw_multiple"]))
+    out.write("%s %.2f\n" % (sys.argv[1], got["work_multiple"]))
 ' "$1" "$2"
 }
 
@@ -64,7 +66,7 @@ case $mode in
     --check)
         # A level that is not in the file has nothing to keep.
         awk 'NR == FNR { kept[$1] = $2; next }
-             ($1 in kept) && $2 > kept[$1] * 1.2 { printf "%s: %.2f x empty, over 1.2 x %.2f\n", $1, $2, kept[$1]; bad = 1 }
+             ($1 in kept) && $2 > kept[$1] * 1.2 { printf "%s: work %.2f x empty, over 1.2 x %.2f\n", $1, $2, kept[$1]; bad = 1 }
              END { exit bad }' "$expected" "$measured"
         ;;
 esac

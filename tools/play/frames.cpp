@@ -59,10 +59,11 @@ void draw() {
     measured_sum.pixels += figures.pixels;
 }
 
-// In ms: pictures that only clear the screen and show it, in a few rounds, of which the quickest counts, as a floor.
-float empty_frame_ms() {
+// In ms, real and of all threads: pictures that only clear the screen and show it, in a few rounds, of which the
+// quickest counts, as a floor.
+cost empty_frame() {
     constexpr int rounds = 5, frames = 20;
-    float quickest = INFINITY;
+    cost quickest{INFINITY, INFINITY, INFINITY};
     finish_drawing();
     for (int round = 0; round < rounds; ++round) {
         const cost empty = cost_of([] {
@@ -71,7 +72,8 @@ float empty_frame_ms() {
                 finish_drawing();
             }
         });
-        quickest = std::min(quickest, empty.real / frames);
+        quickest.real = std::min(quickest.real, empty.real / frames);
+        quickest.all_threads = std::min(quickest.all_threads, empty.all_threads / frames);
     }
     return quickest;
 }
@@ -135,9 +137,11 @@ json run_statistics() {
     figures["draw_ms_max"] = draw_times.empty() ? 0 : std::ranges::max(draw_times);
     if (measured > 0) add_pass_figures(figures);
     if (drawing) {
-        const float empty = empty_frame_ms();
-        figures["empty_ms_mean"] = empty;
-        figures["draw_multiple"] = mean(draw_times) / std::max(empty, 1e-3f);
+        const cost empty = empty_frame();
+        figures["empty_ms_mean"] = empty.real;
+        figures["draw_multiple"] = mean(draw_times) / std::max(empty.real, 1e-3f);
+        figures["empty_work_ms_mean"] = empty.all_threads;
+        figures["work_multiple"] = mean(draw_work) / std::max(empty.all_threads, 1e-3f);
     }
     figures["triangles_max"] = most_triangles;
     figures["draws_max"] = most_draws;
