@@ -1,15 +1,27 @@
 #!/usr/bin/env bash
-# For each level, at 1280x720 with shadows and without anti-aliasing: the figures of talvik-play --stats over a walk with
-# every frame drawn, and then the mean and the worst of the player's views from all over it.
+# For each level, at 1280x720 with shadows and the edge filter of the game's settings: the figures of talvik-play
+# --stats over a walk with every frame drawn, and then the mean and the worst of the player's views from all over it.
+# Each walk line gives the picture's mean, middle and 99th percentile in ms, the mean as a multiple of a picture that
+# only clears the screen (measured in the same run), the same for the processor time of all threads (work), the time
+# of each pass in the pictures that were timed pass by pass (those wait between passes, so their sum exceeds a
+# picture's), how many times each pixel was shaded (overdraw) and how many texture samples each shaded fragment took.
 # HOUR sets the clock before each level loads, so that its people are those of that hour (11.5 has a level at its
 # busiest: the college's pupils going home and its visitors coming in).
-#   [PLACES=12] [LEVELS="scene_park ..."] [HOUR=11.5] bench/levels.sh [talvik-play options]
+# --check fails when a level's work multiple is 20 % over the one in bench/levels.expected; --store writes that file.
+# Work, and not real time, as other programs on the machine stretch the real time of both pictures unevenly.
+# Pin it to cores of its own (taskset -c 8-14 bench/levels.sh) and compare only runs made side by side.
+#   [PLAY=talvik-play] [PLACES=12] [LEVELS="scene_park ..."] [HOUR=11.5] [SMOOTHING=4] bench/levels.sh [--check|--store] [options]
 set -euo pipefail
-play=$(dirname "$(readlink -f "$0")")/../build/release/talvik-play
+here=$(dirname "$(readlink -f "$0")")
+play=${PLAY:-$here/../build/release/talvik-play}
+expected=$here/levels.expected
 export ALSOFT_DRIVERS=null
 
+mode=
+case "${1:-}" in --check | --store) mode=$1 && shift ;; esac
+
 steps_into() {
-    echo 'anti_aliasing 0'
+    echo "anti_aliasing ${SMOOTHING:-4}"
     case $1 in
         scene_start) ;;
         scene_intro) echo 'start 2' ;;
@@ -21,10 +33,40 @@ steps_into() {
     esac
 }
 
+# The figures of one walk as a line, and the level with its multiple into the file given.
+summarise() {
+    python3 -c '
+import json, sys
+got = json.loads(sys.stdin.read().strip().splitlines()[-1])
+passes = " ".join("%s %.1f" % each for each in got.get("pass_ms_mean", {}).items())
+print("mean %.1f p50 %.1f p99 %.1f max %.1f ms, %.1f x empty %.2f ms; work %.1f ms, %.1f x empty %.2f ms;"
+      " passes %s; overdraw %.2f, samples %.2f; %d triangles, %d draws, load %.0f ms, %d MiB" % (
+          got["draw_ms_mean"], got["draw_ms_p50"], got["draw_ms_p99"], got["draw_ms_max"], got["draw_multiple"],
+          got["empty_ms_mean"], got["draw_work_ms_mean"], got["work_multiple"], got["empty_work_ms_mean"], passes,
+          got.get("overdraw", 0), got.get("samples_per_fragment", 0), got["triangles_max"], got["draws_max"],
+          got["load_ms_max"], got["peak_rss_mib"]))
+with open(sys.argv[2], "a") as out:
+    out.write("%s %.2f\n" % (sys.argv[1], got["work_multiple"]))
+' "$1" "$2"
+}
+
+measured=$(mktemp)
+trap 'rm -f "$measured"' EXIT
 for level in ${LEVELS:-scene_start scene_intro scene_apart scene_school scene_jinja scene_park scene_akihabara}; do
     printf '%-16s walk ' "$level"
-    { steps_into "$level"; printf 'down w\nwait 120\ndown d\nwait 120\n'; } | "$play" --draw --stats "$@" -
+    { steps_into "$level"; printf 'down w\nwait 120\ndown d\nwait 120\n'; } |
+        "$play" --draw --stats "$@" - | summarise "$level" "$measured"
     [ "$level" != scene_start ] || continue
     printf '%-16s tour ' "$level"
     { steps_into "$level"; echo "tour ${PLACES:-12}"; } | "$play" "$@" -
 done
+
+case $mode in
+    --store) cp "$measured" "$expected" ;;
+    --check)
+        # A level that is not in the file has nothing to keep.
+        awk 'NR == FNR { kept[$1] = $2; next }
+             ($1 in kept) && $2 > kept[$1] * 1.2 { printf "%s: work %.2f x empty, over 1.2 x %.2f\n", $1, $2, kept[$1]; bad = 1 }
+             END { exit bad }' "$expected" "$measured"
+        ;;
+esac

@@ -19,20 +19,25 @@ extern "C" [[gnu::weak]] size_t __sanitizer_get_current_allocated_bytes();
 namespace talvik::play {
 namespace {
 
-bool drawing = false;
+bool drawing = false, measuring = false;
 // In ms, of each frame that did not load a level. Logic is the processor's time, which other programs leave alone.
 std::vector<float> logic_times, draw_times;
-float longest_load = 0;  // ms, with its first picture
+std::vector<float> draw_work;  // ms of all threads' processor time, which a busy machine disturbs far less
+float longest_load = 0;        // ms, with its first picture
 int most_triangles = 0;
 int most_draws = 0;
+// Of the measured pictures, which wait between passes and so are left out of `draw_times`.
+constexpr int measured_every = 8;  // frames
+int measured = 0;
+draw_figures measured_sum;
 
 float mean(const std::vector<float>& times) {
     return times.empty() ? 0 : static_cast<float>(std::reduce(times.begin(), times.end(), 0.0) / std::ssize(times));
 }
 
-float percentile_99(std::vector<float> times) {
+float percentile(std::vector<float> times, int share) {
     std::ranges::sort(times);
-    return times.empty() ? 0 : times[times.size() * 99 / 100];
+    return times.empty() ? 0 : times[times.size() * share / 100];
 }
 
 int peak_resident_mib() {
@@ -46,6 +51,42 @@ void draw() {
     finish_drawing();
     most_triangles = std::max(most_triangles, figures.triangles);
     most_draws = std::max(most_draws, figures.draws);
+    if (!figures.measured) return;
+    ++measured;
+    for (size_t pass = 0; pass < figures.pass_ms.size(); ++pass) measured_sum.pass_ms[pass] += figures.pass_ms[pass];
+    measured_sum.fragments += figures.fragments;
+    measured_sum.texture_samples += figures.texture_samples;
+    measured_sum.pixels += figures.pixels;
+}
+
+// In ms, real and of all threads: pictures that only clear the screen and show it, in a few rounds, of which the
+// quickest counts, as a floor.
+cost empty_frame() {
+    constexpr int rounds = 5, frames = 20;
+    cost quickest{INFINITY, INFINITY, INFINITY};
+    finish_drawing();
+    for (int round = 0; round < rounds; ++round) {
+        const cost empty = cost_of([] {
+            for (int frame = 0; frame < frames; ++frame) {
+                draw_empty_frame();
+                finish_drawing();
+            }
+        });
+        quickest.real = std::min(quickest.real, empty.real / frames);
+        quickest.all_threads = std::min(quickest.all_threads, empty.all_threads / frames);
+    }
+    return quickest;
+}
+
+void add_pass_figures(json& figures) {
+    json passes;
+    for (size_t pass = 0; pass < measured_sum.pass_ms.size(); ++pass) {
+        passes[draw_pass_names[pass]] = measured_sum.pass_ms[pass] / static_cast<float>(measured);
+    }
+    figures["pass_ms_mean"] = passes;
+    figures["overdraw"] = static_cast<float>(measured_sum.fragments / std::max(measured_sum.pixels, 1));
+    figures["samples_per_fragment"] =
+        static_cast<float>(measured_sum.texture_samples / std::max(measured_sum.fragments, 1.0));
 }
 
 // In use, so without what the allocator keeps for later.
@@ -61,20 +102,26 @@ const command smoothing{"anti_aliasing", [](arguments& line) { quality.anti_alia
 
 }  // namespace
 
-void draw_every_frame() {
+void draw_every_frame(bool measured) {
     drawing = true;
+    measuring = measured;
 }
 
 void advance(int frames) {
     for (int frame = 0; frame < frames; ++frame) {
         const bool loads_level = level_pending();
+        measure_next_picture = measuring && !loads_level && frame_count() % measured_every == measured_every - 1;
+        const bool measures = measure_next_picture;
         const cost logic = cost_of(run_frame), picture = drawing ? cost_of(draw) : cost{};
         if (loads_level) {
             longest_load = std::max(longest_load, logic.real + picture.real);
             continue;
         }
         logic_times.push_back(logic.own_thread);
-        draw_times.push_back(picture.real);
+        if (drawing && !measures) {
+            draw_times.push_back(picture.real);
+            draw_work.push_back(picture.all_threads);
+        }
     }
 }
 
@@ -82,9 +129,20 @@ json run_statistics() {
     json figures;
     figures["frames"] = frame_count();
     figures["logic_ms_mean"] = mean(logic_times);
-    figures["logic_ms_p99"] = percentile_99(logic_times);
+    figures["logic_ms_p99"] = percentile(logic_times, 99);
     figures["draw_ms_mean"] = mean(draw_times);
+    figures["draw_work_ms_mean"] = mean(draw_work);
+    figures["draw_ms_p50"] = percentile(draw_times, 50);
+    figures["draw_ms_p99"] = percentile(draw_times, 99);
     figures["draw_ms_max"] = draw_times.empty() ? 0 : std::ranges::max(draw_times);
+    if (measured > 0) add_pass_figures(figures);
+    if (drawing) {
+        const cost empty = empty_frame();
+        figures["empty_ms_mean"] = empty.real;
+        figures["draw_multiple"] = mean(draw_times) / std::max(empty.real, 1e-3f);
+        figures["empty_work_ms_mean"] = empty.all_threads;
+        figures["work_multiple"] = mean(draw_work) / std::max(empty.all_threads, 1e-3f);
+    }
     figures["triangles_max"] = most_triangles;
     figures["draws_max"] = most_draws;
     figures["load_ms_max"] = longest_load;

@@ -18,14 +18,15 @@ int main(int argc, char** argv) try {
     add_boot_options(command_line, options);
     command_line.add_option("--seed", options.seed, "Seeds the game's random numbers");
     command_line.add_flag("--draw", draw, "Draw every frame");
-    command_line.add_flag("--stats", stats, "End with one JSON line of figures");
+    command_line.add_flag("--stats", stats,
+                          "End with one JSON line of figures; with --draw, times each pass now and then");
     command_line.add_option("script", script, "The script; - reads standard input")->required();
     if (const auto exit_code = parse_command_line(command_line, argc, argv)) return *exit_code;
 
     const temporary_folder scratch;
     if (options.data_dir.empty()) options.data_dir = scratch.path();
     if (options.size) input::set_screen_size(*options.size);
-    if (draw) play::draw_every_frame();
+    if (draw) play::draw_every_frame(stats);
     boot(options);
     play::advance();
     play::run_script(script);

@@ -36,6 +36,7 @@ public:
         const view seen{eye, {low, high - low}};
         draw_view(scene, seen, drawn_into());
         apply_screen_effects(seen, drawn_into());
+        gl::end_pass(draw_pass::effects);
     }
 
     const gl::target& finish() {
@@ -80,18 +81,22 @@ const loop_hook letting_go_of_the_old_level{phase::level_released, [] {
 const gl::target& draw_screen() {
     static canvas screen;
     gl::delete_unused();
-    gl::figures = {};
+    gl::figures = {.measured = std::exchange(measure_next_picture, false)};
+    gl::end_pass(std::nullopt);
     const scenery scene = survey_scenery();
     // In software, samples would more than double the time of a picture.
     const bool filter_edges = gl::device().software && quality.anti_aliasing > 1;
     screen.begin(input::screen_size(), filter_edges ? 0 : quality.anti_aliasing);
     for (const camera* eye : cameras_on_screen()) screen.draw(scene, *eye, eye->viewport);
     const gl::target& finished = filter_edges ? smoothed(screen.finish()) : screen.finish();
+    gl::end_pass(draw_pass::edge_filter);
 
     const vec2 size{input::screen_size()};
     mat4 to_clip = glm::ortho(0.0f, size.x, 0.0f, size.y);
     to_clip[2][2] = 0;
     draw_batches(screen_batches(input::screen_size()), to_clip, false);
+    gl::end_pass(draw_pass::interface);
+    gl::figures.pixels = input::screen_size().x * input::screen_size().y;
     if (scene.is_new) gl::return_freed_memory();
     ++pictures_drawn;
     return finished;
@@ -118,6 +123,16 @@ image capture_screen() {
     return gl::open_device() ? draw_screen().read() : image{input::screen_size().x, input::screen_size().y, black};
 }
 
+void draw_empty_frame() {
+    static gl::target screen;
+    if (!gl::open_device()) return;
+    screen.require({.size = glm::min(input::screen_size(), gl::device().max_texture_size), .has_depth = false});
+    screen.bind();
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    if (gl::device().has_window) screen.copy_to_window();
+}
+
 void finish_drawing() {
     if (gl::open_device()) glFinish();
 }
@@ -126,6 +141,7 @@ image camera::take_picture(ivec2 size, int samples) const {
     size = glm::max(size, 1);
     if (!gl::open_device()) return {size.x, size.y, black};
     gl::delete_unused();
+    gl::figures.measured = false;  // only whole screens are measured
     const scenery scene = survey_scenery();
     canvas picture;
     picture.begin(size, samples);

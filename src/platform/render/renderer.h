@@ -2,6 +2,8 @@
 // touches the graphics card.
 #pragma once
 
+#include <array>
+
 #include "platform/core/math.h"
 #include "platform/storage/image.h"
 
@@ -14,11 +16,27 @@ struct quality_settings {
 };
 inline quality_settings quality;
 
+// The steps of a picture, in the order in which they are drawn. `survey` is the processor's share: culling, levels
+// of detail, posing and merging.
+enum class draw_pass { survey, shadows, solid, outlines, sky, see_through, effects, edge_filter, interface, count };
+inline constexpr std::array<const char*, static_cast<size_t>(draw_pass::count)> draw_pass_names{
+    "survey", "shadows", "solid", "outlines", "sky", "see_through", "effects", "edge_filter", "interface"};
+
 // What a picture cost, over all its cameras and passes.
 struct draw_figures {
     int triangles = 0;
     int draws = 0;
+    // Only in a measured picture.
+    bool measured = false;
+    std::array<float, static_cast<size_t>(draw_pass::count)> pass_ms{};
+    double fragments = 0;        // of surfaces, shaded: divided by the pixels of the screen, the overdraw
+    double texture_samples = 0;  // that those fragments took
+    int pixels = 0;              // of the screen
 };
+
+// A measured picture waits for each pass to end before the next begins, so that each can be timed, and then counts
+// the fragments that its surfaces shade. That takes longer than the picture itself: measure only now and then.
+inline bool measure_next_picture = false;
 
 // Once, before the first picture, when a window has made its context current.
 void draw_into_window();
@@ -31,5 +49,7 @@ inline int64_t pictures_drawn = 0;
 image capture_screen();
 // Returns when the device has finished all that it was given; for measuring.
 void finish_drawing();
+// Clears the screen and shows it, and nothing more: the floor under which no picture can be drawn.
+void draw_empty_frame();
 
 }  // namespace talvik

@@ -87,5 +87,23 @@ TEST_F(cameras, anti_aliasing_softens_edges_at_any_size) {
     EXPECT_EQ(capture_screen().pixels.size(), 1u);
 }
 
+// Near before far: the hidden square fails the depth test and is never shaded, so each pixel counts once.
+TEST_F(cameras, a_measured_picture_times_its_passes_and_counts_the_fragments_shaded) {
+    show(square(green), {0, 0, 2});
+    show(square(red));
+    measure_next_picture = true;
+    const draw_figures measured = draw_frame();
+    ASSERT_TRUE(measured.measured);
+    EXPECT_EQ(measured.pixels, 100 * 100);
+    EXPECT_NEAR(measured.fragments, 20 * 20, 20);  // a 2 m square at ten pixels to the metre
+    EXPECT_GT(measured.pass_ms[static_cast<size_t>(draw_pass::solid)], 0);
+
+    show(square(blue), {0, 0, -1})->self().set_euler({0, 180, 0});  // turned away, so neither shaded nor hiding
+    show(square(white), {3, 0, 0});
+    measure_next_picture = true;
+    EXPECT_NEAR(draw_frame().fragments, 2 * 20 * 20, 40);
+    EXPECT_FALSE(draw_frame().measured);
+}
+
 }  // namespace
 }  // namespace talvik

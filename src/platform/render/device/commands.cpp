@@ -1,5 +1,7 @@
 #include "platform/render/device/commands.h"
 
+#include <chrono>
+
 #include "platform/render/device/uploads.h"
 
 namespace talvik::gl {
@@ -100,6 +102,16 @@ void draw_full_view() {
     glDrawArrays(GL_TRIANGLES, 0, 3);
     ++figures.triangles;
     ++figures.draws;
+}
+
+void end_pass(std::optional<draw_pass> which) {
+    static std::chrono::steady_clock::time_point begun;
+    if (!figures.measured) return;
+    glFinish();
+    const auto now = std::chrono::steady_clock::now();
+    if (which)
+        figures.pass_ms[static_cast<size_t>(*which)] += std::chrono::duration<float, std::milli>(now - begun).count();
+    begun = now;
 }
 
 }  // namespace talvik::gl

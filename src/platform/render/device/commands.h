@@ -3,6 +3,7 @@
 
 #include <epoxy/gl.h>
 
+#include <optional>
 #include <span>
 
 #include "platform/render/device/context.h"
@@ -42,5 +43,9 @@ void set_enabled(GLenum capability, bool on);
 void draw_indexed(size_t first_index, size_t index_count);
 // One triangle over the whole viewport, for a vertex shader without inputs.
 void draw_full_view();
+
+// In a measured picture: waits for the device, and books the time since the last call to `which`. Without one, the
+// time is left out.
+void end_pass(std::optional<draw_pass> which);
 
 }  // namespace talvik::gl

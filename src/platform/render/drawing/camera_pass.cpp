@@ -68,6 +68,31 @@ void rehearse(const draw_list& list, std::span<const draw_call> calls, surface_l
     pace_program_making(paced);
 }
 
+// Draws the camera's surfaces again, each fragment adding to a count, and books what they add up to.
+void count_fragments(const draw_list& list, const camera_draws& draws, const view& seen, surface_lighting lighting) {
+    static gl::target counts;
+    counts.require({.size = {seen.area.z, seen.area.w}});
+    counts.bind();
+    glClearColor(0, 0, 0, 0);
+    glDepthMask(true);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glBlendFunc(GL_ONE, GL_ONE);
+    lighting.counting = true;
+    const bool paced = pace_program_making(false);
+    draw_surfaces(list, draws.solid, surface_pass::color, lighting);
+    draw_surfaces(list, draws.outlined, surface_pass::outline, lighting);
+    draw_surfaces(list, draws.see_through, surface_pass::color, lighting);
+    pace_program_making(paced);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+
+    std::vector<glm::u8vec4> counted(static_cast<size_t>(seen.area.z) * seen.area.w);
+    glReadPixels(0, 0, seen.area.z, seen.area.w, GL_RGBA, GL_UNSIGNED_BYTE, counted.data());
+    for (const glm::u8vec4 each : counted) {
+        gl::figures.fragments += each.r;
+        gl::figures.texture_samples += each.g;
+    }
+}
+
 }  // namespace
 
 void draw_view(const scenery& scene, const view& seen, const gl::target& canvas) {
@@ -87,16 +112,26 @@ void draw_view(const scenery& scene, const view& seen, const gl::target& canvas)
     if (scene.is_new && light.has_sky && !scene.renderers.empty() && std::exchange(shown_world, true))
         rehearsals = list.add_rehearsals(static_cast<bool>(find_component<point_light>()));
     list.upload();
+    gl::end_pass(draw_pass::survey);
     if (light.shadows) shadows.draw(list, uniforms);
+    gl::end_pass(draw_pass::shadows);
 
     canvas.bind();
     clear_area(seen);
     bind_uniforms(uniforms);
     draw_surfaces(list, draws.solid, surface_pass::color, lighting);
+    gl::end_pass(draw_pass::solid);
     draw_surfaces(list, draws.outlined, surface_pass::outline);
+    gl::end_pass(draw_pass::outlines);
     if (seen.eye.clear == backdrop::sky && light.has_sky) draw_sky(seen, light);
-    draw_see_through(list, std::move(draws.see_through), seen, light, lighting);
+    gl::end_pass(draw_pass::sky);
+    draw_see_through(list, draws.see_through, seen, light, lighting);
     rehearse(list, rehearsals, lighting);
+    gl::end_pass(draw_pass::see_through);
+    if (!gl::figures.measured) return;
+    count_fragments(list, draws, seen, lighting);
+    canvas.bind();
+    gl::end_pass(std::nullopt);
 }
 
 }  // namespace talvik

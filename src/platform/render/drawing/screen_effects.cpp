@@ -44,21 +44,38 @@ void main() {
 }
 )";
 
-// Finds which way an edge runs from the brightness at the pixel's corners, and blends along it. `amount.xy` is a texel.
+// Finds which way an edge runs from the brightness at the pixel's corners, and blends along it. All comes from the
+// pixel and its eight neighbours, read whole: filtered samples would take software GL three times as long.
 constexpr std::string_view edge_shader = R"(
-in vec2 uv;
 out vec4 result;
 
-float brightness(float x, float y) {
-    return dot(texture(main_picture, uv + amount.xy * vec2(x, y)).rgb, vec3(0.3, 0.55, 0.15));
+vec4 texel(ivec2 at) {
+    return texelFetch(main_picture, clamp(at, ivec2(0), textureSize(main_picture, 0) - 1), 0);
+}
+
+float brightness(vec4 sum_of_four) {
+    return dot(sum_of_four.rgb, vec3(0.3, 0.55, 0.15) * 0.25);
+}
+
+// What a filtered sample would read `by` texels from `middle` toward `side`, `above` and `corner`.
+vec4 between(vec4 middle, vec4 side, vec4 above, vec4 corner, vec2 by) {
+    return mix(mix(middle, side, by.x), mix(above, corner, by.x), by.y);
 }
 
 void main() {
-    float rising = brightness(0.5, 0.5) - brightness(-0.5, -0.5);
-    float falling = brightness(0.5, -0.5) - brightness(-0.5, 0.5);
+    ivec2 at = ivec2(gl_FragCoord.xy);
+    vec4 c = texel(at), w = texel(at + ivec2(-1, 0)), e = texel(at + ivec2(1, 0));
+    vec4 s = texel(at + ivec2(0, -1)), n = texel(at + ivec2(0, 1));
+    vec4 sw = texel(at + ivec2(-1, -1)), se = texel(at + ivec2(1, -1));
+    vec4 nw = texel(at + ivec2(-1, 1)), ne = texel(at + ivec2(1, 1));
+    float rising = brightness(c + e + n + ne) - brightness(c + w + s + sw);
+    float falling = brightness(c + e + s + se) - brightness(c + w + n + nw);
     vec2 along = vec2(rising - falling, -rising - falling);
-    vec2 step = along * (0.6 / max(length(along), 0.1)) * amount.xy;
-    result = 0.5 * (texture(main_picture, uv + step) + texture(main_picture, uv - step));
+    vec2 step = along * (0.6 / max(length(along), 0.1)), by = abs(step);  // in texels, under one
+    bool right = step.x > 0.0, up = step.y > 0.0;
+    vec4 ahead = between(c, right ? e : w, up ? n : s, right ? (up ? ne : se) : (up ? nw : sw), by);
+    vec4 behind = between(c, right ? w : e, up ? s : n, right ? (up ? sw : nw) : (up ? se : ne), by);
+    result = 0.5 * (ahead + behind);
 }
 )";
 

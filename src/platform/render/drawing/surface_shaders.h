@@ -210,6 +210,10 @@ void main() {
     if (left_open()) discard;
 #endif
     vec4 paint = surface();
+#if COUNTING
+    result = vec4(1.0, float(SAMPLES), 0.0, 0.0) / 255.0;
+    return;
+#endif
 #if OUTLINE
     paint.rgb *= (paint.rgb * 0.3 + vec3(0.27, 0.19, 0.22)) * (shade.rgb + sun.rgb);
 #elif WATER

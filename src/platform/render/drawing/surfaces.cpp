@@ -36,7 +36,7 @@ int layer_count(const material& surface) {
     return surface.third.picture ? 3 : surface.second.picture ? 2 : surface.main.picture ? 1 : 0;
 }
 
-using switch_list = std::array<std::pair<const char*, int>, 13>;
+using switch_list = std::array<std::pair<const char*, int>, 14>;
 
 switch_list switches_for(const draw_key& key, surface_pass pass, surface_lighting lighting) {
     const material& surface = *key.surface;
@@ -57,6 +57,7 @@ switch_list switches_for(const draw_key& key, surface_pass pass, surface_lightin
         {"BLENDED", surface.see_through()},
         {"WIND", surface.wind != 0 && pass != surface_pass::caster},
         {"FADED", key.faded && pass != surface_pass::caster},
+        {"COUNTING", lighting.counting},
     }};
 }
 
@@ -69,6 +70,17 @@ switch_list without_refinements(switch_list all) {
         if (which == "MOVING_SHADOWS" || which == "LAMPS" || which == "WIND") value = 0;
     }
     return all;
+}
+
+int switch_value(const switch_list& switches, std::string_view name) {
+    return std::ranges::find(switches, name, [](const auto& each) { return std::string_view{each.first}; })->second;
+}
+
+// What the fragment shader reads from pictures, as the switches choose it.
+int texture_samples(const switch_list& switches) {
+    const int shadows = switch_value(switches, "SHADOWS");
+    const int moving = !switch_value(switches, "MOVING_SHADOWS") ? 0 : shadows < 4 ? 1 : 2;
+    return switch_value(switches, "LAYERS") + shadows + moving + 2 * switch_value(switches, "WATER");
 }
 
 uint64_t number_of(const switch_list& switches) {
@@ -111,6 +123,7 @@ chosen_program program_for(const draw_key& key, surface_pass pass, surface_light
     }
     std::string prelude{view_block};
     for (const auto& [name, value] : chosen) prelude += fmt::format("#define {} {}\n", name, value);
+    if (lighting.counting) prelude += fmt::format("#define SAMPLES {}\n", texture_samples(chosen));
     return {programs.try_emplace(number_of(chosen), prelude, levels_left).first->second.shader, true};
 }
 
@@ -169,6 +182,7 @@ void draw_surfaces(const draw_list& list, std::span<const draw_call> calls, surf
         shader.set("to_world", call.key.matrix ? *call.key.matrix : mat4{1});
         bind_vertices(call.key.vertices);
         set_state(call.key, pass);
+        if (lighting.counting) glEnable(GL_BLEND);
         gl::draw_indexed(call.first_index, call.index_count);
         // The driver builds a program's variants when it first draws with them.
         if (is_new && making.paced) making.allowance -= milliseconds_since(started);

@@ -10,6 +10,8 @@ enum class surface_pass { color, outline, caster };
 struct surface_lighting {
     bool shadows = false;
     int lamps = 0;  // places for them, used or not, since each count is a shader of its own
+    // Instead of its colour, each fragment adds 1 to red and the number of texture samples that it takes to green.
+    bool counting = false;
 };
 
 // Whether the shader programs for refinements that a draw lacks (soft shadows, the shadows of what moves, lamps and
