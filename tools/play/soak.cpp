@@ -11,6 +11,8 @@
 #include "platform/ui/ui.h"
 #include "play/script.h"
 #include "state/cs_main.h"
+#include "world/animals/cs_koi.h"
+#include "world/animals/cs_sq.h"
 #include "world/cs_action.h"
 #include "world/cs_npc.h"
 
@@ -128,6 +130,7 @@ private:
     void check_world() {
         if (const auto warnings = logged_warnings(); !warnings.empty()) fail(warnings.front());
         check_walkers();
+        check_animals();
         for (const object body : {cs_main::obj_player, cs_main::obj_chara}) {
             if (!body.active()) continue;
             if (!std::isfinite(length(body.position()))) fail(fmt::format("{} is nowhere", body.name()));
@@ -135,6 +138,18 @@ private:
                 fail(fmt::format("{} has fallen out of the world at {}", body.name(), to_json(body.position()).dump()));
             }
         }
+    }
+
+    // No squirrel, bat or koi is lost out of the world.
+    void check_animals() {
+        const auto check = [&](const component& animal) {
+            const vec3 at = animal.self().position();
+            if (!animal.self().active()) return;
+            if (!std::isfinite(length(at)) || at.y < lowest_ground)
+                fail(fmt::format("{} is out of the world at {}", animal.self().path(), to_json(at).dump()));
+        };
+        for_each_live<cs_sq>(check);
+        for_each_live<cs_koi>(check);
     }
 
     // Nobody who walks a route stands still in mid-walk for long, at the origin or out of the world.
