@@ -27,8 +27,9 @@ void build_props(bool running) {
     cs_main::obj_player = placed("obj_player", {0, 0, 0});
     object::create("sky").add<sky>()->hour = 19;
     for (int i = 0; i < 40; ++i) {
+        const int row = i / 10;  // ten lamps to a row
         const object lamp =
-            placed(fmt::format("lamp{}", i), {static_cast<float>(i % 10) * 6, 3, static_cast<float>(i / 10) * 6});
+            placed(fmt::format("lamp{}", i), {static_cast<float>(i % 10) * 6, 3, static_cast<float>(row) * 6});
         object::create("bulb", lamp).add<point_light>();
         if (running) lamp.add<cs_light>();
     }
@@ -40,9 +41,10 @@ void build_props(bool running) {
     const object car = placed("car", {0, 0, 20});
     if (running) car.add<cs_train_shake>();
     for (int i = 0; i < 42; ++i) {
+        const int pair = i / 2;  // one grip each side of the aisle
         const object grip =
             placed(fmt::format("grip{}", i),
-                   {static_cast<float>(i % 2) * 2 - 1, 2.2f, 14 + 0.6f * static_cast<float>(i / 2)}, car);
+                   {static_cast<float>(i % 2) * 2 - 1, 2.2f, 14 + 0.6f * static_cast<float>(pair)}, car);
         if (running) grip.add<cs_grip>();
     }
     const object bell = placed("obj_suzu", {0, 2.7f, 40});

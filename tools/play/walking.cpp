@@ -318,17 +318,23 @@ std::optional<approach> way_in(object target) {
     return approach{front->stand(0), front->middle - front->out};
 }
 
+// All the way there, or to where something stops her: whether she got there is for the caller to see.
+void walk_as_far_as_she_can(object target, vec3 goal) {
+    try {
+        walk_to(target, goal, true);
+    } catch (const data_error& stopped) {
+        log_info("{}: {}", target.path(), stopped.what());
+    }
+}
+
 // As a player would: to the front, then facing the thing. Whatever was offered on the way does not count.
 void walk_up_front(object target, const approach& way) {
     // From a little way out, so that her last steps bring her up to it facing it: steered by direction, a turn
     // where she stands carries her a step along the front.
     constexpr float run_up = 0.6f;  // m
     const vec3 out = flattened(way.feet - way.faced);
-    try {
-        if (length(out) > 0) walk_to(target, way.feet + normalized(out) * run_up, true);
-    } catch (const data_error&) {
-        // Something stands there: she comes up from where she is.
-    }
+    // Where something stands there, she comes up from where it stops her.
+    if (length(out) > 0) walk_as_far_as_she_can(target, way.feet + normalized(out) * run_up);
     walk_to(target, way.feet, true);
     face(way.faced, target);
     advance(patience / 6);
@@ -364,11 +370,9 @@ void visit(object fixture) {
         // Risen, she stands at the seat's way in with her back to it: turning round on the keys carries her a step
         // on, past the point, so she first steps out to where that turn brings her up to it.
         const vec3 out = flattened(cs_main::obj_player.position() - child.position());
-        try {
-            if (length(out) < turning_room) walk_to(child, child.position() + normalized(out) * turning_room, true);
-        } catch (const data_error&) {
-            // A wall behind the way in leaves less room: she turns from where it stops her.
-        }
+        // A wall behind the way in leaves less room: she turns from where it stops her.
+        if (length(out) < turning_room)
+            walk_as_far_as_she_can(child, child.position() + normalized(out) * turning_room);
         movement_keys keys;
         for (int frame = 0; !within_reach(child); ++frame, advance()) {
             if (frame > 2 * patience) throw data_error("does not offer its point");
