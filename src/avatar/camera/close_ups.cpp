@@ -67,7 +67,9 @@ void cs_camera::f_zoom_spot(object spot) {
     const float yaw = spot.euler().y + (cs_main::gui_state == "dateinvite" ? 180 : 0);
     if (camera_lock != camera_mode::talk) camera_dist_remember = camera_dist_target;
     camera_lock = camera_mode::talk;
-    aim_at(spot, height, {50 * taller + 5, yaw, at_crane ? 2.5f : 1});
+    // At the crane game it looks down into the case, from far enough back to see the whole of its floor.
+    constexpr float crane_pitch = 14, crane_distance = 2.8f;  // degrees, m
+    aim_at(spot, height, {at_crane ? crane_pitch : 50 * taller + 5, yaw, at_crane ? crane_distance : 1});
 
     if (at_crane) stand_companion_by(spot);
     if (standing && (at_crane || cs_main::gui_state == "date")) {
