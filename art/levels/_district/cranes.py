@@ -23,7 +23,6 @@ DOOR_TOP = 0.58  # m
 LOOSE = 18  # a layer that the camera looks through, so that the claws and toys never push it in
 TOY_SCALE = 2.5  # of a figure, which is drawn in centimetres
 TOY_RADIUS = 0.085  # m of the ball that stands for a toy's body
-MOST_TOYS = 8
 
 # One claw, open, as it hangs from its pivot on the +x side of the head: an arm out and down, and a finger back in.
 CLAW_PATH = ((0, 0), (0.06, -0.12), (0.02, -0.17))  # m
@@ -49,7 +48,7 @@ def _claw(name, side):
 
 
 def _carriage():
-    head = join(cylinder(0.07, 0.07, "silver", 12).move(y=-0.02), sphere(0.05, "steel", 8, 4).move(y=-0.02),
+    head = join(cylinder(0.07, 0.06, "silver", 12).move(y=0.02), cylinder(0.05, 0.02, "steel", 12).move(y=0.005),
                 rod((0, 0.05, 0), (0, 0.75, 0), 0.007, "steel", 4))
     crane_b = Node("crane_b", head, _claw("obj_ufo_clawr", -1), _claw("obj_ufo_clawl", 1), position=(0, -HEAD_DROP, 0))
     trolley = join(box((0.2, 0.06, 0.2), "steel", bevel=0.015), box((0.26, 0.03, 0.05), "silver").move(y=0.03))
@@ -91,7 +90,7 @@ def _case(colour):
     desk = join(box((1.0, 0.08, 0.14), "white", bevel=0.02).move(0, 0.74, DEPTH / 2 + 0.06),
                 cylinder(0.05, 0.03, "red", 8).move(-0.2, 0.82, DEPTH / 2 + 0.07), cylinder(0.05, 0.03, "blue", 8).move(0, 0.82, DEPTH / 2 + 0.07),
                 box((0.36, 0.06, 0.12), "charcoal", bevel=0.01).move(-0.35, 0.6, DEPTH / 2 + 0.04))
-    return [Node("case", cabinet, floor, roof, posts, rails, backdrop.move(0, (ROOF + FLOOR) / 2, -DEPTH / 2 + 0.03), desk,
+    return [Node("case_floor", floor), Node("case", cabinet, roof, posts, rails, backdrop.move(0, (ROOF + FLOOR) / 2, -DEPTH / 2 + 0.03), desk,
                  signage.lightbox("Crane", "star", 1.0, 0.24, "white", colour).move(0, TOP, DEPTH / 2 - 0.08)), Node("guard", guard), panes]
 
 
@@ -127,7 +126,6 @@ def _triggers(name):
 
 def crane_game(name, colour, toys, price=150):
     """`toys` are (figure, item, (x, z)) on the case's floor, out of the chute's corner."""
-    assert len(toys) <= MOST_TOYS, "a crane game shows at most eight toys"
     left = CHUTE[0]
     point = points.point("ufo", "star", name="trigger_ufo", size=(0.9, 1.4, 0.8), center=(0, 0.7, 0.55),
                          icon_at=(0, 2.55, 0), position=((left - WIDTH / 2) / 2, 0, 0.2))
@@ -135,4 +133,4 @@ def crane_game(name, colour, toys, price=150):
     machine = points.thing(name, point, size=(WIDTH / 2 + left, FLOOR, DEPTH), center=((left - WIDTH / 2) / 2, FLOOR / 2, 0))
     machine.component("cs_ufo", ufo_price=price, toy_array=[toy.name for toy in toy_nodes])
     return machine.add(_case(colour), _solids(), _triggers(name), _carriage(), toy_nodes,
-                       Node("zoom_target", position=(0, 0, -0.1), rotation=(0, 180, 0)))
+                       Node("zoom_target", position=(0, 0, -0.3), rotation=(0, 180, 0)))
