@@ -74,6 +74,7 @@ public:
 private:
     void find_parts();
     void set_state(state next) { crane_state = static_cast<int>(next); }
+    void start_move(state move);
     void set_claws(float roll);
     void move_carriage(float dt);
 

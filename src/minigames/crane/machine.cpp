@@ -39,14 +39,17 @@ void cs_ufo::f_activate() {
 }
 
 void cs_ufo::f_crane_right() {
-    if (!is_any(current(), state::ready, state::moving_right, state::moving_up)) return;
-    set_state(state::moving_right);
-    crane_counter = move_linger;
+    start_move(state::moving_right);
 }
 
 void cs_ufo::f_crane_up() {
+    start_move(state::moving_up);
+}
+
+// A move begins, or goes on, only between tries' drops.
+void cs_ufo::start_move(state move) {
     if (!is_any(current(), state::ready, state::moving_right, state::moving_up)) return;
-    set_state(state::moving_up);
+    set_state(move);
     crane_counter = move_linger;
 }
 
