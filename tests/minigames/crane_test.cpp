@@ -1,5 +1,7 @@
 #include "minigames/crane/cs_ufo.h"
+#include "state/activity.h"
 #include "support/hud_test.h"
+#include "world/cs_action.h"
 
 namespace talvik {
 namespace {
@@ -116,6 +118,66 @@ TEST_F(crane, every_toy_can_be_won_and_none_without_being_lifted) {
     }
     EXPECT_EQ(wins + misses, tries);
     EXPECT_EQ(wins, tries / 2);
+}
+
+// The crane screen's rules for tries: what a try costs, how many may be held, and that they do not outlast a visit.
+TEST_F(crane, tries_are_bought_with_money_and_lost_when_the_screen_closes) {
+    const object machine = machines.front();
+    const auto screen = cs_gui_ufo::gui_ufo.get<cs_gui_ufo>();
+    ASSERT_TRUE(screen);
+    const auto open = [&] { use_of("ufo")->run(*machine.child("trigger_ufo").get<cs_action>()); };
+    open();
+    EXPECT_EQ(cs_main::gui_state, "ufo");
+    const int price = claw(machine)->ufo_price;
+    EXPECT_EQ(text_of("btn_buy/cell_price"), fmt::format("{} ¥", price));
+
+    player.money = price;  // exactly enough
+    screen->f_buy_credits();
+    EXPECT_EQ(player.money, 0);
+    EXPECT_EQ(screen->credits, 1);
+    screen->f_buy_credits();
+    EXPECT_EQ(said(), "nomoney");
+    EXPECT_EQ(screen->credits, 1);
+
+    player.money = 100 * price;
+    screen->credits = cs_gui_ufo::most_credits;
+    screen->f_buy_credits();
+    EXPECT_EQ(player.money, 100 * price);
+    EXPECT_EQ(screen->credits, cs_gui_ufo::most_credits);
+
+    cs_hud::f_close_all();
+    open();
+    EXPECT_EQ(screen->credits, 0);
+    EXPECT_EQ(text_of("btn_buy/cell_credits"), "0");
+}
+
+// A press on a waiting machine takes the try and nothing more; closing the screen, even as a move runs on, sends the
+// carriage home with the try unplayed.
+TEST_F(crane, a_try_begun_and_left_goes_home_unplayed) {
+    const object machine = machines.front();
+    const auto crane = claw(machine);
+    const auto screen = cs_gui_ufo::gui_ufo.get<cs_gui_ufo>();
+    use_of("ufo")->run(*machine.child("trigger_ufo").get<cs_action>());
+    screen->credits = 1;
+    const vec3 home = crane->obj_ufo_crane.local_position();
+    screen->f_btn_right();
+    EXPECT_EQ(screen->credits, 0);
+    EXPECT_EQ(crane->current(), cs_ufo::state::ready);
+    run_frames(10);
+    EXPECT_EQ(crane->obj_ufo_crane.local_position(), home);
+    for (int held = 0; held < 30; ++held) {
+        screen->f_btn_right();
+        run_frame();
+    }
+    EXPECT_LT(crane->obj_ufo_crane.local_position().x, home.x - 0.05f);
+    // Closed while the move still runs on.
+    EXPECT_EQ(crane->current(), cs_ufo::state::moving_right);
+    cs_hud::f_close_all();
+    EXPECT_EQ(crane->current(), cs_ufo::state::back_in_z);
+    run_seconds(4);
+    EXPECT_EQ(crane->current(), cs_ufo::state::idle);
+    EXPECT_EQ(crane->obj_ufo_crane.local_position(), home);
+    for (const object toy : crane->toy_array) EXPECT_FALSE(won(toy)) << toy.name();
 }
 
 }  // namespace

@@ -58,8 +58,11 @@ void cs_ufo::f_crane_action() {
     down_counter = lowering_limit;
 }
 
+// Also while a move still runs on: left in it, the machine would wait with a try paid for on a screen now closed.
 void cs_ufo::f_give_up() {
-    if (current() == state::ready) set_state(state::back_in_z);
+    if (!is_any(current(), state::ready, state::moving_right, state::moving_up)) return;
+    crane_counter = 0;
+    set_state(state::back_in_z);
 }
 
 void cs_ufo::f_stop() {
