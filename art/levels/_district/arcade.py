@@ -4,14 +4,17 @@ import numpy as np
 
 from kit import Node, box, cylinder, disc, join, mix, quad, star, sweep, torus
 from kit.level import FURNITURE, along, put, solid, with_solid
+from levels._district import cranes as cranes_
 from levels._district import fronts, gadgets, signage
-from levels._district.fittings import lined_up, sample
+from levels._district.fittings import lined_up
 from levels._district.fronts import SHOP_HEIGHT, Front
 from props import buildings, ground, points
 from props.surfaces import GLOW
 
 ARENA_WIDTH, ARENA_DEPTH, ARENA_HEIGHT = 11, 12, 3.6  # m
 HALL_DEPTH = 4  # m
+FIGURES = {"cat": "93001", "rabbit": "93002", "bear": "93003", "fox": "93004", "frog": "93005", "penguin": "93006"}  # the item each figure is
+TOY_PLACES = ((-0.28, -0.3), (0.1, -0.28), (-0.3, 0.12), (0.05, 0.05))  # m on a crane's floor, clear of its chute
 
 
 def _starry(width, height):
@@ -24,8 +27,8 @@ def _starry(width, height):
 
 def arcade(width):
     front = Front("Games & Prizes", "pad", "violet", "#8fa0d8", 2, "tiles")
-    cranes = [gadgets.crane_game(colour, *(sample(f"items/{name}_figure", 5) for name in names.split()))
-              for colour, names in (("rose", "rabbit cat"), ("aqua", "penguin frog"), ("orange", "bear fox"), ("violet", "cat bear"))]
+    cranes = [cranes_.crane_game(f"obj_ufo{i or ''}", colour, [(figure, FIGURES[figure], at) for figure, at in zip(names.split() * 2, TOY_PLACES)], price)
+              for i, (colour, names, price) in enumerate((("rose", "rabbit cat", 100), ("aqua", "penguin frog", 150), ("orange", "bear fox", 150), ("violet", "cat bear", 200)))]
     cabinets = [gadgets.game_cabinet(colour, i + 2) for i, colour in enumerate(("red", "blue", "yellow", "teal"))]
     # One cabinet runs the little flier game that the companion plays at home, on its own and silently.
     cabinets[1].append(Node("pf_game_flappy", position=(0, 1.3, 0.31), scale=0.66 / 640, template="templates/screen_game",

@@ -75,18 +75,6 @@ def capsule_machine(stock, action, title, icon, colour):
             points.thing("obj_capsule_machine", points.shop_point(stock, action, "coin", size=(0.7, 1.4, 1), center=(0, 0.7, 0.6), icon_at=(0, 1.95, 0.1)), around=body)]
 
 
-def crane_game(colour, *prizes):
-    """A glass case 1.2 m wide, with the prizes on its floor."""
-    claw = join(rod((0, 1.95, 0), (0, 1.62, 0), 0.008, "steel", 3), sphere(0.06, "silver", 6, 3).move(y=1.6),
-                sweep([(0.04, 1.58), (0.13, 1.47), (0.06, 1.36)], 0.01, "silver", 3).around(3))
-    desk = join(box((1.0, 0.1, 0.24), "white").move(0, 0.72, 0.6), cylinder(0.05, 0.03, "red", 6).move(-0.2, 0.82, 0.62), cylinder(0.05, 0.03, "blue", 6).move(0, 0.82, 0.62))
-    case = join(box((1.2, 0.85, 1), colour, bevel=0.04), box((1.2, 0.36, 1), colour, bevel=0.04).move(y=1.95), box((0.05, 1.1, 0.05), "white").move(0.56, 0.85, 0.46).mirror("xz"))
-    return [with_solid(case + desk, layer=FURNITURE), claw.move(0.15), quad(1.1, 1.1).gradient(lighter(colour, 0.4), "white").material(GLOW).move(0, 1.4, -0.45),
-            quad(1.1, 1.1, colour="#e4f4ff1c").material(GLASS).move(0, 1.4, 0.47), quad(0.34, 0.3, colour=darker(colour, 0.55)).move(0.3, 0.35, 0.505),
-            signage.lightbox("Crane", "star", 1.0, 0.24, "white", colour).move(0, 2.13, 0.42),
-            [put(prize, x, z, x * -30, y=0.85) for prize, (x, z) in zip(prizes * 3, ((-0.33, 0.2), (0.02, -0.15), (0.33, 0.18)))]]
-
-
 def game_cabinet(colour, programme):
     body = join(box((0.8, 1.85, 0.6), colour, bevel=0.03), box((0.8, 0.14, 0.3), "charcoal").move(0, 0.85, 0.42))
     stick = rod((0.2, 0.99, 0.45), (0.2, 1.08, 0.45), 0.01, "silver", 3) + sphere(0.03, "red", 5).move(0.2, 1.1, 0.45)

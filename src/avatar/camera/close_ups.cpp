@@ -63,11 +63,16 @@ void cs_camera::f_zoom_spot(object spot) {
     const bool at_crane = cs_main::gui_state == "ufo";
     const bool standing = cs_body::sit_state == posture::free;
     const float taller = height_difference(spot);
-    const float height = !with_pillow() ? default_height - 0.15f - taller : standing ? 1.3f : default_height - 0.1f;
+    // At the crane game it looks down into the case, from far enough back to see the whole of its floor.
+    constexpr float crane_height = 1.3f, crane_pitch = 14, crane_distance = 2.8f;  // m, degrees, m
+    const float people_height = !with_pillow() ? default_height - 0.15f - taller
+                                : standing     ? 1.3f
+                                               : default_height - 0.1f;
+    const float height = at_crane ? crane_height : people_height;
     const float yaw = spot.euler().y + (cs_main::gui_state == "dateinvite" ? 180 : 0);
     if (camera_lock != camera_mode::talk) camera_dist_remember = camera_dist_target;
     camera_lock = camera_mode::talk;
-    aim_at(spot, height, {50 * taller + 5, yaw, at_crane ? 2.5f : 1});
+    aim_at(spot, height, {at_crane ? crane_pitch : 50 * taller + 5, yaw, at_crane ? crane_distance : 1});
 
     if (at_crane) stand_companion_by(spot);
     if (standing && (at_crane || cs_main::gui_state == "date")) {
