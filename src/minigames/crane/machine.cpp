@@ -69,10 +69,14 @@ void cs_ufo::f_stop() {
     set_state(state::raising);
 }
 
+// Each count runs down by a step; reaching 0 ends what it timed, if that is still under way.
 void cs_ufo::on_step() {
-    if (down_counter > 0 && --down_counter == 0 && current() == state::lowering) set_state(state::raising);
-    if (crane_counter > 0 && --crane_counter == 0 && is_any(current(), state::moving_right, state::moving_up))
-        set_state(state::ready);
+    const bool lowered = down_counter == 1;
+    const bool moved = crane_counter == 1;
+    if (down_counter > 0) --down_counter;
+    if (crane_counter > 0) --crane_counter;
+    if (lowered && current() == state::lowering) set_state(state::raising);
+    if (moved && is_any(current(), state::moving_right, state::moving_up)) set_state(state::ready);
 }
 
 void cs_ufo::on_frame() {
