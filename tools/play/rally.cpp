@@ -1,6 +1,8 @@
 // `rally`: a player of tennis who waits mid-court, steps across into the line of each ball that comes back and swings
 // as it rises from its bounce, fetches one that got past her, by the movement keys and a click, until the match is
 // over.
+#include <optional>
+#include <ranges>
 #include <set>
 
 #include "avatar/cs_camera.h"
@@ -140,7 +142,8 @@ private:
         constexpr float square = 1.5f, askew = 6;  // degrees
         constexpr float pixels_a_degree = 0.5f, fastest = 8;
         constexpr float aimed_depth = 6;  // m beyond the net
-        const vec3 own = cs_main::obj_player.position(), aimed = net_.position() + world_forward * aimed_depth;
+        const vec3 own = cs_main::obj_player.position();
+        const vec3 aimed = way_back(own).value_or(net_.position() + world_forward * aimed_depth);
         const float wanted = degrees(std::atan2(aimed.x - own.x, aimed.z - own.z));
         const float off = delta_angle(wanted, cs_main::camera_rig()->camera_x_target);
         if (!turning_ && (std::abs(off) < askew || frame < swung_ + recovery)) return;
@@ -159,6 +162,16 @@ private:
         const vec2 move{-std::copysign(std::clamp(std::abs(off) * pixels_a_degree, 1.0f, fastest), off), 0};
         dragged_ += move;
         input::post(input::motion_event{pointer(), dragged_, move});
+    }
+
+    // Out of the court, she plays the ball back in by the way that she would walk, through the gate.
+    std::optional<vec3> way_back(vec3 own) const {
+        constexpr float far_enough = 1;  // m
+        const std::vector<vec3> way = find_path(own, net_.position() - world_forward * net_distance);
+        for (const vec3 corner : way | std::views::take(way.empty() ? 0 : way.size() - 1)) {
+            if (length(flattened(corner - own)) > far_enough) return corner;
+        }
+        return std::nullopt;
     }
 
     object net_, ball_;
