@@ -96,10 +96,12 @@ private:
         }
         // Within the fence she keeps off it; a ball beyond it has left the court, and is fetched.
         if (at.z > net_.position().z - deepest) goal.z = std::max(goal.z, net_.position().z - deepest);
-        const vec3 next = next_corner(own, goal);
+        // The keys push along the view, which she turns to aim: the way there is taken in its terms.
+        const float view_yaw = cs_main::camera_rig()->self().euler().y;
+        const vec3 way = angle_axis(-view_yaw, world_up) * flattened(next_corner(own, goal) - own);
         std::set<std::string> keys;
-        toward(own.x, next.x, "a", "d", keys);
-        toward(own.z, next.z, "s", "w", keys);
+        toward(0, way.x, "a", "d", keys);
+        toward(0, way.z, "s", "w", keys);
         if (distance(own, goal) > 2) keys.insert("left shift");
         return keys;
     }
