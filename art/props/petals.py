@@ -39,7 +39,10 @@ def fallen_petal():
 def leaf_drift():
     """A drift of petals and leaves the wind has left, for sweeping; it lies until it is swept. A heap weighs more than a
     few petals, so a walker's kick makes it hop rather than fly off the ground."""
-    heap = patterned(sphere((0.22, 0.13, 0.19), MAPLE[0], 12).roughen(0.035, 1, 90).gradient(MAPLE[0], MAPLE[2]), "leaves", 0.3)
+    # A low mound under leaves heaped on it: a bare mound of their colour reads as soil.
+    heap = patterned(sphere((0.2, 0.09, 0.17), MAPLE[1], 12).roughen(0.025, 1, 90).gradient(MAPLE[1], MAPLE[2]), "leaves", 0.3)
+    crown = _cluster(10, 0.12, 5, MAPLE, size=(0.13, 0.075)).move(y=0.07)
+    flank = _cluster(14, 0.3, 9, MAPLE, size=(0.14, 0.08)).move(y=0.03)
     leaves = _cluster(28, 0.75, 11, MAPLE + GREENS[:1], size=(0.15, 0.085))
     petals = _cluster(12, 0.6, 7, PINKS)
-    return _loose("leaf_drift", join(heap, leaves.move(y=0.01), petals), 0.25, 0.3, destructible=False)
+    return _loose("leaf_drift", join(heap, crown, flank, leaves.move(y=0.01), petals), 0.25, 0.3, destructible=False)

@@ -114,7 +114,7 @@ TEST_F(tennis, judges_a_match_by_both_scores_and_what_she_likes) {
     const result cases[] = {
         {9.9f, 0, true, "scorebreak", -3, -3, false}, {9.9f, 80, false, "scorebreak", -3, -3, false},
         {40, 44, true, "playerwin", 7, 7, false},     {50, 40, true, "playerwin", 7, 7, true},
-        {30, 44, true, "scorebad", -1, -1, false},    {50, 40, false, "scorebreak", -1, 3, false},
+        {30, 44, true, "scorebad", -1, -1, false},    {50, 40, false, "outplayed", -1, 3, true},
         {45, 45, false, "charawin", 7, -1, false},    {20, 70, false, "charawin", 7, -1, false},
     };
     for (const result& each : cases) {
@@ -130,7 +130,7 @@ TEST_F(tennis, judges_a_match_by_both_scores_and_what_she_likes) {
         EXPECT_EQ(said(), each.message);
         EXPECT_EQ(her.score - score_before, each.intimacy);
         EXPECT_EQ(player.skills[skill::sports] - sports_before, each.sports);
-        if (each.message == "playerwin" || each.message == "charawin") {
+        if (each.message != "scorebreak" && each.message != "scorebad") {
             const std::string winner = each.names_player ? player.pname : her.name;
             EXPECT_THAT(text_of("gui_mess_text"), testing::HasSubstr(literal_text(winner)));
         }

@@ -66,6 +66,7 @@ def merry_go_round():
                    layer=FURNITURE, rigid_body={"kinematic": True}, cs_mgr={})
     fence = through([(4.9 * np.cos(angle), 4.9 * np.sin(angle)) for angle in np.radians(np.linspace(-77, 257, 14))], _fence)
     sign = signs.framed(1.6, 0.55, signs.fill("cream"), signs.lettering("Merry-go-round", 80, 24, 14, "berry"), frame="gold", density=240)
+    sign = sign + sign.turn(y=180)  # lettered on both faces: the riders see its back as they go round
     return [turning, fence, put([box((0.1, 2.5, 0.1), "gold").move(0.95).mirror(), sign.move(y=2.1)], 0, -4.95, 180), put(ramp(1.8, 0.7, MGR_DECK), 0, -4.85),
             solid((6.4, 0.2, 6.4), (0, 3.3, 0))]
 
@@ -90,10 +91,11 @@ def _cabin_shell(colour):
     pillars = box((0.09, eaves - sill, 0.09), "white").move(width - 0.045, sill, depth - 0.045).mirror("xz")
     lintel = box((2 * width, 0.1, 0.09), "white").move(0, eaves - 0.1, 0.045 - depth)
     sills = (box((2 * width, 0.05, 0.14), "cream").move(0, sill, depth - 0.07).mirror("z") + box((0.14, 0.05, 2 * depth), "cream").move(width - 0.07, sill).mirror())
+    ceiling = box((2 * width - 0.1, 0.03, 2 * depth - 0.1), "cream").move(y=eaves - 0.03)  # light over the riders' heads
     roof = lathe([(0, eaves), (1.45, eaves, colour), (1.45, eaves + 0.1, "white"), (0.7, eaves + 0.38), (0, eaves + 0.45)], colour, 4, start=45, end=405)
     hanger = rod((0, eaves + 0.4, 0), (0, 0, 0), 0.07, "white", 6) + rod((0, 0, -1.15), (0, 0, 1.15), 0.06, "white", 3)
     bench = box((2 * width - 0.2, SEAT_HEIGHT, 0.42), "birch", bevel=0.04).move(0, floor, depth - 0.29) + box((2 * width - 0.2, 0.5, 0.08), "birch", bevel=0.03).move(0, floor + SEAT_HEIGHT, depth - 0.12)
-    return join(base, side, back, front, pillars, lintel, sills, roof, hanger, bench)
+    return join(base, side, back, front, pillars, lintel, sills, ceiling, roof, hanger, bench)
 
 
 @cache

@@ -65,7 +65,8 @@ def _tall_fence(length, height=2.6):
 
 
 def _tennis():
-    """The net runs along X, and the way in is at the south-east corner."""
+    """The net runs along X. The fence is closed but for the way in, a gap in its south side at the east corner, where
+    the path comes up: a ball that gets past stays on the court."""
     x, singles, z, service = 5.5, 4.1, 11.9, 6.4
     lines = [
         through([(-x, -z), (x, -z), (x, z), (-x, z)], _line, closed=True),
@@ -86,9 +87,9 @@ def _tennis():
         ground.patch(-x, -z, x, z, "#6f9fd0", 0.002),
         lines,
         net,
-        through([(5, -15), (-8.5, -15), (-8.5, 15), (8.5, 15), (8.5, 4)], _tall_fence),
+        through([(6.5, -15), (-8.5, -15), (-8.5, 15), (8.5, 15), (8.5, -15)], _tall_fence),
         put(seats.bench("white", "teal"), -7.7, -3, 90),
-        put(ball_games.ball_cart(), 7, -ball_games.HALF_COURT - 0.5, 90),
+        put(ball_games.ball_cart(), 7, -ball_games.HALF_COURT - 0.5, -90),
         signs.sign("Tennis", 1.6, 0.45, "white", "pine", icon="star").turn(y=180).move(3.4, 1.7, -15.06),
     ]
 

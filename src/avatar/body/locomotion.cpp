@@ -73,7 +73,9 @@ void cs_body::push_body(bool permitted) {
     if (cs_main::gui_state == "title") return;
     if (racing() && run_force > 0) return sprint();
     if (!permitted) return;
-    const bool aiming = is_any(wgun, tool_mode::water_gun, tool_mode::racket, tool_mode::wand);
+    // At the plate the bat stays on the pitch while the view looks past her shoulder.
+    const bool batting = cs_main::vr == event_game::baseball;
+    const bool aiming = is_any(wgun, tool_mode::water_gun, tool_mode::racket, tool_mode::wand) && !batting;
     if (aiming && at_play() && cs_camera::camera_lock == camera_mode::follow) return strafe();
     cs_main::sett.scheme == 0 || !at_play() ? steer_by_turning() : steer_by_direction();
 }

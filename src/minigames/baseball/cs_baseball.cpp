@@ -22,6 +22,8 @@ constexpr float machine_lift = 23;    // degrees above level
 constexpr float batter_aside = 0.7f;  // m to the left of home plate, where the player is put to bat
 // Degrees down: level, so that a pitch at the top of its arc, some 3.5 m up and 14 m out, shows below the boards.
 constexpr float batting_view_pitch = 0;
+// Degrees: straight behind her, her head would hide the pitcher and her wind-up.
+constexpr float batting_view_yaw = 10;
 
 bool running() {
     return cs_main::vr == event_game::baseball;
@@ -54,7 +56,8 @@ void cs_baseball::f_event_start() {
     pitch_machine.set_active(partner.is_pillow());
     partner.place(mound, self(), companion_behavior::baseball, ball_in_hand);
     if (const auto behaviour = pitcher(obj_chara)) behaviour->baseball_search = cs_behavior::pitching::waiting;
-    take_stance(self().position() - self().right() * batter_aside, self().rotation(), batting_view_pitch);
+    take_stance(self().position() - self().right() * batter_aside, self().rotation(), batting_view_pitch,
+                batting_view_yaw);
 
     cs_hud::f_vr_activate();
     cs_message::f_gui_announce("getready", cs_message::banner::sliding);

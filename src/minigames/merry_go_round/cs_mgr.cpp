@@ -13,6 +13,28 @@
 
 namespace talvik {
 
+namespace {
+
+// The partner on a horse of this ride: the companion, or the pillow that stands in for her.
+object partner_riding(object ride) {
+    const object partner = cs_main::player.gfref == girl_slot::pillow ? find_object("pf_pillow") : cs_main::obj_chara;
+    return partner && partner.is_within(ride) ? partner : object{};
+}
+
+// Both riders in the picture: the view looks past the player toward her partner's horse, a little to one side, and
+// then goes round with them.
+void frame_riders(object ride) {
+    constexpr float aside = 25;  // degrees off the line from the player to her partner
+    const auto view = cs_main::camera_rig();
+    const object partner = partner_riding(ride);
+    if (!view || !partner || !cs_main::obj_player) return;
+    const vec3 way = flattened(partner.position() - cs_main::obj_player.position());
+    if (length(way) < 0.01f) return;
+    view->camera_x_target = view->camera_x_current = degrees(std::atan2(way.x, way.z)) - aside;
+}
+
+}  // namespace
+
 TALVIK_COMPONENT(cs_mgr) {
     FIELDS(rot_y, horse_y, horse_y_start, bgm_vol, step);
     OPERATIONS(f_activate, f_deactivate);
@@ -37,6 +59,7 @@ void cs_mgr::f_activate() {
     cs_body::ride_under_way = self();
     cs_sfx::f_gui_bgm("bgm_fair");
     cs_sfx::f_bgm_volume(0);
+    frame_riders(self());
 }
 
 void cs_mgr::f_deactivate() {

@@ -49,7 +49,8 @@ cs_tennis::verdict cs_tennis::f_verdict(float player, float partner, bool likes_
     if (player < fewest_seconds) return {"scorebreak", -3, -3, false};
     if (likes_sports && player > partner - narrow_loss) return {"playerwin", 7, 7, true};
     if (likes_sports) return {"scorebad", -1, -1, false};
-    if (player > partner) return {"scorebreak", -1, 3, false};
+    // Beaten by the player at a game she cares little for: glad of it, a little less than she would be of a long rally.
+    if (player > partner) return {"outplayed", -1, 3, true};
     return {"charawin", 7, -1, true};
 }
 

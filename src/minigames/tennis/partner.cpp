@@ -65,14 +65,14 @@ void ball_game_partner::release() const {
     if (const auto clothes = body.get<cs_clothes>()) clothes->f_restore_hold();
 }
 
-void take_stance(vec3 spot, quat facing, std::optional<float> view_pitch) {
+void take_stance(vec3 spot, quat facing, std::optional<float> view_pitch, float view_yaw) {
     const object player = cs_main::obj_player;
     if (!player) return;
     if (const auto body = player.get<cs_body>()) body->f_rb_reset();
     player.set_pose(spot, facing);
     const auto rig = cs_main::camera_rig();
     if (!rig) return;
-    rig->camera_x_current = rig->camera_x_target = to_euler(facing).y;
+    rig->camera_x_current = rig->camera_x_target = to_euler(facing).y + view_yaw;
     if (view_pitch) rig->camera_y_current = rig->camera_y_target = *view_pitch;
 }
 

@@ -31,7 +31,8 @@ private:
 };
 
 // Puts the player at `spot`, facing as `facing`, with the camera behind her, so that her first stroke goes where the
-// game is played; with `view_pitch`, in degrees down, the camera looks that way.
-void take_stance(vec3 spot, quat facing, std::optional<float> view_pitch = {});
+// game is played; with `view_pitch`, in degrees down, the camera looks that way, and it stands `view_yaw` degrees
+// round to her left, looking past her left shoulder.
+void take_stance(vec3 spot, quat facing, std::optional<float> view_pitch = {}, float view_yaw = 0);
 
 }  // namespace talvik

@@ -46,4 +46,7 @@ play 1 'unknown key "mass"' $'body lump {"sphere": 1, "mass": 1, "density": 1, "
 play 0 'obj_counter/trigger_greengrocer at \[-2,0,-18.1\]: is not offered before its front' \
     $'start 0\nlevel scene_akihabara\nset @trigger_greengrocer.position [-2, 0, -18.1]\nvisit'
 
+# A rally needs a match under way.
+play 1 '-:1: rally'$'\n''  no match is being played$' $'rally'
+
 exit $failed
