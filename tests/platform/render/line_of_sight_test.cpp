@@ -136,6 +136,16 @@ TEST_F(stage, the_halves_of_a_thing_share_their_fate) {
     expect_veil(mix_seen({2, 0, -5}, green));
 }
 
+// A stump that covers her and a counter beside the line stand on one floorboard: only the stump fades.
+TEST_F(stage, what_stands_on_one_floor_fades_alone) {
+    eye->subject_distance = 10;
+    const block stump{{}, {0.3f, 1, 0.3f}}, counter{{1.9f, 0, 0}, {1.8f, 1, 0.6f}},
+        board{{1.35f, -0.5f, 0}, {3, 0, 0.2f}};
+    show(mesh_of({boxes({stump}, green, false), boxes({counter, board}, blue, false)}), {0, 0, -5});
+    expect_veil(mix_seen({0, 0, -5}, green));
+    EXPECT_EQ(share_seen({1.9f, 0, -5}, blue), 1);
+}
+
 // A person is a card skinned to a bone, and she holds a plain card beside the line.
 TEST_F(stage, a_person_between_the_lens_and_the_subject_fades_with_what_she_holds_unless_she_is_the_subject) {
     eye->subject_distance = 10;
