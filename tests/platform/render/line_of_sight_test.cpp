@@ -160,6 +160,21 @@ TEST_F(stage, a_person_between_the_lens_and_the_subject_fades_with_what_she_hold
     EXPECT_EQ(share_seen({1.8f, 0, -5}, blue), 1);
 }
 
+// Townspeople share a root object: the one who covers the subject fades, and the one beside the line stays.
+TEST_F(stage, each_of_a_crowd_fades_alone) {
+    eye->subject_distance = 10;
+    const object crowd = object::create("crowd");
+    const auto person_at = [&](vec3 place, pixel tint) {
+        const object person = object::create("person", crowd);
+        object::create("bone", person).set_position(place);
+        show(skinned(square(tint)), {}, person);
+    };
+    person_at({0, 0, -5}, green);
+    person_at({1.8f, 0, -5}, blue);
+    expect_veil(mix_seen({0, 0, -5}, green));
+    EXPECT_EQ(share_seen({1.8f, 0, -5}, blue), 1);
+}
+
 // A person at the lens's shoulder fills the picture, though she does not cover the subject.
 TEST_F(stage, a_person_at_the_lens_fades) {
     eye->subject_distance = 10;
