@@ -146,6 +146,17 @@ TEST_F(stage, what_stands_on_one_floor_fades_alone) {
     EXPECT_EQ(share_seen({1.9f, 0, -5}, blue), 1);
 }
 
+// A lens that frames what it follows to one side clears what covers that, and not what stands before the lens.
+TEST_F(stage, a_lens_that_looks_past_its_subject_clears_what_covers_the_subject) {
+    eye->subject_distance = 10;
+    eye->subject_bearing = 20;  // degrees to the right: the subject stands 3.4 m to the right, 9.4 m ahead
+    const vec3 stump{0.3f, 1, 0.3f};
+    const vec3 covering{1.71f, 0, -5.3f}, ahead{-0.6f, 0, -5};
+    show(mesh_of({boxes({{covering, stump}}, green, false), boxes({{ahead, stump}}, blue, false)}));
+    expect_veil(mix_seen(covering, green));
+    EXPECT_EQ(share_seen(ahead, blue), 1);
+}
+
 // A person is a card skinned to a bone, and she holds a plain card beside the line.
 TEST_F(stage, a_person_between_the_lens_and_the_subject_fades_with_what_she_holds_unless_she_is_the_subject) {
     eye->subject_distance = 10;

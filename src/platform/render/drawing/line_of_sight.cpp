@@ -179,6 +179,12 @@ object branch_of(object thing) {
     return thing;
 }
 
+// Toward what the camera follows, which a lens that frames it to one side does not look straight at.
+sight_line sight_of(const view& seen) {
+    const quat toward = angle_axis(seen.eye.subject_bearing, world_up) * seen.rotation;
+    return {seen.position, toward, seen.eye.subject_distance};
+}
+
 }  // namespace
 
 detail_level with_clumps(const detail_level& level, std::span<const uint32_t> clump_of,
@@ -233,7 +239,7 @@ void sight_clearing::judge_things(std::span<mesh_renderer* const> renderers) {
         judged_.emplace(renderer, judgement{std::move(fates), cleared_box});
     }
     if (cleared.empty()) return;
-    const bounds room = sight_line{seen_->position, seen_->rotation, seen_->eye.subject_distance}.room();
+    const bounds room = sight_of(*seen_).room();
     for (mesh_renderer* renderer : renderers) {
         const drawn_state& state = renderer->drawn();
         if (state.mesh->clumps.empty() || !touches(state.box, room) || !seen_->shows(renderer->self())) continue;
@@ -269,7 +275,7 @@ std::vector<clearing> sight_clearing::in_the_way(const mesh_renderer& renderer, 
 void sight_clearing::judge_people(std::span<mesh_renderer* const> renderers) {
     faded_people_.clear();
     crowds_.clear();
-    const sight_line sight{seen_->position, seen_->rotation, seen_->eye.subject_distance};
+    const sight_line sight = sight_of(*seen_);
     const object subject = seen_->eye.subject ? seen_->eye.subject.root() : object{};
     std::vector<mesh_renderer*> people;
     std::map<uint64_t, uint64_t> branch_of_root;  // the first branch seen with skinned meshes
@@ -302,7 +308,7 @@ bool sight_clearing::fades_whole(const mesh_renderer& renderer) const {
 }
 
 std::vector<clearing> sight_clearing::judge_clumps(mesh_renderer& renderer, bounds& cleared_box) {
-    const sight_line sight{seen_->position, seen_->rotation, seen_->eye.subject_distance};
+    const sight_line sight = sight_of(*seen_);
     const drawn_state& state = renderer.drawn();
     std::vector<clearing> fates;
     const bounds room = sight.room();
