@@ -65,8 +65,11 @@ std::string recipe_line(const item_value& item) {
         const std::string time = cs_message::f_gui_string("minutes");
         needs.push_back(replace_all(replace_all(time, "[[]] ", minutes + "\u00a0"), "[[]]", minutes));
     }
-    const std::string dish = colored_text(cs_main::f_item_name((*recipe)["uid"].text) + ":", "#FFFC96FF");
-    return fmt::format("\n{} {}", dish, fmt::join(needs, cs_message::f_gui_string("listseparator")));
+    // Japanese leads with a full-width colon and no space.
+    const std::string dish =
+        replace_all(cs_message::f_gui_string("dishlead"), "[[]]", cs_main::f_item_name((*recipe)["uid"].text));
+    return fmt::format("\n{}{}", colored_text(dish, "#FFFC96FF"),
+                       fmt::join(needs, cs_message::f_gui_string("listseparator")));
 }
 
 std::string description_of(const tapped_item& tapped) {

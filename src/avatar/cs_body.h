@@ -102,6 +102,9 @@ public:
     // Pencil on paper, at a desk.
     void f_hand_write();
 
+    // The player pushes the stick, or holds a movement key.
+    bool stick_deflected() const { return key_forward != 0 || key_rotate != 0; }
+
     gait walk_state = gait::idle;
     float run_force = 0;  // the sprint's power in a race, 0..3
 
@@ -115,7 +118,6 @@ private:
 
     // locomotion.cpp
     void read_stick();
-    bool stick_deflected() const { return key_forward != 0 || key_rotate != 0; }
     bool stick_moves_body() const;
     ref<rigid_body> steered_body() const;
     void push_body(bool permitted);

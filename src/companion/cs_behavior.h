@@ -51,6 +51,7 @@ private:
     // ---- Keeping the player company: following.cpp
 
     void follow();
+    bool give_way();
     void keep_up();
     bool wants_to_get_up() const;
     void mirror_player_posture();
@@ -82,7 +83,8 @@ private:
     void halt();
     void chase(vec3 point);
 
-    int action_counter = 60;  // steps until the next decision
+    int action_counter = 60;      // steps until the next decision
+    bool stepping_aside = false;  // out of the player's way, and not to be stopped there by keeping up
     object tennis_net, tennis_ball;
     object baseball_ref, baseball_ball;
     vec3 baseball_pos;  // where she pitches from

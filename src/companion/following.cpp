@@ -68,12 +68,43 @@ std::optional<vec3> place_beside(object seat) {
 
 void cs_behavior::follow() {
     leave_empty_cabin();
-    if (cs_chara::sit_state == posture::free) keep_up();
+    if (cs_chara::sit_state == posture::free && !give_way()) keep_up();
     mirror_player_posture();
     if (cs_chara::sit_state == posture::free && cs_main::gui_state == "phone_selfie") pose_for_selfie();
 }
 
+// A player who walks into her, as she stands before the seat or the counter that the player makes for, finds her
+// stepping out of the way, to the side of the player's heading that she already stands on.
+bool cs_behavior::give_way() {
+    constexpr float touching = 1;    // m between their middles: she is solid a little beyond her shoulders
+    constexpr float ahead = 0.6f;    // the least cosine between the player's heading and her bearing
+    constexpr float held_up = 0.8f;  // m/s: a player who walks past her, or round her, goes faster
+    constexpr float step = 0.9f;     // m aside
+    constexpr float footing = 0.3f;  // m from that place, at most, where she finds floor
+    const auto player = cs_main::body();
+    if (!player || !player->stick_deflected() || cs_body::sit_state != posture::free) return false;
+    const auto pushed = cs_main::obj_player.get<rigid_body>();
+    if (!pushed || length(flattened(pushed->velocity())) > held_up) return false;
+    const vec3 heading = normalized(flattened(cs_main::obj_player.forward()));
+    const vec3 to_her = flattened(self().position() - cs_main::obj_player.position());
+    if (length(to_her) > touching || dot(heading, normalized(to_her)) < ahead) return false;
+    const vec3 right = normalized(cross(world_up, heading));
+    const float side = dot(to_her, right) >= 0 ? 1.0f : -1.0f;
+    for (const float way : {side, -side}) {
+        const std::optional<vec3> spot = nearest_walkable(self().position() + right * way * step, footing);
+        if (!spot) continue;
+        agent()->speed = walking_speed;
+        walk_to(*spot, 0);
+        stepping_aside = true;
+        return true;
+    }
+    return false;
+}
+
 void cs_behavior::keep_up() {
+    constexpr float stepped_aside = 0.1f;  // m short of the place
+    if (stepping_aside && agent()->enabled && agent()->remaining_distance() > stepped_aside) return;
+    stepping_aside = false;
     const float away = player_distance();
     if (away > follow_dist) {
         f_navmesh_enable();

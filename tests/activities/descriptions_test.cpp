@@ -36,7 +36,12 @@ TEST_F(descriptions, the_title_shows_quality_and_portions) {
 
 TEST_F(descriptions, an_ingredient_tells_a_whole_recipe) {
     tap("32106");
-    EXPECT_THAT(text_of("gui_info_desc"), HasSubstr("Cooking Pot, Pumpkin, Milk, Leek, 20\u00a0min"));
+    EXPECT_THAT(text_of("gui_info_desc"), HasSubstr(": </color>Cooking Pot, Pumpkin, Milk, Leek, 20\u00a0min"));
+    // Japanese leads with a full-width colon, and no space after it.
+    cs_main::sett.lang = "ja";
+    tap("32106");
+    EXPECT_THAT(text_of("gui_info_desc"), HasSubstr("：</color>"));
+    cs_main::sett.lang = "en";
     tap("60004");
     EXPECT_THAT(text_of("gui_info_desc"), Not(HasSubstr("\n")));
 }

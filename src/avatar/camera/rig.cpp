@@ -100,6 +100,7 @@ void cs_camera::on_after_animation() {
     if (cs_main::gui_state == "date") point_at_date();
 
     sibling<camera>()->subject_distance = 0;  // but on the orbit, where the lens looks at its target
+    sibling<camera>()->subject_bearing = 0;
     sibling<camera>()->subject = camera_target;
     if (using_phone() || !is_any(camera_lock, camera_mode::room, camera_mode::spot, camera_mode::coaster)) {
         follow_selfie();
@@ -168,6 +169,7 @@ void cs_camera::place_on_orbit() {
     if (const auto room = room_in_cabin(place)) place.distance = std::min(place.distance, *room);
     self().set_pose(spot_of(place), from_euler(place.pitch, place.yaw + inv_offset, 0));
     sibling<camera>()->subject_distance = place.distance;
+    sibling<camera>()->subject_bearing = -inv_offset;
 }
 
 // A wall that pushes the camera in would fill the picture with her head, so the lens widens to make up for it.

@@ -42,6 +42,7 @@ public:
     float far_plane = 1000;    // m
     // To what it follows, if anything. What covers that from the lens is cleared from the picture.
     float subject_distance = 0;  // m ahead
+    float subject_bearing = 0;   // degrees of yaw from its heading to what it follows, for a lens that looks past it
     // Whom it follows: the people below that root object are never faded for the lens.
     object subject;
     // One bit for each layer that it shows. In data, "layers" or "hidden_layers" lists their numbers.

@@ -55,9 +55,18 @@ struct sight_case {
     vec3 look{INFINITY};  // where the picture shows it, if not at its middle; as `place`
 };
 
-// A veil draws no two pixels side by side, so four that are all drawn are the whole thing.
+// By four pixels in the middle that show all of it, or none of sixteen round them.
 shown shown_of(float share, float middle) {
-    return middle == 1 ? shown::whole : share == 0 ? shown::none : shown::veiled;
+    constexpr float rounding = 0.002f;  // of a channel's 255 steps
+    return middle > 1 - rounding ? shown::whole : share < rounding ? shown::none : shown::veiled;
+}
+
+// A veil lets most of what is behind it through, and still reads as the thing. It is even: a pattern of drawn and
+// open pixels would show as a lattice on the screen.
+void expect_veil(const colour_mix& seen) {
+    EXPECT_GT(seen.mean, 0.15f);
+    EXPECT_LT(seen.mean, 0.4f);
+    EXPECT_LT(seen.spread, 0.02f);
 }
 
 void PrintTo(const sight_case& seen, std::ostream* out) {
@@ -74,11 +83,9 @@ TEST_P(sight, is_cleared_of_what_stands_between_the_lens_and_what_it_follows) {
     const vec3 place = seen.place - vec3{0, 0, 10};
     show(mesh_of({boxes({{{}, seen.size}}, green, seen.sways)}), place);
     const vec3 looked_at = std::isinf(seen.look.x) ? place : seen.look - vec3{0, 0, 10};
-    const float share = share_seen(looked_at, green);
-    EXPECT_EQ(shown_of(share, share_seen(looked_at, green, 2)), seen.drawn) << share;
-    // A veil lets most of what is behind it through, and still reads as the thing.
-    if (seen.drawn == shown::veiled) EXPECT_GT(share, 0.15f);
-    if (seen.drawn == shown::veiled) EXPECT_LT(share, 0.4f);
+    const colour_mix share = mix_seen(looked_at, green);
+    EXPECT_EQ(shown_of(share.mean, mix_seen(looked_at, green, 2).mean), seen.drawn) << share.mean;
+    if (seen.drawn == shown::veiled) expect_veil(share);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -126,9 +133,28 @@ TEST_F(stage, the_halves_of_a_thing_share_their_fate) {
     show(mesh_of({boxes({{{}, counter}}, green, false)}), {1.2f, 0, -5});
     EXPECT_EQ(share_seen({2, 0, -5}, green), 1);
     show(mesh_of({boxes({{{}, counter}}, blue, false)}), {0.2f, 0, -5});
-    const float share = share_seen({2, 0, -5}, green);
-    EXPECT_GT(share, 0.15f);
-    EXPECT_LT(share, 0.4f);
+    expect_veil(mix_seen({2, 0, -5}, green));
+}
+
+// A stump that covers her and a counter beside the line stand on one floorboard: only the stump fades.
+TEST_F(stage, what_stands_on_one_floor_fades_alone) {
+    eye->subject_distance = 10;
+    const block stump{{}, {0.3f, 1, 0.3f}}, counter{{1.9f, 0, 0}, {1.8f, 1, 0.6f}},
+        board{{1.35f, -0.5f, 0}, {3, 0, 0.2f}};
+    show(mesh_of({boxes({stump}, green, false), boxes({counter, board}, blue, false)}), {0, 0, -5});
+    expect_veil(mix_seen({0, 0, -5}, green));
+    EXPECT_EQ(share_seen({1.9f, 0, -5}, blue), 1);
+}
+
+// A lens that frames what it follows to one side clears what covers that, and not what stands before the lens.
+TEST_F(stage, a_lens_that_looks_past_its_subject_clears_what_covers_the_subject) {
+    eye->subject_distance = 10;
+    eye->subject_bearing = 20;  // degrees to the right: the subject stands 3.4 m to the right, 9.4 m ahead
+    const vec3 stump{0.3f, 1, 0.3f};
+    const vec3 covering{1.71f, 0, -5.3f}, ahead{-0.6f, 0, -5};
+    show(mesh_of({boxes({{covering, stump}}, green, false), boxes({{ahead, stump}}, blue, false)}));
+    expect_veil(mix_seen(covering, green));
+    EXPECT_EQ(share_seen(ahead, blue), 1);
 }
 
 // A person is a card skinned to a bone, and she holds a plain card beside the line.
@@ -138,11 +164,25 @@ TEST_F(stage, a_person_between_the_lens_and_the_subject_fades_with_what_she_hold
     object::create("bone", person).set_position({0, 0, -5});
     show(skinned(square(green)), {}, person);
     show(square(blue), {1.8f, 0, -5}, person);
-    const auto veiled = [](float share) { return share > 0.15f && share < 0.4f; };
-    EXPECT_TRUE(veiled(share_seen({0, 0, -5}, green)));
-    EXPECT_TRUE(veiled(share_seen({1.8f, 0, -5}, blue)));
+    expect_veil(mix_seen({0, 0, -5}, green));
+    expect_veil(mix_seen({1.8f, 0, -5}, blue));
     eye->subject = person;
     EXPECT_EQ(share_seen({0, 0, -5}, green), 1);
+    EXPECT_EQ(share_seen({1.8f, 0, -5}, blue), 1);
+}
+
+// Townspeople share a root object: the one who covers the subject fades, and the one beside the line stays.
+TEST_F(stage, each_of_a_crowd_fades_alone) {
+    eye->subject_distance = 10;
+    const object crowd = object::create("crowd");
+    const auto person_at = [&](vec3 place, pixel tint) {
+        const object person = object::create("person", crowd);
+        object::create("bone", person).set_position(place);
+        show(skinned(square(tint)), {}, person);
+    };
+    person_at({0, 0, -5}, green);
+    person_at({1.8f, 0, -5}, blue);
+    expect_veil(mix_seen({0, 0, -5}, green));
     EXPECT_EQ(share_seen({1.8f, 0, -5}, blue), 1);
 }
 
@@ -154,8 +194,7 @@ TEST_F(stage, a_person_at_the_lens_fades) {
     bone.set_position({0.3f, 0, -9.6f});
     bone.set_local_scale(vec3{0.2f});  // a head of 40 cm, 10 cm into the picture's edge
     show(skinned(square(green)), {}, person);
-    EXPECT_GT(share_seen({0.15f, 0, -9.6f}, green), 0.15f);
-    EXPECT_LT(share_seen({0.15f, 0, -9.6f}, green), 0.4f);
+    expect_veil(mix_seen({0.15f, 0, -9.6f}, green));
 }
 
 // The line runs through one card of a crown, and the whole crown goes, out to cards that are far from the line; the

@@ -48,6 +48,12 @@ inline mesh_data skinned(mesh_data mesh) {
 }
 
 // A camera ten metres before the origin that sees 10 x 10 m there, at ten pixels to the metre.
+// `spread` is how far the least and the most of some pixels lie apart, which a veil drawn as a pattern of pixels
+// would show.
+struct colour_mix {
+    float mean = 0, spread = 0;
+};
+
 class stage : public scene_test {
 protected:
     stage() {
@@ -82,6 +88,25 @@ protected:
                 seen += screen.at(spot.x + x, screen.height - 1 - spot.y - y) == colour;
         }
         return static_cast<float>(seen) / static_cast<float>(size * size);
+    }
+
+    // How far the pixels round a point show a pure colour over what lies behind: 1 where each is that colour, 0 where
+    // none has any of it, the veil's opacity where a veil of it lies over another colour.
+    colour_mix mix_seen(vec3 point, pixel colour, int size = 4) const {
+        const image screen = capture_screen();
+        const ivec2 spot{eye->world_to_screen(point)};
+        const vec3 pure{colour.r, colour.g, colour.b};
+        float sum = 0, least = 1, most = 0;
+        for (int y = -size / 2; y < size - size / 2; ++y) {
+            for (int x = -size / 2; x < size - size / 2; ++x) {
+                const pixel seen = screen.at(spot.x + x, screen.height - 1 - spot.y - y);
+                const float share = dot(vec3{seen.r, seen.g, seen.b}, pure) / dot(pure, pure);
+                sum += share;
+                least = std::min(least, share);
+                most = std::max(most, share);
+            }
+        }
+        return {sum / static_cast<float>(size * size), most - least};
     }
 
     ref<camera> eye = object::create("camera").add<camera>();

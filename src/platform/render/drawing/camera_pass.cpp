@@ -52,6 +52,15 @@ void draw_see_through(const draw_list& list, std::vector<draw_call> calls, const
     draw_batches({undrawn, batches.end()}, seen.to_clip, true);
 }
 
+// Veiled solids come last, over all that they let through: their depth first, then their colour where it is nearest.
+void draw_veiled(const draw_list& list, std::span<const draw_call> calls, surface_lighting lighting) {
+    if (calls.empty()) return;
+    glColorMask(false, false, false, false);
+    draw_surfaces(list, calls, surface_pass::depth);
+    glColorMask(true, true, true, true);
+    draw_surfaces(list, calls, surface_pass::color, lighting);
+}
+
 // Shaders are compiled and pictures uploaded when first drawn, which is better done behind the loading screen. Until
 // the driver has cached the shaders that is slow, and what does not fit in the time waits until it is needed. The first
 // world that the game shows, its title, is not rehearsed: there is no loading screen yet, and the player waits for it.
@@ -82,6 +91,8 @@ void count_fragments(const draw_list& list, const camera_draws& draws, const vie
     draw_surfaces(list, draws.solid, surface_pass::color, lighting);
     draw_surfaces(list, draws.outlined, surface_pass::outline, lighting);
     draw_surfaces(list, draws.see_through, surface_pass::color, lighting);
+    draw_surfaces(list, draws.faded, surface_pass::depth, lighting);
+    draw_surfaces(list, draws.faded, surface_pass::color, lighting);
     pace_program_making(paced);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 
@@ -126,6 +137,7 @@ void draw_view(const scenery& scene, const view& seen, const gl::target& canvas)
     if (seen.eye.clear == backdrop::sky && light.has_sky) draw_sky(seen, light);
     gl::end_pass(draw_pass::sky);
     draw_see_through(list, draws.see_through, seen, light, lighting);
+    draw_veiled(list, draws.faded, lighting);
     rehearse(list, rehearsals, lighting);
     gl::end_pass(draw_pass::see_through);
     if (!gl::figures.measured) return;

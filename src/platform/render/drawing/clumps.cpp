@@ -69,6 +69,14 @@ float overlap(const bounds& a, const bounds& b) {
     return volume(common) / volume(glm::min(a.size(), b.size()));
 }
 
+// What lies flat at another's foot is the floor that it stands on, a floorboard or a rug, and no part of it: else a
+// floor would join the lamp and the sofa that stand on it into one thing, which fades whole.
+bool lies_under(const island& flat, const island& standing) {
+    constexpr float lying = 0.05f;  // m thick at most
+    return flat.box.size().y < lying && standing.box.size().y >= lying &&
+           flat.box.high.y <= standing.box.low.y + touching;
+}
+
 bool may_join(const island& a, const island& b) {
     if (a.foliage != b.foliage) return false;
     bounds both = a.box;
@@ -162,7 +170,7 @@ void find_clumps(prepared_mesh& mesh) {
         if (!here.foliage && !post_sized(here.box) && !thing_sized(here.box)) continue;
         for (size_t j = i + 1; j < by_left.size() && islands[by_left[j]].box.low.x <= here.box.high.x + touching; ++j) {
             const island& there = islands[by_left[j]];
-            if (there.foliage != here.foliage) continue;
+            if (there.foliage != here.foliage || lies_under(here, there) || lies_under(there, here)) continue;
             const float share = overlap(here.box, there.box);
             if (share >= (here.foliage ? crown_overlap : -touching)) pairs.push_back({share, by_left[i], by_left[j]});
         }

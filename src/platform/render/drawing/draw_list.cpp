@@ -162,7 +162,7 @@ camera_draws draw_list::add_visible(const view& seen, const light_reach& reach) 
     const frustum volume{seen.to_clip};
     clearing_.begin(seen, scene_->renderers);
     std::deque<detail_level> cleared;  // for the items that lost clumps to the line of sight, or had them faded
-    std::vector<item> solid, see_through;
+    std::vector<item> solid, see_through, faded_solid;
     for (mesh_renderer* renderer : scene_->renderers) {
         const drawn_state& state = renderer->drawn();
         if (!volume.touches(state.box) || !seen.shows(renderer->self())) continue;
@@ -178,7 +178,7 @@ camera_draws draw_list::add_visible(const view& seen, const light_reach& reach) 
             made.order = made.key.stage == floor_stage ? floor_order(state, piece, seen.position)
                          : renderer->skeleton()        ? away - worn_lead
                                                        : away;
-            (made.key.surface->see_through() ? see_through : solid).push_back(made);
+            (made.key.surface->see_through() ? see_through : made.key.faded ? faded_solid : solid).push_back(made);
         };
         for_each_piece(state, volume, [&](int part, const mesh_piece& piece, const bounds& box) {
             const float away = seen.distance_to(box), pixel = away * seen.pixel_size;
@@ -200,13 +200,15 @@ camera_draws draw_list::add_visible(const view& seen, const light_reach& reach) 
     }
     std::ranges::stable_sort(solid, {}, [](const item& each) { return std::pair{each.key.stage, each.order}; });
     std::ranges::stable_sort(see_through, std::greater{}, &item::distance);
+    std::ranges::stable_sort(faded_solid, {}, &item::distance);
 
     std::vector<item> outlined;
     std::ranges::copy_if(solid, std::back_inserter(outlined), [&](const item& each) {
         return each.key.surface->outline > 0 && each.distance * seen.pixel_size < outline_range;
     });
     eye_ = seen.position;
-    return {merge(solid, faces::front), merge(outlined, faces::back), merge(see_through, faces::front)};
+    return {merge(solid, faces::front), merge(outlined, faces::back), merge(see_through, faces::front),
+            merge(faded_solid, faces::front)};
 }
 
 std::vector<draw_call> draw_list::add_casters(std::span<mesh_renderer* const> casters, const frustum& lit,

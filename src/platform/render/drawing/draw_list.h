@@ -44,6 +44,7 @@ struct camera_draws {
     std::vector<draw_call> solid;        // near to far
     std::vector<draw_call> outlined;     // the backs of what is near enough to show a line
     std::vector<draw_call> see_through;  // far to near
+    std::vector<draw_call> faded;        // solids veiled for the line of sight, near to far
 };
 
 // Chooses pieces and their levels of detail for the passes of one camera, and merges them into few draws. All their

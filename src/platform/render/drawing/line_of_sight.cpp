@@ -173,6 +173,18 @@ struct sight_line {
     quat to_view = inverse(rotation);
 };
 
+// The child of its root object that holds it, or the root itself.
+object branch_of(object thing) {
+    while (thing.parent() && thing.parent().parent()) thing = thing.parent();
+    return thing;
+}
+
+// Toward what the camera follows, which a lens that frames it to one side does not look straight at.
+sight_line sight_of(const view& seen) {
+    const quat toward = angle_axis(seen.eye.subject_bearing, world_up) * seen.rotation;
+    return {seen.position, toward, seen.eye.subject_distance};
+}
+
 }  // namespace
 
 detail_level with_clumps(const detail_level& level, std::span<const uint32_t> clump_of,
@@ -227,7 +239,7 @@ void sight_clearing::judge_things(std::span<mesh_renderer* const> renderers) {
         judged_.emplace(renderer, judgement{std::move(fates), cleared_box});
     }
     if (cleared.empty()) return;
-    const bounds room = sight_line{seen_->position, seen_->rotation, seen_->eye.subject_distance}.room();
+    const bounds room = sight_of(*seen_).room();
     for (mesh_renderer* renderer : renderers) {
         const drawn_state& state = renderer->drawn();
         if (state.mesh->clumps.empty() || !touches(state.box, room) || !seen_->shows(renderer->self())) continue;
@@ -257,17 +269,27 @@ std::vector<clearing> sight_clearing::in_the_way(const mesh_renderer& renderer, 
     return found->second.fates;
 }
 
-// A person is every skinned mesh below one root object, and what the subject's root holds is never faded.
+// A person is the skinned meshes below one root object, with what she wears and holds; where a root holds skinned
+// meshes in several of its children, as a crowd of townspeople does, each of those children is one. What the subject's
+// root holds is never faded.
 void sight_clearing::judge_people(std::span<mesh_renderer* const> renderers) {
     faded_people_.clear();
-    const sight_line sight{seen_->position, seen_->rotation, seen_->eye.subject_distance};
+    crowds_.clear();
+    const sight_line sight = sight_of(*seen_);
     const object subject = seen_->eye.subject ? seen_->eye.subject.root() : object{};
-    std::map<uint64_t, bounds> bodies;
+    std::vector<mesh_renderer*> people;
+    std::map<uint64_t, uint64_t> branch_of_root;  // the first branch seen with skinned meshes
     for (mesh_renderer* renderer : renderers) {
         if (renderer->drawn().joint_matrices.empty() || !seen_->shows(renderer->self())) continue;
         const object root = renderer->self().root();
-        if (root != subject) bodies[root.serial()].add(renderer->drawn().box);
+        if (root == subject) continue;
+        people.push_back(renderer);
+        const uint64_t branch = branch_of(renderer->self()).serial();
+        const auto [first, is_new] = branch_of_root.try_emplace(root.serial(), branch);
+        if (!is_new && first->second != branch) crowds_.insert(root.serial());
     }
+    std::map<uint64_t, bounds> bodies;
+    for (mesh_renderer* renderer : people) bodies[person_of(renderer->self())].add(renderer->drawn().box);
     for (const auto& [serial, body] : bodies) {
         const left_out key{seen_->eye.self().serial(), serial, no_clump};
         if (!sight.person_in_the_way(body, before_.contains(key))) continue;
@@ -276,12 +298,17 @@ void sight_clearing::judge_people(std::span<mesh_renderer* const> renderers) {
     }
 }
 
+uint64_t sight_clearing::person_of(object thing) const {
+    const object root = thing.root();
+    return crowds_.contains(root.serial()) ? branch_of(thing).serial() : root.serial();
+}
+
 bool sight_clearing::fades_whole(const mesh_renderer& renderer) const {
-    return !faded_people_.empty() && faded_people_.contains(renderer.self().root().serial());
+    return !faded_people_.empty() && faded_people_.contains(person_of(renderer.self()));
 }
 
 std::vector<clearing> sight_clearing::judge_clumps(mesh_renderer& renderer, bounds& cleared_box) {
-    const sight_line sight{seen_->position, seen_->rotation, seen_->eye.subject_distance};
+    const sight_line sight = sight_of(*seen_);
     const drawn_state& state = renderer.drawn();
     std::vector<clearing> fates;
     const bounds room = sight.room();

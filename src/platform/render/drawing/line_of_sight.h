@@ -41,6 +41,8 @@ private:
     };
 
     void judge_people(std::span<mesh_renderer* const> renderers);
+    // The serial of the root object, or of the root's child, that stands for the person whom the object belongs to.
+    uint64_t person_of(object thing) const;
     void judge_things(std::span<mesh_renderer* const> renderers);
     std::vector<clearing> judge_clumps(mesh_renderer& renderer, bounds& cleared_box);
 
@@ -48,7 +50,8 @@ private:
     int64_t picture_ = 0;                   // of any camera
     std::map<left_out, int64_t> left_out_;  // by every camera, in its last picture, with that picture's number
     std::set<left_out> before_;             // by the camera now drawn, in its last picture
-    std::set<uint64_t> faded_people_;       // by the serials of their root objects, in this picture
+    std::set<uint64_t> faded_people_;       // by `person_of`, in this picture
+    std::set<uint64_t> crowds_;             // roots whose children are people each, in this picture
     std::map<const mesh_renderer*, judgement> judged_;  // in this picture, of those that do not keep all their clumps
 };
 

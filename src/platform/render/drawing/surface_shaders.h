@@ -8,6 +8,7 @@
 namespace talvik {
 
 inline constexpr std::string_view surface_vertex_shader = R"(
+invariant gl_Position;  // a veil's colour pass meets the depth that another program laid down
 in vec3 in_position;
 in vec2 in_uv;
 in vec4 in_tint;
@@ -197,18 +198,12 @@ vec4 water(vec4 paint) {
 #endif
 
 #if FADED
-// What stands between the lens and her is drawn as a veil: one pixel in four, on a lattice fine enough to read as a
-// haze, which needs neither sorting nor blending and keeps its depth.
-bool left_open() {
-    ivec2 cell = ivec2(gl_FragCoord.xy);
-    return ((cell.x | cell.y) & 1) != 0;
-}
+// What stands between the lens and her is drawn as a veil: its nearest surface, mixed evenly with what lies behind, so
+// that the room shows through it and the thing still reads. Its depth was laid down first, and is not written again.
+const float veil = 0.3;
 #endif
 
 void main() {
-#if FADED
-    if (left_open()) discard;
-#endif
     vec4 paint = surface();
 #if COUNTING
     result = vec4(1.0, float(SAMPLES), 0.0, 0.0) / 255.0;
@@ -225,6 +220,9 @@ void main() {
     paint = vec4(mix(horizon.rgb * (paint.a * traits.w), paint.rgb, clearness), paint.a * traits.w);
 #elif !CASTER
     paint.rgb = mix(horizon.rgb, paint.rgb, clearness);
+#endif
+#if FADED
+    paint *= veil;  // the colour is multiplied by its opacity, as the blending expects
 #endif
     result = paint;
 }

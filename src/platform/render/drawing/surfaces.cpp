@@ -48,7 +48,7 @@ switch_list switches_for(const draw_key& key, surface_pass pass, surface_lightin
         {"TOON", toon},
         {"WATER", shaded && !toon},
         {"OUTLINE", pass == surface_pass::outline},
-        {"CASTER", pass == surface_pass::caster},
+        {"CASTER", pass == surface_pass::caster || pass == surface_pass::depth},
         {"CHARACTER", toon && key.character},
         {"SHADOWS", shaded && lighting.shadows ? shadow_samples : 0},
         {"MOVING_SHADOWS", shaded && lighting.shadows && key.moving_shadows},
@@ -56,7 +56,7 @@ switch_list switches_for(const draw_key& key, surface_pass pass, surface_lightin
         {"CUTOUT", surface.blend == blending::cutout},
         {"BLENDED", surface.see_through()},
         {"WIND", surface.wind != 0 && pass != surface_pass::caster},
-        {"FADED", key.faded && pass != surface_pass::caster},
+        {"FADED", key.faded && pass == surface_pass::color},
         {"COUNTING", lighting.counting},
     }};
 }
@@ -160,12 +160,14 @@ void bind_material(gl::program& shader, const material& surface, surface_pass pa
 }
 
 void set_state(const draw_key& key, surface_pass pass) {
-    const bool both_faces = pass == surface_pass::caster || (pass == surface_pass::color && key.surface->two_sided);
+    const bool shown = pass == surface_pass::color || pass == surface_pass::depth;
+    const bool both_faces = pass == surface_pass::caster || (shown && key.surface->two_sided);
     gl::set_enabled(GL_CULL_FACE, !both_faces);
     glCullFace(pass == surface_pass::outline ? GL_FRONT : GL_BACK);
     glFrontFace(key.mirrored ? GL_CCW : GL_CW);
-    gl::set_enabled(GL_BLEND, key.surface->see_through());
-    glDepthMask(!key.surface->see_through());
+    const bool veiled = key.faded && pass == surface_pass::color;
+    gl::set_enabled(GL_BLEND, key.surface->see_through() || veiled);
+    glDepthMask(!key.surface->see_through() && !veiled);
 }
 
 }  // namespace

@@ -4,7 +4,8 @@
 
 namespace talvik {
 
-enum class surface_pass { color, outline, caster };
+// `depth` lays down only the depth of veiled solids, so that their colour pass shows each one's nearest surface alone.
+enum class surface_pass { color, outline, caster, depth };
 
 // What the light of a picture asks of its shaders.
 struct surface_lighting {
