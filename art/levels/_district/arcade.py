@@ -78,7 +78,7 @@ def _game(z):
     console = join(cylinder(0.28, 0.9, "navy", 12), box((0.6, 0.08, 0.45), "teal", bevel=0.03).turn(x=-20).move(0, 0.95, 0),
                    disc(0.16, "aqua", 10).material(GLOW).turn(x=70).move(0, 1.0, 0.05))
     game = points.point("wg", "star", name="trigger_wg", size=(1.2, 1.4, 1.0), center=(0, 0.7, 0.7), icon_at=(0, 1.9, 0), stamina=6)
-    game.component("cs_wg", pf_cat="templates/shooter/pf_cat", pf_cat1="templates/shooter/pf_ghost",
+    game.component("cs_wg", pf_cat="templates/shooter/pf_cat", pf_cat1="templates/shooter/pf_ghost", pf_cat2="templates/shooter/pf_bat",
                    teleport="teleport", teleport1="teleport1", teleport2="teleport2", wg_block="wg_block")
     game.add(Node("prizes"), [put(portal, 0, -CONSOLE_Z) for portal in portals], put(gate, 0, -CONSOLE_Z))
     return put([console, points.thing("obj_vr_console", game, around=console)], 0, CONSOLE_Z)
