@@ -167,7 +167,9 @@ void cs_camera::place_on_orbit() {
     }
     if (const auto room = room_in_cabin(place)) place.distance = std::min(place.distance, *room);
     self().set_pose(spot_of(place), from_euler(place.pitch, place.yaw + inv_offset, 0));
-    sibling<camera>()->subject_distance = place.distance;
+    // At the crane it looks in through the glass at the claw, which crosses the line of sight and must never be faded
+    // as a thing in the way, nor the case with it.
+    sibling<camera>()->subject_distance = cs_main::gui_state == "ufo" ? 0 : place.distance;
 }
 
 // A wall that pushes the camera in would fill the picture with her head, so the lens widens to make up for it.
