@@ -31,11 +31,12 @@ CLAW_PIVOT = 0.115  # m either side of the head: wider than a toy, so that none 
 
 
 def _bar(start, end, thickness=0.02, depth=0.05):
-    """A box collider that runs from one point of the claw's plane to another."""
+    """A box collider that runs from one point of the claw's plane to another, on the claw's layer, which the camera
+    looks through."""
     (x0, y0), (x1, y1) = start, end
     length = float(np.hypot(x1 - x0, y1 - y0))
     tilt = float(np.degrees(np.arctan2(x1 - x0, y0 - y1)))  # a roll that takes +Y towards -X
-    return Node("bar", position=((x0 + x1) / 2, (y0 + y1) / 2, 0), rotation=(0, 0, tilt)).box_collider(
+    return Node("bar", position=((x0 + x1) / 2, (y0 + y1) / 2, 0), rotation=(0, 0, tilt), layer=LOOSE).box_collider(
         (thickness, length + thickness, depth), (0, 0, 0))
 
 
@@ -139,4 +140,4 @@ def crane_game(name, colour, toys, price=150):
     machine = points.thing(name, point, size=(WIDTH / 2 + left, FLOOR, DEPTH), center=((left - WIDTH / 2) / 2, FLOOR / 2, 0))
     machine.component("cs_ufo", ufo_price=price, toy_array=[toy.name for toy in toy_nodes])
     return machine.add(_case(colour), _solids(), _triggers(name), _carriage(), toy_nodes,
-                       Node("zoom_target", position=(0, 0, -0.3), rotation=(0, 180, 0)))
+                       Node("zoom_target", rotation=(0, 180, 0)))  # the case's middle, which the views from each side turn round
