@@ -19,6 +19,7 @@
 #include "hud/cs_message.h"
 #include "hud/cs_sfx.h"
 #include "hud/shortcuts.h"
+#include "platform/physics/collider.h"
 #include "platform/ui/ui.h"
 #include "state/activity.h"
 #include "state/cs_main.h"
@@ -116,6 +117,22 @@ quat facing_back(object chair) {
     return chair.rotation() * from_euler(0, 180, 0);
 }
 
+// The chair in the salon's view: its bubbles would float over the head whose hair is being done, so they are hidden
+// until the browser closes, and then come back where their points can be used.
+object served_chair;
+
+void serve_chair(object chair) {
+    served_chair = chair;
+    for (const auto& point : chair.get_all_in_children<cs_action>()) point->obj_ico.set_active(false);
+}
+
+void release_chair() {
+    for (const auto& point : std::exchange(served_chair, {}).get_all_in_children<cs_action>()) {
+        const auto volume = point->self().get<box_collider>();
+        point->obj_ico.set_active(volume && volume->enabled);
+    }
+}
+
 void open_her_salon(cs_action& point) {
     constexpr float earshot = 10;  // m
     const object player = cs_main::obj_player;
@@ -128,6 +145,7 @@ void open_her_salon(cs_action& point) {
     player.set_pose(waiting_place(point.self(), player), facing_back(point.self()));
     cs_chara::walk_spot = point.self();
     cs_chara::behavior = companion_behavior::walktospot;
+    serve_chair(point.self().parent());
     show_item_screen("hair_chara");
 }
 
@@ -144,10 +162,12 @@ void undo_salon(object customer) {
 
 void close_own_salon() {
     undo_salon(cs_main::obj_player);
+    release_chair();
 }
 
 void close_her_salon() {
     undo_salon(cs_main::companion_present() ? cs_main::obj_chara : object{});
+    release_chair();
     if (is_any(cs_chara::behavior, companion_behavior::wait, companion_behavior::walktospot)) {
         cs_chara::behavior = companion_behavior::follow;
     }
@@ -253,6 +273,7 @@ void cs_hud::f_hairstyle_player() {
     if (!chair || !cs_body::bench_spot.child("phair_start")) return;
     cs_main::gui_state = "hair_player";
     frame_camera(camera_mode::look_at, chair);
+    serve_chair(cs_body::bench_spot);
     if (cs_main::companion_present())
         seat_companion_aside(waiting_place(chair, cs_main::obj_chara), facing_back(chair));
     show_item_screen("hair_player");

@@ -132,6 +132,7 @@ private:
     static std::optional<float> nearest_hit(vec3 from, float radius, vec3 to, layer_mask layers);
     // Riding a wheel's cabin: how far the lens may go along `place` and stay within its walls.
     std::optional<float> room_in_cabin(const orbit& place) const;
+    std::optional<float> room_at_crane(const orbit& place) const;
     float first_view_yaw(float behind) const;
     // The nearest to `best` from which the whole body can be seen.
     std::optional<float> find_clear_yaw(float best) const;

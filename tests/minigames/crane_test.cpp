@@ -120,6 +120,43 @@ TEST_F(crane, every_toy_can_be_won_and_none_without_being_lifted) {
     EXPECT_EQ(wins, tries / 2);
 }
 
+// The stopper fills the chute's mouth: a claw dropped where it waits, over the chute, turns back at the guard's top
+// without closing, while one dropped over the floor goes all the way down and closes there.
+TEST_F(crane, a_drop_over_the_chute_turns_back_at_its_stopper) {
+    struct drop {
+        float out;  // m that the carriage is moved away from home before the drop
+        bool stopped;
+    };
+    for (const object machine : machines) {
+        for (const drop each : {drop{0, true}, drop{0.4f, false}}) {
+            SCOPED_TRACE(fmt::format("{} moved {} m", machine.name(), each.out));
+            const auto crane = claw(machine);
+            crane->f_activate();
+            crane->crane_state = static_cast<int>(cs_ufo::state::ready);
+            const float home_x = crane->obj_ufo_crane.local_position().x;
+            while (crane->obj_ufo_crane.local_position().x > home_x - each.out)
+                frame_with(crane, &cs_ufo::f_crane_right);
+            run_steps(cs_ufo::move_linger + 1);
+            crane->f_crane_action();
+            const float bottom = crane->posb_y - crane->down_dist;  // m, the head's lowest when nothing stops it
+            float lowest = crane->posb_y;
+            bool closed = false;
+            for (int frame = 0; frame < 60 * 30 && crane->current() != cs_ufo::state::idle; ++frame) {
+                run_frame();
+                lowest = std::min(lowest, crane->posb_y_current);
+                closed |= crane->current() == cs_ufo::state::closing;
+            }
+            EXPECT_EQ(crane->current(), cs_ufo::state::idle);
+            EXPECT_EQ(closed, !each.stopped);
+            if (each.stopped) {
+                EXPECT_GT(lowest, bottom + 0.1f);
+            } else {
+                EXPECT_NEAR(lowest, bottom, 0.01f);
+            }
+        }
+    }
+}
+
 // The crane screen's rules for tries: what a try costs, how many may be held, and that they do not outlast a visit.
 TEST_F(crane, tries_are_bought_with_money_and_lost_when_the_screen_closes) {
     const object machine = machines.front();

@@ -1,4 +1,7 @@
+#include <map>
+
 #include "minigames/shooter/cs_wg.h"
+#include "platform/animation/animator.h"
 #include "platform/navigation/nav_agent.h"
 #include "platform/physics/collider.h"
 #include "state/activity.h"
@@ -14,6 +17,7 @@ class shooter : public hud_test {
 protected:
     shooter() {
         arena.add<box_collider>();
+        object::create("obj_ico", arena);
         arena.add<cs_action>()->action = "wg";
         object::create("prizes", arena);
         const auto game = arena.add<cs_wg>();
@@ -57,6 +61,7 @@ TEST_F(shooter, a_start_takes_the_ticket_and_shows_full_portals) {
     EXPECT_EQ(cs_main::vr, event_game::shooter);
     EXPECT_EQ(cs_main::gui_state, "nogui");
     EXPECT_EQ(player.hp, 5);
+    EXPECT_FALSE(arena.child("obj_ico").active_self()) << "the point's bubble stands in the view while it runs";
     for (int i = 0; i < cs_wg::portal_count; ++i) {
         EXPECT_TRUE(portal(i)->self().active());
         EXPECT_EQ(portal(i)->self().find_deep("obj_ico/obj_ico_text").get<ui_text>()->text, "25");
@@ -122,6 +127,7 @@ TEST_F(shooter, it_is_won_once_every_portal_and_every_enemy_is_gone) {
     EXPECT_EQ(player.skills[skill::sports], sports + 3);
     EXPECT_EQ(prizes(), 3);
     EXPECT_TRUE(arena.get<box_collider>()->enabled);
+    EXPECT_TRUE(arena.child("obj_ico").active_self());
     EXPECT_FALSE(cs_action::date_spot);
 }
 
@@ -142,6 +148,7 @@ TEST_F(shooter, losing_the_last_hit_point_is_a_defeat_that_clears_the_arena) {
     EXPECT_EQ(prizes(), 0);
     EXPECT_EQ(game()->enemy_count(), 0);
     for (int i = 0; i < cs_wg::portal_count; ++i) EXPECT_FALSE(portal(i)->self().active());
+    EXPECT_TRUE(arena.child("obj_ico").active_self());
 }
 
 // Before, only the newest fireball of each enemy flew on; the others hung in the air and outlived the game.
@@ -159,6 +166,36 @@ TEST_F(shooter, fireballs_fly_on_and_end_with_their_time_or_the_game) {
     cs_hud::f_close_all();
     run_frames(2);
     EXPECT_FALSE(second);
+}
+
+// The district's arena fields all three kinds: the cat two times in three, the ghost and the bat sharing the rest.
+// Each kind comes with its own clips, and throws by its own attack.
+TEST_F(shooter, the_district_fields_cats_ghosts_and_bats) {
+    const object level = inspect_asset("levels/scene_akihabara");
+    const auto district = level.find_deep("trigger_wg").get<cs_wg>();
+    ASSERT_TRUE(district);
+    constexpr int draws = 3000;
+    constexpr float share = 1.0f / 30;  // of the draws that a kind's count may stray from its expected one
+    std::map<int, int> kinds;
+    std::map<std::string, object> enemies;
+    for (int i = 0; i < draws; ++i) {
+        const asset_name& name = district->enemy_template();
+        if (!enemies.contains(name)) enemies[name] = spawn(name);
+        ++kinds[enemies[name].get<cs_box_cat>()->enemy_type];
+    }
+    const float expected[] = {draws * 2.0f / 3, draws / 6.0f, draws / 6.0f};  // cat, ghost, bat
+    for (int kind = 0; kind < 3; ++kind) EXPECT_NEAR(kinds[kind], expected[kind], draws * share) << kind;
+    constexpr std::string_view attacks[] = {"cat_rig|Attack", "rig_ghost|Attack", "rig_bat|Attack"};
+    for (const auto& [name, enemy] : enemies) {
+        SCOPED_TRACE(name);
+        const auto moves = enemy.get_in_children<animator>();
+        ASSERT_TRUE(moves);
+        EXPECT_EQ(moves->state_tag(), "tag_idle");
+        const int kind = enemy.get<cs_box_cat>()->enemy_type;
+        EXPECT_TRUE(moves->has_state(attacks[std::clamp(kind, 0, 2)])) << kind;
+        for (const std::string& state : moves->state_names()) EXPECT_GT(moves->state_length(state), 0) << state;
+    }
+    level.destroy();
 }
 
 }  // namespace

@@ -60,7 +60,8 @@ def _portal(name, colour):
                 "lifetime": [0.6, 1.2], "size": [0.06, 0.14], "additive": True, "radius": 0.8}
     hit = {"play_on_enable": False, "loop": False, "rate": 0, "burst": 16, "picture": "effects/sparkle", "tints": ["#bfe9ff", "white"],
            "spread": 180, "speed": [1, 3], "drag": 2, "lifetime": [0.3, 0.6], "size": [0.08, 0.18], "additive": True}
-    icon = Node("obj_ico", Node("obj_ico_text", ui_text={"style": "heading", "tint": "accent"}), position=(0, 2.65, 0), template="templates/shooter/hp_tag")
+    # Just over the ring, so that from the way in it stays clear of the player's own hit points at the screen's top.
+    icon = Node("obj_ico", Node("obj_ico_text", ui_text={"style": "heading", "tint": "accent"}), position=(0, 2.55, 0), template="templates/shooter/hp_tag")
     portal = Node(name, join(ring.move(y=PORTAL_MIDDLE), base), icon, Node("ps_teleport", Node("swirl", particle_emitter=swirling), position=(0, PORTAL_MIDDLE, 0)),
                   Node("ps_hit", Node("sparks", particle_emitter=hit), position=(0, PORTAL_MIDDLE, 0.1)), Node("solid", layer=FURNITURE).box_collider(around=base),
                   layer=FURNITURE, audio_source={"clip": "sfx/sfx_portal_hit", "spatial": True},
@@ -78,7 +79,7 @@ def _game(z):
     console = join(cylinder(0.28, 0.9, "navy", 12), box((0.6, 0.08, 0.45), "teal", bevel=0.03).turn(x=-20).move(0, 0.95, 0),
                    disc(0.16, "aqua", 10).material(GLOW).turn(x=70).move(0, 1.0, 0.05))
     game = points.point("wg", "star", name="trigger_wg", size=(1.2, 1.4, 1.0), center=(0, 0.7, 0.7), icon_at=(0, 1.9, 0), stamina=6)
-    game.component("cs_wg", pf_cat="templates/shooter/pf_cat", pf_cat1="templates/shooter/pf_ghost",
+    game.component("cs_wg", pf_cat="templates/shooter/pf_cat", pf_cat1="templates/shooter/pf_ghost", pf_cat2="templates/shooter/pf_bat",
                    teleport="teleport", teleport1="teleport1", teleport2="teleport2", wg_block="wg_block")
     game.add(Node("prizes"), [put(portal, 0, -CONSOLE_Z) for portal in portals], put(gate, 0, -CONSOLE_Z))
     return put([console, points.thing("obj_vr_console", game, around=console)], 0, CONSOLE_Z)

@@ -20,6 +20,7 @@ HEAD_DROP = 0.32  # m that the head hangs under the carriage at the top
 CHUTE = (0.22, 0.20)  # m: the chute takes the corner beyond this x and z
 TRAY = 0.30  # m; the floor of the prize tray
 DOOR_TOP = 0.58  # m
+GUARD = 0.12  # m: the glass round the chute's mouth stands this high over the floor
 LOOSE = 18  # a layer that the camera looks through, so that the claws and toys never push it in
 TOY_SCALE = 2.5  # of a figure, which is drawn in centimetres
 TOY_RADIUS = 0.085  # m of the ball that stands for a toy's body
@@ -30,11 +31,12 @@ CLAW_PIVOT = 0.115  # m either side of the head: wider than a toy, so that none 
 
 
 def _bar(start, end, thickness=0.02, depth=0.05):
-    """A box collider that runs from one point of the claw's plane to another."""
+    """A box collider that runs from one point of the claw's plane to another, on the claw's layer, which the camera
+    looks through."""
     (x0, y0), (x1, y1) = start, end
     length = float(np.hypot(x1 - x0, y1 - y0))
     tilt = float(np.degrees(np.arctan2(x1 - x0, y0 - y1)))  # a roll that takes +Y towards -X
-    return Node("bar", position=((x0 + x1) / 2, (y0 + y1) / 2, 0), rotation=(0, 0, tilt)).box_collider(
+    return Node("bar", position=((x0 + x1) / 2, (y0 + y1) / 2, 0), rotation=(0, 0, tilt), layer=LOOSE).box_collider(
         (thickness, length + thickness, depth), (0, 0, 0))
 
 
@@ -85,8 +87,8 @@ def _case(colour):
     panes = [Node(f"glass_{side}", quad(length, ROOF - FLOOR, colour="#e4f4ff1c").material(GLASS).turn(y=yaw).move(x, (ROOF + FLOOR) / 2, z))
              for side, length, yaw, x, z in (("front", WIDTH - 0.1, 0, 0, DEPTH / 2 - 0.01), ("left", DEPTH - 0.1, 90, WIDTH / 2 - 0.01, 0),
                                              ("right", DEPTH - 0.1, -90, -WIDTH / 2 + 0.01, 0))]
-    guard = join(box((0.02, 0.12, front - back), "#dff2ff60").move(left, FLOOR, (front + back) / 2),
-                 box((WIDTH / 2 - left, 0.12, 0.02), "#dff2ff60").move((WIDTH / 2 + left) / 2, FLOOR, back)).material(GLASS)
+    guard = join(box((0.02, GUARD, front - back), "#dff2ff60").move(left, FLOOR, (front + back) / 2),
+                 box((WIDTH / 2 - left, GUARD, 0.02), "#dff2ff60").move((WIDTH / 2 + left) / 2, FLOOR, back)).material(GLASS)
     desk = join(box((1.0, 0.08, 0.14), "white", bevel=0.02).move(0, 0.74, DEPTH / 2 + 0.06),
                 cylinder(0.05, 0.03, "red", 8).move(-0.2, 0.82, DEPTH / 2 + 0.07), cylinder(0.05, 0.03, "blue", 8).move(0, 0.82, DEPTH / 2 + 0.07),
                 box((0.36, 0.06, 0.12), "charcoal", bevel=0.01).move(-0.35, 0.6, DEPTH / 2 + 0.04))
@@ -109,8 +111,8 @@ def _solids():
               ((WIDTH, ROOF - FLOOR, GLASS_THICKNESS), (0, FLOOR, -front + GLASS_THICKNESS / 2)),
               ((GLASS_THICKNESS, ROOF - FLOOR, DEPTH), (inner + GLASS_THICKNESS / 2, FLOOR, 0)),
               ((GLASS_THICKNESS, ROOF - FLOOR, DEPTH), (-inner - GLASS_THICKNESS / 2, FLOOR, 0)),
-              ((0.02, 0.12, front - back), (left, FLOOR, (front + back) / 2)),
-              ((half_w - left, 0.12, 0.02), ((half_w + left) / 2, FLOOR, back)),
+              ((0.02, GUARD, front - back), (left, FLOOR, (front + back) / 2)),
+              ((half_w - left, GUARD, 0.02), ((half_w + left) / 2, FLOOR, back)),
               ((WIDTH, TOP - ROOF, DEPTH), (0, ROOF, 0))]
     return [solid(size, position, layer=BLOCKER) for size, position in pieces]
 
@@ -118,9 +120,14 @@ def _solids():
 def _triggers(name):
     left, back = CHUTE
     half_w, front = WIDTH / 2, DEPTH / 2
-    stop = Node("obj_ufo_stop", position=(0, FLOOR - 0.08, 0), layer=BLOCKER, cs_ufo_stop={"ufo_ref": name})
+    # The stopper fills the chute's mouth from its guard's top down past the claws' reach: a claw dropped over the
+    # chute, or onto its guard, comes back up there instead of fishing in the chute or passing through the glass.
+    inner_x, inner_z, edge, below = half_w - GLASS_THICKNESS, front - GLASS_THICKNESS, 0.01, 0.1  # m
+    stop_size = (inner_x - left + edge, GUARD + below, inner_z - back + edge)
+    stop = Node("obj_ufo_stop", position=((inner_x + left - edge) / 2, FLOOR - below, (inner_z + back - edge) / 2), layer=BLOCKER,
+                cs_ufo_stop={"ufo_ref": name})
     chute = Node("obj_ufo_chute", position=((half_w + left) / 2, TRAY, (front + back) / 2), layer=BLOCKER, cs_ufo_assign={})
-    return [stop.box_collider((WIDTH - 0.1, 0.06, DEPTH - 0.1), is_trigger=True),
+    return [stop.box_collider(stop_size, is_trigger=True),
             chute.box_collider((half_w - left - 0.06, 0.15, front - back - 0.06), is_trigger=True)]
 
 
@@ -133,4 +140,4 @@ def crane_game(name, colour, toys, price=150):
     machine = points.thing(name, point, size=(WIDTH / 2 + left, FLOOR, DEPTH), center=((left - WIDTH / 2) / 2, FLOOR / 2, 0))
     machine.component("cs_ufo", ufo_price=price, toy_array=[toy.name for toy in toy_nodes])
     return machine.add(_case(colour), _solids(), _triggers(name), _carriage(), toy_nodes,
-                       Node("zoom_target", position=(0, 0, -0.3), rotation=(0, 180, 0)))
+                       Node("zoom_target", rotation=(0, 180, 0)))  # the case's middle, which the views from each side turn round

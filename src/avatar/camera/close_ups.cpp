@@ -63,8 +63,9 @@ void cs_camera::f_zoom_spot(object spot) {
     const bool at_crane = cs_main::gui_state == "ufo";
     const bool standing = cs_body::sit_state == posture::free;
     const float taller = height_difference(spot);
-    // At the crane game it looks down into the case, from far enough back to see the whole of its floor.
-    constexpr float crane_height = 1.3f, crane_pitch = 14, crane_distance = 2.8f;  // m, degrees, m
+    // At the crane game it looks down into the case through its front glass: the claw under the roof's edge, the
+    // whole floor with the chute at its front, and no more of the roof than a strip for the screen's title.
+    constexpr float crane_height = 1.19f, crane_pitch = 16, crane_distance = 2.66f;  // m, degrees, m
     const float people_height = !with_pillow() ? default_height - 0.15f - taller
                                 : standing     ? 1.3f
                                                : default_height - 0.1f;

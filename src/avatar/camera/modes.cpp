@@ -114,7 +114,9 @@ void cs_camera::look_at_point(object target) {
     } else if (target.name() == "arrest_spot") {
         aim_at(target, 1.25f, {5, yaw + 195, 4});
     } else if (target.name() == "trigger_hair") {
-        aim_at(target, 0.9f, {15, yaw + 150, 2.7f});
+        // From before her, at the side that the chair's view point faces: her face and the style show beside the
+        // browser.
+        aim_at(target, 0.9f, {15, yaw + 190, 2.7f});
         camera_angled = side_offset::beside_salon;
     } else {
         aim_at(target, 1.5f, {5, yaw, 3});

@@ -127,6 +127,18 @@ std::optional<float> cs_camera::room_in_cabin(const orbit& place) const {
     return length(way);
 }
 
+// At the crane the lens looks in past the glass of its own case and of its neighbours, but a wall beside the machine
+// keeps it in, as it would otherwise look at the wall's far side.
+std::optional<float> cs_camera::room_at_crane(const orbit& place) const {
+    constexpr layer_mask walls = only_layers(layer::scenery);
+    if (cs_main::gui_state != "ufo") return {};
+    const vec3 way = spot_of(place) - player_pos;
+    for (const cast_hit& hit : sweep_sphere_all(player_pos, lens_radius, way, length(way), {walls, false})) {
+        if (hit.distance > 0) return hit.distance;
+    }
+    return {};
+}
+
 // A level or a day opens behind her if the way there is clear; else from the nearest way round that is. Furniture
 // that stands there anyway is faded by the picture.
 float cs_camera::first_view_yaw(float behind) const {

@@ -167,8 +167,11 @@ void cs_camera::place_on_orbit() {
         place.pitch = std::max(place.pitch, -degrees(std::asin(clamp01(drop / place.distance))));
     }
     if (const auto room = room_in_cabin(place)) place.distance = std::min(place.distance, *room);
+    if (const auto room = room_at_crane(place)) place.distance = std::min(place.distance, *room);
     self().set_pose(spot_of(place), from_euler(place.pitch, place.yaw + inv_offset, 0));
-    sibling<camera>()->subject_distance = place.distance;
+    // At the crane it looks in through the glass at the claw, which crosses the line of sight and must never be faded
+    // as a thing in the way, nor the case with it.
+    sibling<camera>()->subject_distance = cs_main::gui_state == "ufo" ? 0 : place.distance;
     sibling<camera>()->subject_bearing = -inv_offset;
 }
 
@@ -185,9 +188,14 @@ void cs_camera::widen_when_cramped() {
     const float squeeze = std::min(camera_dist_remember, roomy) / camera_dist_current;
     const bool cramped = free_view && squeeze > 1 && obstacle_before({camera_y_current, camera_x_current, roomy});
     const bool in_cabin = free_view && room_in_cabin(current_orbit());
+    // Held in by a wall beside a crane, the lens widens to show the case as it would from its usual distance.
+    const auto crane_room = room_at_crane(current_orbit());
+    const float crane_squeeze = crane_room ? camera_dist_current / std::max(*crane_room, min_dist) : 1;
     const float wanted = in_cabin  ? cabin_view - usual_field_of_view
                          : cramped ? std::min(usual_field_of_view * squeeze, widest) - usual_field_of_view
-                                   : 0;
+                         : crane_squeeze > 1
+                             ? std::min(usual_field_of_view * crane_squeeze, widest) - usual_field_of_view
+                             : 0;
     if (wanted == extra_view) return;
     const bool there = !free_view || std::abs(wanted - extra_view) < 0.01f;
     extra_view = there ? wanted : lerp(extra_view, wanted, 6 * frame_time);

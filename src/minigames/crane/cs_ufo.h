@@ -119,7 +119,8 @@ private:
     void turn_camera(int side, float offset);
 };
 
-// A trigger under the case's floor: a claw that reaches it sends the head up at once.
+// A trigger that fills the chute's mouth: a claw dropped over the chute, or against its guard, goes no lower than the
+// guard's top, and the head rises at once.
 class cs_ufo_stop : public component, public physics_listener {
 public:
     void on_trigger_enter(object other) override;

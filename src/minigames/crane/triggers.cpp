@@ -16,9 +16,11 @@ TALVIK_COMPONENT(cs_ufo_assign) {
     OPERATIONS(f_ufo_chara);
 }
 
+// A claw's shape is made of its bars, so what enters may be a part of the claw rather than the claw itself.
 void cs_ufo_stop::on_trigger_enter(object other) {
-    if (!is_any(other.name(), "obj_ufo_clawr", "obj_ufo_clawl")) return;
-    if (const auto crane = ufo_ref.get<cs_ufo>()) crane->f_stop();
+    const auto crane = ufo_ref.get<cs_ufo>();
+    if (!crane) return;
+    if (other.is_within(crane->obj_ufo_clawr) || other.is_within(crane->obj_ufo_clawl)) crane->f_stop();
 }
 
 // A toy becomes a thing to pick up once, when it first lands in the tray.

@@ -26,7 +26,7 @@ void release_point() {
 }  // namespace
 
 TALVIK_COMPONENT(cs_wg) {
-    FIELDS(pf_cat, pf_cat1, teleport, teleport1, teleport2, wg_block);
+    FIELDS(pf_cat, pf_cat1, pf_cat2, teleport, teleport1, teleport2, wg_block);
     OPERATIONS(f_wg_start, f_victory, f_defeat);
 }
 
@@ -40,7 +40,12 @@ object cs_wg::portal(int index) const {
 }
 
 void cs_wg::f_wg_start() {
-    if (const auto point = cs_action::date_spot.get<cs_action>()) cs_main::f_stamina_effect(-point->stamina);
+    if (const auto point = cs_action::date_spot.get<cs_action>()) {
+        cs_main::f_stamina_effect(-point->stamina);
+        // Its bubble comes back with the point at the end: until then it cannot be used, and it floats in the view
+        // from the way in, right before the lens.
+        point->obj_ico.set_active(false);
+    }
     wg_block.set_active(true);
     clear_children_of(self().child("prizes"));
     cs_main::player.hp = player_hp;
@@ -68,11 +73,17 @@ routine cs_wg::f_action() {
 }
 
 void cs_wg::spawn_enemy() {
-    const bool rarer = random_int(0, 3) == 0;
+    const asset_name& kind = enemy_template();
     const int from = portal_for(random_int(0, portal_count));
     if (from < 0) return;
     const object gate = portal(from);
-    spawn(rarer ? pf_cat1 : pf_cat, gate.position(), gate.rotation(), self());
+    spawn(kind, gate.position(), gate.rotation(), self());
+}
+
+const asset_name& cs_wg::enemy_template() const {
+    if (random_int(0, 3) != 0) return pf_cat;
+    if (pf_cat2.empty() || random_int(0, 2) == 0) return pf_cat1;
+    return pf_cat2;
 }
 
 int cs_wg::portal_for(int drawn) const {

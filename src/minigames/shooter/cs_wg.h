@@ -35,9 +35,12 @@ public:
     bool any_portal_lives() const;
     // Living and dying enemies alike.
     int enemy_count() const;
+    // The template of the next enemy, by the game's random source.
+    const asset_name& enemy_template() const;
 
     asset_name pf_cat;   // drawn two times in three
     asset_name pf_cat1;  // drawn one time in three
+    asset_name pf_cat2;  // if set, shares pf_cat1's draws evenly with it, so that an arena can field three kinds
     object teleport, teleport1, teleport2;
     object wg_block;  // shown while the game runs, if the arena has one
 
