@@ -188,7 +188,10 @@ void cs_cafe::f_event_end() {
     block_entrance.set_active(false);
     block_kitchen.set_active(true);
     cafe_storage.set_active(false);
-    if (const auto door = cafe_door.get<cs_door>()) door->door_state = cs_door::state::closing;
+    // Closed after the day's work; a door already shut stays so, without a sound.
+    const auto door = cafe_door.get<cs_door>();
+    if (door && is_any(door->door_state, cs_door::state::open, cs_door::state::opening))
+        door->door_state = cs_door::state::closing;
     npc_waitress.set_active(true);
     if (const auto waitress = npc_waitress.get<cs_npc>()) waitress->f_serve_return();
     give_bag_back();
