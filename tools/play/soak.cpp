@@ -15,6 +15,7 @@
 #include "world/animals/cs_sq.h"
 #include "world/cs_action.h"
 #include "world/cs_npc.h"
+#include "world/cs_screen.h"
 
 namespace talvik::play {
 namespace {
@@ -24,6 +25,7 @@ constexpr int moves_between_exits = 40;
 constexpr size_t moves_reported = 14;
 constexpr float stuck_for = 20;     // s that a townsperson may walk without getting anywhere
 constexpr float getting_on = 0.5f;  // m that count as getting somewhere
+constexpr float counting_late = 3;  // s that an open order's countdown may stand still
 
 constexpr std::string_view tapped_keys[] = {"e",      "e", "e", "e", "space", "space", "tab",
                                             "escape", "q", "a", "d", "left",  "right"};
@@ -130,6 +132,7 @@ private:
     void check_world() {
         if (const auto warnings = logged_warnings(); !warnings.empty()) fail(warnings.front());
         check_walkers();
+        check_orders();
         check_animals();
         for (const object body : {cs_main::obj_player, cs_main::obj_chara}) {
             if (!body.active()) continue;
@@ -172,6 +175,30 @@ private:
         });
     }
 
+    // An open order on a cafe table counts down every second, so that it ends, served or failed, in its time.
+    void check_orders() {
+        std::erase_if(orders_, [](const order& each) { return !each.screen; });
+        for_each_live<cs_screen>([&](const cs_screen& screen) {
+            const auto seen = std::ranges::find(orders_, &screen, [](const order& each) { return each.screen.get(); });
+            if (seen == orders_.end())
+                return orders_.push_back(
+                    {ref<cs_screen>{const_cast<cs_screen*>(&screen)}, screen.counter, game_time()});
+            if (screen.order_id == "0" || screen.counter != seen->counter) {
+                seen->counter = screen.counter;
+                seen->since = game_time();
+            } else if (game_time() - seen->since > counting_late) {
+                fail(fmt::format("the order {} on {} has stood at {} s for {} s", screen.order_id, screen.self().path(),
+                                 screen.counter, counting_late));
+            }
+        });
+    }
+
+    struct order {
+        ref<cs_screen> screen;
+        int counter;  // s, when last seen counting or closed
+        float since;  // s of game time
+    };
+
     struct walker {
         ref<cs_npc> npc;
         vec3 at;      // where she was when last seen getting on, or not walking
@@ -179,6 +206,7 @@ private:
     };
 
     std::vector<walker> walkers_;
+    std::vector<order> orders_;
     random_stream dice_{static_cast<uint64_t>(random_int(0, INT32_MAX))};
     std::deque<std::string> history_;
 };
