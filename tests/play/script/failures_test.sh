@@ -46,4 +46,8 @@ play 1 'unknown key "mass"' $'body lump {"sphere": 1, "mass": 1, "density": 1, "
 play 0 'obj_counter/trigger_greengrocer at \[-2,0,-18.1\]: is not offered before its front' \
     $'start 0\nlevel scene_akihabara\nset @trigger_greengrocer.position [-2, 0, -18.1]\nvisit'
 
+# An order left open on a cafe table with no countdown is one that never ends.
+play 1 'the order 33004 on .*table1/obj_screen has stood at 180 s for 3 s' \
+    $'start 0\nlevel scene_akihabara\nset @table1/obj_screen.order_id "33004"\nsoak 1'
+
 exit $failed
