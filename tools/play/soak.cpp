@@ -180,12 +180,13 @@ private:
         std::erase_if(orders_, [](const order& each) { return !each.screen; });
         for_each_live<cs_screen>([&](const cs_screen& screen) {
             const auto seen = std::ranges::find(orders_, &screen, [](const order& each) { return each.screen.get(); });
+            const bool open = screen.order_id != "0";
             if (seen == orders_.end())
                 return orders_.push_back(
-                    {ref<cs_screen>{const_cast<cs_screen*>(&screen)}, screen.counter, game_time()});
-            if (screen.order_id == "0" || screen.counter != seen->counter) {
-                seen->counter = screen.counter;
-                seen->since = game_time();
+                    {ref<cs_screen>{const_cast<cs_screen*>(&screen)}, open, screen.counter, game_time()});
+            // A new order may start at the very count at which the last one ended.
+            if (!open || !seen->open || screen.counter != seen->counter) {
+                *seen = {seen->screen, open, screen.counter, game_time()};
             } else if (game_time() - seen->since > counting_late) {
                 fail(fmt::format("the order {} on {} has stood at {} s for {} s", screen.order_id, screen.self().path(),
                                  screen.counter, counting_late));
@@ -195,6 +196,7 @@ private:
 
     struct order {
         ref<cs_screen> screen;
+        bool open;    // when last seen
         int counter;  // s, when last seen counting or closed
         float since;  // s of game time
     };
