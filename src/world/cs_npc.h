@@ -205,6 +205,7 @@ private:
     routine f_open_door();
     // Opens every closed or closing door within reach, once.
     void open_doors_near();
+    void show_seat_marker(bool shown) const;
     void sound_steps();
     void arrive();
     // What she goes on with, now or once a talk is over.

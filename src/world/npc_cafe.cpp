@@ -8,6 +8,7 @@
 #include "platform/navigation/nav_surface.h"
 #include "state/cs_main.h"
 #include "state/interface.h"
+#include "world/cs_action.h"
 #include "world/cs_npc.h"
 #include "world/cs_screen.h"
 #include "world/cs_spawn_top.h"
@@ -114,6 +115,11 @@ bool cs_npc::eat_at_table() {
     f_hand_eat();
     start(f_food_sfx(bitten));
     return true;
+}
+
+// The bubble over a table says that the player may sit there: not while a guest has it.
+void cs_npc::show_seat_marker(bool shown) const {
+    if (const auto seat = target_bench.get<cs_action>(); seat && seat->obj_ico) seat->obj_ico.set_active(shown);
 }
 
 void cs_npc::leave_table() {
