@@ -34,11 +34,18 @@ constexpr std::string_view town[] = {"scene_apart", "scene_school", "scene_jinja
 
 class soak {
 public:
+    // `here`: every move stays in the level where the soak begins.
+    explicit soak(bool here) : here_(here) {}
+
     void run(int minutes) {
         const int64_t end = frame_count() + int64_t{minutes} * 60 * round_to_int(1 / frame_time);
         const std::string mode = std::to_string(static_cast<int>(cs_main::player.mode));
+        // A copy, as the name changes with the level.
+        const std::string home{current_level()};  // NOLINT(performance-unnecessary-copy-initialization): as said
         for (int moves = 1; frame_count() < end; ++moves) {
             if (current_level() == "scene_start") attempt("start", mode);
+            // A map, a train or a night may take her elsewhere: she comes straight back.
+            if (here_ && current_level() != home && cs_main::gui_state == "none") attempt("level", home);
             make_a_move();
             if (moves % moves_between_exits == 0) leave_screen();
             check_world();
@@ -114,7 +121,7 @@ private:
             wander();
         } else if (roll < 99) {
             go_and_use();
-        } else if (cs_main::gui_state == "none" && cs_body::sit_state == posture::free) {
+        } else if (!here_ && cs_main::gui_state == "none" && cs_body::sit_state == posture::free) {
             attempt("level", pick(town));
         }
         advance(dice_.whole(1, 40));
@@ -207,13 +214,17 @@ private:
         float since;  // s of game time
     };
 
+    bool here_;
     std::vector<walker> walkers_;
     std::vector<order> orders_;
     random_stream dice_{static_cast<uint64_t>(random_int(0, INT32_MAX))};
     std::deque<std::string> history_;
 };
 
-const command soaking{"soak", [](arguments& line) { soak{}.run(line.number()); }};
+const command soaking{"soak", [](arguments& line) {
+                          const int minutes = line.number();
+                          soak{line.take("here")}.run(minutes);
+                      }};
 
 }  // namespace
 }  // namespace talvik::play
