@@ -17,6 +17,7 @@ TRAIN_SEAT_HEIGHT, BED_HEIGHT, DECK_HEIGHT = 0.476, 0.455, 0.333  # m
 HIPS_BACK = 0.31  # m
 BENCH_PLACE = 0.4  # m from a bench's middle to the player's place, and on the other side to hers
 TABLE_REACH = 0.625  # m from a two-person table's trigger to the table's middle
+CHAIR_DISTANCE = TABLE_REACH - 0.2 + HIPS_BACK  # m from a two-person table's middle to either chair's
 
 
 def _seat(name, size, center, position=(0, 0, 0), yaw=0):
@@ -158,11 +159,10 @@ def table_for_two(array, index, cloth="coral", action="lunch", name="trigger_2ta
         y=TABLE_HEIGHT - 0.07
     )
     stand = cylinder(0.04, 0.72, "white", 6, caps=False) + cylinder(0.24, 0.05, "white", 10, top=0.06)
-    chair_distance = TABLE_REACH - 0.2 + HIPS_BACK
     return [
         top + stand,
         solid((0.8, TABLE_HEIGHT, 0.25), layer=FURNITURE),
-        [put(chair_shape("white", darker(cloth, 0.03)), 0, side * chair_distance, 90 + side * 90) for side in (-1, 1)],
+        [put(chair_shape("white", darker(cloth, 0.03)), 0, side * CHAIR_DISTANCE, 90 + side * 90) for side in (-1, 1)],
         Node("obj_table", table_seat(action, name), dish_spot(array, index)),
     ]
 

@@ -31,6 +31,13 @@ def sliding_door():
     return mix(swelling(noise(0.7, 120, 900) * (1 + 0.3 * tone(0.7, 22, 30))), (0.6, 0.5 * wood(170)))
 
 
+@sound("door_glide", peak=0.35)
+def gliding_door():
+    """A glass leaf on its rollers for the 0.6 s that it travels, and the felt stop at the end."""
+    rollers = swelling(noise(0.6, 80, 520, 3) * (1 + 0.25 * tone(0.6, 18, 26)))
+    return mix(rollers, (0.57, 0.45 * wood(210, 0.1)))
+
+
 @sound("locked", peak=0.45)
 def locked():
     rattle = mix(wood(180, 0.08), 0.5 * metal(950, 0.07))

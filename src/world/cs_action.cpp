@@ -4,6 +4,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/declare.h"
+#include "state/activity.h"
 #include "state/cs_main.h"
 
 namespace talvik {
@@ -28,9 +29,9 @@ void cs_action::on_frame() {
     if (!view) return;
     const vec3 lens = view->self().position();
     obj_ico.look_at(lens);
-    // While input is locked, as through the night's card, nothing can be used, and a marker would stand in the
-    // picture for nothing.
-    const float size = cs_main::gui_state == "disable"
+    // While a screen or the night's card holds the input nothing can be used, and a marker would stand in the picture
+    // for nothing, as between the panels of an item screen.
+    const float size = !input_is_free(cs_main::gui_state)
                            ? 0
                            : std::clamp(distance(lens, obj_ico.position()) / full_size_from, 0.05f, 1.0f);
     obj_ico.set_local_scale(vec3{size});

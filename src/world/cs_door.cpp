@@ -1,5 +1,6 @@
 #include "world/cs_door.h"
 
+#include "platform/audio/audio.h"
 #include "platform/scene/declare.h"
 #include "state/codes.h"
 
@@ -9,8 +10,16 @@ TALVIK_COMPONENT(cs_door) {
     FIELDS(door_state, move_target, move_speed, door_lock);
 }
 
+bool cs_door::has_voice() const {
+    const auto voice = self().get<audio_source>();
+    return voice && !voice->clip.empty();
+}
+
 void cs_door::on_step() {
     if (cooldown > 0) --cooldown;
+    const bool sets_off = is_any(door_state, state::opening, state::closing) && door_state != heard;
+    if (sets_off && has_voice()) self().get<audio_source>()->play();
+    heard = door_state;
     if (!is_any(door_state, state::opening, state::closing)) return;
     if (move_current == 0) pos_start = self().position();  // furniture is put in its place after it is made
 

@@ -18,6 +18,9 @@ public:
     void f_door();
     // Neither locked nor a door that never opens.
     bool opens_freely() const { return move_target != 0 && door_lock == unlocked; }
+    // A door with a sound source of its own sounds whenever it sets off, whoever moved it; whoever opens another
+    // makes the sound of the opening.
+    bool has_voice() const;
 
     state door_state = state::closed;
     float move_target = -1.4f;        // m to its right; 0 for a door that never opens
@@ -27,7 +30,8 @@ public:
 private:
     float move_current = 0;  // m from closed
     vec3 pos_start;
-    int cooldown = 0;  // steps
+    int cooldown = 0;             // steps
+    state heard = state::closed;  // as the door last sounded
 };
 
 }  // namespace talvik

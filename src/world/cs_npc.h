@@ -203,6 +203,9 @@ private:
     void walk_towards(vec3 point, float speed);
     object arrest_spot() const;
     routine f_open_door();
+    // Opens every closed or closing door within reach, once.
+    void open_doors_near();
+    void show_seat_marker(bool shown) const;
     void sound_steps();
     void arrive();
     // What she goes on with, now or once a talk is over.

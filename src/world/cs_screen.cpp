@@ -45,12 +45,14 @@ void cafe_ledger::f_clear_tables() {
 void cs_screen::on_create() {
     screen_text = self().find_deep("screen/text");
     screen_img = self().find_deep("screen/img");
+    screen_card = self().find_deep("screen/card");
     show("", 0);
 }
 
 void cs_screen::show(std::string text, float opacity) {
     set_text(screen_text, std::move(text));
     set_opacity(screen_img, opacity);
+    set_opacity(screen_card, opacity);
 }
 
 void cs_screen::f_order_pre(std::string_view id) {

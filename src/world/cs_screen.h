@@ -52,7 +52,7 @@ private:
     void show(std::string text, float opacity);
     object table_part(std::string_view name) const { return self().parent().child(name); }
 
-    object screen_text, screen_img;
+    object screen_text, screen_img, screen_card;
     running_routine countdown, blanking;  // one of each at a time
 };
 

@@ -79,7 +79,7 @@ void cs_spawn_top::f_spawn_top() {
     model.set_name("obj_spawned");
     stand_on_spot(model, item);
     if (array_ref == "house_array") furnish(model, item);
-    if (is_any(array_ref, "table_array", "lunch_array")) serve(model, item);
+    if (is_any(array_ref, "table_array", "lunch_array") || ordered_by_player()) serve(model, item);
     if (is_any(array_ref, "cook_array", "cafe_array", "cafecook_array")) offer(model, item);
 }
 
@@ -131,6 +131,13 @@ void cs_spawn_top::furnish(object model, const item_value& item) const {
         shelf->rack_id = array_id;
         shelf->f_spawn_top();
     }
+}
+
+// At a cafe table, only what the player ordered comes with a plate for her partner: a guest eats alone.
+bool cs_spawn_top::ordered_by_player() const {
+    if (array_ref != "cafe_array") return false;
+    const auto screen = self().parent().child("obj_screen").get<cs_screen>();
+    return screen && screen->customer_ref && screen->customer_ref == cs_main::obj_player;
 }
 
 void cs_spawn_top::serve(object model, const item_value& item) const {

@@ -29,6 +29,7 @@ private:
     object make_model(const item_value& item) const;
     void stand_on_spot(object model, const item_value& item) const;
     void furnish(object model, const item_value& item) const;
+    bool ordered_by_player() const;
     void serve(object model, const item_value& item) const;
     void offer(object model, const item_value& item) const;
 };

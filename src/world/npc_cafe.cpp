@@ -8,6 +8,7 @@
 #include "platform/navigation/nav_surface.h"
 #include "state/cs_main.h"
 #include "state/interface.h"
+#include "world/cs_action.h"
 #include "world/cs_npc.h"
 #include "world/cs_screen.h"
 #include "world/cs_spawn_top.h"
@@ -16,9 +17,11 @@
 namespace talvik {
 namespace {
 
-constexpr float walking_speed = 1.5f;  // m/s
-constexpr float serving_reach = 0.1f;  // m from her place beside a table, or her resting place
-constexpr float seat_search = 1;       // m round that place, for the walkable point
+constexpr float walking_speed = 1.5f;    // m/s
+constexpr float serving_reach = 0.1f;    // m from her place beside a table, or her resting place
+constexpr float seat_search = 1;         // m round that place, for the walkable point
+constexpr float door_opening = 0.6f;     // s that the tea room's door takes to open
+constexpr float own_table_reach = 1.2f;  // m from a guest's waypoint to her table's seat, which stands 0.9 m off
 constexpr int wrong_dish_cost = 200;
 constexpr int pay_per_quality = 6;   // for each bite, per point of the dish's quality
 constexpr int portions_at_most = 3;  // of a dish that says none
@@ -44,9 +47,17 @@ routine cs_npc::f_customer_stopwp() {
     drop_plan();
     f_enable_kinematic();
     sub_behavior = npc_sub_behavior::wait;
-    if (waypoint().name().find("wp_return") != std::string_view::npos) co_return self().destroy();
+    if (waypoint().name().find("wp_return") != std::string_view::npos) {
+        // She goes out at the door, once it has slid open for her.
+        open_doors_near();
+        co_await seconds(door_opening);
+        co_return self().destroy();
+    }
     co_await seconds(1);
-    if (desk_in_reach()) co_return f_bench_down();
+    // Only at her own table, beside whose chair her waypoint stands: one that she comes upon when her way is blocked
+    // is another guest's.
+    const object seat = desk_in_reach();
+    if (seat && distance(seat.position(), waypoint().position()) <= own_table_reach) co_return f_bench_down();
     // Somebody has her table: she leaves unserved, and the job counts her as gone, or it would never end.
     leave_table();
     start(f_returnwp(0));
@@ -104,6 +115,11 @@ bool cs_npc::eat_at_table() {
     f_hand_eat();
     start(f_food_sfx(bitten));
     return true;
+}
+
+// The bubble over a table says that the player may sit there: not while a guest has it.
+void cs_npc::show_seat_marker(bool shown) const {
+    if (const auto seat = target_bench.get<cs_action>(); seat && seat->obj_ico) seat->obj_ico.set_active(shown);
 }
 
 void cs_npc::leave_table() {

@@ -79,7 +79,10 @@ void cs_npc::start_route() {
             start(f_open_door());
             next_wp = std::max(start_wp, 0);
             break;
-        case npc_behavior::customer: next_wp = npc_wp_id; break;
+        case npc_behavior::customer:
+            open_doors_near();  // she comes in at the tea room's door
+            next_wp = npc_wp_id;
+            break;
         default: next_wp = 1; break;
     }
     if (navmesh_activate) f_navmesh_enable();
@@ -304,18 +307,22 @@ void cs_npc::keep_hours() {
 routine cs_npc::f_open_door() {
     for (;;) {
         co_await seconds(1);
-        if (sub_behavior != npc_sub_behavior::walk) continue;
-        std::unordered_set<const cs_door*> opened;
-        for (const object near : overlap_sphere(self().position() + world_up * 0.5f, door_reach)) {
-            const auto door = near.get<cs_door>() ? near.get<cs_door>() : near.parent().get<cs_door>();
-            if (!door || !door->opens_freely() || !opened.insert(door.get()).second) continue;
-            if (door->door_state == cs_door::state::closed) {
-                audio_src->play_one_shot("sfx/sfx_door");
-                door->f_door();
-            } else if (door->door_state == cs_door::state::closing) {
-                audio_src->play_one_shot("sfx/sfx_door");
-                door->door_state = cs_door::state::opening;
-            }
+        if (sub_behavior == npc_sub_behavior::walk) open_doors_near();
+    }
+}
+
+void cs_npc::open_doors_near() {
+    std::unordered_set<const cs_door*> opened;
+    for (const object near : overlap_sphere(self().position() + world_up * 0.5f, door_reach)) {
+        const auto door = near.get<cs_door>() ? near.get<cs_door>() : near.parent().get<cs_door>();
+        if (!door || !door->opens_freely() || !opened.insert(door.get()).second) continue;
+        const bool closed = door->door_state == cs_door::state::closed;
+        if (!closed && door->door_state != cs_door::state::closing) continue;
+        if (!door->has_voice()) audio_src->play_one_shot("sfx/sfx_door");
+        if (closed) {
+            door->f_door();
+        } else {
+            door->door_state = cs_door::state::opening;
         }
     }
 }

@@ -56,6 +56,7 @@ void cs_npc::arrive() {
     if (sit_state == posture::entering_table) {
         settle_on_seat();
         if (behavior == npc_behavior::customer) {
+            show_seat_marker(false);
             settle_state(npc_sub_behavior::wait);
             start(f_cafe_order());
             return f_fix_height();
@@ -68,6 +69,7 @@ void cs_npc::arrive() {
         f_disable_kinematic();
         clothes->f_restore_tail();
         clothes->f_restore_hold();
+        if (behavior == npc_behavior::customer) show_seat_marker(true);
         target_bench = {};
         if (behavior == npc_behavior::customer) leave_table();
         settle_state(npc_sub_behavior::walk);

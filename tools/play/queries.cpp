@@ -6,6 +6,7 @@
 #include "platform/animation/animator.h"
 #include "platform/animation/controller.h"
 #include "platform/core/text.h"
+#include "platform/navigation/nav_surface.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/sky.h"
 #include "platform/scene/query.h"
@@ -62,6 +63,14 @@ json read_fog() {
     return to_json(fog_reading{seen.color, seen.haze, seen.start, seen.end});
 }
 
+// Whether walkers may stand where the object stands: on the walkable mesh, within a little of its feet.
+json read_walkable(std::string_view path) {
+    constexpr float near = 0.15f;  // m; one cell of the mesh
+    const object target = find_anywhere(path);
+    if (!target) detail::refuse_name("object", path);
+    return json{nearest_walkable(target.position(), near).has_value()};
+}
+
 json read_morph(object target, int morph) {
     const auto mesh = target.get<mesh_renderer>();
     if (!mesh || !mesh->mesh()) throw data_error(fmt::format("{} shows no mesh", target.path()));
@@ -91,6 +100,7 @@ const std::pair<std::string_view, json (*)(std::string_view)> calls[] = {
     {"count", [](std::string_view name) { return json{static_cast<int>(find_all_named(name).size())}; }},
     {"tagged", [](std::string_view tag) { return json{static_cast<int>(find_all_tagged(tag).size())}; }},
     {"was", [](std::string_view query) { return remembered(query); }},
+    {"walkable", read_walkable},
 };
 
 const std::pair<std::string_view, json (*)(object, int)> object_queries[] = {

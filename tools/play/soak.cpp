@@ -15,6 +15,7 @@
 #include "world/animals/cs_sq.h"
 #include "world/cs_action.h"
 #include "world/cs_npc.h"
+#include "world/cs_screen.h"
 
 namespace talvik::play {
 namespace {
@@ -24,6 +25,7 @@ constexpr int moves_between_exits = 40;
 constexpr size_t moves_reported = 14;
 constexpr float stuck_for = 20;     // s that a townsperson may walk without getting anywhere
 constexpr float getting_on = 0.5f;  // m that count as getting somewhere
+constexpr float counting_late = 3;  // s that an open order's countdown may stand still
 
 constexpr std::string_view tapped_keys[] = {"e",      "e", "e", "e", "space", "space", "tab",
                                             "escape", "q", "a", "d", "left",  "right"};
@@ -32,11 +34,18 @@ constexpr std::string_view town[] = {"scene_apart", "scene_school", "scene_jinja
 
 class soak {
 public:
+    // `here`: every move stays in the level where the soak begins.
+    explicit soak(bool here) : here_(here) {}
+
     void run(int minutes) {
         const int64_t end = frame_count() + int64_t{minutes} * 60 * round_to_int(1 / frame_time);
         const std::string mode = std::to_string(static_cast<int>(cs_main::player.mode));
+        // A copy, as the name changes with the level.
+        const std::string home{current_level()};  // NOLINT(performance-unnecessary-copy-initialization): as said
         for (int moves = 1; frame_count() < end; ++moves) {
             if (current_level() == "scene_start") attempt("start", mode);
+            // A map, a train or a night may take her elsewhere: she comes straight back.
+            if (here_ && current_level() != home && cs_main::gui_state == "none") attempt("level", home);
             make_a_move();
             if (moves % moves_between_exits == 0) leave_screen();
             check_world();
@@ -112,7 +121,7 @@ private:
             wander();
         } else if (roll < 99) {
             go_and_use();
-        } else if (cs_main::gui_state == "none" && cs_body::sit_state == posture::free) {
+        } else if (!here_ && cs_main::gui_state == "none" && cs_body::sit_state == posture::free) {
             attempt("level", pick(town));
         }
         advance(dice_.whole(1, 40));
@@ -130,6 +139,7 @@ private:
     void check_world() {
         if (const auto warnings = logged_warnings(); !warnings.empty()) fail(warnings.front());
         check_walkers();
+        check_orders();
         check_animals();
         for (const object body : {cs_main::obj_player, cs_main::obj_chara}) {
             if (!body.active()) continue;
@@ -172,18 +182,49 @@ private:
         });
     }
 
+    // An open order on a cafe table counts down every second, so that it ends, served or failed, in its time.
+    void check_orders() {
+        std::erase_if(orders_, [](const order& each) { return !each.screen; });
+        for_each_live<cs_screen>([&](const cs_screen& screen) {
+            const auto seen = std::ranges::find(orders_, &screen, [](const order& each) { return each.screen.get(); });
+            const bool open = screen.order_id != "0";
+            if (seen == orders_.end())
+                return orders_.push_back(
+                    {ref<cs_screen>{const_cast<cs_screen*>(&screen)}, open, screen.counter, game_time()});
+            // A new order may start at the very count at which the last one ended.
+            if (!open || !seen->open || screen.counter != seen->counter) {
+                *seen = {seen->screen, open, screen.counter, game_time()};
+            } else if (game_time() - seen->since > counting_late) {
+                fail(fmt::format("the order {} on {} has stood at {} s for {} s", screen.order_id, screen.self().path(),
+                                 screen.counter, counting_late));
+            }
+        });
+    }
+
+    struct order {
+        ref<cs_screen> screen;
+        bool open;    // when last seen
+        int counter;  // s, when last seen counting or closed
+        float since;  // s of game time
+    };
+
     struct walker {
         ref<cs_npc> npc;
         vec3 at;      // where she was when last seen getting on, or not walking
         float since;  // s of game time
     };
 
+    bool here_;
     std::vector<walker> walkers_;
+    std::vector<order> orders_;
     random_stream dice_{static_cast<uint64_t>(random_int(0, INT32_MAX))};
     std::deque<std::string> history_;
 };
 
-const command soaking{"soak", [](arguments& line) { soak{}.run(line.number()); }};
+const command soaking{"soak", [](arguments& line) {
+                          const int minutes = line.number();
+                          soak{line.take("here")}.run(minutes);
+                      }};
 
 }  // namespace
 }  // namespace talvik::play

@@ -347,11 +347,16 @@ void expect_use_button() {
 }
 
 void visit(object fixture) {
-    // A seat that somebody has, such as a guest's chair at a cafe table, is left to her.
-    if (plan_for(fixture) && fixture.tag() != "tag_bench" && !player()->f_check_occupied(fixture)) return;
+    // A seat that somebody has, such as a guest's chair at a cafe table, is left to her, also when she sits down
+    // there while the player comes up to it.
+    const auto taken = [&] {
+        return plan_for(fixture) && fixture.tag() != "tag_bench" && !player()->f_check_occupied(fixture);
+    };
+    if (taken()) return;
     const std::optional<approach> front = way_in(fixture);
     if (front) {
         walk_up_front(fixture, *front);
+        if (taken()) return;
         if (!within_reach(fixture)) throw data_error("is not offered before its front");
     } else {
         walk_up_to(fixture);

@@ -5,7 +5,7 @@ from kit.level import FURNITURE, detail, leaves, put, solid, with_solid
 from levels._district import fronts, signage
 from levels._district.fittings import lined_up, sample, tin
 from levels._district.fronts import SHOP_HEIGHT, Front
-from props import ground, household, points, seats, signs, street
+from props import buildings, ground, household, points, seats, signs, street
 from props.people import townsperson
 from props.routes import route, waypoint
 from props.surfaces import GLOW, patterned
@@ -20,6 +20,11 @@ def _plant(pot):
     return [household.house_plant(1.5, pot, 1), solid((0.5, 1, 0.5), layer=FURNITURE)]
 
 
+def _clearance(z):
+    """Floor that paths keep off, round a table's middle or one of its chairs."""
+    return Node("obj_clearance", position=(0, 0, z), nav_obstacle={"radius": 0.3, "height": 1, "carve": True})
+
+
 def _cafe_table(index, cloth):
     """Laid for two: a guest sits facing +Z, orders on the screen above it, and her dish stands before her."""
     *furniture, table = seats.table_for_two("cafe_array", index, cloth, "serve", "trigger_2desk")
@@ -29,6 +34,8 @@ def _cafe_table(index, cloth):
     seat.add(menu)
     table.name = f"table{index}"
     table.add(Node("obj_screen", template="templates/order_screen", position=(0, 0, 0)))
+    # Walkers' paths go round the table and its chairs, while the chairs stay open to whoever sits down on them.
+    table.add(*(_clearance(z) for z in (-seats.CHAIR_DISTANCE, 0, seats.CHAIR_DISTANCE)))
     return [furniture, table, put(household.vase("white", cloth).scale(0.7), 0.28, y=seats.TABLE_HEIGHT),
             household.pendant(cloth, 0.75).move(y=SHOP_HEIGHT)]
 
@@ -112,19 +119,34 @@ def _job():
     return [board, put(sign, -5.93, -6.6, 90, y=1.5), blockers, Node("obj_cafe_return", position=(-4.6, 0, -6.6), rotation=(0, 90, 0))]
 
 
+DOORWAY, WINDOW_X, WINDOW_WIDTH = 1.6, 3.9, 2.8  # m; the door slides open over the wall between them
+
+
+def _door():
+    """A glazed leaf just inside the doorway, which slides to the right of one who comes in, and sounds as it goes."""
+    width, height = DOORWAY + 0.05, 2.55
+    leaf = join(box((width, 0.9, 0.05), "coral", bevel=0.02),
+                buildings.glazing(width, height - 0.9, "coral", (1, 2), bar=0.1, depth=0.05).move(y=0.9),
+                box((0.04, 0.42, 0.1), "gold", bevel=0.01).move(0.12 - width / 2, 0.85))
+    door = points.sliding_door(leaf, width, height, travel=DOORWAY)
+    door.name = "obj_cafe_door"
+    door.component("audio_source", clip="sfx/sfx_door_glide", spatial=True, min_distance=3, max_distance=25)
+    return put(door, 0, -0.38)
+
+
 def cafe():
-    openings = [(0, 2.4, 0, 2.6), (-3.6, 3.4, 0.75, 2.6), (3.6, 3.4, 0.75, 2.6)]
+    openings = [(0, DOORWAY, 0, 2.6), (-WINDOW_X, WINDOW_WIDTH, 0.75, 2.6), (WINDOW_X, WINDOW_WIDTH, 0.75, 2.6)]
     pictures = [put(household.landscape(1.2, 0.8, sky, "sage"), side * (CAFE_WIDTH / 2 - 0.25), z, -side * 90, y=1.8) for side in (-1, 1) for z, sky in ((-2, "peach"), (-5, "sky"))]
     tables = [put(_cafe_table(i, ("coral", "teal", "gold")[i % 3]), x, z) for i, (x, z) in enumerate(CAFE_TABLES)]
-    parts = list(leaves([tables, put(_kitchen(), 0, 0.26 - CAFE_DEPTH), _guests_route(), _waitress(), _sofa(), _job()]))
+    parts = list(leaves([tables, put(_kitchen(), 0, 0.26 - CAFE_DEPTH), _guests_route(), _waitress(), _sofa(), _job(), _door()]))
     # What guests, the waitress and the job find by name lies under the cafe; its scenery stays scenery.
     room = Node("obj_cafe", [part for part in parts if isinstance(part, Node)],
                 cs_cafe={"cafe_storage": "obj_cafe_storage", "npc_waitress": "obj_npc_waitress", "block_kitchen": "block_kitchen", "block_entrance": "block_entrance",
-                         "wp_customer": "wp_customer", "return_spot": "obj_cafe_return"})
+                         "wp_customer": "wp_customer", "return_spot": "obj_cafe_return", "cafe_door": "obj_cafe_door"})
     inside = [pictures, put(_plant("white"), -5.2, -9.2), [part for part in parts if not isinstance(part, Node)]]
     return [fronts.room(CAFE_WIDTH, CAFE_DEPTH, Front("Cafe Sugarcube", "cup", "coral", "cream", 2, "boards"), openings, "#fff3dc", "mint"),
             put(ground.planks(CAFE_WIDTH, CAFE_DEPTH, "#dcb07a", 0.34), 0, -CAFE_DEPTH / 2), detail(INDOORS, inside), room,
-            [street.flower_box(3.2, "white").move(x, 0.42, 0.16) for x in (-3.6, 3.6)], put(signage.blade("喫茶", "cup", "coral"), 5.7, y=3.2)]
+            [street.flower_box(WINDOW_WIDTH - 0.2, "white").move(x, 0.42, 0.16) for x in (-WINDOW_X, WINDOW_X)], put(signage.blade("喫茶", "cup", "coral"), 5.7, y=3.2)]
 
 
 CHAIR_Z = 1.8  # m out from the mirror's wall, with room to step in before the chair

@@ -4,6 +4,7 @@
 
 #include "appearance/cs_customize.h"
 #include "avatar/cs_body.h"
+#include "avatar/loose_props.h"
 #include "companion/cs_chara.h"
 #include "hud/cs_hud.h"
 #include "hud/cs_message.h"
@@ -188,14 +189,39 @@ void cs_cafe::f_event_end() {
     block_entrance.set_active(false);
     block_kitchen.set_active(true);
     cafe_storage.set_active(false);
-    if (const auto door = cafe_door.get<cs_door>()) door->door_state = cs_door::state::closing;
+    // Closed after the day's work; a door already shut stays so, without a sound.
+    const auto door = cafe_door.get<cs_door>();
+    if (door && is_any(door->door_state, cs_door::state::open, cs_door::state::opening))
+        door->door_state = cs_door::state::closing;
     npc_waitress.set_active(true);
     if (const auto waitress = npc_waitress.get<cs_npc>()) waitress->f_serve_return();
     give_bag_back();
     if (const object point = self().find_deep("trigger_arubaito")) cs_main::obj_player.set_position(point.position());
     if (const auto point = std::exchange(cs_action::date_spot, {}).get<cs_action>()) point->f_activate();
-    if (return_spot && cs_main::companion_present()) cs_main::companion()->f_spot_warp(return_spot);
+    partner_back();
     cs_chara::behavior = companion_behavior::follow;
+}
+
+// Whoever kept the player company waits by the staff board: the companion, or the pillow that was put down somewhere
+// in the room. A pillow still in her arms, or lost, is simply hers again.
+void cs_cafe::partner_back() const {
+    if (cs_main::player.gfref == girl_slot::none) return;
+    if (cs_main::player.gfref != girl_slot::pillow) {
+        if (return_spot && cs_main::companion_present()) cs_main::companion()->f_spot_warp(return_spot);
+        return;
+    }
+    // Restoring a pillow in her arms would take away the one she holds.
+    if (cs_main::f_check_pillow() == cs_main::pillow_state::carried) return;
+    const object pillow = find_object("pf_pillow");
+    if (!pillow) {
+        if (const auto player = cs_main::body()) player->f_pillow_restore();
+        return;
+    }
+    if (!return_spot) return;
+    constexpr float lift = 0.4f;  // m over the spot, that it falls clear of the floor
+    pillow.set_parent({});
+    pillow.set_pose(return_spot.position() + return_spot.up() * lift, return_spot.rotation());
+    loosen_pillow(pillow);
 }
 
 }  // namespace talvik

@@ -51,6 +51,7 @@ private:
     bool table_taken(int table) const;
     // The player's own bag back, once.
     void give_bag_back();
+    void partner_back() const;
 
     bool bag_swapped = false;
 };

@@ -9,7 +9,7 @@
 namespace talvik {
 namespace {
 
-// Gives the sound that it makes.
+// Gives the sound that it makes: none where the door sounds itself.
 std::string_view try_door(cs_door& door) {
     if (door.move_target == 0 || door.door_lock == cs_door::locked) {
         ui().say("doorlock");
@@ -17,7 +17,7 @@ std::string_view try_door(cs_door& door) {
     }
     if (door.opens_freely()) {
         door.f_door();
-        return "sfx/sfx_door";
+        return door.has_voice() ? "" : "sfx/sfx_door";
     }
     const std::string key_name = cs_main::f_item_name(door.door_lock);
     const auto key = std::ranges::find(cs_main::storage.inventory, door.door_lock, &item_value::id);
@@ -51,7 +51,7 @@ void cs_body::f_door_open(object point) {
     const auto door = point.parent().get<cs_door>();
     if (!door || is_any(door->door_state, cs_door::state::opening, cs_door::state::closing)) return;
     f_hand();
-    audio_src->play_one_shot(try_door(*door));
+    if (const std::string_view sound = try_door(*door); !sound.empty()) audio_src->play_one_shot(sound);
 }
 
 }  // namespace talvik

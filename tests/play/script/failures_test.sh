@@ -49,4 +49,8 @@ play 0 'obj_counter/trigger_greengrocer at \[-2,0,-18.1\]: is not offered before
 # A rally needs a match under way.
 play 1 '-:1: rally'$'\n''  no match is being played$' $'rally'
 
+# An order left open on a cafe table with no countdown is one that never ends.
+play 1 'the order 33004 on .*table1/obj_screen has stood at 180 s for 3 s' \
+    $'start 0\nlevel scene_akihabara\nset @table1/obj_screen.order_id "33004"\nsoak 1'
+
 exit $failed
