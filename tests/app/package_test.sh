@@ -60,7 +60,7 @@ END
 
 echo "Building the package"
 check 0 'generated' cpack --config "$build/CPackConfig.cmake" -B "$scratch/deb"
-package=$(ls "$scratch"/deb/*.deb)
+package=$(ls "$scratch"/deb/*.deb 2>/dev/null) || exit 1
 
 # A root of its own, whose database holds only what the package depends on, as this system has it installed.
 root=$scratch/root
