@@ -3,8 +3,7 @@
 set -euo pipefail
 cd "$1"
 scratch=$(mktemp -d)
-quiet=
-trap '[ -z "$quiet" ] || kill "$quiet" 2>/dev/null || true; rm -rf "$scratch"' EXIT
+trap 'rm -rf "$scratch"' EXIT
 
 # Three rounds of five levels that fill the caches, and then twenty.
 script() {
@@ -39,8 +38,5 @@ check() {
     ((early > 0 && late > 0 && late - early < $1))
 }
 
-# The two runs are apart, so they run side by side.
-check 512 'wait 1' &
-quiet=$!
+check 512 'wait 1'
 check 2048 "shot $scratch/level.png"
-wait "$quiet"
