@@ -58,6 +58,14 @@ if newest is None or newest.get("version") != version:
     print(f"the newest release is not {version}")
 END
 
+# The script that takes the pictures still plays through, and takes each of them.
+mkdir -p "$scratch/shots/docs/pictures"
+check 0 '^$' bash -c 'cd "$1" && "$2/talvik-play" --size 1280x720 "$3/packaging/screenshots.play"' - \
+    "$scratch/shots" "$build" "$source"
+for picture in $(grep -o 'docs/pictures/[a-z-]*\.png' "$source/packaging/$id.metainfo.xml"); do
+    [ -s "$scratch/shots/$picture" ] || { echo "FAILED: packaging/screenshots.play takes no $picture"; failed=1; }
+done
+
 echo "Building the package"
 check 0 'generated' cpack --config "$build/CPackConfig.cmake" -B "$scratch/deb"
 package=$(ls "$scratch"/deb/*.deb 2>/dev/null) || exit 1
