@@ -4,9 +4,6 @@ set -euo pipefail
 cd "$1"
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-# Shaders that the driver builds anew hold more than those that it finds in its cache, and a cache that other runs
-# fill at the same time has some and not others. So a cache of its own is filled first, by a whole run.
-export MESA_SHADER_CACHE_DIR=$scratch/shaders
 
 # Three rounds of five levels that fill the caches, and then twenty.
 script() {
@@ -17,12 +14,23 @@ script() {
     done
 }
 
+# Shaders that the driver builds anew hold more than those that it finds in its cache, and a cache that other runs
+# fill at the same time has some and not others. So the test keeps a cache of its own in the build folder, filled by a
+# whole run with drawing, which also builds all that the run without drawing needs. Filling it takes as long as the
+# check with drawing, so it is filled again only when the game, its assets or the driver are newer than the cache.
+export MESA_SHADER_CACHE_DIR=$PWD/memory_test_shaders
+filled=$MESA_SHADER_CACHE_DIR/filled
+if [ ! -e "$filled" ] || [ -n "$(find talvik-play assets /usr/lib/*/dri -newer "$filled" -print -quit 2>/dev/null)" ]; then
+    rm -rf "$MESA_SHADER_CACHE_DIR"
+    script "shot $scratch/level.png" | LP_NUM_THREADS=0 ./talvik-play --size 320x180 - >/dev/null
+    touch "$filled"
+fi
+
 # check ALLOWED-KIB COMMAND-IN-EACH-LEVEL. The driver's buffers come and go, so the least of several rounds counts.
 # Its drawing threads hold what they have yet to fill in, which on a busy machine varies by megabytes, so it draws
 # on this thread alone.
 check() {
     local heaps early late
-    script "$2" | LP_NUM_THREADS=0 ./talvik-play --size 320x180 - >/dev/null
     heaps=$(script "$2" | LP_NUM_THREADS=0 ./talvik-play --size 320x180 - | cut -d' ' -f1)
     early=$(sed -n 3,8p <<<"$heaps" | sort -n | head -n 1)
     late=$(sed -n 18,23p <<<"$heaps" | sort -n | head -n 1)
