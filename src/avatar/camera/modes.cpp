@@ -191,9 +191,9 @@ void cs_camera::ride_along() {
 
 // Low and close behind her, and beside her head, so that the lane ahead and the finish stay in sight.
 void cs_camera::keep_behind() {
-    constexpr float over_shoulder = 0.45f;   // m to her right
-    constexpr float behind_distance = 2.6f;  // m
-    constexpr float behind_pitch = 8;        // degrees down
+    constexpr float over_shoulder = 0.3f;    // m to her right
+    constexpr float behind_distance = 3.0f;  // m
+    constexpr float behind_pitch = 11;       // degrees down
     if (!runner || camera_lock != camera_mode::follow) return;
     camera_x_target = runner.euler().y;
     camera_y_target = behind_pitch;
