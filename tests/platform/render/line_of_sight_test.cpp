@@ -146,6 +146,26 @@ TEST_F(stage, a_person_between_the_lens_and_the_subject_fades_with_what_she_hold
     EXPECT_EQ(share_seen({1.8f, 0, -5}, blue), 1);
 }
 
+// Townspeople share the root that brings them, and each is judged alone: the one in the way fades, her neighbour
+// beside the line, and what that neighbour holds, stay whole.
+TEST_F(stage, of_people_under_one_root_only_the_one_in_the_way_fades) {
+    eye->subject_distance = 10;
+    const object crowd = object::create("crowd");
+    const auto person_at = [&](vec3 place, pixel tint) {
+        const object person = object::create("person", crowd);
+        object::create("bone", person).set_position(place);
+        show(skinned(square(tint)), {}, person);
+        return person;
+    };
+    person_at({0, 0, -5}, green);
+    const object beside = person_at({1.8f, 0, -5}, blue);
+    show(square(white), {1.8f, 1.5f, -5}, beside);
+    EXPECT_GT(share_seen({0, 0, -5}, green), 0.15f);
+    EXPECT_LT(share_seen({0, 0, -5}, green), 0.4f);
+    EXPECT_EQ(share_seen({1.8f, 0, -5}, blue), 1);
+    EXPECT_EQ(share_seen({1.8f, 1.5f, -5}, white), 1);
+}
+
 // A person at the lens's shoulder fills the picture, though she does not cover the subject.
 TEST_F(stage, a_person_at_the_lens_fades) {
     eye->subject_distance = 10;

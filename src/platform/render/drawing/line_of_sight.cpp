@@ -173,6 +173,14 @@ struct sight_line {
     quat to_view = inverse(rotation);
 };
 
+// One person: the model that her body's mesh sits on, which the garments that she wears are bound to. Not her root,
+// which may hold many people, as a spawner does the townspeople that it brings.
+object person_of(const mesh_renderer& renderer) {
+    if (const object model = renderer.skeleton()) return model;
+    const object model = renderer.self().parent();
+    return model ? model : renderer.self();
+}
+
 }  // namespace
 
 detail_level with_clumps(const detail_level& level, std::span<const uint32_t> clump_of,
@@ -257,7 +265,7 @@ std::vector<clearing> sight_clearing::in_the_way(const mesh_renderer& renderer, 
     return found->second.fates;
 }
 
-// A person is every skinned mesh below one root object, and what the subject's root holds is never faded.
+// A person is the skinned meshes of one model, and nobody whom the subject's root holds is ever faded.
 void sight_clearing::judge_people(std::span<mesh_renderer* const> renderers) {
     faded_people_.clear();
     const sight_line sight{seen_->position, seen_->rotation, seen_->eye.subject_distance};
@@ -265,8 +273,7 @@ void sight_clearing::judge_people(std::span<mesh_renderer* const> renderers) {
     std::map<uint64_t, bounds> bodies;
     for (mesh_renderer* renderer : renderers) {
         if (renderer->drawn().joint_matrices.empty() || !seen_->shows(renderer->self())) continue;
-        const object root = renderer->self().root();
-        if (root != subject) bodies[root.serial()].add(renderer->drawn().box);
+        if (renderer->self().root() != subject) bodies[person_of(*renderer).serial()].add(renderer->drawn().box);
     }
     for (const auto& [serial, body] : bodies) {
         const left_out key{seen_->eye.self().serial(), serial, no_clump};
@@ -276,8 +283,14 @@ void sight_clearing::judge_people(std::span<mesh_renderer* const> renderers) {
     }
 }
 
+// With all that she holds and wears: a garment by the model that it is bound to, the rest by being below it.
 bool sight_clearing::fades_whole(const mesh_renderer& renderer) const {
-    return !faded_people_.empty() && faded_people_.contains(renderer.self().root().serial());
+    if (faded_people_.empty()) return false;
+    if (const object model = renderer.skeleton(); model && faded_people_.contains(model.serial())) return true;
+    for (object part = renderer.self(); part; part = part.parent()) {
+        if (faded_people_.contains(part.serial())) return true;
+    }
+    return false;
 }
 
 std::vector<clearing> sight_clearing::judge_clumps(mesh_renderer& renderer, bounds& cleared_box) {
