@@ -57,6 +57,11 @@ public:
     // With a tool that shoots, the camera stays near and looks past the shoulder.
     void f_wgun_lock(bool shoots);
     void f_wgun_reset();
+    // In the follow mode, the view keeps behind `runner`, over her right shoulder, looking where she runs, until it is
+    // let go. It cuts there at once, as she has just been put at a start. Let go, it may swing `turn` degrees round
+    // her, to see her face at a finish.
+    void f_follow_behind(object runner);
+    void f_follow_free(float turn = 0);
 
     // ---- Close-ups: close_ups.cpp
 
@@ -148,6 +153,7 @@ private:
     void board_coaster(object rider);
     void place_in_volume();
     void ride_along();
+    void keep_behind();
 
     // close_ups.cpp, kiss_view.cpp
     object marker();
@@ -169,6 +175,7 @@ private:
     cooldown mouse_click;  // runs while a release would be a tap
     ivec2 fitted_screen{0};
     ride_pose on_rider;  // in the coaster, relative to the target
+    object runner;       // followed from behind while set
     std::vector<ref<component>> hidden_parts;
     bool holding_player = false;    // kinematic only because she is hidden
     bool turned_into_wall = false;  // the user turned the camera where a wall stands too close behind her

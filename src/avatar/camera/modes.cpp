@@ -191,6 +191,34 @@ void cs_camera::ride_along() {
     self().set_pose(camera_target.position() + rider * on_rider.position, rider * on_rider.rotation);
 }
 
+// Low and close behind her, and beside her head, so that the lane ahead and the finish stay in sight.
+void cs_camera::keep_behind() {
+    constexpr float over_shoulder = 0.3f;    // m to her right
+    constexpr float behind_distance = 3.0f;  // m
+    constexpr float behind_pitch = 11;       // degrees down
+    if (!runner || camera_lock != camera_mode::follow) return;
+    camera_x_target = runner.euler().y;
+    camera_y_target = behind_pitch;
+    camera_dist_target = behind_distance;
+    player_pos += runner.right() * over_shoulder;
+}
+
+void cs_camera::f_follow_behind(object target) {
+    runner = target;
+    if (camera_lock != camera_mode::follow) follow_player();
+    find_view_point();
+    keep_behind();
+    camera_x_current = camera_x_target;
+    camera_y_current = camera_y_target;
+    camera_dist_current = camera_dist_target;
+}
+
+void cs_camera::f_follow_free(float turn) {
+    if (runner && turn != 0) camera_x_target = runner.euler().y + turn;
+    runner = {};
+    camera_dist_target = camera_dist_remember;
+}
+
 void cs_camera::f_wgun_lock(bool shoots) {
     camera_y_wgun = 0;
     if (shoots) {

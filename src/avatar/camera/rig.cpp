@@ -92,6 +92,7 @@ void cs_camera::on_after_animation() {
     find_view_point();
     const bool obstructed = steer();
     if (camera_lock == camera_mode::follow && !obstructed) extend_again();
+    keep_behind();
     if (camera_lock == camera_mode::follow && !mouse_rb_active) look_past_player();
     ease();
     if (is_any(camera_lock, camera_mode::follow, camera_mode::look_at, camera_mode::close) && !using_phone()) {
@@ -219,6 +220,7 @@ void cs_camera::f_cam_start() {
     if (is_any(camera_lock, camera_mode::coaster, camera_mode::water_slide)) follow_player();
     f_wgun_reset();
     yaw_before_screen.reset();
+    runner = {};
     camera_target = cs_main::obj_player;
     camera_y_current = camera_y_target = 5;
     // A level opens at the distance the player chose, not at whatever the screen before it framed.

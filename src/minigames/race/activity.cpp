@@ -33,7 +33,8 @@ TALVIK_ACTIVITY(race) {
     activity.screens = {"100m"};
     activity.event = event_game::race;
     activity.score_display = activity::scores::counter;
-    activity.panels = {{"panels/race/run_buttons", activity::panel::layer::screens, &cs_run_btns::gui_run}};
+    activity.panels = {{"panels/race/run_buttons", activity::panel::layer::screens, &cs_run_btns::gui_run},
+                       {"panels/race/result", activity::panel::layer::screens, &cs_100m::gui_result}};
     activity.close = close_race;
     activity.uses = {{"100m", propose_race}};
     activity.confirmations = {{"100mreq", start_race}};

@@ -3,11 +3,14 @@
 #include <cmath>
 
 #include "avatar/cs_body.h"
+#include "avatar/cs_camera.h"
 #include "companion/cs_chara.h"
 #include "hud/cs_hud.h"
 #include "hud/cs_message.h"
+#include "platform/core/text.h"
 #include "platform/input/input.h"
 #include "platform/scene/declare.h"
+#include "platform/ui/ui.h"
 #include "state/cs_main.h"
 #include "state/interface.h"
 #include "world/cs_action.h"
@@ -19,6 +22,27 @@ constexpr float tick = 0.1f;  // s; the clock's step, so times come in tenths
 
 bool running() {
     return cs_main::vr == event_game::race;
+}
+
+// The figure stays in the card's own colour, which a filled-in word of a text would not.
+std::string seconds_text(float time) {
+    return replace_all(cs_message::f_gui_string("raceseconds"), "[[]]", fmt::format("{:.1f}", time));
+}
+
+// What a rule raised, signed, as the card shows it; none is a plain 0.
+std::string raised_amount(const outcome& result) {
+    const int amount = result.notices().empty() ? 0 : parse_int(result.notices().front().what).value_or(0);
+    return amount > 0 ? fmt::format("+{}", amount) : std::to_string(amount);
+}
+
+void follow_from_behind(object runner) {
+    if (const auto rig = cs_main::camera_rig()) runner ? rig->f_follow_behind(runner) : rig->f_follow_free();
+}
+
+// Past the line the view comes round to her face, and leaves her beside the card of her result.
+void turn_to_the_winner() {
+    constexpr float to_her_front = 200;  // degrees round from behind her
+    if (const auto rig = cs_main::camera_rig()) rig->f_follow_free(to_her_front);
 }
 
 }  // namespace
@@ -46,6 +70,8 @@ void cs_100m::f_event_start() {
     obj_player = cs_main::obj_player;
     if (const auto body = obj_player.get<cs_body>()) body->f_rb_reset();
     obj_player.set_pose(self().position(), self().rotation());
+    follow_from_behind(obj_player);
+    gui_result.set_active(false);
     counter = 0;
     cs_main::gui_state = "100m";
     cs_main::vr = event_game::race;
@@ -75,15 +101,31 @@ void cs_100m::f_event_end() {
     const int points = sports_points(counter);
     cs_main::gui_state = "announce";  // the time stays up until the next close
     cs_message::f_gui_announce("victory", cs_message::banner::sliding);
-    ui().show(cs_main::f_skill_effect("sports", static_cast<float>(points)));
-    if (2 * points > 0) ui().show(cs_main::f_grade_effect(2 * points));
+    const outcome sports = cs_main::f_skill_effect("sports", static_cast<float>(points));
+    const outcome grade = 2 * points > 0 ? cs_main::f_grade_effect(2 * points) : outcome::passed();
+    ui().show(sports);
+    ui().show(grade);
+    start(f_show_result(raised_amount(sports), raised_amount(grade)));
+    turn_to_the_winner();
     f_clear();
+}
+
+// Once the banner has gone by, which would cover it, and not after the player has closed the result.
+routine cs_100m::f_show_result(std::string sports, std::string grade) {
+    constexpr float banner_time = 1.5f;  // s
+    co_await seconds(banner_time);
+    if (cs_main::gui_state != "announce") co_return;
+    set_text(gui_result.child("gui_time"), seconds_text(counter));
+    set_text(gui_result.child("gui_sports/gui_text"), std::move(sports));
+    set_text(gui_result.child("gui_grade/gui_text"), std::move(grade));
+    gui_result.set_active(true);
 }
 
 void cs_100m::f_clear() {
     cs_main::vr = event_game::none;
     cs_chara::behavior = companion_behavior::follow;
     cs_run_btns::gui_run.set_active(false);
+    follow_from_behind({});
     if (const auto point = std::exchange(cs_action::date_spot, {}).get<cs_action>()) point->f_activate();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/physics/listener.h"
 #include "platform/scene/component.h"
 
@@ -19,8 +21,14 @@ public:
     // Ends the race, run or cancelled, without any effect.
     static void f_clear();
 
+    static inline object gui_result;  // the card of the time and what it earned, made when the interface starts
+
     float counter = 0;  // s, kept at one decimal
     object obj_player;  // the runner, found at the start
+
+private:
+    // The sports points and the grade, signed, as they were earned.
+    routine f_show_result(std::string sports, std::string grade);
 };
 
 // The line at the far end of the straight: the race ends when the player's body crosses it.

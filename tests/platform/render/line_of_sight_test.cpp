@@ -171,7 +171,8 @@ TEST_F(stage, a_person_between_the_lens_and_the_subject_fades_with_what_she_hold
     EXPECT_EQ(share_seen({1.8f, 0, -5}, blue), 1);
 }
 
-// Townspeople share a root object: the one who covers the subject fades, and the one beside the line stays.
+// Townspeople share the root that brings them, and each is judged alone: the one in the way fades, her neighbour
+// beside the line, and what that neighbour holds, stay whole.
 TEST_F(stage, each_of_a_crowd_fades_alone) {
     eye->subject_distance = 10;
     const object crowd = object::create("crowd");
@@ -179,11 +180,14 @@ TEST_F(stage, each_of_a_crowd_fades_alone) {
         const object person = object::create("person", crowd);
         object::create("bone", person).set_position(place);
         show(skinned(square(tint)), {}, person);
+        return person;
     };
     person_at({0, 0, -5}, green);
-    person_at({1.8f, 0, -5}, blue);
+    const object beside = person_at({1.8f, 0, -5}, blue);
+    show(square(white), {1.8f, 1.5f, -5}, beside);
     expect_veil(mix_seen({0, 0, -5}, green));
     EXPECT_EQ(share_seen({1.8f, 0, -5}, blue), 1);
+    EXPECT_EQ(share_seen({1.8f, 1.5f, -5}, white), 1);
 }
 
 // A person at the lens's shoulder fills the picture, though she does not cover the subject.
