@@ -24,7 +24,7 @@ std::unordered_map<uint64_t, surface_program> programs;
 int levels_left = 0;
 
 // A program costs software GL about a megabyte, and a level draws with fewer than half of those that a day in town
-// needs. One that drew nothing in the level just left is made again, from the driver's cache, when next wanted.
+// needs. One that drew nothing in the level just left is made again, from the kept binary, when next wanted.
 const loop_hook forgetting_programs{
     phase::level_unloaded, [] {
         ++levels_left;
