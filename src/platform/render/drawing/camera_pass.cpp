@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "platform/render/device/commands.h"
+#include "platform/render/device/program.h"
 #include "platform/render/drawing/batches.h"
 #include "platform/render/drawing/shadows.h"
 #include "platform/render/drawing/sky_dome.h"
@@ -18,6 +19,43 @@ daylight light_for(const view& seen) {
     return shows_world ? scene_daylight() : studio_light(seen.rotation);
 }
 
+constexpr std::string_view whole_view = R"(
+void main() {
+    gl_Position = vec4(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0, 0.0, 1.0);
+}
+)";
+
+// What stands between the lens and her is drawn as a veil: one pixel in four, on a lattice fine enough to read as a
+// haze, which needs neither sorting nor blending and keeps its depth.
+constexpr std::string_view lattice = R"(
+out vec4 result;
+void main() {
+    ivec2 cell = ivec2(gl_FragCoord.xy);
+    if (((cell.x | cell.y) & 1) != 0) discard;
+    result = vec4(0.0);
+}
+)";
+
+// Marks the pixels of the veil in the stencil, which faded draws are tested against; only where a view has any.
+void mark_veil(const camera_draws& draws) {
+    const auto faded = [](const draw_call& call) { return call.key.faded; };
+    if (std::ranges::none_of(draws.solid, faded) && std::ranges::none_of(draws.see_through, faded)) return;
+    static gl::program marking{"", whole_view, lattice};
+    marking.use();
+    glDisable(GL_DEPTH_TEST);
+    glColorMask(false, false, false, false);
+    glDepthMask(false);
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(GL_ALWAYS, 1, 1);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+    gl::draw_full_view();
+    glStencilFunc(GL_EQUAL, 1, 1);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    glDisable(GL_STENCIL_TEST);
+    glColorMask(true, true, true, true);
+    glDepthMask(true);
+}
+
 void clear_area(const view& seen) {
     glViewport(seen.area.x, seen.area.y, seen.area.z, seen.area.w);
     glScissor(seen.area.x, seen.area.y, seen.area.z, seen.area.w);
@@ -25,7 +63,10 @@ void clear_area(const view& seen) {
     glDepthMask(true);
     const color back = seen.eye.background;
     glClearColor(back.r * back.a, back.g * back.a, back.b * back.a, back.a);
-    glClear(GL_DEPTH_BUFFER_BIT | (seen.eye.clear == backdrop::overlay ? 0 : GL_COLOR_BUFFER_BIT));
+    glStencilMask(0xff);
+    glClearStencil(0);
+    glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT |
+            (seen.eye.clear == backdrop::overlay ? 0 : GL_COLOR_BUFFER_BIT));
 }
 
 // Meshes and batches together, from far to near. Water comes first, as ripples and splashes lie on it.
@@ -75,7 +116,8 @@ void count_fragments(const draw_list& list, const camera_draws& draws, const vie
     counts.bind();
     glClearColor(0, 0, 0, 0);
     glDepthMask(true);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    mark_veil(draws);
     glBlendFunc(GL_ONE, GL_ONE);
     lighting.counting = true;
     const bool paced = pace_program_making(false);
@@ -118,6 +160,7 @@ void draw_view(const scenery& scene, const view& seen, const gl::target& canvas)
 
     canvas.bind();
     clear_area(seen);
+    mark_veil(draws);
     bind_uniforms(uniforms);
     draw_surfaces(list, draws.solid, surface_pass::color, lighting);
     gl::end_pass(draw_pass::solid);

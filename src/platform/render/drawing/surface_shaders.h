@@ -196,19 +196,7 @@ vec4 water(vec4 paint) {
 }
 #endif
 
-#if FADED
-// What stands between the lens and her is drawn as a veil: one pixel in four, on a lattice fine enough to read as a
-// haze, which needs neither sorting nor blending and keeps its depth.
-bool left_open() {
-    ivec2 cell = ivec2(gl_FragCoord.xy);
-    return ((cell.x | cell.y) & 1) != 0;
-}
-#endif
-
 void main() {
-#if FADED
-    if (left_open()) discard;
-#endif
     vec4 paint = surface();
 #if COUNTING
     result = vec4(1.0, float(SAMPLES), 0.0, 0.0) / 255.0;

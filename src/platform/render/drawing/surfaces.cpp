@@ -36,7 +36,7 @@ int layer_count(const material& surface) {
     return surface.third.picture ? 3 : surface.second.picture ? 2 : surface.main.picture ? 1 : 0;
 }
 
-using switch_list = std::array<std::pair<const char*, int>, 14>;
+using switch_list = std::array<std::pair<const char*, int>, 13>;
 
 switch_list switches_for(const draw_key& key, surface_pass pass, surface_lighting lighting) {
     const material& surface = *key.surface;
@@ -56,7 +56,6 @@ switch_list switches_for(const draw_key& key, surface_pass pass, surface_lightin
         {"CUTOUT", surface.blend == blending::cutout},
         {"BLENDED", surface.see_through()},
         {"WIND", surface.wind != 0 && pass != surface_pass::caster},
-        {"FADED", key.faded && pass != surface_pass::caster},
         {"COUNTING", lighting.counting},
     }};
 }
@@ -166,6 +165,9 @@ void set_state(const draw_key& key, surface_pass pass) {
     glFrontFace(key.mirrored ? GL_CCW : GL_CW);
     gl::set_enabled(GL_BLEND, key.surface->see_through());
     glDepthMask(!key.surface->see_through());
+    // The veil is the stencil's lattice rather than a shader of its own, so that what is faded for the first time
+    // compiles nothing.
+    gl::set_enabled(GL_STENCIL_TEST, key.faded && pass != surface_pass::caster);
 }
 
 }  // namespace
@@ -187,6 +189,7 @@ void draw_surfaces(const draw_list& list, std::span<const draw_call> calls, surf
         // The driver builds a program's variants when it first draws with them.
         if (is_new && making.paced) making.allowance -= milliseconds_since(started);
     }
+    glDisable(GL_STENCIL_TEST);
 }
 
 bool pace_program_making(bool paced) {
