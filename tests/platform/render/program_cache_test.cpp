@@ -98,5 +98,19 @@ TEST_F(kept_programs, that_were_cut_short_are_compiled_and_kept_anew) {
     EXPECT_EQ(draw_once({1, 1, 1, 1}), std::pair(pixel{255, 255, 255, 255}, true));
 }
 
+TEST_F(kept_programs, that_no_launch_read_for_a_month_are_deleted) {
+    draw_once({1, 0, 0, 1});
+    const fs::path used = kept().at(0), stale = used.parent_path() / "0123456789abcdef0123456789abcdef.bin";
+    ASSERT_TRUE(write_file(stale, "of an older game"));
+    fs::last_write_time(stale, fs::file_time_type::clock::now() - std::chrono::days{40});
+    fs::last_write_time(used, fs::file_time_type::clock::now() - std::chrono::days{20});
+
+    user_files::set_folder(user_files::folder() / ".");  // as a new launch finds it
+    EXPECT_TRUE(draw_once({1, 0, 0, 1}).second);
+    ASSERT_EQ(kept().size(), 1u);
+    EXPECT_EQ(kept()[0].filename(), used.filename());
+    EXPECT_GT(fs::last_write_time(kept()[0]), fs::file_time_type::clock::now() - std::chrono::days{1}) << "read again";
+}
+
 }  // namespace
 }  // namespace talvik

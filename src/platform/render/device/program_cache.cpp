@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <system_error>
 
@@ -79,9 +80,25 @@ std::optional<program_binary> unpacked(std::string_view file) {
     return binary;
 }
 
+// Programs of an older game or driver would otherwise pile up, as nothing reads them again.
+void forget_unused_programs() {
+    constexpr auto kept_unused = std::chrono::days{30};
+    std::error_code ignored;
+    const auto oldest = fs::file_time_type::clock::now() - kept_unused;
+    for (const auto& each : fs::directory_iterator{user_files::folder() / folder_name, ignored}) {
+        if (each.last_write_time(ignored) < oldest) fs::remove(each.path(), ignored);
+    }
+}
+
 std::optional<program_binary> read_cached_program(std::string_view name) {
-    const std::optional<std::string> file = read_file(path_of(name));
+    static fs::path swept;  // once a launch, or a change of folder
+    if (swept != user_files::folder()) forget_unused_programs();
+    swept = user_files::folder();
+    const fs::path path = path_of(name);
+    const std::optional<std::string> file = read_file(path);
     if (!file) return {};
+    std::error_code ignored;
+    fs::last_write_time(path, fs::file_time_type::clock::now(), ignored);  // used, so kept
     return unpacked(*file);
 }
 

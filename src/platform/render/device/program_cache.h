@@ -20,6 +20,7 @@ bool program_cache_usable();
 
 // The file's name for a program of this driver and source.
 std::string program_cache_name(std::string_view driver, std::string_view source);
+// The first read of a launch also deletes the files that no launch has read for a month.
 std::optional<program_binary> read_cached_program(std::string_view name);
 void write_cached_program(std::string_view name, const program_binary& binary);
 void forget_cached_program(std::string_view name);
