@@ -120,7 +120,11 @@ draw_figures draw_frame() {
 
 image capture_screen() {
     pace_program_making(false);  // the picture as it should be
-    return gl::open_device() ? draw_screen().read() : image{input::screen_size().x, input::screen_size().y, black};
+    if (!gl::open_device()) return {input::screen_size().x, input::screen_size().y, black};
+    const bool at_once = gl::resize_pictures_at_once(true);
+    image shown = draw_screen().read();
+    gl::resize_pictures_at_once(at_once);
+    return shown;
 }
 
 void draw_empty_frame() {

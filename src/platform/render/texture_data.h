@@ -1,14 +1,24 @@
 #pragma once
 
+#include <future>
+
 #include "platform/render/device/context.h"
 #include "platform/render/texture.h"
 
 namespace talvik {
 
+// A picture at its size, and then each of its mipmaps.
+using picture_levels = std::vector<image>;
+
+// Kept at half its size unless seen from close by.
+inline bool is_large(ivec2 size) {
+    return size.x * size.y > 1 << 19;
+}
+
 // What the copies of a `texture` share.
 struct texture_data {
     void mark_stale(int first_row, int end_row);
-    bool is_large() const { return size.x * size.y > 1 << 19; }
+    bool is_large() const { return talvik::is_large(size); }
 
     std::string name;  // of an asset, which is decoded when it is needed and not kept
     image picture;     // of any other
@@ -20,6 +30,8 @@ struct texture_data {
     int stale_end_row = 0;
     int64_t last_wanted_whole = -1;  // in `pictures_drawn`
     bool has_mipmaps = false;
+    // The picture at its other size, on its way, while the one uploaded is still drawn.
+    std::future<picture_levels> resizing;
 };
 
 }  // namespace talvik

@@ -8,10 +8,31 @@ namespace talvik::gl {
 namespace {
 
 // A large picture is kept at half its size until it is seen from close by, and again some time after that.
+constexpr int64_t pictures_kept_whole = 300;
+
 bool has_wrong_size(const texture_data& data) {
-    constexpr int64_t pictures_kept_whole = 300;
     const int64_t idle = pictures_drawn - data.last_wanted_whole;
     return data.is_large() && (data.uploaded_size == data.size ? idle > pictures_kept_whole : idle == 0);
+}
+
+bool resizing_at_once = false;
+
+// Decoding a picture takes a good part of a picture's time, so its other size is decoded on another thread while the
+// one uploaded is drawn on, and replaces it once it is ready.
+void resize(texture_data& data) {
+    if (!data.resizing.valid() && has_wrong_size(data)) {
+        data.resizing = decode_in_background(data.name, data.uploaded_size == data.size);
+    }
+    if (!data.resizing.valid()) return;
+    if (!resizing_at_once && data.resizing.wait_for(std::chrono::seconds{0}) != std::future_status::ready) return;
+    const picture_levels levels = data.resizing.get();
+    const ivec2 size{levels[0].width, levels[0].height};
+    // Left far away, or seen again from close by, while it was on its way.
+    const int64_t idle = pictures_drawn - data.last_wanted_whole;
+    if (size == data.uploaded_size || (size == data.size) != (idle <= pictures_kept_whole)) return;
+    data.uploaded = name{kind::texture};
+    glBindTexture(GL_TEXTURE_2D, data.uploaded);
+    upload_levels(data, levels);
 }
 
 // Software OpenGL sorts triangles on this thread and fills them in on others, which start only when it is flushed.
@@ -62,9 +83,10 @@ void bind_texture(texture_unit unit, const texture& picture, wrap edges, bool di
     static const texture white{image{}};
     texture_data& data = *(picture ? picture : white).data();
     if (!distant) data.last_wanted_whole = pictures_drawn;
-    const bool is_asset = !data.name.empty(), is_new = data.uploaded == 0 || (is_asset && has_wrong_size(data));
+    const bool is_asset = !data.name.empty(), is_new = data.uploaded == 0;
     if (is_new) data.uploaded = name{kind::texture};
     glActiveTexture(GL_TEXTURE0 + static_cast<GLuint>(unit));
+    if (is_asset && !is_new) resize(data);
     glBindTexture(GL_TEXTURE_2D, data.uploaded);
     if (is_asset && is_new) upload_asset(data, distant);
     if (!is_asset && (is_new || data.stale_first_row < data.stale_end_row)) upload_changes(data);
@@ -73,6 +95,10 @@ void bind_texture(texture_unit unit, const texture& picture, wrap edges, bool di
     const bool mipmaps = is_asset || edges == wrap::repeat;
     if (mipmaps && !std::exchange(data.has_mipmaps, true)) glGenerateMipmap(GL_TEXTURE_2D);
     glBindSampler(static_cast<GLuint>(unit), sampler_for(edges, mipmaps));
+}
+
+bool resize_pictures_at_once(bool at_once) {
+    return std::exchange(resizing_at_once, at_once);
 }
 
 void bind_drawn_texture(texture_unit unit, GLuint drawn) {

@@ -35,6 +35,9 @@ enum class wrap { repeat, clamp };
 
 // Uploads what has changed. A `distant` picture is drawn so small that half its size will do.
 void bind_texture(texture_unit unit, const texture& picture, wrap edges, bool distant = false);
+// For a picture that is kept, such as a photo, which should show every picture at the size that it wants. Gives what
+// was set.
+bool resize_pictures_at_once(bool at_once);
 // For a texture that was drawn into, which has its own filter settings.
 void bind_drawn_texture(texture_unit unit, GLuint drawn);
 

@@ -58,9 +58,29 @@ image half_of(const image& whole) {
     return half;
 }
 
+// Thread-safe: it reads only the asset.
+picture_levels decoded_levels(const std::string& name, bool halved) {
+    asset<image> picture = decode_asset<image>(name);
+    picture_levels levels{picture ? *picture : white_dot};
+    picture.reset();
+    if (halved && is_large(ivec2{levels[0].width, levels[0].height})) levels[0] = half_of(levels[0]);
+    while (levels.back().width > 1 || levels.back().height > 1) levels.push_back(half_of(levels.back()));
+    return levels;
+}
+
 }  // namespace
 
+void upload_levels(texture_data& data, const picture_levels& levels) {
+    data.uploaded_size = {levels[0].width, levels[0].height};
+    glTexStorage2D(GL_TEXTURE_2D, static_cast<int>(levels.size()), GL_RGBA8, levels[0].width, levels[0].height);
+    for (size_t level = 0; level < levels.size(); ++level) {
+        upload_rows(levels[level], static_cast<int>(level), 0, levels[level].height);
+    }
+    data.has_mipmaps = true;
+}
+
 void upload_asset(texture_data& data, bool halved) {
+    // Its size is known only once it is decoded, and a large one is halved there.
     asset<image> picture = decode_asset<image>(data.name);
     if (!picture) picture = std::make_shared<const image>(white_dot);
     data.size = {picture->width, picture->height};
@@ -73,6 +93,16 @@ void upload_asset(texture_data& data, bool halved) {
     glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, picture->width, picture->height);
     for (int level = 0; level < levels; ++level, halve()) upload_rows(*picture, level, 0, picture->height);
     data.has_mipmaps = true;
+}
+
+std::future<picture_levels> decode_in_background(std::string name, bool halved) {
+    auto promise = std::make_shared<std::promise<picture_levels>>();
+    std::future<picture_levels> levels = promise->get_future();
+    asset_folder();  // lists the files, which the other thread must find done
+    detail::keep_working(std::async(std::launch::async, [promise, name = std::move(name), halved] {
+        promise->set_value(decoded_levels(name, halved));
+    }));
+    return levels;
 }
 
 void upload_changes(texture_data& data) {

@@ -58,7 +58,13 @@ void draw_veiled(const draw_list& list, std::span<const draw_call> calls, surfac
     glColorMask(false, false, false, false);
     draw_surfaces(list, calls, surface_pass::depth);
     glColorMask(true, true, true, true);
+    // Mixed evenly with what lies behind, so that the room shows through it and the thing still reads; by a constant
+    // opacity rather than a shader of its own, so that what is faded for the first time compiles nothing.
+    constexpr float veil = 0.3f;
+    glBlendColor(0, 0, 0, veil);
+    glBlendFunc(GL_CONSTANT_ALPHA, GL_ONE_MINUS_CONSTANT_ALPHA);
     draw_surfaces(list, calls, surface_pass::color, lighting);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
 // Shaders are compiled and pictures uploaded when first drawn, which is better done behind the loading screen. Until

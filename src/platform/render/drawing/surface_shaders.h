@@ -197,12 +197,6 @@ vec4 water(vec4 paint) {
 }
 #endif
 
-#if FADED
-// What stands between the lens and her is drawn as a veil: its nearest surface, mixed evenly with what lies behind, so
-// that the room shows through it and the thing still reads. Its depth was laid down first, and is not written again.
-const float veil = 0.3;
-#endif
-
 void main() {
     vec4 paint = surface();
 #if COUNTING
@@ -220,9 +214,6 @@ void main() {
     paint = vec4(mix(horizon.rgb * (paint.a * traits.w), paint.rgb, clearness), paint.a * traits.w);
 #elif !CASTER
     paint.rgb = mix(horizon.rgb, paint.rgb, clearness);
-#endif
-#if FADED
-    paint *= veil;  // the colour is multiplied by its opacity, as the blending expects
 #endif
     result = paint;
 }

@@ -24,7 +24,7 @@ std::unordered_map<uint64_t, surface_program> programs;
 int levels_left = 0;
 
 // A program costs software GL about a megabyte, and a level draws with fewer than half of those that a day in town
-// needs. One that drew nothing in the level just left is made again, from the driver's cache, when next wanted.
+// needs. One that drew nothing in the level just left is made again, from the kept binary, when next wanted.
 const loop_hook forgetting_programs{
     phase::level_unloaded, [] {
         ++levels_left;
@@ -36,7 +36,7 @@ int layer_count(const material& surface) {
     return surface.third.picture ? 3 : surface.second.picture ? 2 : surface.main.picture ? 1 : 0;
 }
 
-using switch_list = std::array<std::pair<const char*, int>, 14>;
+using switch_list = std::array<std::pair<const char*, int>, 13>;
 
 switch_list switches_for(const draw_key& key, surface_pass pass, surface_lighting lighting) {
     const material& surface = *key.surface;
@@ -56,7 +56,6 @@ switch_list switches_for(const draw_key& key, surface_pass pass, surface_lightin
         {"CUTOUT", surface.blend == blending::cutout},
         {"BLENDED", surface.see_through()},
         {"WIND", surface.wind != 0 && pass != surface_pass::caster},
-        {"FADED", key.faded && pass == surface_pass::color},
         {"COUNTING", lighting.counting},
     }};
 }
@@ -189,6 +188,7 @@ void draw_surfaces(const draw_list& list, std::span<const draw_call> calls, surf
         // The driver builds a program's variants when it first draws with them.
         if (is_new && making.paced) making.allowance -= milliseconds_since(started);
     }
+    glDisable(GL_STENCIL_TEST);
 }
 
 bool pace_program_making(bool paced) {

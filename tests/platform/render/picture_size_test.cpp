@@ -1,0 +1,79 @@
+#include <chrono>
+#include <thread>
+
+#include "platform/render/device/commands.h"
+#include "platform/render/renderer.h"
+#include "platform/render/texture_data.h"
+#include "platform/storage/assets.h"
+#include "support/scene_test.h"
+
+namespace talvik {
+namespace {
+
+// A large picture is uploaded at half its size from afar and whole from close by; the change of size is decoded on
+// another thread, so the picture that asks for it goes on with the size that it has.
+class picture_sizes : public scene_test {
+protected:
+    void SetUp() override {
+        if (!gl::open_device()) GTEST_SKIP() << "no OpenGL ES here";
+        ASSERT_TRUE(write_file(assets_.path() / "big.png", image{1024, 1024, {10, 20, 30, 255}}.to_png()));
+        set_asset_folder(assets_.path());
+        big_ = texture::load("big");
+    }
+
+    ivec2 uploaded() const { return big_.data()->uploaded_size; }
+
+    // One picture that draws it, from close by or from afar.
+    void draw(bool from_afar) {
+        ++pictures_drawn;
+        gl::bind_texture(gl::texture_unit::main, big_, gl::wrap::clamp, from_afar);
+    }
+
+    // Pictures until its size changes, for a few seconds at most.
+    ivec2 draw_until_resized(bool from_afar) {
+        const ivec2 before = uploaded();
+        for (int picture = 0; picture < 500 && uploaded() == before; ++picture) {
+            draw(from_afar);
+            std::this_thread::sleep_for(std::chrono::milliseconds{10});
+        }
+        return uploaded();
+    }
+
+    temporary_folder assets_;
+    texture big_;
+};
+
+TEST_F(picture_sizes, change_without_stopping_the_picture_that_asks) {
+    draw(true);
+    EXPECT_EQ(uploaded(), ivec2(512)) << "a first upload waits for nothing";
+
+    draw(false);
+    EXPECT_EQ(uploaded(), ivec2(512)) << "the whole one is still on its way";
+    EXPECT_EQ(draw_until_resized(false), ivec2(1024));
+
+    for (int picture = 0; picture < 300; ++picture) draw(true);
+    EXPECT_EQ(uploaded(), ivec2(1024)) << "kept whole for a while after it was last seen from close by";
+    draw(true);
+    EXPECT_EQ(uploaded(), ivec2(1024)) << "the half one is still on its way";
+    EXPECT_EQ(draw_until_resized(true), ivec2(512));
+}
+
+TEST_F(picture_sizes, drop_a_whole_one_that_came_too_late) {
+    draw(true);
+    draw(false);  // asks for it whole, and is then seen only from afar
+    for (int picture = 0; picture < 400; ++picture) draw(true);
+    std::this_thread::sleep_for(std::chrono::milliseconds{500});
+    draw(true);
+    EXPECT_EQ(uploaded(), ivec2(512));
+}
+
+TEST_F(picture_sizes, change_at_once_for_a_picture_that_is_kept) {
+    draw(true);
+    const bool before = gl::resize_pictures_at_once(true);
+    draw(false);
+    gl::resize_pictures_at_once(before);
+    EXPECT_EQ(uploaded(), ivec2(1024));
+}
+
+}  // namespace
+}  // namespace talvik
