@@ -57,6 +57,8 @@ public:
     // With a tool that shoots, the camera stays near and looks past the shoulder.
     void f_wgun_lock(bool shoots);
     void f_wgun_reset();
+    // The following view turns round behind the player so that `point` shows beyond her, a little aside of her.
+    void f_look_toward(vec3 point);
 
     // ---- Close-ups: close_ups.cpp
 

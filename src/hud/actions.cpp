@@ -12,12 +12,29 @@
 namespace talvik {
 namespace {
 
+// With a guard on her heels, there is time for nothing but a door.
+bool running_from_guard(const cs_action& point) {
+    return cs_main::chase_agent && point.action != "door";
+}
+
 // Gives the key of a refusal, or nothing.
 std::string_view not_free(const cs_action& point) {
     if (cs_main::gui_state == "nogui" && point.action != "door") return "notnow";
     if (cs_body::sit_state == posture::free || is_any(point.action, "hair_player", "table", "lunch")) return {};
     return cs_body::sit_state == posture::swimming ? "notnow" : "sitlock";
 }
+
+}  // namespace
+
+bool offered_now(const cs_action& point) {
+    if (running_from_guard(point)) return false;
+    if (cs_main::gui_state == "none") return true;
+    if (cs_main::gui_state != "nogui") return false;
+    const activity::use* use = use_of(point.action);
+    return (use && use->anytime) || not_free(point) != "notnow";
+}
+
+namespace {
 
 bool refused(std::string_view key) {
     if (!key.empty()) cs_message::f_gui_message(key);
@@ -31,6 +48,7 @@ void cs_hud::f_action_btn() {
     if (const auto point = cs_body::action_trigger.get<cs_action>()) {
         const bool feeds_them = is_any(point->action, "cooking", "arubaito", "arubaito1");
         if (refused(effort_refusal(point->stamina, feeds_them))) return;
+        if (running_from_guard(*point)) return cs_message::f_gui_message("notnow");
         const activity::use* use = use_of(point->action);
         if (use && use->anytime) return use->run(*point);
         if (refused(not_free(*point))) return;

@@ -10,6 +10,8 @@
 
 namespace talvik {
 
+// The use button shows for this point: in a game or a chase, only where a press would not be turned down at once.
+bool offered_now(const cs_action& point);
 // Proposes the event at `point`: OK on the request with key `request` starts it. Its box names the activity, its
 // cost and what it trains.
 void propose(cs_action& point, std::string_view request, std::string_view activity, std::string_view skill1,

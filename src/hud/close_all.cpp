@@ -10,6 +10,8 @@
 namespace talvik {
 
 void break_off(std::string_view complaint) {
+    // A guard who stops them is nobody's fault: she minds only what the player breaks off.
+    if (cs_main::chase_agent) return;
     cs_message::f_gui_message(complaint);
     ui().show(cs_main::f_intimacy_effect(-1));
 }

@@ -2,6 +2,7 @@
 #include "platform/navigation/nav_agent.h"
 #include "platform/navigation/nav_surface.h"
 #include "state/cs_ref.h"
+#include "state/kissing.h"
 #include "support/hud_test.h"
 #include "support/physics_yard.h"
 #include "world/cs_action.h"
@@ -395,6 +396,49 @@ TEST_F(guard, lets_go_of_a_player_out_of_her_reach) {
     EXPECT_EQ(cs_main::gui_state, "none");
     EXPECT_EQ(player.money, 300);
     EXPECT_EQ(fines(), 0);
+}
+
+// The give-up of a chase that ended in an arrest must not cut the next chase short.
+TEST_F(guard, an_old_chase_does_not_end_the_next_one_early) {
+    add_box("ledge", {0, 4, 8}, {2, 0.2f, 2});
+    add_player(4.5f);
+    const auto npc = add_guard({0, 0, 0});
+    run_frames(30);
+    npc->f_hit();
+    ASSERT_TRUE(run_until([&] { return player.money < 300; }, 10));
+    cs_hud::f_close_all();
+    ASSERT_TRUE(run_until([&] { return npc->sub_behavior == npc_sub_behavior::patrol; }, 5));
+    cs_main::obj_player.set_position({0, 4.2f, 8});
+    run_frames(30);
+    npc->f_hit();
+    ASSERT_EQ(npc->sub_behavior, npc_sub_behavior::chase);
+    run_seconds(25);
+    EXPECT_EQ(npc->sub_behavior, npc_sub_behavior::chase);
+    EXPECT_TRUE(run_until([&] { return npc->sub_behavior != npc_sub_behavior::chase; }, 6));
+    EXPECT_EQ(player.money, -700);
+}
+
+// She minds a kiss that the player breaks off, but not one that a guard stops.
+TEST_F(guard, a_kiss_that_a_guard_stops_costs_no_affection) {
+    for (const bool watched : {false, true}) {
+        SCOPED_TRACE(watched);
+        player.gfref = girl_slot::created;
+        cs_main::partner().score = 60;
+        kissing::kiss_mode = kissing::mode::standing;
+        add_player(4.5f);
+        const auto npc = add_guard({0, 0, 0});
+        cs_main::gui_state = "kiss";
+        if (watched) {
+            ASSERT_TRUE(run_watched({npc}, [&] { return bool(cs_main::chase_agent); }, 3));
+        } else {
+            cs_hud::f_close_all();
+        }
+        EXPECT_EQ(cs_main::partner().score, watched ? 60 : 59);
+        cs_hud::f_close_all();
+        npc->self().destroy();
+        cs_main::obj_player.destroy();
+        run_frame();
+    }
 }
 
 TEST_F(guard, a_water_ball_starts_a_chase_unless_an_event_game_runs) {
