@@ -2,7 +2,7 @@
 
 import numpy as np
 
-from kit import Node, box, circle, cone, cylinder, disc, join, lathe, rod, sphere
+from kit import box, circle, cone, cylinder, disc, join, lathe, rod, sphere
 from kit.level import FURNITURE, put, solid, through, with_solid
 from levels._park.plan import PLAZA, PLAZA_RADIUS, PROMENADE_RADIUS, from_island, within
 from props import buildings, ground, nature, playground, points, seats, signs, street
@@ -11,7 +11,6 @@ from props.surfaces import patterned
 PLAYGROUND, PLAYGROUND_RADIUS = (-22, -20), 7
 PADDOCK = (-33, -4, -23, 6)
 BANDSTAND = (-24, 22)
-GREY_STRAYS, GREY_ESCAPE = (-28.5, 18.5), (-31, 29.5)  # in the grove behind the bandstand
 WALKS = [[(-6.8, -19), (-11, -18), (-15.4, -19)], [(-22, -13.4), (-20, -9), (-14.6, -4)], [(-16.4, 1), (-20, 1.4), (-23.4, 1)], [(-13, 14.4), (-17, 17.5), (-21.2, 20.1)]]
 TREES = [(nature.blossom, -9.5, -28.5), (nature.blossom, 10.5, -22.5), (nature.blossom, -12.5, -13.6), (nature.broadleaf, 11.8, -13.8), (nature.broadleaf, -31.5, -28), (nature.pine, -33, -12),
          (nature.broadleaf, -17, -30), (nature.blossom, -27.5, -9), (nature.broadleaf, -30.5, 3.6), (nature.pine, -33, 12), (nature.broadleaf, -22, 10.5), (nature.pine, -32.5, 30.5),
@@ -59,13 +58,6 @@ def _toadstools():
     return join(one, one.scale(0.7).move(0.2, 0, 0.1), one.scale(0.5).move(-0.1, 0, 0.18))
 
 
-def _grey_strays():
-    """A grey squirrel turns up in the grove on some days, and runs for the far corner's pines when someone comes close."""
-    x, z = GREY_STRAYS
-    escape = Node("obj_escape", position=(GREY_ESCAPE[0] - x, 0, GREY_ESCAPE[1] - z))
-    return Node("obj_sq_spawn", escape, position=(x, 0, z), cs_sq_spawn={"map": 1, "obj_escape": "obj_escape"})
-
-
 def _is_lawn(x, z):
     rounds = ((PLAYGROUND, PLAYGROUND_RADIUS), (PLAZA, PLAZA_RADIUS), (BANDSTAND, 3.5))
     on_walk = any(np.hypot(*(place - (x, z))) < 1.6 for walk in WALKS for ends in zip(walk, walk[1:]) for place in np.linspace(*ends, 5))
@@ -78,5 +70,5 @@ def gardens():
             [put(tree(i % 3), x, z, i * 70) for i, (tree, x, z) in enumerate(TREES)], [through(line, lambda length: nature.hedge(length + 0.8, 1.8)) for line in HEDGES],
             [put(nature.firm(nature.bush(i % 3, (None, "rose", "white", "lavender")[i % 4])), x, z, scale=1.4) for i, (x, z) in enumerate(SHRUBS)],
             [put(put(nature.flower_row(2.6), 0, 4), *BANDSTAND, bearing) for bearing in (-150, -105, -60, -15, 30, 75, 170)],
-            [put(_toadstools(), x + 0.8, z - 0.5, x * 50) for _, x, z in TREES[8:15]], put(nature.falling_petals(3), -9.5, -28.5), _grey_strays(),
+            [put(_toadstools(), x + 0.8, z - 0.5, x * 50) for _, x, z in TREES[8:15]], put(nature.falling_petals(3), -9.5, -28.5),
             nature.wild_grass(-35, -33, 14, 27, density=0.9, where=_is_lawn)]

@@ -8,7 +8,6 @@ from props import ground, nature, points, seats, street
 from props.surfaces import WATER
 
 POND, POND_RADII = (-14.5, -13.5), (3.6, 2.6)
-KOI_Y = 0.05  # m; the bed lies at 0.02, the surface at 0.07 and the lily pads at 0.09: their backs show between
 WALK = [(-5.8, -3), (-10, -3.6), (-14.5, -7.2), (-18.5, -8.2), (-21.6, -7.8), (-22.4, -5.6)]
 OLD_TREE, CONFESSION = (-22.5, 0.6), (-22.5, -3)
 
@@ -37,17 +36,7 @@ def _pond():
         Node("pond", layer=FURNITURE).mesh_collider(
             cylinder(1, 1, sides=12).scale(radii[0] + 0.3, 1, radii[1] + 0.3), convex=True
         ),
-        _koi(),
     ]
-
-
-def _koi():
-    """Small koi, for the pond is shallow, swimming just under its surface between the lilies."""
-    width, depth = 2 * np.array(POND_RADII) - 0.6  # m; they turn 1 m inside this, well within the stones
-    bounds = Node("koi_bounds", position=(0, KOI_Y, 0), box_collider={"center": [0, 0, 0], "size": [width, 0.1, depth], "is_trigger": True}, layer=2)
-    fish = [Node(f"obj_koi{i}", template=f"templates/animals/pf_koi_{colour}", position=(x, KOI_Y, z), rotation=(0, i * 75, 0), scale=0.9, cs_koi={"swim_bounds": "koi_bounds"})
-            for i, (x, z, colour) in enumerate(((-0.8, -0.6, "orange"), (0.9, 0.5, "gold"), (0.2, -1, "red"), (-1.9, 0.3, "gold")))]
-    return [bounds, fish]
 
 
 def _rose_arch():
