@@ -24,24 +24,16 @@ std::string_view not_free(const cs_action& point) {
     return cs_body::sit_state == posture::swimming ? "notnow" : "sitlock";
 }
 
-}  // namespace
-
-bool offered_now(const cs_action& point) {
-    if (running_from_guard(point)) return false;
-    if (cs_main::gui_state == "none") return true;
-    if (cs_main::gui_state != "nogui") return false;
-    const activity::use* use = use_of(point.action);
-    return (use && use->anytime) || not_free(point) != "notnow";
-}
-
-namespace {
-
 bool refused(std::string_view key) {
     if (!key.empty()) cs_message::f_gui_message(key);
     return !key.empty();
 }
 
 }  // namespace
+
+bool offered_now(const cs_action& point) {
+    return !running_from_guard(point) && is_any(cs_main::gui_state, "none", "nogui");
+}
 
 void cs_hud::f_action_btn() {
     if (!is_any(cs_main::gui_state, "none", "nogui") || !cs_body::action_trigger) return;

@@ -10,7 +10,7 @@
 
 namespace talvik {
 
-// The use button shows for this point: in a game or a chase, only where a press would not be turned down at once.
+// The use button shows for this point: with nothing open, or in a game; in a chase only at a door.
 bool offered_now(const cs_action& point);
 // Proposes the event at `point`: OK on the request with key `request` starts it. Its box names the activity, its
 // cost and what it trains.
