@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # An hour of random play in each level on the day and at the hour when it holds the most people: the college as its
 # pupils leave and its visitors come, the shrine as its visitors come, the district and the park on the rest day, when
-# a named student keeps a seat there too. talvik-play's soak fails on a warning, a walker stuck, at the origin or out
-# of the world, and on a screen that cannot be left.
+# a named student keeps a seat there too; and the park again from a kiss in its guard's sight, so that a chase runs.
+# talvik-play's soak fails on a warning, a walker stuck, at the origin or out of the world, an animal out of the
+# world, a chase that does not end or that fines more than once, and on a screen that cannot be left.
 #   [MINUTES=60] [SEED=1] [PLAY=talvik-play] bench/soak.sh
 set -uo pipefail
-play=${PLAY:-$(dirname "$(readlink -f "$0")")/../build/release/talvik-play}
+here=$(dirname "$(readlink -f "$0")")
+play=${PLAY:-$here/../build/release/talvik-play}
 export ALSOFT_DRIVERS=null
 
 # level, day, hour
@@ -17,6 +19,7 @@ busiest=(
     "scene_park 7 11.5"
     "scene_apart 2 8"
     "scene_intro - -"
+    "scene_park chase -"
 )
 
 failed=0
@@ -25,13 +28,16 @@ for row in "${busiest[@]}"; do
     printf '%-16s day %s %5s  ' "$level" "$day" "$hour"
     if [ "$level" = scene_intro ]; then
         script="start 2"
+    elif [ "$day" = chase ]; then
+        script="include $here/../tests/play/park/kiss_in_sight.steps"
     else
         script="start 0
 set player.daycount $day
 set player.timecount $hour
 level $level"
     fi
-    if ! printf '%s\nsoak %s\n' "$script" "${MINUTES:-60}" | "$play" --seed "${SEED:-1}" --stats - | tail -1; then
+    # The figures, and what became of the chases where there were any.
+    if ! printf '%s\nsoak %s\n' "$script" "${MINUTES:-60}" | "$play" --seed "${SEED:-1}" --stats - | grep -E '^(soak: |\{)'; then
         failed=1
     fi
 done

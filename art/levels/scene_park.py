@@ -1,7 +1,7 @@
 """Starlight Park: a lazy river round a merry-go-round, a lagoon with its slide, kiosks, gardens and the big rides."""
 
 from kit.level import level, put
-from levels._park import entrance, fair, gardens, lagoon, picnic, plan, river, routes, slide
+from levels._park import animals, entrance, fair, gardens, lagoon, picnic, plan, river, routes, slide
 from props import ground, horizon, standard
 
 WHEEL = (0, 29.4)
@@ -15,4 +15,4 @@ def scene_park():
     return [floor, ground.uncovered(lawn, grounds), land, grounds,
             horizon.skyline(62, start=100, end=330), horizon.woods(95, 30, start=-30, end=100),
             horizon.ring_of(horizon.far_trees(), 22, 82, 90, start=-30, end=100, scale=(1.4, 2)),
-            routes.crowd(), routes.routes(), standard.arrivals(0, -28.6, 0), standard.walkable(plan.BOUNDS), standard.music("bgm_park"), standard.birdsong(0.2), standard.sunlight(52, 28)]
+            routes.crowd(), routes.routes(), animals.animals(), standard.arrivals(0, -28.6, 0), standard.walkable(plan.BOUNDS), standard.music("bgm_park"), standard.birdsong(0.2), standard.sunlight(52, 28)]

@@ -1,7 +1,7 @@
 """Talvik College: a gate, an avenue of blossom, the hall under its clock tower, and the playing fields."""
 
 from kit.level import level, put
-from levels._school import court, fields, garden, hall, lunch, routes, sports_gear
+from levels._school import animals, court, fields, garden, hall, lunch, routes, sports_gear
 from props import ground, horizon, standard
 
 BOUNDS = [
@@ -38,6 +38,7 @@ def scene_school():
         # Beyond where the camera reaches from the walls; the lawn, 100 m deep, covers the countryside's middle.
         put([horizon.skyline(80), horizon.hills(inner=49)], 0, 20),
         routes.crowd(),
+        animals.animals(),
         routes.routes(),
         standard.arrivals(0, -18.5, 0),
         standard.walkable(BOUNDS),

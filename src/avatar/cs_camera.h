@@ -62,6 +62,8 @@ public:
     // her, to see her face at a finish.
     void f_follow_behind(object runner);
     void f_follow_free(float turn = 0);
+    // The following view turns round behind the player so that `point` shows beyond her, a little aside of her.
+    void f_look_toward(vec3 point);
 
     // ---- Close-ups: close_ups.cpp
 

@@ -58,6 +58,7 @@ void begin_next_day() {
     for (int slot = 0; slot < girl_slot::count; ++slot) rest(cs_main::girls[slot], slot, weekday);
     if (player.mode == game_mode::story && player.gfref != girl_slot::pillow) player.gfref = girl_slot::none;
     player.limits = {};
+    player.released.clear();
     if (player.equip[outfit::charm].category() == category::day_charm) player.equip[outfit::charm].clear();
     if (weekday == 1) player.grades = {};
 }

@@ -12,6 +12,11 @@
 namespace talvik {
 namespace {
 
+// With a guard on her heels, there is time for nothing but a door.
+bool running_from_guard(const cs_action& point) {
+    return cs_main::chase_agent && point.action != "door";
+}
+
 // Gives the key of a refusal, or nothing.
 std::string_view not_free(const cs_action& point) {
     if (cs_main::gui_state == "nogui" && point.action != "door") return "notnow";
@@ -26,11 +31,16 @@ bool refused(std::string_view key) {
 
 }  // namespace
 
+bool offered_now(const cs_action& point) {
+    return !running_from_guard(point) && is_any(cs_main::gui_state, "none", "nogui");
+}
+
 void cs_hud::f_action_btn() {
     if (!is_any(cs_main::gui_state, "none", "nogui") || !cs_body::action_trigger) return;
     if (const auto point = cs_body::action_trigger.get<cs_action>()) {
         const bool feeds_them = is_any(point->action, "cooking", "arubaito", "arubaito1");
         if (refused(effort_refusal(point->stamina, feeds_them))) return;
+        if (running_from_guard(*point)) return cs_message::f_gui_message("notnow");
         const activity::use* use = use_of(point->action);
         if (use && use->anytime) return use->run(*point);
         if (refused(not_free(*point))) return;

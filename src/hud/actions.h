@@ -10,6 +10,8 @@
 
 namespace talvik {
 
+// The use button shows for this point: with nothing open, or in a game; in a chase only at a door.
+bool offered_now(const cs_action& point);
 // Proposes the event at `point`: OK on the request with key `request` starts it. Its box names the activity, its
 // cost and what it trains.
 void propose(cs_action& point, std::string_view request, std::string_view activity, std::string_view skill1,

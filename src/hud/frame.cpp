@@ -1,5 +1,6 @@
 #include "avatar/cs_body.h"
 #include "companion/cs_chara.h"
+#include "hud/actions.h"
 #include "hud/cs_hud.h"
 #include "hud/keys.h"
 #include "platform/input/input.h"
@@ -45,8 +46,8 @@ void refresh_buttons() {
     const std::string& state = cs_main::gui_state;
     if (cs_main::mobile) cs_hud::touch_controls.child("btns_main").set_active(input_is_free(state));
 
-    const bool can_use = cs_body::action_trigger && is_any(state, "none", "nogui");
     const auto point = cs_body::action_trigger.get<cs_action>();
+    const bool can_use = point ? offered_now(*point) : cs_body::action_trigger && is_any(state, "none", "nogui");
     const bool at_companion = point && point->action == "chara";
     if (can_use) set_sprite(cs_hud::gui_action.child("gui_img"), at_companion ? "ui/icons/heart" : "ui/icons/hand");
     cs_hud::gui_action.set_active(can_use);

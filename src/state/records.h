@@ -46,9 +46,11 @@ struct pstats {
     word_list exp1;               // ids of the clothes worn so far
     word_list photo;              // numbers of the photos kept
     skill_array skills{};
+    std::string released;  // the kind of each animal let go today, in turn: "1" a red squirrel, "3" grey, "4" a bat
 
     TALVIK_RECORD(mode, gfref, pillow, rent, pname, hp, stamina, hair, hcolor, eyes, face, ecolor, mouth, emotion,
-                  bscale, food, drink, equip, grades, daycount, timecount, money, limits, exp0, exp1, photo, skills);
+                  bscale, food, drink, equip, grades, daycount, timecount, money, limits, exp0, exp1, photo, skills,
+                  released);
 };
 
 // Keeps a line of the save slot. The companion's own data is the `gstats` that `pstats::gfref` names.

@@ -212,6 +212,7 @@ private:
     void settle_state(npc_sub_behavior state);
 
     running_routine stop_routine;  // one at a time, or a short talk would have her buy twice
+    running_routine give_up;       // of the chase under way, or an old one would end the next chase early
     bool homeward = false;         // going home, once whatever holds her lets her
 
     npc_sub_behavior sub_behavior_rem = npc_sub_behavior::wait;  // what a talk interrupted

@@ -136,6 +136,21 @@ TEST_F(camera_rig, shows_her_face_in_the_bag_and_then_turns_back) {
     EXPECT_NEAR(delta_angle(rig->camera_x_current, walking_yaw), 0, 0.1f);
 }
 
+// Someone coming at her from behind, or from her side, is brought into the picture beside her, not hidden by her.
+TEST_F(camera_rig, turns_to_show_who_comes_at_her) {
+    for (const vec3 from : {vec3{0, 0, -9}, vec3{7, 0, 1}, vec3{-5, 0, 4}}) {
+        SCOPED_TRACE(from.x);
+        const vec3 coming = here + from + vec3{0, 1.5f, 0};
+        rig->f_look_toward(coming);
+        run_seconds(3);
+        const auto view = rig->sibling<camera>();
+        const vec3 seen = view->world_to_viewport(coming), her = view->world_to_viewport(body->hips());
+        EXPECT_GT(seen.z, 0);
+        EXPECT_THAT(seen.x, ::testing::AllOf(::testing::Gt(0.05f), ::testing::Lt(0.95f)));
+        EXPECT_GT(std::abs(seen.x - her.x), 0.08f);
+    }
+}
+
 TEST_F(camera_rig, widens_its_lens_only_while_a_wall_holds_it_close) {
     const auto view = [&] { return rig->sibling<camera>()->field_of_view; };
     const object wall = add_box("wall", here + vec3{0, 2, -1.6f}, {8, 4, 0.2f});

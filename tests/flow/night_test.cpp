@@ -11,6 +11,7 @@ TEST_F(night, resets_what_lasts_a_day) {
     player.gfref = 3;
     player.stamina = 1;
     player.limits[daily::leaf_job] = 2;
+    player.released = "34";
     player.equip[outfit::charm] = "90401";
     for (gstats& girl : girls) {
         girl.food = 50;
@@ -22,6 +23,7 @@ TEST_F(night, resets_what_lasts_a_day) {
     EXPECT_EQ(std::tuple(player.daycount, player.gfref, player.stamina, player.limits[daily::leaf_job]),
               std::tuple(2, 0, 20, 0));
     EXPECT_TRUE(player.equip[outfit::charm].empty());
+    EXPECT_EQ(player.released, "");
     EXPECT_EQ(std::tuple(girls[9].food, girls[9].dayscore), std::tuple(25, 0));
     EXPECT_EQ(girls[7].equip, girls[7].bequip);
     EXPECT_EQ(girls[7].skillreq, (skill_array{0, 7}));

@@ -142,6 +142,24 @@ TEST_F(animals, the_pet_area_shows_the_animals_released_today) {
     }
 }
 
+// Sold in the morning, met again in the afternoon as it was: a grey squirrel grey, a bat at the nest.
+TEST_F(animals, the_pet_area_shows_each_released_animal_as_it_was) {
+    const auto pen = spawner(cs_sq_spawn::pet_area);
+    const object till = object::create("trigger_sellsq");
+    for (const char* sold : {"91003", "91004", "91001", "91003"}) cs_sq_spawn::f_release(item_value{sold}, till);
+    pen->self().destroy();
+    run_frame();
+    const auto again = spawner(cs_sq_spawn::pet_area);
+    run_frame();
+    std::vector<std::string> shown;
+    for (const object each : again->self().children()) {
+        if (!is_any(each.name(), "pf_sq_walk", "pf_sq_walkb", "pf_bat")) continue;
+        shown.push_back(each.name());
+        EXPECT_FALSE(catchable(each));
+    }
+    EXPECT_THAT(shown, ::testing::UnorderedElementsAre("pf_sq_walkb", "pf_bat", "pf_sq_walk"));
+}
+
 TEST_F(animals, no_stray_after_five_special_finds_in_a_day) {
     // Strays that turn up over so many visits to a spawner of the wood.
     const auto strays_over = [](int visits) {

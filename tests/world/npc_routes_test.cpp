@@ -2,6 +2,7 @@
 #include "platform/navigation/nav_agent.h"
 #include "platform/navigation/nav_surface.h"
 #include "state/cs_ref.h"
+#include "state/kissing.h"
 #include "support/hud_test.h"
 #include "support/physics_yard.h"
 #include "world/cs_action.h"
@@ -395,6 +396,26 @@ TEST_F(guard, lets_go_of_a_player_out_of_her_reach) {
     EXPECT_EQ(cs_main::gui_state, "none");
     EXPECT_EQ(player.money, 300);
     EXPECT_EQ(fines(), 0);
+}
+
+// The give-up of a chase that ended in an arrest must not cut the next chase short.
+TEST_F(guard, an_old_chase_does_not_end_the_next_one_early) {
+    add_box("ledge", {0, 4, 8}, {2, 0.2f, 2});
+    add_player(4.5f);
+    const auto npc = add_guard({0, 0, 0});
+    run_frames(30);
+    npc->f_hit();
+    ASSERT_TRUE(run_until([&] { return player.money < 300; }, 10));
+    cs_hud::f_close_all();
+    ASSERT_TRUE(run_until([&] { return npc->sub_behavior == npc_sub_behavior::patrol; }, 5));
+    cs_main::obj_player.set_position({0, 4.2f, 8});
+    run_frames(30);
+    npc->f_hit();
+    ASSERT_EQ(npc->sub_behavior, npc_sub_behavior::chase);
+    run_seconds(25);
+    EXPECT_EQ(npc->sub_behavior, npc_sub_behavior::chase);
+    EXPECT_TRUE(run_until([&] { return npc->sub_behavior != npc_sub_behavior::chase; }, 6));
+    EXPECT_EQ(player.money, -700);
 }
 
 TEST_F(guard, a_water_ball_starts_a_chase_unless_an_event_game_runs) {

@@ -1,5 +1,6 @@
 // `soak MINUTES`: plays like a cat on the keyboard, and fails if the game breaks. The seed repeats a run exactly.
 #include <deque>
+#include <optional>
 
 #include "activities/cs_inv_cell.h"
 #include "avatar/cs_body.h"
@@ -23,9 +24,11 @@ namespace {
 constexpr float lowest_ground = -12;  // m; below any pool or river bed
 constexpr int moves_between_exits = 40;
 constexpr size_t moves_reported = 14;
-constexpr float stuck_for = 20;     // s that a townsperson may walk without getting anywhere
-constexpr float getting_on = 0.5f;  // m that count as getting somewhere
-constexpr float counting_late = 3;  // s that an open order's countdown may stand still
+constexpr float stuck_for = 20;      // s that a townsperson may walk without getting anywhere
+constexpr float getting_on = 0.5f;   // m that count as getting somewhere
+constexpr float counting_late = 3;   // s that an open order's countdown may stand still
+constexpr float longest_chase = 40;  // s from a guard's call to the end of her fine; she gives up after 30
+constexpr int fine = 1000;
 
 constexpr std::string_view tapped_keys[] = {"e",      "e", "e", "e", "space", "space", "tab",
                                             "escape", "q", "a", "d", "left",  "right"};
@@ -49,6 +52,10 @@ public:
             make_a_move();
             if (moves % moves_between_exits == 0) leave_screen();
             check_world();
+        }
+        if (chases_ > 0) {
+            fmt::print("soak: of {} chases, {} ended in an arrest and one fine, {} with the guard giving up\n", chases_,
+                       arrests_, given_up_);
         }
     }
 
@@ -141,6 +148,7 @@ private:
         check_walkers();
         check_orders();
         check_animals();
+        check_chase();
         for (const object body : {cs_main::obj_player, cs_main::obj_chara}) {
             if (!body.active()) continue;
             if (!std::isfinite(length(body.position()))) fail(fmt::format("{} is nowhere", body.name()));
@@ -160,6 +168,32 @@ private:
         };
         for_each_live<cs_sq>(check);
         for_each_live<cs_koi>(check);
+    }
+
+    // Every chase ends, in an arrest and a single fine, or with the guard giving up and no fine.
+    void check_chase() {
+        if (!chase_) {
+            if (const auto guard = cs_main::chase_agent.get<cs_npc>()) {
+                chase_ = chase{guard, game_time(), cs_main::player.money};
+                ++chases_;
+            }
+            return;
+        }
+        const ref<cs_npc>& guard = chase_->guard;
+        if (!guard) return chase_.reset();  // the level was left, which ends a chase by the rules
+        chase_->arrested = chase_->arrested || cs_main::gui_state == "arrest";
+        const bool on = cs_main::chase_agent == guard->self() || guard->sub_behavior == npc_sub_behavior::disable;
+        if (on) {
+            if (game_time() - chase_->since > longest_chase)
+                fail(fmt::format("{}'s chase has not ended in {} s", guard->self().name(), longest_chase));
+            return;
+        }
+        const int fined = chase_->money - cs_main::player.money;
+        if (fined != (chase_->arrested ? fine : 0))
+            fail(fmt::format("{}'s chase cost {} ¥, {}", guard->self().name(), fined,
+                             chase_->arrested ? "after an arrest" : "without an arrest"));
+        ++(chase_->arrested ? arrests_ : given_up_);
+        chase_.reset();
     }
 
     // Nobody who walks a route stands still in mid-walk for long, at the origin or out of the world.
@@ -214,9 +248,18 @@ private:
         float since;  // s of game time
     };
 
+    struct chase {
+        ref<cs_npc> guard;
+        float since;  // s of game time
+        int money;    // before any fine
+        bool arrested = false;
+    };
+
     bool here_;
     std::vector<walker> walkers_;
     std::vector<order> orders_;
+    std::optional<chase> chase_;
+    int chases_ = 0, arrests_ = 0, given_up_ = 0;
     random_stream dice_{static_cast<uint64_t>(random_int(0, INT32_MAX))};
     std::deque<std::string> history_;
 };

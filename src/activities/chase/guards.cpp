@@ -149,11 +149,14 @@ void cs_npc::f_chase_begin() {
         start(f_arrest());
         return;
     }
+    // The player should see who is coming, rather than the two of them where the kiss left the view.
+    if (const auto rig = cs_main::camera_rig()) rig->f_look_toward(self().position());
     npc_spot = obj_h_dummy;
     ui().say("npcstop");
     npc_spot = {};
     cs_sfx::f_gui_bgm("bgm_chase");
-    start(f_chase_give_up());
+    give_up.stop();
+    give_up = start(f_chase_give_up());
 }
 
 routine cs_npc::f_chase_give_up() {
@@ -175,6 +178,7 @@ void cs_npc::chase_step() {
 }
 
 routine cs_npc::f_arrest() {
+    give_up.stop();
     if (const auto obstacle = sibling<nav_obstacle>()) obstacle->enabled = false;
     sub_behavior = npc_sub_behavior::disable;
     drop_plan();

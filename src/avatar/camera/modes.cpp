@@ -60,6 +60,26 @@ void cs_camera::follow_player() {
     if (std::abs(camera_y_target) > 90) camera_y_target = 10;
 }
 
+// The point is shown on the far side of the player from the companion, so that neither of them hides it.
+void cs_camera::f_look_toward(vec3 point) {
+    constexpr float aside = 20;  // degrees: straight behind her, she would hide what is to be seen
+    constexpr float pitch = 8;   // degrees, low enough to show the ground up to it
+    if (camera_lock != camera_mode::follow) return;
+    const vec3 from = cs_main::obj_player.position();
+    const auto bearing = [&](vec3 to) { return degrees(std::atan2(to.x - from.x, to.z - from.z)); };
+    const float towards = bearing(point);
+    const bool her_on_right =
+        cs_main::obj_chara.active() && delta_angle(towards, bearing(cs_main::obj_chara.position())) > 0;
+    const float first = her_on_right ? aside : -aside;
+    for (const float side : {first, -first}) {
+        const orbit place{pitch, towards + side, camera_dist_target};
+        if (obstacle_before(place)) continue;
+        camera_y_target = place.pitch;
+        camera_x_target = place.yaw;
+        return;
+    }
+}
+
 void cs_camera::f_cam_restore() {
     camera_dist_target = camera_dist_remember;
     if (camera_dist_current >= min_dist) return;

@@ -37,7 +37,13 @@ TALVIK_COMPONENT(cs_sq_spawn) {
 // On the first frame rather than at creation, so that the level's walking mesh is there to stand on.
 void cs_sq_spawn::on_start() {
     if (map == pet_area) {
-        for (int shown = 0; shown < std::min(released_today(), most_walkers); ++shown) f_spawn(red_kind, false);
+        // Each as it was let go: a grey squirrel comes back grey, and a bat hangs at the nest.
+        const std::string& kinds = cs_main::player.released;
+        for (int shown = 0; shown < std::min(released_today(), most_walkers); ++shown) {
+            const auto at = static_cast<std::size_t>(shown);
+            const bool known = at < kinds.size() && is_any(kinds[at], bat_kind[0], grey_kind[0]);
+            f_spawn(known ? std::string_view{&kinds[at], 1} : red_kind, false);
+        }
         return;
     }
     if (cs_main::player.limits[daily::special_pickups] > daily_strays || random_int(0, 3) != 1) return;
@@ -79,6 +85,8 @@ object cs_sq_spawn::f_release(const item_value& sold, object spot) {
     });
     if (!nearest) return {};
     ++released_today();
+    std::string& kinds = cs_main::player.released;
+    if (std::ssize(kinds) < most_walkers) kinds += kind_of(sold);  // the pen shows no more
     return nearest->f_spawn(kind_of(sold), false);
 }
 
