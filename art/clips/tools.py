@@ -6,7 +6,7 @@ from clips import grips
 from clips.grips import brought
 from clips.pose import CUPPED, FIST, FLAT, HOLDING, STANDING, arm, foot, leaning
 from clips.stances import BALANCING
-from clips.timeline import ARMS, RIGHT_ARM, UPPER_BODY, clip, held
+from clips.timeline import ARMS, RIGHT_ARM, UPPER_BODY, clip, held, idle
 from kit.space import rotation_matrix, unit
 
 GRIP = (0, -0.083, 0.005)  # from the wrist
@@ -68,6 +68,11 @@ clip("WBaseball", {0: STANDING, 0.18: WOUND_UP,
 # chest turns towards the plate and her head back to the pitcher. Places and directions here are in the frame of
 # her feet, before the chest's turn.
 BAT_HANDS_APART = 0.075  # m down the handle from the right hand's grip to the left's
+BAT_HIPS_TURN = 40  # degrees that her hips turn towards the plate; the bat's poses are solved over them
+# Side-on, her feet apart along the pitch and her toes towards the plate, her knees eased.
+BATTING_FEET = STANDING.but(hips=(0, 0.84, 0), pelvis=(0, BAT_HIPS_TURN, 0), left_leg=foot(0.2, x=0.14, yaw=-30),
+                            right_leg=foot(-0.2, x=0.14, yaw=50))
+idle("ReadyBat", BATTING_FEET)
 
 
 def _bat_hand(grip, bat, forearm, elbow):
@@ -87,8 +92,9 @@ def batting(twist, grip, bat, forearms, elbows, lean=0):
     mirror = np.array([-1, 1, 1])
     right = _bat_hand(grip, bat, forearms[0], elbows[0])
     left = _bat_hand((grip - bat * BAT_HANDS_APART) * mirror, bat * mirror, forearms[1] * mirror, elbows[1] * mirror)
-    pose = STANDING.but(right_arm=right, left_arm=left, spine=(0, 0.5 * twist, 0), chest=(0, 0.5 * twist, 0),
-                        neck=(0, -0.45 * twist, 0), head=(0, -0.45 * twist, 0))
+    back = 0.5 * (twist - BAT_HIPS_TURN)
+    pose = BATTING_FEET.but(right_arm=right, left_arm=left, spine=(0, back, 0), chest=(0, back, 0), neck=(0, -0.45 * twist, 0),
+                            head=(0, -0.45 * twist, 0))
     return leaning(pose, lean, lean * 0.5) if lean else pose
 
 
