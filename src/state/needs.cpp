@@ -19,7 +19,7 @@ constexpr named_list lists[] = {
     {"handonly", &needs_table::hand_only},
     {"onehand", &needs_table::one_hand_models},
 };
-constexpr std::string_view tool_attributes[] = {"uid", "mode", "stance", "water", "charm"};
+constexpr std::string_view tool_attributes[] = {"uid", "mode", "stance", "swing", "controller", "water", "charm"};
 
 // Separated by any white space, which lets a long list wrap.
 word_list words(std::string_view text) {
@@ -55,9 +55,10 @@ needs_table::tool read_tool(const xml_element& entry, std::vector<needs_table::s
     }
     const std::string_view water = entry.attribute("water");
     if (!water.empty() && water != "yes") strays.push_back({fmt::format("water=\"{}\"", water), entry.line});
-    return {std::string{entry.attribute("uid")},    std::string{entry.attribute("mode")},
-            std::string{entry.attribute("stance")}, water == "yes",
-            std::string{entry.attribute("charm")},  entry.line};
+    return {std::string{entry.attribute("uid")},        std::string{entry.attribute("mode")},
+            std::string{entry.attribute("stance")},     std::string{entry.attribute("swing")},
+            std::string{entry.attribute("controller")}, water == "yes",
+            std::string{entry.attribute("charm")},      entry.line};
 }
 
 // As `item_value::listed_in` reads a table.

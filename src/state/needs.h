@@ -40,10 +40,11 @@ struct needs_table {
         int line = 0;
     };
     // A tool for the hand: what the use button does with it raised (`mode`, as the file spells it), the clip that
-    // holds it raised, whether it holds water, whose level is then its quality, and the charm without which its magic
+    // holds it raised and, for one that is swung, the clip of a swing, the body's controller while it is raised if not
+    // the usual one, whether it holds water, whose level is then its quality, and the charm without which its magic
     // does not show.
     struct tool {
-        std::string id, mode, stance;
+        std::string id, mode, stance, swing, controller;
         bool holds_water = false;
         std::string charm;
         int line = 0;

@@ -45,6 +45,11 @@ void cs_action::f_deactivate() {
     set_usable(false);
 }
 
+bool cs_action::usable() const {
+    const auto volume = sibling<box_collider>();
+    return volume && volume->enabled;
+}
+
 void cs_action::set_usable(bool usable) {
     const auto volume = sibling<box_collider>();
     if (!volume) return;

@@ -18,6 +18,7 @@ public:
 
     void f_activate();
     void f_deactivate();
+    bool usable() const;
     // Removes a pick-up that has been taken.
     void f_destroy();
     // How far the curtain is drawn, 0..100: eased towards, and at once.

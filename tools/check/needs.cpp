@@ -64,6 +64,8 @@ void check_tools(const needs_table& table) {
         if (tool_mode::named(tool.mode) == tool_mode::none)
             report(tool.line, fmt::format("{} has an unknown mode \"{}\"", tool.id, tool.mode));
         if (tool.stance.empty()) report(tool.line, fmt::format("{} has no stance", tool.id));
+        const bool swung = is_any(tool_mode::named(tool.mode), tool_mode::racket, tool_mode::wand);
+        if (swung && tool.swing.empty()) report(tool.line, fmt::format("{} is swung but has no swing", tool.id));
         if (!tool.charm.empty()) require_items({tool.charm}, tool.line, false);
     }
 }

@@ -9,9 +9,12 @@ from props import points, signs
 SWEEP_STAMINA = 8
 HIDE_STAMINA = 4
 LEAF_GROUND = (-10.5, -9.5)  # m; the middle of the lawn between the basin and the little gates
-# Where the drifts lie, from the middle of the ground: thirteen, of which ten are the job and three may stay.
-DRIFTS = [(-2.2, -1.4), (-1.1, -1.8), (0.2, -1.3), (1.5, -1.7), (2.4, -0.8), (-2.5, 0), (-1.2, -0.3), (0.4, 0.1),
-          (1.6, 0.4), (-1.8, 1.3), (-0.4, 1.5), (0.9, 1.7), (2.2, 1.5)]
+# Where the drifts lie, from the middle of the ground: thirteen, of which ten are the job and three may stay. They keep
+# 1.6 m clear of the row of little gates to the west, so that a view over a drift is not filled by the gates, and
+# clear of the maple's trunk in the middle, the shrub at the south-west corner and the squirrel's stump at the
+# south-east one.
+DRIFTS = [(-1.1, -1.5), (-0.4, -1.7), (0.8, -1.6), (-1.4, -0.6), (1.0, -0.6), (2.3, -0.6), (-1.6, 0.5), (0.9, 0.5),
+          (2.5, 0.5), (-1.3, 1.5), (-0.1, 1.5), (1.1, 1.5), (2.3, 1.5)]
 HS_POINT = (-7.4, 9.0)  # m, on the terrace, in the open between the fortune stand and a cherry
 # Hiding places, by the old tree, a cherry, the shrubs and the prayer-board stand, from the point.
 HIDING = [(-15, 11.5, 180), (-8.2, 13.5, 200), (-19, 9.3, 120), (-5.6, 4.8, 0), (-11.3, 3.5, 0)]
@@ -41,7 +44,8 @@ def _leaf_ground():
                               for i, (x, z) in enumerate(DRIFTS)))
     job = points.point("arubaito", "coin", name="trigger_arubaito", size=(1.4, 1.4, 1.2), icon_at=(0, 1.7, 0),
                        stamina=SWEEP_STAMINA)
-    job.component("cs_arubaito").add(leaves)
+    # The view over the ground turns a little east, away from the row of little gates.
+    job.component("cs_arubaito", view_yaw=25).add(leaves)
     rack = _broom_rack()
     return put([rack, points.thing("obj_broom_rack", job, around=rack), put(with_solid(_basket(), layer=FURNITURE), 0.95, 0.3)], 0, rack_z)
 

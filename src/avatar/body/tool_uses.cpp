@@ -99,8 +99,10 @@ void cs_body::f_wgun_use() {
     launch_water_ball(150);
 }
 
+// Each swung tool has a swing of its own, whose contact comes at the strike.
 routine cs_body::f_tennis_use() {
-    begin_use("metarig|UseTennis", 0.7f);
+    const needs_table::tool* tool = tool_of(cs_main::held());
+    begin_use(tool ? tool->swing : "metarig|UseTennis", 0.7f);
     co_await seconds(0.3f);
     if (wgun == tool_mode::wand) f_wand_use();
     audio_src->play_one_shot("sfx/sfx_tennis1");

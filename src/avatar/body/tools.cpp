@@ -53,7 +53,7 @@ void cs_body::f_wgun_activate() {
     raised_prop = clothes->obj_hold;
     wgun = tool_mode::named(tool->mode);
     set_capsule(spread_radius);
-    switch_controller(*animator_comp, anim_ctrl1, anim_layer::body);
+    switch_controller(*animator_comp, tool->controller.empty() ? anim_ctrl1 : tool->controller, anim_layer::body);
     animator_comp->cross_fade_seconds(tool->stance, 0.2f, anim_layer::tools);
 
     if (tool->holds_water) ui().open("gui_money");

@@ -1,7 +1,10 @@
 #include "minigames/leaf_job/cs_arubaito.h"
 
+#include "avatar/cs_camera.h"
 #include "hud/cs_hud.h"
 #include "hud/cs_message.h"
+#include "platform/core/text.h"
+#include "platform/physics/queries.h"
 #include "platform/scene/declare.h"
 #include "state/cs_main.h"
 #include "state/interface.h"
@@ -10,7 +13,7 @@
 namespace talvik {
 
 TALVIK_COMPONENT(cs_arubaito) {
-    FIELDS(leaves_done, leaves_total);
+    FIELDS(leaves_done, leaves_total, view_yaw);
 }
 
 namespace {
@@ -52,9 +55,34 @@ void cs_arubaito::f_event_start() {
     if (const auto point = self().get<cs_action>()) cs_main::f_stamina_effect(-point->stamina);
     cs_main::vr = event_game::leaf_job;
     cs_main::gui_state = "nogui";
+    look_over_ground();
+    put_away_points_on_ground();
     cs_hud::f_vr_activate();
     f_arubaito_update(0);
     cs_message::f_gui_announce("getready", cs_message::banner::sliding);
+}
+
+// The point faces the ground, so the view looks over it from the point's side, turned as the level asks.
+void cs_arubaito::look_over_ground() const {
+    if (const auto rig = cs_main::camera_rig())
+        rig->camera_x_current = rig->camera_x_target = self().euler().y + view_yaw;
+}
+
+// No point can be used while the job runs, so a point among the drifts would only take the use key from the broom
+// and stand its bubble on the ground for nothing: it is put away, as a game puts away its own point, until the end.
+void cs_arubaito::put_away_points_on_ground() const {
+    constexpr float reach = 2;  // m from a drift
+    put_away.clear();
+    const object leaves = self().child("leaves");
+    if (!leaves) return;
+    for (const object leaf : leaves.children()) {
+        for (const object found : overlap_sphere(leaf.position(), reach)) {
+            const auto point = found.get<cs_action>();
+            if (!point || found == self() || !point->usable() || contains(put_away, found)) continue;
+            point->f_deactivate();
+            put_away.push_back(found);
+        }
+    }
 }
 
 // The broom takes one leaf a stroke; whatever takes a leaf away counts, so the count is of those gone.
@@ -82,6 +110,9 @@ void cs_arubaito::f_event_end() {
 
 // The point is left offered, so that a second try today is told that the day's job is done.
 void cs_arubaito::f_clear() {
+    for (const object spot : std::exchange(put_away, {})) {
+        if (const auto point = spot.get<cs_action>()) point->f_activate();
+    }
     cs_main::vr = event_game::none;
     cs_main::gui_state = "none";
     cs_action::date_spot = {};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/scene/component.h"
 
 namespace talvik {
@@ -24,11 +26,18 @@ public:
 
     int leaves_done = 0;
     int leaves_total = 0;
+    // Degrees right of the point's heading in which the view is turned as the job starts: what stands beside the
+    // ground, such as a row of gates, is kept out of the picture.
+    float view_yaw = 0;
 
 private:
     void on_create() override;
     void on_frame() override;
     int leaves_lying() const;
+    void look_over_ground() const;
+    void put_away_points_on_ground() const;
+
+    static inline std::vector<object> put_away;  // the points on the ground, until the job ends
 
     int leaves_at_start = 0;
 };
