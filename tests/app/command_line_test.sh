@@ -97,6 +97,10 @@ check 1 'levels/stalls: trigger_shop at \(5.0, 0.0, 0.0\) does not hang under th
     ./talvik-check --assets "$scratch" levels
 check 1 'trigger_grocer at \(-5.0, 0.0, 0.0\) shows its marker at \(-5.0, 1.6, 3.0\), which is not over obj_counter' \
     ./talvik-check --assets "$scratch" levels
+# A counter is offered also to one who stands in line with a corner of its front.
+check 1 "trigger_grocer$line is not offered before obj_counter, -1.5 m$line
+${line}trigger_grocer$line is not offered before obj_counter, 1.5 m from the middle of its front" \
+    ./talvik-check --assets "$scratch" levels
 check 1 "trigger_stall$line is not offered before obj_stall, -1.1 m$line
 ${line}trigger_stall$line is not offered before obj_stall, 1.1 m from the middle of its front" \
     ./talvik-check --assets "$scratch" levels

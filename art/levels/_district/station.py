@@ -37,7 +37,9 @@ def _viaduct():
 
 
 def _gate():
-    reach = HALF_WIDTH - 0.9
+    # The posts stand at the first shops' corners: a gap between post and shop caught the player beside the grocer's
+    # display, out of reach of its counter.
+    reach = HALF_WIDTH - 0.1
     post = [with_solid(box((0.4, 5, 0.4), "navy", bevel=0.04), layer=FURNITURE), box((0.56, 0.5, 0.56), "yellow", bevel=0.04),
             box((0.42, 0.08, 0.42), "aqua").material(GLOW).move(y=0.9).repeat(5, (0, 0.5, 0)), sphere(0.28, "butter", 8).material(GLOW).move(y=5.25)]
     name = signage.marquee("Electronics District", "bolt", 2 * reach - 0.7, 0.72, "navy", "yellow").move(y=4.3)

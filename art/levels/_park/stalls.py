@@ -14,6 +14,9 @@ def name_board(text, width, colour, icon):
     return signs.sign(text, width, 0.48, colour, "white", icon=icon, frame="white")
 
 
+BOOTH_WIDTH = 3.3  # m; its till serves along the whole counter
+
+
 def _till(name, z, action="shop", icon="bag", width=1.8, height=1.75):
     """Served from `z`. Its origin stays in the middle, so that a player at either end of the front still faces it."""
     point = points.point(action, icon, name=f"trigger_{name}", size=(width, 1.4, 1.2), center=(0, 0.7, z + 0.5), icon_at=(0, height, z + 0.2))
@@ -32,7 +35,7 @@ def _booth(title, icon, colour, walls, goods, shelved, till):
     shelves = [household.wall_shelf(2.8, *((-1.2 + 0.3 * i, shelved(i + row)) for i in range(9))).move(0, 1.35 + 0.42 * row, 0.02) for row in range(2)]
     return [shell, quad(3, 1.3).gradient("#f0b888", "#fff0c8").material(GLOW).move(0, 1.65, 0.01), join(shelves, join(goods).move(0, COUNTER_Y + 0.07, 0.95)).material("lamplit", emission=0.45),
             buildings.awning(3.4, colour, 0.8).move(0, 2.68, 1.12), buildings.hip_roof(3.2, 2.3, 0.9, colour, eaves=0.2).move(y=2.7),
-            name_board(title, 2.2, colour, icon).move(0, 0.55, 1.11), points.thing("obj_booth", till, size=(3.3, 2.7, 2.4), layer=0), [put(street.potted_flowers("white", radius=0.22), x, 1.2) for x in (-1.95, 1.95)]]
+            name_board(title, 2.2, colour, icon).move(0, 0.55, 1.11), points.thing("obj_booth", till, size=(BOOTH_WIDTH, 2.7, 2.4), layer=0), [put(street.potted_flowers("white", radius=0.22), x, 1.2) for x in (-1.95, 1.95)]]
 
 
 def _cornet(*scoops):
@@ -48,7 +51,7 @@ def _tub(colour):
 def ice_cream_booth():
     tubs = [_tub(colour).scale(1.2).move(-1.2 + 0.34 * i) for i, colour in enumerate(SWEETS)]
     giant = _cornet("mint", "pink").scale(1.35) + sphere(0.09, "red", 6).move(y=1.74)
-    return [_booth("Ice Cream", "heart", "rose", "blush", [tubs, _cornet("butter").scale(0.4).move(1.2)], lambda i: _tub(SWEETS[i % 6]), _till("icecream", 0.9)),
+    return [_booth("Ice Cream", "heart", "rose", "blush", [tubs, _cornet("butter").scale(0.4).move(1.2)], lambda i: _tub(SWEETS[i % 6]), _till("icecream", 0.9, width=BOOTH_WIDTH)),
             put([giant, cylinder(0.3, 0.25, "white", 8, top=0.14), solid((0.5, 1.6, 0.5), layer=FURNITURE)], 2.6, 0.9), _cornet("butter", "pink").scale(1.3).move(y=3.4)]
 
 
@@ -75,14 +78,14 @@ def snack_booth():
     carton = join(lathe([(0.07, 0), (0.1, 0.2)], ("red", "white")[i % 2], 1, start=i * 45, end=i * 45 + 45) for i in range(8)) + sphere((0.1, 0.07, 0.1), "butter", 6).move(y=0.21)
     balloons = [rod((0, 0, 0), (x, y, z), 0.004, "white", 3) + sphere((0.19, 0.23, 0.19), colour, 8).move(x, y + 0.2, z)
                 for colour, x, y, z in (("coral", -0.25, 1.1, 0), ("yellow", 0.15, 1.3, 0.15), ("aqua", -0.1, 1.55, -0.1), ("pink", 0.25, 0.95, -0.1))]
-    return [_booth("Snacks", "star", "orange", "butter", [carton.move(-1.3).repeat(3, (0.27, 0, 0)), household.basket(0.2, 0.1).move(1.1)], lambda i: box((0.2, 0.26, 0.08), FRUIT[i % 6]), _till("kiosk", 0.9)),
+    return [_booth("Snacks", "star", "orange", "butter", [carton.move(-1.3).repeat(3, (0.27, 0, 0)), household.basket(0.2, 0.1).move(1.1)], lambda i: box((0.2, 0.26, 0.08), FRUIT[i % 6]), _till("kiosk", 0.9, width=BOOTH_WIDTH)),
             join(balloons).move(-2.05, 0.6, 1.3), _tied_balloons((2.3, 0, 1.6))]
 
 
 def shell_counter():
     def shell(i):
         return lathe([(0, 0), (0.11, 0.07), (0.06, 0.16), (0, 0.28)], SWEETS[i % 3 * 5 % 6], 6)
-    return [_booth("We buy shells", "coin", "blue", "ice", [household.basket(0.2, 0.1).move(-1.1), shell(0).move(1.2)], shell, _till("sell", 0.9, "sell", "coin"))]
+    return [_booth("We buy shells", "coin", "blue", "ice", [household.basket(0.2, 0.1).move(-1.1), shell(0).move(1.2)], shell, _till("sell", 0.9, "sell", "coin", width=BOOTH_WIDTH))]
 
 
 def fruit_cart():

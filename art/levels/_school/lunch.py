@@ -57,7 +57,7 @@ def _canteen():
         points.thing(
             "obj_canteen_counter",
             # The origin stands back in the kitchen, so that a player at either end of the counter faces it.
-            points.shop_point("canteen", icon="meal", size=(3.4, 1.4, 2.2), center=(0, 0.7, 0.5), icon_at=(0, 1.5, 1.1), position=(0, 0, -0.5)),
+            points.shop_point("canteen", icon="meal", size=(4, 1.4, 2.2), center=(0, 0.7, 0.9), icon_at=(0, 1.5, 1.5), position=(0, 0, -0.9)),
             size=(4, 1, 0.6),
             center=(0, 0.5, 0.3),
         ),

@@ -111,7 +111,7 @@ def seminar():
         put(_plant("terracotta"), -4.4, 0.6),
         put(_plant("white"), 4.4, 0.6),
         put(_bookcase(0), -3.5, DOOR_WALL, 180),
-        put([_bookcase(1), points.thing("obj_course_books", put(points.shop_point("books", icon="book", size=(1.6, 1.4, 1.2), icon_at=(0, 2.2, 0)), 0, 0.3), size=(1.6, 1.96, 0.34), center=(0, 0.98, 0.22))], 3.8, DOOR_WALL, 180),
+        put([_bookcase(1), points.thing("obj_course_books", points.shop_point("books", icon="book", size=(1.6, 1.4, 1.2), center=(0, 0.7, 0.3), icon_at=(0, 2.2, 0.3)), size=(1.6, 1.96, 0.34), center=(0, 0.98, 0.22))], 3.8, DOOR_WALL, 180),
     ]
 
 

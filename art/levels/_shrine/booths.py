@@ -8,8 +8,8 @@ from props.surfaces import GLOW, WATER, patterned
 
 COUNTER_Y = 0.92  # m
 SILKS = ("rose", "sky", "yellow", "mint", "violet", "coral")
-# Served from the counter, with the origin in the middle of the booth, so that a player at either end still faces it.
-TILL = {"size": (2, 1.4, 1.2), "center": (0, 0.7, 1.3), "icon_at": (0, 1.6, 1.2)}
+# Served along the whole counter, with the origin in the middle of the booth, so that a player at either end still faces it.
+TILL = {"size": (3.1, 1.4, 1.2), "center": (0, 0.7, 1.3), "icon_at": (0, 1.6, 1.2)}
 
 
 def _booth(title, icon, cloth, wood, roof, goods, shelved, till):
