@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # An hour of random play in each level on the day and at the hour when it holds the most people: the college as its
 # pupils leave and its visitors come, the shrine as its visitors come, the district and the park on the rest day, when
-# a named student keeps a seat there too; and the park again from a kiss in its guard's sight, so that a chase runs.
+# a named student keeps a seat there too; and the park again from a kiss in its guard's sight, so that a chase runs,
+# once as the player stands and once as she runs for the river, so that the guard gives up.
 # talvik-play's soak fails on a warning, a walker stuck, at the origin or out of the world, an animal out of the
 # world, a chase that does not end or that fines more than once, and on a screen that cannot be left.
 #   [MINUTES=60] [SEED=1] [PLAY=talvik-play] bench/soak.sh
@@ -20,6 +21,7 @@ busiest=(
     "scene_apart 2 8"
     "scene_intro - -"
     "scene_park chase -"
+    "scene_park getaway -"
 )
 
 failed=0
@@ -30,6 +32,10 @@ for row in "${busiest[@]}"; do
         script="start 2"
     elif [ "$day" = chase ]; then
         script="include $here/../tests/play/park/kiss_in_sight.steps"
+    elif [ "$day" = getaway ]; then
+        # The soak takes over in the river, before the guard has quite lost her.
+        script="include $here/../tests/play/park/getaway.steps
+wait 240"
     else
         script="start 0
 set player.daycount $day

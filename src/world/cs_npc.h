@@ -104,7 +104,7 @@ public:
     routine f_penalty();
     // Lets the player go without a fine.
     void f_chase_cancel();
-    // A player out of her reach, up on a ride or out on the water, is let go after a while.
+    // A player who has got away, out of her sight for a while, is let go, and so is one after a long chase.
     routine f_chase_give_up();
 
     // ---- Sitting down at a desk and getting up: npc_seats.cpp

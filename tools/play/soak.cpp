@@ -45,6 +45,7 @@ public:
         const std::string mode = std::to_string(static_cast<int>(cs_main::player.mode));
         // A copy, as the name changes with the level.
         const std::string home{current_level()};  // NOLINT(performance-unnecessary-copy-initialization): as said
+        check_chase();                            // one that the script began
         for (int moves = 1; frame_count() < end; ++moves) {
             if (current_level() == "scene_start") attempt("start", mode);
             // A map, a train or a night may take her elsewhere: she comes straight back.

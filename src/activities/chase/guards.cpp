@@ -34,7 +34,10 @@ constexpr float arrest_within = 2;                      // m
 constexpr float caught_at_once = 3;                     // m: seen this near, she needs no run
 constexpr int shortest_pause = 15, longest_pause = 59;  // s
 constexpr float arrest_scene = 3, before_fine = 1.5f;   // s
-constexpr float longest_chase = 30;                     // s; she runs faster than the player, so this is an escape
+constexpr float longest_chase = 30;                     // s
+constexpr float lost_beyond = 12;                       // m: a player this far ahead is out of her sight
+constexpr float lost_for = 3;                           // s out of her sight, and she gives up
+constexpr float look_again = 0.25f;                     // s between her looks for the runaway
 constexpr int held_still = 180;                         // physics steps of the player's arrest
 constexpr float spot_reach = 5;                         // m round the arrest spot, where the guard finds her footing
 constexpr float player_before_spot = 1.5f;              // m ahead of the spot
@@ -45,6 +48,17 @@ const item_value fine_notice{"90101"};
 
 // Bodies, the camera's blockers and the interaction points do not hide the player from a guard.
 constexpr layer_mask sight_blockers = all_layers_but(8, 11, 12, 13, 14, 15);
+
+// The runaway is still in sight while nothing stands between their heads and she is not far ahead; close by, as
+// below a ledge, the guard knows where she is even unseen.
+bool sees_runaway(object guard_head, float close_by) {
+    const auto body = cs_main::body();
+    if (!body || !body->obj_h_dummy || !guard_head) return false;
+    const vec3 from = body->obj_h_dummy.position(), to = guard_head.position();
+    const float apart = distance(from, to);
+    if (apart <= close_by) return true;
+    return apart <= lost_beyond && !linecast(from, to, {.layers = sight_blockers, .triggers = false});
+}
 
 void stop_agent(nav_agent& agent, vec3 at) {
     agent.enabled = true;
@@ -149,6 +163,11 @@ void cs_npc::f_chase_begin() {
         start(f_arrest());
         return;
     }
+    // The kiss's step back would hold her still while the guard comes running: her own feet take over at the call.
+    if (const auto body = cs_main::body(); body && body->target_pos != vec3{} && cs_body::sit_state == posture::free) {
+        body->target_pos = {};
+        body->target_pos_counter = 0;
+    }
     // The player should see who is coming, rather than the two of them where the kiss left the view.
     if (const auto rig = cs_main::camera_rig()) rig->f_look_toward(self().position());
     npc_spot = obj_h_dummy;
@@ -159,8 +178,14 @@ void cs_npc::f_chase_begin() {
     give_up = start(f_chase_give_up());
 }
 
+// She gives up on a player who has got clear away, out of her sight for a while, and in any case after a long chase.
 routine cs_npc::f_chase_give_up() {
-    co_await seconds(longest_chase);
+    float chased = 0, unseen = 0;
+    while (chased < longest_chase && unseen < lost_for) {
+        co_await seconds(look_again);
+        chased += look_again;
+        unseen = sees_runaway(obj_h_dummy, sight_dist) ? 0 : unseen + look_again;
+    }
     f_chase_cancel();
 }
 
