@@ -176,7 +176,7 @@ private:
     void begin_use(std::string_view clip, float duration);
     object tool_part(std::string_view path) const;
     bool spend_water(int amount);
-    void launch_water_ball(float impulse);
+    object launch_water_ball(float impulse);
     void f_wgun_use();
     routine f_tennis_use();
     void strike();

@@ -1,4 +1,6 @@
 // What the raised tools do. Lowering a tool ends the use that is under way.
+#include <optional>
+
 #include "appearance/animation_layers.h"
 #include "avatar/cs_body.h"
 #include "avatar/cs_camera.h"
@@ -79,24 +81,65 @@ bool cs_body::spend_water(int amount) {
     return charge > 0;
 }
 
-void cs_body::launch_water_ball(float impulse) {
+object cs_body::launch_water_ball(float impulse) {
     constexpr float lifetime = 1.5f;  // s
     const object nozzle = tool_part("gun/shoot");
-    if (!nozzle) return;
+    if (!nozzle) return {};
     const object ball = spawn("templates/obj_wball", nozzle.position(), nozzle.rotation());
     ball.get<rigid_body>()->add_impulse(ball.forward() * impulse);
     ball.destroy_after(lifetime);
+    return ball;
 }
 
+namespace {
+
+constexpr float farthest_aim = 40;  // m, about as far as a ball flies
+constexpr layer_mask aimed_at = all_layers_but(layer::ignored_by_casts, layer::player, layer::petals, layer::blocker,
+                                               layer::other_blocker, layer::shots);
+
+// What lies in the middle of the picture, beyond the gun, if anything: the view looks past her shoulder, so the gun's
+// own line would cross the view's and miss what the player aims at.
+std::optional<vec3> view_aim(object lens, vec3 nozzle) {
+    const vec3 ahead = lens.forward();
+    const vec3 start = lens.position() + ahead * std::max(dot(nozzle - lens.position(), ahead), 0.0f);
+    const auto hit = raycast(start, ahead, farthest_aim, {.layers = aimed_at, .triggers = false});
+    if (hit) return hit->point;
+    return std::nullopt;
+}
+
+// The low way up at which a ball of that speed falls onto `to`; beyond its reach, the farthest throw.
+vec3 lob(vec3 from, vec3 to, float speed) {
+    const vec3 way = to - from;
+    const vec3 flat{way.x, 0, way.z};
+    const float across = length(flat), g = -gravity.y, v2 = speed * speed;
+    if (across < 0.01f) return normalize(way);
+    const float room = v2 * v2 - g * (g * across * across + 2 * way.y * v2);
+    const float rise = room < 0 ? 1 : (v2 - std::sqrt(room)) / (g * across);
+    return normalize(flat / across + world_up * rise);
+}
+
+}  // namespace
+
 void cs_body::f_wgun_use() {
-    constexpr float aim_aside = 9;  // degrees right of the body
+    constexpr float aim_aside = 9;  // degrees right of the body, where there is no view to aim by
     begin_use("metarig|UseGun", 0.1f);
     if (!spend_water(1)) return;
     const object nozzle = tool_part("gun/shoot");
     nozzle.set_euler({tool_part("gun/charge").euler().x, self().euler().y + aim_aside, 0});
     emit(nozzle, random_int(15, 25));
     audio_src->play_one_shot("sfx/sfx_wgun");
-    launch_water_ball(150);
+    const object ball = launch_water_ball(150);
+    const auto rig = cs_main::camera_rig();
+    if (!ball || !rig) return;
+    const auto flight = ball.get<rigid_body>();
+    const float speed = length(flight->velocity());
+    // With nothing solid in the middle, as a portal's ring, it flies along the view's line towards the distance.
+    const object lens = rig->self();
+    const auto target = view_aim(lens, ball.position());
+    const vec3 way = target ? lob(ball.position(), *target, speed)
+                            : normalize(lens.position() + lens.forward() * farthest_aim - ball.position());
+    ball.set_rotation(look_rotation(way));
+    flight->set_velocity(way * speed);
 }
 
 // Each swung tool has a swing of its own, whose contact comes at the strike.
