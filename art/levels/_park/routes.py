@@ -24,7 +24,7 @@ def routes():
             waypoint("wp_guard_fountain", -7, -12, 90),
             waypoint("wp_guard_kiosk", 9, -11, 180),
             waypoint("wp_guard_lagoon", 12, -19, 270),
-            arrest_spot=(4, -22, 180),
+            arrest_spot=(0.5, -25.5, 180),
         ),
     ]
 
