@@ -56,7 +56,7 @@ object cs_sq_spawn::f_spawn(std::string_view sq_id, bool obtain) {
     const auto ground = nearest_walkable(self().position() + random_in_ball() * scatter, sample_reach);
     if (!ground) return {};
     const object animal = spawn(sq_id == grey_kind ? pf_sq_walkb : pf_sq_walk, *ground, self().rotation(), self());
-    animal.set_local_scale(vec3{model_scale});
+    animal.set_local_scale(vec3{squirrel_scale});
     if (!obtain) animal.child("trigger_obtain").destroy();
     return animal;
 }
@@ -67,7 +67,7 @@ object cs_sq_spawn::spawn_bat(bool obtain) {
     if (!bat_nest || hanging >= most_bats) return {};
     const vec3 place = bat_nest.position() + bat_nest.right() * (bat_apart * static_cast<float>(hanging));
     const object bat = spawn(pf_bat, place, bat_nest.rotation(), self());
-    bat.set_local_scale(vec3{model_scale});
+    bat.set_local_scale(vec3{bat_scale});
     if (!obtain) bat.child("trigger_obtain").destroy();
     return bat;
 }

@@ -17,7 +17,8 @@ public:
     static constexpr int grey_squirrels = 1;  // an area whose stray is the grey kind
     static constexpr int most_walkers = 3, most_bats = 3;
     static constexpr float bat_apart = 1;  // m between bats at the nest
-    static constexpr float model_scale = 1.5f;
+    // Our models are life-size; a squirrel on the ground a few metres off reads better a little larger than life.
+    static constexpr float squirrel_scale = 2.1f, bat_scale = 1.5f;
 
     // Kind "4" is a bat at the nest, "3" the grey squirrel and any other the red one.
     object f_spawn(std::string_view sq_id, bool obtain);
