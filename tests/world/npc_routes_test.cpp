@@ -398,6 +398,21 @@ TEST_F(guard, lets_go_of_a_player_out_of_her_reach) {
     EXPECT_EQ(fines(), 0);
 }
 
+// A runaway who has got well ahead, out of her sight, is let go within moments rather than at the end of a long chase.
+TEST_F(guard, lets_go_of_a_player_who_got_away) {
+    add_player(4.5f);
+    const auto npc = add_guard({0, 0, 0});
+    run_frames(30);
+    npc->f_hit();
+    ASSERT_EQ(npc->sub_behavior, npc_sub_behavior::chase);
+    cs_main::obj_player.set_position({0, 0, 60});
+    ASSERT_TRUE(run_until([&] { return npc->sub_behavior != npc_sub_behavior::chase; }, 5));
+    EXPECT_FALSE(cs_main::chase_agent);
+    EXPECT_EQ(cs_main::gui_state, "none");
+    EXPECT_EQ(player.money, 300);
+    EXPECT_EQ(fines(), 0);
+}
+
 // The give-up of a chase that ended in an arrest must not cut the next chase short.
 TEST_F(guard, an_old_chase_does_not_end_the_next_one_early) {
     add_box("ledge", {0, 4, 8}, {2, 0.2f, 2});
