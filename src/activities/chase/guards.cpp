@@ -43,6 +43,7 @@ constexpr float spot_reach = 5;                         // m round the arrest sp
 constexpr float player_before_spot = 1.5f;              // m ahead of the spot
 constexpr float companion_aside = 0.9f;                 // m to the spot's right
 constexpr float companion_turn = 100;                   // degrees from the spot's heading
+constexpr float call_shown = 2;                         // s that her call stays up before the runaway needs the view
 constexpr int fine = 1000;
 const item_value fine_notice{"90101"};
 
@@ -58,6 +59,13 @@ bool sees_runaway(object guard_head, float close_by) {
     const float apart = distance(from, to);
     if (apart <= close_by) return true;
     return apart <= lost_beyond && !linecast(from, to, {.layers = sight_blockers, .triggers = false});
+}
+
+// The call is read at a glance; left up, its box would hide the way out from a player on the run.
+routine put_call_away() {
+    co_await seconds(call_shown);
+    if (cs_main::gui_state != "nogui" || cs_message::message != "npcstop") co_return;
+    if (const auto box = cs_message::box()) box->f_mess_hide();
 }
 
 void stop_agent(nav_agent& agent, vec3 at) {
@@ -173,6 +181,7 @@ void cs_npc::f_chase_begin() {
     npc_spot = obj_h_dummy;
     ui().say("npcstop");
     npc_spot = {};
+    start(put_call_away());
     cs_sfx::f_gui_bgm("bgm_chase");
     give_up.stop();
     give_up = start(f_chase_give_up());
