@@ -126,20 +126,21 @@ void cs_body::f_wgun_use() {
     if (!spend_water(1)) return;
     const object nozzle = tool_part("gun/shoot");
     nozzle.set_euler({tool_part("gun/charge").euler().x, self().euler().y + aim_aside, 0});
-    emit(nozzle, random_int(15, 25));
     audio_src->play_one_shot("sfx/sfx_wgun");
     const object ball = launch_water_ball(150);
-    const auto rig = cs_main::camera_rig();
-    if (!ball || !rig) return;
-    const auto flight = ball.get<rigid_body>();
-    const float speed = length(flight->velocity());
-    // With nothing solid in the middle, as a portal's ring, it flies along the view's line towards the distance.
-    const object lens = rig->self();
-    const auto target = view_aim(lens, ball.position());
-    const vec3 way = target ? lob(ball.position(), *target, speed)
-                            : normalize(lens.position() + lens.forward() * farthest_aim - ball.position());
-    ball.set_rotation(look_rotation(way));
-    flight->set_velocity(way * speed);
+    if (const auto rig = cs_main::camera_rig(); ball && rig) {
+        const auto flight = ball.get<rigid_body>();
+        const float speed = length(flight->velocity());
+        // With nothing solid in the middle, as a portal's ring, it flies along the view's line towards the distance.
+        const object lens = rig->self();
+        const auto target = view_aim(lens, ball.position());
+        const vec3 way = target ? lob(ball.position(), *target, speed)
+                                : normalize(lens.position() + lens.forward() * farthest_aim - ball.position());
+        ball.set_rotation(look_rotation(way));
+        flight->set_velocity(way * speed);
+        nozzle.set_rotation(ball.rotation());  // the spray goes with the ball
+    }
+    emit(nozzle, random_int(15, 25));
 }
 
 // Each swung tool has a swing of its own, whose contact comes at the strike.
