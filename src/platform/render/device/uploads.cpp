@@ -59,11 +59,11 @@ image half_of(const image& whole) {
 }
 
 // Thread-safe: it reads only the asset.
-picture_levels decoded_levels(const std::string& name, bool halved) {
+picture_levels decoded_levels(const std::string& name, int halved_over) {
     asset<image> picture = decode_asset<image>(name);
     picture_levels levels{picture ? *picture : white_dot};
     picture.reset();
-    if (halved && is_large(ivec2{levels[0].width, levels[0].height})) levels[0] = half_of(levels[0]);
+    if (levels[0].width * levels[0].height > halved_over) levels[0] = half_of(levels[0]);
     while (levels.back().width > 1 || levels.back().height > 1) levels.push_back(half_of(levels.back()));
     return levels;
 }
@@ -95,12 +95,12 @@ void upload_asset(texture_data& data, bool halved) {
     data.has_mipmaps = true;
 }
 
-std::future<picture_levels> decode_in_background(std::string name, bool halved) {
+std::future<picture_levels> decode_in_background(std::string name, int halved_over) {
     auto promise = std::make_shared<std::promise<picture_levels>>();
     std::future<picture_levels> levels = promise->get_future();
     asset_folder();  // lists the files, which the other thread must find done
-    detail::keep_working(std::async(std::launch::async, [promise, name = std::move(name), halved] {
-        promise->set_value(decoded_levels(name, halved));
+    detail::keep_working(std::async(std::launch::async, [promise, name = std::move(name), halved_over] {
+        promise->set_value(decoded_levels(name, halved_over));
     }));
     return levels;
 }
