@@ -15,9 +15,9 @@ struct texture_data {
     void mark_stale(int first_row, int end_row);
     bool is_large() const { return size.x * size.y > halved_over; }
 
-    std::string name;  // of an asset, which is decoded when it is needed and not kept
-    image picture;     // of any other
-    ivec2 size{0};     // 0 until known
+    std::string name;                // of an asset, which is decoded when it is needed and not kept
+    image picture;                   // of any other
+    ivec2 size{0};                   // 0 until known
     int halved_over = never_halved;  // the least of the sizes that it was drawn small with
 
     gl::name uploaded;

@@ -21,7 +21,8 @@ bool resizing_at_once = false;
 // one uploaded is drawn on, and replaces it once it is ready.
 void resize(texture_data& data) {
     if (!data.resizing.valid() && has_wrong_size(data)) {
-        data.resizing = decode_in_background(data.name, data.uploaded_size == data.size ? data.halved_over : never_halved);
+        data.resizing =
+            decode_in_background(data.name, data.uploaded_size == data.size ? data.halved_over : never_halved);
     }
     if (!data.resizing.valid()) return;
     if (!resizing_at_once && data.resizing.wait_for(std::chrono::seconds{0}) != std::future_status::ready) return;
