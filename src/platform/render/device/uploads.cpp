@@ -59,11 +59,13 @@ image half_of(const image& whole) {
 }
 
 // Thread-safe: it reads only the asset.
-picture_levels decoded_levels(const std::string& name, int halved_over) {
+picture_levels decoded_levels(const std::string& name, int halved_over, int halvings) {
     asset<image> picture = decode_asset<image>(name);
     picture_levels levels{picture ? *picture : white_dot};
     picture.reset();
-    if (levels[0].width * levels[0].height > halved_over) levels[0] = half_of(levels[0]);
+    if (levels[0].width * levels[0].height > halved_over) {
+        for (int times = 0; times < halvings; ++times) levels[0] = half_of(levels[0]);
+    }
     while (levels.back().width > 1 || levels.back().height > 1) levels.push_back(half_of(levels.back()));
     return levels;
 }
@@ -79,14 +81,14 @@ void upload_levels(texture_data& data, const picture_levels& levels) {
     data.has_mipmaps = true;
 }
 
-void upload_asset(texture_data& data, bool halved) {
+void upload_asset(texture_data& data, int halvings) {
     // Its size is known only once it is decoded, and a large one is halved there.
     asset<image> picture = decode_asset<image>(data.name);
     if (!picture) picture = std::make_shared<const image>(white_dot);
     data.size = {picture->width, picture->height};
     if (picture->pixels.size() > huge_picture) return_freed_memory();
     const auto halve = [&] { picture = std::make_shared<const image>(half_of(*picture)); };
-    if (halved && data.is_large()) halve();
+    for (int times = 0; times < halvings && data.is_large(); ++times) halve();
     data.uploaded_size = {picture->width, picture->height};
     const auto levels =
         static_cast<int>(std::bit_width(static_cast<unsigned>(std::max(picture->width, picture->height))));
@@ -95,12 +97,12 @@ void upload_asset(texture_data& data, bool halved) {
     data.has_mipmaps = true;
 }
 
-std::future<picture_levels> decode_in_background(std::string name, int halved_over) {
+std::future<picture_levels> decode_in_background(std::string name, int halved_over, int halvings) {
     auto promise = std::make_shared<std::promise<picture_levels>>();
     std::future<picture_levels> levels = promise->get_future();
     asset_folder();  // lists the files, which the other thread must find done
-    detail::keep_working(std::async(std::launch::async, [promise, name = std::move(name), halved_over] {
-        promise->set_value(decoded_levels(name, halved_over));
+    detail::keep_working(std::async(std::launch::async, [promise, name = std::move(name), halved_over, halvings] {
+        promise->set_value(decoded_levels(name, halved_over, halvings));
     }));
     return levels;
 }
