@@ -3,6 +3,7 @@
 #include <epoxy/gl.h>
 
 #include <bit>
+#include <mutex>
 
 #include "platform/storage/assets.h"
 
@@ -102,6 +103,10 @@ std::future<picture_levels> decode_in_background(std::string name, int halved_ov
     std::future<picture_levels> levels = promise->get_future();
     asset_folder();  // lists the files, which the other thread must find done
     detail::keep_working(std::async(std::launch::async, [promise, name = std::move(name), halved_over, halvings] {
+        // One at a time: a crowd that walks across a change of size would otherwise decode a dozen whole pictures
+        // at once, each thread into memory of its own that the process keeps.
+        static std::mutex one_at_a_time;
+        const std::scoped_lock decoding{one_at_a_time};
         promise->set_value(decoded_levels(name, halved_over, halvings));
     }));
     return levels;
