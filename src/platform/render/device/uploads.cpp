@@ -3,6 +3,7 @@
 #include <epoxy/gl.h>
 
 #include <bit>
+#include <deque>
 #include <mutex>
 
 #include "platform/storage/assets.h"
@@ -99,15 +100,31 @@ void upload_asset(texture_data& data, int halvings) {
 }
 
 std::future<picture_levels> decode_in_background(std::string name, int halved_over, int halvings) {
-    auto promise = std::make_shared<std::promise<picture_levels>>();
-    std::future<picture_levels> levels = promise->get_future();
+    // One at a time, on one thread while there are any: a crowd that walks across a change of size would otherwise
+    // decode a dozen whole pictures at once, each thread into memory of its own that the process keeps.
+    struct wanted {
+        std::string name;
+        int halved_over, halvings;
+        std::promise<picture_levels> levels;
+    };
+    static std::mutex guard;
+    static std::deque<wanted> queue;
+    static bool draining = false;
+    std::future<picture_levels> levels;
+    const std::scoped_lock adding{guard};
+    levels = queue.emplace_back(std::move(name), halved_over, halvings).levels.get_future();
+    if (std::exchange(draining, true)) return levels;
     asset_folder();  // lists the files, which the other thread must find done
-    detail::keep_working(std::async(std::launch::async, [promise, name = std::move(name), halved_over, halvings] {
-        // One at a time: a crowd that walks across a change of size would otherwise decode a dozen whole pictures
-        // at once, each thread into memory of its own that the process keeps.
-        static std::mutex one_at_a_time;
-        const std::scoped_lock decoding{one_at_a_time};
-        promise->set_value(decoded_levels(name, halved_over, halvings));
+    detail::keep_working(std::async(std::launch::async, [] {
+        std::unique_lock taking{guard};
+        while (!queue.empty()) {
+            wanted next = std::move(queue.front());
+            queue.pop_front();
+            taking.unlock();
+            next.levels.set_value(decoded_levels(next.name, next.halved_over, next.halvings));
+            taking.lock();
+        }
+        draining = false;
     }));
     return levels;
 }
