@@ -1,7 +1,6 @@
 #pragma once
 
 #include <future>
-#include <limits>
 
 #include "platform/render/device/context.h"
 #include "platform/render/texture.h"
@@ -15,25 +14,17 @@ using picture_levels = std::vector<image>;
 struct texture_data {
     void mark_stale(int first_row, int end_row);
     bool is_large() const { return size.x * size.y > halved_over; }
-    // How many times the picture of this size was halved from its whole size.
-    int halvings_to(ivec2 smaller) const {
-        int times = 0;
-        for (int width = size.x; width > smaller.x && times < 8; width = std::max(width / 2, 1)) ++times;
-        return times;
-    }
 
-    std::string name;                 // of an asset, which is decoded when it is needed and not kept
-    image picture;                    // of any other
-    ivec2 size{0};                    // 0 until known
-    int halved_over = large_picture;  // the least of the sizes that it was drawn small with
+    std::string name;                // of an asset, which is decoded when it is needed and not kept
+    image picture;                   // of any other
+    ivec2 size{0};                   // 0 until known
+    int halved_over = never_halved;  // the least of the sizes that it was drawn small with
 
     gl::name uploaded;
     ivec2 uploaded_size{0};
     int stale_first_row = 0;
     int stale_end_row = 0;
-    // In `pictures_drawn`: when it was last wanted whole, and halved no more than once; never, to begin with.
-    int64_t last_wanted_whole = std::numeric_limits<int32_t>::min();
-    int64_t last_wanted_half = std::numeric_limits<int32_t>::min();
+    int64_t last_wanted_whole = -1;  // in `pictures_drawn`
     bool has_mipmaps = false;
     // The picture at its other size, on its way, while the one uploaded is still drawn.
     std::future<picture_levels> resizing;

@@ -26,7 +26,7 @@ protected:
     // One picture that draws it, from close by or from afar.
     void draw(bool from_afar) {
         ++pictures_drawn;
-        gl::bind_texture(gl::texture_unit::main, big_, gl::wrap::clamp, from_afar ? 1 : 0);
+        gl::bind_texture(gl::texture_unit::main, big_, gl::wrap::clamp, from_afar ? large_picture : never_halved);
     }
 
     // Pictures until its size changes, for a few seconds at most.
@@ -75,47 +75,23 @@ TEST_F(picture_sizes, change_at_once_for_a_picture_that_is_kept) {
     EXPECT_EQ(uploaded(), ivec2(1024));
 }
 
-// A face seen from afar is halved, and quartered from farther, where the interface keeps a picture of that size whole;
-// the interface's own size does not undo a character's once it has been drawn as one.
+// A face seen from afar is halved, where the interface keeps a picture of that size whole; the interface's own size
+// does not undo a character's once it has been drawn as one.
 TEST_F(picture_sizes, halve_a_middling_one_only_where_it_is_drawn_small_enough) {
     ASSERT_TRUE(write_file(assets_.path() / "face.png", image{512, 512, {10, 20, 30, 255}}.to_png()));
     set_asset_folder(assets_.path());
     const texture face = texture::load("face");
     ASSERT_TRUE(face);
-    struct {
-        int halvings, halved_over, uploaded;
-    } const cases[] = {
-        {1, large_picture, 512},    {0, large_picture, 512}, {1, middling_picture, 256},
-        {2, middling_picture, 128}, {1, large_picture, 256}, {0, middling_picture, 512},
-    };
-    for (const auto& each : cases) {
+    const auto first_upload = [&](int halved_over) {
         face.data()->uploaded = {};
         ++pictures_drawn;
-        gl::bind_texture(gl::texture_unit::main, face, gl::wrap::clamp, each.halvings, each.halved_over);
-        EXPECT_EQ(face.data()->uploaded_size, ivec2(each.uploaded)) << each.halvings << " over " << each.halved_over;
-    }
-}
-
-// From farther away it goes down to a quarter, and back up one step at a time as it is seen from closer by.
-TEST_F(picture_sizes, quarter_one_seen_from_farther_away) {
-    const auto draw_with = [&](int halvings) {
-        ++pictures_drawn;
-        gl::bind_texture(gl::texture_unit::main, big_, gl::wrap::clamp, halvings);
+        gl::bind_texture(gl::texture_unit::main, face, gl::wrap::clamp, halved_over);
+        return face.data()->uploaded_size;
     };
-    const auto until_resized = [&](int halvings) {
-        const ivec2 before = uploaded();
-        for (int picture = 0; picture < 500 && uploaded() == before; ++picture) {
-            draw_with(halvings);
-            std::this_thread::sleep_for(std::chrono::milliseconds{10});
-        }
-        return uploaded();
-    };
-    draw_with(2);
-    EXPECT_EQ(uploaded(), ivec2(256));
-    EXPECT_EQ(until_resized(1), ivec2(512));
-    for (int picture = 0; picture < 300; ++picture) draw_with(2);
-    EXPECT_EQ(uploaded(), ivec2(512)) << "kept at half for a while after it was last seen from halfway";
-    EXPECT_EQ(until_resized(2), ivec2(256));
+    EXPECT_EQ(first_upload(large_picture), ivec2(512));
+    EXPECT_EQ(first_upload(never_halved), ivec2(512));
+    EXPECT_EQ(first_upload(middling_picture), ivec2(256));
+    EXPECT_EQ(first_upload(large_picture), ivec2(256));
 }
 
 }  // namespace

@@ -7,13 +7,12 @@
 namespace talvik::gl {
 namespace {
 
-// A large picture is kept small until it is seen from closer by, and again some time after that.
-constexpr int64_t pictures_kept_larger = 300;
+// A large picture is kept at half its size until it is seen from close by, and again some time after that.
+constexpr int64_t pictures_kept_whole = 300;
 
-int halvings_wanted(const texture_data& data) {
-    if (!data.is_large()) return 0;
-    if (pictures_drawn - data.last_wanted_whole <= pictures_kept_larger) return 0;
-    return pictures_drawn - data.last_wanted_half <= pictures_kept_larger ? 1 : 2;
+bool has_wrong_size(const texture_data& data) {
+    const int64_t idle = pictures_drawn - data.last_wanted_whole;
+    return data.is_large() && (data.uploaded_size == data.size ? idle > pictures_kept_whole : idle == 0);
 }
 
 bool resizing_at_once = false;
@@ -21,16 +20,17 @@ bool resizing_at_once = false;
 // Decoding a picture takes a good part of a picture's time, so its other size is decoded on another thread while the
 // one uploaded is drawn on, and replaces it once it is ready.
 void resize(texture_data& data) {
-    const int wanted = halvings_wanted(data);
-    if (!data.resizing.valid() && wanted != data.halvings_to(data.uploaded_size)) {
-        data.resizing = decode_in_background(data.name, data.halved_over, wanted);
+    if (!data.resizing.valid() && has_wrong_size(data)) {
+        data.resizing =
+            decode_in_background(data.name, data.uploaded_size == data.size ? data.halved_over : never_halved);
     }
     if (!data.resizing.valid()) return;
     if (!resizing_at_once && data.resizing.wait_for(std::chrono::seconds{0}) != std::future_status::ready) return;
     const picture_levels levels = data.resizing.get();
     const ivec2 size{levels[0].width, levels[0].height};
-    // Left farther away, or seen again from closer by, while it was on its way.
-    if (size == data.uploaded_size || data.halvings_to(size) != halvings_wanted(data)) return;
+    // Left far away, or seen again from close by, while it was on its way.
+    const int64_t idle = pictures_drawn - data.last_wanted_whole;
+    if (size == data.uploaded_size || (size == data.size) != (idle <= pictures_kept_whole)) return;
     data.uploaded = name{kind::texture};
     glBindTexture(GL_TEXTURE_2D, data.uploaded);
     upload_levels(data, levels);
@@ -80,18 +80,18 @@ void disable_attribute(attribute which) {
     glDisableVertexAttribArray(static_cast<GLuint>(which));
 }
 
-void bind_texture(texture_unit unit, const texture& picture, wrap edges, int halvings, int halved_over) {
+void bind_texture(texture_unit unit, const texture& picture, wrap edges, int halved_over) {
     static const texture white{image{}};
     texture_data& data = *(picture ? picture : white).data();
-    if (halvings > 0) data.halved_over = std::min(data.halved_over, halved_over);
-    if (halvings < 1) data.last_wanted_whole = pictures_drawn;
-    if (halvings < 2) data.last_wanted_half = pictures_drawn;
+    const bool distant = halved_over != never_halved;
+    if (distant) data.halved_over = std::min(data.halved_over, halved_over);
+    if (!distant) data.last_wanted_whole = pictures_drawn;
     const bool is_asset = !data.name.empty(), is_new = data.uploaded == 0;
     if (is_new) data.uploaded = name{kind::texture};
     glActiveTexture(GL_TEXTURE0 + static_cast<GLuint>(unit));
     if (is_asset && !is_new) resize(data);
     glBindTexture(GL_TEXTURE_2D, data.uploaded);
-    if (is_asset && is_new) upload_asset(data, halvings);
+    if (is_asset && is_new) upload_asset(data, distant);
     if (!is_asset && (is_new || data.stale_first_row < data.stale_end_row)) upload_changes(data);
 
     // Pictures made in code for the interface, such as glyphs, change often and are drawn at their own size.

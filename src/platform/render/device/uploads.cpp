@@ -61,13 +61,11 @@ image half_of(const image& whole) {
 }
 
 // Thread-safe: it reads only the asset.
-picture_levels decoded_levels(const std::string& name, int halved_over, int halvings) {
+picture_levels decoded_levels(const std::string& name, int halved_over) {
     asset<image> picture = decode_asset<image>(name);
     picture_levels levels{picture ? *picture : white_dot};
     picture.reset();
-    if (levels[0].width * levels[0].height > halved_over) {
-        for (int times = 0; times < halvings; ++times) levels[0] = half_of(levels[0]);
-    }
+    if (levels[0].width * levels[0].height > halved_over) levels[0] = half_of(levels[0]);
     while (levels.back().width > 1 || levels.back().height > 1) levels.push_back(half_of(levels.back()));
     return levels;
 }
@@ -83,14 +81,14 @@ void upload_levels(texture_data& data, const picture_levels& levels) {
     data.has_mipmaps = true;
 }
 
-void upload_asset(texture_data& data, int halvings) {
+void upload_asset(texture_data& data, bool halved) {
     // Its size is known only once it is decoded, and a large one is halved there.
     asset<image> picture = decode_asset<image>(data.name);
     if (!picture) picture = std::make_shared<const image>(white_dot);
     data.size = {picture->width, picture->height};
     if (picture->pixels.size() > huge_picture) return_freed_memory();
     const auto halve = [&] { picture = std::make_shared<const image>(half_of(*picture)); };
-    for (int times = 0; times < halvings && data.is_large(); ++times) halve();
+    if (halved && data.is_large()) halve();
     data.uploaded_size = {picture->width, picture->height};
     const auto levels =
         static_cast<int>(std::bit_width(static_cast<unsigned>(std::max(picture->width, picture->height))));
@@ -99,12 +97,12 @@ void upload_asset(texture_data& data, int halvings) {
     data.has_mipmaps = true;
 }
 
-std::future<picture_levels> decode_in_background(std::string name, int halved_over, int halvings) {
+std::future<picture_levels> decode_in_background(std::string name, int halved_over) {
     // One at a time, on one thread while there are any: a crowd that walks across a change of size would otherwise
     // decode a dozen whole pictures at once, each thread into memory of its own that the process keeps.
     struct wanted {
         std::string name;
-        int halved_over, halvings;
+        int halved_over;
         std::promise<picture_levels> levels;
     };
     static std::mutex guard;
@@ -112,7 +110,7 @@ std::future<picture_levels> decode_in_background(std::string name, int halved_ov
     static bool draining = false;
     std::future<picture_levels> levels;
     const std::scoped_lock adding{guard};
-    levels = queue.emplace_back(std::move(name), halved_over, halvings).levels.get_future();
+    levels = queue.emplace_back(std::move(name), halved_over).levels.get_future();
     if (std::exchange(draining, true)) return levels;
     asset_folder();  // lists the files, which the other thread must find done
     detail::keep_working(std::async(std::launch::async, [] {
@@ -121,7 +119,7 @@ std::future<picture_levels> decode_in_background(std::string name, int halved_ov
             wanted next = std::move(queue.front());
             queue.pop_front();
             taking.unlock();
-            next.levels.set_value(decoded_levels(next.name, next.halved_over, next.halvings));
+            next.levels.set_value(decoded_levels(next.name, next.halved_over));
             taking.lock();
         }
         draining = false;

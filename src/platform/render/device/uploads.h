@@ -6,12 +6,12 @@
 
 namespace talvik::gl {
 
-// With all its mipmaps, or, if it is large, halved so many times.
-void upload_asset(texture_data& data, int halvings);
+// With all its mipmaps, or with `halved` only those.
+void upload_asset(texture_data& data, bool halved);
 // The same in two steps: the picture and its mipmaps are decoded on another thread, and uploaded when they are
 // ready, so that a picture seen from close by for the first time, or put back to half its size, stops nothing.
-// Halved so many times when it has more than `halved_over` pixels.
-std::future<picture_levels> decode_in_background(std::string name, int halved_over, int halvings);
+// Halved when it has more than `halved_over` pixels.
+std::future<picture_levels> decode_in_background(std::string name, int halved_over);
 void upload_levels(texture_data& data, const picture_levels& levels);
 // Of a picture that was made in code.
 void upload_changes(texture_data& data);

@@ -129,7 +129,7 @@ void draw_list::append(const item& piece, faces wanted) {
             };
             if (wanted == faces::front) return facing > 0;
             // From afar only those near the silhouette show; from close by the others line sleeves and hair.
-            return facing > 0 ? edge_on(0.14f) : piece.key.halvings == 0 || edge_on(0.7f);
+            return facing > 0 ? edge_on(0.14f) : !piece.key.distant || edge_on(0.7f);
         });
     } else {
         const vec4 local_eye = inverse(piece.state->matrix) * vec4{eye_, 1};
@@ -172,11 +172,8 @@ camera_draws draw_list::add_visible(const view& seen, const light_reach& reach) 
         const auto add = [&](item made, const bounds& box, float away, const mesh_piece& piece) {
             made.distance = away;
             made.key.faded = made.key.faded || faded;
-            const float pixel = away * seen.pixel_size;
-            made.key.halvings = !made.key.character               ? 0
-                                : pixel > 2 * whole_picture_range ? 2
-                                                                  : pixel > whole_picture_range;
-            choose_light(made.key, box, pixel, reach);
+            made.key.distant = made.key.character && away * seen.pixel_size > whole_picture_range;
+            choose_light(made.key, box, away * seen.pixel_size, reach);
             if (!made.key.surface->see_through()) made.key.stage = stage_of(box, away);
             made.order = made.key.stage == floor_stage ? floor_order(state, piece, seen.position)
                          : renderer->skeleton()        ? away - worn_lead
@@ -225,7 +222,7 @@ std::vector<draw_call> draw_list::add_casters(std::span<mesh_renderer* const> ca
             if (!surface.casts_shadow() || length(box.size()) < 4 * allowed_error) return;
             item& made = items.emplace_back(make_item(*renderer, part, piece.level_for(allowed_error / state.scale)));
             if (surface.blend != blending::cutout) made.key.surface = &any_solid;
-            made.key.halvings = made.key.character ? 2 : 0;
+            made.key.distant = made.key.character;
             made.key.mirrored = made.key.character = false;
         });
     }
@@ -248,8 +245,7 @@ std::vector<draw_call> draw_list::add_rehearsals(bool with_lamps) {
             for (int part = 0; part < renderer->material_count(); ++part) {
                 for (const float pixel : {0.0f, soft_shadow_range}) {
                     draw_key key{&renderer->material_at(part), one_vertex};
-                    key.character = is_character(*renderer, part);
-                    key.halvings = key.character ? 1 : 0;
+                    key.character = key.distant = is_character(*renderer, part);
                     choose_light(key, here, pixel, reach);
                     if (known.insert(key).second) calls.push_back({key, first, 3});
                 }

@@ -134,7 +134,7 @@ void bind_vertices(unsigned buffer) {
     gl::point_attribute(gl::attribute::normal, 4, sizeof(mesh_vertex), offsetof(mesh_vertex, normal));
 }
 
-void bind_material(gl::program& shader, const material& surface, surface_pass pass, int halvings) {
+void bind_material(gl::program& shader, const material& surface, surface_pass pass, bool distant) {
     struct slot {
         material_layer material::* layer;
         gl::texture_unit unit;
@@ -151,7 +151,7 @@ void bind_material(gl::program& shader, const material& surface, surface_pass pa
         shader.set(slots[index].tint, vec4{layer.tint.rgb() * layer.gain, absent ? 0 : layer.tint.a});
         if (layers == 0) break;
         shader.set(slots[index].placing, vec4{layer.tiling, layer.offset.x, -layer.offset.y});
-        gl::bind_texture(slots[index].unit, layer.picture, gl::wrap::repeat, halvings, middling_picture);
+        gl::bind_texture(slots[index].unit, layer.picture, gl::wrap::repeat, distant ? middling_picture : never_halved);
     }
     if (surface.shader == shading::water) gl::bind_texture(gl::texture_unit::second, smooth_noise(), gl::wrap::repeat);
     shader.set("back_side", vec4{surface.two_sided && pass == surface_pass::color ? -1.0f : 1.0f});
@@ -179,7 +179,7 @@ void draw_surfaces(const draw_list& list, std::span<const draw_call> calls, surf
         const auto started = std::chrono::steady_clock::now();
         const auto [shader, is_new] = program_for(call.key, pass, lighting);
         shader.use();
-        bind_material(shader, *call.key.surface, pass, call.key.halvings);
+        bind_material(shader, *call.key.surface, pass, call.key.distant);
         shader.set("to_world", call.key.matrix ? *call.key.matrix : mat4{1});
         bind_vertices(call.key.vertices);
         set_state(call.key, pass);
