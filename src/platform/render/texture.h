@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -10,6 +11,13 @@
 namespace talvik {
 
 struct texture_data;
+
+// Pixels over which a picture that is drawn small is kept at half its size. The interface's and the sky's are made for
+// screens of twice the usual height; a character's picture seen from afar, whose mipmaps would never reach its whole
+// size, is halved from a smaller size.
+constexpr int large_picture = 1 << 19;
+constexpr int middling_picture = 1 << 17;
+constexpr int never_halved = std::numeric_limits<int>::max();
 
 // A handle to a picture that can be drawn; copies share it. Nothing is decoded or sent to the graphics card until it is
 // first drawn, so textures cost nothing in a game that runs without a screen. An empty one draws as plain white.

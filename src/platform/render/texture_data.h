@@ -10,19 +10,15 @@ namespace talvik {
 // A picture at its size, and then each of its mipmaps.
 using picture_levels = std::vector<image>;
 
-// Kept at half its size unless seen from close by.
-inline bool is_large(ivec2 size) {
-    return size.x * size.y > 1 << 19;
-}
-
 // What the copies of a `texture` share.
 struct texture_data {
     void mark_stale(int first_row, int end_row);
-    bool is_large() const { return talvik::is_large(size); }
+    bool is_large() const { return size.x * size.y > halved_over; }
 
-    std::string name;  // of an asset, which is decoded when it is needed and not kept
-    image picture;     // of any other
-    ivec2 size{0};     // 0 until known
+    std::string name;                // of an asset, which is decoded when it is needed and not kept
+    image picture;                   // of any other
+    ivec2 size{0};                   // 0 until known
+    int halved_over = never_halved;  // the least of the sizes that it was drawn small with
 
     gl::name uploaded;
     ivec2 uploaded_size{0};

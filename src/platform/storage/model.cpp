@@ -244,6 +244,8 @@ model model::decode(std::string_view glb) {
         throw data_error(std::string{trim(error)});
     }
     model result;
+    // glm's vectors are not moved without a possible throw, so a growing list would copy each mesh with its box.
+    result.meshes.reserve(file.meshes.size());
     for (const auto& mesh : file.meshes) result.meshes.push_back(read_mesh(file, mesh));
     const auto& roots = element(file.scenes, std::max(file.defaultScene, 0)).nodes;
     if (roots.size() != 1) throw data_error("a model has exactly one root node");

@@ -26,7 +26,7 @@ protected:
     // One picture that draws it, from close by or from afar.
     void draw(bool from_afar) {
         ++pictures_drawn;
-        gl::bind_texture(gl::texture_unit::main, big_, gl::wrap::clamp, from_afar);
+        gl::bind_texture(gl::texture_unit::main, big_, gl::wrap::clamp, from_afar ? large_picture : never_halved);
     }
 
     // Pictures until its size changes, for a few seconds at most.
@@ -73,6 +73,25 @@ TEST_F(picture_sizes, change_at_once_for_a_picture_that_is_kept) {
     draw(false);
     gl::resize_pictures_at_once(before);
     EXPECT_EQ(uploaded(), ivec2(1024));
+}
+
+// A face seen from afar is halved, where the interface keeps a picture of that size whole; the interface's own size
+// does not undo a character's once it has been drawn as one.
+TEST_F(picture_sizes, halve_a_middling_one_only_where_it_is_drawn_small_enough) {
+    ASSERT_TRUE(write_file(assets_.path() / "face.png", image{512, 512, {10, 20, 30, 255}}.to_png()));
+    set_asset_folder(assets_.path());
+    const texture face = texture::load("face");
+    ASSERT_TRUE(face);
+    const auto first_upload = [&](int halved_over) {
+        face.data()->uploaded = {};
+        ++pictures_drawn;
+        gl::bind_texture(gl::texture_unit::main, face, gl::wrap::clamp, halved_over);
+        return face.data()->uploaded_size;
+    };
+    EXPECT_EQ(first_upload(large_picture), ivec2(512));
+    EXPECT_EQ(first_upload(never_halved), ivec2(512));
+    EXPECT_EQ(first_upload(middling_picture), ivec2(256));
+    EXPECT_EQ(first_upload(large_picture), ivec2(256));
 }
 
 }  // namespace

@@ -21,7 +21,8 @@ bool resizing_at_once = false;
 // one uploaded is drawn on, and replaces it once it is ready.
 void resize(texture_data& data) {
     if (!data.resizing.valid() && has_wrong_size(data)) {
-        data.resizing = decode_in_background(data.name, data.uploaded_size == data.size);
+        data.resizing =
+            decode_in_background(data.name, data.uploaded_size == data.size ? data.halved_over : never_halved);
     }
     if (!data.resizing.valid()) return;
     if (!resizing_at_once && data.resizing.wait_for(std::chrono::seconds{0}) != std::future_status::ready) return;
@@ -79,9 +80,11 @@ void disable_attribute(attribute which) {
     glDisableVertexAttribArray(static_cast<GLuint>(which));
 }
 
-void bind_texture(texture_unit unit, const texture& picture, wrap edges, bool distant) {
+void bind_texture(texture_unit unit, const texture& picture, wrap edges, int halved_over) {
     static const texture white{image{}};
     texture_data& data = *(picture ? picture : white).data();
+    const bool distant = halved_over != never_halved;
+    if (distant) data.halved_over = std::min(data.halved_over, halved_over);
     if (!distant) data.last_wanted_whole = pictures_drawn;
     const bool is_asset = !data.name.empty(), is_new = data.uploaded == 0;
     if (is_new) data.uploaded = name{kind::texture};

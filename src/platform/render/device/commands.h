@@ -33,8 +33,9 @@ void disable_attribute(attribute which);
 enum class texture_unit : GLuint { main, second, third, far_shadows, near_shadows };
 enum class wrap { repeat, clamp };
 
-// Uploads what has changed. A `distant` picture is drawn so small that half its size will do.
-void bind_texture(texture_unit unit, const texture& picture, wrap edges, bool distant = false);
+// Uploads what has changed. A picture drawn so small that half its size will do is kept at half its size when it has
+// more than `halved_over` pixels, and whole from when it is next drawn with `never_halved`.
+void bind_texture(texture_unit unit, const texture& picture, wrap edges, int halved_over = never_halved);
 // For a picture that is kept, such as a photo, which should show every picture at the size that it wants. Gives what
 // was set.
 bool resize_pictures_at_once(bool at_once);

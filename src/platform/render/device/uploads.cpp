@@ -3,6 +3,8 @@
 #include <epoxy/gl.h>
 
 #include <bit>
+#include <deque>
+#include <mutex>
 
 #include "platform/storage/assets.h"
 
@@ -59,11 +61,11 @@ image half_of(const image& whole) {
 }
 
 // Thread-safe: it reads only the asset.
-picture_levels decoded_levels(const std::string& name, bool halved) {
+picture_levels decoded_levels(const std::string& name, int halved_over) {
     asset<image> picture = decode_asset<image>(name);
     picture_levels levels{picture ? *picture : white_dot};
     picture.reset();
-    if (halved && is_large(ivec2{levels[0].width, levels[0].height})) levels[0] = half_of(levels[0]);
+    if (levels[0].width * levels[0].height > halved_over) levels[0] = half_of(levels[0]);
     while (levels.back().width > 1 || levels.back().height > 1) levels.push_back(half_of(levels.back()));
     return levels;
 }
@@ -95,12 +97,32 @@ void upload_asset(texture_data& data, bool halved) {
     data.has_mipmaps = true;
 }
 
-std::future<picture_levels> decode_in_background(std::string name, bool halved) {
-    auto promise = std::make_shared<std::promise<picture_levels>>();
-    std::future<picture_levels> levels = promise->get_future();
+std::future<picture_levels> decode_in_background(std::string name, int halved_over) {
+    // One at a time, on one thread while there are any: a crowd that walks across a change of size would otherwise
+    // decode a dozen whole pictures at once, each thread into memory of its own that the process keeps.
+    struct wanted {
+        std::string name;
+        int halved_over;
+        std::promise<picture_levels> levels;
+    };
+    static std::mutex guard;
+    static std::deque<wanted> queue;
+    static bool draining = false;
+    std::future<picture_levels> levels;
+    const std::scoped_lock adding{guard};
+    levels = queue.emplace_back(std::move(name), halved_over).levels.get_future();
+    if (std::exchange(draining, true)) return levels;
     asset_folder();  // lists the files, which the other thread must find done
-    detail::keep_working(std::async(std::launch::async, [promise, name = std::move(name), halved] {
-        promise->set_value(decoded_levels(name, halved));
+    detail::keep_working(std::async(std::launch::async, [] {
+        std::unique_lock taking{guard};
+        while (!queue.empty()) {
+            wanted next = std::move(queue.front());
+            queue.pop_front();
+            taking.unlock();
+            next.levels.set_value(decoded_levels(next.name, next.halved_over));
+            taking.lock();
+        }
+        draining = false;
     }));
     return levels;
 }

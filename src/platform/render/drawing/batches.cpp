@@ -72,13 +72,13 @@ void draw_batches(std::span<const overlay_batch> batches, const mat4& to_clip, b
     glDepthMask(false);
     // Large pictures, of the interface and the sky, are made for screens of twice this height.
     constexpr int small_screen = 900;  // pixels
-    const bool halved = input::screen_size().y <= small_screen;
+    const int halved_over = input::screen_size().y <= small_screen ? large_picture : never_halved;
     size_t first_index = 0;
     for (const overlay_batch& batch : batches) {
         gl::set_enabled(GL_DEPTH_TEST, in_world && !batch.on_top);
         if (!in_world) set_scissor(batch.scissor);
         shader.set("cover", vec4{batch.additive ? 0.0f : 1.0f});
-        gl::bind_texture(gl::texture_unit::main, batch.picture, gl::wrap::clamp, halved);
+        gl::bind_texture(gl::texture_unit::main, batch.picture, gl::wrap::clamp, halved_over);
         gl::draw_indexed(first_index, batch.indices.size());
         first_index += batch.indices.size();
     }

@@ -151,7 +151,7 @@ void bind_material(gl::program& shader, const material& surface, surface_pass pa
         shader.set(slots[index].tint, vec4{layer.tint.rgb() * layer.gain, absent ? 0 : layer.tint.a});
         if (layers == 0) break;
         shader.set(slots[index].placing, vec4{layer.tiling, layer.offset.x, -layer.offset.y});
-        gl::bind_texture(slots[index].unit, layer.picture, gl::wrap::repeat, distant);
+        gl::bind_texture(slots[index].unit, layer.picture, gl::wrap::repeat, distant ? middling_picture : never_halved);
     }
     if (surface.shader == shading::water) gl::bind_texture(gl::texture_unit::second, smooth_noise(), gl::wrap::repeat);
     shader.set("back_side", vec4{surface.two_sided && pass == surface_pass::color ? -1.0f : 1.0f});
