@@ -156,8 +156,7 @@ private:
     void check_uses() const {
         for (const action_point& point : points_)
             if (point.thing.active() && is_use_of_a_thing(point.thing, point.action))
-                check_use(point.thing, point.action,
-                          [this](object place, std::string_view fault) { report(place, fault); });
+                check_use(point.thing, [this](object place, std::string_view fault) { report(place, fault); });
     }
 
     // Every way out ends at an invisible wall.
@@ -189,7 +188,7 @@ private:
         if (point.action == "obtain" && std::ranges::count_if(points_, beside) > 1)
             report(thing, "needs a parent of its own");
         if (is_use_of_a_thing(thing, point.action))
-            check_use(thing, point.action, [this](object place, std::string_view fault) { report(place, fault); });
+            check_use(thing, [this](object place, std::string_view fault) { report(place, fault); });
         if (is_any(point.action, "shop", "sell", "gachapon", "recycle", "wardrobe", "house", "fridge", "cooking",
                    "emastand"))
             check_screen_room(thing);
