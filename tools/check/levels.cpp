@@ -17,6 +17,7 @@
 #include "state/codes.h"
 #include "world/cs_action.h"
 #include "world/cs_npc.h"
+#include "world/use_front.h"
 #include "world/waypoints.h"
 
 namespace talvik::check {
@@ -207,9 +208,12 @@ private:
     }
 
     // An item screen draws the camera back from somebody who stands at the point.
+    // Round where the player stands to use it: before its thing's front, or, for a point of a place, round the point.
     void check_screen_room(object point) const {
+        const std::optional<use_front> front = front_of(point);
+        const vec3 user = front ? front->stand(0) : point.position();
         for (int stand = 0; stand < 360; stand += 45) {
-            const vec3 guess = point.position() + from_euler({0, stand, 0}) * world_forward * 0.8f;
+            const vec3 guess = user + from_euler({0, stand, 0}) * world_forward * 0.8f;
             const std::optional<vec3> feet = nearest_walkable(guess, 1.5f);
             for (int yaw = 0; feet && yaw < 360; yaw += 30)
                 if (!raycast(*feet + world_up * 1.25f, from_euler({0, yaw, 0}) * world_forward, screen_room, {}))
