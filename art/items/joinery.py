@@ -8,7 +8,7 @@ import random
 from items.common import leaf
 from kit import Node, box, join, lathe, rod, sphere
 from kit.level import FURNITURE
-from props.points import display_spot, point
+from props.points import display_spot, point, set_back
 
 WALL = -0.45  # m; z of the wall behind a place
 BOARD = 0.03  # m thick
@@ -22,8 +22,12 @@ def piece(name, *parts, solid, **components):
     return Node(name, *parts, layer=FURNITURE, **components).box_collider(solid, (0, height / 2, WALL + depth / 2))
 
 
-def use_point(action, icon, width, depth, height, **options):
-    """Reached from in front of a piece of that size, with its marker `height` m up, just before its face."""
+def use_point(action, icon, width, depth, height, *, front=None, **options):
+    """Reached from in front of a piece of that size, with its marker `height` m up, just before its face.
+
+    `front` is the width of the piece's face where that is wider than `width`; the origin stands far enough back to be
+    faced from either end of it.
+    """
     return point(
         action,
         icon,
@@ -31,6 +35,7 @@ def use_point(action, icon, width, depth, height, **options):
         center=(0, 0.7, depth / 2 + 0.25),
         position=(0, 0, WALL + depth / 2),
         icon_at=(0, height, depth / 2 + MARKER_AHEAD),
+        back=set_back((front or width) / 2, depth / 2),
         **options
     )
 

@@ -90,7 +90,7 @@ def cooker():
         ware,
         dish,
         timer,
-        use_point("cooking", "pot", 1.4, DEPTH, 1.4, name="trigger_cook", stamina=1),
+        use_point("cooking", "pot", 1.4, DEPTH, 1.4, front=WIDTH, name="trigger_cook", stamina=1),
         solid=(WIDTH, HEIGHT, DEPTH),
         cs_cook_spot={},
         audio_source={"clip": "sfx/sfx_cook", "loop": True, "spatial": True},
@@ -127,7 +127,7 @@ def sink_counter():
         "obj_sink",
         against_wall(shape, DEPTH),
         rack_spots(places),
-        use_point("racka", "drop", 1.4, DEPTH, 1.2),
+        use_point("racka", "drop", 1.4, DEPTH, 1.2, front=WIDTH),
         solid=(WIDTH, HEIGHT, DEPTH),
     )
 

@@ -3,11 +3,19 @@
 Each stands on the floor at the origin. People come from +Z unless a helper says otherwise.
 """
 
+import math
+
 from kit import Node
 from kit.level import FURNITURE
 
 DATE_STAMINA = 4
 IGNORED_BY_CASTS = 2  # a layer
+# m from a thing's front to the eyes of one who has walked up to it: her body's radius and the gap she leaves, less
+# how far her head stands before her feet.
+EYES_FROM_FRONT = 0.42
+# The game offers a point within 50 degrees of the way she faces; one who stops at the end of a front, in line with
+# its corner, is held to this much, to leave room for where she comes to rest.
+CORNER_FACING = 40  # degrees
 
 
 def marker(icon, position):
@@ -25,12 +33,18 @@ def point(
     icon_at=(0, 1.5, 0),
     position=(0, 0, 0),
     tag="tag_action",
+    back=0,
     **fields,
 ):
     """Offered when the player touches its box and faces its origin, so put that inside the thing used.
 
-    `fields` are those of `cs_action`. With the tag "tag_action360" the facing doesn't matter.
+    `fields` are those of `cs_action`. With the tag "tag_action360" the facing doesn't matter. `back` m moves the
+    origin away from the player and leaves its box and marker where they were: see `set_back`.
     """
+    if back:
+        center = (0, size[1] / 2, 0) if center is None else center
+        center, icon_at = (center[0], center[1], center[2] + back), (icon_at[0], icon_at[1], icon_at[2] + back)
+        position = (position[0], position[1], position[2] - back)
     node = Node(
         name,
         marker(icon, icon_at) if icon else None,
@@ -39,6 +53,13 @@ def point(
         cs_action={"action": action, "obtain": "0", **fields},
     )
     return node.box_collider(size, center, is_trigger=True)
+
+
+def set_back(half_width, front):
+    """How far to move back a point whose origin stands `front` m behind the face of a thing `half_width` m wide each
+    way, so that one who stands at either end of that face, in line with its corner, still faces the origin."""
+    needed = half_width / math.tan(math.radians(CORNER_FACING)) - EYES_FROM_FRONT
+    return max(0.0, round(needed - front, 2))
 
 
 def display_spot(array, index, position=(0, 0, 0), yaw=0, **fields):
@@ -51,8 +72,8 @@ def display_spot(array, index, position=(0, 0, 0), yaw=0, **fields):
     )
 
 
-def map_point(size=(1.8, 1.6, 1.6), icon_at=(0, 2.3, 0)):
-    return point("map", "map", name="trigger_map", size=size, icon_at=icon_at)
+def map_point(size=(1.8, 1.6, 1.6), icon_at=(0, 2.3, 0), back=0):
+    return point("map", "map", name="trigger_map", size=size, icon_at=icon_at, back=back)
 
 
 def shop_point(stock, action="shop", icon="bag", **placement):

@@ -7,7 +7,7 @@ import numpy as np
 from kit import Mesh, Node, box, cone, cylinder, darker, disc, extrude, join, lathe, lighter, rod, sphere, sweep, torus
 from kit.level import FURNITURE, put, solid, with_solid
 from props import nature, signs
-from props.points import map_point, point, shop_point, thing
+from props.points import map_point, point, set_back, shop_point, thing
 from props.surfaces import GLOW, patterned
 
 BUNTING = ("coral", "butter", "aqua", "white", "pink")
@@ -312,7 +312,9 @@ def town_map(width=1.5, height=1.0):
 def map_board():
     """The town map, from which the player travels."""
     # The marker floats just under the eaves, where the camera behind the player still has it in the picture.
-    return notice_board(town_map(), uses=[map_point((2, 1.6, 1.5), (0, 2.3, 0.3))])
+    width = 1.6
+    board = width + 0.2  # the solid that notice_board gives it
+    return notice_board(town_map(), width=width, uses=[map_point((2, 1.6, 1.5), (0, 2.3, 0.3), set_back(board / 2, 0.1))])
 
 
 def signpost(*arms):

@@ -74,8 +74,8 @@ for fault in 'lap at \(2.0, 0.0, 0.0\) names nothing to do' 'wp_shop_crisps at .
     [[ $walks =~ $fault ]] || { printf 'FAILED: routes: %s\n%s\n' "$fault" "$walks"; failed=1; }
 done
 
-# A shop on the pavement under no counter, a counter whose marker floats before it, and a stall whose narrow volume
-# leaves the ends of its front without the use button.
+# A shop on the pavement under no counter, a counter whose marker floats before it, a stall whose narrow volume
+# leaves the ends of its front without the use button, and a board whose point is faced only from its middle.
 cat >"$scratch/levels/stalls.json" <<'END'
 {"objects": [
   {"name": "ground", "position": [0, -1, 0], "box_collider": {"center": [0, 0.5, 0], "size": [40, 1, 40]}},
@@ -90,7 +90,11 @@ cat >"$scratch/levels/stalls.json" <<'END'
   {"name": "obj_stall", "position": [0, 0, 6], "layer": 9, "box_collider": {"center": [0, 0.5, 0], "size": [3, 1, 1]},
    "children": [{"name": "trigger_stall", "position": [0, 0, 0.3], "tag": "tag_action", "cs_action": {"action": "shop"},
                  "box_collider": {"center": [0, 0.7, 0.6], "size": [0.8, 1.4, 1.2], "is_trigger": true},
-                 "children": [{"name": "obj_ico", "position": [0, 1.6, 0.2]}]}]}
+                 "children": [{"name": "obj_ico", "position": [0, 1.6, 0.2]}]}]},
+  {"name": "obj_board", "position": [8, 0, 6], "layer": 9, "box_collider": {"center": [0, 1, 0], "size": [1.8, 2, 0.2]},
+   "children": [{"name": "trigger_map", "tag": "tag_action", "cs_action": {"action": "map"},
+                 "box_collider": {"center": [0, 0.8, 0], "size": [2, 1.6, 1.5], "is_trigger": true},
+                 "children": [{"name": "obj_ico", "position": [0, 2.3, 0.3]}]}]}
 ]}
 END
 check 1 'levels/stalls: trigger_shop at \(5.0, 0.0, 0.0\) does not hang under the thing whose use it offers' \
@@ -100,6 +104,11 @@ check 1 'trigger_grocer at \(-5.0, 0.0, 0.0\) shows its marker at \(-5.0, 1.6, 3
 # A counter is offered also to one who stands in line with a corner of its front.
 check 1 "trigger_grocer$line is not offered before obj_counter, -1.5 m$line
 ${line}trigger_grocer$line is not offered before obj_counter, 1.5 m from the middle of its front" \
+    ./talvik-check --assets "$scratch" levels
+# So is any other thing, such as a map board whose point's origin, at the middle of its face, is too far round to be
+# faced from its ends.
+check 1 "trigger_map$line is not offered before obj_board, -0.9 m$line
+${line}trigger_map$line is not offered before obj_board, 0.9 m from the middle of its front" \
     ./talvik-check --assets "$scratch" levels
 check 1 "trigger_stall$line is not offered before obj_stall, -1.1 m$line
 ${line}trigger_stall$line is not offered before obj_stall, 1.1 m from the middle of its front" \

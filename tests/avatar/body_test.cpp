@@ -26,6 +26,15 @@ TEST_F(player_body, offers_the_point_with_the_strongest_claim) {
     EXPECT_EQ(offered("pf_item_obtain", "", 180), "pf_item_obtain");
 }
 
+// A drinks machine, used from any side, beside a counter whose volume reaches its front: the one she faces squarely
+// wins, as the counter is only faced from the side.
+TEST_F(player_body, offers_a_point_of_any_side_that_she_faces_before_one_faced_less_squarely) {
+    add_volume("counter", "tag_action", angle_axis(-35.0f, world_up) * vec3{0, 1, 0.8f});
+    add_volume("machine", "tag_action360", angle_axis(8.0f, world_up) * vec3{0, 1, 0.8f});
+    run_steps(1);
+    EXPECT_EQ(cs_body::action_trigger.name(), "machine");
+}
+
 // A shelf over a bed, its volume meeting the bed's: E takes the bed, whose marker is in the picture, though the
 // shelf is found first and faced more squarely.
 TEST_F(player_body, offers_the_point_whose_marker_is_in_the_picture) {

@@ -17,6 +17,7 @@
 #include "state/codes.h"
 #include "world/cs_action.h"
 #include "world/cs_npc.h"
+#include "world/use_front.h"
 #include "world/waypoints.h"
 
 namespace talvik::check {
@@ -156,8 +157,7 @@ private:
     void check_uses() const {
         for (const action_point& point : points_)
             if (point.thing.active() && is_use_of_a_thing(point.thing, point.action))
-                check_use(point.thing, point.action,
-                          [this](object place, std::string_view fault) { report(place, fault); });
+                check_use(point.thing, [this](object place, std::string_view fault) { report(place, fault); });
     }
 
     // Every way out ends at an invisible wall.
@@ -189,7 +189,7 @@ private:
         if (point.action == "obtain" && std::ranges::count_if(points_, beside) > 1)
             report(thing, "needs a parent of its own");
         if (is_use_of_a_thing(thing, point.action))
-            check_use(thing, point.action, [this](object place, std::string_view fault) { report(place, fault); });
+            check_use(thing, [this](object place, std::string_view fault) { report(place, fault); });
         if (is_any(point.action, "shop", "sell", "gachapon", "recycle", "wardrobe", "house", "fridge", "cooking",
                    "emastand"))
             check_screen_room(thing);
@@ -208,9 +208,12 @@ private:
     }
 
     // An item screen draws the camera back from somebody who stands at the point.
+    // Round where the player stands to use it: before its thing's front, or, for a point of a place, round the point.
     void check_screen_room(object point) const {
+        const std::optional<use_front> front = front_of(point);
+        const vec3 user = front ? front->stand(0) : point.position();
         for (int stand = 0; stand < 360; stand += 45) {
-            const vec3 guess = point.position() + from_euler({0, stand, 0}) * world_forward * 0.8f;
+            const vec3 guess = user + from_euler({0, stand, 0}) * world_forward * 0.8f;
             const std::optional<vec3> feet = nearest_walkable(guess, 1.5f);
             for (int yaw = 0; feet && yaw < 360; yaw += 30)
                 if (!raycast(*feet + world_up * 1.25f, from_euler({0, yaw, 0}) * world_forward, screen_room, {}))

@@ -44,16 +44,15 @@ void check_marker(const use_front& front, object point, const fault_report& repo
                                   at.z, front.thing.name()));
 }
 
-void check_front(const use_front& front, object point, std::string_view action, const fault_report& report) {
+void check_front(const use_front& front, object point, const fault_report& report) {
     if (!has_room(front.stand(0)))
         return report(point, fmt::format("cannot be walked up to: something stands "
                                          "before the middle of {}",
                                          front.thing.name()));
-    // Before the middle and before each end with the whole body in front of it. A counter is browsed along, and one
-    // who comes along the street and stops at its end, in line with its corner, is offered it too.
+    // Before the middle and before each end with the whole body in front of it; and, as one who comes along the
+    // front and stops at its end stands in line with its corner, there too.
     const float ends = front.half_width - use_reach::body_radius;
-    const bool counter = is_any(action, "shop", "sell", "sellsq");
-    const float corners = counter ? front.half_width : ends;
+    const float corners = front.half_width;
     for (const float aside : {0.0f, -ends, ends, -corners, corners}) {
         if (aside != 0 && ends < narrowest / 2) continue;
         const vec3 feet = front.stand(aside);
@@ -68,9 +67,9 @@ void check_front(const use_front& front, object point, std::string_view action, 
 void check_furniture() {
     for (const std::string& name : list_assets("items/", model::ending)) {
         const object root = inspect_asset(name);
-        std::vector<std::pair<object, std::string>> points;
+        std::vector<object> points;
         for (const ref<cs_action>& point : root.get_all_in_children<cs_action>())
-            if (is_use_of_a_thing(point->self(), point->action)) points.emplace_back(point->self(), point->action);
+            if (is_use_of_a_thing(point->self(), point->action)) points.push_back(point->self());
         if (points.empty()) {
             reset_scene();
             continue;
@@ -82,7 +81,7 @@ void check_furniture() {
         const fault_report report = [&](object thing, std::string_view fault) {
             log_warning("{}: {} {}", name, thing.name(), fault);
         };
-        for (const auto& [point, action] : points) check_use(point, action, report);
+        for (const object point : points) check_use(point, report);
         reset_scene();
     }
 }
@@ -98,11 +97,11 @@ bool is_use_of_a_thing(object point, std::string_view action) {
                    "lunch", "serve", "cafe", "pillow", "curtains", "npc", "npcgirl", "chara");
 }
 
-void check_use(object point, std::string_view action, const fault_report& report) {
+void check_use(object point, const fault_report& report) {
     const std::optional<use_front> front = front_of(point);
     if (!front) return report(point, "does not hang under the thing whose use it offers, which needs a solid box");
     check_marker(*front, point, report);
-    check_front(*front, point, action, report);
+    check_front(*front, point, report);
 }
 
 }  // namespace talvik::check

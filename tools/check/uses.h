@@ -13,8 +13,8 @@ using fault_report = std::function<void(object, std::string_view)>;
 bool is_use_of_a_thing(object point, std::string_view action);
 
 // A point of a thing hangs under it, shows its marker over it, and is offered to a player who walks up to the
-// thing's front and faces it, at its middle and at either end; a counter's, where one buys or sells, also in line
-// with each of its front's corners, where one who comes along it stops. Its shapes must be live.
-void check_use(object point, std::string_view action, const fault_report& report);
+// thing's front and faces it, at its middle, at either end and in line with each of its front's corners, where one
+// who comes along it stops. Its shapes must be live.
+void check_use(object point, const fault_report& report);
 
 }  // namespace talvik::check

@@ -335,7 +335,9 @@ void walk_up_front(object target, const approach& way) {
     const vec3 out = flattened(way.feet - way.faced);
     // Where something stands there, she comes up from where it stops her.
     if (length(out) > 0) walk_as_far_as_she_can(target, way.feet + normalized(out) * run_up);
-    walk_to(target, way.feet, true);
+    // Where a chair or a neighbour leaves her a hand's breadth short, she is used from there, as a player would:
+    // whether it is offered there is for the caller to see.
+    walk_as_far_as_she_can(target, way.feet);
     face(way.faced, target);
     advance(patience / 6);
 }
@@ -357,7 +359,11 @@ void visit(object fixture) {
     if (front) {
         walk_up_front(fixture, *front);
         if (taken()) return;
-        if (!within_reach(fixture)) throw data_error("is not offered before its front");
+        if (!within_reach(fixture)) {
+            const float short_of = length(offset_to(front->feet));
+            throw data_error(
+                fmt::format("is not offered before its front, {:.1f} m from where one stands to use it", short_of));
+        }
     } else {
         walk_up_to(fixture);
         if (!within_reach(fixture)) throw data_error("is not offered");

@@ -62,7 +62,8 @@ def bed():
         for i, position in enumerate([(0, top, 0), *((x, top, -0.52) for x in (-0.4, 0.0, 0.4, 0.8))])
     ]
     use = points.point(
-        "bed", "bed", name="trigger_bedding", size=(2.2, 1.2, 1.4), center=(0, 0.6, 0.5), icon_at=(0, 1.15, 0)
+        "bed", "bed", name="trigger_bedding", size=(2.2, 1.2, 1.4), center=(0, 0.6, 0.5), icon_at=(0, 1.15, 0),
+        back=points.set_back(1.1, 0.5),
     )
     return [frame + bedding, points.thing("obj_bed", put(seats.bed_seat(), -0.17, 0.8), use, spots, size=(2.2, 0.9, 1.2), center=(0, 0.45, -0.1))]
 

@@ -45,7 +45,7 @@ def _south_wall(length):
         buildings.wainscot(length, panelling_gap, PANELLING),
         box((length, 0.14, 0.12), "white").move(y=HEIGHT - 0.14),
         # The way out, where the player travels from: the map's point hangs under the door.
-        put([buildings.door("coral"), points.thing("obj_front_door", points.map_point((1.1, 1.6, 1.6), (0, 2.0, 0.15)), size=(1.29, 2.27, 0.1))], FRONT_DOOR_X),
+        put([buildings.door("coral"), points.thing("obj_front_door", points.map_point((1.1, 1.6, 1.6), (0, 2.0, 0.15), points.set_back(1.29 / 2, 0.05)), size=(1.29, 2.27, 0.1))], FRONT_DOOR_X),
     ]
 
 

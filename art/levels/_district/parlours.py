@@ -70,7 +70,8 @@ def _kitchen():
     # The menu board doubles as the kitchen's recipe board.
     recipes = points.thing(
         "obj_recipe_board",
-        points.point("cafe_recipes", "book", name="trigger_recipes", size=(1.4, 1.4, 1.2), icon_at=(0, 2.6, 0.1), position=(0, 0, 0.1)),
+        points.point("cafe_recipes", "book", name="trigger_recipes", size=(1.4, 1.4, 1.2), icon_at=(0, 2.6, 0.1), position=(0, 0, 0.1),
+                     back=points.set_back(0.75, -0.05)),
         size=(1.5, 2.8, 0.1),
         position=(-4.5, 0, 0),
     )

@@ -127,9 +127,18 @@ def _way_out():
     """The front door, where the map of the town hangs."""
     return [
         signs.sign("Next stop: Talvik", 1.7, 0.28, "navy", "butter", emission=0.8).move(y=2.3),
-        points.thing("obj_carriage_door", points.map_point((2.6, 1.6, 2), (0, 1.9, 0.15)), size=(1.5, 2.2, 0.1)),
+        points.thing("obj_carriage_door", points.map_point((2.6, 1.6, 2), (0, 1.9, 0.15), points.set_back(0.75, 0.05)), size=(1.5, 2.2, 0.1)),
         box((1.06, 0.73, 0.03), "oak").move(-1.19, 1.14),
         street.town_map(1, 0.67).move(-1.19, 1.505, 0.022),
+        # A player who walks up to the map beside the door, to choose where to go, is offered it there too; the door's
+        # marker stands for both.
+        points.thing(
+            "obj_carriage_map",
+            points.point("map", name="trigger_map_beside", size=(1.2, 1.6, 1.6), back=points.set_back(0.53, 0.03)),
+            size=(1.06, 1.87, 0.03),
+            center=(0, 0.935, 0.015),
+            position=(-1.19, 0, 0),
+        ),
         signs.poster(*ADVERTS[0], width=0.6, height=0.84).move(1.18, 1.52, 0.01),
     ]
 

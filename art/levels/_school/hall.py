@@ -135,7 +135,8 @@ def _results_board():
     ]
     return [
         join(signs.framed(2.4, 1.2, signs.fill("#c99f72"), density=10), sheet.move(z=0.052), notes).move(y=1.6),
-        points.thing("obj_results_board", points.point("grades", "book", name="trigger_grades", size=(2, 1.4, 1.6), center=(0, 0.7, 0.5), icon_at=(0, 2.4, 0.75), position=(0, 0, -0.5)),
+        points.thing("obj_results_board", points.point("grades", "book", name="trigger_grades", size=(2, 1.4, 1.6), center=(0, 0.7, 0.5), icon_at=(0, 2.4, 0.75), position=(0, 0, -0.5),
+                                       back=points.set_back(1.24, 0.56)),
                      size=(2.48, 1.28, 0.06), center=(0, 1.6, 0.03)),
     ]
 

@@ -64,8 +64,11 @@ claim claim_of(object point, const cs_body& body) {
         const bool side_by_side = pose == posture::seated && cs_chara::sit_state == posture::seated;
         return faced() || (side_by_side && cs_chara::mood == companion_mood::kiss) ? claim::close : claim::none;
     }
+    // One that is used from any side is still faced by a player who turns to it, and then holds as well as any other
+    // faced point: else the counter beside a drinks machine would take the button from one who faces the machine.
     const bool able = is_any(pose, posture::free, posture::on_floor);
-    return point.tag() == "tag_action360" && able ? claim::any_direction : claim::none;
+    if (point.tag() != "tag_action360" || !able) return claim::none;
+    return faced() ? claim::faced : claim::any_direction;
 }
 
 void follow_camera_volume(object volume) {
