@@ -80,7 +80,7 @@ void cs_npc::start_route() {
             next_wp = std::max(start_wp, 0);
             break;
         case npc_behavior::customer:
-            open_doors_near();  // she comes in at the tea room's door
+            start(f_open_door());  // she comes in at the tea room's door, and goes out by it
             next_wp = npc_wp_id;
             break;
         default: next_wp = 1; break;
