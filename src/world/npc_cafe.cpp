@@ -22,7 +22,6 @@ namespace {
 constexpr float walking_speed = 1.5f;    // m/s
 constexpr float serving_reach = 0.1f;    // m from her place beside a table, or her resting place
 constexpr float seat_search = 1;         // m round that place, for the walkable point
-constexpr float glance = 0.5f;           // s between two looks whether anybody sees her go
 constexpr float own_table_reach = 1.2f;  // m from a guest's waypoint to her table's seat, which stands 0.9 m off
 constexpr int wrong_dish_cost = 200;
 constexpr int pay_per_quality = 6;   // for each bite, per point of the dish's quality
@@ -50,9 +49,12 @@ routine cs_npc::f_customer_stopwp() {
     f_enable_kinematic();
     sub_behavior = npc_sub_behavior::wait;
     if (waypoint().name().find("wp_return") != std::string_view::npos) {
-        // Out in the street beside the door: she is gone once nobody looks.
-        while (in_sight(self().position())) co_await seconds(glance);
-        co_return self().destroy();
+        // Out in the street beside the door she is gone, unless somebody sees her go: then she walks on down the
+        // street, and the last way out takes her in any case.
+        const bool last = next_wp + 1 >= static_cast<int>(wp_array.size());
+        if (last || !in_sight(self().position())) co_return self().destroy();
+        ++next_wp;
+        co_return f_visitor_nextwp(false);
     }
     co_await seconds(1);
     // Only at her own table, beside whose chair her waypoint stands: one that she comes upon when her way is blocked

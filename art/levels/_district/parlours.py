@@ -91,14 +91,18 @@ KITCHEN_GAP = (-6, -2.3)  # m, along X
 
 # m; out in the street against the front wall beside the door, which hides it from the room
 ARRIVAL = (1.65, 0.6)
+# m; the station's entrance at the foot of the street, where the district's shoppers leave too, as the cafe stands
+STATION = (42, 17.5)
 
 
 def _guests_route():
     """Guests come in from the street through the door, walk to the chair of their table, and leave the same way. They
-    appear and are gone at the route's start, where the room does not see them."""
+    appear and are gone at the route's start, where the room does not see them; one who would be seen going walks on
+    down the street to the station."""
     x0, z0 = ARRIVAL
     beside_chairs = [waypoint(f"wp_table{i}", x - 0.9 - x0, z - seats.TABLE_REACH - z0, 90) for i, (x, z) in enumerate(CAFE_TABLES)]
-    return put(route("wp_customer", *beside_chairs, waypoint("wp_return_street", 0, 0, 0)), x0, z0)
+    ways_out = [waypoint("wp_return_street", 0, 0, 0), waypoint("wp_return_station", STATION[0] - x0, STATION[1] - z0, 90)]
+    return put(route("wp_customer", *beside_chairs, *ways_out), x0, z0)
 
 
 def _waitress():

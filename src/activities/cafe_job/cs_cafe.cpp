@@ -144,7 +144,9 @@ routine cs_cafe::f_guest_loop() {
 bool cs_cafe::table_taken(int table) const {
     for (const object each : self().children_view()) {
         const auto guest = each.get<cs_npc>();
-        if (guest && guest->behavior == npc_behavior::customer && guest->npc_wp_id == table) return true;
+        // One on her way out has left her table.
+        const bool here = guest && guest->behavior == npc_behavior::customer && guest->npc_wp_id == table;
+        if (here && guest->next_wp < guest->first_way_out()) return true;
     }
     const object seat = find_object(fmt::format("table{}", table)).child("trigger_2desk");
     return seat && cs_body::bench_spot == seat;
