@@ -120,15 +120,19 @@ def _sofa():
     return put(Node("obj_cafe_sofa", sofa, seat), -2.3, -0.75, 180)
 
 
+# m; as far back as the way into the kitchen allows, clear of the nearest table's chair and the guests who come to it
+STAFF_BOARD_Z = -7.1
+
+
 def _job():
     """The staff's board by the way into the kitchen, and the blocker that keeps guests out of it."""
     board = points.thing("obj_staff_board", points.point("arubaito1", "cup", name="trigger_arubaito", size=(1.2, 1.4, 1), center=(0, 0.7, 0.6), icon_at=(0, 2.2, 0.1)),
-                         size=(1, 2, 0.1), position=(-5.85, 0, -6.6), rotation=(0, 90, 0))
+                         size=(1, 2, 0.1), position=(-5.85, 0, STAFF_BOARD_Z), rotation=(0, 90, 0))
     sign = signs.framed(0.8, 0.6, signs.fill("#41705f"), signs.lettering("Staff", 40, 12, 12, "butter"), signs.lettering("wanted", 40, 24, 9, "white"), frame="oak")
     gap = KITCHEN_GAP[1] - KITCHEN_GAP[0]
     # No blocker closes the entrance during the job: its guests walk in and out at the door.
     blockers = [Node("block_kitchen", position=(sum(KITCHEN_GAP) / 2, 0, BAR_FRONT), layer=OTHER_BLOCKER).box_collider((gap, 2.5, 0.3))]
-    return [board, put(sign, -5.78, -6.6, 90, y=1.5), blockers, Node("obj_cafe_return", position=(-4.6, 0, -6.6), rotation=(0, 90, 0))]
+    return [board, put(sign, -5.78, STAFF_BOARD_Z, 90, y=1.5), blockers, Node("obj_cafe_return", position=(-4.6, 0, -6.6), rotation=(0, 90, 0))]
 
 
 DOORWAY, WINDOW_X, WINDOW_WIDTH = 1.6, 3.9, 2.8  # m; the door slides open over the wall between them
