@@ -69,6 +69,8 @@ void open_cooker(cs_action& point) {
         button->cook_spot = point.self().parent();
         button->cook_array = items;
     }
+    // A cooker with a view of its own is seen from there: from behind her a counter may stand between.
+    if (point.self().parent().child("cam_pos")) frame_camera(camera_mode::spot, point.self().parent());
     open_screen(point);
 }
 

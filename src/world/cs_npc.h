@@ -158,6 +158,9 @@ public:
     vec3 navmesh_dest;             // of the walk under way
     bool navmesh_activate = true;  // a walker who leaves this off keeps her place
 
+    // Of a guest's route: the first of its ways out, after the places before the tables.
+    int first_way_out() const;
+
 private:
     posture& pose() override { return sit_state; }
     void adopt(const gstats& record);

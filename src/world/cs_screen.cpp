@@ -24,7 +24,7 @@ void rebuild(object display) {
 
 TALVIK_COMPONENT(cs_screen) {
     FIELDS(order_id, customer_ref, counter);
-    OPERATIONS(f_order_complete);
+    OPERATIONS(f_order_pre, f_order_complete);
 }
 
 bool cafe_ledger::job_running() {
@@ -57,6 +57,8 @@ void cs_screen::show(std::string text, float opacity) {
 
 void cs_screen::f_order_pre(std::string_view id) {
     order_id = std::string{id};
+    // A guest whose order is still open here changes it: what she waits for is what the screen shows.
+    if (const auto guest = customer_ref.get<cs_npc>()) guest->request_food = order_id;
     const object display = table_part("obj_spawn_top");
     if (const auto spot = display.get<cs_spawn_top>(); spot && spot->shown()) spot->shown()->clear();
     rebuild(display);

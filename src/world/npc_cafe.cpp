@@ -2,6 +2,7 @@
 // brings every order that nobody at work in the kitchen brings.
 #include "appearance/cs_clothes.h"
 #include "appearance/cs_customize.h"
+#include "avatar/cs_body.h"
 #include "platform/audio/audio.h"
 #include "platform/core/random.h"
 #include "platform/navigation/nav_agent.h"
@@ -12,6 +13,7 @@
 #include "world/cs_npc.h"
 #include "world/cs_screen.h"
 #include "world/cs_spawn_top.h"
+#include "world/sight.h"
 #include "world/waypoints.h"
 
 namespace talvik {
@@ -20,7 +22,6 @@ namespace {
 constexpr float walking_speed = 1.5f;    // m/s
 constexpr float serving_reach = 0.1f;    // m from her place beside a table, or her resting place
 constexpr float seat_search = 1;         // m round that place, for the walkable point
-constexpr float door_opening = 0.6f;     // s that the tea room's door takes to open
 constexpr float own_table_reach = 1.2f;  // m from a guest's waypoint to her table's seat, which stands 0.9 m off
 constexpr int wrong_dish_cost = 200;
 constexpr int pay_per_quality = 6;   // for each bite, per point of the dish's quality
@@ -48,16 +49,21 @@ routine cs_npc::f_customer_stopwp() {
     f_enable_kinematic();
     sub_behavior = npc_sub_behavior::wait;
     if (waypoint().name().find("wp_return") != std::string_view::npos) {
-        // She goes out at the door, once it has slid open for her.
-        open_doors_near();
-        co_await seconds(door_opening);
-        co_return self().destroy();
+        // Out in the street beside the door she is gone, unless somebody sees her go: then she walks on down the
+        // street, and the last way out takes her in any case.
+        const bool last = next_wp + 1 >= static_cast<int>(wp_array.size());
+        if (last || !in_sight(self().position())) co_return self().destroy();
+        ++next_wp;
+        co_return f_visitor_nextwp(false);
     }
     co_await seconds(1);
     // Only at her own table, beside whose chair her waypoint stands: one that she comes upon when her way is blocked
     // is another guest's.
     const object seat = desk_in_reach();
-    if (seat && distance(seat.position(), waypoint().position()) <= own_table_reach) co_return f_bench_down();
+    // A table is laid for two, so the player at it does not fill its chair; but it is hers while she sits there.
+    const bool players = seat && seat == cs_body::bench_spot;
+    if (seat && !players && distance(seat.position(), waypoint().position()) <= own_table_reach)
+        co_return f_bench_down();
     // Somebody has her table: she leaves unserved, and the job counts her as gone, or it would never end.
     leave_table();
     start(f_returnwp(0));

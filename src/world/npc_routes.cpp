@@ -80,13 +80,20 @@ void cs_npc::start_route() {
             next_wp = std::max(start_wp, 0);
             break;
         case npc_behavior::customer:
-            open_doors_near();  // she comes in at the tea room's door
+            start(f_open_door());  // she comes in at the tea room's door, and goes out by it
             next_wp = npc_wp_id;
             break;
         default: next_wp = 1; break;
     }
     if (navmesh_activate) f_navmesh_enable();
     f_visitor_nextwp(false);
+}
+
+int cs_npc::first_way_out() const {
+    for (int index = 0; index < static_cast<int>(wp_array.size()); ++index) {
+        if (wp_array[index].name().find("wp_return") != std::string_view::npos) return index;
+    }
+    return static_cast<int>(wp_array.size()) - 1;
 }
 
 void cs_npc::f_array_shuffle(std::vector<object>& waypoints) {
@@ -276,7 +283,7 @@ routine cs_npc::f_returnwp(int delay) {
     stop_routine.stop();
     const int count = static_cast<int>(wp_array.size());
     if (is_any(behavior, npc_behavior::school, npc_behavior::visitor)) next_wp = std::max(count - 2, 0);
-    if (behavior == npc_behavior::customer) next_wp = count - 1;
+    if (behavior == npc_behavior::customer) next_wp = first_way_out();
     if (sit_state != posture::free) co_return f_bench_up();
     homeward = false;
     sub_behavior = npc_sub_behavior::walk;

@@ -162,12 +162,50 @@ void tree(arguments& line) {
     for (const object top : line.empty() ? root_objects() : std::vector{line.target()}) print_tree(top, 0);
 }
 
+std::string put_in(std::string_view text, std::string_view choice) {
+    std::string out;
+    for (const char c : text) c == '*' ? out += choice : out += c;
+    return out;
+}
+
+// "pick NAME [PATH, ...] CHECK [LENGTH]": waits, as `until` does, for the first of the paths for which the check, with
+// "*" in its queries standing for the path, holds; from then on "$NAME" stands for that path.
+void pick(arguments& line) {
+    const std::string name = line.word();
+    const json choices = line.value();
+    const check test = read_check(line);
+    const span patience = line.empty() ? span{default_patience} : line.length();
+    if (!choices.is_list() || choices.items().empty()) throw data_error("pick wants a list of paths");
+    const auto for_choice = [&](const std::string& choice) {
+        check each = test;
+        each.query = put_in(test.query, choice);
+        for (std::string& term : each.terms) term = put_in(term, choice);
+        return each;
+    };
+    std::string chosen;
+    const auto found = [&] {
+        for (const json& choice : choices.items()) {
+            try {
+                if (fault(for_choice(choice.as_text()))) continue;
+            } catch (const data_error&) {
+                continue;  // that object may be yet to come
+            }
+            chosen = choice.as_text();
+            return true;
+        }
+        return false;
+    };
+    if (!advance_until(found, patience)) throw data_error(fmt::format("none of {} passed", choices.dump()));
+    picked()[name] = chosen;
+}
+
 const command waiting{"wait", [](arguments& line) { advance(line.length()); }};
 const command awaiting{"until", until};
 const command expecting{"expect", [](arguments& line) { require(read_check(line)); }};
 const command remembering{"remember", [](arguments& line) { remember(line.word()); }};
 const command recalling{"recall", recall};
 const command setting{"set", set};
+const command picking{"pick", pick};
 const command printing{"print", [](arguments& line) { fmt::print("{}\n", look_up(line.word()).dump()); }};
 const command listing{"tree", tree};
 

@@ -1,5 +1,6 @@
 #include "play/script.h"
 
+#include <cctype>
 #include <fstream>
 #include <iostream>
 
@@ -38,8 +39,32 @@ size_t find_outside(std::string_view text, std::string_view stops) {
     return text.size();
 }
 
+bool name_char(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+}
+
+// "$name" becomes what `pick` chose for it.
+std::string with_picks(std::string_view text) {
+    std::string out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '$') {
+            out += text[i];
+            continue;
+        }
+        size_t end = i + 1;
+        while (end < text.size() && name_char(text[end])) ++end;
+        const std::string_view name = text.substr(i + 1, end - i - 1);
+        const auto found = picked().find(name);
+        if (found == picked().end()) throw data_error(fmt::format("${} was never picked", name));
+        out += found->second;
+        i = end - 1;
+    }
+    return out;
+}
+
 void run_line(std::string_view text) {
-    arguments line{text.substr(0, find_outside(text, "#"))};
+    const std::string plain = with_picks(text.substr(0, find_outside(text, "#")));
+    arguments line{plain};
     if (line.empty()) return;
     const std::string name = line.word();
     run_command(name, line);
@@ -61,6 +86,11 @@ const command including{"include",
                         [](arguments& line) { run_script(open_scripts.back().parent_path() / line.rest()); }};
 
 }  // namespace
+
+name_map<std::string>& picked() {
+    static name_map<std::string> by_name;
+    return by_name;
+}
 
 bool arguments::empty() const {
     return trim(rest_).empty();

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/core/json.h"
+#include "platform/core/text.h"
 #include "platform/scene/object.h"
 
 namespace talvik::play {
@@ -58,6 +59,9 @@ void advance(span length);
 [[nodiscard]] inline bool advance_until(const std::function<bool()>& done, int most_frames) {
     return advance_until(done, span{most_frames});
 }
+
+// What `pick` chose, by name: in a later line "$name" stands for it.
+name_map<std::string>& picked();
 
 // Throws `data_error` with the file and line of the first command that fails. "-" is standard input.
 void run_script(const std::filesystem::path& file);

@@ -43,7 +43,10 @@ def _cafe_table(index, cloth):
 def _cook_spot():
     """The kitchen's cooker, which cooks on the cafe's own slots during the job, not on a rack of the flat."""
     slots = {f"obj_spawn_top{place}": {"cs_spawn_top": {"array_ref": "cafecook_array"}} for place in (0, 9)}
-    return Node("obj_cafe_cooker", template="items/cooker", overrides={"trigger_cook": {"cs_action": {"action": "cafecook", "stamina": 0}}, **slots})
+    cooker = Node("obj_cafe_cooker", template="items/cooker", overrides={"trigger_cook": {"cs_action": {"action": "cafecook", "stamina": 0}}, **slots})
+    # Its view while cooking: from high on the player's left, past her and over the counter onto the hob,
+    # where the pan, the timer and the finished dish stand.
+    return cooker.anchor("cam_pos", (-1.6, 2.5, 1.6)).anchor("cam_look", (0, 0.95, 0))
 
 
 # Everything that the cafe's dishes are made of, shown only while the player works here.
@@ -87,11 +90,20 @@ BAR_FRONT = -7.5  # m; the counter between the room and the kitchen, which is op
 KITCHEN_GAP = (-6, -2.3)  # m, along X
 
 
+# m; out in the street against the front wall beside the door, which hides it from the room
+ARRIVAL = (1.65, 0.6)
+# m; the station's entrance at the foot of the street, where the district's shoppers leave too, as the cafe stands
+STATION = (42, 17.5)
+
+
 def _guests_route():
-    """Guests come in at the door, walk to the chair of their table, and leave by the door."""
-    door = -0.9  # m; they appear here, and the route's waypoints are placed from here
-    beside_chairs = [waypoint(f"wp_table{i}", x - 0.9, z - seats.TABLE_REACH - door, 90) for i, (x, z) in enumerate(CAFE_TABLES)]
-    return put(route("wp_customer", *beside_chairs, waypoint("wp_return_door", 0, 0.3, 0)), 0, door)
+    """Guests come in from the street through the door, walk to the chair of their table, and leave the same way. They
+    appear and are gone at the route's start, where the room does not see them; one who would be seen going walks on
+    down the street to the station."""
+    x0, z0 = ARRIVAL
+    beside_chairs = [waypoint(f"wp_table{i}", x - 0.9 - x0, z - seats.TABLE_REACH - z0, 90) for i, (x, z) in enumerate(CAFE_TABLES)]
+    ways_out = [waypoint("wp_return_street", 0, 0, 0), waypoint("wp_return_station", STATION[0] - x0, STATION[1] - z0, 90)]
+    return put(route("wp_customer", *beside_chairs, *ways_out), x0, z0)
 
 
 def _waitress():
@@ -109,15 +121,19 @@ def _sofa():
     return put(Node("obj_cafe_sofa", sofa, seat), -2.3, -0.75, 180)
 
 
+# m; as far back as the way into the kitchen allows, clear of the nearest table's chair and the guests who come to it
+STAFF_BOARD_Z = -7.1
+
+
 def _job():
-    """The staff's board by the way into the kitchen, and the blockers that keep guests out of it or in."""
+    """The staff's board by the way into the kitchen, and the blocker that keeps guests out of it."""
     board = points.thing("obj_staff_board", points.point("arubaito1", "cup", name="trigger_arubaito", size=(1.2, 1.4, 1), center=(0, 0.7, 0.6), icon_at=(0, 2.2, 0.1)),
-                         size=(1, 2, 0.1), position=(-5.85, 0, -6.6), rotation=(0, 90, 0))
+                         size=(1, 2, 0.1), position=(-5.85, 0, STAFF_BOARD_Z), rotation=(0, 90, 0))
     sign = signs.framed(0.8, 0.6, signs.fill("#41705f"), signs.lettering("Staff", 40, 12, 12, "butter"), signs.lettering("wanted", 40, 24, 9, "white"), frame="oak")
     gap = KITCHEN_GAP[1] - KITCHEN_GAP[0]
-    blockers = [Node("block_kitchen", position=(sum(KITCHEN_GAP) / 2, 0, BAR_FRONT), layer=OTHER_BLOCKER).box_collider((gap, 2.5, 0.3)),
-                Node("block_entrance", position=(0, 0, 0.1), layer=OTHER_BLOCKER, active=False).box_collider((2.4, 2.5, 0.3))]
-    return [board, put(sign, -5.93, -6.6, 90, y=1.5), blockers, Node("obj_cafe_return", position=(-4.6, 0, -6.6), rotation=(0, 90, 0))]
+    # No blocker closes the entrance during the job: its guests walk in and out at the door.
+    blockers = [Node("block_kitchen", position=(sum(KITCHEN_GAP) / 2, 0, BAR_FRONT), layer=OTHER_BLOCKER).box_collider((gap, 2.5, 0.3))]
+    return [board, put(sign, -5.78, STAFF_BOARD_Z, 90, y=1.5), blockers, Node("obj_cafe_return", position=(-4.6, 0, -6.6), rotation=(0, 90, 0))]
 
 
 DOORWAY, WINDOW_X, WINDOW_WIDTH = 1.6, 3.9, 2.8  # m; the door slides open over the wall between them
@@ -135,6 +151,10 @@ def _door():
     return put(door, 0, -0.38)
 
 
+# Each guest comes in clothes of her own; the tea room varies their legwear, shoes and hair.
+GUESTS = [f"templates/cafe_guests/guest_{look}" for look in ("cardigan", "shirt", "daisy", "jumper", "stripes", "denim", "picnic", "roll_neck")]
+
+
 def cafe():
     openings = [(0, DOORWAY, 0, 2.6), (-WINDOW_X, WINDOW_WIDTH, 0.75, 2.6), (WINDOW_X, WINDOW_WIDTH, 0.75, 2.6)]
     pictures = [put(household.landscape(1.2, 0.8, sky, "sage"), side * (CAFE_WIDTH / 2 - 0.25), z, -side * 90, y=1.8) for side in (-1, 1) for z, sky in ((-2, "peach"), (-5, "sky"))]
@@ -142,8 +162,8 @@ def cafe():
     parts = list(leaves([tables, put(_kitchen(), 0, 0.26 - CAFE_DEPTH), _guests_route(), _waitress(), _sofa(), _job(), _door()]))
     # What guests, the waitress and the job find by name lies under the cafe; its scenery stays scenery.
     room = Node("obj_cafe", [part for part in parts if isinstance(part, Node)],
-                cs_cafe={"cafe_storage": "obj_cafe_storage", "npc_waitress": "obj_npc_waitress", "block_kitchen": "block_kitchen", "block_entrance": "block_entrance",
-                         "wp_customer": "wp_customer", "return_spot": "obj_cafe_return", "cafe_door": "obj_cafe_door"})
+                cs_cafe={"cafe_storage": "obj_cafe_storage", "npc_waitress": "obj_npc_waitress", "block_kitchen": "block_kitchen",
+                         "wp_customer": "wp_customer", "return_spot": "obj_cafe_return", "cafe_door": "obj_cafe_door", "pf_npc": GUESTS})
     inside = [pictures, put(_plant("white"), -5.2, -9.2), [part for part in parts if not isinstance(part, Node)]]
     return [fronts.room(CAFE_WIDTH, CAFE_DEPTH, Front("Cafe Sugarcube", "cup", "coral", "cream", 2, "boards"), openings, "#fff3dc", "mint"),
             put(ground.planks(CAFE_WIDTH, CAFE_DEPTH, "#dcb07a", 0.34), 0, -CAFE_DEPTH / 2), detail(INDOORS, inside), room,

@@ -20,6 +20,7 @@
 #include "world/cs_door.h"
 #include "world/cs_npc.h"
 #include "world/cs_npc_create.h"
+#include "world/sight.h"
 
 namespace talvik {
 namespace {
@@ -27,14 +28,15 @@ namespace {
 constexpr float guest_interval = 30;    // s between two guests of the job
 constexpr float walk_in_interval = 6;   // s between two guests on an ordinary day, while a table is free
 constexpr int most_guests_at_work = 2;  // present at once, while a third may come
+constexpr float unseen_retry = 1;       // s until a guest whom the player would see come tries again
 constexpr std::array<std::string_view, 4> cookware{"99801", "99802", "99803", "99804"};
 constexpr std::string_view pay_notice = "90003";
 
 }  // namespace
 
 TALVIK_COMPONENT(cs_cafe) {
-    FIELDS(cafe_storage, cafe_door, npc_waitress, pf_npc, block_kitchen, block_entrance, wp_customer, return_spot,
-           table_list, npc_count, cafe_inventory, remember_inventory);
+    FIELDS(cafe_storage, cafe_door, npc_waitress, pf_npc, block_kitchen, wp_customer, return_spot, table_list,
+           npc_count, cafe_inventory, remember_inventory);
     SHARED(npc_active, cafe_orders, cafe_score, cafe_array, cafecook_array);
 }
 
@@ -97,7 +99,6 @@ void cs_cafe::f_event_start() {
     cs_hud::f_vr_activate();
     ui().count("pay", cafe_score);
     cs_message::f_gui_announce("getready", cs_message::banner::sliding);
-    block_entrance.set_active(true);
     block_kitchen.set_active(false);
     cafe_storage.set_active(true);
     npc_waitress.set_active(false);
@@ -115,7 +116,11 @@ void cs_cafe::f_event_start() {
 routine cs_cafe::f_npc_loop() {
     while (job_running()) {
         if (npc_active <= most_guests_at_work && npc_count < guests_per_job) {
-            make_guest(table_list[static_cast<size_t>(npc_count)]);
+            // Seen in the street, she comes a moment later.
+            if (!make_guest(table_list[static_cast<size_t>(npc_count)])) {
+                co_await seconds(unseen_retry);
+                continue;
+            }
             ++npc_count;
             ++npc_active;
         }
@@ -123,37 +128,45 @@ routine cs_cafe::f_npc_loop() {
     }
 }
 
-// The room opens empty, and fills as guests walk in.
+// The room opens empty, and fills as guests walk in: one whom the player would see come tries again a moment later.
 routine cs_cafe::f_guest_loop() {
     for (;;) {
         co_await seconds(walk_in_interval);
-        if (!job_running()) {
-            std::vector<int> free;
-            for (int table = 0; table < tables; ++table) {
-                if (!table_taken(table)) free.push_back(table);
-            }
-            if (!free.empty()) make_guest(random_pick(free));
+        if (job_running()) continue;
+        std::vector<int> free;
+        for (int table = 0; table < tables; ++table) {
+            if (!table_taken(table)) free.push_back(table);
         }
+        while (!free.empty() && !make_guest(random_pick(free)) && !job_running()) co_await seconds(unseen_retry);
     }
 }
 
 bool cs_cafe::table_taken(int table) const {
     for (const object each : self().children_view()) {
         const auto guest = each.get<cs_npc>();
-        if (guest && guest->behavior == npc_behavior::customer && guest->npc_wp_id == table) return true;
+        // One on her way out has left her table.
+        const bool here = guest && guest->behavior == npc_behavior::customer && guest->npc_wp_id == table;
+        if (here && guest->next_wp < guest->first_way_out()) return true;
     }
     const object seat = find_object(fmt::format("table{}", table)).child("trigger_2desk");
     return seat && cs_body::bench_spot == seat;
 }
 
-void cs_cafe::make_guest(int table) {
-    if (!wp_customer) return;
-    const object guest = spawn_inactive(pf_npc, self());
+// Out in the street beside the door, where nobody sees her appear; `false` while somebody would.
+bool cs_cafe::make_guest(int table) {
+    if (!wp_customer || in_sight(wp_customer.position())) return false;
+    const std::optional<size_t> look_of = free_look();
+    if (!look_of) return false;
+    const object guest = spawn_inactive(pf_npc[*look_of], self());
     guest.set_name("npc_customer");
+    wearers[*look_of] = guest;
     guest.set_pose(wp_customer.position(), wp_customer.rotation());
     const auto npc = guest.get<cs_npc>();
     const auto look = guest.get<cs_customize>();
-    if (!npc || !look) return guest.destroy();
+    if (!npc || !look) {
+        guest.destroy();
+        return false;
+    }
     npc->npc_wp_id = table;
     npc->behavior = npc_behavior::customer;
     npc->job_guest = job_running();
@@ -173,6 +186,19 @@ void cs_cafe::make_guest(int table) {
                                         : random_pick(cs_npc_create::hair_long_array)};
     look->hcolor = std::string{random_pick(cs_npc_create::hair_col_array)};
     guest.set_active(true);
+    return true;
+}
+
+std::optional<size_t> cs_cafe::free_look() {
+    if (pf_npc.empty()) return {};
+    wearers.resize(pf_npc.size());
+    std::vector<size_t> free;
+    // A guest who has gone is an empty handle.
+    for (size_t look = 0; look < wearers.size(); ++look) {
+        if (!wearers[look]) free.push_back(look);
+    }
+    if (free.empty()) return static_cast<size_t>(random_int(0, static_cast<int>(pf_npc.size())));
+    return random_pick(free);
 }
 
 void cs_cafe::f_event_end() {
@@ -186,7 +212,6 @@ void cs_cafe::f_event_end() {
         cs_main::f_money_update(pay);
         ui().notify({std::string{pay_notice}, "item", {}});
     }
-    block_entrance.set_active(false);
     block_kitchen.set_active(true);
     cafe_storage.set_active(false);
     // Closed after the day's work; a door already shut stays so, without a sound.

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/scene/component.h"
 #include "state/item_value.h"
@@ -28,10 +30,9 @@ public:
 
     object cafe_storage;  // the kitchen's storage, shown only during the job
     object cafe_door;
-    object npc_waitress;                   // off during the job
-    std::string pf_npc = "templates/npc";  // of a guest
-    object block_kitchen;                  // up outside the job
-    object block_entrance;                 // up during it
+    object npc_waitress;              // off during the job
+    std::vector<std::string> pf_npc;  // guests' templates, each in clothes of her own
+    object block_kitchen;             // up outside the job
     object wp_customer;  // where guests come in, and their route: one waypoint before each table, then the way out
     object return_spot;  // where the companion or the pillow waits for the player after the job
     std::array<int, tables> table_list{0, 1, 2, 3, 4, 5};  // the table of each guest of the job
@@ -47,13 +48,16 @@ private:
     routine f_npc_loop();
     // Outside the job: a guest at a table that nobody has, now and then.
     routine f_guest_loop();
-    void make_guest(int table);
+    bool make_guest(int table);
+    // Which of the guests' templates to make the next one of: one that nobody in the room wears, while there is one.
+    std::optional<size_t> free_look();
     bool table_taken(int table) const;
     // The player's own bag back, once.
     void give_bag_back();
     void partner_back() const;
 
     bool bag_swapped = false;
+    std::vector<object> wearers;  // the guest last made of each template, while she is here
 };
 
 }  // namespace talvik

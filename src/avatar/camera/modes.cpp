@@ -154,7 +154,9 @@ void cs_camera::enter_volume(camera_mode mode, object volume) {
     camera_lock = mode;
     find_view_point();
     self().set_position(stand.position());
-    self().look_at(player_pos);
+    // A spot may say what it looks at; else it looks at her.
+    const object sight = volume.child("cam_look");
+    self().look_at(sight ? sight.position() : player_pos);
 }
 
 void cs_camera::place_in_volume() {

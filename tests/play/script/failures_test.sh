@@ -34,6 +34,11 @@ play 1 'found 1, and 0 is 0$' $'expect count(sky_dome) = 0'
 play 0 '^$' $'expect tagged(Player) 0\nexpect count(gui_main) = tagged(Player) + 1'
 play 1 'never remembered' $'expect was(level) "x"'
 
+# A pick is the first of its paths that passes, and stands for it from then on; one that none passes fails.
+play 0 '^$' $'pick it ["nobody", "camera_main", "sky_dome"] @*.active true 1\nexpect @$it.position = @camera_main.position'
+play 1 'none of \["sky_dome","camera_main"\] passed' $'pick it ["sky_dome", "camera_main"] @*.active false 5'
+play 1 '\$who was never picked' $'expect @$who.active true'
+
 play 0 '^$' $'call @gui_title cs_gui_title.f_mode 2\nexpect player.mode 2\ncall cs_gui_title.f_mode 1\nexpect player.mode 1'
 play 1 'takes 1 arguments' $'call @gui_title cs_gui_title.f_mode'
 play 1 'takes 1 arguments' $'call cs_gui_title.f_mode 1 2'
