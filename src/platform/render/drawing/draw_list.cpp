@@ -50,16 +50,28 @@ void choose_light(draw_key& key, const bounds& box, float pixel, const light_rea
 }
 
 constexpr int floor_stage = 0;
+
+bool is_floor(const bounds& box) {
+    constexpr float floor_height = 0.4f, floor_width = 3;  // m
+    return box.size().y < floor_height && length(box.size()) > floor_width;
+}
+
+// By shape, as the platform knows nothing of what a mesh stands for.
+drawn_kind kind_of(const draw_key& key, const bounds& box) {
+    constexpr float building_size = 8;  // m, across its box
+    if (key.character) return drawn_kind::people;
+    if (key.surface->wind != 0 || key.surface->blend == blending::cutout) return drawn_kind::foliage;
+    if (is_floor(box)) return drawn_kind::ground;
+    return length(box.size()) > building_size ? drawn_kind::buildings : drawn_kind::props;
+}
 // Clothes lie over the body, so they go first and hide it.
 constexpr float worn_lead = 0.5f;  // m
 
 // Floors first, and then near before far. A floor hides the layers of ground and the footings below it, which are
 // many, while what stands on it covers little of it.
 int stage_of(const bounds& box, float away) {
-    constexpr float stage_ends[] = {12, 24, 48};           // m
-    constexpr float floor_height = 0.4f, floor_width = 3;  // m
-    const bool is_floor = box.size().y < floor_height && length(box.size()) > floor_width;
-    return is_floor ? floor_stage : floor_stage + 1 + (std::ranges::upper_bound(stage_ends, away) - stage_ends);
+    constexpr float stage_ends[] = {12, 24, 48};  // m
+    return is_floor(box) ? floor_stage : floor_stage + 1 + (std::ranges::upper_bound(stage_ends, away) - stage_ends);
 }
 
 // Floors are laid on floors, paths on lawns and rugs on boards, and the one nearest the eye in height hides the rest.
@@ -140,7 +152,7 @@ void draw_list::append(const item& piece, faces wanted) {
 }
 
 // Each draw comes where its first item stood, and keeps its items' order.
-std::vector<draw_call> draw_list::merge(std::span<const item> items, faces wanted) {
+std::vector<draw_call> draw_list::merge(std::span<const item> items, faces wanted, draw_pass pass) {
     std::vector<std::vector<const item*>> groups;
     std::map<draw_key, size_t> group_of_key;
     for (const item& each : items) {
@@ -151,7 +163,12 @@ std::vector<draw_call> draw_list::merge(std::span<const item> items, faces wante
     std::vector<draw_call> calls;
     for (const std::vector<const item*>& group : groups) {
         const size_t first = indices_.size();
-        for (const item* each : group) append(*each, wanted);
+        for (const item* each : group) {
+            const size_t before = indices_.size();
+            append(*each, wanted);
+            gl::figures.triangles_of[static_cast<size_t>(pass)][static_cast<size_t>(each->kind)] +=
+                static_cast<int>((indices_.size() - before) / 3);
+        }
         if (indices_.size() > first)
             calls.push_back({group[0]->key, first, indices_.size() - first, group[0]->distance});
     }
@@ -171,6 +188,7 @@ camera_draws draw_list::add_visible(const view& seen, const light_reach& reach) 
         const bool faded = clearing_.fades_whole(*renderer);
         const auto add = [&](item made, const bounds& box, float away, const mesh_piece& piece) {
             made.distance = away;
+            made.kind = kind_of(made.key, box);
             made.key.faded = made.key.faded || faded;
             made.key.distant = made.key.character && away * seen.pixel_size > whole_picture_range;
             choose_light(made.key, box, away * seen.pixel_size, reach);
@@ -207,8 +225,9 @@ camera_draws draw_list::add_visible(const view& seen, const light_reach& reach) 
         return each.key.surface->outline > 0 && each.distance * seen.pixel_size < outline_range;
     });
     eye_ = seen.position;
-    return {merge(solid, faces::front), merge(outlined, faces::back), merge(see_through, faces::front),
-            merge(faded_solid, faces::front)};
+    return {merge(solid, faces::front, draw_pass::solid), merge(outlined, faces::back, draw_pass::outlines),
+            merge(see_through, faces::front, draw_pass::see_through),
+            merge(faded_solid, faces::front, draw_pass::see_through)};
 }
 
 std::vector<draw_call> draw_list::add_casters(std::span<mesh_renderer* const> casters, const frustum& lit,
@@ -221,12 +240,13 @@ std::vector<draw_call> draw_list::add_casters(std::span<mesh_renderer* const> ca
             const material& surface = renderer->material_at(part);
             if (!surface.casts_shadow() || length(box.size()) < 4 * allowed_error) return;
             item& made = items.emplace_back(make_item(*renderer, part, piece.level_for(allowed_error / state.scale)));
+            made.kind = kind_of(made.key, box);
             if (surface.blend != blending::cutout) made.key.surface = &any_solid;
             made.key.distant = made.key.character;
             made.key.mirrored = made.key.character = false;
         });
     }
-    return merge(items, faces::both);
+    return merge(items, faces::both, draw_pass::shadows);
 }
 
 std::vector<draw_call> draw_list::add_rehearsals(bool with_lamps) {
