@@ -49,8 +49,6 @@ void choose_light(draw_key& key, const bounds& box, float pixel, const light_rea
     key.soft_shadows = key.moving_shadows || pixel < soft_shadow_range;
 }
 
-constexpr int floor_stage = 0;
-
 bool is_floor(const bounds& box) {
     constexpr float floor_height = 0.4f, floor_width = 3;  // m
     return box.size().y < floor_height && length(box.size()) > floor_width;
@@ -64,20 +62,15 @@ drawn_kind kind_of(const draw_key& key, const bounds& box) {
     if (is_floor(box)) return drawn_kind::ground;
     return length(box.size()) > building_size ? drawn_kind::buildings : drawn_kind::props;
 }
+
 // Clothes lie over the body, so they go first and hide it.
 constexpr float worn_lead = 0.5f;  // m
 
-// Floors first, and then near before far. A floor hides the layers of ground and the footings below it, which are
-// many, while what stands on it covers little of it.
-int stage_of(const bounds& box, float away) {
+// Near before far, in stages by the nearest point of the piece. Floors go with the rest: drawn first, the floors of
+// the rooms behind a wall, seen through its windows, were shaded in full and then hidden by the wall.
+int stage_of(float away) {
     constexpr float stage_ends[] = {12, 24, 48};  // m
-    return is_floor(box) ? floor_stage : floor_stage + 1 + (std::ranges::upper_bound(stage_ends, away) - stage_ends);
-}
-
-// Floors are laid on floors, paths on lawns and rugs on boards, and the one nearest the eye in height hides the rest.
-float floor_order(const drawn_state& state, const mesh_piece& piece, vec3 eye) {
-    const vec3 middle = piece.box.center();
-    return std::abs(eye.y - (state.matrix * vec4{middle.x, piece.height, middle.z, 1}).y);
+    return static_cast<int>(std::ranges::upper_bound(stage_ends, away) - stage_ends);
 }
 
 unsigned own_buffer(prepared_part& part) {
@@ -186,16 +179,16 @@ camera_draws draw_list::add_visible(const view& seen, const light_reach& reach) 
         bounds cleared_box;
         const std::vector<clearing> fates = clearing_.in_the_way(*renderer, cleared_box);
         const bool faded = clearing_.fades_whole(*renderer);
-        const auto add = [&](item made, const bounds& box, float away, const mesh_piece& piece) {
+        const auto add = [&](item made, const bounds& box, float away) {
             made.distance = away;
             made.kind = kind_of(made.key, box);
             made.key.faded = made.key.faded || faded;
             made.key.distant = made.key.character && away * seen.pixel_size > whole_picture_range;
             choose_light(made.key, box, away * seen.pixel_size, reach);
-            if (!made.key.surface->see_through()) made.key.stage = stage_of(box, away);
-            made.order = made.key.stage == floor_stage ? floor_order(state, piece, seen.position)
-                         : renderer->skeleton()        ? away - worn_lead
-                                                       : away;
+            if (!made.key.surface->see_through()) made.key.stage = stage_of(away);
+            // Within a stage by the middle: the nearest corner of a large piece says little of where its surface
+            // lies, and a room's box reaches the wall before it as a lawn's reaches the camera's feet.
+            made.order = renderer->skeleton() ? away - worn_lead : distance(seen.position, box.center());
             (made.key.surface->see_through() ? see_through : made.key.faded ? faded_solid : solid).push_back(made);
         };
         for_each_piece(state, volume, [&](int part, const mesh_piece& piece, const bounds& box) {
@@ -209,11 +202,11 @@ camera_draws draw_list::add_visible(const view& seen, const light_reach& reach) 
                 item veiled = made;
                 veiled.level = &cleared.emplace_back(with_clumps(*made.level, clump_of, fates, clearing::faded));
                 veiled.key.faded = true;
-                if (!veiled.level->indices.empty()) add(veiled, box, away, piece);
+                if (!veiled.level->indices.empty()) add(veiled, box, away);
                 made.level = &cleared.emplace_back(with_clumps(*made.level, clump_of, fates, clearing::kept));
                 if (made.level->indices.empty()) return;
             }
-            add(made, box, away, piece);
+            add(made, box, away);
         });
     }
     std::ranges::stable_sort(solid, {}, [](const item& each) { return std::pair{each.key.stage, each.order}; });
