@@ -24,12 +24,21 @@ bool drawing = false, measuring = false;
 std::vector<float> logic_times, draw_times;
 std::vector<float> draw_work;  // ms of all threads' processor time, which a busy machine disturbs far less
 float longest_load = 0;        // ms, with its first picture
+// Pictures over the slowest that a player should meet, after a level's first second, by frame: hitches to find.
+constexpr float slow_picture = 50;  // ms
+constexpr int settling_frames = 60;
+int64_t level_loaded_at = 0;  // frame
+std::vector<std::pair<int64_t, float>> slow_pictures;
 int most_triangles = 0;
 int most_draws = 0;
 // Of the measured pictures, which wait between passes and so are left out of `draw_times`.
 constexpr int measured_every = 8;  // frames
 int measured = 0;
 draw_figures measured_sum;
+// Of every picture drawn.
+int pictures = 0;
+std::array<std::array<double, static_cast<size_t>(drawn_kind::count)>, static_cast<size_t>(draw_pass::count)>
+    triangles_sum{};
 
 float mean(const std::vector<float>& times) {
     return times.empty() ? 0 : static_cast<float>(std::reduce(times.begin(), times.end(), 0.0) / std::ssize(times));
@@ -51,6 +60,12 @@ void draw() {
     finish_drawing();
     most_triangles = std::max(most_triangles, figures.triangles);
     most_draws = std::max(most_draws, figures.draws);
+    ++pictures;
+    for (size_t pass = 0; pass < triangles_sum.size(); ++pass) {
+        for (size_t kind = 0; kind < triangles_sum[pass].size(); ++kind) {
+            triangles_sum[pass][kind] += figures.triangles_of[pass][kind];
+        }
+    }
     if (!figures.measured) return;
     ++measured;
     for (size_t pass = 0; pass < figures.pass_ms.size(); ++pass) measured_sum.pass_ms[pass] += figures.pass_ms[pass];
@@ -89,6 +104,20 @@ void add_pass_figures(json& figures) {
         static_cast<float>(measured_sum.texture_samples / std::max(measured_sum.fragments, 1.0));
 }
 
+// The mean triangles of each kind in each pass that draws any.
+json triangle_figures() {
+    json passes = json::record();
+    for (size_t pass = 0; pass < triangles_sum.size(); ++pass) {
+        json kinds;
+        for (size_t kind = 0; kind < triangles_sum[pass].size(); ++kind) {
+            if (triangles_sum[pass][kind] > 0)
+                kinds[drawn_kind_names[kind]] = static_cast<int>(triangles_sum[pass][kind] / pictures);
+        }
+        if (!kinds.is_null()) passes[draw_pass_names[pass]] = kinds;
+    }
+    return passes;
+}
+
 // In use, so without what the allocator keeps for later.
 int heap_kib() {
     if (__sanitizer_get_current_allocated_bytes)
@@ -115,8 +144,11 @@ void advance(int frames) {
         const cost logic = cost_of(run_frame), picture = drawing ? cost_of(draw) : cost{};
         if (loads_level) {
             longest_load = std::max(longest_load, logic.real + picture.real);
+            level_loaded_at = frame_count();
             continue;
         }
+        if (drawing && !measures && picture.real > slow_picture && frame_count() - level_loaded_at > settling_frames)
+            slow_pictures.emplace_back(frame_count(), picture.real);
         logic_times.push_back(logic.own_thread);
         if (drawing && !measures) {
             draw_times.push_back(picture.real);
@@ -135,7 +167,11 @@ json run_statistics() {
     figures["draw_ms_p50"] = percentile(draw_times, 50);
     figures["draw_ms_p99"] = percentile(draw_times, 99);
     figures["draw_ms_max"] = draw_times.empty() ? 0 : std::ranges::max(draw_times);
+    json slow = json::list();
+    for (const auto& [frame, ms] : slow_pictures) slow.items().push_back(json::list({static_cast<int>(frame), ms}));
+    figures["slow_pictures"] = slow;
     if (measured > 0) add_pass_figures(figures);
+    if (pictures > 0) figures["pass_triangles_mean"] = triangle_figures();
     if (drawing) {
         const cost empty = empty_frame();
         figures["empty_ms_mean"] = empty.real;

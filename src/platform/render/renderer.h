@@ -22,10 +22,19 @@ enum class draw_pass { survey, shadows, solid, outlines, sky, see_through, effec
 inline constexpr std::array<const char*, static_cast<size_t>(draw_pass::count)> draw_pass_names{
     "survey", "shadows", "solid", "outlines", "sky", "see_through", "effects", "edge_filter", "interface"};
 
+// What is drawn, told apart by shape alone: the platform knows nothing of what a mesh stands for.
+enum class drawn_kind { people, buildings, props, foliage, ground, count };
+inline constexpr std::array<const char*, static_cast<size_t>(drawn_kind::count)> drawn_kind_names{
+    "people", "buildings", "props", "foliage", "ground"};
+
 // What a picture cost, over all its cameras and passes.
 struct draw_figures {
     int triangles = 0;
     int draws = 0;
+    // Of the triangles sent to be drawn, those that each pass drew of each kind. A shadow map that is kept from an
+    // earlier picture adds nothing.
+    std::array<std::array<int, static_cast<size_t>(drawn_kind::count)>, static_cast<size_t>(draw_pass::count)>
+        triangles_of{};
     // Only in a measured picture.
     bool measured = false;
     std::array<float, static_cast<size_t>(draw_pass::count)> pass_ms{};

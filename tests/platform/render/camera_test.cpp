@@ -105,5 +105,38 @@ TEST_F(cameras, a_measured_picture_times_its_passes_and_counts_the_fragments_sha
     EXPECT_FALSE(draw_frame().measured);
 }
 
+// A floor behind a wall, as in a room seen from the street, comes after the wall and is never shaded.
+TEST_F(cameras, a_floor_behind_a_wall_is_drawn_after_it) {
+    show(square(), {0, 0, 0})->self().set_local_scale(vec3{3});
+    for (const float turn : {90.0f, -90.0f}) {  // one of them faces up, toward the camera
+        const ref<mesh_renderer> floor = show(square(red), {0, -1.5f, 6});
+        floor->self().set_euler({turn, 0, 0});
+        floor->self().set_local_scale(vec3{4});
+    }
+    EXPECT_EQ(seen_at({0, -1.5f, 6}), white);
+    measure_next_picture = true;
+    EXPECT_NEAR(draw_frame().fragments, 60 * 60, 60);  // the wall's 6 m at ten pixels to the metre, and no more
+}
+
+// Told apart by shape: a large upright square stands for a building, a flat one for ground, a small one for a prop.
+TEST_F(cameras, a_picture_books_the_triangles_of_each_pass_by_kind) {
+    const auto kind = [](drawn_kind which) { return static_cast<size_t>(which); };
+    show(square(), {-3, 0, 0});
+    show(square(), {3, 0, 0})->self().set_euler({0, 180, 0});  // turned away, so never sent
+    show(square(), {0, 0, 20})->self().set_local_scale(vec3{5});
+    for (const float turn : {90.0f, -90.0f}) {  // one of them faces up, toward the camera
+        const ref<mesh_renderer> floor = show(square(), {0, -3, 5});
+        floor->self().set_euler({turn, 0, 0});
+        floor->self().set_local_scale(vec3{3});
+    }
+    const draw_figures figures = draw_frame();
+    const auto& solid = figures.triangles_of[static_cast<size_t>(draw_pass::solid)];
+    EXPECT_EQ(solid[kind(drawn_kind::props)], 2);
+    EXPECT_EQ(solid[kind(drawn_kind::buildings)], 2);
+    EXPECT_EQ(solid[kind(drawn_kind::ground)], 2);
+    EXPECT_EQ(solid[kind(drawn_kind::people)] + solid[kind(drawn_kind::foliage)], 0);
+    EXPECT_EQ(figures.triangles_of[static_cast<size_t>(draw_pass::outlines)], decltype(solid){});
+}
+
 }  // namespace
 }  // namespace talvik

@@ -49,23 +49,28 @@ void choose_light(draw_key& key, const bounds& box, float pixel, const light_rea
     key.soft_shadows = key.moving_shadows || pixel < soft_shadow_range;
 }
 
-constexpr int floor_stage = 0;
+bool is_floor(const bounds& box) {
+    constexpr float floor_height = 0.4f, floor_width = 3;  // m
+    return box.size().y < floor_height && length(box.size()) > floor_width;
+}
+
+// By shape, as the platform knows nothing of what a mesh stands for.
+drawn_kind kind_of(const draw_key& key, const bounds& box) {
+    constexpr float building_size = 8;  // m, across its box
+    if (key.character) return drawn_kind::people;
+    if (key.surface->wind != 0 || key.surface->blend == blending::cutout) return drawn_kind::foliage;
+    if (is_floor(box)) return drawn_kind::ground;
+    return length(box.size()) > building_size ? drawn_kind::buildings : drawn_kind::props;
+}
+
 // Clothes lie over the body, so they go first and hide it.
 constexpr float worn_lead = 0.5f;  // m
 
-// Floors first, and then near before far. A floor hides the layers of ground and the footings below it, which are
-// many, while what stands on it covers little of it.
-int stage_of(const bounds& box, float away) {
-    constexpr float stage_ends[] = {12, 24, 48};           // m
-    constexpr float floor_height = 0.4f, floor_width = 3;  // m
-    const bool is_floor = box.size().y < floor_height && length(box.size()) > floor_width;
-    return is_floor ? floor_stage : floor_stage + 1 + (std::ranges::upper_bound(stage_ends, away) - stage_ends);
-}
-
-// Floors are laid on floors, paths on lawns and rugs on boards, and the one nearest the eye in height hides the rest.
-float floor_order(const drawn_state& state, const mesh_piece& piece, vec3 eye) {
-    const vec3 middle = piece.box.center();
-    return std::abs(eye.y - (state.matrix * vec4{middle.x, piece.height, middle.z, 1}).y);
+// Near before far, in stages by the nearest point of the piece. Floors go with the rest: drawn first, the floors of
+// the rooms behind a wall, seen through its windows, were shaded in full and then hidden by the wall.
+int stage_of(float away) {
+    constexpr float stage_ends[] = {12, 24, 48};  // m
+    return static_cast<int>(std::ranges::upper_bound(stage_ends, away) - stage_ends);
 }
 
 unsigned own_buffer(prepared_part& part) {
@@ -140,7 +145,7 @@ void draw_list::append(const item& piece, faces wanted) {
 }
 
 // Each draw comes where its first item stood, and keeps its items' order.
-std::vector<draw_call> draw_list::merge(std::span<const item> items, faces wanted) {
+std::vector<draw_call> draw_list::merge(std::span<const item> items, faces wanted, draw_pass pass) {
     std::vector<std::vector<const item*>> groups;
     std::map<draw_key, size_t> group_of_key;
     for (const item& each : items) {
@@ -151,7 +156,12 @@ std::vector<draw_call> draw_list::merge(std::span<const item> items, faces wante
     std::vector<draw_call> calls;
     for (const std::vector<const item*>& group : groups) {
         const size_t first = indices_.size();
-        for (const item* each : group) append(*each, wanted);
+        for (const item* each : group) {
+            const size_t before = indices_.size();
+            append(*each, wanted);
+            gl::figures.triangles_of[static_cast<size_t>(pass)][static_cast<size_t>(each->kind)] +=
+                static_cast<int>((indices_.size() - before) / 3);
+        }
         if (indices_.size() > first)
             calls.push_back({group[0]->key, first, indices_.size() - first, group[0]->distance});
     }
@@ -169,15 +179,16 @@ camera_draws draw_list::add_visible(const view& seen, const light_reach& reach) 
         bounds cleared_box;
         const std::vector<clearing> fates = clearing_.in_the_way(*renderer, cleared_box);
         const bool faded = clearing_.fades_whole(*renderer);
-        const auto add = [&](item made, const bounds& box, float away, const mesh_piece& piece) {
+        const auto add = [&](item made, const bounds& box, float away) {
             made.distance = away;
+            made.kind = kind_of(made.key, box);
             made.key.faded = made.key.faded || faded;
             made.key.distant = made.key.character && away * seen.pixel_size > whole_picture_range;
             choose_light(made.key, box, away * seen.pixel_size, reach);
-            if (!made.key.surface->see_through()) made.key.stage = stage_of(box, away);
-            made.order = made.key.stage == floor_stage ? floor_order(state, piece, seen.position)
-                         : renderer->skeleton()        ? away - worn_lead
-                                                       : away;
+            if (!made.key.surface->see_through()) made.key.stage = stage_of(away);
+            // Within a stage by the middle: the nearest corner of a large piece says little of where its surface
+            // lies, and a room's box reaches the wall before it as a lawn's reaches the camera's feet.
+            made.order = renderer->skeleton() ? away - worn_lead : distance(seen.position, box.center());
             (made.key.surface->see_through() ? see_through : made.key.faded ? faded_solid : solid).push_back(made);
         };
         for_each_piece(state, volume, [&](int part, const mesh_piece& piece, const bounds& box) {
@@ -191,11 +202,11 @@ camera_draws draw_list::add_visible(const view& seen, const light_reach& reach) 
                 item veiled = made;
                 veiled.level = &cleared.emplace_back(with_clumps(*made.level, clump_of, fates, clearing::faded));
                 veiled.key.faded = true;
-                if (!veiled.level->indices.empty()) add(veiled, box, away, piece);
+                if (!veiled.level->indices.empty()) add(veiled, box, away);
                 made.level = &cleared.emplace_back(with_clumps(*made.level, clump_of, fates, clearing::kept));
                 if (made.level->indices.empty()) return;
             }
-            add(made, box, away, piece);
+            add(made, box, away);
         });
     }
     std::ranges::stable_sort(solid, {}, [](const item& each) { return std::pair{each.key.stage, each.order}; });
@@ -207,8 +218,9 @@ camera_draws draw_list::add_visible(const view& seen, const light_reach& reach) 
         return each.key.surface->outline > 0 && each.distance * seen.pixel_size < outline_range;
     });
     eye_ = seen.position;
-    return {merge(solid, faces::front), merge(outlined, faces::back), merge(see_through, faces::front),
-            merge(faded_solid, faces::front)};
+    return {merge(solid, faces::front, draw_pass::solid), merge(outlined, faces::back, draw_pass::outlines),
+            merge(see_through, faces::front, draw_pass::see_through),
+            merge(faded_solid, faces::front, draw_pass::see_through)};
 }
 
 std::vector<draw_call> draw_list::add_casters(std::span<mesh_renderer* const> casters, const frustum& lit,
@@ -221,12 +233,13 @@ std::vector<draw_call> draw_list::add_casters(std::span<mesh_renderer* const> ca
             const material& surface = renderer->material_at(part);
             if (!surface.casts_shadow() || length(box.size()) < 4 * allowed_error) return;
             item& made = items.emplace_back(make_item(*renderer, part, piece.level_for(allowed_error / state.scale)));
+            made.kind = kind_of(made.key, box);
             if (surface.blend != blending::cutout) made.key.surface = &any_solid;
             made.key.distant = made.key.character;
             made.key.mirrored = made.key.character = false;
         });
     }
-    return merge(items, faces::both);
+    return merge(items, faces::both, draw_pass::shadows);
 }
 
 std::vector<draw_call> draw_list::add_rehearsals(bool with_lamps) {

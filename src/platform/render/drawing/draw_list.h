@@ -5,6 +5,7 @@
 #include "platform/render/drawing/line_of_sight.h"
 #include "platform/render/drawing/posing.h"
 #include "platform/render/drawing/view.h"
+#include "platform/render/renderer.h"
 
 namespace talvik {
 
@@ -71,11 +72,13 @@ private:
         float distance = 0;
         float order = 0;  // among the solids of its stage
         const drawn_state* state = nullptr;
+        drawn_kind kind = drawn_kind::props;
     };
     enum class faces { front, back, both };
     item make_item(mesh_renderer& renderer, int part, const detail_level& level);
     void append(const item& piece, faces wanted);
-    std::vector<draw_call> merge(std::span<const item> items, faces wanted);
+    // Books the triangles of each kind to `pass`.
+    std::vector<draw_call> merge(std::span<const item> items, faces wanted, draw_pass pass);
 
     const scenery* scene_ = nullptr;
     vec3 eye_;

@@ -29,17 +29,6 @@ std::vector<mesh_vertex> interleave(const mesh_part& part, const bounds& whole) 
     return vertices;
 }
 
-float height_by_area(std::span<const mesh_vertex> vertices, std::span<const triangle> triangles) {
-    float area = 0, sum = 0;
-    for (const triangle& corners : triangles) {
-        const auto corner = [&](int which) { return vertices[corners[which]].position; };
-        const float share = length(cross(corner(1) - corner(0), corner(2) - corner(0)));
-        area += share;
-        sum += share * (corner(0).y + corner(1).y + corner(2).y) / 3;
-    }
-    return area > 0 ? sum / area : 0;
-}
-
 float top_of(std::span<const mesh_vertex> vertices, const triangle& corners) {
     return std::max(
         {vertices[corners[0]].position.y, vertices[corners[1]].position.y, vertices[corners[2]].position.y});
@@ -60,8 +49,7 @@ void add_pieces(prepared_part& part, std::span<triangle> triangles) {
         }
         std::vector<uint32_t> indices;
         for (const triangle& corners : triangles) indices.insert(indices.end(), corners.begin(), corners.end());
-        part.pieces.push_back({box, height_by_area(part.vertices, triangles),
-                               detail_levels(part.vertices, indices, length(size) > piece_width / 2)});
+        part.pieces.push_back({box, detail_levels(part.vertices, indices, length(size) > piece_width / 2)});
         return;
     }
     const size_t half = triangles.size() / 2;

@@ -26,7 +26,6 @@ struct mesh_piece {
     const detail_level& level_for(float allowed_error) const;
 
     bounds box;
-    float height = 0;                  // m, of most of its surface, by area: where a floor lies
     std::vector<detail_level> levels;  // finest first
 };
 
