@@ -18,10 +18,11 @@ bool answers(const item_value& food, std::string_view request) {
 }
 
 // `serve`: the first thing in the bag that answers her request. When she asks for nothing, a drink if she is
-// thirstier than she is hungry, else food.
+// thirstier than she is hungry, else food, and nothing when she needs neither.
 void serve(arguments& /*line*/) {
     if (cs_main::player.gfref == girl_slot::none) throw data_error("no companion to serve");
     const gstats& her = cs_main::partner();
+    if (her.reqfood.empty() && !cs_main::f_check_hungry(cs_main::peckish)) return;
     const std::string request = !her.reqfood.empty() ? her.reqfood : her.drink < her.food ? "reqdrink" : "reqfood";
     const auto& bag = cs_main::storage.inventory;
     for (size_t slot = 0; slot < bag.size(); ++slot) {
