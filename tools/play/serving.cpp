@@ -17,18 +17,25 @@ bool answers(const item_value& food, std::string_view request) {
     return food.id() == request;
 }
 
-// `serve`: the first thing in the bag that answers her request. When she asks for nothing, a drink if she is
-// thirstier than she is hungry, else food, and nothing when she needs neither.
+// `serve`: the first thing in the bag that answers her request. When she asks for nothing but is getting hungry or
+// thirsty, what she lacks more, or else anything to eat; nothing when she wants for nothing.
 void serve(arguments& /*line*/) {
     if (cs_main::player.gfref == girl_slot::none) throw data_error("no companion to serve");
     const gstats& her = cs_main::partner();
-    if (her.reqfood.empty() && !cs_main::f_check_hungry(cs_main::peckish)) return;
-    const std::string request = !her.reqfood.empty() ? her.reqfood : her.drink < her.food ? "reqdrink" : "reqfood";
+    // A little above hunger, so that a walk across town does not leave her wanting by the next date.
+    constexpr int fed = cs_main::peckish + 10;
+    const bool asks = !her.reqfood.empty();
+    if (!asks && !cs_main::f_check_hungry(fed)) return;
+    const std::string wanted = asks ? her.reqfood : her.drink < her.food ? "reqdrink" : "reqfood";
     const auto& bag = cs_main::storage.inventory;
+    const auto give = [](size_t slot) { run_command("drag", arguments{fmt::format("bag{} outfit8", slot)}); };
     for (size_t slot = 0; slot < bag.size(); ++slot) {
-        if (answers(bag[slot], request)) return run_command("drag", arguments{fmt::format("bag{} outfit8", slot)});
+        if (answers(bag[slot], wanted)) return give(slot);
     }
-    throw data_error(fmt::format("nothing in the bag answers \"{}\"", request));
+    for (size_t slot = 0; !asks && slot < bag.size(); ++slot) {
+        if (bag[slot].is_food()) return give(slot);
+    }
+    throw data_error(fmt::format("nothing in the bag answers \"{}\"", wanted));
 }
 
 // `dismiss`: reads what she said, if a message is showing, and clicks it away.
