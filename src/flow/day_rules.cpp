@@ -59,6 +59,9 @@ void begin_next_day() {
     if (player.mode == game_mode::story && player.gfref != girl_slot::pillow) player.gfref = girl_slot::none;
     player.limits = {};
     player.released.clear();
+    // A kiss left waiting at the end of a day is not owed the next morning: the window opens again only from that
+    // day's own intimacy.
+    cs_main::kiss_counter = 0;
     if (player.equip[outfit::charm].category() == category::day_charm) player.equip[outfit::charm].clear();
     if (weekday == 1) player.grades = {};
 }

@@ -85,6 +85,8 @@ public:
     float tempscore = 0;    // of the running date
     word_list xml_talk_array;
     int xml_talk_count = 0;
+    // The exchange of the date that is playing, as she takes each answer.
+    const date_talk& talk() const { return current_talk; }
 
 private:
     void show_line(std::string_view name, std::string_view line);

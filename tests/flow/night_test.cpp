@@ -13,6 +13,7 @@ TEST_F(night, resets_what_lasts_a_day) {
     player.limits[daily::leaf_job] = 2;
     player.released = "34";
     player.equip[outfit::charm] = "90401";
+    cs_main::kiss_counter = 4025;  // a kiss window still open at bedtime
     for (gstats& girl : girls) {
         girl.food = 50;
         girl.dayscore = 9;
@@ -24,6 +25,7 @@ TEST_F(night, resets_what_lasts_a_day) {
               std::tuple(2, 0, 20, 0));
     EXPECT_TRUE(player.equip[outfit::charm].empty());
     EXPECT_EQ(player.released, "");
+    EXPECT_EQ(cs_main::kiss_counter, 0);
     EXPECT_EQ(std::tuple(girls[9].food, girls[9].dayscore), std::tuple(25, 0));
     EXPECT_EQ(girls[7].equip, girls[7].bequip);
     EXPECT_EQ(girls[7].skillreq, (skill_array{0, 7}));
