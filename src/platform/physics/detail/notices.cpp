@@ -54,10 +54,13 @@ physics_world::overlap_map physics_world::find_trigger_overlaps() {
     for (const body_state* body : bodies) {
         for (const collider_state* mover : body->colliders) {
             if (mover->owner.query_only) continue;
-            for_each_near(bounds_of(mover->placed), [&](const collider_state& other) {
+            const auto meet = [&](const collider_state& other) {
                 if (!meet_as_trigger(*mover, other)) return;
                 found[std::minmax(mover->serial, other.serial)] = {&mover->owner, &other.owner};
-            });
+            };
+            // Two colliders meet as a trigger only if one of them is one.
+            mover->owner.is_trigger() ? for_each_near(bounds_of(mover->placed), meet)
+                                      : for_each_trigger_near(bounds_of(mover->placed), meet);
         }
     }
     return found;

@@ -37,7 +37,8 @@ struct collider_state {
     btCollisionObject placed;
     solid_owner identity;
     body_state* body = nullptr;
-    btDbvtNode* leaf = nullptr;  // while queries can meet it
+    btDbvtNode* leaf = nullptr;          // while queries can meet it
+    btDbvtNode* trigger_leaf = nullptr;  // a trigger's second leaf, in the tree of triggers alone
     bool noted = false;
     bool outdated = true;  // in more than its pose
 
@@ -111,6 +112,14 @@ public:
         tree.collideTVNoStackAlloc(tree.m_root, to_volume(region), stack_, each);
     }
 
+    // The same among the triggers alone: all that a collider which is no trigger can meet as one, from a tree a
+    // fraction of the size of the whole, so that a frame's trigger checks touch little memory.
+    template <class Visit>
+    void for_each_trigger_near(const bounds& region, Visit visit) {
+        collide_callback<Visit> each{visit};
+        triggers.collideTVNoStackAlloc(triggers.m_root, to_volume(region), stack_, each);
+    }
+
     template <class Visit>
     void for_each_along(const ray& path, float reach, Visit visit) {
         collide_callback<Visit> each{visit};
@@ -120,6 +129,7 @@ public:
     btDiscreteDynamicsWorld& solids() { return *solids_; }
 
     btDbvt tree;
+    btDbvt triggers;  // their leaves are also in `tree`
     std::vector<collider_state*> changed;
     std::vector<body_state*> bodies;
     std::vector<bounds> static_changes;
