@@ -145,9 +145,10 @@ private:
     };
 
     using serial_pair = std::pair<uint64_t, uint64_t>;
-    using overlap_map = std::map<serial_pair, std::pair<ref<collider>, ref<collider>>>;
+    // In the order of their keys, as a map would hold them, but kept from step to step without allocating.
+    using overlap_list = std::vector<std::pair<serial_pair, std::pair<ref<collider>, ref<collider>>>>;
 
-    overlap_map find_trigger_overlaps();
+    void find_trigger_overlaps(overlap_list& found);
     void tell_triggers();
     void tell_contacts();
 
@@ -157,7 +158,7 @@ private:
     btSequentialImpulseConstraintSolver solver_;
     std::unique_ptr<btDiscreteDynamicsWorld> solids_;
     btNodeStack stack_;
-    overlap_map overlaps_;
+    overlap_list overlaps_, overlaps_before_;
     std::set<serial_pair> touching_;
 };
 
