@@ -131,6 +131,7 @@ routine cs_100m::f_show_result(std::string sports, std::string grade) {
     set_text(gui_result.child("gui_sports/gui_text"), std::move(sports));
     set_text(gui_result.child("gui_grade/gui_text"), std::move(grade));
     gui_result.set_active(true);
+    cs_hud::f_vr_disable();  // the card's time takes the place of the clock's
 }
 
 void cs_100m::f_clear() {
