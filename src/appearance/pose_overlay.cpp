@@ -79,14 +79,19 @@ void cs_customize::on_after_animation() {
     if (is_player(self()) || is_companion(self())) bend_for_kiss();
 }
 
-// Beyond this, limbs are a few pixels tall and nobody can tell a pose of every frame from one of every other; the
-// player and her companion are always posed, as the camera is on them.
+// Farther off, limbs are a few pixels tall and nobody can tell a pose of every frame from one of every other; behind
+// the camera nobody sees them at all, and a turn of the view finds them at most a few frames stale. The player and her
+// companion are always posed, as the camera is on them.
 void cs_customize::pose_far_townspeople_less_often() {
     constexpr float posed_in_every_frame_within = 25;  // m from the camera
+    constexpr float behind = -1.5f;                    // m behind the camera's plane, clear of a body's reach
     if (is_player(self()) || is_companion(self())) return;
     const auto view = camera::main();
-    const bool far = view && distance(view->self().position(), self().position()) >= posed_in_every_frame_within;
-    rig_.motion->pose_interval = far ? 2 : 1;
+    if (!view) return;
+    const vec3 offset = self().position() - view->self().position();
+    const bool unseen = dot(offset, view->self().forward()) < behind;
+    const bool far = length(offset) >= posed_in_every_frame_within;
+    rig_.motion->pose_interval = unseen ? 4 : far ? 2 : 1;
 }
 
 void cs_customize::lift_short_arms(posture pose, std::string_view seat) {
