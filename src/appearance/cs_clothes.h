@@ -76,6 +76,7 @@ private:
     body_rig rig_;
     ref<mesh_renderer> skirt_cloth_;        // of the skirt or the dress; none with trousers
     float drape_ = 0;                       // 0 hanging free, 1 lying against the legs
+    bool drape_unseen_ = false;             // left as it was while she was too far off to see
     category shirt_worn_ = category::none;  // as seen, which is not always what the outfit says
     category skirt_worn_ = category::none;
 };

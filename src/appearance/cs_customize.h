@@ -77,6 +77,7 @@ private:
     void talk();
     void blink();
 
+    void pose_far_townspeople_less_often();
     void lift_short_arms(posture pose, std::string_view seat);
     void part_legs_on_float(posture pose, std::string_view seat);
     void fit_to_bicycle(posture pose);

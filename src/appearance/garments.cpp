@@ -4,6 +4,7 @@
 #include "appearance/item_model.h"
 #include "appearance/wearer.h"
 #include "platform/animation/animator.h"
+#include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
 
 namespace talvik {
@@ -97,13 +98,22 @@ void cs_clothes::refresh_skirt_sway() {
 void cs_clothes::on_after_animation() {
     constexpr float upright = 0.68f, folded = 0.56f;  // m from the thigh joints down to the ankles
     constexpr float settling = 12 * frame_time;
+    constexpr float seen_within = 25;  // m from the camera: farther off nobody makes out how a skirt lies
     if (!skirt_cloth_ || !rig_.motion) return;
+    // Finding her feet poses her whole leg, which a crowd's far side need not pay for in every frame.
+    const auto view = camera::main();
+    if (view && distance(view->self().position(), self().position()) >= seen_within) {
+        drape_unseen_ = true;
+        return;
+    }
     const auto drop_of = [&](const body_rig::side& leg) {
         return rig_.model.to_local(leg.thigh.position()).y - rig_.model.to_local(leg.foot.position()).y;
     };
     // A runner's heels are high too, but her skirt flies.
     const float drop = rig_.motion->has_tag("tag_run") ? upright : (drop_of(rig_.left) + drop_of(rig_.right)) / 2;
-    drape_ = lerp(drape_, std::clamp((upright - drop) / (upright - folded), 0.0f, 1.0f), settling);
+    const float lying = std::clamp((upright - drop) / (upright - folded), 0.0f, 1.0f);
+    // Coming into sight it already lies as it should, rather than settling before the player's eyes.
+    drape_ = std::exchange(drape_unseen_, false) ? lying : lerp(drape_, lying, settling);
     skirt_cloth_->set_morph_weight(draped_morph, std::round(drape_ * morph::full));
 }
 

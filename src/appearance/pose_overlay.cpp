@@ -6,6 +6,7 @@
 #include "avatar/cs_camera.h"
 #include "avatar/cs_cart.h"
 #include "platform/animation/animator.h"
+#include "platform/render/camera.h"
 #include "state/cs_main.h"
 
 namespace talvik {
@@ -62,6 +63,8 @@ void hold_phone_out(const body_rig& rig, object body) {
 void cs_customize::on_after_animation() {
     // Without a fresh pose the turns would pile up.
     if (!rig_.motion || !rig_.motion->live()) return;
+    pose_far_townspeople_less_often();
+    if (!rig_.motion->posed()) return;
     const posture pose = posture_of(self());
     const object seat = self().parent();
     lift_short_arms(pose, seat.name());
@@ -74,6 +77,21 @@ void cs_customize::on_after_animation() {
     if (is_player(self())) aim_water_gun();
     if (is_player(self()) && cs_main::gui_state == "phone_selfie") hold_phone_out(rig_, self());
     if (is_player(self()) || is_companion(self())) bend_for_kiss();
+}
+
+// Farther off, limbs are a few pixels tall and nobody can tell a pose of every frame from one of every other; behind
+// the camera nobody sees them at all, and a turn of the view finds them at most a few frames stale. The player and her
+// companion are always posed, as the camera is on them.
+void cs_customize::pose_far_townspeople_less_often() {
+    constexpr float posed_in_every_frame_within = 25;  // m from the camera
+    constexpr float behind = -1.5f;                    // m behind the camera's plane, clear of a body's reach
+    if (is_player(self()) || is_companion(self())) return;
+    const auto view = camera::main();
+    if (!view) return;
+    const vec3 offset = self().position() - view->self().position();
+    const bool unseen = dot(offset, view->self().forward()) < behind;
+    const bool far = length(offset) >= posed_in_every_frame_within;
+    rig_.motion->pose_interval = unseen ? 4 : far ? 2 : 1;
 }
 
 void cs_customize::lift_short_arms(posture pose, std::string_view seat) {

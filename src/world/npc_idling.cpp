@@ -1,6 +1,8 @@
 // What keeps somebody alive who stays in one place: idle looks, a snack, a nap, and an eye on the player.
+#include "appearance/cs_customize.h"
 #include "avatar/character/meals.h"
 #include "avatar/cs_body.h"
+#include "platform/animation/animator.h"
 #include "platform/core/random.h"
 #include "platform/navigation/nav_agent.h"
 #include "platform/physics/rigid_body.h"
@@ -97,7 +99,8 @@ void cs_npc::on_after_animation() {
     const bool reading = !watching && is_read_in_hand(held_name());
     if (reading) look.head_rot_target = {bowed, 0, 0};
     if (reading || sit_state != posture::free) look.chest_rot_target = {};
-    look.apply();
+    const auto body = sibling<cs_customize>();
+    look.apply(!body || !body->rig().motion || body->rig().motion->posed());
 }
 
 }  // namespace talvik

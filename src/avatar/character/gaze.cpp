@@ -51,11 +51,13 @@ void gaze::follow_target() {
     eye_target_ = {};
 }
 
-void gaze::apply() {
+void gaze::apply(bool turn_bones) {
     head_rot_current = lerp(head_rot_current, head_rot_target, turn_rate * frame_time);
     chest_rot_current = lerp(chest_rot_current, chest_rot_target, turn_rate * frame_time);
-    head_.turn(head_rot_current);
-    chest_.turn(chest_rot_current);
+    if (turn_bones) {
+        head_.turn(head_rot_current);
+        chest_.turn(chest_rot_current);
+    }
     if (look_target_lock && eyes_follow) {
         const float beyond = target_yaw_ - std::clamp(target_yaw_, -head_reach, head_reach);
         eye_target_ = {std::clamp(beyond / eye_share_, -eye_reach, eye_reach), 0};

@@ -17,7 +17,8 @@ public:
     void attach(object body, object head_marker, float eye_share);
 
     void aim();
-    void apply();
+    // Without `turn_bones` the head and chest keep their animated pose: it was not posed afresh in this frame.
+    void apply(bool turn_bones = true);
 
     // An idle look. The eyes go along, and so does the chest if asked.
     void glance(vec3 turn, bool with_chest);

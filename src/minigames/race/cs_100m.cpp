@@ -31,8 +31,20 @@ std::string seconds_text(float time) {
 
 // What a rule raised, signed, as the card shows it; none is a plain 0.
 std::string raised_amount(const outcome& result) {
-    const int amount = result.notices().empty() ? 0 : parse_int(result.notices().front().what).value_or(0);
-    return amount > 0 ? fmt::format("+{}", amount) : std::to_string(amount);
+    for (const notice& raised : result.notices())
+        if (raised.kind != notice::line) {
+            const int amount = parse_int(raised.what).value_or(0);
+            return amount > 0 ? fmt::format("+{}", amount) : std::to_string(amount);
+        }
+    return "0";
+}
+
+// The card shows the figures, so their pop-ups would only say the same again beside it; a line still gets said.
+void say_lines_of(const outcome& result) {
+    outcome lines;
+    for (const notice& raised : result.notices())
+        if (raised.kind == notice::line) lines.raise(raised);
+    ui().show(lines);
 }
 
 void follow_from_behind(object runner) {
@@ -103,8 +115,8 @@ void cs_100m::f_event_end() {
     cs_message::f_gui_announce("victory", cs_message::banner::sliding);
     const outcome sports = cs_main::f_skill_effect("sports", static_cast<float>(points));
     const outcome grade = 2 * points > 0 ? cs_main::f_grade_effect(2 * points) : outcome::passed();
-    ui().show(sports);
-    ui().show(grade);
+    say_lines_of(sports);
+    say_lines_of(grade);
     start(f_show_result(raised_amount(sports), raised_amount(grade)));
     turn_to_the_winner();
     f_clear();
@@ -119,6 +131,7 @@ routine cs_100m::f_show_result(std::string sports, std::string grade) {
     set_text(gui_result.child("gui_sports/gui_text"), std::move(sports));
     set_text(gui_result.child("gui_grade/gui_text"), std::move(grade));
     gui_result.set_active(true);
+    cs_hud::f_vr_disable();  // the card's time takes the place of the clock's
 }
 
 void cs_100m::f_clear() {

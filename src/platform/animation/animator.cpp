@@ -13,7 +13,7 @@ const std::string no_name;
 // Plain objects move first, as a character may be riding one.
 void animate_all() {
     for_each_live<clip_player>([](clip_player& player) { player.evaluate(frame_time); });
-    for_each_live<animator>([](animator& posed) { posed.evaluate(frame_time); });
+    for_each_live<animator>([](animator& posed) { posed.evaluate_in_frame(frame_time); });
 }
 
 const loop_hook animating{phase::animation, animate_all};
@@ -167,16 +167,29 @@ float animator::state_length(std::string_view name, int layer) const {
 }
 
 void animator::evaluate(float step) {
+    frames_unposed_ = pose_interval;
+    evaluate_in_frame(step);
+}
+
+void animator::evaluate_in_frame(float step) {
     machine& running = *machine_;
     if (!running.source) return;
     if (!std::isfinite(step * speed)) return log_warning("{}: the animation's speed is not finite", self().path());
     if (!running.bound) running.bind(self());
 
-    running.poses = running.bones.rest();
-    for (state_machine& layer : running.layers) {
-        if (step != 0) layer.advance(step * speed, running.parameters);
-        layer.cover(running.poses);
+    if (step != 0) {
+        for (state_machine& layer : running.layers) layer.advance(step * speed, running.parameters);
     }
+    posed_ = ++frames_unposed_ >= pose_interval;
+    if (!posed_) return;
+    frames_unposed_ = 0;
+    pose();
+}
+
+void animator::pose() {
+    machine& running = *machine_;
+    running.poses = running.bones.rest();
+    for (const state_machine& layer : running.layers) layer.cover(running.poses);
     running.bones.apply(running.poses);
 }
 

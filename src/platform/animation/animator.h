@@ -58,13 +58,22 @@ public:
 
     // Moves time on by `step` seconds and poses the bones at once, also while disabled.
     void evaluate(float step = 0);
+    // The frame's turn: time moves on in every frame, and the bones are posed in one of each `pose_interval`.
+    void evaluate_in_frame(float step);
+    // Whether the bones were posed afresh in this frame, so that corrections after animation may turn them.
+    bool posed() const { return posed_; }
 
-    float speed = 1;  // factor on the time of every layer
+    float speed = 1;        // factor on the time of every layer
+    int pose_interval = 1;  // frames; a body too far off for anybody to make out its limbs need not be posed in each
 
 private:
     struct machine;
 
+    void pose();
+
     std::unique_ptr<machine> machine_;
+    int frames_unposed_ = 0;
+    bool posed_ = true;
 };
 
 }  // namespace talvik

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <string_view>
+#include <typeinfo>
+#include <unordered_map>
 
 #include "platform/scene/component.h"
 
@@ -44,13 +46,26 @@ void guarded(object where, auto&& call) try { call(); } catch (const empty_refer
     report_empty_reference(where, error);
 }
 
+// Whether components of that kind are `Listener`s, asked of the language once per kind: a cast that fails is slow, and
+// notices go to every component of a body in each step.
+template <class Listener>
+bool listens(const component& candidate) {
+    static std::unordered_map<const std::type_info*, bool> known;
+    const std::type_info& kind = typeid(candidate);
+    const auto found = known.find(&kind);
+    if (found != known.end()) return found->second;
+    return known[&kind] = dynamic_cast<const Listener*>(&candidate) != nullptr;
+}
+
 // Calls `call(Listener&)` on each component of `target` that is a `Listener`, guarded. True if there was one.
 template <class Listener>
 bool notify(object target, auto&& call) {
     bool heard = false;
     // By index, as a listener may add components.
     for (size_t i = 0; i < target.components().size(); ++i) {
-        if (auto* listener = dynamic_cast<Listener*>(target.components()[i])) {
+        component* each = target.components()[i];
+        if (!listens<Listener>(*each)) continue;
+        if (auto* listener = dynamic_cast<Listener*>(each)) {
             guarded(target, [&] { call(*listener); });
             heard = true;
         }

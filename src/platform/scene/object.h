@@ -125,6 +125,8 @@ public:
     // For the scene's own code.
     explicit object(scene_node* node);
     scene_node* node() const { return detail::is_alive(slot_) ? node_ : nullptr; }
+    // Without the check: for a child of a live node, which is always live itself.
+    scene_node* node_of_child() const { return node_; }
 
 private:
     scene_node* node_ = nullptr;

@@ -49,7 +49,7 @@ void scene_node::refresh() {
 void scene_node::invalidate() {
     if (stale) return;
     stale = true;
-    for (const object child : children) child.node()->invalidate();
+    for (const object child : children) child.node_of_child()->invalidate();
     for (component* watcher : watchers) watcher->on_moved();
 }
 

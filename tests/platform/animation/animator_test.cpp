@@ -136,6 +136,21 @@ TEST_F(animator_test, corrections_after_animation_do_not_accumulate) {
     EXPECT_NEAR(leg.local_euler().x, 5, 1e-3f);
 }
 
+// Walk's leg goes out 1 m and back in each second, so a frame moves it 1/30 m.
+TEST_F(animator_test, posed_less_often_its_time_still_runs_in_every_frame_and_asked_it_poses_at_once) {
+    posed->play("Walk");
+    posed->pose_interval = 2;
+    run_frames(4);
+    EXPECT_TRUE(posed->posed());
+    EXPECT_THAT(leg.local_position(), is_near({4 / 30.0f, 0, 0}));
+    run_frame();
+    EXPECT_FALSE(posed->posed());
+    EXPECT_THAT(leg.local_position(), is_near({4 / 30.0f, 0, 0}));
+    EXPECT_NEAR(posed->normalized_time(), 5 / 60.0f, 1e-4f);
+    posed->evaluate();
+    EXPECT_THAT(leg.local_position(), is_near({5 / 30.0f, 0, 0}));
+}
+
 TEST_F(animator_test, another_controller_exchanges_clips_and_keeps_the_rest_pose) {
     run_frame();
     posed->set_controller("waving");

@@ -76,6 +76,27 @@ TEST_F(notices, a_trigger_tells_both_sides_once_whatever_happens_inside) {
     EXPECT_THAT(zone->lines, ElementsAre("enter ball", "exit ball"));
 }
 
+// Bodies look for triggers among the triggers alone, which must follow a box that becomes one, moves, or stops being
+// one.
+TEST_F(notices, a_box_is_met_as_a_trigger_only_while_it_is_one) {
+    const object box = add_box("zone", {0, 0, 0}, vec3{2});
+    const auto zone = box.add<diary>();
+    const auto ball = add_ball({5, 0, 0}, 0.5f);
+    const auto own = ball->self().add<diary>();
+    ball->set_kinematic(true);
+    run_steps(2);
+    box.get<box_collider>()->set_trigger(true);
+    run_steps(2);
+    box.set_position({5, 0, 0});
+    run_steps(2);
+    box.get<box_collider>()->set_trigger(false);
+    run_steps(2);
+    box.get<box_collider>()->set_trigger(true);
+    run_steps(2);
+    EXPECT_THAT(own->lines, ElementsAre("enter zone", "exit zone", "enter zone"));
+    EXPECT_THAT(zone->lines, ElementsAre("enter ball", "exit ball", "enter ball"));
+}
+
 TEST_F(notices, a_contact_is_told_once_with_its_speed) {
     const auto floor = add_floor().add<diary>();
     const auto own = add_ball({0, 1.1f, 0})->self().add<diary>();

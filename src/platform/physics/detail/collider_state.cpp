@@ -52,6 +52,7 @@ void collider_state::join() {
     placed.setFriction(owner.friction);
     placed.setRestitution(owner.bounce);
     leaf = physics().tree.insert(to_volume(bounds_of(placed)), this);
+    if (owner.is_trigger()) trigger_leaf = physics().triggers.insert(to_volume(bounds_of(placed)), this);
 
     body = live_body_above(owner.self());
     if (body) {
@@ -70,6 +71,10 @@ void collider_state::place() {
     if (in_world) physics().wake_bodies_in(bounds_of(placed));
     placed.setWorldTransform(pose_of(owner.self(), built.offset));
     btDbvtVolume box = to_volume(bounds_of(placed));
+    if (trigger_leaf) {
+        btDbvtVolume same = box;  // an update widens the box it is given
+        physics().triggers.update(trigger_leaf, same, slack);
+    }
     physics().tree.update(leaf, box, slack);
     if (in_world) physics().solids().updateSingleAabb(&placed);
     if (!body || !solid()) return;
@@ -84,6 +89,7 @@ void collider_state::leave() {
     outdated = true;
     if (!leaf) return;
     physics().tree.remove(std::exchange(leaf, nullptr));
+    if (trigger_leaf) physics().triggers.remove(std::exchange(trigger_leaf, nullptr));
     if (body) {
         std::erase(body->colliders, this);
         std::exchange(body, nullptr)->outdated = true;

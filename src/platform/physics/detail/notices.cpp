@@ -48,29 +48,39 @@ vec3 approach_of(const solid_owner& side) {
 
 }  // namespace
 
-physics_world::overlap_map physics_world::find_trigger_overlaps() {
+void physics_world::find_trigger_overlaps(overlap_list& found) {
     take_in_changes();
-    overlap_map found;
+    found.clear();
     for (const body_state* body : bodies) {
         for (const collider_state* mover : body->colliders) {
             if (mover->owner.query_only) continue;
-            for_each_near(bounds_of(mover->placed), [&](const collider_state& other) {
+            const auto meet = [&](const collider_state& other) {
                 if (!meet_as_trigger(*mover, other)) return;
-                found[std::minmax(mover->serial, other.serial)] = {&mover->owner, &other.owner};
-            });
+                found.push_back({std::minmax(mover->serial, other.serial), {&mover->owner, &other.owner}});
+            };
+            // Two colliders meet as a trigger only if one of them is one.
+            mover->owner.is_trigger() ? for_each_near(bounds_of(mover->placed), meet)
+                                      : for_each_trigger_near(bounds_of(mover->placed), meet);
         }
     }
-    return found;
+    // Each pair once, the last found, as a map's entry would be.
+    std::ranges::stable_sort(found, {}, &overlap_list::value_type::first);
+    const auto repeated = std::ranges::unique(found.rbegin(), found.rend(), {}, &overlap_list::value_type::first);
+    found.erase(found.begin(), repeated.begin().base());
 }
 
 void physics_world::tell_triggers() {
-    const overlap_map before = std::exchange(overlaps_, find_trigger_overlaps());
-    for (const auto& [key, sides] : before) {
-        if (!overlaps_.contains(key)) tell_both_sides(sides, &physics_listener::on_trigger_exit);
+    std::swap(overlaps_before_, overlaps_);
+    find_trigger_overlaps(overlaps_);
+    const auto holds = [](const overlap_list& list, const serial_pair& key) {
+        return std::ranges::binary_search(list, key, {}, &overlap_list::value_type::first);
+    };
+    for (const auto& [key, sides] : overlaps_before_) {
+        if (!holds(overlaps_, key)) tell_both_sides(sides, &physics_listener::on_trigger_exit);
     }
     for (const auto& [key, sides] : overlaps_) {
-        tell_both_sides(
-            sides, before.contains(key) ? &physics_listener::on_trigger_stay : &physics_listener::on_trigger_enter);
+        tell_both_sides(sides, holds(overlaps_before_, key) ? &physics_listener::on_trigger_stay
+                                                            : &physics_listener::on_trigger_enter);
     }
 }
 

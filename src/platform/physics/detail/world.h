@@ -37,7 +37,8 @@ struct collider_state {
     btCollisionObject placed;
     solid_owner identity;
     body_state* body = nullptr;
-    btDbvtNode* leaf = nullptr;  // while queries can meet it
+    btDbvtNode* leaf = nullptr;          // while queries can meet it
+    btDbvtNode* trigger_leaf = nullptr;  // a trigger's second leaf, in the tree of triggers alone
     bool noted = false;
     bool outdated = true;  // in more than its pose
 
@@ -111,6 +112,14 @@ public:
         tree.collideTVNoStackAlloc(tree.m_root, to_volume(region), stack_, each);
     }
 
+    // The same among the triggers alone: all that a collider which is no trigger can meet as one, from a tree a
+    // fraction of the size of the whole, so that a frame's trigger checks touch little memory.
+    template <class Visit>
+    void for_each_trigger_near(const bounds& region, Visit visit) {
+        collide_callback<Visit> each{visit};
+        triggers.collideTVNoStackAlloc(triggers.m_root, to_volume(region), stack_, each);
+    }
+
     template <class Visit>
     void for_each_along(const ray& path, float reach, Visit visit) {
         collide_callback<Visit> each{visit};
@@ -120,6 +129,7 @@ public:
     btDiscreteDynamicsWorld& solids() { return *solids_; }
 
     btDbvt tree;
+    btDbvt triggers;  // their leaves are also in `tree`
     std::vector<collider_state*> changed;
     std::vector<body_state*> bodies;
     std::vector<bounds> static_changes;
@@ -135,9 +145,10 @@ private:
     };
 
     using serial_pair = std::pair<uint64_t, uint64_t>;
-    using overlap_map = std::map<serial_pair, std::pair<ref<collider>, ref<collider>>>;
+    // In the order of their keys, as a map would hold them, but kept from step to step without allocating.
+    using overlap_list = std::vector<std::pair<serial_pair, std::pair<ref<collider>, ref<collider>>>>;
 
-    overlap_map find_trigger_overlaps();
+    void find_trigger_overlaps(overlap_list& found);
     void tell_triggers();
     void tell_contacts();
 
@@ -147,7 +158,7 @@ private:
     btSequentialImpulseConstraintSolver solver_;
     std::unique_ptr<btDiscreteDynamicsWorld> solids_;
     btNodeStack stack_;
-    overlap_map overlaps_;
+    overlap_list overlaps_, overlaps_before_;
     std::set<serial_pair> touching_;
 };
 
