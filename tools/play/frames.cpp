@@ -4,6 +4,7 @@
 #include <sys/resource.h>
 
 #include <numeric>
+#include <set>
 
 #include "platform/core/log.h"
 #include "platform/render/renderer.h"
@@ -12,6 +13,8 @@
 #include "play/cost.h"
 #include "play/queries.h"
 #include "play/script.h"
+#include "state/activity.h"
+#include "state/cs_main.h"
 
 // Present only with the address sanitizer, whose allocator then replaces the C library's.
 extern "C" [[gnu::weak]] size_t __sanitizer_get_current_allocated_bytes();
@@ -30,6 +33,7 @@ int most_draws = 0;
 constexpr int measured_every = 8;  // frames
 int measured = 0;
 draw_figures measured_sum;
+std::set<std::string_view> entered;  // the activities that have been open at the end of a frame
 
 float mean(const std::vector<float>& times) {
     return times.empty() ? 0 : static_cast<float>(std::reduce(times.begin(), times.end(), 0.0) / std::ssize(times));
@@ -113,6 +117,9 @@ void advance(int frames) {
         measure_next_picture = measuring && !loads_level && frame_count() % measured_every == measured_every - 1;
         const bool measures = measure_next_picture;
         const cost logic = cost_of(run_frame), picture = drawing ? cost_of(draw) : cost{};
+        const activity* open = activity_of_screen(cs_main::gui_state);
+        if (!open) open = activity_of_event(cs_main::vr);
+        if (open) entered.insert(open->name);
         if (loads_level) {
             longest_load = std::max(longest_load, logic.real + picture.real);
             continue;
@@ -123,6 +130,16 @@ void advance(int frames) {
             draw_work.push_back(picture.all_threads);
         }
     }
+}
+
+json activities_entered() {
+    std::vector<json> opened, never;
+    for (const activity& each : activities())
+        (entered.contains(each.name) ? opened : never).emplace_back(std::string{each.name});
+    json both;
+    both["entered"] = json::list(std::move(opened));
+    both["never"] = json::list(std::move(never));
+    return both;
 }
 
 json run_statistics() {

@@ -11,6 +11,7 @@
 #include "platform/render/sky.h"
 #include "platform/scene/query.h"
 #include "platform/scene/time.h"
+#include "play/frames.h"
 
 namespace talvik::play {
 namespace {
@@ -94,6 +95,7 @@ const std::pair<std::string_view, json (*)()> plain_queries[] = {
     {"frame_count", [] { return json{frame_count()}; }},
     {"step_count", [] { return json{step_count()}; }},
     {"fog", read_fog},
+    {"activities", activities_entered},
 };
 
 const std::pair<std::string_view, json (*)(std::string_view)> calls[] = {
