@@ -6,6 +6,8 @@
 #include <numeric>
 #include <set>
 
+#include "avatar/cs_body.h"
+#include "hud/cs_hud.h"
 #include "platform/core/log.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/loop.h"
@@ -15,6 +17,7 @@
 #include "play/script.h"
 #include "state/activity.h"
 #include "state/cs_main.h"
+#include "world/cs_action.h"
 
 // Present only with the address sanitizer, whose allocator then replaces the C library's.
 extern "C" [[gnu::weak]] size_t __sanitizer_get_current_allocated_bytes();
@@ -33,7 +36,28 @@ int most_draws = 0;
 constexpr int measured_every = 8;  // frames
 int measured = 0;
 draw_figures measured_sum;
-std::set<std::string_view> entered;  // the activities that have been open at the end of a frame
+std::set<std::string_view> entered;  // the activities that have been begun or put to the player, as noted below
+
+bool holds(const auto& list, std::string_view wanted, auto field) {
+    return std::ranges::find(list, wanted, field) != std::ranges::end(list);
+}
+
+// At the end of a frame: an activity is entered when a screen or the event game of its own is open, or one of its
+// confirmations is put to the player; one that has neither, a single action at a point, when the use button shows
+// at a point of its kind.
+void note_activities() {
+    const auto point = cs_body::action_trigger.get<cs_action>();
+    const bool use_shown = point && cs_hud::gui_action.active();
+    for (const activity& each : activities()) {
+        const bool open = holds(each.screens, cs_main::gui_state, std::identity{}) ||
+                          (each.event != event_game::none && each.event == cs_main::vr);
+        const bool asked = cs_main::gui_state == "request" &&
+                           holds(each.confirmations, cs_main::req_action, &activity::confirmation::key);
+        const bool single = each.screens.empty() && each.event == event_game::none && each.confirmations.empty();
+        const bool offered = single && use_shown && holds(each.uses, point->action, &activity::use::kind);
+        if (open || asked || offered) entered.insert(each.name);
+    }
+}
 
 float mean(const std::vector<float>& times) {
     return times.empty() ? 0 : static_cast<float>(std::reduce(times.begin(), times.end(), 0.0) / std::ssize(times));
@@ -117,9 +141,7 @@ void advance(int frames) {
         measure_next_picture = measuring && !loads_level && frame_count() % measured_every == measured_every - 1;
         const bool measures = measure_next_picture;
         const cost logic = cost_of(run_frame), picture = drawing ? cost_of(draw) : cost{};
-        const activity* open = activity_of_screen(cs_main::gui_state);
-        if (!open) open = activity_of_event(cs_main::vr);
-        if (open) entered.insert(open->name);
+        note_activities();
         if (loads_level) {
             longest_load = std::max(longest_load, logic.real + picture.real);
             continue;
