@@ -51,8 +51,8 @@ void note_activities() {
     for (const activity& each : activities()) {
         const bool open = holds(each.screens, cs_main::gui_state, std::identity{}) ||
                           (each.event != event_game::none && each.event == cs_main::vr);
-        const bool asked = cs_main::gui_state == "request" &&
-                           holds(each.confirmations, cs_main::req_action, &activity::confirmation::key);
+        const bool asked =
+            cs_hud::gui_req.active() && holds(each.confirmations, cs_main::req_action, &activity::confirmation::key);
         const bool single = each.screens.empty() && each.event == event_game::none && each.confirmations.empty();
         const bool offered = single && use_shown && holds(each.uses, point->action, &activity::use::kind);
         if (open || asked || offered) entered.insert(each.name);
