@@ -4,7 +4,10 @@
 #include <sys/resource.h>
 
 #include <numeric>
+#include <set>
 
+#include "avatar/cs_body.h"
+#include "hud/cs_hud.h"
 #include "platform/core/log.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/loop.h"
@@ -12,6 +15,9 @@
 #include "play/cost.h"
 #include "play/queries.h"
 #include "play/script.h"
+#include "state/activity.h"
+#include "state/cs_main.h"
+#include "world/cs_action.h"
 
 // Present only with the address sanitizer, whose allocator then replaces the C library's.
 extern "C" [[gnu::weak]] size_t __sanitizer_get_current_allocated_bytes();
@@ -39,6 +45,28 @@ draw_figures measured_sum;
 int pictures = 0;
 std::array<std::array<double, static_cast<size_t>(drawn_kind::count)>, static_cast<size_t>(draw_pass::count)>
     triangles_sum{};
+std::set<std::string_view> entered;  // the activities that have been begun or put to the player, as noted below
+
+bool holds(const auto& list, std::string_view wanted, auto field) {
+    return std::ranges::find(list, wanted, field) != std::ranges::end(list);
+}
+
+// At the end of a frame: an activity is entered when a screen or the event game of its own is open, or one of its
+// confirmations is put to the player; one that has neither, a single action at a point, when the use button shows
+// at a point of its kind.
+void note_activities() {
+    const auto point = cs_body::action_trigger.get<cs_action>();
+    const bool use_shown = point && cs_hud::gui_action.active();
+    for (const activity& each : activities()) {
+        const bool open = holds(each.screens, cs_main::gui_state, std::identity{}) ||
+                          (each.event != event_game::none && each.event == cs_main::vr);
+        const bool asked =
+            cs_hud::gui_req.active() && holds(each.confirmations, cs_main::req_action, &activity::confirmation::key);
+        const bool single = each.screens.empty() && each.event == event_game::none && each.confirmations.empty();
+        const bool offered = single && use_shown && holds(each.uses, point->action, &activity::use::kind);
+        if (open || asked || offered) entered.insert(each.name);
+    }
+}
 
 float mean(const std::vector<float>& times) {
     return times.empty() ? 0 : static_cast<float>(std::reduce(times.begin(), times.end(), 0.0) / std::ssize(times));
@@ -142,6 +170,7 @@ void advance(int frames) {
         measure_next_picture = measuring && !loads_level && frame_count() % measured_every == measured_every - 1;
         const bool measures = measure_next_picture;
         const cost logic = cost_of(run_frame), picture = drawing ? cost_of(draw) : cost{};
+        note_activities();
         if (loads_level) {
             longest_load = std::max(longest_load, logic.real + picture.real);
             level_loaded_at = frame_count();
@@ -155,6 +184,16 @@ void advance(int frames) {
             draw_work.push_back(picture.all_threads);
         }
     }
+}
+
+json activities_entered() {
+    std::vector<json> opened, never;
+    for (const activity& each : activities())
+        (entered.contains(each.name) ? opened : never).emplace_back(std::string{each.name});
+    json both;
+    both["entered"] = json::list(std::move(opened));
+    both["never"] = json::list(std::move(never));
+    return both;
 }
 
 json run_statistics() {

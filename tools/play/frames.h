@@ -8,5 +8,7 @@ namespace talvik::play {
 void draw_every_frame(bool measured);
 // The figures of --stats, over all frames so far.
 json run_statistics();
+// {"entered", "never"}: the names of the activities that have, and have not, been open at the end of a frame so far.
+json activities_entered();
 
 }  // namespace talvik::play

@@ -11,6 +11,7 @@
 #include "platform/render/sky.h"
 #include "platform/scene/query.h"
 #include "platform/scene/time.h"
+#include "play/frames.h"
 #include "state/cs_main.h"
 
 namespace talvik::play {
@@ -96,6 +97,7 @@ const std::pair<std::string_view, json (*)()> plain_queries[] = {
     {"step_count", [] { return json{step_count()}; }},
     {"fog", read_fog},
     {"partner", [] { return to_json(cs_main::partner()); }},
+    {"activities", activities_entered},
 };
 
 const std::pair<std::string_view, json (*)(std::string_view)> calls[] = {

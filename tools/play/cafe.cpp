@@ -1,0 +1,139 @@
+// `serve`: works the cafe's kitchen for a guest who waits for her order, as a player at the job would: finds in the
+// stores what the dish's recipe asks for and buys it, cooks it for its time, and carries it to her table. Whatever the
+// day's draw puts on the tables, a script can then earn a guest's pay.
+#include <fmt/format.h>
+
+#include "platform/core/text.h"
+#include "platform/scene/component.h"
+#include "platform/scene/query.h"
+#include "play/queries.h"
+#include "play/script.h"
+#include "state/cs_main.h"
+#include "world/cs_screen.h"
+
+namespace talvik::play {
+namespace {
+
+constexpr std::string_view stores[] = {"trigger_cafe_fridge", "trigger_cafe_greens", "trigger_cafe_pantry"};
+constexpr int kitchen_places = 4;
+constexpr int frames_per_minute = 72;  // of a cooker's timer: 60 physics steps of 0.02 s
+constexpr int cooking_slack = 600;     // frames
+
+// One line, as a script would have it.
+void run(const std::string& line) {
+    const size_t blank = line.find(' ');
+    run_command(line.substr(0, blank),
+                arguments{blank == std::string::npos ? std::string_view{} : std::string_view{line}.substr(blank + 1)});
+}
+
+void press_use() {
+    run("wait 12");
+    run("until @gui_ml.active true");
+    run("click gui_ml");
+}
+
+void leave_screen() {
+    run("wait 30");
+    run("key escape");
+    run("until gui_state \"none\"");
+    run("wait 30");
+}
+
+// The place in the bag of the first thing of that id, if any.
+std::optional<int> in_bag(std::string_view id) {
+    const json inventory = look_up("storage.inventory");
+    const std::vector<json>& bag = inventory.items();
+    for (int place = 0; place < std::ssize(bag); ++place) {
+        if (bag[static_cast<size_t>(place)].as_text().starts_with(id)) return place;
+    }
+    return std::nullopt;
+}
+
+// The table of a guest who waits for what she ordered; until one has ordered, a while at most.
+std::pair<object, std::string> waiting_guest() {
+    constexpr int longest_wait = 3600;  // frames
+    std::pair<object, std::string> found;
+    const auto ordered = [&] {
+        for_each_live<cs_screen>([&](const cs_screen& screen) {
+            if (!found.first && screen.order_id != "0" && screen.customer_ref != cs_main::obj_player)
+                found = {screen.self().parent(), screen.order_id};
+        });
+        return static_cast<bool>(found.first);
+    };
+    if (!advance_until(ordered, longest_wait)) throw data_error("no guest has ordered");
+    return found;
+}
+
+void buy(std::vector<std::string> wanted) {
+    for (const std::string_view store : stores) {
+        if (wanted.empty()) return;
+        run(fmt::format("walk {}", store));
+        press_use();
+        run("until gui_state \"shop\"");
+        run("wait 10");
+        std::erase_if(wanted, [](const std::string& id) {
+            const object button = find_anywhere(fmt::format("shop{}/gui_btn_gen", id));
+            if (!button || !button.active()) return false;
+            run(fmt::format("click shop{}/gui_btn_gen", id));
+            return true;
+        });
+        leave_screen();
+    }
+    if (!wanted.empty()) throw data_error(fmt::format("no store of the kitchen keeps {}", wanted.front()));
+}
+
+void serve(arguments&) {
+    if (cs_main::vr != event_game::cafe_job) throw data_error("nobody is at work in the cafe");
+    const auto [table, dish] = waiting_guest();
+    const xml_element& recipe = cs_main::xml_recipes.find(dish);
+    if (!recipe) throw data_error(fmt::format("{} has no recipe", dish));
+    std::vector<std::string> needs, missing;
+    for (const xml_element& line : recipe.children) {
+        if (line.name != "req") continue;
+        needs.push_back(line.text);
+        if (!in_bag(line.text)) missing.push_back(line.text);
+    }
+    if (std::ssize(needs) > kitchen_places) throw data_error(fmt::format("{} needs too much for the kitchen", dish));
+    buy(missing);
+
+    run("walk trigger_cook");
+    press_use();
+    run("until gui_state \"cafecook\"");
+    for (int place = 0; place < std::ssize(needs); ++place) {
+        const std::optional<int> from = in_bag(needs[static_cast<size_t>(place)]);
+        if (!from) throw data_error(fmt::format("{} is not in the bag", needs[static_cast<size_t>(place)]));
+        run(fmt::format("drag bag{} cafe_kitchen{}", *from, place));
+    }
+    const int minutes = parse_int(recipe["time"].text).value_or(0);
+    if (minutes > 0) {
+        run("press btn_more");
+        run(fmt::format("until @gui_cook_btn.cook_timer {}", minutes));
+        run("release");
+    }
+    run("click btn_start");
+
+    // The dish comes out at one of the cooker's places.
+    int place = -1;
+    const auto cooked = [&] {
+        const json cooker = look_up("cafecook_array");
+        const std::vector<json>& made = cooker.items();
+        for (int each = 0; each < std::ssize(made); ++each) {
+            if (made[static_cast<size_t>(each)].as_text().starts_with(dish)) place = each;
+        }
+        return place >= 0;
+    };
+    if (!advance_until(cooked, minutes * frames_per_minute + cooking_slack))
+        throw data_error(fmt::format("{} did not come out of the kitchen", dish));
+    run(fmt::format("walk obj_cafe_cooker/obj_spawn_top{}/obj_spawned/pf_item_obtain", place));
+    run("wait 30");
+    press_use();
+    if (!look_up("player.equip[8]").as_text().starts_with(dish))
+        throw data_error(fmt::format("{} is not in the hand", dish));
+    run(fmt::format("walk {}/trigger_2desk", table.name()));
+    press_use();
+}
+
+const command serving{"serve", serve};
+
+}  // namespace
+}  // namespace talvik::play
