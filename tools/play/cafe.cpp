@@ -133,7 +133,7 @@ void serve(arguments&) {
     press_use();
 }
 
-const command serving{"serve", serve};
+const command serving{"serve_order", serve};
 
 }  // namespace
 }  // namespace talvik::play

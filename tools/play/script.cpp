@@ -1,6 +1,7 @@
 #include "play/script.h"
 
 #include <cctype>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 
@@ -131,7 +132,11 @@ object arguments::target() {
 }
 
 command::command(const char* name, void (*run)(arguments&)) {
-    commands()[name] = run;
+    // Two commands of one name would leave one of them unreachable, whichever registered first.
+    if (!commands().emplace(name, run).second) {
+        fmt::print(stderr, "two script commands are named \"{}\"\n", name);
+        std::abort();
+    }
 }
 
 void run_command(const std::string& name, arguments line) {

@@ -59,6 +59,6 @@ play 1 'the order 33004 on .*table1/obj_screen has stood at 180 s for 3 s' \
     $'start 0\nlevel scene_akihabara\nset @table1/obj_screen.order_id "33004"\nsoak 1'
 
 # Serving at the cafe needs the job, and a guest who has ordered.
-play 1 '-:3: serve'$'\n''  nobody is at work in the cafe$' $'start 0\nlevel scene_akihabara\nserve'
+play 1 '-:3: serve_order'$'\n''  nobody is at work in the cafe$' $'start 0\nlevel scene_akihabara\nserve_order'
 
 exit $failed
