@@ -18,6 +18,8 @@ constexpr float standing_gap = 0.05f;  // m left between the body and a thing th
 // Degrees: a point already offered stays offered this far round, unless another is faced more squarely, so that the
 // use button does not flicker at the edge of facing it as her head sways where she stands.
 constexpr float facing_kept = 60;
+// m; a point already offered stays within reach this much farther out, as it stays faced farther round.
+constexpr float reach_kept = 0.1f;
 
 // Whether a point's volume is within reach of feet there.
 bool touches(vec3 feet, object point);

@@ -4,6 +4,7 @@
 #include "avatar/yard_test.h"
 #include "hud/cs_hud.h"
 #include "world/cs_action.h"
+#include "world/use_front.h"
 
 namespace talvik {
 namespace {
@@ -65,6 +66,23 @@ TEST_F(player_body, keeps_a_point_offered_a_little_farther_round_than_it_offers_
     EXPECT_TRUE(offered_at(-55));
     EXPECT_FALSE(offered_at(65));
     EXPECT_FALSE(offered_at(55));
+}
+
+// A person's point rides on her head: standing still at the edge of reach, her sway must not take the button away.
+TEST_F(player_body, keeps_a_point_offered_a_little_farther_out_than_it_offers_one) {
+    constexpr float half = 0.1f;  // m
+    const object point = add_volume("obj_h_dummy", "tag_action", vec3{0, 1, 0.8f}, vec3{2 * half});
+    const auto offered_at = [&](float gap) {
+        const vec3 knees = body->self().position() + world_up * use_reach::height;
+        point.set_position(knees + body->self().forward() * (use_reach::radius + half + gap));
+        run_steps(1);
+        return cs_body::action_trigger == point;
+    };
+    EXPECT_FALSE(offered_at(0.05f));
+    EXPECT_TRUE(offered_at(-0.05f));
+    EXPECT_TRUE(offered_at(0.05f));
+    EXPECT_FALSE(offered_at(0.15f));
+    EXPECT_FALSE(offered_at(0.05f));
 }
 
 TEST_F(player_body, keeps_a_look_a_little_farther_round_than_it_takes_one) {

@@ -86,7 +86,14 @@ void follow_camera_volume(object volume) {
 void cs_body::scan_surroundings() {
     object chosen, volume;
     rank best;
-    for (const object near : overlap_sphere(self().position() + world_up * use_reach::height, use_reach::radius)) {
+    const vec3 knees = self().position() + world_up * use_reach::height;
+    std::vector<object> within = overlap_sphere(knees, use_reach::radius);
+    // What is offered stays offered a little farther out: a person's point rides on her head, and her idle sway
+    // and turns would otherwise take the button from a player who stands still at the edge of reach.
+    if (action_trigger && !contains(within, action_trigger) &&
+        contains(overlap_sphere(knees, use_reach::radius + use_reach::reach_kept), action_trigger))
+        within.push_back(action_trigger);
+    for (const object near : within) {
         if (!volume && near.tag() == "tag_camera") volume = near;
         const rank own{claim_of(near, *this), marker_seen(near),
                        std::abs(bearing(self(), obj_h_dummy.position(), near.position()))};
