@@ -55,6 +55,14 @@ TEST_F(text, arabic_joins_and_begins_at_the_top_right) {
     EXPECT_GT(wrapped.carets.front().y, wrapped.carets.back().y);
 }
 
+TEST_F(text, a_left_to_right_mark_keeps_a_minus_before_its_digits_among_arabic_letters) {
+    const text_block bare = set("الطاقة : -1");
+    EXPECT_GT(bare.carets[9].x, bare.carets[10].x) << "without the mark the minus is drawn after the digit";
+    const text_block marked = set("الطاقة : \u200E-1");
+    EXPECT_LT(marked.carets[10].x, marked.carets[11].x);
+    EXPECT_NEAR(marked.extent.x, bare.extent.x, 1) << "the mark takes no room";
+}
+
 TEST_F(text, shrinks_to_fit_rather_than_split_a_word) {
     const text_block block = set("Electronics", {150, 200}, 12);
     EXPECT_EQ(block.lines, 1);
