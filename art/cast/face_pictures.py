@@ -113,8 +113,8 @@ GLOOM = _face(
 PICTURES = {
     "tex_face": skin(PLAIN),
     "tex_sclera": SCLERA,
-    "tex_eyes_std": _iris(8.4, 9.4, 0.3),
-    "tex_eyes_round": _iris(8.6, 8.8, 0.28),
+    "tex_eyes_std": _iris(7.8, 8.8, 0.3),
+    "tex_eyes_round": _iris(8, 8.2, 0.28),
     "tex_eyes_small": _iris(5, 5.6, 0.28),
     "tex_eyes_light": _highlight(1),
     "tex_eyes_light_r": _highlight(0.8),

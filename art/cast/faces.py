@@ -36,10 +36,10 @@ FACES = {
     "ririka": PLAIN._replace(chin=5.5, jaw=4, cheeks=2.5, nose=1.2, mouth=-0.5, brows=(21.5, 30, 21), brow_weight=2.2,
                              brow_colour="#6b2c36", lids="#a0668e", lid_strength=0.7, lips="#b8385a",
                              lip_strength=0.8, cheek="#f08c96", cheek_strength=0.16, mark=(-30, 22)),  # fmt: skip
-    # Broad and square-jawed, with straight, thick brows, freckles and a sunny flush.
-    "anette": PLAIN._replace(chin=1.5, jaw=-5, cheeks=1, eyes_apart=1.2, mouth=1.5, neck=2, brows=(24, 25, 22.5),
-                             brow_weight=3.8, brow_colour="#4a3026", lids="#d9a48c", lid_strength=0.3,
-                             lips="#d86e6c", lip_strength=0.6, cheek="#f4907a", cheek_strength=0.24,
+    # Broad and square-jawed, with straight, thick brows, freckles and a light tan flush.
+    "anette": PLAIN._replace(chin=4, jaw=-5, cheeks=1, eyes_apart=1.2, mouth=1.5, neck=2, brows=(24, 25, 22.5),
+                             brow_weight=3.8, brow_colour="#4a3026", lids="#c8907c", lid_strength=0.5,
+                             lips="#cc6462", lip_strength=0.7, cheek="#f4907a", cheek_strength=0.16,
                              freckles=True),  # fmt: skip
     # Soft and oval, with a long chin, level brows, taupe lids and muted rose lips.
     "kyoko": PLAIN._replace(chin=5, jaw=1.5, eyes_up=1.5, nose=0.6, brows=(25.5, 26.5, 24.5), brow_weight=2.4,
@@ -49,10 +49,10 @@ FACES = {
     "yuki": PLAIN._replace(chin=4, jaw=2.5, cheeks=-1, eyes_up=2, eyes_apart=-0.8, nose=2, mouth=-1.5,
                            brows=(25, 32, 24.5), brow_weight=1.7, brow_colour="#2a2226", lids="#d07888",
                            lid_strength=0.6, lips="#c02834", lip_strength=0.9, cheek_strength=0.18),  # fmt: skip
-    # Heart-shaped: full cheeks, a narrow chin, round brows, peach lids, a wide smile in coral.
-    "elke": PLAIN._replace(chin=3, jaw=5, cheeks=4, eyes_apart=0.6, mouth=2.5, brows=(22, 29.5, 20),
+    # Heart-shaped: high cheeks, a narrow chin, round brows, peach lids, a wide smile in coral.
+    "elke": PLAIN._replace(chin=4.5, jaw=5, cheeks=2.5, eyes_apart=0.6, mouth=2.5, brows=(22, 29.5, 20),
                            brow_weight=2.8, brow_colour="#33282c", lids="#e88c66", lid_strength=0.7,
-                           lips="#ea5e50", lip_strength=0.85, cheek="#ff9a8a", cheek_strength=0.34,
+                           lips="#ea5e50", lip_strength=0.85, cheek="#ff9a8a", cheek_strength=0.24,
                            mark=(14, 50)),  # fmt: skip
     # Angular: a strong jaw, a longer nose, low, angled brows, grey-blue lids and plain lips.
     "laika": PLAIN._replace(chin=3, jaw=-3, cheeks=3, eyes_up=-0.8, nose=2.6, mouth=-2, neck=1.5,
@@ -64,9 +64,8 @@ FACES = {
     "angular": PLAIN._replace(chin=2.5, jaw=-3.5, cheeks=3, nose=2, brows=(19.5, 24.5, 25.5), brow_weight=3.2,
                               lids="#868aa6", lid_strength=0.55, lips="#c06a76", lip_strength=0.6,
                               cheek_strength=0.12),  # fmt: skip
-    "soft": PLAIN._replace(chin=2.5, cheeks=2, mouth=1.2, brows=(26, 28.5, 21.5), brow_weight=2.5, lids="#dc9a88",
-                           lid_strength=0.6, lips="#e47c7a", lip_strength=0.75, cheek_strength=0.2,
-                           freckles=True),  # fmt: skip
+    "soft": PLAIN._replace(chin=4, cheeks=1, mouth=1.2, brows=(26, 28.5, 21.5), brow_weight=2.5, lids="#d08e80",
+                           lid_strength=0.7, lips="#d86c70", lip_strength=0.8, cheek_strength=0.16),  # fmt: skip
     "long": PLAIN._replace(chin=6, jaw=3.5, eyes_up=1.5, nose=1.5, mouth=-1, brows=(23, 27, 23.5),
                            brow_weight=2, lids="#9c7490", lid_strength=0.65, lips="#b04058", lip_strength=0.8,
                            cheek_strength=0.14, mark=(-32, 26)),  # fmt: skip

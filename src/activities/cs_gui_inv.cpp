@@ -171,7 +171,7 @@ void cs_gui_inv::f_inv_appear(std::string_view kind) {
     // At work in the cafe, cooking costs the player nothing.
     self().find_deep("gui_legend").set_active(kind == "cooking");
     set_text(self().find_deep("gui_legend/gui_text"),
-             colored_text(to_lower(cs_message::f_gui_string("stamina")) + " : -1", "yellow"));
+             colored_text(to_lower(cs_message::f_gui_string("stamina")) + " : " + signed_text(-1), "yellow"));
 }
 
 void cs_gui_inv::f_inv_disappear() {

@@ -115,10 +115,12 @@ void cs_message::f_event_req(std::string_view activity, int stamina, std::string
                              std::string_view skill3) {
     std::string text =
         fmt::format("{} : {}\n-------------------------\n{}\n", f_gui_string("action"), f_gui_string(activity),
-                    colored_text(fmt::format("{} : {}", f_gui_string("stamina"), -stamina), "yellow"));
+                    colored_text(fmt::format("{} : {}", f_gui_string("stamina"), signed_text(-stamina)), "yellow"));
     std::string lead = f_gui_string("effect") + " : ";
     for (const std::string_view trained : {skill1, skill2, skill3}) {
-        if (!trained.empty()) text += std::exchange(lead, ", ") + f_gui_string(fmt::format("t-{}", trained));
+        if (!trained.empty()) {
+            text += std::exchange(lead, f_gui_string("listseparator")) + f_gui_string(fmt::format("t-{}", trained));
+        }
     }
     open_request(text, request::confirmation);
 }

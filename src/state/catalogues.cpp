@@ -152,6 +152,11 @@ std::string cs_main::f_lang_full(std::string_view language) {
     return percent_text(percent);
 }
 
+std::string signed_text(int number) {
+    constexpr std::string_view left_to_right_mark = "\u200E";
+    return number < 0 ? fmt::format("{}{}", left_to_right_mark, number) : fmt::format("{}", number);
+}
+
 std::string percent_text(float percent) {
     return float_text(static_cast<float>(round_to_int(percent * 100)) / 100) + "%";
 }

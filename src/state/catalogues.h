@@ -42,5 +42,8 @@ std::string colored_text(std::string_view markup, std::string_view color_name);
 std::string system_text(std::string_view key, std::optional<std::string_view> option = {});
 // To two decimals at most: "37.5%".
 std::string percent_text(float percent);
+// A whole number whose minus stays before its digits in a line read from the right too, where Arabic letters before
+// it would otherwise draw "-1" as "1-".
+std::string signed_text(int number);
 
 }  // namespace talvik

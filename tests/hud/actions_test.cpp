@@ -3,6 +3,7 @@
 #include "hud/cs_hud.h"
 #include "minigames/kiss/cs_gui_kiss.h"
 #include "minigames/kiss/cs_kiss_chooser.h"
+#include "state/catalogues.h"
 #include "support/hud_test.h"
 #include "world/cs_action.h"
 
@@ -55,7 +56,7 @@ TEST_F(actions, a_proposal_costs_nothing_until_it_is_confirmed) {
     player.timecount = 11;
     EXPECT_EQ(use("100m", 3), "");
     EXPECT_EQ(cs_main::req_action, "100mreq");
-    EXPECT_THAT(text_of("gui_req_text"), testing::HasSubstr(" : -3"));
+    EXPECT_THAT(text_of("gui_req_text"), testing::HasSubstr(" : " + signed_text(-3)));
 
     cs_hud::f_req_close();
     cs_hud::f_date_prepare();

@@ -23,8 +23,15 @@ bool breaks_anywhere(char32_t character) {
     return (character >= 0x2E80 && character <= 0x9FFF) || (character >= 0xFF00 && character <= 0xFFEF);
 }
 
+// A word in katakana, such as a borrowed name, is kept whole where it fits, as it reads as one word.
+bool is_katakana(char32_t character) {
+    return (character >= 0x30A1 && character <= 0x30FA) || character == 0x30FC ||
+           (character >= 0xFF66 && character <= 0xFF9F);
+}
+
 bool may_break_between(char32_t before, char32_t after) {
     if (after == U' ' || never_first.find(after) != never_first.npos) return false;
+    if (is_katakana(before) && is_katakana(after)) return false;
     if (before == U' ' || before == U'-') return true;
     return (breaks_anywhere(before) || breaks_anywhere(after)) && never_last.find(before) == never_last.npos;
 }

@@ -55,10 +55,32 @@ TEST_F(text, arabic_joins_and_begins_at_the_top_right) {
     EXPECT_GT(wrapped.carets.front().y, wrapped.carets.back().y);
 }
 
+TEST_F(text, a_left_to_right_mark_keeps_a_minus_before_its_digits_among_arabic_letters) {
+    const text_block bare = set("الطاقة : -1");
+    EXPECT_GT(bare.carets[9].x, bare.carets[10].x) << "without the mark the minus is drawn after the digit";
+    const text_block marked = set("الطاقة : \u200E-1");
+    EXPECT_LT(marked.carets[10].x, marked.carets[11].x);
+    EXPECT_NEAR(marked.extent.x, bare.extent.x, 1) << "the mark takes no room";
+}
+
 TEST_F(text, shrinks_to_fit_rather_than_split_a_word) {
     const text_block block = set("Electronics", {150, 200}, 12);
     EXPECT_EQ(block.lines, 1);
     EXPECT_THAT(block.extent.x, testing::AllOf(testing::Gt(140), testing::Le(150.1f)));
+    // A word in katakana is one word too, though the script around it breaks anywhere.
+    const text_block coffee = set("ブラックコーヒー", {280, 200}, 12);
+    EXPECT_EQ(coffee.lines, 1);
+    EXPECT_LE(coffee.extent.x, 280.1f);
+}
+
+TEST_F(text, a_word_in_katakana_moves_to_the_next_line_whole) {
+    const text_block block = set("あたたかいブラックコーヒー", {330, INFINITY});
+    EXPECT_EQ(block.lines, 2);
+    EXPECT_GT(block.carets[4].y, block.carets[5].y) << "the word begins the second line";
+    EXPECT_EQ(block.carets[5].y, block.carets[12].y);
+    const text_block long_word = set("ブラックコーヒーブラックコーヒー", {200, INFINITY});
+    EXPECT_GT(long_word.lines, 1) << "a word longer than the line still breaks";
+    EXPECT_LE(long_word.extent.x, 200.1f);
 }
 
 }  // namespace
