@@ -152,7 +152,7 @@ def _door():
 
 
 # Each guest comes in clothes of her own; the tea room varies their legwear, shoes and hair.
-GUESTS = [f"templates/cafe_guests/guest_{look}" for look in ("cardigan", "shirt", "daisy", "jumper", "stripes", "denim", "picnic", "roll_neck")]
+GUESTS = [f"templates/cafe_guests/guest_{look}" for look in ("tea_dress", "shirt", "daisy", "jumper", "stripes", "denim", "picnic", "roll_neck")]
 
 
 def cafe():
