@@ -22,11 +22,22 @@ void cs_hud::f_triggers_e() {
     if (menu && menu->self().active() && cs_main::gui_state == "none") menu->f_trigger_action();
 }
 
+namespace {
+
+// The seat's own marker, hidden while she sits there: beside the menu's bubble, it showed the same sign twice.
+object hidden_marker;
+
+}  // namespace
+
 void cs_hud::f_triggers_activate() {
     constexpr std::string_view pencil = "90005";
     const object holder = f_triggers_check();
     if (const auto menu = holder.get<cs_trigger_menu>()) menu->first_run = false;
     holder.set_active(true);
+    if (const object marker = cs_body::bench_spot.child("obj_ico"); holder && marker.active()) {
+        marker.set_active(false);
+        hidden_marker = marker;
+    }
 
     const object survey = cs_body::bench_spot.child("obj_book");
     if (!survey) return;
@@ -34,11 +45,13 @@ void cs_hud::f_triggers_activate() {
     if (cs_main::gui_state != "book_survey") return;  // it is offered only to a new student
     survey.set_active(false);
     cs_body::bench_spot.child("obj_ico").set_active(false);
+    hidden_marker = {};  // the survey is done for good, and its marker with it
     show_in_hand(pencil);
 }
 
 void cs_hud::f_triggers_reset() {
     f_triggers_check().set_active(false);
+    std::exchange(hidden_marker, {}).set_active(true);
 }
 
 }  // namespace talvik

@@ -1,7 +1,9 @@
-// `serve`: works the cafe's kitchen for a guest who waits for her order, as a player at the job would: finds in the
-// stores what the dish's recipe asks for and buys it, cooks it for its time, and carries it to her table. Whatever the
-// day's draw puts on the tables, a script can then earn a guest's pay.
+// `serve_order`: works the cafe's kitchen for a guest who waits for her order, as a player at the job would: finds in
+// the stores what the dish's recipe asks for and buys it, cooks it for its time, and carries it to her table. Whatever
+// the day's draw puts on the tables, a script can then earn a guest's pay.
 #include <fmt/format.h>
+
+#include <limits>
 
 #include "platform/core/text.h"
 #include "platform/scene/component.h"
@@ -82,16 +84,56 @@ void buy(std::vector<std::string> wanted) {
     if (!wanted.empty()) throw data_error(fmt::format("no store of the kitchen keeps {}", wanted.front()));
 }
 
-void serve(arguments&) {
-    if (cs_main::vr != event_game::cafe_job) throw data_error("nobody is at work in the cafe");
-    const auto [table, dish] = waiting_guest();
+// What the kitchen's place holds now.
+std::string in_kitchen(int place) {
+    const json kitchen = look_up("cafecook_array");
+    const std::vector<json>& held = kitchen.items();
+    return place < std::ssize(held) ? held[static_cast<size_t>(place)].as_text() : std::string{};
+}
+
+bool kept_in_kitchen(std::string_view id) {
+    for (int place = 0; place < kitchen_places; ++place) {
+        if (in_kitchen(place).starts_with(id)) return true;
+    }
+    return false;
+}
+
+const xml_element& recipe_of(std::string_view dish) {
     const xml_element& recipe = cs_main::xml_recipes.find(dish);
     if (!recipe) throw data_error(fmt::format("{} has no recipe", dish));
+    return recipe;
+}
+
+// The quickest dish of the menu that is not the one she ordered.
+std::string other_dish(std::string_view ordered) {
+    std::string quickest;
+    int shortest = std::numeric_limits<int>::max();
+    for (const std::string& entry : cs_main::recipescafe) {
+        const std::string dish = entry.substr(0, 5);
+        const int minutes = parse_int(recipe_of(dish)["time"].text).value_or(0);
+        if (dish != ordered && minutes < shortest) {
+            quickest = dish;
+            shortest = minutes;
+        }
+    }
+    if (quickest.empty()) throw data_error("the menu has nothing else");
+    return quickest;
+}
+
+// With `wrong`, the quickest other dish of the menu is cooked and served in place of what she ordered.
+void serve(arguments& line) {
+    if (cs_main::vr != event_game::cafe_job) throw data_error("nobody is at work in the cafe");
+    const bool wrong = line.take("wrong");
+    if (!line.empty()) throw data_error(fmt::format("serve_order takes only \"wrong\", not {}", line.rest()));
+    const auto [table, ordered] = waiting_guest();
+    const std::string dish = wrong ? other_dish(ordered) : ordered;
+    const xml_element& recipe = recipe_of(dish);
     std::vector<std::string> needs, missing;
-    for (const xml_element& line : recipe.children) {
-        if (line.name != "req") continue;
-        needs.push_back(line.text);
-        if (!in_bag(line.text)) missing.push_back(line.text);
+    for (const xml_element& need : recipe.children) {
+        if (need.name != "req") continue;
+        needs.push_back(need.text);
+        // The cookware of the last dish, and what was left of its food, stay in the kitchen.
+        if (!in_bag(need.text) && !kept_in_kitchen(need.text)) missing.push_back(need.text);
     }
     if (std::ssize(needs) > kitchen_places) throw data_error(fmt::format("{} needs too much for the kitchen", dish));
     buy(missing);
@@ -99,9 +141,20 @@ void serve(arguments&) {
     run("walk trigger_cook");
     press_use();
     run("until gui_state \"cafecook\"");
+    // What the kitchen kept that this dish does not take at its place goes back into the bag first.
+    for (int place = 0; place < kitchen_places; ++place) {
+        const std::string kept = in_kitchen(place);
+        const bool wanted = place < std::ssize(needs) && kept.starts_with(needs[static_cast<size_t>(place)]);
+        if (kept.empty() || kept == "0" || wanted) continue;
+        const std::optional<int> free = in_bag("0");
+        if (!free) throw data_error("the bag is full");
+        run(fmt::format("drag cafe_kitchen{} bag{}", place, *free));
+    }
     for (int place = 0; place < std::ssize(needs); ++place) {
-        const std::optional<int> from = in_bag(needs[static_cast<size_t>(place)]);
-        if (!from) throw data_error(fmt::format("{} is not in the bag", needs[static_cast<size_t>(place)]));
+        const std::string& need = needs[static_cast<size_t>(place)];
+        if (in_kitchen(place).starts_with(need)) continue;
+        const std::optional<int> from = in_bag(need);
+        if (!from) throw data_error(fmt::format("{} is not in the bag", need));
         run(fmt::format("drag bag{} cafe_kitchen{}", *from, place));
     }
     const int minutes = parse_int(recipe["time"].text).value_or(0);

@@ -120,10 +120,20 @@ std::optional<json> plain_query(std::string_view query) {
     return std::nullopt;
 }
 
+// "each(npc_customer).clothes_array[5]": that of every active object of the name, in a list.
+json read_each(std::string_view name, std::string_view steps) {
+    if (!steps.starts_with('.') || steps.size() < 2) throw data_error("each(NAME) wants a step after it: .position");
+    std::vector<json> found;
+    for (const object each : find_all_named(name)) found.push_back(read_query(each, steps.substr(1)));
+    return json::list(std::move(found));
+}
+
 // "count(obj_student)", or "was(player).money".
 std::optional<json> call_query(std::string_view query) {
     const size_t open = query.find('('), close = query.rfind(')');
     if (open == std::string_view::npos || close == std::string_view::npos || close < open) return std::nullopt;
+    if (query.substr(0, open) == "each")
+        return read_each(query.substr(open + 1, close - open - 1), query.substr(close + 1));
     for (const auto& [name, read] : calls) {
         if (query.substr(0, open) == name)
             return follow(read(query.substr(open + 1, close - open - 1)), query.substr(close + 1));

@@ -44,9 +44,9 @@ def _cook_spot():
     """The kitchen's cooker, which cooks on the cafe's own slots during the job, not on a rack of the flat."""
     slots = {f"obj_spawn_top{place}": {"cs_spawn_top": {"array_ref": "cafecook_array"}} for place in (0, 9)}
     cooker = Node("obj_cafe_cooker", template="items/cooker", overrides={"trigger_cook": {"cs_action": {"action": "cafecook", "stamina": 0}}, **slots})
-    # Its view while cooking: from high on the player's left, past her and over the counter onto the hob,
-    # where the pan, the timer and the finished dish stand.
-    return cooker.anchor("cam_pos", (-1.6, 2.5, 1.6)).anchor("cam_look", (0, 0.95, 0))
+    # Its view while cooking: from the player's left at a little over her height, onto the hob where the pan, the timer
+    # and the finished dish stand, with her out of the picture's lower edge.
+    return cooker.anchor("cam_pos", (-1.5, 1.9, 0.8)).anchor("cam_look", (0, 0.95, 0))
 
 
 # Everything that the cafe's dishes are made of, shown only while the player works here.
@@ -152,7 +152,7 @@ def _door():
 
 
 # Each guest comes in clothes of her own; the tea room varies their legwear, shoes and hair.
-GUESTS = [f"templates/cafe_guests/guest_{look}" for look in ("cardigan", "shirt", "daisy", "jumper", "stripes", "denim", "picnic", "roll_neck")]
+GUESTS = [f"templates/cafe_guests/guest_{look}" for look in ("tea_dress", "shirt", "daisy", "jumper", "stripes", "denim", "picnic", "roll_neck")]
 
 
 def cafe():

@@ -21,6 +21,7 @@
 #include "world/cs_npc.h"
 #include "world/cs_npc_create.h"
 #include "world/sight.h"
+#include "world/waypoints.h"
 
 namespace talvik {
 namespace {
@@ -152,15 +153,27 @@ bool cs_cafe::table_taken(int table) const {
     return seat && cs_body::bench_spot == seat;
 }
 
-// Out in the street beside the door, where nobody sees her appear; `false` while somebody would.
+// Out in the street beside the door, where nobody sees her appear. A player who watches that spot sees her come up
+// the street from the station instead, and in at the door; `false` only while somebody would see her at either.
+std::optional<cs_cafe::pose> cs_cafe::arrival() const {
+    if (!wp_customer) return std::nullopt;
+    if (!in_sight(wp_customer.position())) return pose{wp_customer.position(), wp_customer.rotation()};
+    const std::vector<object> route = waypoints_of(wp_customer);
+    if (route.empty()) return std::nullopt;
+    const vec3 station = route.back().position();
+    if (in_sight(station)) return std::nullopt;
+    return pose{station, look_rotation(flattened(wp_customer.position() - station))};
+}
+
 bool cs_cafe::make_guest(int table) {
-    if (!wp_customer || in_sight(wp_customer.position())) return false;
+    const std::optional<pose> from = arrival();
+    if (!from) return false;
     const std::optional<size_t> look_of = free_look();
     if (!look_of) return false;
     const object guest = spawn_inactive(pf_npc[*look_of], self());
     guest.set_name("npc_customer");
     wearers[*look_of] = guest;
-    guest.set_pose(wp_customer.position(), wp_customer.rotation());
+    guest.set_pose(from->position, from->rotation);
     const auto npc = guest.get<cs_npc>();
     const auto look = guest.get<cs_customize>();
     if (!npc || !look) {

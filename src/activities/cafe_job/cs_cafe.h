@@ -48,6 +48,12 @@ private:
     routine f_npc_loop();
     // Outside the job: a guest at a table that nobody has, now and then.
     routine f_guest_loop();
+    struct pose {
+        vec3 position;
+        quat rotation;
+    };
+    // Where the next guest may come from, unseen; none while the player would see her appear.
+    std::optional<pose> arrival() const;
     bool make_guest(int table);
     // Which of the guests' templates to make the next one of: one that nobody in the room wears, while there is one.
     std::optional<size_t> free_look();

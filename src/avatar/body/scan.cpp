@@ -54,6 +54,8 @@ claim claim_of(object point, const cs_body& body) {
         point == cs_body::action_trigger && point.name() != "obj_h_dummy" && off_facing < use_reach::facing_kept;
     const auto faced = [&] { return off_facing < use_reach::facing_within || kept; };
     if (point.name() == "pf_item_obtain") return pose == posture::free ? claim::pick_up : claim::none;
+    // The seat that she sits on leaves E to its menu, where it has one, as a tea room table does.
+    if (point == cs_body::bench_spot && pose != posture::free && point.child("trigger_menu")) return claim::none;
     if (pose == posture::seated && point.name() == "trigger_pillow") return claim::faced;
     if (point.tag() == "tag_action") {
         if (cs_main::vr == event_game::cafe_job && cs_main::held() && point.name() == "obj_h_dummy") return claim::none;

@@ -139,6 +139,12 @@ json read_query(std::string_view query) {
     return follow(whole, found.steps);
 }
 
+json read_query(object target, std::string_view steps) {
+    const subject found = object_subject(target, split_steps(steps));
+    json whole = found.get();
+    return follow(whole, found.steps);
+}
+
 void write_query(std::string_view query, const json& value) {
     const subject found = find_subject(query);
     if (!found.set) throw data_error(fmt::format("{} cannot be set", query));

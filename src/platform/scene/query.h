@@ -13,6 +13,8 @@
 namespace talvik {
 
 json read_query(std::string_view query);
+// What follows the path in an object's query, "position" or "clothes_array[5]", of that object.
+json read_query(object target, std::string_view steps);
 void write_query(std::string_view query, const json& value);
 
 // By name or the end of its path: an active object if there is one, else an inactive one, else empty.

@@ -34,6 +34,12 @@ play 1 'found 1, and 0 is 0$' $'expect count(sky_dome) = 0'
 play 0 '^$' $'expect tagged(Player) 0\nexpect count(gui_main) = tagged(Player) + 1'
 play 1 'never remembered' $'expect was(level) "x"'
 
+# Of every active object of a name, in a list: two lumps on one layer, in two places.
+lumps=$'body lump {"sphere": 0.1, "density": 500, "at": [0, 50, 0]}\nbody lump {"sphere": 0.1, "density": 500, "at": [3, 50, 0]}'
+play 0 '^$' "$lumps"$'\nexpect each(lump).position {"distinct": true}\nexpect each(lump).layer {"distinct": false}\nexpect each(nobody).layer []'
+play 1 '-:3: expect each\(lump\).layer \{"distinct": true\}'$'\n''  found \[0,0\]$' "$lumps"$'\nexpect each(lump).layer {"distinct": true}'
+play 1 'each\(NAME\) wants a step after it' $'expect each(lump) []'
+
 # A pick is the first of its paths that passes, and stands for it from then on; one that none passes fails.
 play 0 '^$' $'pick it ["nobody", "camera_main", "sky_dome"] @*.active true 1\nexpect @$it.position = @camera_main.position'
 play 1 'none of \["sky_dome","camera_main"\] passed' $'pick it ["sky_dome", "camera_main"] @*.active false 5'
@@ -60,5 +66,6 @@ play 1 'the order 33004 on .*table1/obj_screen has stood at 180 s for 3 s' \
 
 # Serving at the cafe needs the job, and a guest who has ordered.
 play 1 '-:3: serve_order'$'\n''  nobody is at work in the cafe$' $'start 0\nlevel scene_akihabara\nserve_order'
+play 1 'serve_order takes only "wrong", not right' $'set vr 5\nserve_order right'
 
 exit $failed
