@@ -169,6 +169,34 @@ TEST_F(lighting, shadows_follow_what_hides_and_what_starts_to_move) {
     EXPECT_FALSE(shaded({3, 0, 0}));
 }
 
+// The far shadow map slides along with the camera, drawing only the strips that come into it over those that left.
+// A second wall and card stand so far along that the map holds them only after the walk, and the first pair has left
+// it by then: both must throw their shadows, and no shadow of one may be left on the other.
+TEST_F(lighting, shadows_hold_on_a_walk_far_beyond_the_shadow_map) {
+    const vec3 along = normalized(vec3{2, 0, -3});  // level to the sun, so that the map's depths stay where they are
+    const vec3 far_off = along * 150.0f;            // m
+    const ref<mesh_renderer> far_wall = show(square(), far_off), far_card = show(square(), far_off + vec3{-3, 2, -2});
+    far_wall->self().set_local_scale(vec3{5});
+    for (const auto& lit : {far_wall, far_card}) lit->edit_material().shader = shading::toon;
+    const auto walk_to = [&](vec3 to) {
+        const vec3 from = eye->self().position();
+        constexpr int steps = 75;  // 2 m a picture, which the map's window outruns
+        for (int step = 1; step <= steps; ++step) {
+            eye->self().set_position(lerp(from, to, static_cast<float>(step) / steps));
+            draw_frame();
+        }
+    };
+    EXPECT_TRUE(shaded({0, 0, 0}));
+    walk_to(far_off + vec3{0, 0, -10});
+    EXPECT_TRUE(shaded(far_off));
+    EXPECT_FALSE(shaded(far_off + vec3{3, 0, 0}));
+    EXPECT_FALSE(shaded(far_off + vec3{-3, 3, 0}));
+    walk_to({0, 0, -10});
+    EXPECT_TRUE(shaded({0, 0, 0}));
+    EXPECT_FALSE(shaded({3, 0, 0}));
+    EXPECT_FALSE(shaded({-3, 3, 0}));
+}
+
 TEST_F(lighting, at_night_a_lamp_lights_what_is_in_its_range) {
     object::create("sky").add<sky>()->hour = 2;
     const object lamp = object::create("lamp");

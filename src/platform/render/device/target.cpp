@@ -5,13 +5,14 @@
 namespace talvik::gl {
 namespace {
 
-name attach_texture(GLenum attachment, GLenum storage, ivec2 size) {
+name attach_texture(GLenum attachment, GLenum storage, ivec2 size, bool repeats = false) {
+    const GLint edges = repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     name made{kind::texture};
     bind_drawn_texture(texture_unit::main, made);
     glTexStorage2D(GL_TEXTURE_2D, 1, storage, size.x, size.y);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, edges);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, edges);
     if (attachment == GL_DEPTH_ATTACHMENT) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
     }
@@ -43,7 +44,7 @@ void target::require(const target_format& format) {
     framebuffer_ = name{kind::framebuffer};
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     if (!format.has_color) {
-        texture_ = attach_texture(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT16, format.size);
+        texture_ = attach_texture(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT16, format.size, format.repeats);
         return;
     }
     if (format.samples > 0) {

@@ -13,6 +13,7 @@ struct target_format {
     int samples = 0;  // with any, it cannot be read: copy it into one without
     bool has_color = true;
     bool has_depth = true;
+    bool repeats = false;  // the texture, beyond its edges
 };
 
 // Something to draw into. Its texture is its colour or, when it has only depth, a shadow map.

@@ -127,7 +127,7 @@ void draw_view(const scenery& scene, const view& seen, const gl::target& canvas)
     static bool shown_world = false;
     std::vector<draw_call> rehearsals;
     if (scene.is_new && light.has_sky && !scene.renderers.empty() && std::exchange(shown_world, true))
-        rehearsals = list.add_rehearsals(static_cast<bool>(find_component<point_light>()));
+        rehearsals = list.add_rehearsals(draws);
     list.upload();
     gl::end_pass(draw_pass::survey);
     if (light.shadows) shadows.draw(list, uniforms);

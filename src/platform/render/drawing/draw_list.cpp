@@ -242,28 +242,32 @@ std::vector<draw_call> draw_list::add_casters(std::span<mesh_renderer* const> ca
     return merge(items, faces::both, draw_pass::shadows);
 }
 
-std::vector<draw_call> draw_list::add_rehearsals(bool with_lamps) {
+std::vector<draw_call> draw_list::add_rehearsals(const camera_draws& seen) {
     static gl::name one_vertex;
     gl::fill<mesh_vertex>(one_vertex, GL_ARRAY_BUFFER, std::array<mesh_vertex, 1>{});
     const size_t first = indices_.size();
     indices_.insert(indices_.end(), {0, 0, 0});
 
-    const bounds here{vec3{0}, vec3{0}};
-    std::vector<light_reach> reaches{{}, {.moving_shadows = {here}}};
-    if (with_lamps) reaches.insert(reaches.end(), {{.lamps = {here}}, {{here}, {here}}});
     std::set<draw_key> known;
     std::vector<draw_call> calls;
-    for (const light_reach& reach : reaches) {
-        for (mesh_renderer* renderer : scene_->renderers) {
-            for (int part = 0; part < renderer->material_count(); ++part) {
-                for (const float pixel : {0.0f, soft_shadow_range}) {
-                    draw_key key{&renderer->material_at(part), one_vertex};
-                    key.character = key.distant = is_character(*renderer, part);
-                    choose_light(key, here, pixel, reach);
-                    if (known.insert(key).second) calls.push_back({key, first, 3});
-                }
-            }
+    const auto rehearse = [&](draw_key key) {
+        key.vertices = one_vertex;
+        key.matrix = nullptr;
+        key.mirrored = false;
+        key.stage = 0;
+        if (known.insert(key).second) calls.push_back({key, first, 3});
+    };
+    const bounds here{vec3{0}, vec3{0}};
+    for (mesh_renderer* renderer : scene_->renderers) {
+        for (int part = 0; part < renderer->material_count(); ++part) {
+            draw_key key{&renderer->material_at(part), one_vertex};
+            key.character = key.distant = is_character(*renderer, part);
+            choose_light(key, here, soft_shadow_range, {});
+            rehearse(key);
         }
+    }
+    for (const std::vector<draw_call>* drawn : {&seen.solid, &seen.see_through, &seen.faded}) {
+        for (const draw_call& call : *drawn) rehearse(call.key);
     }
     return calls;
 }

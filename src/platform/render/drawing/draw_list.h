@@ -57,8 +57,11 @@ public:
     // `allowed_error` is in metres.
     std::vector<draw_call> add_casters(std::span<mesh_renderer* const> casters, const frustum& lit,
                                        float allowed_error);
-    // A draw that shows nothing, for each way in which each material of the scene may come to be lit.
-    std::vector<draw_call> add_rehearsals(bool with_lamps);
+    // A draw that shows nothing for each material of the scene, plainly lit, and for each way of lighting that the
+    // camera's own draws use. The refinements of what is not yet in view (soft and moving shadows, lamps) are made
+    // when it comes into view, in their share of the time: rehearsed for every material in every light, they left the
+    // driver holding some 25 MiB of compiled shaders that a level seldom draws.
+    std::vector<draw_call> add_rehearsals(const camera_draws& seen);
     // After the last `add_`.
     void upload();
     void bind_indices() const;

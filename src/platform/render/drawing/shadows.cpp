@@ -19,8 +19,9 @@ constexpr float caster_error = 0.5f;       // texels
 constexpr float smallest_near_radius = 2;  // m
 constexpr float moving_caster_error = 0.033f;  // m
 constexpr float longest_drop = 3;              // m below a moving thing on which its shadow is sure to show
-constexpr float far_lost = 30;                 // m of lag at which the map cannot wait for its successor
-constexpr int successor_shares = 8;            // pictures
+constexpr float far_lost = 30;                 // m of lag at which the map is drawn anew rather than slid
+constexpr int most_slid = 64;                  // texels a picture, so that each draws only a narrow strip
+constexpr float depth_slack = 60;              // m toward the sun or away that the window may wander from its depths
 constexpr float sun_slack = 0.5f;              // degrees
 
 gl::target_format map_format(int in_software, int in_hardware) {
@@ -29,7 +30,13 @@ gl::target_format map_format(int in_software, int in_hardware) {
 }
 
 gl::target_format far_format() {
-    return map_format(3072, 4096);
+    gl::target_format format = map_format(3072, 4096);
+    format.repeats = true;
+    return format;
+}
+
+int floor_divided(int value, int by) {
+    return value / by - (value % by < 0 ? 1 : 0);
 }
 
 bool casts_shadow(const mesh_renderer& renderer) {
@@ -77,7 +84,7 @@ void sun_shadows::map::draw(const draw_list& list) {
     if (!std::exchange(stale, false)) return;
     depths.bind();
     glDepthMask(true);
-    if (!adds) glClear(GL_DEPTH_BUFFER_BIT);
+    glClear(GL_DEPTH_BUFFER_BIT);
     // The rim stays clear, and so all that lies beyond the map is lit.
     glEnable(GL_SCISSOR_TEST);
     glScissor(1, 1, depths.size().x - 2, depths.size().y - 2);
@@ -88,16 +95,91 @@ void sun_shadows::map::draw(const draw_list& list) {
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
-void sun_shadows::plan_far(const view& seen, vec3 to_sun, draw_list& list) {
+void sun_shadows::ring_map::place(vec3 around, float radius, vec3 to_sun) {
+    texel = 2 * radius / static_cast<float>(size());
+    to_light = glm::mat4_cast(inverse(look_rotation(-to_sun)));
+    const vec3 light = in_light(around);
+    // Whole texels, or edges would crawl as the camera moves.
+    middle = ivec2{glm::round(vec2{light} / texel)};
+    depth_middle = light.z;
+    stale.clear();
+}
+
+mat4 sun_shadows::ring_map::to_clip(ivec2 corner) const {
+    const vec2 low = vec2{corner} * texel, high = vec2{corner + size()} * texel;
+    return glm::orthoLH_NO(low.x, high.x, low.y, high.y, depth_middle - depth_reach, depth_middle + depth_reach) *
+           to_light;
+}
+
+// A texel of the ring's texture holds every texel of the plane that lies a whole number of map sizes from it, so a
+// region that crosses a multiple of the size is drawn in pieces, each through the square of the plane that it lies in.
+void sun_shadows::ring_map::renew(region part, std::span<mesh_renderer* const> casters, draw_list& list) {
+    const int whole = size();
+    for (int x = part.low.x; x < part.high.x;) {
+        const int square_x = floor_divided(x, whole) * whole, x_end = std::min(part.high.x, square_x + whole);
+        for (int y = part.low.y; y < part.high.y;) {
+            const int square_y = floor_divided(y, whole) * whole, y_end = std::min(part.high.y, square_y + whole);
+            const vec2 low = vec2{x, y} * texel, high = vec2{x_end, y_end} * texel;
+            const frustum lit{
+                glm::orthoLH_NO(low.x, high.x, low.y, high.y, depth_middle - depth_reach, depth_middle + depth_reach) *
+                to_light};
+            stale.push_back({.scissor = {x - square_x, y - square_y, x_end - x, y_end - y},
+                             .to_clip = to_clip({square_x, square_y}),
+                             .casters = list.add_casters(casters, lit, texel * caster_error)});
+            y = y_end;
+        }
+        x = x_end;
+    }
+}
+
+void sun_shadows::ring_map::draw(const draw_list& list) {
+    if (stale.empty()) return;
+    depths.bind();
+    glDepthMask(true);
+    glEnable(GL_SCISSOR_TEST);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1, 1);
+    for (const piece& each : stale) {
+        glScissor(each.scissor.x, each.scissor.y, each.scissor.z, each.scissor.w);
+        glClear(GL_DEPTH_BUFFER_BIT);
+        bind_uniforms({.to_clip = each.to_clip});
+        draw_surfaces(list, each.casters, surface_pass::caster);
+    }
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    stale.clear();
+}
+
+bool sun_shadows::follow(vec3 wanted, draw_list& list) {
+    const vec3 light = far_.in_light(wanted);
+    if (std::abs(light.z - far_.depth_middle) > depth_slack) return false;
+    const ivec2 off = ivec2{glm::round(vec2{light} / far_.texel)} - far_.middle;
+    const float lag = length(vec2{off}) * far_.texel;
+    if (lag > far_lost) return false;
+    far_following_ = far_following_ || lag > far_slack;
+    if (!far_following_) return true;
+
+    const ivec2 step = glm::clamp(off, -most_slid, most_slid);
+    far_following_ = step != off;
+    const region before = far_.window();
+    far_.middle += step;
+    const region after = far_.window();
+    // The columns that came in, across all its rows; then the rows that came in, across the columns that stayed.
+    if (step.x > 0) far_.renew({{before.high.x, after.low.y}, after.high}, settled_, list);
+    if (step.x < 0) far_.renew({after.low, {before.low.x, after.high.y}}, settled_, list);
+    const int stayed_low = std::max(before.low.x, after.low.x), stayed_high = std::min(before.high.x, after.high.x);
+    if (step.y > 0) far_.renew({{stayed_low, before.high.y}, {stayed_high, after.high.y}}, settled_, list);
+    if (step.y < 0) far_.renew({{stayed_low, after.low.y}, {stayed_high, before.low.y}}, settled_, list);
+    return true;
+}
+
+void sun_shadows::plan_far(const view& seen, vec3 to_sun, draw_list& list, bool made) {
     // From high up, the ground that is looked at lies further off.
     const vec3 wanted = seen.position + seen.forward() * std::max(far_lead, seen.position.y * 1.5f);
     const uint64_t content = fingerprint(settled_);
-    const float lag = far_holds_all_ ? 0 : distance(wanted, far_.center);
-    if (lag < far_lost && content == far_content_ && angle_between(to_sun, far_to_sun_) < sun_slack) {
-        if (shares_drawn_ > 0 || lag > far_slack) plan_successor(wanted, list);
+    if (!made && content == far_content_ && angle_between(to_sun, far_to_sun_) < sun_slack &&
+        (far_holds_all_ || follow(wanted, list)))
         return;
-    }
-    shares_drawn_ = 0;
+    far_following_ = false;
     far_content_ = content;
     far_to_sun_ = to_sun;
 
@@ -105,21 +187,7 @@ void sun_shadows::plan_far(const view& seen, vec3 to_sun, draw_list& list) {
     const float whole_radius = length(all.size()) * 0.6f;  // with room for the rim, where shadows fade
     far_holds_all_ = !all.empty() && whole_radius < far_radius;
     far_.place(far_holds_all_ ? all.center() : wanted, std::clamp(whole_radius, smallest_radius, far_radius), to_sun);
-    far_.casters = list.add_casters(settled_, frustum{far_.to_clip}, far_.texel * caster_error);
-    far_.stale = true;
-    far_.adds = false;
-}
-
-void sun_shadows::plan_successor(vec3 around, draw_list& list) {
-    successor_.depths.require(far_format());
-    if (shares_drawn_ == 0) successor_.place(around, far_radius, far_to_sun_);
-    std::vector<mesh_renderer*> share;
-    for (size_t i = shares_drawn_; i < settled_.size(); i += successor_shares) share.push_back(settled_[i]);
-    successor_.casters = list.add_casters(share, frustum{successor_.to_clip}, successor_.texel * caster_error);
-    successor_.stale = true;
-    successor_.adds = shares_drawn_ > 0;
-    shares_drawn_ = (shares_drawn_ + 1) % successor_shares;
-    if (shares_drawn_ == 0) far_ = std::exchange(successor_, {});
+    far_.renew(far_.window(), settled_, list);
 }
 
 // The map is no larger than its casters need, in a few sizes, so that it seldom changes.
@@ -154,9 +222,10 @@ std::vector<bounds> sun_shadows::choose_casters(const scenery& scene, const view
 }
 
 void sun_shadows::plan(const view& seen, vec3 to_sun, draw_list& list) {
+    const bool made = far_.depths.size() != far_format().size;  // and so holds nothing yet
     far_.depths.require(far_format());
     near_.depths.require(map_format(1024, 2048));
-    plan_far(seen, to_sun, list);
+    plan_far(seen, to_sun, list, made);
     plan_near(seen, to_sun, list);
 }
 
@@ -164,15 +233,16 @@ void sun_shadows::draw(const draw_list& list, view_uniforms& uniforms) {
     gl::bind_drawn_texture(gl::texture_unit::far_shadows, 0);
     gl::bind_drawn_texture(gl::texture_unit::near_shadows, 0);
     far_.draw(list);
-    successor_.draw(list);
     near_.draw(list);
     gl::bind_drawn_texture(gl::texture_unit::far_shadows, far_.depths.texture());
     gl::bind_drawn_texture(gl::texture_unit::near_shadows, near_.depths.texture());
 
     const mat4 clip_to_map = compose(vec3{0.5f}, quat{}, vec3{0.5f});
-    uniforms.to_far_shadows = clip_to_map * far_.to_clip;
+    uniforms.to_far_shadows = clip_to_map * far_.to_clip(ivec2{0});
     uniforms.to_near_shadows = clip_to_map * near_.to_clip;
-    uniforms.shadow_texels = {far_.texel, near_.texel, far_.texel_share(), near_.texel_share()};
+    const float far_share = 1.0f / static_cast<float>(far_.size());
+    uniforms.shadow_texels = {far_.texel, near_.texel, far_share, near_.texel_share()};
+    uniforms.far_window = {vec2{far_.middle} * far_share, 0, 0};
 }
 
 }  // namespace talvik

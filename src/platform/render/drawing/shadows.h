@@ -6,9 +6,10 @@
 
 namespace talvik {
 
-// The sun's two shadow maps. The far one holds what has settled, and is drawn again only when that changes or the
-// camera has wandered off; then its successor is drawn a share at a time. The near one holds what moves close to the
-// camera, and is drawn for every picture.
+// The sun's two shadow maps. The far one holds what has settled, and is drawn again whole only when that or the sun
+// changes. It is addressed as a ring: as the camera wanders, its window slides a few texels a picture, and only the
+// strips that come into it are drawn, over those that left it, so that one map serves and no second is ever made.
+// The near one holds what moves close to the camera, and is drawn for every picture.
 class sun_shadows {
 public:
     // Finds what casts shadows, and gives the places where moving ones can fall.
@@ -30,16 +31,47 @@ private:
         float texel = 0;  // m
         std::vector<draw_call> casters;
         bool stale = false;
-        bool adds = false;  // to what it holds
     };
 
-    void plan_far(const view& seen, vec3 to_sun, draw_list& list);
-    void plan_successor(vec3 around, draw_list& list);
+    // Texels of the far map, counted from the light's origin in its plane: low inclusive, high not.
+    struct region {
+        ivec2 low, high;
+    };
+
+    struct ring_map {
+        void place(vec3 around, float radius, vec3 to_sun);
+        // Plans the casters in that region to be drawn, into the texels where the ring keeps it.
+        void renew(region part, std::span<mesh_renderer* const> casters, draw_list& list);
+        void draw(const draw_list& list);
+        int size() const { return depths.size().x; }
+        region window() const { return {middle - size() / 2, middle + size() / 2}; }
+        vec3 in_light(vec3 world) const { return vec3{to_light * vec4{world, 1}}; }
+        // Into the clip space of a square of the map's size, of which the corner lies at that texel.
+        mat4 to_clip(ivec2 corner) const;
+
+        gl::target depths;
+        mat4 to_light{1};
+        ivec2 middle{0};         // texels: the window's middle
+        float depth_middle = 0;  // m toward the sun, in the light's frame
+        float texel = 0;         // m
+        struct piece {
+            glm::ivec4 scissor;  // left, bottom, width and height in the texture
+            mat4 to_clip;
+            std::vector<draw_call> casters;
+        };
+        std::vector<piece> stale;
+    };
+
+    void plan_far(const view& seen, vec3 to_sun, draw_list& list, bool made);
+    // Slides the far map's window toward the texel wanted in its middle; false where it cannot, so that the map must be
+    // drawn anew.
+    bool follow(vec3 wanted, draw_list& list);
     void plan_near(const view& seen, vec3 to_sun, draw_list& list);
 
     std::vector<mesh_renderer*> settled_, moving_;
-    map far_, successor_, near_;
-    int shares_drawn_ = 0;  // of the successor
+    ring_map far_;
+    map near_;
+    bool far_following_ = false;  // its window lags, and slides each picture until it has caught up
     vec3 far_to_sun_;
     uint64_t far_content_ = 0;
     bool far_holds_all_ = false;

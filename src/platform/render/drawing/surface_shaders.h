@@ -131,7 +131,7 @@ float sunshine() {
 #endif
     lit = smoothstep(0.05, 0.95, lit / float(SHADOWS));
 #endif
-    vec2 off_center = abs(far_place.xy - 0.5);
+    vec2 off_center = abs(far_place.xy - far_window.xy);
     lit = max(lit, band(max(off_center.x, off_center.y), 0.46, 0.035));  // they fade toward the map's rim
 #if MOVING_SHADOWS && SHADOWS < 4
     lit = min(lit, texture(near_shadows, near_place));

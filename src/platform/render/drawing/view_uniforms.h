@@ -17,6 +17,7 @@ struct view_uniforms {
     mat4 to_far_shadows{1};
     mat4 to_near_shadows{1};
     vec4 shadow_texels;  // m on the ground in the far and the near map; then the same as fractions of each map
+    vec4 far_window;     // xy: the middle of what the far map holds, in its coordinates, which repeat
     vec4 eye;            // w: the time, s
     vec4 to_sun;         // w: m that a pixel covers one metre ahead
     vec4 sun;            // w: pixels across the thinnest outline
@@ -32,7 +33,7 @@ struct view_uniforms {
 inline constexpr std::string_view view_block = R"(
 layout(std140) uniform view_uniforms {
     mat4 to_clip, to_far_shadows, to_near_shadows;
-    vec4 shadow_texels, eye, to_sun, sun, shade, zenith, horizon, fog, wind;
+    vec4 shadow_texels, far_window, eye, to_sun, sun, shade, zenith, horizon, fog, wind;
     vec4 lamp_places[8], lamp_colors[8];
 };
 )";
