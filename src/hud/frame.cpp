@@ -76,11 +76,12 @@ void cs_hud::on_frame() {
     if (anything_pressed()) gui_infobox.set_active(false);
 }
 
-// A raised water gun shoots at the view's middle; lowered, or behind a screen, there is nothing to aim.
+// A raised water gun shoots at the view's middle, a message showing or not; lowered, or behind a screen, there is
+// nothing to aim.
 void cs_hud::refresh_crosshair() {
     if (!gui_crosshair) return;
-    const bool aiming =
-        cs_body::wgun == tool_mode::water_gun && cs_main::obj_player && is_any(cs_main::gui_state, "none", "nogui");
+    const bool aiming = cs_body::wgun == tool_mode::water_gun && cs_main::obj_player &&
+                        is_any(cs_main::gui_state, "none", "nogui", "message");
     if (gui_crosshair.active() != aiming) gui_crosshair.set_active(aiming);
 }
 
