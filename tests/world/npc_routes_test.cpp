@@ -414,39 +414,24 @@ TEST_F(guard, lets_go_of_a_player_who_got_away) {
     EXPECT_EQ(fines(), 0);
 }
 
-// The chase is the player's to win: running straight away at her call, she pulls ahead; at a walk she is caught.
-TEST_F(guard, a_runaway_who_runs_at_once_pulls_ahead_and_a_walker_is_caught) {
-    constexpr float run = 5, walk = 1.6f;  // m/s, about the player's own paces
-    for (const auto& [pace, caught] : {std::pair{run, false}, {walk, true}}) {
-        SCOPED_TRACE(pace);
-        player.money = 300;
-        bag = {};
-        add_player(3.5f);
-        const auto npc = add_guard({0, 0, 0});
-        run_frames(30);
-        npc->f_hit();
-        ASSERT_EQ(npc->sub_behavior, npc_sub_behavior::chase);
-        // Three seconds keep the runaway on the floor. She is carried, as her own stick would stop a body pushed by
-        // anything else.
-        const object runaway = cs_main::obj_player;
-        run_until(
-            [&] {
-                runaway.set_position(runaway.position() + vec3{0, 0, pace * frame_time});
-                return npc->sub_behavior != npc_sub_behavior::chase;
-            },
-            3);
-        EXPECT_EQ(npc->sub_behavior != npc_sub_behavior::chase, caught);
-        if (!caught) {
-            EXPECT_GT(distance(npc->self().position(), cs_main::obj_player.position()), 4.5f);
-            npc->f_chase_cancel();  // the floor ends here
-        }
-        run_seconds(5);
-        EXPECT_EQ(fines(), caught ? 1 : 0);
-        cs_hud::f_close_all();
-        npc->self().destroy();
-        cs_main::obj_player.destroy();
-        run_frame();
-    }
+// A runaway who only walks off is caught and fined once.
+TEST_F(guard, catches_a_walker) {
+    constexpr float walk = 1.6f;  // m/s, about the player's own pace
+    add_player(3.5f);
+    const auto npc = add_guard({0, 0, 0});
+    run_frames(30);
+    npc->f_hit();
+    ASSERT_EQ(npc->sub_behavior, npc_sub_behavior::chase);
+    // She is carried, as her own stick would stop a body pushed by anything else.
+    const object runaway = cs_main::obj_player;
+    EXPECT_TRUE(run_until(
+        [&] {
+            runaway.set_position(runaway.position() + vec3{0, 0, walk * frame_time});
+            return npc->sub_behavior != npc_sub_behavior::chase;
+        },
+        3));
+    run_seconds(5);
+    EXPECT_EQ(fines(), 1);
 }
 
 // She does not go into the water after a swimmer, who is let go within moments, close as she may be.

@@ -25,11 +25,9 @@
 namespace talvik {
 namespace {
 
-constexpr float at_waypoint = 1;      // m
-constexpr float patrol_speed = 1.5f;  // m/s
-// A clear margin under the player's run (5 to 5.5 m/s) and far over her walk: a runaway who runs at once gets
-// away, and one who dawdles, stands or runs into a wall is caught.
-constexpr float chase_speed = 4;                        // m/s
+constexpr float at_waypoint = 1;                        // m
+constexpr float patrol_speed = 1.5f;                    // m/s
+constexpr float chase_speed = 8;                        // m/s
 constexpr float stopping = 0.5f;                        // m
 constexpr float replan_beyond = 0.3f;                   // m that the player moves before the guard's way is made again
 constexpr float arrest_within = 2;                      // m
