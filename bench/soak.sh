@@ -33,9 +33,9 @@ for row in "${busiest[@]}"; do
     elif [ "$day" = chase ]; then
         script="include $here/../tests/play/park/kiss_in_sight.steps"
     elif [ "$day" = getaway ]; then
-        # The soak takes over in the river, before the guard has quite lost her.
+        # The soak takes over in the river, before the guard has quite given her up.
         script="include $here/../tests/play/park/getaway.steps
-wait 240"
+wait 120"
     else
         script="start 0
 set player.daycount $day

@@ -16,9 +16,9 @@ public:
     // ---- Panels, bound at start-up
 
     static inline object gui_ref;  // the interface's root; empty until start-up has run
-    static inline object gui_action, gui_announce, gui_book, gui_btns, gui_details, gui_drop_btn, gui_fps, gui_game_end,
-        gui_infobox, gui_inv, gui_map, gui_mess, gui_money, gui_phone, gui_phone_btn, gui_req, gui_sell, gui_sit_btn,
-        gui_skillreq, gui_stats, gui_title, gui_tl, gui_toolbar, gui_tr, gui_vr, touch_controls;
+    static inline object gui_action, gui_announce, gui_book, gui_btns, gui_crosshair, gui_details, gui_drop_btn,
+        gui_fps, gui_game_end, gui_infobox, gui_inv, gui_map, gui_mess, gui_money, gui_phone, gui_phone_btn, gui_req,
+        gui_sell, gui_sit_btn, gui_skillreq, gui_stats, gui_title, gui_tl, gui_toolbar, gui_tr, gui_vr, touch_controls;
 
     // ---- Start-up, frame loop and toolbar: hud/start_up.cpp, hud/frame.cpp, hud/keys.cpp
 
@@ -88,6 +88,7 @@ public:
     static void f_money_show();
     // Only when the money has changed since the label last showed it.
     static void refresh_money();
+    static void refresh_crosshair();
     static void f_drop_btn();
     // Puts the float or the pillow in the hand down before the player, or says why not.
     static void f_put_down();

@@ -70,9 +70,19 @@ void cs_hud::on_frame() {
     if (!is_any(cs_main::gui_state, "title", "disable")) read_game_keys();
     refresh_sit_button();
     refresh_money();
+    refresh_crosshair();
     update_spr_counter = (update_spr_counter + 1) % frames_between_refreshes;
     if (update_spr_counter == 0) refresh_buttons();
     if (anything_pressed()) gui_infobox.set_active(false);
+}
+
+// A raised water gun shoots at the view's middle, a message showing or not; lowered, or behind a screen, there is
+// nothing to aim.
+void cs_hud::refresh_crosshair() {
+    if (!gui_crosshair) return;
+    const bool aiming = cs_body::wgun == tool_mode::water_gun && cs_main::obj_player &&
+                        is_any(cs_main::gui_state, "none", "nogui", "message");
+    if (gui_crosshair.active() != aiming) gui_crosshair.set_active(aiming);
 }
 
 void cs_hud::refresh_sit_button() {

@@ -54,6 +54,7 @@ void bind_panels(object root) {
         {cs_hud::gui_announce, "gui_misc/gui_announce"},
         {cs_hud::gui_book, "gui_book"},
         {cs_hud::gui_btns, "gui_btns"},
+        {cs_hud::gui_crosshair, "gui_crosshair"},
         {cs_hud::gui_details, "gui_details"},
         {cs_hud::gui_drop_btn, "gui_toolbar/gui_drop_btn"},
         {cs_hud::gui_fps, "gui_fps"},

@@ -216,6 +216,7 @@ private:
 
     running_routine stop_routine;  // one at a time, or a short talk would have her buy twice
     running_routine give_up;       // of the chase under way, or an old one would end the next chase early
+    vec3 runaway_ashore;           // where the runaway last stood on dry ground, where the guard waits for a swimmer
     bool homeward = false;         // going home, once whatever holds her lets her
 
     npc_sub_behavior sub_behavior_rem = npc_sub_behavior::wait;  // what a talk interrupted

@@ -1,3 +1,4 @@
+#include "avatar/cs_body.h"
 #include "platform/core/random.h"
 #include "platform/navigation/nav_agent.h"
 #include "platform/navigation/nav_surface.h"
@@ -411,6 +412,47 @@ TEST_F(guard, lets_go_of_a_player_who_got_away) {
     EXPECT_EQ(cs_main::gui_state, "none");
     EXPECT_EQ(player.money, 300);
     EXPECT_EQ(fines(), 0);
+}
+
+// A runaway who only walks off is caught and fined once.
+TEST_F(guard, catches_a_walker) {
+    constexpr float walk = 1.6f;  // m/s, about the player's own pace
+    add_player(3.5f);
+    const auto npc = add_guard({0, 0, 0});
+    run_frames(30);
+    npc->f_hit();
+    ASSERT_EQ(npc->sub_behavior, npc_sub_behavior::chase);
+    // She is carried, as her own stick would stop a body pushed by anything else.
+    const object runaway = cs_main::obj_player;
+    EXPECT_TRUE(run_until(
+        [&] {
+            runaway.set_position(runaway.position() + vec3{0, 0, walk * frame_time});
+            return npc->sub_behavior != npc_sub_behavior::chase;
+        },
+        3));
+    run_seconds(5);
+    EXPECT_EQ(fines(), 1);
+}
+
+// She does not go into the water after a swimmer, who is let go within moments, close as she may be.
+TEST_F(guard, lets_go_of_a_swimmer) {
+    add_player(4.5f);
+    const auto npc = add_guard({0, 0, 0});
+    run_frames(30);
+    npc->f_hit();
+    ASSERT_EQ(npc->sub_behavior, npc_sub_behavior::chase);
+    // Held afloat, as water would hold her: the floor here would stand her up again.
+    ASSERT_TRUE(run_until(
+        [&] {
+            cs_body::sit_state = posture::swimming;
+            return npc->sub_behavior != npc_sub_behavior::chase;
+        },
+        5));
+    EXPECT_EQ(npc->sub_behavior, npc_sub_behavior::cooldown);
+    EXPECT_FALSE(cs_main::chase_agent);
+    EXPECT_EQ(player.money, 300);
+    EXPECT_EQ(fines(), 0);
+    cs_body::sit_state = posture::free;
 }
 
 // The give-up of a chase that ended in an arrest must not cut the next chase short.

@@ -61,6 +61,12 @@ bool sees_runaway(object guard_head, float close_by) {
     return apart <= lost_beyond && !linecast(from, to, {.layers = sight_blockers, .triggers = false});
 }
 
+// A guard does not go into the water after her: a swimmer is out of reach, and the guard waits where she went in.
+bool afloat() {
+    return is_any(cs_body::sit_state, posture::swimming, posture::swimming_to_ladder, posture::on_swim_ring,
+                  posture::on_dolphin);
+}
+
 // The call is read at a glance; left up, its box would hide the way out from a player on the run.
 routine put_call_away() {
     co_await seconds(call_shown);
@@ -157,13 +163,14 @@ void cs_npc::f_chase_begin() {
     // Another guard has the player already.
     if (cs_main::chase_agent) return;
     const object player = cs_main::obj_player;
-    const bool near = player && distance(self().position(), player.position()) < caught_at_once;
+    const bool near = player && !afloat() && distance(self().position(), player.position()) < caught_at_once;
     if (!near) {
         if (const auto obstacle = sibling<nav_obstacle>()) obstacle->enabled = false;
     }
     appearance->f_emotion("neutral");
     sub_behavior = npc_sub_behavior::chase;
     cs_main::chase_agent = self();
+    runaway_ashore = afloat() || !player ? self().position() : player.position();
     cs_hud::f_close_all();
     cs_hud::f_gui_simple();
     cs_main::gui_state = "nogui";
@@ -187,13 +194,15 @@ void cs_npc::f_chase_begin() {
     give_up = start(f_chase_give_up());
 }
 
-// She gives up on a player who has got clear away, out of her sight for a while, and in any case after a long chase.
+// She gives up on a player who has got clear away, out of her sight or in the water for a while, and in any case
+// after a long chase.
 routine cs_npc::f_chase_give_up() {
     float chased = 0, unseen = 0;
     while (chased < longest_chase && unseen < lost_for) {
         co_await seconds(look_again);
         chased += look_again;
-        unseen = sees_runaway(obj_h_dummy, sight_dist) ? 0 : unseen + look_again;
+        // Swimming off, she is as good as gone: the guard stays ashore.
+        unseen = sees_runaway(obj_h_dummy, sight_dist) && !afloat() ? 0 : unseen + look_again;
     }
     f_chase_cancel();
 }
@@ -202,6 +211,11 @@ void cs_npc::chase_step() {
     if (!cs_main::obj_player) cs_main::obj_player = find_object("obj_player");
     const object player = cs_main::obj_player;
     if (!player) return;
+    if (afloat()) {
+        navmesh_dest = runaway_ashore;
+        return walk_towards(navmesh_dest, chase_speed);
+    }
+    runaway_ashore = player.position();
     if (distance(self().position(), player.position()) < arrest_within) {
         drop_plan();
         start(f_arrest());
