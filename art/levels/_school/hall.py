@@ -158,8 +158,8 @@ def _trophies():
     # The camera stands a metre behind this, 1.6 m from the cups, and looks a little down on them over the whole
     # cabinet: aimed just under their middle, they stand clear of the line that is said at the foot of the screen.
     pitch, beyond = 10, 0.6  # degrees, m before the cups
-    look.anchor("zoom_target", (-0.2, 1 + beyond * math.sin(math.radians(pitch)), beyond * math.cos(math.radians(pitch)) + back),
-                (pitch, 180, 0))  # x: the middle of the row of cups
+    lift, ahead = beyond * math.sin(math.radians(pitch)), beyond * math.cos(math.radians(pitch))
+    look.anchor("zoom_target", (-0.2, 1 + lift, ahead + back), (pitch, 180, 0))  # x: the middle of the row of cups
     return [
         case,
         points.thing("obj_trophies", look, around=case),
