@@ -1,5 +1,7 @@
 """The college hall, centred on the origin: a lobby between the seminar room (-X) and the music room."""
 
+import math
+
 from kit import box, cylinder, extrude, join, lathe
 from kit.level import FURNITURE, along, detail, put, solid
 from levels._school import rooms
@@ -148,8 +150,19 @@ def _trophies():
         8,
     )
     pennant = extrude([(-0.2, 0), (0, -0.6), (0.2, 0)], 0.01)
+    case, _ = household.cabinet(2, 0.95, wood="walnut", front="oak", doors=4)
+    case = case.move(z=0.27)
+    back = points.set_back(1.0, 0.21)
+    look = points.point("zoom", "eye", name="trigger_zoom", size=(2, 1.4, 1.4), center=(0, 0.7, 0.7),
+                        icon_at=(0, 1.85, 0), position=(0, 0, 0.27), message="zoomtrophies", back=back)
+    # The camera stands a metre behind this, 1.6 m from the cups, and looks a little down on them over the whole
+    # cabinet: aimed just under their middle, they stand clear of the line that is said at the foot of the screen.
+    pitch, beyond = 10, 0.6  # degrees, m before the cups
+    lift, ahead = beyond * math.sin(math.radians(pitch)), beyond * math.cos(math.radians(pitch))
+    look.anchor("zoom_target", (-0.2, 1 + lift, ahead + back), (pitch, 180, 0))  # x: the middle of the row of cups
     return [
-        put(household.cabinet(2, 0.95, wood="walnut", front="oak", doors=4), 0, 0.27),
+        case,
+        points.thing("obj_trophies", look, around=case),
         [cup.scale(size).move(x, 0.95, 0.27) for x, size in ((-0.6, 0.8), (-0.2, 1.3), (0.2, 1))],
         household.vase().move(0.7, 0.95, 0.27),
         [pennant.paint(colour).move(x, 2.4, 0.02) for x, colour in ((-0.6, "teal"), (0, "coral"), (0.6, "gold"))],

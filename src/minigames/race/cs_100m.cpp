@@ -9,6 +9,7 @@
 #include "hud/cs_message.h"
 #include "platform/core/text.h"
 #include "platform/input/input.h"
+#include "platform/physics/rigid_body.h"
 #include "platform/scene/declare.h"
 #include "platform/ui/ui.h"
 #include "state/cs_main.h"
@@ -106,6 +107,16 @@ routine cs_100m::f_action() {
         if (!running()) co_return;
         counter = static_cast<float>(round_to_int(10 * (counter + tick))) / 10;
         cs_hud::f_hs_update(fmt::format("{:.1f}", counter), cs_main::player.pname);
+    }
+}
+
+void cs_100m::on_step() {
+    if (!running() || !obj_player) return;
+    const vec3 across = self().right();
+    const float off = dot(obj_player.position() - self().position(), across);
+    obj_player.set_position(obj_player.position() - across * off);
+    if (const auto body = obj_player.get<rigid_body>()) {
+        body->set_velocity(body->velocity() - across * dot(body->velocity(), across));
     }
 }
 

@@ -27,6 +27,9 @@ public:
     object obj_player;  // the runner, found at the start
 
 private:
+    // A runner keeps to her lane: whoever she brushes past on the way does not push her into the next one, where the
+    // clubs' hurdles stand.
+    void on_step() override;
     // The sports points and the grade, signed, as they were earned.
     routine f_show_result(std::string sports, std::string grade);
 };

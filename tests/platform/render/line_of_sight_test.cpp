@@ -171,6 +171,19 @@ TEST_F(stage, a_person_between_the_lens_and_the_subject_fades_with_what_she_hold
     EXPECT_EQ(share_seen({1.8f, 0, -5}, blue), 1);
 }
 
+// She whom the lens looks at leans towards it, into the line, with a gesture: she holds the point that it looks at, and
+// is not veiled, though the camera follows another object there, such as the spot that she stands on.
+TEST_F(stage, a_person_who_holds_the_point_looked_at_stays_whole) {
+    eye->subject_distance = 10;
+    const object person = object::create("person");
+    const object bone = object::create("bone", person);
+    bone.set_position({0, 0, -0.6f});
+    bone.set_euler({0, 90, 0});  // edge on, from behind the point looked at to 1.6 m before it
+    show(skinned(square(green)), {}, person);
+    show(square(blue), {1.8f, 0, -5}, person);
+    EXPECT_EQ(share_seen({1.8f, 0, -5}, blue), 1);
+}
+
 // Townspeople share the root that brings them, and each is judged alone: the one in the way fades, her neighbour
 // beside the line, and what that neighbour holds, stay whole.
 TEST_F(stage, each_of_a_crowd_fades_alone) {

@@ -71,9 +71,11 @@ struct sight_line {
     }
     // A person by the box of her posed body. Her hair and skirt swing out, so whether she covers the subject is told by
     // her core alone.
+    // One who holds the point that the camera looks at is whom it looks at, as she leans towards the lens too.
     bool person_in_the_way(const bounds& body, bool was) const {
         constexpr float core_reach = 0.1f;    // m round her middle
         constexpr float person_held = 0.15f;  // m: people move, and a long hold would keep one veiled beside her
+        if (subject_distance > 0 && body.contains(subject())) return false;
         const float hold = was ? person_held : 0;
         const float room = person_lens_room + hold;
         const vec3 middle = body.center();
