@@ -6,7 +6,8 @@
 # picture's mean, middle and 99th percentile in ms, the mean as a multiple of a picture that only clears the screen
 # (measured in the same run), the same for the processor time of all threads (work), the time of each pass in the
 # pictures that were timed pass by pass (those wait between passes, so their sum exceeds a picture's), how many times
-# each pixel was shaded (overdraw) and how many texture samples each shaded fragment took, and last the mean triangles
+# each pixel was shaded (overdraw) and rasterised (hidden or not, which software GL pays for either way), how many
+# texture samples each shaded fragment took, and last the mean triangles
 # that each pass drew, of each kind of thing.
 # HOUR sets the clock before each level loads, so that its people are those of that hour (11.5 has a level at its
 # busiest: the college's pupils going home and its visitors coming in).
@@ -45,10 +46,10 @@ passes = " ".join("%s %.1f" % each for each in got.get("pass_ms_mean", {}).items
 shapes = "; ".join("%s %.0fk (%s)" % (name, sum(kinds.values()) / 1e3, " ".join("%s %.1fk" % (kind, count / 1e3) for kind, count in kinds.items()))
                    for name, kinds in got.get("pass_triangles_mean", {}).items())
 print("logic %.2f p99 %.2f ms; mean %.1f p50 %.1f p99 %.1f max %.1f ms, %.1f x empty %.2f ms; work %.1f ms,"
-      " %.1f x empty %.2f ms; passes %s; overdraw %.2f, samples %.2f; %d triangles, %d draws, load %.0f ms, %d MiB; mean triangles: %s" % (
+      " %.1f x empty %.2f ms; passes %s; overdraw %.2f, rasterised %.2f, samples %.2f; %d triangles, %d draws, load %.0f ms, %d MiB; mean triangles: %s" % (
           got["logic_ms_mean"], got["logic_ms_p99"], got["draw_ms_mean"], got["draw_ms_p50"], got["draw_ms_p99"], got["draw_ms_max"], got["draw_multiple"],
           got["empty_ms_mean"], got["draw_work_ms_mean"], got["work_multiple"], got["empty_work_ms_mean"], passes,
-          got.get("overdraw", 0), got.get("samples_per_fragment", 0), got["triangles_max"], got["draws_max"],
+          got.get("overdraw", 0), got.get("rasterised", 0), got.get("samples_per_fragment", 0), got["triangles_max"], got["draws_max"],
           got["load_ms_max"], got["peak_rss_mib"], shapes))
 with open(sys.argv[2], "a") as out:
     out.write("%s %.2f\n" % (sys.argv[1], got["work_multiple"]))

@@ -99,6 +99,7 @@ void draw() {
     for (size_t pass = 0; pass < figures.pass_ms.size(); ++pass) measured_sum.pass_ms[pass] += figures.pass_ms[pass];
     measured_sum.fragments += figures.fragments;
     measured_sum.texture_samples += figures.texture_samples;
+    measured_sum.rasterised += figures.rasterised;
     measured_sum.pixels += figures.pixels;
 }
 
@@ -128,6 +129,7 @@ void add_pass_figures(json& figures) {
     }
     figures["pass_ms_mean"] = passes;
     figures["overdraw"] = static_cast<float>(measured_sum.fragments / std::max(measured_sum.pixels, 1));
+    figures["rasterised"] = static_cast<float>(measured_sum.rasterised / std::max(measured_sum.pixels, 1));
     figures["samples_per_fragment"] =
         static_cast<float>(measured_sum.texture_samples / std::max(measured_sum.fragments, 1.0));
 }

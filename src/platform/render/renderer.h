@@ -40,7 +40,9 @@ struct draw_figures {
     std::array<float, static_cast<size_t>(draw_pass::count)> pass_ms{};
     double fragments = 0;        // of surfaces, shaded: divided by the pixels of the screen, the overdraw
     double texture_samples = 0;  // that those fragments took
-    int pixels = 0;              // of the screen
+    // Of surfaces, also those that nearer ones hide: software GL pays for rasterising each, shaded or not.
+    double rasterised = 0;
+    int pixels = 0;  // of the screen
 };
 
 // A measured picture waits for each pass to end before the next begins, so that each can be timed, and then counts

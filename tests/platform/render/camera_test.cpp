@@ -87,7 +87,8 @@ TEST_F(cameras, anti_aliasing_softens_edges_at_any_size) {
     EXPECT_EQ(capture_screen().pixels.size(), 1u);
 }
 
-// Near before far: the hidden square fails the depth test and is never shaded, so each pixel counts once.
+// Near before far: the hidden square fails the depth test and is never shaded, so each pixel counts once; but it is
+// rasterised all the same.
 TEST_F(cameras, a_measured_picture_times_its_passes_and_counts_the_fragments_shaded) {
     show(square(green), {0, 0, 2});
     show(square(red));
@@ -96,6 +97,8 @@ TEST_F(cameras, a_measured_picture_times_its_passes_and_counts_the_fragments_sha
     ASSERT_TRUE(measured.measured);
     EXPECT_EQ(measured.pixels, 100 * 100);
     EXPECT_NEAR(measured.fragments, 20 * 20, 20);  // a 2 m square at ten pixels to the metre
+    const float behind = 20 * 10 / 12.0f;          // pixels across the same square 2 m further off
+    EXPECT_NEAR(measured.rasterised, 20 * 20 + behind * behind, 40);
     EXPECT_GT(measured.pass_ms[static_cast<size_t>(draw_pass::solid)], 0);
 
     show(square(blue), {0, 0, -1})->self().set_euler({0, 180, 0});  // turned away, so neither shaded nor hiding

@@ -83,31 +83,35 @@ void rehearse(const draw_list& list, std::span<const draw_call> calls, surface_l
     pace_program_making(paced);
 }
 
-// Draws the camera's surfaces again, each fragment adding to a count, and books what they add up to.
+// Draws the camera's surfaces again, each fragment adding to a count, and books what they add up to: once as the
+// picture shades them, and once with the depth test off, for all that is rasterised.
 void count_fragments(const draw_list& list, const camera_draws& draws, const view& seen, surface_lighting lighting) {
     static gl::target counts;
     counts.require({.size = {seen.area.z, seen.area.w}});
     counts.bind();
-    glClearColor(0, 0, 0, 0);
-    glDepthMask(true);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glBlendFunc(GL_ONE, GL_ONE);
     lighting.counting = true;
     const bool paced = pace_program_making(false);
-    draw_surfaces(list, draws.solid, surface_pass::color, lighting);
-    draw_surfaces(list, draws.outlined, surface_pass::outline, lighting);
-    draw_surfaces(list, draws.see_through, surface_pass::color, lighting);
-    draw_surfaces(list, draws.faded, surface_pass::depth, lighting);
-    draw_surfaces(list, draws.faded, surface_pass::color, lighting);
+    std::vector<glm::u8vec4> counted(static_cast<size_t>(seen.area.z) * seen.area.w);
+    for (const bool every_fragment : {false, true}) {
+        glClearColor(0, 0, 0, 0);
+        glDepthMask(true);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        lighting.every_fragment = every_fragment;
+        draw_surfaces(list, draws.solid, surface_pass::color, lighting);
+        draw_surfaces(list, draws.outlined, surface_pass::outline, lighting);
+        draw_surfaces(list, draws.see_through, surface_pass::color, lighting);
+        draw_surfaces(list, draws.faded, surface_pass::depth, lighting);
+        draw_surfaces(list, draws.faded, surface_pass::color, lighting);
+        glReadPixels(0, 0, seen.area.z, seen.area.w, GL_RGBA, GL_UNSIGNED_BYTE, counted.data());
+        for (const glm::u8vec4 each : counted) {
+            (every_fragment ? gl::figures.rasterised : gl::figures.fragments) += each.r;
+            if (!every_fragment) gl::figures.texture_samples += each.g;
+        }
+    }
+    glEnable(GL_DEPTH_TEST);
     pace_program_making(paced);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-
-    std::vector<glm::u8vec4> counted(static_cast<size_t>(seen.area.z) * seen.area.w);
-    glReadPixels(0, 0, seen.area.z, seen.area.w, GL_RGBA, GL_UNSIGNED_BYTE, counted.data());
-    for (const glm::u8vec4 each : counted) {
-        gl::figures.fragments += each.r;
-        gl::figures.texture_samples += each.g;
-    }
 }
 
 }  // namespace

@@ -174,7 +174,7 @@ void set_state(const draw_key& key, surface_pass pass) {
 void draw_surfaces(const draw_list& list, std::span<const draw_call> calls, surface_pass pass,
                    surface_lighting lighting) {
     list.bind_indices();
-    glEnable(GL_DEPTH_TEST);
+    gl::set_enabled(GL_DEPTH_TEST, !lighting.every_fragment);
     for (const draw_call& call : calls) {
         const auto started = std::chrono::steady_clock::now();
         const auto [shader, is_new] = program_for(call.key, pass, lighting);

@@ -13,6 +13,7 @@ struct surface_lighting {
     int lamps = 0;  // places for them, used or not, since each count is a shader of its own
     // Instead of its colour, each fragment adds 1 to red and the number of texture samples that it takes to green.
     bool counting = false;
+    bool every_fragment = false;  // counts also what the depth test would hide
 };
 
 // Whether the shader programs for refinements that a draw lacks (soft shadows, the shadows of what moves, lamps and
