@@ -48,6 +48,9 @@ public:
     void f_mouse_up();
     // A distance chosen by the user, which the camera keeps and comes back to after a wall, as it does a wheel's.
     void f_zoom_to(float distance);
+    // m; the nearest that the wheel or the zoom button brings the lens, which still shows her head and shoulders. A
+    // wall behind her may hold it nearer, down to `min_dist`.
+    static constexpr float nearest_chosen = 1.6f;
 
     // ---- Modes: modes.cpp
 
@@ -134,6 +137,8 @@ private:
     void extend_again();
     void avoid_obstacles();
     bool swing_aside();
+    void keep_off_stalls();
+    bool grazes(const orbit& place) const;
     void tilt_clear();
     void see_past_obstacles();
     static std::optional<float> nearest_hit(vec3 from, float radius, vec3 to, layer_mask layers);
@@ -181,6 +186,7 @@ private:
     std::vector<ref<component>> hidden_parts;
     bool holding_player = false;    // kinematic only because she is hidden
     bool turned_into_wall = false;  // the user turned the camera where a wall stands too close behind her
+    object framed_at;               // the counter or board that the lens last came round to show
 };
 
 }  // namespace talvik
