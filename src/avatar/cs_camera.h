@@ -137,8 +137,6 @@ private:
     void extend_again();
     void avoid_obstacles();
     bool swing_aside();
-    void keep_off_stalls();
-    bool grazes(const orbit& place) const;
     void tilt_clear();
     void see_past_obstacles();
     static std::optional<float> nearest_hit(vec3 from, float radius, vec3 to, layer_mask layers);
@@ -186,7 +184,6 @@ private:
     std::vector<ref<component>> hidden_parts;
     bool holding_player = false;    // kinematic only because she is hidden
     bool turned_into_wall = false;  // the user turned the camera where a wall stands too close behind her
-    object framed_at;               // the counter or board that the lens last came round to show
 };
 
 }  // namespace talvik
