@@ -48,6 +48,9 @@ public:
     void f_mouse_up();
     // A distance chosen by the user, which the camera keeps and comes back to after a wall, as it does a wheel's.
     void f_zoom_to(float distance);
+    // m; the nearest that the wheel or the zoom button brings the lens, which still shows her head and shoulders. A
+    // wall behind her may hold it nearer, down to `min_dist`.
+    static constexpr float nearest_chosen = 1.6f;
 
     // ---- Modes: modes.cpp
 

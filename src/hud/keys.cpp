@@ -119,16 +119,19 @@ void cs_hud::f_toggle_run() {
 }
 
 void cs_hud::f_toggle_zoom() {
-    constexpr float near = 1.25f, far = 3.3f, far_on_title = 3.8f;  // m from the camera's target
+    // m from the camera's target. On the title it comes close to her face, for choosing its looks; in play no nearer
+    // than the wheel brings it, at her eyes' height, as the wheel leaves it.
+    constexpr float near_on_title = 1.25f, far = 3.3f, far_on_title = 3.8f;
+    constexpr float body_on_title = 0.8f;  // m above her feet
     cs_sfx::f_gui_sfx("sfx_click");
     const auto rig = cs_main::camera_rig();
     if (!rig) return;
     const bool on_title = is_any(cs_main::gui_state, "disable", "title");
-    if (rig->camera_dist_target > 2) {
-        rig->target_height = on_title ? face_height_on(rig->camera_target) : rig->default_height - 0.2f;
-        rig->f_zoom_to(near);
+    const bool zooming_in = rig->camera_dist_target > 2;
+    if (on_title) rig->target_height = zooming_in ? face_height_on(rig->camera_target) : body_on_title;
+    if (zooming_in) {
+        rig->f_zoom_to(on_title ? near_on_title : cs_camera::nearest_chosen);
     } else {
-        rig->target_height = 0.8f;
         rig->f_zoom_to(on_title ? far_on_title : far);
     }
 }

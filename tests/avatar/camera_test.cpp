@@ -59,11 +59,23 @@ TEST_F(camera_rig, turns_with_a_drag_and_zooms_with_the_wheel) {
 
 // The touch zoom button: the next frames must not take the camera back to where it was.
 TEST_F(camera_rig, keeps_the_distance_that_the_zoom_button_chose) {
-    for (const float wanted : {1.25f, 3.3f}) {
+    for (const float wanted : {cs_camera::nearest_chosen, 3.3f}) {
         cs_hud::f_toggle_zoom();
         run_seconds(2);
         EXPECT_NEAR(rig->camera_dist_current, wanted, 0.01f);
     }
+}
+
+// The wheel, turned all the way in, and the zoom button both stop where she is still seen to her shoulders.
+TEST_F(camera_rig, comes_no_nearer_by_the_wheel_than_by_the_zoom_button) {
+    input::post(input::wheel_event{20});
+    run_seconds(2);
+    EXPECT_NEAR(rig->camera_dist_current, cs_camera::nearest_chosen, 0.01f);
+    input::post(input::wheel_event{-20});
+    run_seconds(2);
+    cs_hud::f_toggle_zoom();
+    run_seconds(2);
+    EXPECT_NEAR(rig->camera_dist_current, cs_camera::nearest_chosen, 0.01f);
 }
 
 TEST_F(camera_rig, comes_in_before_a_wall_and_goes_out_again) {

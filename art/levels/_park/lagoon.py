@@ -88,7 +88,7 @@ def _deck():
     areas = [(15, NEAR, LEFT - 0.3, -4), (RIGHT + 0.3, NEAR, EAST, 1), (17, FAR + 0.3, RIGHT + 0.3, 1), (15, -4, LEFT - 0.3, FAR + 0.3)]
     return [[over(area, tiles) for area in areas], put(_loungers("coral"), 38.9, -17, -90), put(_loungers("aqua"), 38.9, -11, -90), put(_float_rack(), 21.5, 0.9, 180),
             put(_tap(), 15.6, -14.5, 90), put(water.lifebuoy(), 28, 0.6, 180), put(palm(1), 39.6, -4, -100), put(palm(), 39.8, -21, -70), put(street.litter_bin(), 15.6, -12.6),
-            put(palm(), 27.6, 6, 200), [put(nature.bush(i, "coral"), x, z, scale=1.3) for i, (x, z) in enumerate(((26.6, 6.8), (28.6, 5), (36.5, 3)))]]
+            put(palm(), 27.6, 6, 200), [put(nature.firm(nature.bush(i, "coral")), x, z, scale=1.3) for i, (x, z) in enumerate(((26.6, 6.8), (28.6, 5), (36.5, 3)))]]
 
 
 def _sandcastle():

@@ -48,5 +48,5 @@ def picnic():
             put(fair.ticket_booth("The Comet", "coral"), x + 4.2, 24.6, -120), put(street.flower_bed(3, 0.9), x - 4.6, 26.6), put(_blanket(), 17.5, 25, 15),
             put(nature.blossom(1), 14.6, 26), nature.fallen_petals(3).move(15.5, 0, 25), put(nature.broadleaf(2), 37.5, 22), put(seats.bench("white", "teal"), 21.5, 24.2, 185),
             [put(street.lamp("teal"), *place) for place in ((17.5, 19.8), (25.5, 20.4))], along((17.5, 19.8), (25.5, 20.4), street.bunting, y=2.9),
-            along((18.5, 19.6), (24.5, 20.1), nature.flower_row), [put(nature.bush(i % 3, "rose"), *place, scale=1.4) for i, place in enumerate(((27, 18), (29.5, 18.6), (33, 19.5), (21, 26.8)))],
+            along((18.5, 19.6), (24.5, 20.1), nature.flower_row), [put(nature.firm(nature.bush(i % 3, "rose")), *place, scale=1.4) for i, place in enumerate(((27, 18), (29.5, 18.6), (33, 19.5), (21, 26.8)))],
             nature.wild_grass(23, 2, 40, 19, density=0.8), put(_bicycle_stand(), -7.6, 22.6, 135), put(bicycle.bicycle(), -3.5, 18.9, -115)]

@@ -65,10 +65,11 @@ bool cs_camera::steer() {
 }
 
 bool cs_camera::zoom(float amount) {
-    const float wanted = std::clamp(camera_dist_target - 5 * amount, min_dist, max_dist);
+    const float wanted = std::clamp(camera_dist_target - 5 * amount, nearest_chosen, max_dist);
     const auto blocked_at = f_check_obstacles({camera_y_current, camera_x_current, wanted}, camera_dist_target);
     if (!blocked_at || wanted < *blocked_at) camera_dist_target = wanted;
-    camera_dist_remember = camera_dist_target;
+    // Where a wall holds the lens nearer, it goes back out to no less than the user may choose.
+    camera_dist_remember = std::max(camera_dist_target, nearest_chosen);
     return blocked_at.has_value();
 }
 
