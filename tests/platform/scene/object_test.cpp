@@ -14,6 +14,12 @@ struct witness : component {
     std::string given;
 };
 
+struct mover_watch : component {
+    void on_create() override { watch_object(); }
+    void on_moved() override { ++moves; }
+    int moves = 0;
+};
+
 using objects = scene_test;
 
 TEST_F(objects, handles_empty_at_the_frames_end_and_stay_empty) {
@@ -93,6 +99,33 @@ TEST_F(objects, interface_objects_keep_their_local_layout) {
     icon.set_local_position({5, 5, 0});
     icon.set_parent(panel);
     EXPECT_THAT(icon.position(), is_near({105, 5, 0}));
+}
+
+// Posing a whole rig in each frame: a bone whose pose stands still must not mark what hangs on it moved.
+TEST_F(objects, parts_of_a_pose_mark_it_moved_only_when_they_change) {
+    const object bone = object::create("bone");
+    const object tip = object::create("tip", bone);
+    tip.set_local_position({0, 1, 0});
+    const auto watch = tip.add<mover_watch>();
+    EXPECT_THAT(tip.position(), is_near({0, 1, 0}));  // a notice comes only to a pose that was read since
+    const vec3 at{1, 0, 0}, twice{2, 2, 2};
+    const quat turned = from_euler({0, 90, 0});
+    bone.pose_parts(&at, &turned, &twice);
+    EXPECT_EQ(watch->moves, 1);
+    EXPECT_THAT(tip.position(), is_near({1, 2, 0}));
+    bone.pose_parts(&at, &turned, &twice);
+    bone.pose_parts(nullptr, &turned, nullptr);
+    EXPECT_EQ(watch->moves, 1);
+    const vec3 on{3, 0, 0}, nowhere{NAN, 0, 0};
+    bone.pose_parts(&on, nullptr, nullptr);
+    EXPECT_EQ(watch->moves, 2);
+    EXPECT_THAT(tip.position(), is_near({3, 2, 0}));
+    // A part that is not finite is refused, and the others still count.
+    bone.pose_parts(&nowhere, &turned, &at);
+    EXPECT_EQ(take_warnings().size(), 1u);
+    EXPECT_EQ(watch->moves, 3);
+    EXPECT_THAT(bone.local_position(), is_near(on));
+    EXPECT_THAT(bone.local_scale(), is_near(at));
 }
 
 TEST_F(objects, nan_poses_and_loops_are_refused) {
