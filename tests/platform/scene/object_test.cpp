@@ -20,6 +20,16 @@ struct mover_watch : component {
     int moves = 0;
 };
 
+struct listener_like {
+    virtual ~listener_like() = default;
+    virtual int answer() const = 0;
+};
+struct plain_part : component {};
+struct listening_part : component, listener_like {
+    int answer() const override { return number; }
+    int number = 0;
+};
+
 using objects = scene_test;
 
 TEST_F(objects, handles_empty_at_the_frames_end_and_stay_empty) {
@@ -126,6 +136,26 @@ TEST_F(objects, parts_of_a_pose_mark_it_moved_only_when_they_change) {
     EXPECT_EQ(watch->moves, 3);
     EXPECT_THAT(bone.local_position(), is_near(on));
     EXPECT_THAT(bone.local_scale(), is_near(at));
+}
+
+// The answer for one kind of component must not stand for another, whichever is asked about first.
+TEST_F(objects, a_search_by_interface_finds_each_kind_for_what_it_is) {
+    const object both = object::create("both");
+    both.add<plain_part>();
+    const auto first = both.add<listening_part>();
+    const auto second = both.add<listening_part>();
+    first->number = 1;
+    second->number = 2;
+    const object plain = object::create("plain");
+    plain.add<plain_part>();
+    EXPECT_FALSE(plain.get<listener_like>());
+    ASSERT_TRUE(both.get<listener_like>());
+    EXPECT_EQ(both.get<listener_like>()->answer(), 1);
+    EXPECT_EQ(both.get_all<listener_like>().size(), 2u);
+    EXPECT_EQ(both.get<listening_part>().get(), first.get());
+    EXPECT_TRUE(both.get<component>());
+    EXPECT_FALSE(plain.get<listening_part>());
+    EXPECT_TRUE(plain.get<plain_part>());
 }
 
 TEST_F(objects, nan_poses_and_loops_are_refused) {
