@@ -10,11 +10,13 @@
 # texture samples each shaded fragment took, and last the mean triangles
 # that each pass drew, of each kind of thing.
 # HOUR sets the clock before each level loads, so that its people are those of that hour (11.5 has a level at its
-# busiest: the college's pupils going home and its visitors coming in).
+# busiest: the college's pupils going home and its visitors coming in). DAY sets the day count likewise, as the week's
+# rest day fills the park and the district and a class day the college and the shrine (bench/soak.sh lists each
+# level's busiest day and hour).
 # --check fails when a level's work multiple is 20 % over the one in bench/levels.expected; --store writes that file.
 # Work, and not real time, as other programs on the machine stretch the real time of both pictures unevenly.
 # Pin it to cores of its own (taskset -c 8-14 bench/levels.sh) and compare only runs made side by side.
-#   [PLAY=talvik-play] [PLACES=12] [LEVELS="scene_park ..."] [HOUR=11.5] [SMOOTHING=4] bench/levels.sh [--check|--store] [options]
+#   [PLAY=talvik-play] [PLACES=12] [LEVELS="scene_park ..."] [DAY=7] [HOUR=11.5] [SMOOTHING=4] bench/levels.sh [--check|--store] [options]
 set -euo pipefail
 here=$(dirname "$(readlink -f "$0")")
 play=${PLAY:-$here/../build/release/talvik-play}
@@ -31,6 +33,7 @@ steps_into() {
         scene_intro) echo 'start 2' ;;
         *)
             echo 'start 0'
+            [ -z "${DAY:-}" ] || echo "set player.daycount $DAY"
             [ -z "${HOUR:-}" ] || echo "set player.timecount $HOUR"
             echo "level $1"
             ;;

@@ -110,9 +110,10 @@ std::vector<bool> rig::mask_of(object root, std::span<const std::string> branche
 
 void rig::apply(std::span<const local_pose> poses) const {
     for (size_t slot = 0; slot < objects_.size(); ++slot) {
-        if (slots_[slot].moves) objects_[slot].set_local_position(poses[slot].position);
-        if (slots_[slot].turns) objects_[slot].set_local_rotation(poses[slot].rotation);
-        if (slots_[slot].scales) objects_[slot].set_local_scale(poses[slot].scale);
+        const rig_slot& parts = slots_[slot];
+        const local_pose& pose = poses[slot];
+        objects_[slot].pose_parts(parts.moves ? &pose.position : nullptr, parts.turns ? &pose.rotation : nullptr,
+                                  parts.scales ? &pose.scale : nullptr);
     }
 }
 

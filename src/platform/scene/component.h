@@ -2,6 +2,11 @@
 // source file: see declare.h.
 #pragma once
 
+#include <algorithm>
+#include <type_traits>
+#include <typeinfo>
+#include <utility>
+
 #include "platform/scene/object.h"
 #include "platform/scene/routine.h"
 #include "platform/scene/time.h"
@@ -139,10 +144,31 @@ void attach_component(object owner, std::unique_ptr<component> added, component_
 void wake_component(component& added);
 }  // namespace detail
 
+namespace detail {
+
+// A cast that fails is slow, and every body asks its siblings for its parts in every step: the language is asked once
+// for each kind of component whether it is a `T`.
+template <class T>
+T* as(component* candidate) {
+    static std::vector<std::pair<const std::type_info*, bool>> known;
+    const std::type_info* const kind = &typeid(*candidate);
+    const auto found = std::ranges::find(known, kind, &std::pair<const std::type_info*, bool>::first);
+    const bool is_one =
+        found != known.end() ? found->second : known.emplace_back(kind, dynamic_cast<T*>(candidate) != nullptr).second;
+    if (!is_one) return nullptr;
+    if constexpr (std::is_base_of_v<component, T>) {
+        return static_cast<T*>(candidate);
+    } else {
+        return dynamic_cast<T*>(candidate);
+    }
+}
+
+}  // namespace detail
+
 template <class T>
 ref<T> object::get() const {
     for (component* candidate : components()) {
-        if (T* found = dynamic_cast<T*>(candidate)) return {found, candidate->handle_slot()};
+        if (T* found = detail::as<T>(candidate)) return {found, candidate->handle_slot()};
     }
     return {};
 }
@@ -168,7 +194,7 @@ template <class T>
 std::vector<ref<T>> object::get_all() const {
     std::vector<ref<T>> all;
     for (component* candidate : components()) {
-        if (T* found = dynamic_cast<T*>(candidate)) all.emplace_back(found, candidate->handle_slot());
+        if (T* found = detail::as<T>(candidate)) all.emplace_back(found, candidate->handle_slot());
     }
     return all;
 }

@@ -84,6 +84,9 @@ public:
     void set_local_euler(vec3 angles) const { set_local_rotation(from_euler(angles)); }
     void set_local_scale(vec3 scale) const;
     void set_local_pose(vec3 position, quat rotation) const;
+    // For posing many bones at once: writes the parts flagged, and marks the object moved only if one of them changed,
+    // so that a bone whose pose stands still costs its children nothing.
+    void pose_parts(const vec3* position, const quat* rotation, const vec3* scale) const;
 
     vec3 position() const { return vec3{world_matrix()[3]}; }
     quat rotation() const;

@@ -91,6 +91,23 @@ void object::set_local_pose(vec3 position, quat rotation) const {
     set_local_rotation(rotation);
 }
 
+void object::pose_parts(const vec3* position, const quat* rotation, const vec3* scale) const {
+    scene_node* const target = node();
+    if (!target) return;
+    bool changed = false;
+    const auto write = [&](auto& part, auto value, bool sound) {
+        if (!sound) return refuse(*this);
+        if (value == part) return;
+        part = value;
+        changed = true;
+    };
+    if (position) write(target->local_position, *position, is_finite(*position));
+    if (rotation)
+        write(target->local_rotation, usable(*rotation) ? glm::normalize(*rotation) : quat{}, usable(*rotation));
+    if (scale) write(target->local_scale, *scale, is_finite(*scale));
+    if (changed) target->invalidate();
+}
+
 const mat4& object::world_matrix() const {
     if (!node()) return identity;
     node_->refresh();

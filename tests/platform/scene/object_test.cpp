@@ -14,6 +14,22 @@ struct witness : component {
     std::string given;
 };
 
+struct mover_watch : component {
+    void on_create() override { watch_object(); }
+    void on_moved() override { ++moves; }
+    int moves = 0;
+};
+
+struct listener_like {
+    virtual ~listener_like() = default;
+    virtual int answer() const = 0;
+};
+struct plain_part : component {};
+struct listening_part : component, listener_like {
+    int answer() const override { return number; }
+    int number = 0;
+};
+
 using objects = scene_test;
 
 TEST_F(objects, handles_empty_at_the_frames_end_and_stay_empty) {
@@ -93,6 +109,53 @@ TEST_F(objects, interface_objects_keep_their_local_layout) {
     icon.set_local_position({5, 5, 0});
     icon.set_parent(panel);
     EXPECT_THAT(icon.position(), is_near({105, 5, 0}));
+}
+
+// Posing a whole rig in each frame: a bone whose pose stands still must not mark what hangs on it moved.
+TEST_F(objects, parts_of_a_pose_mark_it_moved_only_when_they_change) {
+    const object bone = object::create("bone");
+    const object tip = object::create("tip", bone);
+    tip.set_local_position({0, 1, 0});
+    const auto watch = tip.add<mover_watch>();
+    EXPECT_THAT(tip.position(), is_near({0, 1, 0}));  // a notice comes only to a pose that was read since
+    const vec3 at{1, 0, 0}, twice{2, 2, 2};
+    const quat turned = from_euler({0, 90, 0});
+    bone.pose_parts(&at, &turned, &twice);
+    EXPECT_EQ(watch->moves, 1);
+    EXPECT_THAT(tip.position(), is_near({1, 2, 0}));
+    bone.pose_parts(&at, &turned, &twice);
+    bone.pose_parts(nullptr, &turned, nullptr);
+    EXPECT_EQ(watch->moves, 1);
+    const vec3 on{3, 0, 0}, nowhere{NAN, 0, 0};
+    bone.pose_parts(&on, nullptr, nullptr);
+    EXPECT_EQ(watch->moves, 2);
+    EXPECT_THAT(tip.position(), is_near({3, 2, 0}));
+    // A part that is not finite is refused, and the others still count.
+    bone.pose_parts(&nowhere, &turned, &at);
+    EXPECT_EQ(take_warnings().size(), 1u);
+    EXPECT_EQ(watch->moves, 3);
+    EXPECT_THAT(bone.local_position(), is_near(on));
+    EXPECT_THAT(bone.local_scale(), is_near(at));
+}
+
+// The answer for one kind of component must not stand for another, whichever is asked about first.
+TEST_F(objects, a_search_by_interface_finds_each_kind_for_what_it_is) {
+    const object both = object::create("both");
+    both.add<plain_part>();
+    const auto first = both.add<listening_part>();
+    const auto second = both.add<listening_part>();
+    first->number = 1;
+    second->number = 2;
+    const object plain = object::create("plain");
+    plain.add<plain_part>();
+    EXPECT_FALSE(plain.get<listener_like>());
+    ASSERT_TRUE(both.get<listener_like>());
+    EXPECT_EQ(both.get<listener_like>()->answer(), 1);
+    EXPECT_EQ(both.get_all<listener_like>().size(), 2u);
+    EXPECT_EQ(both.get<listening_part>().get(), first.get());
+    EXPECT_TRUE(both.get<component>());
+    EXPECT_FALSE(plain.get<listening_part>());
+    EXPECT_TRUE(plain.get<plain_part>());
 }
 
 TEST_F(objects, nan_poses_and_loops_are_refused) {
