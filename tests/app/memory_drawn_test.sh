@@ -1,0 +1,6 @@
+#!/usr/bin/env bash
+# A hundred level changes, each level drawn, leave the heap as it was.
+set -euo pipefail
+cd "$1"
+source "$(dirname "$0")/memory_rounds.sh"
+check 2048 "shot $scratch/level.png"
