@@ -305,6 +305,24 @@ protected:
     }
 
     static int fines() { return static_cast<int>(std::ranges::count(bag, item_value{"90101"})); }
+
+    // A guard at the origin who, after standing a moment, is hit by a player `ahead` m in front of her and `up` m
+    // above her feet, and runs after her.
+    static ref<cs_npc> chase_from(float ahead, float up = 0) {
+        add_player(ahead);
+        cs_main::obj_player.set_position({0, up, ahead});
+        const auto npc = add_guard({0, 0, 0});
+        run_frames(30);
+        npc->f_hit();
+        return npc;
+    }
+
+    // Let go: nobody chases any more, and she owes nothing.
+    static void expect_let_go() {
+        EXPECT_FALSE(cs_main::chase_agent);
+        EXPECT_EQ(player.money, 300);
+        EXPECT_EQ(fines(), 0);
+    }
 };
 
 TEST_F(guard, pauses_where_she_starts_and_then_walks_her_circuit) {
@@ -384,43 +402,29 @@ TEST_F(guard, closing_the_screens_during_a_chase_fines_at_once) {
 // Up where she cannot follow, the player is let go without a fine, and the guard goes back to her round.
 TEST_F(guard, lets_go_of_a_player_out_of_her_reach) {
     add_box("ledge", {0, 4, 8}, {2, 0.2f, 2});
-    add_player(8);
-    cs_main::obj_player.set_position({0, 4.2f, 8});
-    const auto npc = add_guard({0, 0, 0});
-    run_frames(30);
-    npc->f_hit();
+    const auto npc = chase_from(8, 4.2f);
     ASSERT_EQ(npc->sub_behavior, npc_sub_behavior::chase);
     run_seconds(25);
     EXPECT_EQ(npc->sub_behavior, npc_sub_behavior::chase);
     ASSERT_TRUE(run_until([&] { return npc->sub_behavior != npc_sub_behavior::chase; }, 6));
-    EXPECT_FALSE(cs_main::chase_agent);
+    expect_let_go();
     EXPECT_EQ(cs_main::gui_state, "none");
-    EXPECT_EQ(player.money, 300);
-    EXPECT_EQ(fines(), 0);
 }
 
 // A runaway who has got well ahead, out of her sight, is let go within moments rather than at the end of a long chase.
 TEST_F(guard, lets_go_of_a_player_who_got_away) {
-    add_player(4.5f);
-    const auto npc = add_guard({0, 0, 0});
-    run_frames(30);
-    npc->f_hit();
+    const auto npc = chase_from(4.5f);
     ASSERT_EQ(npc->sub_behavior, npc_sub_behavior::chase);
     cs_main::obj_player.set_position({0, 0, 60});
     ASSERT_TRUE(run_until([&] { return npc->sub_behavior != npc_sub_behavior::chase; }, 5));
-    EXPECT_FALSE(cs_main::chase_agent);
+    expect_let_go();
     EXPECT_EQ(cs_main::gui_state, "none");
-    EXPECT_EQ(player.money, 300);
-    EXPECT_EQ(fines(), 0);
 }
 
 // A runaway who only walks off is caught and fined once.
 TEST_F(guard, catches_a_walker) {
     constexpr float walk = 1.6f;  // m/s, about the player's own pace
-    add_player(3.5f);
-    const auto npc = add_guard({0, 0, 0});
-    run_frames(30);
-    npc->f_hit();
+    const auto npc = chase_from(3.5f);
     ASSERT_EQ(npc->sub_behavior, npc_sub_behavior::chase);
     // She is carried, as her own stick would stop a body pushed by anything else.
     const object runaway = cs_main::obj_player;
@@ -436,10 +440,7 @@ TEST_F(guard, catches_a_walker) {
 
 // She does not go into the water after a swimmer, who is let go within moments, close as she may be.
 TEST_F(guard, lets_go_of_a_swimmer) {
-    add_player(4.5f);
-    const auto npc = add_guard({0, 0, 0});
-    run_frames(30);
-    npc->f_hit();
+    const auto npc = chase_from(4.5f);
     ASSERT_EQ(npc->sub_behavior, npc_sub_behavior::chase);
     // Held afloat, as water would hold her: the floor here would stand her up again.
     ASSERT_TRUE(run_until(
@@ -449,19 +450,14 @@ TEST_F(guard, lets_go_of_a_swimmer) {
         },
         5));
     EXPECT_EQ(npc->sub_behavior, npc_sub_behavior::cooldown);
-    EXPECT_FALSE(cs_main::chase_agent);
-    EXPECT_EQ(player.money, 300);
-    EXPECT_EQ(fines(), 0);
+    expect_let_go();
     cs_body::sit_state = posture::free;
 }
 
 // The give-up of a chase that ended in an arrest must not cut the next chase short.
 TEST_F(guard, an_old_chase_does_not_end_the_next_one_early) {
     add_box("ledge", {0, 4, 8}, {2, 0.2f, 2});
-    add_player(4.5f);
-    const auto npc = add_guard({0, 0, 0});
-    run_frames(30);
-    npc->f_hit();
+    const auto npc = chase_from(4.5f);
     ASSERT_TRUE(run_until([&] { return player.money < 300; }, 10));
     cs_hud::f_close_all();
     ASSERT_TRUE(run_until([&] { return npc->sub_behavior == npc_sub_behavior::patrol; }, 5));
