@@ -19,7 +19,7 @@ namespace {
 
 std::string with_option(std::string_view text, cs_message::option_word option) {
     const std::string fixed = cs_main::f_text_fix(text);
-    return option ? replace_all(fixed, "[[]]", colored_text(literal_text(*option), "yellow")) : fixed;
+    return option ? replace_all(fixed, "[[]]", isolated_text(colored_text(literal_text(*option), "yellow"))) : fixed;
 }
 
 struct speaker {
@@ -32,7 +32,7 @@ speaker townsperson_speaking() {
     const auto npc = body.get<cs_npc>();
     if (!npc) return {{}, "..."};
     const gstats* named = cs_ref::record_of(body);
-    return {body, colored_text(literal_text(named ? named->name : npc->npc_name), "#FFF67EFF")};
+    return {body, colored_text(literal_text(named ? named->name : person_name(npc->npc_name)), "#FFF67EFF")};
 }
 
 speaker speaker_for(std::string_view target) {

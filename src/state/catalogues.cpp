@@ -96,7 +96,22 @@ std::string system_text(std::string_view key, std::optional<std::string_view> op
     const xml_element& text = localized(cs_main::xml_system.find(key), "text");
     if (!text) return "error";
     const std::string fixed = cs_main::f_text_fix(text.text);
-    return option ? replace_all(fixed, "[[]]", colored_text(literal_text(*option), "yellow")) : fixed;
+    return option ? replace_all(fixed, "[[]]", isolated_text(colored_text(literal_text(*option), "yellow"))) : fixed;
+}
+
+std::string person_name(std::string_view name) {
+    const xml_element& entry = cs_main::xml_names.find(name);
+    if (!entry) return std::string{name};
+    const xml_element& text = localized(entry, "text");
+    return text ? text.text : std::string{name};
+}
+
+bool is_person_name(std::string_view english, std::string_view shown) {
+    if (shown == english) return true;
+    const xml_element& entry = cs_main::xml_names.find(english);
+    return std::ranges::any_of(entry.children, [&](const xml_element& child) {
+        return is_language_code(child.name) && child["text"].text == shown;
+    });
 }
 
 void cs_main::f_load_xml() {
@@ -109,6 +124,7 @@ void cs_main::f_load_xml() {
     load_needs();
     xml_message = read_catalogue("texts/message");
     xml_system = read_catalogue("texts/system");
+    xml_names = read_catalogue("texts/names");
 }
 
 void cs_main::f_build_rbook() {

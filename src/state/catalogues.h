@@ -40,6 +40,11 @@ std::string colored_text(std::string_view markup, std::string_view color_name);
 // The system text of that key in the current language, or "error". An `option` replaces every "[[]]" of it, in
 // yellow, and is shown literally.
 std::string system_text(std::string_view key, std::optional<std::string_view> option = {});
+// A townsperson's name, or the companion's before she is named, written as the current language writes it: the
+// English form of a name that the table lacks, such as one that the player typed.
+std::string person_name(std::string_view name);
+// Whether `shown` is that name in any language.
+bool is_person_name(std::string_view english, std::string_view shown);
 // To two decimals at most: "37.5%".
 std::string percent_text(float percent);
 // A whole number whose minus stays before its digits in a line read from the right too, where Arabic letters before

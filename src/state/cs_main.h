@@ -50,7 +50,7 @@ public:
     static inline std::array<item_value, 6> lunch_array;  // the dish on each lunch table
     static inline word_list recipes, recipescafe;
     static inline catalogue xml_baselayer, xml_clothes, xml_items, xml_food, xml_recipes, xml_message, xml_system,
-        xml_hair;
+        xml_hair, xml_names;
 
     // ---- Objects of the current level
 

@@ -15,9 +15,11 @@ std::vector<gstats> named_students() {
     return students;
 }
 
+constexpr std::string_view unnamed_companion = "Yumi";
+
 gstats default_companion() {
     gstats her;
-    her.name = "Yumi";
+    her.name = person_name(unnamed_companion);
     her.hair = "yuu";
     her.hcolor = "yellow";
     her.face = "bright";
@@ -109,6 +111,8 @@ void cs_main::name_roster() {
     size_t place = girl_slot::first_named;
     for (const gstats& student : named_students()) girls[place++].name = system_text(student.name);
     girls[girl_slot::pillow].name = system_text("dakimakura");
+    std::string& companion = girls[girl_slot::created].name;
+    if (is_person_name(unnamed_companion, companion)) companion = person_name(unnamed_companion);
 }
 
 void cs_main::f_chara_build() {

@@ -14,7 +14,8 @@ using testing::HasSubstr;
 TEST_F(messages, a_message_takes_input_only_from_free_play) {
     cs_main::xml_message = catalogue::decode("<index><item><uid>twice</uid><text>[[]] and [[]]</text></item></index>");
     cs_message::f_gui_message("twice", "tea");
-    EXPECT_EQ(text_of("gui_mess_text"), "<color='yellow'>tea</color> and <color='yellow'>tea</color>");
+    EXPECT_EQ(text_of("gui_mess_text"),
+              "\u2068<color='yellow'>tea</color>\u2069 and \u2068<color='yellow'>tea</color>\u2069");
     EXPECT_EQ(cs_main::gui_state, "message");
 
     cs_main::gui_state = "shop";

@@ -20,7 +20,8 @@ protected:
     }
 
     static reply lacking(std::string_view item) {
-        return {"needitem", fmt::format("For that I need: <color='yellow'>{}</color>.", cs_main::f_item_name(item))};
+        return {"needitem",
+                fmt::format("For that I need: \u2068<color='yellow'>{}</color>\u2069.", cs_main::f_item_name(item))};
     }
 };
 

@@ -51,5 +51,25 @@ TEST_F(catalogues, a_weekday_translation_needs_all_seven_names) {
     }
 }
 
+// The unnamed companion's name follows the language, as a townsperson's does; a name that the player gave her stays.
+TEST_F(catalogues, a_name_from_the_table_follows_the_language_and_a_given_one_stays) {
+    cs_main::xml_names = catalogue::decode(
+        "<index><item><uid>Yumi</uid><text>Yumi</text><ja><text>ユミ</text></ja><ar><text>يومي</text></ar></item>"
+        "</index>");
+    cs_main::sett.lang = "ja";
+    cs_main::f_girls_clear();
+    std::string& hers = cs_main::girls[girl_slot::created].name;
+    EXPECT_EQ(hers, "ユミ");
+    for (const auto& [language, shown] : {std::pair{"ar", "يومي"}, {"en", "Yumi"}, {"ja", "ユミ"}}) {
+        cs_main::sett.lang = language;
+        cs_main::name_roster();
+        EXPECT_EQ(hers, shown) << language;
+    }
+    hers = "Mia";
+    cs_main::name_roster();
+    EXPECT_EQ(hers, "Mia");
+    EXPECT_EQ(person_name("Nobody"), "Nobody");
+}
+
 }  // namespace
 }  // namespace talvik

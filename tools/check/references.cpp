@@ -9,6 +9,8 @@
 #include "state/catalogues.h"
 #include "state/cs_main.h"
 #include "world/cs_action.h"
+#include "world/cs_npc.h"
+#include "world/cs_npc_create.h"
 
 namespace talvik::check {
 namespace {
@@ -34,6 +36,11 @@ void require_text(const std::string& place, std::string_view key) {
     if (!cs_main::xml_system.find(key)["text"]) log_warning("{}: there is no system text \"{}\"", place, key);
 }
 
+// So that each reads in the script of the language around it.
+void require_name(const std::string& place, std::string_view name) {
+    if (!cs_main::xml_names.find(name)) log_warning("{}: texts/names.xml lacks the name \"{}\"", place, name);
+}
+
 void check_code() {
     search_code(R"re("([1-9][0-9]{4})["/])re", require_item);
     search_code(R"re(\b(?:f_gui_message|refused?|say|break_off|disappoint)\((?:result, )?"([^"]+)"[,)])re",
@@ -43,6 +50,7 @@ void check_code() {
     for (const std::string_view key : indirect_messages) require_message("src", key);
     for (const std::string_view key : indirect_texts) require_text("src", key);
     for (const std::string_view name : skill::names) require_text("src", fmt::format("t-{}", name));
+    for (const std::string_view name : cs_npc_create::name_array) require_name("src", name);
     if (cs_main::xml_system.find("weekday").all("text").size() != 7) log_warning("\"weekday\" needs seven texts");
     if (cs_message::lines_of("dateinvite").size() != 2) log_warning("\"dateinvite\" needs exactly two lines");
 }
@@ -68,6 +76,9 @@ void check_asset(const std::string& name) {
     for (const auto& point : root.get_all_in_children<cs_action>()) {
         require_item(name, point->obtain);
         if (!point->message.empty()) require_message(name, point->message);
+    }
+    for (const auto& person : root.get_all_in_children<cs_npc>()) {
+        if (person->npc_name != "noname") require_name(name, person->npc_name);
     }
     for (const auto& label : root.get_all_in_children<ui_text>()) {
         if (!label->key.empty()) require_text(name, label->key);

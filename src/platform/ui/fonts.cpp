@@ -132,10 +132,18 @@ glyph_picture to_picture(const FT_BitmapGlyphRec& drawn) {
 
 }  // namespace
 
+// The first letter outside isolates decides, so that a name set into a sentence leaves its direction alone.
 bool is_right_to_left(std::u32string_view text) {
+    int isolates = 0;
     for (const char32_t character : text) {
         const FriBidiCharType type = fribidi_get_bidi_type(character);
-        if (FRIBIDI_IS_LETTER(type)) return FRIBIDI_IS_RTL(type);
+        if (type == FRIBIDI_TYPE_PDI) {
+            isolates = std::max(isolates - 1, 0);
+        } else if (FRIBIDI_IS_ISOLATE(type)) {
+            ++isolates;
+        } else if (isolates == 0 && FRIBIDI_IS_LETTER(type)) {
+            return FRIBIDI_IS_RTL(type);
+        }
     }
     return false;
 }

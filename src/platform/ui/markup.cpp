@@ -62,4 +62,8 @@ std::string literal_text(std::string_view typed) {
     return replace_all(typed, "<", std::string{"<"}.append(tag_breaker));
 }
 
+std::string isolated_text(std::string_view markup) {
+    return std::string{"\u2068"}.append(markup).append("\u2069");
+}
+
 }  // namespace talvik

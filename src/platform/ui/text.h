@@ -50,6 +50,9 @@ private:
 
 // What the player typed, made safe to put inside a text with tags: it shows exactly as typed.
 std::string literal_text(std::string_view typed);
+// A word set into a sentence, such as a name, in its own direction: a Latin name that begins an Arabic sentence
+// leaves the sentence reading from the right.
+std::string isolated_text(std::string_view markup);
 
 // How a `key` becomes a text. Until this is set, a key shows as itself.
 void set_text_lookup(std::function<std::string(std::string_view key)> lookup);

@@ -63,6 +63,15 @@ TEST_F(text, a_left_to_right_mark_keeps_a_minus_before_its_digits_among_arabic_l
     EXPECT_NEAR(marked.extent.x, bare.extent.x, 1) << "the mark takes no room";
 }
 
+TEST_F(text, a_latin_name_at_the_start_of_an_arabic_sentence_is_kept_apart_from_its_direction) {
+    const text_block bare = set("Mia بعيدة");
+    EXPECT_LT(bare.carets[0].x, bare.carets[5].x) << "without isolating it the line is laid out from the left";
+    const text_block isolated = set(isolated_text("Mia") + " بعيدة");
+    EXPECT_GT(isolated.carets[1].x, isolated.carets[6].x) << "the sentence starts at the right, the name first";
+    EXPECT_LT(isolated.carets[1].x, isolated.carets[2].x) << "and the name still reads from the left";
+    EXPECT_NEAR(isolated.extent.x, bare.extent.x, 1) << "the isolates take no room";
+}
+
 TEST_F(text, shrinks_to_fit_rather_than_split_a_word) {
     const text_block block = set("Electronics", {150, 200}, 12);
     EXPECT_EQ(block.lines, 1);
