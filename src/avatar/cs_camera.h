@@ -20,6 +20,8 @@ public:
     enum class side_offset { none, beside_book, beside_items, beside_salon, selfie, aiming, beside_title };
 
     static constexpr float usual_field_of_view = 30;  // degrees
+    // How much faster the wheel zooms at each step of the setting, 0 for none.
+    static constexpr float zoom_speed(int boost) { return 1 + static_cast<float>(boost) / 1.5f; }
 
     static inline camera_mode camera_lock = camera_mode::follow;
     static inline object action_details;                   // what the details view shows

@@ -25,6 +25,11 @@ std::string ratio_label() {
     return sett.aratio == 1 ? "16:9" : sett.aratio == 2 ? "18:9" : cs_message::f_gui_string("fullscreen");
 }
 
+// As the wheel feels it, to a tenth: a boost of "x1" would read as none.
+float rounded_speed(int boost) {
+    return static_cast<float>(round_to_int(cs_camera::zoom_speed(boost) * 10)) / 10;
+}
+
 }  // namespace
 
 void cs_settings::f_update_sett() {
@@ -37,7 +42,7 @@ void cs_settings::f_update_sett() {
         {"btn_aa/gui_text", sett.aa == 0 ? on_or_off(0) : fmt::format("x{}", sett.aa)},
         {"btn_vsync/gui_text", on_or_off(sett.vsync)},
         {"btn_fps/gui_text", on_or_off(sett.fps)},
-        {"btn_scroll/gui_text", sett.scroll == 0 ? on_or_off(0) : fmt::format("x{}", sett.scroll)},
+        {"btn_scroll/gui_text", sett.scroll == 0 ? on_or_off(0) : "x" + float_text(rounded_speed(sett.scroll))},
         {"btn_sensitivity/gui_text", "x" + float_text(sett.sensitivity)},
         {"btn_language/gui_text", literal_text(sett.langfull)},
         {"btn_language/gui_percent", cs_main::f_lang_stats(sett.lang)},

@@ -28,8 +28,7 @@ float zoom_input() {
     if (pointer_over_interface() && !is_any(cs_main::gui_state, "phone_zoom", "phone_selfie")) return 0;
     const float sideways = input::axis("Mouse ScrollH");
     const float amount = sideways != 0 ? sideways : input::axis("Mouse ScrollWheel");
-    return amount * (1 + static_cast<float>(cs_main::sett.scroll) / 1.5f) /
-           (input::touches().empty() ? 1 : finger_scale);
+    return amount * cs_camera::zoom_speed(cs_main::sett.scroll) / (input::touches().empty() ? 1 : finger_scale);
 }
 
 }  // namespace
