@@ -133,6 +133,11 @@ void cs_gui_btns::f_lang_btn() {
     gui_settings.set_active(false);
     gui_language.set_active(true);
     f_set_color();
+    // Only while a language lacks texts: with every one complete, the note would read as unfinished work.
+    const auto languages = gui_language.get_all_in_children<cs_plang>();
+    const bool incomplete = std::ranges::any_of(
+        languages, [](const auto& each) { return cs_main::f_lang_stats(each->lang_code) != "100%"; });
+    gui_language.child("gui_lang_legend").set_active(incomplete);
 }
 
 void cs_gui_btns::f_set_lang(object id) {
