@@ -7,6 +7,7 @@
 #include "hud/pops.h"
 #include "platform/scene/declare.h"
 #include "platform/ui/ui.h"
+#include "state/catalogues.h"
 #include "state/cs_main.h"
 #include "state/interface.h"
 
@@ -43,7 +44,7 @@ void cs_shop_btn::f_set_sprite(const item_value& item) {
 // A purchase can use up the charm that lowered the prices.
 void cs_shop_btn::on_frame() {
     cell_price = cs_main::vr == event_game::cafe_job ? 0 : cs_main::f_sell_price(cell_value);
-    set_text(self().find_deep("cell_price"), fmt::format("{} ¥", cell_price));
+    set_text(self().find_deep("cell_price"), money_text(cell_price));
 }
 
 void cs_shop_btn::f_buy(const item_value& item) {

@@ -7,6 +7,7 @@
 #include "hud/cs_hud.h"
 #include "platform/ui/ui.h"
 #include "state/bag.h"
+#include "state/catalogues.h"
 #include "state/cs_main.h"
 #include "state/interface.h"
 #include "state/needs.h"
@@ -33,7 +34,7 @@ void cs_hud::f_records_shown() {
 
 void cs_hud::f_money_show() {
     shown_money = cs_main::player.money;
-    set_text(gui_money.child("gui_text"), fmt::format("{} ¥", shown_money));
+    set_text(gui_money.child("gui_text"), money_text(shown_money));
 }
 
 void cs_hud::refresh_money() {

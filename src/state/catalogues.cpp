@@ -168,6 +168,11 @@ std::string cs_main::f_lang_full(std::string_view language) {
     return percent_text(percent);
 }
 
+std::string money_text(int amount) {
+    const xml_element& format = localized(cs_main::xml_system.find("money"), "text");
+    return replace_all(format ? std::string_view{format.text} : "[[]] ¥", "[[]]", fmt::format("{}", amount));
+}
+
 std::string signed_text(int number) {
     constexpr std::string_view left_to_right_mark = "\u200E";
     return number < 0 ? fmt::format("{}{}", left_to_right_mark, number) : fmt::format("{}", number);

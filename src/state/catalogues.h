@@ -45,6 +45,8 @@ std::string system_text(std::string_view key, std::optional<std::string_view> op
 std::string person_name(std::string_view name);
 // Whether `shown` is that name in any language.
 bool is_person_name(std::string_view english, std::string_view shown);
+// An amount of money as the current language writes it: "1500 ¥", "1500円".
+std::string money_text(int amount);
 // To two decimals at most: "37.5%".
 std::string percent_text(float percent);
 // A whole number whose minus stays before its digits in a line read from the right too, where Arabic letters before

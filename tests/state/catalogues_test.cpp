@@ -51,6 +51,15 @@ TEST_F(catalogues, a_weekday_translation_needs_all_seven_names) {
     }
 }
 
+TEST_F(catalogues, money_is_written_as_each_language_writes_it) {
+    cs_main::xml_system = catalogue::decode(
+        "<index><item><uid>money</uid><text>[[]] ¥</text><ja><text>[[]]円</text></ja></item></index>");
+    for (const auto& [language, shown] : {std::pair{"en", "-700 ¥"}, {"ja", "-700円"}, {"fr", "-700 ¥"}}) {
+        cs_main::sett.lang = language;
+        EXPECT_EQ(money_text(-700), shown) << language;
+    }
+}
+
 // The unnamed companion's name follows the language, as a townsperson's does; a name that the player gave her stays.
 TEST_F(catalogues, a_name_from_the_table_follows_the_language_and_a_given_one_stays) {
     cs_main::xml_names = catalogue::decode(
