@@ -128,7 +128,8 @@ void cs_phone::update_viewfinder() const {
     set_opacity(phone_overlay, std::max(opacity_of(phone_overlay) - flash_fade, 0.0f));
     // From 1 at the wide view to 2 at the narrow one.
     const int tenths = round_to_int(20 - (camera::main()->field_of_view - narrow_view) / 2);
-    set_text(pbtn_zoom, "zoom\nX " + float_text(static_cast<float>(tenths) / 10));
+    set_text(pbtn_zoom, fmt::format("{}\n×{}", cs_message::f_gui_string("camerazoom"),
+                                    float_text(static_cast<float>(tenths) / 10)));
 }
 
 }  // namespace talvik
