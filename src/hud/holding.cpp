@@ -74,7 +74,7 @@ void cs_hud::f_obtain_final() {
 }
 
 void cs_hud::f_sell_price_show() {
-    set_text(gui_sell.find_deep("gui_sell_price"), fmt::format("{}￥", cs_main::f_sell_price(cs_main::sell_array[0])));
+    set_text(gui_sell.find_deep("gui_sell_price"), money_text(cs_main::f_sell_price(cs_main::sell_array[0])));
 }
 
 void cs_hud::f_rent_pay() {
