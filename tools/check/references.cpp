@@ -51,6 +51,7 @@ void check_code() {
     for (const std::string_view key : indirect_texts) require_text("src", key);
     for (const std::string_view name : skill::names) require_text("src", fmt::format("t-{}", name));
     for (const std::string_view name : cs_npc_create::name_array) require_name("src", name);
+    search_code(R"re(\bunnamed_companion = "([^"]+)")re", require_name);
     if (cs_main::xml_system.find("weekday").all("text").size() != 7) log_warning("\"weekday\" needs seven texts");
     if (cs_message::lines_of("dateinvite").size() != 2) log_warning("\"dateinvite\" needs exactly two lines");
 }
