@@ -4,6 +4,7 @@
 
 #include "appearance/cs_customize.h"
 #include "avatar/cs_body.h"
+#include "avatar/cs_camera.h"
 #include "avatar/loose_props.h"
 #include "companion/cs_chara.h"
 #include "hud/cs_hud.h"
@@ -246,10 +247,19 @@ void cs_cafe::f_event_end() {
     npc_waitress.set_active(true);
     if (const auto waitress = npc_waitress.get<cs_npc>()) waitress->f_serve_return();
     give_bag_back();
-    if (const object point = self().find_deep("trigger_arubaito")) cs_main::obj_player.set_position(point.position());
+    if (const object point = self().find_deep("trigger_arubaito")) back_at_board(point);
     if (const auto point = std::exchange(cs_action::date_spot, {}).get<cs_action>()) point->f_activate();
     partner_back();
     cs_chara::behavior = companion_behavior::follow;
+}
+
+// At the board she turns to the room, where her partner waits, and the view comes round behind her: left as it was,
+// it would look into the board's corner from close by.
+void cs_cafe::back_at_board(object point) const {
+    cs_main::obj_player.set_position(point.position());
+    const vec3 to_room = flattened((return_spot ? return_spot.position() : self().position()) - point.position());
+    if (length(to_room) > 0) cs_main::obj_player.set_rotation(look_rotation(to_room));
+    if (const auto rig = cs_main::camera_rig()) rig->f_cam_start();
 }
 
 // Whoever kept the player company waits by the staff board: the companion, or the pillow that was put down somewhere

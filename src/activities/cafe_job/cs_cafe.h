@@ -62,6 +62,7 @@ private:
     int guests_at_tables() const;
     // The player's own bag back, once.
     void give_bag_back();
+    void back_at_board(object point) const;
     void partner_back() const;
 
     bool bag_swapped = false;
