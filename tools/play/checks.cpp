@@ -58,18 +58,20 @@ bool satisfies(const json& found, const json& wanted) {
 }
 
 // What `expect` and `until` test: "QUERY VALUE", or a comparison such as "QUERY = TERM + TERM - TERM", where each
-// term is a JSON value or a query. Numbers add, and so do lists of them, item by item.
+// term is a JSON value or a query, or numbers of them multiplied: "6 * quality(cafe_array[2])". Numbers add, and so do
+// lists of them, item by item.
 struct check {
     std::string query;
     json wanted;                     // a value, or a test such as {"above": 1}
     std::string relation;            // or, in a comparison: "=", "!=", "<" or ">"
-    std::vector<std::string> terms;  // with "+" or "-" between them
+    std::vector<std::string> terms;  // with "+", "-" or "*" between them
 };
 
 constexpr std::string_view relations[] = {"=", "!=", "<", ">"};
 
 std::string take_sign(arguments& line) {
     if (line.take("+")) return "+";
+    if (line.take("*")) return "*";
     return line.take("-") ? "-" : "";
 }
 
@@ -106,11 +108,28 @@ json add(const json& a, const json& b, int sign) {
     return json::list(std::move(items));
 }
 
+json multiply(const json& a, const json& b) {
+    if (a.is(json::kind::whole) && b.is(json::kind::whole)) return json{a.as_int() * b.as_int()};
+    if (a.is_number() && b.is_number()) return json{a.as_float() * b.as_float()};
+    throw data_error(fmt::format("{} and {} do not multiply", a.dump(), b.dump()));
+}
+
+// A product binds before the sums round it.
 json sum_of(const std::vector<std::string>& terms) {
-    json total = term_value(terms.front());
-    for (size_t i = 1; i + 1 < terms.size(); i += 2)
-        total = add(total, term_value(terms[i + 1]), terms[i] == "+" ? 1 : -1);
-    return total;
+    json total, product = term_value(terms.front());
+    int sign = 1;
+    bool first = true;
+    for (size_t i = 1; i + 1 < terms.size(); i += 2) {
+        if (terms[i] == "*") {
+            product = multiply(product, term_value(terms[i + 1]));
+            continue;
+        }
+        total = first ? product : add(total, product, sign);
+        first = false;
+        sign = terms[i] == "+" ? 1 : -1;
+        product = term_value(terms[i + 1]);
+    }
+    return first ? product : add(total, product, sign);
 }
 
 bool relates(const json& found, std::string_view relation, const json& other) {

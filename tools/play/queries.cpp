@@ -13,6 +13,7 @@
 #include "platform/scene/time.h"
 #include "play/frames.h"
 #include "state/cs_main.h"
+#include "state/item_value.h"
 
 namespace talvik::play {
 namespace {
@@ -73,6 +74,14 @@ json read_walkable(std::string_view path) {
     return json{nearest_walkable(target.position(), near).has_value()};
 }
 
+// The quality of the item that the query reads, as its rules read it: 100 when it says none, 0 for an empty place.
+json read_quality(std::string_view query) {
+    const json found = look_up(query);
+    if (!found.is(json::kind::text)) throw data_error(fmt::format("{} reads {}, not an item", query, found.dump()));
+    const item_value item{found.as_text()};
+    return json{item.empty() ? 0 : item.quality()};
+}
+
 json read_morph(object target, int morph) {
     const auto mesh = target.get<mesh_renderer>();
     if (!mesh || !mesh->mesh()) throw data_error(fmt::format("{} shows no mesh", target.path()));
@@ -105,6 +114,7 @@ const std::pair<std::string_view, json (*)(std::string_view)> calls[] = {
     {"tagged", [](std::string_view tag) { return json{static_cast<int>(find_all_tagged(tag).size())}; }},
     {"was", [](std::string_view query) { return remembered(query); }},
     {"walkable", read_walkable},
+    {"quality", read_quality},
 };
 
 const std::pair<std::string_view, json (*)(object, int)> object_queries[] = {

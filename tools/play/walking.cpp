@@ -385,9 +385,15 @@ void visit(object fixture) {
         if (length(out) < turning_room)
             walk_as_far_as_she_can(child, child.position() + normalized(out) * turning_room);
         movement_keys keys;
-        for (int frame = 0; !within_reach(child); ++frame, advance()) {
-            if (frame > 2 * patience) throw data_error("does not offer its point");
+        for (int frame = 0; !within_reach(child) && frame <= 2 * patience; ++frame, advance())
             keys.head(offset_to(child.position()), false);
+        keys.release();
+        if (within_reach(child)) continue;
+        // Where her own seat stands between her and its point, she goes round it as a player would.
+        try {
+            walk_to(child, child.position());
+        } catch (const data_error&) {
+            throw data_error("does not offer its point");
         }
     }
 }

@@ -45,8 +45,9 @@ def _cook_spot():
     slots = {f"obj_spawn_top{place}": {"cs_spawn_top": {"array_ref": "cafecook_array"}} for place in (0, 9)}
     cooker = Node("obj_cafe_cooker", template="items/cooker", overrides={"trigger_cook": {"cs_action": {"action": "cafecook", "stamina": 0}}, **slots})
     # Its view while cooking: from the player's left at a little over her height, onto the hob where the pan, the timer
-    # and the finished dish stand, with her out of the picture's lower edge.
-    return cooker.anchor("cam_pos", (-1.5, 1.9, 0.8)).anchor("cam_look", (0, 0.95, 0))
+    # and the finished dish stand, with her out of the picture's lower edge; its "cook" sign shows between the two
+    # panels, below the job's pay.
+    return cooker.anchor("cam_pos", (-1.5, 1.9, 0.8)).anchor("cam_look", (0.38, 1.1, 0))
 
 
 # Everything that the cafe's dishes are made of, shown only while the player works here.

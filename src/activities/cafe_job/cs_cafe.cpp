@@ -4,6 +4,7 @@
 
 #include "appearance/cs_customize.h"
 #include "avatar/cs_body.h"
+#include "avatar/cs_camera.h"
 #include "avatar/loose_props.h"
 #include "companion/cs_chara.h"
 #include "hud/cs_hud.h"
@@ -26,10 +27,10 @@
 namespace talvik {
 namespace {
 
-constexpr float guest_interval = 30;    // s between two guests of the job
-constexpr float walk_in_interval = 6;   // s between two guests on an ordinary day, while a table is free
-constexpr int most_guests_at_work = 2;  // present at once, while a third may come
-constexpr float unseen_retry = 1;       // s until a guest whom the player would see come tries again
+constexpr float guest_interval = 30;  // s between two guests, at work or not
+constexpr float first_walk_in = 6;    // s after the room opens, on an ordinary day
+constexpr int most_guests = 2;        // at their tables, while a third may come: the other tables stay free
+constexpr float unseen_retry = 1;     // s until a guest whom the player would see come tries again
 constexpr std::array<std::string_view, 4> cookware{"99801", "99802", "99803", "99804"};
 constexpr std::string_view pay_notice = "90003";
 
@@ -116,7 +117,7 @@ void cs_cafe::f_event_start() {
 
 routine cs_cafe::f_npc_loop() {
     while (job_running()) {
-        if (npc_active <= most_guests_at_work && npc_count < guests_per_job) {
+        if (npc_active <= most_guests && npc_count < guests_per_job) {
             // Seen in the street, she comes a moment later.
             if (!make_guest(table_list[static_cast<size_t>(npc_count)])) {
                 co_await seconds(unseen_retry);
@@ -129,17 +130,29 @@ routine cs_cafe::f_npc_loop() {
     }
 }
 
-// The room opens empty, and fills as guests walk in: one whom the player would see come tries again a moment later.
+// The room opens empty, and a guest walks in now and then as she would at work, while fewer than three sit there, so
+// that a player who comes in finds a table. One whom the player would see come tries again a moment later.
 routine cs_cafe::f_guest_loop() {
+    co_await seconds(first_walk_in);
     for (;;) {
-        co_await seconds(walk_in_interval);
-        if (job_running()) continue;
-        std::vector<int> free;
-        for (int table = 0; table < tables; ++table) {
-            if (!table_taken(table)) free.push_back(table);
+        if (!job_running() && guests_at_tables() <= most_guests) {
+            std::vector<int> free;
+            for (int table = 0; table < tables; ++table) {
+                if (!table_taken(table)) free.push_back(table);
+            }
+            while (!free.empty() && !make_guest(random_pick(free)) && !job_running()) co_await seconds(unseen_retry);
         }
-        while (!free.empty() && !make_guest(random_pick(free)) && !job_running()) co_await seconds(unseen_retry);
+        co_await seconds(guest_interval);
     }
+}
+
+int cs_cafe::guests_at_tables() const {
+    int present = 0;
+    for (const object each : self().children_view()) {
+        const auto guest = each.get<cs_npc>();
+        if (guest && guest->behavior == npc_behavior::customer && guest->next_wp < guest->first_way_out()) ++present;
+    }
+    return present;
 }
 
 bool cs_cafe::table_taken(int table) const {
@@ -234,10 +247,19 @@ void cs_cafe::f_event_end() {
     npc_waitress.set_active(true);
     if (const auto waitress = npc_waitress.get<cs_npc>()) waitress->f_serve_return();
     give_bag_back();
-    if (const object point = self().find_deep("trigger_arubaito")) cs_main::obj_player.set_position(point.position());
+    if (const object point = self().find_deep("trigger_arubaito")) back_at_board(point);
     if (const auto point = std::exchange(cs_action::date_spot, {}).get<cs_action>()) point->f_activate();
     partner_back();
     cs_chara::behavior = companion_behavior::follow;
+}
+
+// At the board she turns to the room, where her partner waits, and the view comes round behind her: left as it was,
+// it would look into the board's corner from close by.
+void cs_cafe::back_at_board(object point) const {
+    cs_main::obj_player.set_position(point.position());
+    const vec3 to_room = flattened((return_spot ? return_spot.position() : self().position()) - point.position());
+    if (length(to_room) > 0) cs_main::obj_player.set_rotation(look_rotation(to_room));
+    if (const auto rig = cs_main::camera_rig()) rig->f_cam_start();
 }
 
 // Whoever kept the player company waits by the staff board: the companion, or the pillow that was put down somewhere

@@ -12,8 +12,8 @@
 namespace talvik {
 
 // The tea room, and the day's job in it: while the job runs the player cooks and serves in place of the waitress,
-// five guests come one by one, and what they pay is the job's pay. Outside the job it keeps the tables filled with
-// guests of its own. The ledger that guests, tables and kitchen share is class-wide, in `cafe_ledger`.
+// five guests come one by one, and what they pay is the job's pay. Outside the job guests of its own come at the same
+// pace, a few at a time. The ledger that guests, tables and kitchen share is class-wide, in `cafe_ledger`.
 class cs_cafe : public component, public cafe_ledger {
 public:
     static constexpr int guests_per_job = 5;
@@ -58,8 +58,11 @@ private:
     // Which of the guests' templates to make the next one of: one that nobody in the room wears, while there is one.
     std::optional<size_t> free_look();
     bool table_taken(int table) const;
+    // Guests who have not yet left their tables, of the job or not.
+    int guests_at_tables() const;
     // The player's own bag back, once.
     void give_bag_back();
+    void back_at_board(object point) const;
     void partner_back() const;
 
     bool bag_swapped = false;

@@ -23,6 +23,16 @@ play 1 'found 500, and 500 is 500$' "$money"$'\nexpect player.money != 500'
 play 1 'found 0, and @camera_main.layer is 0$' $'until @camera_main.layer > @camera_main.layer 3'
 play 1 'do not add up' $'expect level = level + 1'
 play 0 '^$' $'expect @sky_dome.position = [1, 2, 3] - [1, 2, 3] + @sky_dome.position'
+# A product binds before the sum round it.
+play 0 '^$' "$money"$'\nexpect player.money = 20 + 6 * player.skills[2] + 2 * 117 - 0 * 9'
+play 1 'found 500, and 2 \* 3 \+ 1 is 7$' "$money"$'\nexpect player.money = 2 * 3 + 1'
+play 1 'do not multiply' $'expect level = 2 * level'
+
+# An item's quality as its rules read it: 100 where it says none, 0 for an empty place.
+dishes=$'set storage.inventory[0] "33004/75/3"\nset storage.inventory[1] "33004"'
+play 0 '^$' "$dishes"$'\nexpect quality(storage.inventory[0]) 75\nexpect quality(storage.inventory[1]) 100\nexpect quality(storage.inventory[2]) 0'
+play 1 'found 75, and 2 \* quality\(storage.inventory\[1\]\) is 200$' "$dishes"$'\nexpect quality(storage.inventory[0]) = 2 * quality(storage.inventory[1])'
+play 1 'not an item' $'expect quality(player.money) 0'
 
 # Time in steps: the tenth step runs in the twelfth frame.
 play 1 '-:1: until frame_count .* 10 steps'$'\n''  found 12$' $'until frame_count {"below": 0} 10 steps'
