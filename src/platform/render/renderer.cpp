@@ -145,30 +145,34 @@ void finish_drawing() {
     if (gl::open_device()) glFinish();
 }
 
+namespace {
+
+// In software, samples cost a photo four times the memory of the screen's picture, and the screen's filter gives the
+// same edges.
+image picture_of(const camera& eye, ivec2 size, int samples) {
+    const scenery scene = survey_scenery();
+    const bool filter_edges = gl::device().software && samples > 1;
+    canvas picture;
+    picture.begin(size, filter_edges ? 0 : samples);
+    picture.draw(scene, eye, {0, 0, 1, 1});
+    if (!filter_edges) return picture.finish().read();
+    gl::target smooth;
+    smooth.require({.size = picture.finish().size(), .has_depth = false});
+    smooth_edges(picture.finish(), smooth);
+    return smooth.read();
+}
+
+}  // namespace
+
 image camera::take_picture(ivec2 size, int samples) const {
     size = glm::max(size, 1);
     if (!gl::open_device()) return {size.x, size.y, black};
     gl::delete_unused();
     gl::figures.measured = false;  // only whole screens are measured
-    const scenery scene = survey_scenery();
-    // In software, samples cost a photo four times the memory of the screen's picture, and the screen's filter gives
-    // the same edges.
-    const bool filter_edges = gl::device().software && samples > 1;
-    canvas picture;
-    picture.begin(size, filter_edges ? 0 : samples);
-    picture.draw(scene, *this, {0, 0, 1, 1});
-    image taken;
-    if (filter_edges) {
-        gl::target smooth;
-        smooth.require({.size = picture.finish().size(), .has_depth = false});
-        smooth_edges(picture.finish(), smooth);
-        taken = smooth.read();
-    } else {
-        taken = picture.finish().read();
-    }
+    image taken = picture_of(*this, size, samples);
     made_a_picture = true;
     // A game without a screen takes a picture now and then, for a save or a photo; what it uploaded for that would
-    // otherwise stay, and pile up over the levels, as nothing is seen to leave the screen.
+    // otherwise stay, and pile up over the levels, as nothing is seen to leave the screen. Its targets go with it.
     if (pictures_drawn == 0) {
         release_every_picture();
         gl::delete_unused();
