@@ -8,6 +8,7 @@
 #include "platform/render/drawing/camera_pass.h"
 #include "platform/render/drawing/screen_effects.h"
 #include "platform/render/drawing/surfaces.h"
+#include "platform/render/texture_data.h"
 #include "platform/scene/loop.h"
 
 namespace talvik {
@@ -71,8 +72,10 @@ const gl::target& smoothed(const gl::target& jagged) {
 
 // Otherwise the old level's pictures and shapes would be deleted only by the new level's first picture, and both
 // levels would be held at once. The driver frees what is deleted only once it has finished drawing with it.
+bool made_a_picture = false;
+
 const loop_hook letting_go_of_the_old_level{phase::level_released, [] {
-                                                if (pictures_drawn == 0) return;  // nothing was made to draw
+                                                if (!made_a_picture) return;  // nothing was made to draw
                                                 gl::delete_unused();
                                                 finish_drawing();
                                                 gl::return_freed_memory();
@@ -96,6 +99,7 @@ const gl::target& draw_screen() {
     to_clip[2][2] = 0;
     draw_batches(screen_batches(input::screen_size()), to_clip, false);
     gl::end_pass(draw_pass::interface);
+    made_a_picture = true;
     gl::figures.pixels = input::screen_size().x * input::screen_size().y;
     if (scene.is_new) gl::return_freed_memory();
     ++pictures_drawn;
@@ -141,16 +145,41 @@ void finish_drawing() {
     if (gl::open_device()) glFinish();
 }
 
+namespace {
+
+// In software, samples cost a photo four times the memory of the screen's picture, and the screen's filter gives the
+// same edges.
+image picture_of(const camera& eye, ivec2 size, int samples) {
+    const scenery scene = survey_scenery();
+    const bool filter_edges = gl::device().software && samples > 1;
+    canvas picture;
+    picture.begin(size, filter_edges ? 0 : samples);
+    picture.draw(scene, eye, {0, 0, 1, 1});
+    if (!filter_edges) return picture.finish().read();
+    gl::target smooth;
+    smooth.require({.size = picture.finish().size(), .has_depth = false});
+    smooth_edges(picture.finish(), smooth);
+    return smooth.read();
+}
+
+}  // namespace
+
 image camera::take_picture(ivec2 size, int samples) const {
     size = glm::max(size, 1);
     if (!gl::open_device()) return {size.x, size.y, black};
     gl::delete_unused();
     gl::figures.measured = false;  // only whole screens are measured
-    const scenery scene = survey_scenery();
-    canvas picture;
-    picture.begin(size, samples);
-    picture.draw(scene, *this, {0, 0, 1, 1});
-    return picture.finish().read();
+    image taken = picture_of(*this, size, samples);
+    made_a_picture = true;
+    // A game without a screen takes a picture now and then, for a save or a photo; what it uploaded for that would
+    // otherwise stay, and pile up over the levels, as nothing is seen to leave the screen. Its targets go with it.
+    if (pictures_drawn == 0) {
+        release_every_picture();
+        gl::delete_unused();
+        finish_drawing();
+        gl::return_freed_memory();
+    }
+    return taken;
 }
 
 }  // namespace talvik

@@ -27,6 +27,10 @@ const loop_hook releasing{phase::level_unloaded, release_pictures};
 
 }  // namespace
 
+void release_every_picture() {
+    for (const auto& [name, picture] : loaded()) picture.data()->uploaded = {};
+}
+
 void texture_data::mark_stale(int first_row, int end_row) {
     const bool was_fresh = stale_first_row >= stale_end_row;
     stale_first_row = std::max(0, was_fresh ? first_row : std::min(stale_first_row, first_row));

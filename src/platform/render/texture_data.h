@@ -30,4 +30,7 @@ struct texture_data {
     std::future<picture_levels> resizing;
 };
 
+// Gives back every uploaded asset's picture, which is uploaded again when next drawn.
+void release_every_picture();
+
 }  // namespace talvik

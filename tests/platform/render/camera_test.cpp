@@ -1,4 +1,6 @@
 #include "platform/render/overlay.h"
+#include "platform/render/texture_data.h"
+#include "platform/storage/assets.h"
 #include "stage.h"
 
 namespace talvik {
@@ -60,6 +62,27 @@ TEST_F(cameras, a_picture_has_its_own_size_and_no_interface) {
     ASSERT_EQ(picture.width, 60);
     EXPECT_EQ(picture.at(30, 2), red);
     EXPECT_EQ(picture.at(30, 17).a, 0);
+}
+
+// A game that never draws its screen, as a script or a soak, takes a picture for each save and photo; what those
+// uploaded was kept, as nothing of it was seen to leave the screen, and piled up over the levels.
+TEST_F(cameras, a_game_without_a_screen_keeps_no_picture_that_it_took) {
+    const temporary_folder assets;
+    ASSERT_TRUE(write_file(assets.path() / "painted.png", image{8, 8, green}.to_png()));
+    set_asset_folder(assets.path());
+    const ref<mesh_renderer> shown = show(square());
+    material painted = shown->material_at(0);
+    painted.main.picture = texture::load("painted");
+    shown->set_material(0, painted);
+    const texture_data& picture = *painted.main.picture.data();
+
+    const int64_t drawn_before = std::exchange(pictures_drawn, 0);
+    EXPECT_EQ(eye->take_picture({20, 20}).at(10, 10), green);
+    EXPECT_EQ(picture.uploaded, 0u);
+    draw_frame();
+    EXPECT_EQ(eye->take_picture({20, 20}).at(10, 10), green);
+    EXPECT_NE(picture.uploaded, 0u) << "a game that draws its screen shows the picture again";
+    pictures_drawn += drawn_before;
 }
 
 TEST_F(cameras, a_texture_shows_what_is_pasted_into_it_later) {

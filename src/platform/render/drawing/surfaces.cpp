@@ -36,6 +36,13 @@ int layer_count(const material& surface) {
     return surface.third.picture ? 3 : surface.second.picture ? 2 : surface.main.picture ? 1 : 0;
 }
 
+// What only lays down depth reads its pictures only to cut out, whose opacity may come from any layer. Without them,
+// one program serves all its kinds, and the shadows of far buildings upload no pictures that the camera never shows.
+int layers_read(const material& surface, surface_pass pass) {
+    const bool casts = pass == surface_pass::caster || pass == surface_pass::depth;
+    return casts && surface.blend != blending::cutout ? 0 : layer_count(surface);
+}
+
 using switch_list = std::array<std::pair<const char*, int>, 13>;
 
 switch_list switches_for(const draw_key& key, surface_pass pass, surface_lighting lighting) {
@@ -44,7 +51,7 @@ switch_list switches_for(const draw_key& key, surface_pass pass, surface_lightin
     const bool toon = shaded && surface.shader == shading::toon;
     const int shadow_samples = !gl::device().software ? 4 : key.soft_shadows ? 2 : 1;
     return {{
-        {"LAYERS", layer_count(surface)},
+        {"LAYERS", layers_read(surface, pass)},
         {"TOON", toon},
         {"WATER", shaded && !toon},
         {"OUTLINE", pass == surface_pass::outline},
@@ -144,7 +151,7 @@ void bind_material(gl::program& shader, const material& surface, surface_pass pa
     static constexpr slot slots[] = {{&material::main, gl::texture_unit::main, "main_tint", "main_placing"},
                                      {&material::second, gl::texture_unit::second, "second_tint", "second_placing"},
                                      {&material::third, gl::texture_unit::third, "third_tint", "third_placing"}};
-    const int layers = layer_count(surface);
+    const int layers = layers_read(surface, pass);
     for (int index = 0; index < std::max(layers, 1); ++index) {
         const material_layer& layer = surface.*slots[index].layer;
         const bool absent = index > 0 && !layer.picture;
