@@ -62,7 +62,7 @@ def window(width=1.0, height=1.3, frame="white", *, panes=(2, 2), shutters=None,
     return join(parts)
 
 
-def glazing(width, height, frame="white", panes=(2, 2), *, bar=0.06, depth=0.08):
+def glazing(width, height, frame="white", panes=(2, 2), *, bar=0.06, depth=0.08, tint="#e4f4ff1c"):
     """A frame with clear glass for an opening in a `wall`; centred on z = 0 and seen from both sides."""
     uprights = (
         box((bar * (1 if abs(x) > width / 2 - bar else 0.55), height, depth), frame).move(x)
@@ -73,7 +73,7 @@ def glazing(width, height, frame="white", panes=(2, 2), *, bar=0.06, depth=0.08)
         for i, y in enumerate(np.linspace(0, height - bar, panes[1] + 1))
     )
     return join(
-        uprights, rails, quad(width, height, colour="#e4f4ff1c").move(y=height / 2).both_sides().material(GLASS)
+        uprights, rails, quad(width, height, colour=tint).move(y=height / 2).both_sides().material(GLASS)
     )
 
 

@@ -101,7 +101,9 @@ def room(width, depth, front, openings, lining, panelling):
     """A shop to walk into, through `openings` as for `buildings.wall`; the first is its doorway."""
     def inner(length, holes=()):
         return [buildings.wall(length, SHOP_HEIGHT, holes, lining, front.wall), buildings.wainscot(length - 0.5, holes, panelling, 0.7)]
-    panes = [buildings.glazing(across, top - bottom, front.accent, (2, 1)).move(x, bottom, -0.12) for x, across, bottom, top in openings[1:]]
+    # A shop window as wide as a door, at a sill a player could step over, reads as a way in unless its glass and
+    # its bars show: a sheen in the panes and a transom across them.
+    panes = [buildings.glazing(across, top - bottom, front.accent, (3, 2), tint="#e8f6ff40").move(x, bottom, -0.12) for x, across, bottom, top in openings[1:]]
     facade = [inner(width - 0.01, openings), panes, [buildings.casing(each, front.accent) for each in openings]]
     awnings = [buildings.awning(across + 0.3, front.accent, 0.8).move(-x, SHOP_HEIGHT + 0.05) for x, across, _, _ in openings]
     return [put(facade, 0, -0.24, 180), put(inner(width - 0.01), 0, 0.24 - depth), awnings, ceiling(width, depth, "cream"), upper_floors(width, front, depth, sides=(-1, 1)),
