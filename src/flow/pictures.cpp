@@ -26,8 +26,14 @@ ref<camera> picture_camera() {
     const auto rig = cs_main::camera_rig();
     const auto second = rig ? rig->camera_phone.get<camera>() : nullptr;
     if (!second) return {};
+    const auto first = rig->sibling<camera>();
     second->self().set_pose(rig->self().position(), rig->self().rotation());
-    second->field_of_view = rig->sibling<camera>()->field_of_view;
+    second->field_of_view = first->field_of_view;
+    // Whom the view follows is never veiled as in the way, nor what is cut at the lens: a selfie taken without them
+    // showed her own face faded.
+    second->subject_distance = first->subject_distance;
+    second->subject_bearing = first->subject_bearing;
+    second->near_plane = first->near_plane;
     return second;
 }
 
