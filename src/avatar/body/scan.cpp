@@ -19,16 +19,20 @@ int strength(claim kind) {
     return static_cast<int>(kind == claim::close ? claim::faced : kind);
 }
 
-// Whether what the use button stands for, its marker or the point itself where it has none (her head), lies before
-// her, where she looks. Asked of her body rather than of the picture, so that the view coming round never changes
-// which point the button takes.
+// Whether what the use button stands for, its marker or the point itself where it has none (her head), lies within
+// her sight: before her, and neither high over her head nor down at her feet. Asked of her body rather than of the
+// picture, so that the view coming round never changes which point the button takes.
 bool marker_ahead(object point, const cs_body& body) {
     constexpr float half_sight = 90;  // degrees either side of the way she faces
+    constexpr float sight_up = 60;    // degrees above or below level
     const auto own = point.get<cs_action>();
     if (!own) return false;
     const bool marked = own->obj_ico && own->obj_ico.active();
+    const vec3 eye = body.obj_h_dummy.position();
     const vec3 at = marked ? own->obj_ico.position() : point.position();
-    return std::abs(bearing(body.self(), body.obj_h_dummy.position(), at)) < half_sight;
+    const float level = length(flattened(at - eye));
+    const float up = degrees(std::atan2(std::abs(at.y - eye.y), level));
+    return std::abs(bearing(body.self(), eye, at)) < half_sight && up < sight_up;
 }
 
 // Of two points with as strong a claim, as a bed and a cupboard whose volumes meet, E takes the one whose marker is
