@@ -27,6 +27,9 @@ public:
     static inline object bench_spot;        // the player's seat
     // A ride that nobody may leave until it stops, such as the merry-go-round, or a wheel's cabin between platforms
     static inline object ride_under_way;
+    // The use button's point was offered only for a part of its thing's front that she is turned toward, with nothing
+    // else in reach: it is not kept as one that she faces.
+    bool offered_by_front = false;
 
     // ---- Set-up and the order of things: life.cpp
 

@@ -128,6 +128,10 @@ private:
     bool zoom(float amount);
     bool use_turn(vec2 turn, float zoom_amount);
     bool drag_orbit(vec2 turn);
+    struct pitch_range {
+        float lowest, highest;  // degrees
+    };
+    pitch_range drag_pitch_range() const;
     void turn_details(vec2 turn);
     void turn_phone(vec2 turn, float zoom_amount);
     bool steer();
@@ -139,6 +143,8 @@ private:
     void extend_again();
     void avoid_obstacles();
     bool swing_aside();
+    void keep_off_stalls();
+    bool grazes(const orbit& place) const;
     void tilt_clear();
     void see_past_obstacles();
     static std::optional<float> nearest_hit(vec3 from, float radius, vec3 to, layer_mask layers);
@@ -186,6 +192,9 @@ private:
     std::vector<ref<component>> hidden_parts;
     bool holding_player = false;    // kinematic only because she is hidden
     bool turned_into_wall = false;  // the user turned the camera where a wall stands too close behind her
+    object framed_at;               // the counter or board that the lens last came round to show
+    object offered_last;            // what the use button stood for in the last frame
+    float offered_for = 0;          // s that it has stood for that while she stood still
 };
 
 }  // namespace talvik

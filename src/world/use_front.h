@@ -18,6 +18,10 @@ constexpr float standing_gap = 0.05f;  // m left between the body and a thing th
 // Degrees: a point already offered stays offered this far round, unless another is faced more squarely, so that the
 // use button does not flicker at the edge of facing it as her head sways where she stands.
 constexpr float facing_kept = 60;
+// Degrees between the way one faces and the nearest end of a thing's front, for one who stands close before it and is
+// offered nothing else: at the end of a wide counter, held there by a post, she turns toward the post and still has
+// the end of the display beside her.
+constexpr float front_within = 80;
 // m; a point already offered stays within reach this much farther out, as it stays faced farther round.
 constexpr float reach_kept = 0.1f;
 

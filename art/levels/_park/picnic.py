@@ -37,7 +37,8 @@ def _thickets():
 
     def is_clear(margin):
         return lambda x, z: np.linalg.norm(track - (x, z), axis=1).min() > margin
-    shrubs = [nature.bush(i, flowers) for i, flowers in enumerate(("rose", None, "white"))]
+    # They do not bend, so they stop her as the lone bushes on the lawn do.
+    shrubs = [nature.firm(nature.bush(i, flowers)) for i, flowers in enumerate(("rose", None, "white"))]
     return [nature.scatter(shrubs, 70, 2, -26, 16, 22, scale=(1.5, 2.4), where=is_clear(2), y=-0.1),
             nature.scatter([[tree, nature.crown_stop()] for tree in horizon.far_trees()], 60, 4, -32, 36, 32, seed=2, scale=(0.9, 1.3), where=is_clear(4.2))]
 

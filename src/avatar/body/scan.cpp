@@ -4,7 +4,6 @@
 #include "avatar/shortcuts.h"
 #include "companion/cs_chara.h"
 #include "platform/physics/queries.h"
-#include "platform/render/camera.h"
 #include "state/cs_main.h"
 #include "world/cs_action.h"
 #include "world/use_front.h"
@@ -20,19 +19,24 @@ int strength(claim kind) {
     return static_cast<int>(kind == claim::close ? claim::faced : kind);
 }
 
-// Whether the player can see what the use button stands for: its marker, or the point itself where it has none
-// (her head), is in the picture.
-bool marker_seen(object point) {
-    const auto view = camera::main();
+// Whether what the use button stands for, its marker or the point itself where it has none (her head), lies within
+// her sight: before her, and neither high over her head nor down at her feet. Asked of her body rather than of the
+// picture, so that the view coming round never changes which point the button takes.
+bool marker_ahead(object point, const cs_body& body) {
+    constexpr float half_sight = 90;  // degrees either side of the way she faces
+    constexpr float sight_up = 60;    // degrees above or below level
     const auto own = point.get<cs_action>();
-    if (!view || !own) return false;
+    if (!own) return false;
     const bool marked = own->obj_ico && own->obj_ico.active();
-    const vec3 at = view->world_to_viewport(marked ? own->obj_ico.position() : point.position());
-    return at.z > 0 && at.x >= 0 && at.x <= 1 && at.y >= 0 && at.y <= 1;
+    const vec3 eye = body.obj_h_dummy.position();
+    const vec3 at = marked ? own->obj_ico.position() : point.position();
+    const float level = length(flattened(at - eye));
+    const float up = degrees(std::atan2(std::abs(at.y - eye.y), level));
+    return std::abs(bearing(body.self(), eye, at)) < half_sight && up < sight_up;
 }
 
-// Of two points with as strong a claim, as a bed and a cupboard whose volumes meet, E takes the one that the player
-// sees, and then the one she faces more squarely; overlap order alone would be arbitrary.
+// Of two points with as strong a claim, as a bed and a cupboard whose volumes meet, E takes the one whose marker is
+// before her, and then the one she faces more squarely; overlap order alone would be arbitrary.
 struct rank {
     claim kind = claim::none;
     bool seen = false;
@@ -50,8 +54,8 @@ claim claim_of(object point, const cs_body& body) {
     const float off_facing = std::abs(bearing(body.self(), body.obj_h_dummy.position(), point.position()));
     // A thing already offered stays faced a little farther round, so that her head's sway where she stands at the
     // edge does not take the button away and give it back. Not a person, who is spoken to only while faced.
-    const bool kept =
-        point == cs_body::action_trigger && point.name() != "obj_h_dummy" && off_facing < use_reach::facing_kept;
+    const bool kept = point == cs_body::action_trigger && !body.offered_by_front && point.name() != "obj_h_dummy" &&
+                      off_facing < use_reach::facing_kept;
     const auto faced = [&] { return off_facing < use_reach::facing_within || kept; };
     if (point.name() == "pf_item_obtain") return pose == posture::free ? claim::pick_up : claim::none;
     // The seat that she sits on leaves E to its menu, where it has one, as a tea room table does.
@@ -71,6 +75,36 @@ claim claim_of(object point, const cs_body& body) {
     const bool able = is_any(pose, posture::free, posture::on_floor);
     if (point.tag() != "tag_action360" || !able) return claim::none;
     return faced() ? claim::faced : claim::any_direction;
+}
+
+// Whether she stands close before the front of a wide thing whose use a point offers and is turned toward some part of
+// that front, though the point's origin lies too far round to be faced: held at the end of a long counter by a post,
+// she turns toward the post and still has the end of the display beside her. Only a thing's own front counts, and
+// only from just before it: a table behind her, or one that she passes at a distance, is not offered so.
+bool faces_part_of_front(object point, const cs_body& body) {
+    constexpr float close_before = use_reach::body_radius + use_reach::radius;  // m out from the front
+    // m, half of a front: a narrower thing, a door or a board, has its origin faced from wherever she stands before it
+    constexpr float wide = 1.4f;
+    if (point.tag() != "tag_action") return false;
+    const std::optional<use_front> front = front_of(point);
+    if (!front || front->half_width < wide) return false;
+    const vec3 eye = body.obj_h_dummy.position();
+    const float out = dot(eye - front->origin, front->out) - front->high.z;
+    if (out < 0 || out > close_before) return false;
+    // Anywhere along the front its origin is faced as it should be; only past an end, pressed there by a post or a
+    // pier, is she turned away from it while she looks at the display.
+    const float aside = dot(eye - front->middle, front->along);
+    if (std::abs(aside) <= front->half_width) return false;
+    const bool offered = point == cs_body::action_trigger;
+    const float widest = use_reach::front_within + (offered ? use_reach::facing_kept - use_reach::facing_within : 0);
+    // Seen from before it, the front spans less than a half turn between its two ends: she is turned toward a part of
+    // it when the way she faces lies between them, or near enough to the end that she is turned past.
+    const auto end_at = [&](float x) {
+        return bearing(body.self(), eye, front->origin + front->along * x + front->out * front->high.z);
+    };
+    const float one = end_at(front->low.x), other = end_at(front->high.x);
+    const bool between = (one < 0) != (other < 0) && std::abs(one) + std::abs(other) < 180;
+    return between || std::min(std::abs(one), std::abs(other)) < widest;
 }
 
 void follow_camera_volume(object volume) {
@@ -97,11 +131,29 @@ void cs_body::scan_surroundings() {
         within.push_back(action_trigger);
     for (const object near : within) {
         if (!volume && near.tag() == "tag_camera") volume = near;
-        const rank own{claim_of(near, *this), marker_seen(near),
+        const rank own{claim_of(near, *this), marker_ahead(near, *this),
                        std::abs(bearing(self(), obj_h_dummy.position(), near.position()))};
         if (own.kind == claim::none || (chosen && !own.beats(best))) continue;
         best = own;
         chosen = near;
+    }
+    // Only where nothing else is offered at all may a wide thing be offered by a part of its front, so that it never
+    // takes the button from a point that she faces, a person or a slot beside it.
+    // Nor with somebody before her, whom she may be turning to.
+    const auto person = [&](object near) {
+        return (near.tag() == "tag_action_c" || near.name() == "obj_h_dummy") && near != obj_h_dummy &&
+               marker_ahead(near, *this);
+    };
+    const bool by_front = !chosen && sit_state == posture::free && std::ranges::none_of(within, person);
+    offered_by_front = false;
+    if (by_front) {
+        for (const object near : within) {
+            if (!faces_part_of_front(near, *this)) continue;
+            chosen = near;
+            best.kind = claim::faced;
+            offered_by_front = true;
+            break;
+        }
     }
     const claim strongest = best.kind;
     follow_camera_volume(volume);

@@ -1,7 +1,9 @@
+#include "avatar/cs_body.h"
 #include "avatar/cs_camera.h"
 #include "platform/physics/queries.h"
 #include "platform/render/camera.h"
 #include "state/cs_main.h"
+#include "world/use_front.h"
 
 namespace talvik {
 namespace {
@@ -19,6 +21,11 @@ constexpr layer_mask mask_line = mask_min & ~mask_sphere;
 constexpr layer_mask mask_hides = only_layers(layer::scenery, layer::props);
 // What a level's first view must not open inside.
 constexpr layer_mask mask_first_view = only_layers(layer::scenery, layer::seats, layer::props, layer::see_through);
+
+// A wall or a counter that the lens stands a hand's breadth from fills a side of the picture, as a stall's side and its
+// wares do beside a counter.
+constexpr float stall_room = 0.5f;  // m round the lens
+constexpr layer_mask mask_stalls = only_layers(layer::scenery, layer::seats);
 
 constexpr int widest_swing = 90;  // degrees
 constexpr int refinements = 5;    // halvings of the last degree, so that the slide is smooth
@@ -52,6 +59,53 @@ void cs_camera::avoid_obstacles() {
     }
     // Turned by the user toward a wall close behind her, the camera stays where it was turned and looks through.
     if (*blocked_at <= min_dist && !turned_into_wall && !swing_aside()) tilt_clear();
+}
+
+// Whether the lens, or the line of sight from it until a little short of her, passes that near a wall or a counter.
+// The counter that she stands at is left out by stopping short of her.
+bool cs_camera::grazes(const orbit& place) const {
+    constexpr float short_of_her = 1.2f;  // m
+    const vec3 spot = spot_of(place);
+    const query_filter stalls{mask_stalls, false};
+    if (!overlap_sphere(spot, stall_room, stalls).empty()) return true;
+    const float reach = place.distance - short_of_her;
+    return reach > 0 && sweep_sphere(spot, stall_room, player_pos - spot, reach, stalls).has_value();
+}
+
+// When she has come to a counter, a cooker or a board and stands there, the lens glides round behind her, squarely
+// before it, if it stands by a stall's side or among the wares; else to the nearest side that is clear of them. Once
+// for each thing, so that she may turn it as she likes while she shops; not while she walks, as the keys steer by the
+// camera, and only once the button has stayed on that thing for a moment, so that the turn follows her choice.
+void cs_camera::keep_off_stalls() {
+    constexpr float widest = 60, step = 5;  // degrees
+    constexpr float settled = 0.4f;         // s that the same thing has been offered while she stood
+    const auto body = cs_main::body();
+    const object point = cs_body::action_trigger;
+    if (!point) framed_at = {};
+    const bool standing = body && !body->stick_deflected() && cs_main::gui_state == "none";
+    offered_for = point && point == offered_last && standing ? offered_for + frame_time : 0;
+    offered_last = point;
+    if (!body || !point || point == framed_at || camera_target != body->self() || runner || mouse_rb_active) return;
+    if (camera_lock != camera_mode::follow || offered_for < settled) return;
+    // Not a seat: sitting down turns her, and the view with her.
+    const auto front = is_any(point.tag(), "tag_action", "tag_action360") ? front_of(point) : std::nullopt;
+    if (!front) return;
+    framed_at = point;
+    const orbit wanted{camera_y_target, camera_x_target, camera_dist_remember};
+    if (!grazes(wanted)) return;
+    const orbit squarely{wanted.pitch, front->facing_yaw(), wanted.distance};
+    if (!grazes(squarely) && !obstacle_before(squarely)) {
+        camera_x_target = squarely.yaw;
+        return;
+    }
+    for (float swing = step; swing <= widest; swing += step) {
+        for (const float side : {1.0f, -1.0f}) {
+            const orbit there{wanted.pitch, wanted.yaw + side * swing, wanted.distance};
+            if (grazes(there) || obstacle_before(there)) continue;
+            camera_x_target = there.yaw;
+            return;
+        }
+    }
 }
 
 // It slides along the wall at once: easing there would take it through.

@@ -94,6 +94,7 @@ void cs_camera::on_after_animation() {
     if (camera_lock == camera_mode::follow && !obstructed) extend_again();
     keep_behind();
     if (camera_lock == camera_mode::follow && !mouse_rb_active) look_past_player();
+    keep_off_stalls();
     ease();
     if (is_any(camera_lock, camera_mode::follow, camera_mode::look_at, camera_mode::close) && !using_phone()) {
         avoid_obstacles();

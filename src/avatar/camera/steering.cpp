@@ -1,6 +1,7 @@
 #include "avatar/cs_body.h"
 #include "avatar/cs_camera.h"
 #include "platform/input/input.h"
+#include "platform/physics/queries.h"
 #include "platform/render/camera.h"
 #include "platform/ui/pointer.h"
 #include "state/cs_main.h"
@@ -92,8 +93,25 @@ bool cs_camera::use_turn(vec2 turn, float zoom_amount) {
     return false;
 }
 
+// Degrees. Under a ceiling a lens lower than her eyes looks up into it, and one higher than the ceiling looks down
+// through it onto the top of her head: a drag keeps it between, where the room shows. In the open it may go anywhere
+// from under her eyes, looking up at the sky, to over her head.
+cs_camera::pitch_range cs_camera::drag_pitch_range() const {
+    constexpr float under_a_ceiling = 5;    // degrees, as a level's first view
+    constexpr float ceiling_within = 3;     // m above the view point
+    constexpr float below_ceiling = 0.35f;  // m kept between the lens and the ceiling
+    const query_filter ceilings{only_layers(layer::scenery), false};
+    const auto ceiling = raycast(player_pos, world_up, ceiling_within, ceilings);
+    if (!ceiling) return {min_angle, max_angle};
+    const float rise = std::max(ceiling->distance - below_ceiling, 0.0f) / std::max(camera_dist_target, min_dist);
+    return {under_a_ceiling, std::clamp(degrees(std::asin(std::min(rise, 1.0f))), under_a_ceiling, max_angle)};
+}
+
 bool cs_camera::drag_orbit(vec2 turn) {
-    const orbit wanted{std::clamp(camera_y_target - 5 * turn.y, min_angle, max_angle), camera_x_target + 5 * turn.x,
+    // Where the lens already stands outside that range, a drag does not jerk it in, but turns it no farther out.
+    const pitch_range range = drag_pitch_range();
+    const float lowest = std::min(range.lowest, camera_y_target), highest = std::max(range.highest, camera_y_target);
+    const orbit wanted{std::clamp(camera_y_target - 5 * turn.y, lowest, highest), camera_x_target + 5 * turn.x,
                        camera_dist_target};
     const auto blocked_at = obstacle_before(wanted);
     camera_x_target = wanted.yaw;
