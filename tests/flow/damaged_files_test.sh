@@ -34,7 +34,7 @@ END
 echo '{"achievements": [' >"$data/savesett.dat"
 play <<END
 until cs_loader.load_kind ""
-expect @gui_req_text.text {"has": "kept in the data folder as <color='yellow'>savesett.dat.broken</color>"}
+expect @gui_req_text.text {"has": "kept in the data folder as ⁨<color='yellow'>savesett.dat.broken</color>⁩"}
 click gui_req_ok
 click btn_load_game
 click gui_tl_ico
