@@ -1,6 +1,6 @@
 #include "platform/animation/clip.h"
 
-#include <cstring>
+#include <tuple>
 
 namespace talvik {
 namespace {
@@ -58,11 +58,36 @@ void smooth_out(key_mix& mix, const clip& source, float along) {
     mix.shares = {-lead_in, 1 - eased + lead_out, eased + lead_in, -lead_out};
 }
 
+// How each kind of value lies in a row, float by float.
+template <class T>
+struct packing;
+
+template <>
+struct packing<float> {
+    static constexpr size_t width = 1;
+    static void put(float* at, float value) { at[0] = value; }
+    static float get(const float* at) { return at[0]; }
+};
+
+template <>
+struct packing<vec3> {
+    static constexpr size_t width = 3;
+    static void put(float* at, vec3 value) { std::tie(at[0], at[1], at[2]) = std::tuple{value.x, value.y, value.z}; }
+    static vec3 get(const float* at) { return {at[0], at[1], at[2]}; }
+};
+
+template <>
+struct packing<quat> {
+    static constexpr size_t width = 4;
+    static void put(float* at, quat value) {
+        std::tie(at[0], at[1], at[2], at[3]) = std::tuple{value.w, value.x, value.y, value.z};
+    }
+    static quat get(const float* at) { return {at[0], at[1], at[2], at[3]}; }
+};
+
 template <class T>
 T value_at(std::span<const float> rows, size_t row_size, packed_column column, uint32_t key) {
-    T value;
-    std::memcpy(&value, &rows[key * row_size + column.offset], sizeof(T));
-    return value;
+    return packing<T>::get(&rows[key * row_size + column.offset]);
 }
 
 template <class T>
@@ -79,14 +104,14 @@ void place_column(const std::vector<T>& values, size_t key_count, packed_column&
     column = {};
     if (values.size() != key_count || key_count < 2) return;
     column.offset = static_cast<uint32_t>(row_size);
-    row_size += sizeof(T) / sizeof(float);
+    row_size += packing<T>::width;
 }
 
 template <class T>
 void fill_column(const std::vector<T>& values, packed_column column, std::vector<float>& rows, size_t row_size) {
     if (column.offset == packed_column::none) return;
     for (size_t key = 0; key < values.size(); ++key)
-        std::memcpy(&rows[key * row_size + column.offset], &values[key], sizeof(T));
+        packing<T>::put(&rows[key * row_size + column.offset], values[key]);
 }
 
 }  // namespace
