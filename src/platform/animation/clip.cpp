@@ -1,5 +1,7 @@
 #include "platform/animation/clip.h"
 
+#include <tuple>
+
 namespace talvik {
 namespace {
 
@@ -56,7 +58,98 @@ void smooth_out(key_mix& mix, const clip& source, float along) {
     mix.shares = {-lead_in, 1 - eased + lead_out, eased + lead_in, -lead_out};
 }
 
+// How each kind of value lies in a row, float by float.
+template <class T>
+struct packing;
+
+template <>
+struct packing<float> {
+    static constexpr size_t width = 1;
+    static void put(float* at, float value) { at[0] = value; }
+    static float get(const float* at) { return at[0]; }
+};
+
+template <>
+struct packing<vec3> {
+    static constexpr size_t width = 3;
+    static void put(float* at, vec3 value) { std::tie(at[0], at[1], at[2]) = std::tuple{value.x, value.y, value.z}; }
+    static vec3 get(const float* at) { return {at[0], at[1], at[2]}; }
+};
+
+template <>
+struct packing<quat> {
+    static constexpr size_t width = 4;
+    static void put(float* at, quat value) {
+        std::tie(at[0], at[1], at[2], at[3]) = std::tuple{value.w, value.x, value.y, value.z};
+    }
+    static quat get(const float* at) { return {at[0], at[1], at[2], at[3]}; }
+};
+
+template <class T>
+T value_at(std::span<const float> rows, size_t row_size, packed_column column, uint32_t key) {
+    return packing<T>::get(&rows[key * row_size + column.offset]);
+}
+
+template <class T>
+T packed_sum(const key_mix& mix, std::span<const float> rows, size_t row_size, packed_column column) {
+    T sum{0};
+    for (size_t i = 0; i < mix.keys.size(); ++i)
+        sum += value_at<T>(rows, row_size, column, mix.keys[i]) * mix.shares[i];
+    return sum;
+}
+
+// Columns that have a value for each key get a place in every row.
+template <class T>
+void place_column(const std::vector<T>& values, size_t key_count, packed_column& column, size_t& row_size) {
+    column = {};
+    if (values.size() != key_count || key_count < 2) return;
+    column.offset = static_cast<uint32_t>(row_size);
+    row_size += packing<T>::width;
+}
+
+template <class T>
+void fill_column(const std::vector<T>& values, packed_column column, std::vector<float>& rows, size_t row_size) {
+    if (column.offset == packed_column::none) return;
+    for (size_t key = 0; key < values.size(); ++key)
+        packing<T>::put(&rows[key * row_size + column.offset], values[key]);
+}
+
 }  // namespace
+
+vec3 key_mix::of_vec3(std::span<const float> rows, size_t row_size, packed_column column) const {
+    return packed_sum<vec3>(*this, rows, row_size, column);
+}
+
+float key_mix::of_float(std::span<const float> rows, size_t row_size, packed_column column) const {
+    return packed_sum<float>(*this, rows, row_size, column);
+}
+
+quat key_mix::of_quat(std::span<const float> rows, size_t row_size, packed_column column) const {
+    const quat nearest = value_at<quat>(rows, row_size, column, keys[1]);
+    quat sum{0, 0, 0, 0};
+    for (size_t i = 0; i < keys.size(); ++i) {
+        const quat value = value_at<quat>(rows, row_size, column, keys[i]);
+        sum += value * (dot(value, nearest) < 0 ? -shares[i] : shares[i]);
+    }
+    return glm::normalize(sum);
+}
+
+void clip::pack() {
+    row_size = 0;
+    for (auto& [name, track] : tracks) {
+        place_column(track.position, times.size(), track.packed_position, row_size);
+        place_column(track.rotation, times.size(), track.packed_rotation, row_size);
+        place_column(track.scale, times.size(), track.packed_scale, row_size);
+        place_column(track.weight, times.size(), track.packed_weight, row_size);
+    }
+    rows.assign(row_size * times.size(), 0);
+    for (const auto& [name, track] : tracks) {
+        fill_column(track.position, track.packed_position, rows, row_size);
+        fill_column(track.rotation, track.packed_rotation, rows, row_size);
+        fill_column(track.scale, track.packed_scale, rows, row_size);
+        fill_column(track.weight, track.packed_weight, rows, row_size);
+    }
+}
 
 vec3 key_mix::of(const std::vector<vec3>& values) const {
     return weighted_sum(*this, values);
@@ -80,6 +173,7 @@ quat key_mix::of(const std::vector<quat>& values) const {
 clip clip::decode(std::string_view bytes) {
     auto decoded = from_json<clip>(json::parse(bytes));
     check(decoded);
+    decoded.pack();
     return decoded;
 }
 

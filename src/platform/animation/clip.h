@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,13 @@ namespace talvik {
 enum class clip_curve { smooth, linear, step };
 TALVIK_ENUM(clip_curve, smooth, linear, step);
 
+// Where one part of a track's pose lies in each of a clip's packed rows, in floats; none for a part that has a value
+// for each key.
+struct packed_column {
+    static constexpr uint32_t none = UINT32_MAX;
+    uint32_t offset = none;
+};
+
 // A moment in a clip, as the four keys around it and the share of each.
 struct key_mix {
     std::array<uint32_t, 4> keys{};
@@ -20,6 +28,10 @@ struct key_mix {
     vec3 of(const std::vector<vec3>& values) const;
     quat of(const std::vector<quat>& values) const;
     float of(const std::vector<float>& values) const;
+    // The same, from a column of the packed rows, with the same sums in the same order.
+    vec3 of_vec3(std::span<const float> rows, size_t row_size, packed_column column) const;
+    quat of_quat(std::span<const float> rows, size_t row_size, packed_column column) const;
+    float of_float(std::span<const float> rows, size_t row_size, packed_column column) const;
 };
 
 // One object's column of the pose table. An empty list leaves that part of its pose alone.
@@ -29,6 +41,9 @@ struct clip_track {
     std::vector<vec3> scale;
     std::vector<float> weight;  // 0..1: how far it covers the layers beneath; none means wholly
     TALVIK_RECORD(position, rotation, scale, weight);
+
+    // In the clip's packed rows, where the list has a value for each key; made on decoding.
+    packed_column packed_position, packed_rotation, packed_scale, packed_weight;
 };
 
 struct clip_event {
@@ -54,6 +69,13 @@ struct clip {
     std::map<std::string, clip_track> tracks;  // by name or the end of a path; "." is the animated object itself
     std::vector<clip_event> events;            // in the order of their times
     TALVIK_RECORD(times, loop, curve, tracks, events);
+
+    // The table again, a row for each key with every track's values side by side: a frame poses each skeleton from four
+    // rows that lie together, where the lists of each track lie all over the heap, which the picture has just pushed
+    // out of the caches. Made on decoding; the lists stay as they were.
+    std::vector<float> rows;
+    size_t row_size = 0;  // floats
+    void pack();
 };
 
 }  // namespace talvik

@@ -17,13 +17,35 @@ void lay_over(std::vector<local_pose>& poses, const fade_stack::entry& shown, co
     if (!source) return;
     const double time = source->loop ? std::fmod(shown.time, double{source->length()}) : shown.time;
     const key_mix mix = source->mix_at(static_cast<float>(time));
-    for (const auto& [slot, track] : shown.clip->tracks) {
+    const std::span<const float> rows = source->rows;
+    const size_t row = source->row_size;
+    const auto packed = [](packed_column column) { return column.offset != packed_column::none; };
+    for (const bound_clip::column_set& track : shown.clip->tracks) {
+        const size_t slot = track.slot;
         if (!mask.empty() && !mask[slot]) continue;
         local_pose pose = poses[slot];
-        if (!track->position.empty()) pose.position = mix.of(track->position);
-        if (!track->rotation.empty()) pose.rotation = mix.of(track->rotation);
-        if (!track->scale.empty()) pose.scale = mix.of(track->scale);
-        poses[slot] = track->weight.empty() ? pose : blend(poses[slot], pose, clamp01(mix.of(track->weight)));
+        if (packed(track.position)) {
+            pose.position = mix.of_vec3(rows, row, track.position);
+        } else if (track.moves) {
+            pose.position = mix.of(track.track->position);
+        }
+        if (packed(track.rotation)) {
+            pose.rotation = mix.of_quat(rows, row, track.rotation);
+        } else if (track.turns) {
+            pose.rotation = mix.of(track.track->rotation);
+        }
+        if (packed(track.scale)) {
+            pose.scale = mix.of_vec3(rows, row, track.scale);
+        } else if (track.scales) {
+            pose.scale = mix.of(track.track->scale);
+        }
+        if (!track.weighs) {
+            poses[slot] = pose;
+        } else {
+            const float weight =
+                packed(track.weight) ? mix.of_float(rows, row, track.weight) : mix.of(track.track->weight);
+            poses[slot] = blend(poses[slot], pose, clamp01(weight));
+        }
     }
 }
 
@@ -43,7 +65,9 @@ bound_clip::bound_clip(asset<clip> source, std::vector<rig_slot>& slots) : sourc
         slot->moves |= !track.position.empty();
         slot->turns |= !track.rotation.empty();
         slot->scales |= !track.scale.empty();
-        tracks.emplace_back(slot - slots.begin(), &track);
+        tracks.push_back({static_cast<size_t>(slot - slots.begin()), &track, track.packed_position,
+                          track.packed_rotation, track.packed_scale, track.packed_weight, !track.position.empty(),
+                          !track.rotation.empty(), !track.scale.empty(), !track.weight.empty()});
     }
 }
 

@@ -31,8 +31,16 @@ struct bound_clip {
     // In seconds. An empty clip counts as one.
     float length() const { return source ? source->length() : 1; }
 
+    // What a pose asks of one track, without reading the track itself.
+    struct column_set {
+        size_t slot;
+        const clip_track* track;
+        packed_column position, rotation, scale, weight;
+        bool moves, turns, scales, weighs;  // whether the track has that list at all
+    };
+
     asset<clip> source;
-    std::vector<std::pair<size_t, const clip_track*>> tracks;
+    std::vector<column_set> tracks;
 };
 
 // The clips that show on one layer: the last one fades in over all that came before it.

@@ -31,11 +31,15 @@ rigid_body::rigid_body() : state_(std::make_unique<body_state>(*this)) {}
 rigid_body::~rigid_body() = default;
 
 void rigid_body::set_kinematic(bool kinematic) {
-    if (std::exchange(kinematic_, kinematic) != kinematic) restart();
+    if (std::exchange(kinematic_, kinematic) == kinematic) return;
+    state_->simulated_ = !kinematic_ && !guided_;
+    restart();
 }
 
 void rigid_body::set_guided(bool guided) {
-    if (std::exchange(guided_, guided) != guided) restart();
+    if (std::exchange(guided_, guided) == guided) return;
+    state_->simulated_ = !kinematic_ && !guided_;
+    restart();
 }
 
 void rigid_body::restart() {

@@ -35,7 +35,7 @@ void call(component& target, void (component::*callback)()) {
 }  // namespace
 
 component_type::component_type(const std::type_info& type, callbacks overrides)
-    : name(detail::type_name(type)), overrides(overrides) {
+    : name(detail::type_name(type)), overrides(overrides), number(static_cast<uint32_t>(all_types().size())) {
     all_types().push_back(this);
     types_sorted = false;
 }
@@ -55,6 +55,10 @@ void component::remove() {
     removed_components.emplace_back(this);
 }
 
+void component::note_state() const {
+    type_->states[place_] = (live_ ? component_type::is_live : 0) | (started_ ? component_type::has_started : 0);
+}
+
 void component::watch_object() {
     if (scene_node* node = owner_.node(); node && !contains(node->watchers, this)) node->watchers.push_back(this);
 }
@@ -70,7 +74,9 @@ void detail::wake_component(component& added) {
 void component_life::attach(object owner, std::unique_ptr<component> added, component_type& type) {
     added->owner_ = owner;
     added->type_ = &type;
+    added->place_ = static_cast<uint32_t>(type.instances.size());
     type.instances.push_back(added.get());
+    type.states.push_back(0);
     owner.node()->components.push_back(added.release());
 }
 
@@ -82,12 +88,14 @@ void component_life::settle(component& target) {
     // Asked only now: on_create may have switched either of them.
     const bool live = target.enabled && target.owner_.active();
     if (std::exchange(target.live_, live) == live) return;
+    target.note_state();
     if (live && !target.started_) waiting_to_start.emplace_back(&target);
     call(target, live ? &component::on_enable : &component::on_disable);
 }
 
 void component_life::start(component& target) {
     if (!target.live_ || std::exchange(target.started_, true)) return;
+    target.note_state();
     call(target, &component::on_start);
 }
 
@@ -110,7 +118,11 @@ void component_life::dispose(std::span<component* const> retired) {
         scene_node& node = *each->owner_.node();
         std::erase(node.components, each);
         std::erase(node.watchers, each);
-        std::erase(each->type_->instances, each);
+        component_type& type = *each->type_;
+        type.instances.erase(type.instances.begin() + each->place_);
+        type.states.erase(type.states.begin() + each->place_);
+        for (size_t later = each->place_; later < type.instances.size(); ++later)
+            type.instances[later]->place_ = static_cast<uint32_t>(later);
         delete each;
     }
 }
@@ -130,9 +142,9 @@ void component_life::run_callbacks(bool component_type::callbacks::* has, void (
     for (const component_type* type : types_in_order()) {
         if (!(type->overrides.*has)) continue;
         // By index, as a callback may add instances; these wait for the next round.
+        constexpr uint8_t ready = component_type::is_live | component_type::has_started;
         for (size_t i = 0, count = type->instances.size(); i < count; ++i) {
-            component& target = *type->instances[i];
-            if (target.live_ && target.started_) call(target, callback);
+            if (type->states[i] == ready) call(*type->instances[i], callback);
         }
     }
 }

@@ -79,9 +79,12 @@ protected:
 private:
     friend struct component_life;
 
+    void note_state() const;
+
     object owner_;
     detail::slot slot_;
     component_type* type_ = nullptr;
+    uint32_t place_ = 0;  // in its type's instances
     bool created_ = false;
     bool started_ = false;
     bool live_ = false;
@@ -101,6 +104,12 @@ public:
     int order = 0;  // within each phase, lower runs first; equal ones run by name
     callbacks overrides;
     std::vector<component*> instances;  // oldest first
+    // For each instance, whether it is live and whether it has started, side by side: the loops of the frame read these
+    // rather than every instance, most of which lie on objects that are inactive (hidden panels, bodies put away), each
+    // in a cache line of its own that the picture has pushed out since the last frame.
+    enum state : uint8_t { is_live = 1, has_started = 2 };
+    std::vector<uint8_t> states;
+    uint32_t number;  // of the types, from 0 in the order they came, for tables by type
 
 private:
     component_type(const std::type_info& type, callbacks overrides);
@@ -123,10 +132,10 @@ component_type& component_type::of() {
 // Calls `visit(T&)` for each live component of exactly this class, oldest first.
 template <class T>
 void for_each_live(auto&& visit) {
-    const auto& instances = component_type::of<T>().instances;
+    const component_type& type = component_type::of<T>();
     // By index, as `visit` may add more.
-    for (size_t i = 0, count = instances.size(); i < count; ++i) {
-        if (instances[i]->live()) visit(static_cast<T&>(*instances[i]));
+    for (size_t i = 0, count = type.instances.size(); i < count; ++i) {
+        if (type.states[i] & component_type::is_live) visit(static_cast<T&>(*type.instances[i]));
     }
 }
 
@@ -147,15 +156,16 @@ void wake_component(component& added);
 namespace detail {
 
 // A cast that fails is slow, and every body asks its siblings for its parts in every step: the language is asked once
-// for each kind of component whether it is a `T`.
+// for each kind of component whether it is a `T`. The answers are a table by the kind's number, one byte each, as a
+// search through a list of kinds would read many cache lines that the picture has pushed out since the last frame.
 template <class T>
 T* as(component* candidate) {
-    static std::vector<std::pair<const std::type_info*, bool>> known;
-    const std::type_info* const kind = &typeid(*candidate);
-    const auto found = std::ranges::find(known, kind, &std::pair<const std::type_info*, bool>::first);
-    const bool is_one =
-        found != known.end() ? found->second : known.emplace_back(kind, dynamic_cast<T*>(candidate) != nullptr).second;
-    if (!is_one) return nullptr;
+    enum answer : uint8_t { unasked, no, yes };
+    static std::vector<answer> known;
+    const uint32_t kind = candidate->type().number;
+    if (kind >= known.size()) known.resize(kind + 1, unasked);
+    if (known[kind] == unasked) known[kind] = dynamic_cast<T*>(candidate) ? yes : no;
+    if (known[kind] == no) return nullptr;
     if constexpr (std::is_base_of_v<component, T>) {
         return static_cast<T*>(candidate);
     } else {

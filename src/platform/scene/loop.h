@@ -5,7 +5,6 @@
 
 #include <string_view>
 #include <typeinfo>
-#include <unordered_map>
 
 #include "platform/scene/component.h"
 
@@ -50,11 +49,12 @@ void guarded(object where, auto&& call) try { call(); } catch (const empty_refer
 // notices go to every component of a body in each step.
 template <class Listener>
 bool listens(const component& candidate) {
-    static std::unordered_map<const std::type_info*, bool> known;
-    const std::type_info& kind = typeid(candidate);
-    const auto found = known.find(&kind);
-    if (found != known.end()) return found->second;
-    return known[&kind] = dynamic_cast<const Listener*>(&candidate) != nullptr;
+    enum answer : uint8_t { unasked, no, yes };
+    static std::vector<answer> known;  // by the kind's number
+    const uint32_t kind = candidate.type().number;
+    if (kind >= known.size()) known.resize(kind + 1, unasked);
+    if (known[kind] == unasked) known[kind] = dynamic_cast<const Listener*>(&candidate) ? yes : no;
+    return known[kind] == yes;
 }
 
 // Calls `call(Listener&)` on each component of `target` that is a `Listener`, guarded. True if there was one.

@@ -27,6 +27,28 @@ TEST(clip, rotations_take_the_short_way) {
     EXPECT_NEAR(to_euler(turn.mix_at(0.5f).of(turn.tracks.at("a").rotation)).y, 10, 0.01f);
 }
 
+// The packed rows must give exactly what each track's own lists give, or a skeleton would move differently.
+TEST(clip, the_packed_rows_give_each_track_what_its_lists_give) {
+    const clip walk = clip::decode(R"({"times": [0, 0.25, 0.5, 1], "loop": true, "tracks": {
+        "hips": {"position": [[0, 1, 0], [0, 1.1, 0.2], [0, 0.9, 0.4], [0, 1, 0]],
+                 "rotation": [[0, 0, 0], [5, 10, 0], [0, 350, 3], [0, 0, 0]]},
+        "hips/leg": {"rotation": [[20, 0, 0]], "scale": [[1, 1, 1], [1, 2, 1], [1, 1, 3], [1, 1, 1]]},
+        "hips/leg/foot": {"weight": [0, 0.5, 1, 0], "position": [[0, 0, 1]]}}})");
+    ASSERT_EQ(walk.row_size, 3 + 4 + 3 + 1);
+    const auto& hips = walk.tracks.at("hips");
+    const auto& leg = walk.tracks.at("hips/leg");
+    const auto& foot = walk.tracks.at("hips/leg/foot");
+    EXPECT_EQ(leg.packed_rotation.offset, packed_column::none);  // one value for every key stays in its list
+    for (const float time : {0.0f, 0.1f, 0.25f, 0.6f, 0.99f, 1.3f}) {
+        const key_mix mix = walk.mix_at(time);
+        const auto of_vec3 = [&](packed_column column) { return mix.of_vec3(walk.rows, walk.row_size, column); };
+        EXPECT_EQ(of_vec3(hips.packed_position), mix.of(hips.position)) << time;
+        EXPECT_EQ(mix.of_quat(walk.rows, walk.row_size, hips.packed_rotation), mix.of(hips.rotation)) << time;
+        EXPECT_EQ(of_vec3(leg.packed_scale), mix.of(leg.scale)) << time;
+        EXPECT_EQ(mix.of_float(walk.rows, walk.row_size, foot.packed_weight), mix.of(foot.weight)) << time;
+    }
+}
+
 TEST(clip, a_broken_one_is_refused) {
     for (const char* broken : {
              R"({"times": []})",

@@ -64,6 +64,33 @@ TEST_F(objects, callbacks_follow_activation) {
     EXPECT_EQ(part->trail, "create enable start:late frame disable enable frame ");
 }
 
+// The frame's loops keep a state for each instance of a kind in a table by place: one taken from the middle must
+// leave every later one ticking as its own state says.
+TEST_F(objects, after_one_of_a_kind_is_gone_the_rest_tick_as_they_are) {
+    std::vector<object> holders;
+    std::vector<ref<witness>> parts;
+    for (int i = 0; i < 4; ++i) {
+        holders.push_back(object::create("holder"));
+        parts.push_back(holders.back().add<witness>());
+    }
+    parts[3]->enabled = false;
+    run_frame();
+    holders[1].destroy();
+    run_frame();
+    parts[2]->enabled = false;
+    parts[3]->enabled = true;
+    for (const ref<witness>& part : parts) {
+        if (part) part->trail.clear();
+    }
+    run_frame();
+    EXPECT_EQ(parts[0]->trail, "frame ");
+    EXPECT_EQ(parts[2]->trail, "");
+    EXPECT_EQ(parts[3]->trail, "start: frame ");
+    int live = 0;
+    for_each_live<witness>([&](witness&) { ++live; });
+    EXPECT_EQ(live, 2);
+}
+
 TEST_F(objects, scene_searches_see_only_the_active_and_tree_searches_all) {
     const object room = object::create("room");
     const object shelf = object::create("shelf", room);

@@ -53,7 +53,8 @@ private:
 struct body_state {
     explicit body_state(rigid_body& owner);
 
-    bool simulated() const { return !owner.kinematic_ && !owner.guided_; }
+    // Kept here rather than read from the component, which lies elsewhere in memory, in each of a step's loops.
+    bool simulated() const { return simulated_; }
     // Takes in what has changed in the scene: the colliders, the settings, a pose written by game code.
     void refresh();
     void leave();
@@ -64,7 +65,6 @@ struct body_state {
     void show_pose_between_steps();
 
     rigid_body& owner;
-    btRigidBody core{0, nullptr, nullptr};
     solid_owner identity;
     std::vector<collider_state*> colliders;
     std::optional<vec3> chosen_center, chosen_inertia;
@@ -74,6 +74,7 @@ struct body_state {
     bool round = false;  // its shape is one ball, capsule or hull
     bool outdated = true;
     bool moved = true;
+    bool simulated_ = true;  // neither kinematic nor guided
 
 private:
     struct pose {
@@ -94,6 +95,10 @@ private:
     float inner_radius_ = 0;
     pose true_, last_step_, step_before_;
     pose asked_, shown_;  // what it last gave the object, and how that read back
+
+public:
+    // Last, as it is most of the size: what each of a step's loops asks of every body lies together in front of it.
+    btRigidBody core{0, nullptr, nullptr};
 };
 
 class physics_world {
