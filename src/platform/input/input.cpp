@@ -98,6 +98,8 @@ bool apply(const button_event& button) {
     }
     if (!change(*target, button.down)) return false;
     target->position = button.position;
+    // A drag starts where the press lands: the way the pointer came there is no part of it.
+    if (button.down) target->delta = {};
     return true;
 }
 
