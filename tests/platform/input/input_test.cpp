@@ -66,6 +66,17 @@ TEST_F(input_queue, a_drag_starts_where_the_press_lands) {
     EXPECT_EQ(primary().delta, (vec2{20, 0}));
 }
 
+// Aiming with a locked mouse, the turn in the frame of the shot is still a turn.
+TEST_F(input_queue, a_locked_mouse_keeps_its_movement_in_the_frame_of_a_press) {
+    set_mouse_locked(true);
+    post(motion_event{.delta = {12, 0}});
+    post(button_event{});
+    run_frame();
+    EXPECT_TRUE(button_pressed(0));
+    EXPECT_EQ(primary().delta, (vec2{12, 0}));
+    set_mouse_locked(false);
+}
+
 TEST_F(input_queue, a_touch_is_the_first_button_until_the_interface_claims_it) {
     post(button_event{.pointer_id = 4, .position = {10, 20}});
     run_frame();
