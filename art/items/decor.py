@@ -6,6 +6,7 @@ from items.common import GLOW, bar, bead, leaf, patch
 from items.joinery import flower_pot
 from kit import Node, box, cylinder, join, lathe, model, quad, rod, sphere, spline, sweep
 from kit.level import FURNITURE
+from props.nature import DEEP_GREENS, GREENS, crown
 
 
 def standing(name, *parts, height=1.2, **components):
@@ -51,20 +52,21 @@ def tomato_plant():
     )
 
 
-@model("items/mandarin_tree", "denim", ("pine", "leaf"), ("mandarin", "#a2c85a", "#f5901e"), "white")
-@model("items/apple_tree", "cream", ("leaf", "lime"), ("apple", "#b9d65e", "#d8363a"), "pink")
+@model("items/mandarin_tree", "denim", DEEP_GREENS, ("mandarin", "#a2c85a", "#f5901e"), "white")
+@model("items/apple_tree", "cream", GREENS, ("apple", "#b9d65e", "#d8363a"), "pink")
 def fruit_tree(pot, greens, fruit, blossom):
-    clumps = [sphere(0.21, sides=8).move(0, 1.08 + 0.06 * (i % 2), 0.17).turn(y=72 * i) for i in range(5)] + [
-        sphere(0.24, sides=8).move(y=1.3)
-    ]
-    crown = join(clumps).roughen(0.02, smooth=180).gradient(*greens)
+    # Clumps of leaf sprays, so that the crown has a ragged edge and light between its clumps, as a little tree has;
+    # the sprays are small beside a garden tree's, as its leaves are.
+    clumps = [(0.17 * sin(radians(72 * i)), 1.08 + 0.06 * (i % 2), 0.17 * cos(radians(72 * i)), 0.2) for i in range(5)]
+    leaves = crown([*clumps, (0, 1.3, 0, 0.23)], greens, cards=12, card_size=0.2, seed=4)
     flowers = [(0.3 * sin(radians(137 * i)), 1.02 + 0.04 * i, 0.3 * cos(radians(137 * i))) for i in range(2, 9)]
-    spots, growing = fruiting(*fruit, ((0.14, 0.97, 0.35), (-0.23, 1.06, 0.3), (0.06, 1.2, 0.34)))
+    # The fruit hangs at the crown's front, clear of the sprays, where a hand reaches it.
+    spots, growing = fruiting(*fruit, ((0.15, 0.95, 0.37), (-0.24, 1.06, 0.32), (0.06, 1.22, 0.36)))
     return standing(
         "obj_plant",
         flower_pot(0.24, 0.36, pot),
         sweep([(0, 0.3, 0), (0.025, 0.65, 0), (0, 1, 0)], (0.035, 0.022), "bark"),
-        crown,
+        leaves,
         blossoms(blossom, flowers),
         spots,
         **growing,

@@ -14,14 +14,14 @@ def hanging(body, *leaves):
 @item("props/garden/tomato", "fruit")
 def tomato():
     calyx = leaf(2.2, 1, "leaf").turn(-20).around(5).move(y=3.2)
-    return hanging(round_fruit(3.8, 0.85), calyx, stalk(3, 1.4).paint("leaf"))
+    return hanging(round_fruit(4.4, 0.85), calyx, stalk(3, 1.4).paint("leaf"))
 
 
 @item("props/garden/mandarin", "fruit")
 def mandarin():
-    return hanging(round_fruit(4, 0.8), stalk(2.8, 1.2), leaf(3.6, 1.9, "pine").turn(-20, -60).move(y=3.4))
+    return hanging(round_fruit(4.8, 0.8), stalk(2.8, 1.2), leaf(4, 2.1, "pine").turn(-20, -60).move(y=4))
 
 
 @item("props/garden/apple", "fruit")
 def apple():
-    return hanging(round_fruit(4.6, 1), stalk(3.8, 1.6), leaf(3.6, 2).turn(-30, 70).move(y=4.8))
+    return hanging(round_fruit(5.2, 1), stalk(3.8, 1.6), leaf(3.8, 2.1).turn(-30, 70).move(y=5.4))

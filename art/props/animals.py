@@ -7,10 +7,16 @@ TAIL_ROOT = -0.12  # m along the body, where the tail bone turns
 
 
 def _koi(coat, belly):
-    body = sphere((0.075, 0.045, 0.22), belly, 10).paint(coat, where=lambda x, y, z: y > -0.005 and (z > 0.07 or z < -0.04 or abs(x) < 0.03))
-    fins = Mesh([(0.05, -0.02, 0.06), (0.13, -0.03, -0.02), (0.06, -0.02, -0.02)], [(0, 1, 2)], coat).both_sides()
-    tail = Mesh([(0, 0, -0.16), (-0.09, 0.01, -0.33), (0, 0, -0.27), (0.09, 0.01, -0.33)], [(0, 1, 2, 3)], coat).both_sides()
-    head = join(body.keep(lambda x, y, z: z > TAIL_ROOT), fins.mirror("yz"), eyes(0.09, 0.008).move(0, 0.012, 0.18))
+    # Seen from the bank the back is all that shows, so it carries the patches: a cap on the head and a saddle, on the
+    # pale belly colour between them, which tells a koi from a fleck of colour in the water.
+    def patches(x, y, z):
+        return y > -0.01 and (z > 0.1 or (-0.11 < z < 0.02 and x > -0.05) or z < -0.16)
+
+    body = sphere((0.095, 0.048, 0.23), belly, 12).paint(coat, where=patches)
+    fins = Mesh([(0.06, -0.015, 0.08), (0.18, -0.025, -0.03), (0.07, -0.015, -0.03)], [(0, 1, 2)], coat).both_sides()
+    dorsal = Mesh([(0, 0.04, 0.06), (0, 0.07, -0.04), (0, 0.035, -0.12)], [(0, 1, 2)], coat).both_sides()
+    tail = Mesh([(0, 0, -0.17), (-0.13, 0.01, -0.37), (0, 0, -0.29), (0.13, 0.01, -0.37)], [(0, 1, 2, 3)], coat).both_sides()
+    head = join(body.keep(lambda x, y, z: z > TAIL_ROOT), fins.mirror("yz"), dorsal, eyes(0.11, 0.01).move(0, 0.014, 0.19))
     rear = join(body.keep(lambda x, y, z: z <= TAIL_ROOT), tail)
     return head.bind("bone_koi") + rear.bind("bone_koi_tail")
 

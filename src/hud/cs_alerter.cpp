@@ -57,8 +57,13 @@ notice_place place_for_notice() {
     // Canvas units: half the card, a gap and half the badge down, and the disc and badge centred under the card.
     constexpr vec2 under_card{110, -250};
     constexpr float card_scale = 0.8f;  // as small as the notices of the day
+    // On the run the player and the guard behind her fill the middle of the screen, and the guard's call its foot: a
+    // notice then stands in the top corner, where it is still read at a glance and hides neither.
+    constexpr vec2 top_corner{900, 640};  // in the notices' own units, which the alerter scales
     const object card = journey::load_kind == journey::load::day ? cs_hud::gui_ref.find_deep("gui_daycount") : object{};
-    return card ? notice_place{card, under_card, card_scale} : notice_place{cs_alerter::obj_ref};
+    if (card) return {card, under_card, card_scale};
+    if (cs_main::chase_agent) return {cs_alerter::obj_ref, top_corner};
+    return {cs_alerter::obj_ref};
 }
 
 object open_notice(float x, int value, int steps) {

@@ -28,11 +28,12 @@ def _roost_post(height=1.55):
 
 
 def _pen_fence():
-    """A low picket fence round the pen, open at its front (-Z) for the visitors."""
+    """A low rail fence round the pen, open at its front (-Z) for the visitors: pickets would hide animals this small
+    from anyone standing outside."""
     half_x, half_z = PEN_SIZE[0] / 2, PEN_SIZE[1] / 2
     corners = [(0.8, -half_z), (half_x, -half_z), (half_x, half_z), (-half_x, half_z), (-half_x, -half_z), (-0.8, -half_z)]
     def low(length):
-        return street.picket_fence(length, "cream", 0.55)
+        return street.rail_fence(length, "cream", 0.5)
     return [along(a, b, low) for a, b in zip(corners, corners[1:])]
 
 
@@ -73,7 +74,7 @@ def koi():
     x, z = POND
     bounds = Node("koi_bounds", position=(x, WATER_Y - 0.1, z), box_collider={"center": [0, 0, 0], "size": [11, 0.2, 5.5], "is_trigger": True}, layer=2)
     colours = ("orange", "red", "gold", "orange", "gold", "red")
-    fish = [Node(f"obj_koi{i}", template=f"templates/animals/pf_koi_{colours[i]}", position=(x + dx, WATER_Y - 0.04, z + dz), rotation=(0, i * 60, 0), scale=1.3,
+    fish = [Node(f"obj_koi{i}", template=f"templates/animals/pf_koi_{colours[i]}", position=(x + dx, WATER_Y - 0.04, z + dz), rotation=(0, i * 60, 0), scale=1.6,
                  cs_koi={"swim_bounds": "koi_bounds"})
             for i, (dx, dz) in enumerate(((-2, -1), (-2.8, -1.9), (-3.6, -0.9), (2, -1.6), (2.7, -0.4), (-4.4, 0.5)))]
     return [bounds, fish]

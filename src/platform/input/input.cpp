@@ -98,6 +98,9 @@ bool apply(const button_event& button) {
     }
     if (!change(*target, button.down)) return false;
     target->position = button.position;
+    // A drag starts where the press lands: the way the pointer came there is no part of it. A locked mouse never
+    // jumps, and all its movement is looking round.
+    if (button.down && !(state.mouse_locked && target->id == mouse_id)) target->delta = {};
     return true;
 }
 

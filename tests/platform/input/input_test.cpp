@@ -46,6 +46,37 @@ TEST_F(input_queue, typing_fires_no_game_keys) {
     EXPECT_EQ(typed().back().text, "e");
 }
 
+// A pointer that jumps to where it is pressed, as a finger's does and as a quick hand's can in one frame, would
+// otherwise turn the camera by the whole jump.
+TEST_F(input_queue, a_drag_starts_where_the_press_lands) {
+    post(motion_event{.position = {300, 200}, .delta = {200, -150}});
+    post(button_event{.position = {300, 200}});
+    run_frame();
+    EXPECT_TRUE(button_pressed(0));
+    EXPECT_EQ(primary().delta, vec2{});
+    EXPECT_EQ(axis("Mouse X"), 0);
+    post(motion_event{.position = {310, 200}, .delta = {10, 0}});
+    run_frame();
+    EXPECT_EQ(primary().delta, (vec2{10, 0}));
+    // Its last move before the release still belongs to it.
+    post(motion_event{.position = {330, 200}, .delta = {20, 0}});
+    post(button_event{.position = {330, 200}, .down = false});
+    run_frame();
+    EXPECT_TRUE(button_released(0));
+    EXPECT_EQ(primary().delta, (vec2{20, 0}));
+}
+
+// Aiming with a locked mouse, the turn in the frame of the shot is still a turn.
+TEST_F(input_queue, a_locked_mouse_keeps_its_movement_in_the_frame_of_a_press) {
+    set_mouse_locked(true);
+    post(motion_event{.delta = {12, 0}});
+    post(button_event{});
+    run_frame();
+    EXPECT_TRUE(button_pressed(0));
+    EXPECT_EQ(primary().delta, (vec2{12, 0}));
+    set_mouse_locked(false);
+}
+
 TEST_F(input_queue, a_touch_is_the_first_button_until_the_interface_claims_it) {
     post(button_event{.pointer_id = 4, .position = {10, 20}});
     run_frame();
