@@ -43,7 +43,7 @@ void cs_shop_btn::f_set_sprite(const item_value& item) {
 // A purchase can use up the charm that lowered the prices.
 void cs_shop_btn::on_frame() {
     cell_price = cs_main::vr == event_game::cafe_job ? 0 : cs_main::f_sell_price(cell_value);
-    set_text(self().find_deep("cell_price"), fmt::format("{} ¥", cell_price));
+    set_text(self().find_deep("cell_price"), cs_main::money_text(cell_price));
 }
 
 void cs_shop_btn::f_buy(const item_value& item) {

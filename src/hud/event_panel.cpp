@@ -68,7 +68,7 @@ void cs_hud::f_hs_update(std::string_view amount, std::string_view name) {
 }
 
 void cs_hud::f_arubaito1_update(int amount) {
-    f_hs_update(fmt::format("{} ￥", amount), cs_message::f_gui_string("cafepay"));
+    f_hs_update(cs_main::money_text(amount), cs_message::f_gui_string("cafepay"));
 }
 
 void cs_hud::f_tennis_update(float player_score, float partner_score) {

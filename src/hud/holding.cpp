@@ -33,7 +33,7 @@ void cs_hud::f_records_shown() {
 
 void cs_hud::f_money_show() {
     shown_money = cs_main::player.money;
-    set_text(gui_money.child("gui_text"), fmt::format("{} ¥", shown_money));
+    set_text(gui_money.child("gui_text"), cs_main::money_text(shown_money));
 }
 
 void cs_hud::refresh_money() {
@@ -73,7 +73,7 @@ void cs_hud::f_obtain_final() {
 }
 
 void cs_hud::f_sell_price_show() {
-    set_text(gui_sell.find_deep("gui_sell_price"), fmt::format("{}￥", cs_main::f_sell_price(cs_main::sell_array[0])));
+    set_text(gui_sell.find_deep("gui_sell_price"), cs_main::money_text(cs_main::f_sell_price(cs_main::sell_array[0])));
 }
 
 void cs_hud::f_rent_pay() {

@@ -172,6 +172,8 @@ public:
     static outcome f_sell();
     static outcome f_rent_pay();
     static void f_money_update(int amount);
+    // An amount as every price, purse and bill shows it: "300 ¥".
+    static std::string money_text(int amount);
 
     // ---- Picking up: avatar/pick_up.cpp. Says why not, and gives false.
 

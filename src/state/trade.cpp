@@ -54,4 +54,8 @@ void cs_main::f_money_update(int amount) {
     player.money = static_cast<int>(std::clamp<int64_t>(int64_t{player.money} + amount, range::min(), range::max()));
 }
 
+std::string cs_main::money_text(int amount) {
+    return std::to_string(amount) + " ¥";
+}
+
 }  // namespace talvik

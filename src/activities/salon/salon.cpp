@@ -54,7 +54,7 @@ void cs_gui_inv::f_hair_color(std::string_view hex_color) {
     hcolor_current = hex_color;
     if (const auto look = customer().get<cs_customize>()) look->f_hair_color(hcolor_current);
     hcolor_price = hcolor_current == record_colour() ? 0 : colour_price;
-    set_text(gui_hairstyle.find_deep("shop_cell/cell_price"), fmt::format("{} ¥", hair_price + hcolor_price));
+    set_text(gui_hairstyle.find_deep("shop_cell/cell_price"), cs_main::money_text(hair_price + hcolor_price));
     for (const object button : gui_hairstyle.child("colors").children()) {
         const auto name = button.get_in_children<ui_text>();
         if (!name || name->text != hex_color) continue;
@@ -83,7 +83,7 @@ void cs_gui_inv::f_hair_load() {
         const auto clothes = customer().get<cs_clothes>();
         if (record_charm() && clothes) clothes->f_change_acc(record_charm());
     }
-    set_text(gui_hairstyle.find_deep("shop_cell/cell_price"), fmt::format("{} ¥", hair_price + hcolor_price));
+    set_text(gui_hairstyle.find_deep("shop_cell/cell_price"), cs_main::money_text(hair_price + hcolor_price));
 }
 
 // The list does not wrap round.
@@ -110,7 +110,7 @@ void cs_gui_inv::f_hair_buy() {
     record_style() = hair_array[static_cast<size_t>(hair_current)];
     record_colour() = hcolor_current;
     hair_price = hcolor_price = 0;
-    set_text(gui_hairstyle.find_deep("shop_cell/cell_price"), "0 ¥");
+    set_text(gui_hairstyle.find_deep("shop_cell/cell_price"), cs_main::money_text(0));
 }
 
 }  // namespace talvik

@@ -38,7 +38,7 @@ void cs_gui_ufo::f_activate(object tmp_spot) {
     if (crane) ufo_price = crane->ufo_price;
     show_credits();
     if (crane) crane->f_activate();
-    set_text(btn_buy.child("cell_price"), fmt::format("{} ¥", ufo_price));
+    set_text(btn_buy.child("cell_price"), cs_main::money_text(ufo_price));
     for (const object button : {btn_up, btn_right, btn_a}) set_tint(button, usual_tint);
 }
 
