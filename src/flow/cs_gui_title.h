@@ -15,9 +15,8 @@ public:
 
     // Gives the screen to the title panel.
     static ref<cs_gui_title> show_title();
-    // The title over the level's own scene, and back to play from it.
+    // The title over the level's own scene.
     static void f_title_enable();
-    static void f_title_disable();
 
     void on_frame() override;
     void f_initialize();
@@ -29,14 +28,13 @@ public:
     void f_credits_btn();
     void f_quit_btn();
     void f_achievements();
-    void f_achievements_hide();
     void f_achievements_close();
 
     // ---- A new game: title_creation.cpp
 
     void f_title_pre();
     void f_mode(int mode);
-    void f_title_disclai1mer();
+    void f_title_disclaimer();
     void f_title_create();
     void f_title_chara();
     void f_title_final();

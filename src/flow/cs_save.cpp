@@ -171,10 +171,6 @@ bool cs_save::f_save_data(std::string_view save_data, std::string_view filename)
     return user_files::write(filename, save_data);
 }
 
-std::optional<std::string> cs_save::f_load_data(std::string_view filename) {
-    return user_files::read(filename, largest_slot);
-}
-
 bool cs_save::f_check_save(int slot) {
     return user_files::exists(slot_file(slot));
 }

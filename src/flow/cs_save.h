@@ -26,7 +26,6 @@ public:
     static inline std::string_view refusal;
 
     [[nodiscard]] static bool f_save_data(std::string_view save_data, std::string_view filename);
-    static std::optional<std::string> f_load_data(std::string_view filename);
 
     // True once the slot is safely on disk.
     static bool f_save_game(int slot);

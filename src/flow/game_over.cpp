@@ -8,6 +8,7 @@
 #include "platform/scene/declare.h"
 #include "platform/ui/ui.h"
 #include "state/activity.h"
+#include "state/catalogues.h"
 #include "state/cs_main.h"
 
 namespace talvik {
@@ -21,7 +22,7 @@ void fill_notice(object notice, std::string_view kind) {
     set_text(notice.child("gui_header"), to_upper(cs_message::f_gui_string(kind)));
     set_text(notice.child("gui_name"), literal_text(cs_main::player.pname));
     set_text(notice.child("gui_header1"),
-             about_grades ? to_upper(cs_message::f_gui_string("grades")) : fmt::format("￥{}", cs_main::player.rent));
+             about_grades ? to_upper(cs_message::f_gui_string("grades")) : money_text(cs_main::player.rent));
     set_text(notice.child("gui_text"), about_grades ? cs_loader::f_get_grades() : cs_message::f_gui_string("payment"));
     notice.child("gui_photo").get<ui_image>()->set_picture(read_picture(portrait_file));
 }

@@ -100,7 +100,7 @@ void cs_gui_title::f_mode(int mode) {
     select_x_target = story ? -mode_card_x : mode_card_x;
 }
 
-void cs_gui_title::f_title_disclai1mer() {
+void cs_gui_title::f_title_disclaimer() {
     f_initialize();
     show_only({gui_disclaimer});
     show_empty_stand();

@@ -140,10 +140,6 @@ void cs_gui_title::f_achievements() {
     }
 }
 
-void cs_gui_title::f_achievements_hide() {
-    gui_achievements.set_active(false);
-}
-
 void cs_gui_title::f_achievements_close() {
     // Closing all screens has already taken the viewed keepsake away, so the hidden gallery is the sign of it.
     if (!cs_camera::action_details && gui_achievements.active_self()) return f_title_menu();
@@ -162,7 +158,7 @@ TALVIK_COMPONENT(cs_gui_title) {
     FIELDS(gui_main_menu, gui_sett_btn, gui_credits, gui_achievements, gui_close, gui_pre, gui_select, gui_disclaimer);
     FIELDS(gui_create, gui_create_chara, gui_create_menu);
     OPERATIONS(f_title_menu, f_continue_btn, f_credits_btn, f_quit_btn, f_achievements, f_title_pre, f_mode);
-    OPERATIONS(f_title_disclai1mer, f_title_create, f_title_chara, f_title_final, f_camera_rotate);
+    OPERATIONS(f_title_disclaimer, f_title_create, f_title_chara, f_title_final, f_camera_rotate);
 }
 
 ref<cs_gui_title> cs_gui_title::show_title() {
@@ -183,13 +179,6 @@ void cs_gui_title::f_title_enable() {
     cs_hud::f_restore_all();
     cs_main::gui_state = "title";
     if (const auto title = show_title()) title->f_title_menu();
-}
-
-void cs_gui_title::f_title_disable() {
-    frame_camera(camera_mode::follow, cs_main::obj_player);
-    cs_main::obj_player.set_active(true);
-    if (cs_main::has_companion()) cs_main::obj_chara.set_active(true);
-    cs_hud::f_close_all();
 }
 
 namespace {

@@ -3,6 +3,7 @@
 #include "hud/cs_message.h"
 #include "platform/ui/ui.h"
 #include "state/activity.h"
+#include "state/catalogues.h"
 #include "state/cs_main.h"
 #include "state/interface.h"
 
@@ -68,7 +69,7 @@ void cs_hud::f_hs_update(std::string_view amount, std::string_view name) {
 }
 
 void cs_hud::f_arubaito1_update(int amount) {
-    f_hs_update(fmt::format("{} ￥", amount), cs_message::f_gui_string("cafepay"));
+    f_hs_update(money_text(amount), cs_message::f_gui_string("cafepay"));
 }
 
 void cs_hud::f_tennis_update(float player_score, float partner_score) {

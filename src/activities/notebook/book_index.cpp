@@ -37,7 +37,7 @@ const index_book index_books[] = {
     {"book_recipes", false, &cs_book::f_recipe_names, &cs_book::f_show_recipe},
     {"cafe_recipes", false, &cs_book::f_recipe_names, &cs_book::f_show_recipe},
     {"book_menu", false, &cs_book::f_menu_names, &cs_book::f_cafe_order,
-     [](int price) { return fmt::format("{}￥", price); }},
+     [](int price) { return money_text(price); }},
     {"book_kanji", true, &cs_book::f_test_names, &cs_book::f_book_kanji},
     {"book_test", true, &cs_book::f_test_names, &cs_book::f_book_test, nullptr, test_passed},
     {"book_piano", true, &cs_book::f_piano_names, &cs_book::f_piano_song, song_level},
