@@ -36,8 +36,7 @@ std::string song_level(int level) {
 const index_book index_books[] = {
     {"book_recipes", false, &cs_book::f_recipe_names, &cs_book::f_show_recipe},
     {"cafe_recipes", false, &cs_book::f_recipe_names, &cs_book::f_show_recipe},
-    {"book_menu", false, &cs_book::f_menu_names, &cs_book::f_cafe_order,
-     [](int price) { return money_text(price); }},
+    {"book_menu", false, &cs_book::f_menu_names, &cs_book::f_cafe_order, [](int price) { return money_text(price); }},
     {"book_kanji", true, &cs_book::f_test_names, &cs_book::f_book_kanji},
     {"book_test", true, &cs_book::f_test_names, &cs_book::f_book_test, nullptr, test_passed},
     {"book_piano", true, &cs_book::f_piano_names, &cs_book::f_piano_song, song_level},
