@@ -173,6 +173,7 @@ private:
     void drop_marker();
     float height_difference(object spot) const;
     void look_past_player();
+    void look_down_at_seated();
     void point_at_date();
     void follow_selfie();
     void begin_kiss();

@@ -1,4 +1,5 @@
 #include "appearance/cs_clothes.h"
+#include "avatar/character/character.h"
 #include "avatar/cs_body.h"
 #include "avatar/cs_camera.h"
 #include "companion/cs_chara.h"
@@ -121,6 +122,23 @@ void cs_camera::follow_selfie() {
     } else {
         selfie_cooldown = 15;
     }
+}
+
+// One who sits on the floor beside her, at a low table, is under the view's lower edge: while she is offered a talk
+// with her, the lens looks down over her shoulder far enough to show her.
+void cs_camera::look_down_at_seated() {
+    constexpr float within = 1.6f;     // m between them, along the floor
+    constexpr float low = 0.45f;       // m her eyes lie under the view point: not one on a chair
+    constexpr float down_to_her = 25;  // degrees
+    const object offered = cs_body::action_trigger;
+    if (!offered || camera_target != cs_main::obj_player) return;
+    const vec3 eyes = offered.position();
+    const vec3 apart = eyes - player_pos;
+    if (-apart.y < low || length(vec2{apart.x, apart.z}) > within) return;
+    const auto heads = character::present();
+    if (std::ranges::none_of(heads, [&](const ref<character>& person) { return person->obj_h_dummy == offered; }))
+        return;
+    camera_y_target = std::max(camera_y_target, down_to_her);
 }
 
 // Whoever she talks or dines with would be hidden behind her, so the view swings a little aside.

@@ -93,7 +93,10 @@ void cs_camera::on_after_animation() {
     const bool obstructed = steer();
     if (camera_lock == camera_mode::follow && !obstructed) extend_again();
     keep_behind();
-    if (camera_lock == camera_mode::follow && !mouse_rb_active) look_past_player();
+    if (camera_lock == camera_mode::follow && !mouse_rb_active) {
+        look_past_player();
+        look_down_at_seated();
+    }
     keep_off_stalls();
     ease();
     if (is_any(camera_lock, camera_mode::follow, camera_mode::look_at, camera_mode::close) && !using_phone()) {
