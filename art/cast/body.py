@@ -142,7 +142,7 @@ def parts():
         (
             "eyes",
             {"_MainTex": "cast/tex_sclera", **eye_layers, "emission": 0.55, "detail": FACE_DETAIL},
-            with_faces(head.to_size(head.eyes()), faces.shaped),
+            with_faces(head.to_size(head.eyes()), faces.shaped_eyes),
         ),
         (
             "face",

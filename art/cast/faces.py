@@ -16,81 +16,103 @@ FIRST_MORPH = 18  # the body's own morphs come first
 # Heights on the full-sized head, in metres.
 EYE_LINE, MOUTH_LINE, CHIN_LINE = 1.465, 1.405, 1.363
 JAW_SIDE, MOUTH_SIDE = 0.05, 0.016  # m from the middle to the angle of the jaw, and to a corner of the mouth
+EYE_CENTRE, EYE_HALF_WIDTH = 0.0373, 0.0186  # m from the middle to the centre of an eye, and from there to a corner
 
-# Shape, in millimetres: how far the chin drops, the jaw comes in at its angle, the cheekbones stand out, the eyes rise
-# and move apart, the bridge of the nose stands out, each corner of the mouth moves out, and the neck thickens.
+# Shape, in millimetres unless said: how far the chin drops below the mouth, and the nose and mouth below the eyes; how
+# much wider the cheeks and jaw are, how far the jaw comes in at its angle and the chin at its sides (a pointed chin),
+# how far the chin comes forward, and how far the underside of the jaw rises towards the neck, which shows more of it;
+# how far the cheekbones stand out; how far the eyes rise and move apart, their size (a share, less than 0 for
+# smaller), and how far their outer corners rise; how far the bridge of the nose stands out; how far each corner of the
+# mouth moves out; and how much the neck thickens.
 # Pictures: the brows' heights above the eye line (inner, middle, outer) and thickness in mm, and their colour; the
 # lids' shade and its strength; the lips' colour and strength; the cheeks' colour and strength; freckles; and a mark,
 # at (x, y) mm from the eye line on her right, or None.
 Face = namedtuple(
     "Face",
-    "chin jaw cheeks eyes_up eyes_apart nose mouth neck brows brow_weight brow_colour lids lid_strength lips "
-    "lip_strength cheek cheek_strength freckles mark",
+    "chin midface width jaw point chin_forward throat cheeks eyes_up eyes_apart eye_size eye_tilt nose mouth neck "
+    "brows brow_weight brow_colour lids lid_strength lips lip_strength cheek cheek_strength freckles mark",
 )
 
-PLAIN = Face(0, 0, 0, 0, 0, 0, 0, 0, (23.5, 28, 21.5), 2.6, "#573c42", "#f0aaa0", 0.4, "#f7868e", 0.5, "#ff9ca2",
-             0.28, False, None)  # fmt: skip
+PLAIN = Face(0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, (23.5, 28, 21.5), 2.6, "#573c42", "#f0aaa0", 0.4, "#f7868e",
+             0.5, "#ff9ca2", 0.28, False, None)  # fmt: skip
 
 FACES = {
-    # Long and fine-boned, with arched brows, plum lids and berry lips, and a mark under her left eye.
-    "ririka": PLAIN._replace(chin=5.5, jaw=4, cheeks=2.5, nose=1.2, mouth=-0.5, brows=(21.5, 30, 21), brow_weight=2.2,
-                             brow_colour="#6b2c36", lids="#a0668e", lid_strength=0.7, lips="#b8385a",
-                             lip_strength=0.8, cheek="#f08c96", cheek_strength=0.16, mark=(-30, 22)),  # fmt: skip
-    # Broad and square-jawed, with straight, thick brows, freckles and a light tan flush.
-    "anette": PLAIN._replace(chin=4, jaw=-5, cheeks=1, eyes_apart=1.2, mouth=1.5, neck=2, brows=(24, 25, 22.5),
-                             brow_weight=3.8, brow_colour="#4a3026", lids="#c8907c", lid_strength=0.5,
-                             lips="#cc6462", lip_strength=0.7, cheek="#f4907a", cheek_strength=0.16,
+    # Long and fine-boned: a narrow face, a pointed chin, high cheekbones and small eyes that lift at the corners;
+    # arched brows, plum lids, berry lips and a mark under her left eye.
+    "ririka": PLAIN._replace(throat=5, chin=11, midface=4, width=-4, jaw=5, point=3.5, cheeks=3.5, eye_size=-0.07,
+                             eye_tilt=3, eyes_up=2.5, nose=1.5, mouth=-2, neck=-1.5, brows=(21, 30.5, 22.5),
+                             brow_weight=2.1, brow_colour="#6b2c36", lids="#a0668e", lid_strength=0.7, lips="#b8385a",
+                             lip_strength=0.8, cheek="#f08c96", cheek_strength=0.14, mark=(-30, 22)),  # fmt: skip
+    # Broad and square: a wide jaw with a flat, firm chin, eyes set wide and level, a wide mouth and a strong neck;
+    # straight, thick brows, freckles and a light tan flush.
+    "anette": PLAIN._replace(throat=5, eyes_up=2, chin=10.5, midface=1.5, width=1.5, jaw=-8, point=-3.5, chin_forward=2,
+                             cheeks=1, eyes_apart=2.5, eye_size=-0.04, eye_tilt=-1, nose=0.5, mouth=2.5, neck=0.5,
+                             brows=(24, 25, 22.5), brow_weight=3.8, brow_colour="#4a3026", lids="#c8907c",
+                             lid_strength=0.5, lips="#cc6462", lip_strength=0.7, cheek="#f4907a", cheek_strength=0.1,
                              freckles=True),  # fmt: skip
-    # Soft and oval, with a long chin, level brows, taupe lids and muted rose lips.
-    "kyoko": PLAIN._replace(chin=5, jaw=1.5, eyes_up=1.5, nose=0.6, brows=(25.5, 26.5, 24.5), brow_weight=2.4,
-                            brow_colour="#2e2428", lids="#8e7276", lid_strength=0.65, lips="#b8606c",
-                            lip_strength=0.7, cheek="#f3a0a0", cheek_strength=0.18),  # fmt: skip
-    # A calm oval, with a high bridge, thin high brows, rose lids and red lips.
-    "yuki": PLAIN._replace(chin=4, jaw=2.5, cheeks=-1, eyes_up=2, eyes_apart=-0.8, nose=2, mouth=-1.5,
+    # A long oval: the longest face of the six, with a long nose, a slender neck and narrow eyes set high; level
+    # brows, taupe lids and muted rose lips.
+    "kyoko": PLAIN._replace(throat=5, chin=12.5, midface=5, width=-3, jaw=4.5, point=1.5, cheeks=2, eyes_up=3,
+                            eye_size=-0.09, eye_tilt=1, nose=1.5, mouth=1, neck=-2, brows=(25.5, 26.5, 24.5),
+                            brow_weight=2.4, brow_colour="#2e2428", lids="#8e7276", lid_strength=0.65, lips="#b8606c",
+                            lip_strength=0.7, cheek="#f3a0a0", cheek_strength=0.14),  # fmt: skip
+    # A calm oval with a high bridge, almond eyes set close, a small mouth and a chin a little forward; thin high
+    # brows, rose lids and red lips.
+    "yuki": PLAIN._replace(throat=5, chin=10, midface=2.5, width=-1.5, jaw=4.5, point=1, chin_forward=1.5, cheeks=-1,
+                           eyes_up=3, eyes_apart=-2, eye_size=-0.04, eye_tilt=2, nose=2.5, mouth=-1.8,
                            brows=(25, 32, 24.5), brow_weight=1.7, brow_colour="#2a2226", lids="#d07888",
-                           lid_strength=0.6, lips="#c02834", lip_strength=0.9, cheek_strength=0.18),  # fmt: skip
-    # Heart-shaped: high cheeks, a narrow chin, round brows, peach lids, a wide smile in coral.
-    "elke": PLAIN._replace(chin=4.5, jaw=5, cheeks=2.5, eyes_apart=0.6, mouth=2.5, brows=(22, 29.5, 20),
-                           brow_weight=2.8, brow_colour="#33282c", lids="#e88c66", lid_strength=0.7,
-                           lips="#ea5e50", lip_strength=0.85, cheek="#ff9a8a", cheek_strength=0.24,
-                           mark=(14, 50)),  # fmt: skip
-    # Angular: a strong jaw, a longer nose, low, angled brows, grey-blue lids and plain lips.
-    "laika": PLAIN._replace(chin=3, jaw=-3, cheeks=3, eyes_up=-0.8, nose=2.6, mouth=-2, neck=1.5,
-                            brows=(18.5, 23, 25.5), brow_weight=3.2, brow_colour="#8a4e30", lids="#7c88aa",
-                            lid_strength=0.6, lips="#c87880", lip_strength=0.5, cheek_strength=0.1),  # fmt: skip
+                           lid_strength=0.6, lips="#c02834", lip_strength=0.9, cheek_strength=0.16),  # fmt: skip
+    # Heart-shaped: broad, high cheekbones over a narrow, pointed chin, the widest eyes of the six and a wide smile;
+    # round brows, peach lids, coral lips.
+    "elke": PLAIN._replace(throat=5, eyes_up=1.5, chin=9, width=2.5, jaw=8, point=5.5, cheeks=5, eyes_apart=1.5,
+                           eye_size=0.02, eye_tilt=1.5, nose=0.5, mouth=3, brows=(22, 29.5, 20), brow_weight=2.8,
+                           brow_colour="#33282c", lids="#e88c66", lid_strength=0.7, lips="#ea5e50", lip_strength=0.85,
+                           cheek="#ff9a8a", cheek_strength=0.2, mark=(14, 50)),  # fmt: skip
+    # Angular: a strong jaw and a square chin that comes forward, hollow under sharp cheekbones, a long straight nose
+    # and narrow, level eyes set low; low, angled brows, grey-blue lids and plain lips.
+    "laika": PLAIN._replace(throat=5, chin=9, midface=4.5, width=1.5, jaw=-6, point=-2.5, chin_forward=3, cheeks=5.5,
+                            eyes_up=0.5, eye_size=-0.06, eye_tilt=-1.5, nose=3, mouth=0, neck=1, brows=(18.5, 23, 25.5),
+                            brow_weight=3.2, brow_colour="#8a4e30", lids="#7c88aa", lid_strength=0.6, lips="#c87880",
+                            lip_strength=0.5, cheek_strength=0.08),  # fmt: skip
     # The faces of the creation screen, one for each shape of eye that it offers.
-    "oval": PLAIN._replace(chin=3, jaw=1.5, brows=(23.5, 28, 22), lids="#c08a80", lid_strength=0.5,
-                           lips="#d8707a", lip_strength=0.7),  # fmt: skip
-    "angular": PLAIN._replace(chin=2.5, jaw=-3.5, cheeks=3, nose=2, brows=(19.5, 24.5, 25.5), brow_weight=3.2,
-                              lids="#868aa6", lid_strength=0.55, lips="#c06a76", lip_strength=0.6,
-                              cheek_strength=0.12),  # fmt: skip
-    "soft": PLAIN._replace(chin=4, cheeks=1, mouth=1.2, brows=(26, 28.5, 21.5), brow_weight=2.5, lids="#d08e80",
-                           lid_strength=0.7, lips="#d86c70", lip_strength=0.8, cheek_strength=0.16),  # fmt: skip
-    "long": PLAIN._replace(chin=6, jaw=3.5, eyes_up=1.5, nose=1.5, mouth=-1, brows=(23, 27, 23.5),
-                           brow_weight=2, lids="#9c7490", lid_strength=0.65, lips="#b04058", lip_strength=0.8,
-                           cheek_strength=0.14, mark=(-32, 26)),  # fmt: skip
-    "bright": PLAIN._replace(chin=3.5, jaw=0.5, cheeks=1.5, eyes_apart=1, brows=(25.5, 31, 23.5), brow_weight=2.6,
-                           lids="#e29a74", lid_strength=0.55, lips="#ec7070", lip_strength=0.7,
-                           cheek_strength=0.26),  # fmt: skip
+    "oval": PLAIN._replace(throat=5, eyes_up=1.5, chin=8.5, midface=2, jaw=3, point=1.5, eye_size=-0.03, eye_tilt=0.5,
+                           brows=(23.5, 28, 22), lids="#c08a80", lid_strength=0.5, lips="#d8707a",
+                           lip_strength=0.7),  # fmt: skip
+    "angular": PLAIN._replace(throat=5, eyes_up=1.5, chin=8.5, midface=2.5, width=1.5, jaw=-7, point=-2.5,
+                              chin_forward=2, cheeks=4, eye_size=-0.05, eye_tilt=2, nose=2, mouth=-0.5,
+                              brows=(19.5, 24.5, 25.5), brow_weight=3.2, lids="#868aa6", lid_strength=0.55,
+                              lips="#c06a76", lip_strength=0.6, cheek_strength=0.1),  # fmt: skip
+    "soft": PLAIN._replace(throat=5, eyes_up=1.5, chin=10, midface=2.5, width=1, jaw=2, cheeks=2, eye_size=-0.04,
+                           eye_tilt=-0.5, mouth=1.2, neck=-1.5, brows=(26, 28.5, 21.5), brow_weight=2.5, lids="#d08e80",
+                           lid_strength=0.7, lips="#d86c70", lip_strength=0.8, cheek_strength=0.14),  # fmt: skip
+    "long": PLAIN._replace(throat=5, chin=12.5, midface=5, width=-4, jaw=5, point=3, eyes_up=3, eye_size=-0.07,
+                           eye_tilt=1.5, nose=1.5, mouth=-1, neck=-1.5, brows=(23, 27, 23.5), brow_weight=2,
+                           lids="#9c7490", lid_strength=0.65, lips="#b04058", lip_strength=0.8, cheek_strength=0.12,
+                           mark=(-32, 26)),  # fmt: skip
+    "bright": PLAIN._replace(throat=5, eyes_up=1.5, chin=7.5, width=2.5, jaw=1.5, cheeks=2.5, eyes_apart=2,
+                             eye_size=-0.02, mouth=2, brows=(25.5, 31, 23.5), brow_weight=2.6, lids="#e29a74",
+                             lid_strength=0.55, lips="#ec7070", lip_strength=0.7, cheek_strength=0.22),  # fmt: skip
     # Variations of those five for the townspeople, so that a crowd is not one face: other brows, lids and lips, and
     # the shape moved a little.
-    "oval_dark": PLAIN._replace(chin=3.5, jaw=2, eyes_up=0.6, brows=(24, 27, 23.5), brow_weight=3.4,
-                                brow_colour="#2a2024", lids="#8a6c70", lid_strength=0.45, lips="#b45a64",
-                                lip_strength=0.65, cheek_strength=0.12),  # fmt: skip
-    "angular_mark": PLAIN._replace(chin=2, jaw=-4.5, cheeks=2.5, nose=1.5, neck=1, brows=(20.5, 25, 24),
-                                   brow_weight=2.8, brow_colour="#6a4030", lids="#c49478", lid_strength=0.4,
-                                   lips="#cc7a74", lip_strength=0.5, cheek_strength=0.14,
-                                   mark=(22, 34)),  # fmt: skip
-    "soft_plain": PLAIN._replace(chin=2, cheeks=2.5, mouth=0.8, eyes_apart=0.8, brows=(25, 27, 22.5),
-                                 brow_weight=2.2, brow_colour="#4e3a34", lids="#e2b0a0", lid_strength=0.35,
-                                 lips="#e49a94", lip_strength=0.55, cheek="#f8a494", cheek_strength=0.3),  # fmt: skip
-    "long_freckled": PLAIN._replace(chin=5.5, jaw=2.5, eyes_up=1, nose=1.8, mouth=-0.5, brows=(22, 26, 22.5),
-                                    brow_weight=2.4, brow_colour="#7a4a32", lids="#b88a72", lid_strength=0.5,
-                                    lips="#c4646a", lip_strength=0.6, cheek_strength=0.16,
-                                    freckles=True),  # fmt: skip
-    "bright_rose": PLAIN._replace(chin=4, jaw=1, cheeks=1, eyes_apart=0.4, mouth=1.5, brows=(24.5, 30, 22),
+    "oval_dark": PLAIN._replace(throat=5, chin=9, midface=1.5, jaw=4, point=1, eyes_up=2.1, eye_size=-0.05,
+                                brows=(24, 27, 23.5), brow_weight=3.4, brow_colour="#2a2024", lids="#8a6c70",
+                                lid_strength=0.45, lips="#b45a64", lip_strength=0.65, cheek_strength=0.12),  # fmt: skip
+    "angular_mark": PLAIN._replace(throat=5, eyes_up=1.5, chin=7, midface=3, width=3, jaw=-7.5, point=-3, cheeks=3,
+                                   nose=1.5, neck=1, eye_size=-0.06, eye_tilt=-1, brows=(20.5, 25, 24), brow_weight=2.8,
+                                   brow_colour="#6a4030", lids="#c49478", lid_strength=0.4, lips="#cc7a74",
+                                   lip_strength=0.5, cheek_strength=0.14, mark=(22, 34)),  # fmt: skip
+    "soft_plain": PLAIN._replace(throat=5, eyes_up=1.5, chin=7.5, width=2.5, cheeks=3, mouth=0.8, eyes_apart=1,
+                                 eye_size=-0.03, brows=(25, 27, 22.5), brow_weight=2.2, brow_colour="#4e3a34",
+                                 lids="#e2b0a0", lid_strength=0.35, lips="#e49a94", lip_strength=0.55, cheek="#f8a494",
+                                 cheek_strength=0.24),  # fmt: skip
+    "long_freckled": PLAIN._replace(throat=5, chin=12, midface=4, width=-2.5, jaw=4, point=2.5, eyes_up=2.5, nose=1.8,
+                                    mouth=-0.5, eye_size=-0.06, eye_tilt=1.5, brows=(22, 26, 22.5), brow_weight=2.4,
+                                    brow_colour="#7a4a32", lids="#b88a72", lid_strength=0.5, lips="#c4646a",
+                                    lip_strength=0.6, cheek_strength=0.16, freckles=True),  # fmt: skip
+    "bright_rose": PLAIN._replace(throat=5, eyes_up=1.5, chin=8.5, width=1.5, jaw=1.5, point=2.5, cheeks=1,
+                                  eyes_apart=0.5, eye_size=-0.01, eye_tilt=1, mouth=1.5, brows=(24.5, 30, 22),
                                   brow_weight=2, brow_colour="#3a2a2e", lids="#d88498", lid_strength=0.6,
-                                  lips="#d24c68", lip_strength=0.8, cheek_strength=0.22),  # fmt: skip
+                                  lips="#d24c68", lip_strength=0.8, cheek_strength=0.2),  # fmt: skip
 }
 
 # Whom townspeople and visitors look like: each wears one of these, picked by her name.
@@ -113,8 +135,14 @@ def _within(value, low, high, fade):
     return np.minimum(ramp(value, low - fade, low), ramp(value, high + fade, high))
 
 
-def shaped(points, face):
-    """Where the points of the head lie on `face`: an (n, 3) array for (n, 3) points."""
+def shaped(points, face, irises=False):
+    """Where the points of the head lie on `face`: an (n, 3) array for (n, 3) points.
+
+    Each eye, its lids and the skin round them take one map: a move, a stretch across and a slant. The lids' own
+    morphs only raise and lower them, and none of those three bends a vertical line, so they stay true on every face.
+    `irises` scales the eye's patch evenly instead, so that a smaller eye has a smaller iris, under lids that hide
+    whatever the patch keeps of its height.
+    """
     x, y, z = points.T.copy()
     side, across = np.sign(x), np.abs(x)
     front = ramp(z, -0.02, 0.03)  # the back of the head stays as the hair expects it
@@ -125,12 +153,30 @@ def shaped(points, face):
     cheekbones = ramp(across, 0.028, 0.055) * _bell(y, 1.428, 0.016) * (1 - eyes)
     jaw = ramp(y, 1.44, 1.39)
     below_mouth = ramp(y, MOUTH_LINE + 0.004, CHIN_LINE)
+    # Below the lowest that a lower lid ever goes, so that a longer nose leaves the eyes alone.
+    below_eyes = ramp(y, EYE_LINE - 0.013, MOUTH_LINE + 0.008) * ramp(z, -0.03, 0.02)
+    lower_face = ramp(y, EYE_LINE - 0.013, 1.42) * ramp(z, -0.04, 0.0)
+    chin = ramp(y, MOUTH_LINE - 0.004, CHIN_LINE + 0.006) * front
+    chin_sides = _bell(across, 0.017, 0.017) * chin
+
+    size = 1 + face.eye_size
+    from_eye = across - EYE_CENTRE
+    stretch = (size - 1) * from_eye * eyes
+    slant = face.eye_tilt * MM * from_eye / EYE_HALF_WIDTH * eyes
+    if irises:
+        slant = slant + (size - 1) * (y - EYE_LINE) * eyes
 
     new_x = x * (1 - face.jaw * MM / JAW_SIDE * jaw) + side * face.cheeks * MM * cheekbones
-    new_x = new_x + side * (face.eyes_apart * MM * eyes + face.mouth * MM * mouth * across / MOUTH_SIDE)
-    new_y = y - face.chin * MM * below_mouth + face.eyes_up * MM * eyes
-    new_z = z + face.nose * MM * nose
+    new_x = new_x * (1 + face.width * MM / JAW_SIDE * lower_face) - side * face.point * MM * chin_sides
+    new_x = new_x + side * (face.eyes_apart * MM * eyes + stretch + face.mouth * MM * mouth * across / MOUTH_SIDE)
+    new_y = y - face.chin * MM * below_mouth - face.midface * MM * below_eyes + face.eyes_up * MM * eyes + slant
+    new_y = new_y + face.throat * MM * ramp(y, 1.395, 1.375) * ramp(z, 0.055, 0.015)
+    new_z = z + face.nose * MM * nose + face.chin_forward * MM * ramp(across, 0.026, 0) * chin
     return np.column_stack([new_x, new_y, new_z])
+
+
+def shaped_eyes(points, face):
+    return shaped(points, face, irises=True)
 
 
 def necked(points, face):

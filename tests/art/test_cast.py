@@ -1,5 +1,6 @@
 """Everyone stays covered, within the budget of triangles, and every catalogue entry has its art."""
 
+import itertools
 import sys
 import unittest
 from pathlib import Path
@@ -66,17 +67,56 @@ class CastTest(unittest.TestCase):
             inside = np.all((laid > low) & (laid < high), axis=1)
             self.assertFalse(inside.any(), f"{name}: {laid[inside][:3]}")
 
-    def test_a_face_moves_each_eye_and_its_lids_as_one_piece(self):
-        # Else the lids' own morphs, made on the plain face, would close beside the eye.
+    def test_the_eyes_own_morphs_stay_true_on_every_face(self):
+        # The lids' morphs are made on the plain face, and add to hers: shut or opened into any shape on her face, the
+        # lids must lie where her shape puts them, or they close beside the eye.
+        skin = BODY["face"]
+        lids = np.linalg.norm(skin.morphs[0], axis=1) > 1e-6
+        for name, face in faces.FACES.items():
+            own = skin.morphs[faces.morph_of(name)][lids]
+            for shape in (None, 1, 2, 3, 4, 12, 17):
+                offsets = skin.morphs[0] + (skin.morphs[shape] if shape else 0)
+                moved = skin.points[lids] + offsets[lids]
+                np.testing.assert_allclose(moved + own, faces.shaped(moved, face), atol=2e-4,
+                                           err_msg=f"{name}, eyes {shape}")  # fmt: skip
+
+    def test_each_eye_stays_within_its_lids_on_every_face(self):
+        # A patch moved or stretched otherwise than its lids shows its white past the corners, or looks askew.
         eyes, skin = BODY["eyes"], BODY["face"]
         lids = np.linalg.norm(skin.morphs[0], axis=1) > 1e-6
+
+        def across(surface, chosen, index, side):
+            points = surface.points + (surface.morphs[index] if index else 0)
+            return points[chosen & (np.sign(surface.points[:, 0]) == side), 0] * side
+
         for name in faces.FACES:
-            index = faces.morph_of(name)
             for side in (1, -1):
-                eye = eyes.morphs[index][np.sign(eyes.points[:, 0]) == side]
-                lid = skin.morphs[index][lids & (np.sign(skin.points[:, 0]) == side)]
-                np.testing.assert_allclose(np.vstack([eye, lid]), eye[:1].repeat(len(eye) + len(lid), 0),
-                                           atol=1e-6, err_msg=name)  # fmt: skip
+                patch, cover = (across(eyes, True, faces.morph_of(name), side), across(skin, lids, faces.morph_of(name), side))
+                self.assertGreater(patch.min(), cover.min(), name)
+                self.assertLess(patch.max(), cover.max(), name)
+                plain_patch, plain_cover = across(eyes, True, None, side), across(skin, lids, None, side)
+                moved_patch = (patch.min() + patch.max() - plain_patch.min() - plain_patch.max()) / 2
+                moved_cover = (cover.min() + cover.max() - plain_cover.min() - plain_cover.max()) / 2
+                self.assertAlmostEqual(moved_patch, moved_cover, delta=3e-4, msg=name)
+
+    def test_the_womens_faces_differ_in_shape(self):
+        # Pictures alone do not tell faces apart at a distance: every two of the six differ somewhere by 2.5 mm.
+        text = (ROOT / "data/catalogues/roster.json").read_text()
+        roster = json.loads("\n".join(line for line in text.splitlines() if not line.startswith("//")))
+        skin = BODY["face"]
+        shapes = {student["face"]: skin.morphs[faces.morph_of(student["face"])] for student in roster}
+        for first, second in itertools.combinations(shapes, 2):
+            apart = np.linalg.norm(shapes[first] - shapes[second], axis=1).max()
+            self.assertGreater(apart, 0.0025, f"{first} and {second}")
+
+    def test_every_face_has_its_eyes_near_the_middle_of_the_head(self):
+        # Eyes low in a large head read as a child's; on a grown woman they sit close to halfway down.
+        skin = BODY["face"]
+        crown = skin.points[:, 1].max()
+        for name, face in faces.FACES.items():
+            chin = (skin.points + skin.morphs[faces.morph_of(name)])[:, 1].min()
+            eyes = faces.EYE_LINE + face.eyes_up * faces.MM
+            self.assertGreater((eyes - chin) / (crown - chin), 0.455, name)
 
     def test_each_woman_has_a_face_of_her_own(self):
         text = (ROOT / "data/catalogues/roster.json").read_text()
