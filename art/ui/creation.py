@@ -1,5 +1,7 @@
 """The pictures on the character selectors' buttons, on a grid of 96 units."""
 
+from collections import namedtuple
+
 from kit.outputs import picture, svg
 from ui.pen import around, circle, ellipse, group, path, placed, rect
 from ui.scenery import flower
@@ -34,6 +36,28 @@ def eye(inner, outer, upper, lower):
             + path(f"M20 {21 - inner}Q48 {11 - (inner + outer) / 2} 78 {21 - outer}", "none", stroke=HAIR, width=3))
 
 
+# Each face of the creation screen as its button shows it: the half widths of the cheeks and of the jaw at its angle,
+# the heights of that angle and of the chin, the chin's half width, how square the jaw is (0 to 1), and the eyes'
+# picture; all on the portrait's grid.
+Face = namedtuple("Face", "cheeks jaw angle chin point square eye")
+
+
+def face_portrait(face):
+    """A head and shoulders in the face's outline, with its eyes, so that each button shows the face it gives."""
+    left, right = 48 - face.cheeks, 48 + face.cheeks
+    bend = 9 - 7 * face.square  # how far the curve from the cheek runs on past the angle of the jaw
+    half = (f"C{left} {face.angle - 9} {48 - face.jaw - 0.5} {face.angle - bend} {48 - face.jaw} {face.angle}"
+            f"C{48 - face.jaw + 1} {face.angle + 6} {48 - face.point - 2} {face.chin} 48 {face.chin}")
+    other = (f"C{48 + face.point + 2} {face.chin} {48 + face.jaw - 1} {face.angle + 6} {48 + face.jaw} {face.angle}"
+             f"C{48 + face.jaw + 0.5} {face.angle - bend} {right} {face.angle - 9} {right} 36")
+    outline = path(f"M{left} 36{half}{other}Q{right} 20 48 20T{left} 36Z", SKIN)
+    eyes = "".join(group(face.eye, transform=f"translate({48 + 9.5 * side} 45) scale({side * 0.17} 0.17) translate(-48 -50)")
+                   for side in (-1, 1))
+    mouth = path("M44.5 57.5Q48 59.5 51.5 57.5", "none", stroke="brick", width=1.4)
+    shoulders = path("M20 92Q20 75 48 75T76 92Z", "aqua") + rect(42.5, 58, 11, 22, 5, "#f1c4ab")
+    return CROWN + shoulders + outline + eyes + mouth + FRINGE
+
+
 def woman(shade=None):
     """A standing woman, 79 units tall, her feet at the origin; all in one shade when one is given."""
     legs, skin, hair_colour, dress = (shade,) * 4 if shade else ("denim", SKIN, HAIR, "coral")
@@ -58,11 +82,11 @@ PICTURES = {
     "hair_2tail": portrait(hair("M28 48Q8 58 15 86Q30 76 31 54ZM68 48Q88 58 81 86Q66 76 65 54Z"), tie(27, 53) + tie(69, 53)),
     "hair_braid": portrait("", "".join(ellipse(66 + i, 55 + 8 * i, 7 - 0.7 * i, 6, HAIR, stroke="bark", width=1) for i in range(4)) + tie(69.5, 86)),
     "hair_ponytail": portrait(hair("M60 18Q84 4 87 34Q88 56 79 72Q76 44 68 30Z"), tie(66, 19)),
-    "eyes_open": eye(-2, 1, 26, 22),
-    "eyes_keen": eye(-7, 8, 19, 20),
-    "eyes_gentle": eye(2, -7, 25, 19),
-    "eyes_calm": eye(2, 3, 9, 22),
-    "eyes_round": eye(-1, -1, 33, 26),
+    "eyes_open": face_portrait(Face(18, 14, 58, 69, 5, 0.3, eye(-2, 1, 26, 22))),  # oval
+    "eyes_keen": face_portrait(Face(18.5, 16.5, 61, 69, 8, 1, eye(-7, 8, 19, 20))),  # angular
+    "eyes_gentle": face_portrait(Face(18.5, 14.5, 57, 68.5, 6, 0, eye(2, -7, 25, 19))),  # soft
+    "eyes_calm": face_portrait(Face(16.5, 12, 61, 72, 4, 0.4, eye(2, 3, 9, 22))),  # long
+    "eyes_round": face_portrait(Face(20, 16, 57, 66.5, 7, 0.2, eye(-1, -1, 33, 26))),  # bright
     "height_tall": height(0),
     "height_medium": height(1),
     "height_short": height(2),
