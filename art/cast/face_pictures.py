@@ -87,12 +87,24 @@ def skin(face):
         '<rect x="-80" y="-70" width="160" height="170" fill="#fff"/>'
         + _glow("fringe", 0, -62, 120, 46, "#e6a8a8", 0.75)
         + _glow("lip", 0, 55, 11, 4.2, face.lips, face.lip_strength)
-        + f'<g fill="{face.lips}" opacity="{face.lip_strength * 0.75}"><ellipse cy="58.4" rx="6.5" ry="2.1"/>'
+        # As wide as her mouth, and the lower lip long and thin, so that a narrow mouth does not read as a pout.
+        + f'<g fill="{face.lips}" opacity="{face.lip_strength * 0.75}" transform="scale({1 + face.mouth / 16} 1)">'
+        + '<ellipse cy="58.2" rx="7.5" ry="1.6"/>'
         + '<path d="M-8.5 55.2Q-4 53.2 0 54.3Q4 53.2 8.5 55.2Q4 56.2 0 56Q-4 56.2-8.5 55.2z"/></g>'
         + _glow("nose", 0, 27, 6, 6, "#ffb4ac", 0.4)
         + '<path transform="translate(0 -1.5)" d="M1.2 25.5Q3 30.5 .2 32.6Q-1 32.8-1.8 32.2Q1.6 30.6 1.2 25.5" fill="#cf8f88"/>'
+        + _bridge(face.nose)
         + (mark or ""),
     )
+
+
+def _bridge(height):
+    """A faint shade down one side of a nose that stands out `height` mm; a flat one has none."""
+    if height < 1.5:
+        return ""
+    top = 24 - 3 * height
+    return (f'<path d="M2.4 {top}Q3.3 {(top + 24) / 2} 2.3 24" fill="none" stroke="#d89c94" stroke-width=".8" '
+            f'stroke-linecap="round" opacity=".55"/>')
 
 
 def brows(face):

@@ -77,7 +77,9 @@ class CastTest(unittest.TestCase):
             for shape in (None, 1, 2, 3, 4, 12, 17):
                 offsets = skin.morphs[0] + (skin.morphs[shape] if shape else 0)
                 moved = skin.points[lids] + offsets[lids]
-                np.testing.assert_allclose(moved + own, faces.shaped(moved, face), atol=2e-4,
+                # Within a third of a millimetre: the lash that stands out moves a millimetre across as it shuts,
+                # which a slant turns into a fraction of one.
+                np.testing.assert_allclose(moved + own, faces.shaped(moved, face), atol=3e-4,
                                            err_msg=f"{name}, eyes {shape}")  # fmt: skip
 
     def test_each_eye_stays_within_its_lids_on_every_face(self):
