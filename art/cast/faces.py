@@ -45,9 +45,9 @@ FACES = {
                              lip_strength=0.6, cheek="#f08c96", cheek_strength=0.14, mark=(-30, 22)),  # fmt: skip
     # Broad and square: a wide jaw with a flat, firm chin, eyes set wide and level, a wide mouth and a strong neck;
     # straight, thick brows, freckles and a light tan flush.
-    "anette": PLAIN._replace(throat=5, eyes_up=2, chin=11.5, midface=2.5, width=1.5, jaw=-6.5, point=-2.5,
-                             chin_forward=2, cheeks=1, eyes_apart=3, eye_size=-0.08, eye_tilt=-1, nose=0.5, mouth=2.5,
-                             neck=0.5, brows=(24, 25, 22.5), brow_weight=3.8, brow_colour="#4a3026", lids="#c8907c",
+    "anette": PLAIN._replace(throat=5, eyes_up=2, chin=11.5, midface=2.5, width=0.5, jaw=-4.5, point=-3, chin_forward=2,
+                             cheeks=2.5, eyes_apart=3, eye_size=-0.08, eye_tilt=-1, nose=0.5, mouth=2.5, neck=0.5,
+                             brows=(24, 25, 22.5), brow_weight=3.8, brow_colour="#4a3026", lids="#c8907c",
                              lid_strength=0.5, lips="#cc6462", lip_strength=0.7, cheek="#f4907a", cheek_strength=0.06,
                              freckles=True),  # fmt: skip
     # A long oval: the longest face of the six, with a long nose, a slender neck and narrow eyes set high; level
