@@ -68,7 +68,7 @@ FACES = {
     "elke": PLAIN._replace(throat=5, eyes_up=1.5, chin=9, width=2.5, jaw=8, point=5.5, cheeks=5, eyes_apart=1.5,
                            eye_size=0.03, eye_tilt=1.5, nose=0.5, mouth=3, brows=(22, 29.5, 20), brow_weight=2.8,
                            brow_colour="#33282c", lids="#e88c66", lid_strength=0.7, lips="#ea5e50", lip_strength=0.85,
-                           cheek="#ff9a8a", cheek_strength=0.2, mark=(14, 50)),  # fmt: skip
+                           cheek="#ff9a8a", cheek_strength=0.16, mark=(14, 50)),  # fmt: skip
     # Angular: a strong jaw and a square chin that comes forward, hollow under sharp cheekbones, a long straight nose
     # and narrow, level eyes set low; low, angled brows, grey-blue lids and plain lips.
     "laika": PLAIN._replace(throat=5, chin=9, midface=4.5, width=1.5, jaw=-6, point=-2.5, chin_forward=3, cheeks=5.5,
@@ -76,8 +76,8 @@ FACES = {
                             brows=(18.5, 23, 25.5), brow_weight=3.2, brow_colour="#8a4e30", lids="#7c88aa",
                             lid_strength=0.6, lips="#c87880", lip_strength=0.5, cheek_strength=0.08),  # fmt: skip
     # The faces of the creation screen, one for each shape of eye that it offers.
-    "oval": PLAIN._replace(throat=5, eyes_up=1.5, chin=8.5, midface=2, jaw=3, point=1.5, eye_size=-0.03, eye_tilt=0.5,
-                           brows=(23.5, 28, 22), lids="#c08a80", lid_strength=0.5, lips="#d8707a",
+    "oval": PLAIN._replace(throat=5, eyes_up=1.5, chin=8.5, midface=2, jaw=3, point=1.5, eye_size=-0.06, eye_tilt=0.5,
+                           cheek_strength=0.14, brows=(23.5, 28, 22), lids="#c08a80", lid_strength=0.5, lips="#d8707a",
                            lip_strength=0.7),  # fmt: skip
     "angular": PLAIN._replace(throat=5, eyes_up=1.5, chin=8.5, midface=2.5, width=1.5, jaw=-7, point=-2.5,
                               chin_forward=2, cheeks=4, eye_size=-0.08, eye_tilt=2.5, nose=2, mouth=-0.5,
@@ -87,12 +87,12 @@ FACES = {
                            eye_tilt=-0.5, mouth=1.2, neck=-1.5, brows=(26, 28.5, 21.5), brow_weight=2.5, lids="#d08e80",
                            lid_strength=0.7, lips="#d86c70", lip_strength=0.8, cheek_strength=0.14),  # fmt: skip
     "long": PLAIN._replace(throat=5, chin=12.5, midface=5, width=-4, jaw=5, point=3, eyes_up=3, eye_size=-0.11,
-                           eye_tilt=1.5, nose=1.5, mouth=-1, neck=-1.5, brows=(23, 27, 23.5), brow_weight=2,
-                           lids="#9c7490", lid_strength=0.65, lips="#b04058", lip_strength=0.8, cheek_strength=0.12,
+                           eye_tilt=1.5, nose=1.5, mouth=0.5, neck=-1.5, brows=(23, 27, 23.5), brow_weight=2,
+                           lids="#9c7490", lid_strength=0.65, lips="#b04058", lip_strength=0.65, cheek_strength=0.12,
                            mark=(-32, 26)),  # fmt: skip
     "bright": PLAIN._replace(throat=5, eyes_up=1.5, chin=7.5, width=2.5, jaw=1.5, cheeks=2.5, eyes_apart=2,
                              eye_size=-0.02, mouth=2, brows=(25.5, 31, 23.5), brow_weight=2.6, lids="#e29a74",
-                             lid_strength=0.55, lips="#ec7070", lip_strength=0.7, cheek_strength=0.22),  # fmt: skip
+                             lid_strength=0.55, lips="#ec7070", lip_strength=0.7, cheek_strength=0.16),  # fmt: skip
     # Variations of those five for the townspeople, so that a crowd is not one face: other brows, lids and lips, and
     # the shape moved a little.
     "oval_dark": PLAIN._replace(throat=5, chin=9, midface=1.5, jaw=4, point=1, eyes_up=2.1, eye_size=-0.05,
@@ -105,7 +105,7 @@ FACES = {
     "soft_plain": PLAIN._replace(throat=5, eyes_up=1.5, chin=7.5, width=2.5, cheeks=3, mouth=0.8, eyes_apart=1,
                                  eye_size=-0.03, brows=(25, 27, 22.5), brow_weight=2.2, brow_colour="#4e3a34",
                                  lids="#e2b0a0", lid_strength=0.35, lips="#e49a94", lip_strength=0.55, cheek="#f8a494",
-                                 cheek_strength=0.24),  # fmt: skip
+                                 cheek_strength=0.18),  # fmt: skip
     "long_freckled": PLAIN._replace(throat=5, chin=12, midface=4, width=-2.5, jaw=4, point=2.5, eyes_up=2.5, nose=1.8,
                                     mouth=-0.5, eye_size=-0.06, eye_tilt=1.5, brows=(22, 26, 22.5), brow_weight=2.4,
                                     brow_colour="#7a4a32", lids="#b88a72", lid_strength=0.5, lips="#c4646a",
@@ -113,7 +113,7 @@ FACES = {
     "bright_rose": PLAIN._replace(throat=5, eyes_up=1.5, chin=8.5, width=1.5, jaw=1.5, point=2.5, cheeks=1,
                                   eyes_apart=0.5, eye_size=-0.01, eye_tilt=1, mouth=1.5, brows=(24.5, 30, 22),
                                   brow_weight=2, brow_colour="#3a2a2e", lids="#d88498", lid_strength=0.6,
-                                  lips="#d24c68", lip_strength=0.8, cheek_strength=0.2),  # fmt: skip
+                                  lips="#d24c68", lip_strength=0.8, cheek_strength=0.15),  # fmt: skip
 }
 
 # Whom townspeople and visitors look like: each wears one of these, picked by her name.
