@@ -51,12 +51,15 @@ def face_portrait(face):
     other = (f"C{48 + face.point + 2} {face.chin} {48 + face.jaw - 1} {face.angle + 6} {48 + face.jaw} {face.angle}"
              f"C{48 + face.jaw + 0.5} {face.angle - bend} {right} {face.angle - 9} {right} 36")
     outline = path(f"M{left} 36{half}{other}Q{right} 20 48 20T{left} 36Z", SKIN, stroke="#d49a86", width=1.1)
-    eyes = "".join(group(face.eye, transform=f"translate({48 + 9.5 * side} 45) scale({side * 0.17} 0.17) translate(-48 -50)")
-                   for side in (-1, 1))
+    eyes = "".join(
+        group(face.eye, transform=f"translate({48 + 9.5 * side} 45) scale({side * 0.17} 0.17) translate(-48 -50)")
+        for side in (-1, 1)
+    )
     mouth = path("M44.5 57.5Q48 59.5 51.5 57.5", "none", stroke="brick", width=1.4)
     shoulders = path("M20 92Q20 75 48 75T76 92Z", "aqua") + rect(42.5, 58, 11, 22, 5, "#f1c4ab")
     # Drawn closer than the hairstyles' portraits: on a small button the outline is what tells one face from another.
-    return group(CROWN + shoulders + outline + eyes + mouth + FRINGE, transform="translate(48 47) scale(1.3) translate(-48 -47)")
+    drawn = CROWN + shoulders + outline + eyes + mouth + FRINGE
+    return group(drawn, transform="translate(48 47) scale(1.3) translate(-48 -47)")
 
 
 def woman(shade=None):

@@ -93,7 +93,8 @@ class CastTest(unittest.TestCase):
 
         for name in faces.FACES:
             for side in (1, -1):
-                patch, cover = (across(eyes, True, faces.morph_of(name), side), across(skin, lids, faces.morph_of(name), side))
+                index = faces.morph_of(name)
+                patch, cover = across(eyes, True, index, side), across(skin, lids, index, side)
                 self.assertGreater(patch.min(), cover.min(), name)
                 self.assertLess(patch.max(), cover.max(), name)
                 plain_patch, plain_cover = across(eyes, True, None, side), across(skin, lids, None, side)
