@@ -82,7 +82,9 @@ def skin(face):
     mark = face.mark and f'<circle cx="{-face.mark[0]}" cy="{face.mark[1]}" r="0.85" fill="#6a4040"/>'
     return _face(
         _glow("cheek", 44, 22, 25, 14, face.cheek, face.cheek_strength)
-        + _glow("lid", 36, -13, 17, 7, face.lids, face.lid_strength)
+        # Softer than its strength says: a shut lid stretches the shade down to the lashes, where a strong one reads
+        # as a bruise.
+        + _glow("lid", 36, -13, 17, 7, face.lids, face.lid_strength * 0.7)
         + (_freckles() if face.freckles else ""),
         '<rect x="-80" y="-70" width="160" height="170" fill="#fff"/>'
         + _glow("fringe", 0, -62, 120, 46, "#e6a8a8", 0.75)

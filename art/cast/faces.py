@@ -54,7 +54,7 @@ FACES = {
     # brows, taupe lids and muted rose lips.
     "kyoko": PLAIN._replace(throat=7, chin=10, midface=4.5, width=-3, jaw=4.5, point=1.5, cheeks=2, eyes_up=3.5,
                             eye_size=-0.13, eye_tilt=1.5, nose=1.5, mouth=2, neck=-2, eyes_apart=-1,
-                            brows=(25.5, 26.5, 24.5), brow_weight=2.4, brow_colour="#2e2428", lids="#8e7276",
+                            brows=(25.5, 26.5, 24.5), brow_weight=2.4, brow_colour="#2e2428", lids="#a07c80",
                             lid_strength=0.65, lips="#b8606c", lip_strength=0.7, cheek="#f3a0a0",
                             cheek_strength=0.14),  # fmt: skip
     # A calm oval with a high bridge, almond eyes set close, a small mouth and a chin a little forward; thin high
@@ -73,7 +73,7 @@ FACES = {
     # and narrow, level eyes set low; low, angled brows, grey-blue lids and plain lips.
     "laika": PLAIN._replace(throat=5, chin=9, midface=4.5, width=1.5, jaw=-6, point=-2.5, chin_forward=3, cheeks=5.5,
                             eyes_up=0.5, eye_size=-0.11, eye_tilt=-1.5, nose=3, mouth=1.5, neck=-1,
-                            brows=(18.5, 23, 25.5), brow_weight=3.2, brow_colour="#8a4e30", lids="#7c88aa",
+                            brows=(18.5, 23, 25.5), brow_weight=3.2, brow_colour="#8a4e30", lids="#8a88aa",
                             lid_strength=0.6, lips="#c87880", lip_strength=0.5, cheek_strength=0.08),  # fmt: skip
     # The faces of the creation screen, one for each shape of eye that it offers.
     "oval": PLAIN._replace(throat=5, eyes_up=1.5, chin=8.5, midface=2, jaw=3, point=1.5, eye_size=-0.06, eye_tilt=0.5,
