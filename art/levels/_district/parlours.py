@@ -67,7 +67,7 @@ def _kitchen():
     units.append(put(_cook_spot(), -1.1, 0.45))
     tiles = patterned(box((8.6, 1.1, 0.04), "white"), "tiles").move(0.9, 0.8, 0.04)
     dishes = ((Words("Omelette", ja="オムレツ", ar="عجّة"), 30), (Words("Curry rice", ja="カレーライス", ar="أرز بالكاري"), 52), (Words("Cake of the day", ja="本日のケーキ", ar="كعكة اليوم"), 74))
-    menu = signs.framed(1.5, 0.95, signs.fill("#41705f"), signs.lettering(Words("Menu", ja="メニュー", ar="قائمة الطعام"), 75, 12, 12, "butter"), *(signs.lettering(dish, 75, y + 4, 11, "white") for dish, y in dishes), frame="oak")
+    menu = signs.framed(1.5, 0.95, signs.fill("#41705f"), signs.lettering(Words("Menu", ja="メニュー", ar="قائمة الطعام"), 75, 12, 12, "butter", room=120, largest=12), *(signs.lettering(dish, 75, y + 4, 11, "white") for dish, y in dishes), frame="oak")
     jars = household.wall_shelf(3, *((-1.2 + 0.4 * i, household.jar(colour)) for i, colour in enumerate(("orange", "berry", "lime", "butter", "walnut", "pink", "gold"))))
     bar = patterned(box((8, 0.92, 0.6), "pink"), "panels") + box((8.1, 0.06, 0.75), "walnut", bevel=0.02).move(y=0.92)
     cake = lathe([(0.08, 0), (0.03, 0.08), (0.2, 0.1), (0.15, 0.11, "pink"), (0.15, 0.22, "white"), (0, 0.23)], "white", 10) + sphere(0.025, "red", 4).move(0, 0.24, 0.1).around(6)
@@ -131,7 +131,8 @@ def _job():
     """The staff's board by the way into the kitchen, and the blocker that keeps guests out of it."""
     board = points.thing("obj_staff_board", points.point("arubaito1", "cup", name="trigger_arubaito", size=(1.2, 1.4, 1), center=(0, 0.7, 0.6), icon_at=(0, 2.2, 0.1)),
                          size=(1, 2, 0.1), position=(-5.85, 0, STAFF_BOARD_Z), rotation=(0, 90, 0))
-    sign = signs.framed(0.8, 0.6, signs.fill("#41705f"), signs.lettering(Words("Staff", ja="スタッフ", ar="مطلوب"), 40, 12, 12, "butter"), signs.lettering(Words("wanted", ja="募集中", ar="موظفون"), 40, 24, 9, "white"), frame="oak")
+    sign = signs.framed(0.8, 0.6, signs.fill("#41705f"), signs.lettering(Words("Staff", ja="スタッフ", ar="مطلوب"), 40, 12, 12, "butter", room=70, largest=12),
+                         signs.lettering(Words("wanted", ja="募集中", ar="موظفون"), 40, 24, 9, "white", room=70, largest=9), frame="oak")
     gap = KITCHEN_GAP[1] - KITCHEN_GAP[0]
     # No blocker closes the entrance during the job: its guests walk in and out at the door.
     blockers = [Node("block_kitchen", position=(sum(KITCHEN_GAP) / 2, 0, BAR_FRONT), layer=OTHER_BLOCKER).box_collider((gap, 2.5, 0.3))]

@@ -125,7 +125,7 @@ def _results_board():
         0.85,
         signs.fill("white"),
         signs.fill("teal", height=18),
-        signs.lettering(Words("Grades", ja="成績", ar="الدرجات"), 35, 9, 11, "white"),
+        signs.lettering(Words("Grades", ja="成績", ar="الدرجات"), 35, 9, 11, "white", room=60, largest=11),
         rows,
         density=300,
     )

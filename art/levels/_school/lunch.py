@@ -18,7 +18,7 @@ def _menu():
         for i, (name, icon) in enumerate(dishes)
     )
     return signs.framed(
-        0.8, 1.05, signs.fill("#41705f"), signs.lettering(Words("Today", ja="本日の献立", ar="قائمة اليوم"), 40, 14, 12, "pink"), *rows, frame="oak", density=260
+        0.8, 1.05, signs.fill("#41705f"), signs.lettering(Words("Today", ja="本日の献立", ar="قائمة اليوم"), 40, 14, 12, "pink", room=70, largest=12), *rows, frame="oak", density=260
     )
 
 

@@ -25,7 +25,7 @@ def _great_gate():
 
 
 def _bus_stop():
-    times = signs.drawing(0.36, 0.5, signs.fill("white"), signs.lettering(Words("Bus", ja="バス", ar="الحافلة"), 18, 9, 11, "teal"), signs.line("grey", "M6 22h24M6 29h24M6 36h24M6 43h16", 1.5))
+    times = signs.drawing(0.36, 0.5, signs.fill("white"), signs.lettering(Words("Bus", ja="バス", ar="الحافلة"), 18, 9, 11, "teal", room=32, largest=11), signs.line("grey", "M6 22h24M6 29h24M6 36h24M6 43h16", 1.5))
     post = join(cylinder(0.035, 2.1, "silver", 6), cylinder(0.22, 0.16, GRANITE, 8), cylinder(0.26, 0.04, "teal", 12).turn(x=90).move(0, 2.15, -0.02), (times.move(z=0.04) + times.turn(y=180).move(z=-0.04)).move(y=1.4))
     shelter = [with_solid(patterned(box((3, 2.2, 0.1), "oak"), "boards").move(z=-0.6), layer=FURNITURE), box((0.12, 2.3, 0.12), "walnut").move(1.5, 0, 0.6).mirror("xz"),
                curved_roof(3.9, 2.3, 0.7, TILES, hip=0.3, lift=0.15, edge=0.08, pieces=4).move(y=2.3), signs.poster(Words("Bonfire Night", ja="たき火の夜", ar="ليلة النار"), "star", "navy").move(0.7, 1.5, -0.54),
