@@ -37,7 +37,7 @@ def _capsule_corner(width):
 
 def _west_side():
     return fronts.row(
-        _shop(Front(Words("Corner Grocer", ja="かどや食料品店", ar="بقالة الزاوية"), "leaf", "leaf", "cream", 2, "boards"), food.greengrocer(), food.butcher(), food.pantry(), sides=(1,)),
+        _shop(Front(Words("Corner Grocer", ja="町の食料品店", ar="بقالة الحي"), "leaf", "leaf", "cream", 2, "boards"), food.greengrocer(), food.butcher(), food.pantry(), sides=(1,)),
         _shop(Front(Words("Snack Stop", ja="スナックストップ", ar="سناك ستوب"), "sweet", "orange", "#f3b9a0", 3, "brick"), food.snacks(), lining="butter"),
         (6.4, fronts.window_shop(6.4, Front(Words("Bright Spark TV", ja="ブライトスパーク電器", ar="تلفزيونات الشرارة"), "screen", "blue", "white", 3, "tiles"), gadgets.television_wall)),
         _shop(Front(Words("Toy Chest", ja="おもちゃ箱", ar="صندوق الألعاب"), "star", "red", "sky"), homeware.toys(), lining="ice"),
@@ -47,7 +47,7 @@ def _west_side():
 
 def _east_side():
     return fronts.row(
-        _shop(Front(Words("Hearth and Home", ja="ハース＆ホーム", ar="دفء البيت"), "sofa", "teal", "#d5e6d2", 2, "boards"), homeware.pillows(), homeware.furnishings(), homeware.furniture(), width=10.4, sides=(1,)),
+        _shop(Front(Words("Hearth and Home", ja="ハース・アンド・ホーム", ar="هيرث آند هوم"), "sofa", "teal", "#d5e6d2", 2, "boards"), homeware.pillows(), homeware.furnishings(), homeware.furniture(), width=10.4, sides=(1,)),
         _shop(Front(Words("Top to Toe", ja="トップ・トゥ・トウ", ar="من الرأس إلى القدم"), "hat", "violet", "#e4daf2", 3, "tiles"), fashion.trinkets(), fashion.hats(), fashion.shoes(), width=10.4, lining="#f1e8fa"),
         _shop(Front(Words("Thread & Button", ja="糸とボタン", ar="خيط وزر"), "shirt", "rose", "white"), fashion.legwear(), fashion.bottoms(), fashion.dresses(), fashion.tops(), width=13.2, lining="blush", sides=(-1,)))
 

@@ -28,7 +28,7 @@ def _hung(number, top):
 
 
 def tops():
-    return counter("tops", Words("Tops", ja="トップス", ar="بلوزات"), "shirt", "rose", table("pink", 0.7), lined_up(_piles(), 2.5, 0.7, 0.1), rail(2.05, -1.0), rail(1.5, -0.5),
+    return counter("tops", Words("Tops", ja="トップス", ar="قمصان وكنزات"), "shirt", "rose", table("pink", 0.7), lined_up(_piles(), 2.5, 0.7, 0.1), rail(2.05, -1.0), rail(1.5, -0.5),
                    lined_up((_hung(number, NECK) for number in (60009, 60101, 60102, 60001)), 2.6, 2.05, -1.0),
                    lined_up((_hung(number, NECK) for number in (60004, 60006, 60008)), 2.6, 1.5, -0.5))
 
@@ -40,7 +40,7 @@ def dresses():
 
 def bottoms():
     hung = (_hung(number, WAIST) for number in (80001, 80203, 80005, 80201, 80102))
-    return counter("bottoms", Words("Skirts & Trousers", ja="スカート・パンツ", ar="تنانير وبناطيل"), "trousers", "blue", table("sky", 0.6), lined_up(_piles()[::-1], 2.5, 0.6, 0.1), rail(1.85, -0.6), lined_up(hung, 2.6, 1.85, -0.6))
+    return counter("bottoms", Words("Skirts & Trousers", ja="スカート・ズボン", ar="تنانير وسراويل"), "trousers", "blue", table("sky", 0.6), lined_up(_piles()[::-1], 2.5, 0.6, 0.1), rail(1.85, -0.6), lined_up(hung, 2.6, 1.85, -0.6))
 
 
 def _sock(colour, cuff, height):
@@ -51,7 +51,7 @@ def _sock(colour, cuff, height):
 def legwear():
     short = [_sock(*pair, 0.26) for pair in (("white", "coral"), ("yellow", "white"), ("pink", "berry"), ("aqua", "white"), ("coral", "cream"), ("grey", "navy"))]
     long = [_sock(*pair, 0.48) for pair in (("navy", "white"), ("berry", "cream"), ("charcoal", "grey"), ("mustard", "walnut"), ("pine", "butter"), ("violet", "white"))]
-    return counter("legwear", Words("Socks & Tights", ja="靴下・タイツ", ar="جوارب وكولونات"), "sock", "teal", tiers("aqua", short, long, rise=0.36),
+    return counter("legwear", Words("Socks & Tights", ja="くつ下・タイツ", ar="جوارب"), "sock", "teal", tiers("aqua", short, long, rise=0.36),
                    shelves([packet(colour) for colour in ("navy", "pink", "white", "charcoal") for _ in range(3)], first=1.7))
 
 
@@ -76,4 +76,4 @@ def trinkets():
     glasses = [[stand(0.14, "gold"), put(sample(f"items/{name}", 2), 0, 0.08, y=0.22)] for name in ("round_glasses", "sunglasses") * 2]
     bags = [put(sample("clothes/pf_backpack", 1.4, rotation=(0, 180, 0)), x, BACK + 0.2, y=1.9) for x in (-0.85, 0.85)]
     mirror = join(cylinder(0.36, 0.03, "gold", 14), cylinder(0.31, 0.04, "ice", 14)).turn(x=90).move(0, 1.72, BACK)
-    return counter("trinkets", Words("Trinkets", ja="小物", ar="إكسسوارات"), "gem", "plum", tiers("violet", cards, glasses, first=0.7, rise=0.36), bags, mirror)
+    return counter("trinkets", Words("Trinkets", ja="アクセサリー", ar="حلي وإكسسوارات"), "gem", "plum", tiers("violet", cards, glasses, first=0.7, rise=0.36), bags, mirror)

@@ -23,7 +23,7 @@ def furnishings():
     pictures = [put(sample(f"items/{name}", 0.75), x, BACK + 0.03, y=1.62) for name, x in (("pinboard", 0.7), ("hill_picture", -0.7))]
     wares = [sample("items/table_lamp", 1.4), sample("items/patchwork_quilt", 0.3, 0.2), sample("items/fish_bowl", 1.3),
              folded("navy", "butter", "pink", "white"), sample("items/table_lamp", 1.1)]
-    return counter("furnishings", Words("Furnishings", ja="インテリア", ar="ديكور"), "lamp", "mustard", table("butter"), lined_up(wares, 2.5, 0.75, 0.05), curtains, pictures)
+    return counter("furnishings", Words("Furnishings", ja="インテリア", ar="مفروشات"), "lamp", "mustard", table("butter"), lined_up(wares, 2.5, 0.75, 0.05), curtains, pictures)
 
 
 def _long_pillow(fabric):
@@ -33,7 +33,7 @@ def _long_pillow(fabric):
 
 def pillows():
     cushions = [sample(f"items/{name}_cushion") for name in ("heart", "star", "cloud", "star", "heart")]
-    return counter("pillows", Words("Pillows", ja="まくら", ar="وسائد"), "bed", "violet", tiers("lavender", cushions, map(_long_pillow, FABRICS), first=0.45, rise=0.4, tread=0.55))
+    return counter("pillows", Words("Pillows", ja="まくら・クッション", ar="وسائد"), "bed", "violet", tiers("lavender", cushions, map(_long_pillow, FABRICS), first=0.45, rise=0.4, tread=0.55))
 
 
 def toys():
@@ -44,7 +44,7 @@ def toys():
         ("tennis_racket", 1.2, (0, 90, 0), 0.55, 1.68), ("baseball_bat", 1.2, (0, 90, 0), -1.0, 1.6), ("broom", 1, (0, 0, 90), -0.75, 1.95))]
     balloons = [put(sample(f"items/{name}", 1.3), x, z, y=y) for name, x, y, z in (("balloon", 1.2, 1.7, -0.2), ("star_balloon", -1.15, 1.65, -0.2))]
     strings = rod((1.2, 0.8, -0.2), (1.18, 1.15, -0.2), 0.004, "white", 3).mirror()
-    return counter("toys", Words("Toys and Tools", ja="おもちゃ・道具", ar="ألعاب وأدوات"), "star", "blue", tiers("sky", front, figures, rise=0.36), wall, balloons, strings)
+    return counter("toys", Words("Toys and Tools", ja="おもちゃと道具", ar="ألعاب وأدوات"), "star", "blue", tiers("sky", front, figures, rise=0.36), wall, balloons, strings)
 
 
 def collector():

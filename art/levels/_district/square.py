@@ -33,4 +33,4 @@ def square():
             [along(start, end, street.string_lights, y=2.95) for start, end in (lamps[:2], lamps[2:])],
             put(landmarks.street_tree(0), -7.6, 27.6), put(landmarks.street_tree(2), 7.6, 21.2),
             _corner(-1, (Words("Cafe Sugarcube", ja="喫茶 角砂糖", ar="مقهى مكعب السكر"), Words("Tea, cake and company", ja="お茶とケーキと、おしゃべりを", ar="شاي وكعك وصحبة طيبة"), "cup", "coral"), put(seats.bench(), 1.2, 0.5), put(street.litter_bin(), -0.6, 0.4), put(street.potted_tree("white"), -2.2, 0.5)),
-            _corner(1, (Words("Hearth and Home", ja="ハース＆ホーム", ar="دفء البيت"), Words("Make yourself at home", ja="わが家のようにくつろいで", ar="البيت بيتك"), "sofa", "teal"), put(street.flower_bed(3, 0.8, edge="stone"), -1.2, 0.42), put(street.potted_tree("white"), 2, 0.5))]
+            _corner(1, (Words("Hearth and Home", ja="ハース・アンド・ホーム", ar="هيرث آند هوم"), Words("Make yourself at home", ja="わが家のようにくつろいで", ar="البيت بيتك"), "sofa", "teal"), put(street.flower_bed(3, 0.8, edge="stone"), -1.2, 0.42), put(street.potted_tree("white"), 2, 0.5))]

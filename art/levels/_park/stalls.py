@@ -52,7 +52,7 @@ def _tub(colour):
 def ice_cream_booth():
     tubs = [_tub(colour).scale(1.2).move(-1.2 + 0.34 * i) for i, colour in enumerate(SWEETS)]
     giant = _cornet("mint", "pink").scale(1.35) + sphere(0.09, "red", 6).move(y=1.74)
-    return [_booth(Words("Ice Cream", ja="アイスクリーム", ar="آيس كريم"), "heart", "rose", "blush", [tubs, _cornet("butter").scale(0.4).move(1.2)], lambda i: _tub(SWEETS[i % 6]), _till("icecream", 0.9, width=BOOTH_WIDTH)),
+    return [_booth(Words("Ice Cream", ja="アイスクリーム", ar="مثلّجات"), "heart", "rose", "blush", [tubs, _cornet("butter").scale(0.4).move(1.2)], lambda i: _tub(SWEETS[i % 6]), _till("icecream", 0.9, width=BOOTH_WIDTH)),
             put([giant, cylinder(0.3, 0.25, "white", 8, top=0.14), solid((0.5, 1.6, 0.5), layer=FURNITURE)], 2.6, 0.9), _cornet("butter", "pink").scale(1.3).move(y=3.4)]
 
 

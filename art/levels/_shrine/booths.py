@@ -51,7 +51,7 @@ def _acorn(size):
 def keepers_hut():
     """Buys the squirrels that the player has caught."""
     goods = [household.basket(0.22, 0.12).move(-1), _acorn(2).move(1.1), _acorn(1.2).move(0.8)]
-    return [_booth(Words("Squirrel Keeper", ja="りすの飼育係", ar="حارس السناجب"), "leaf", "pine", "bark", "#a58a62", goods, lambda i: _acorn(1 + i % 2 * 0.25),
+    return [_booth(Words("Squirrel Keeper", ja="リスの飼育員", ar="حارس السناجب"), "leaf", "pine", "bark", "#a58a62", goods, lambda i: _acorn(1 + i % 2 * 0.25),
                    points.point("sellsq", "coin", name="trigger_sellsq", **TILL))]
 
 
