@@ -191,6 +191,7 @@ def poster(title, icon, colour, ink="white", width=0.5, height=0.7):
         dot(darker(colour, 0.12), across / 2, tall * 0.34, tall * 0.25),
         pictogram(icon, across / 2, tall * 0.34, tall * 0.38, ink),
         small_print,
-        lettering(title, across / 2, tall * 0.7, min(tall * 0.12, across * 0.88 / (len(title) * LETTER_WIDTH)), ink),
+        lettering(title, across / 2, tall * 0.7, min(tall * 0.12, across * 0.88 / (len(title) * LETTER_WIDTH)), ink,
+                  room=across * 0.88, largest=tall * 0.12),
         density=300,
     )

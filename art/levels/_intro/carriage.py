@@ -14,10 +14,10 @@ LINING, LIVERY, MOQUETTE = "#fff0d6", "teal", "#e08d78"
 BENCHES_Z, BENCH_LENGTH = (-4.5, 0, 4.5), 3.6  # m
 WINDOW = (1.7, 0.95, 2.0)  # width, sill and top
 ADVERTS = (
-    ("Talvik College", "book", "teal"),
-    ("Blossom fair", "leaf", "rose"),
-    ("Pool now open", "drop", "blue"),
-    ("Rooms to let", "house", "orange"),
+    (Words("Talvik College", ja="タルヴィク大学", ar="كلية تالفيك"), "book", "teal"),
+    (Words("Blossom fair", ja="さくらまつり", ar="مهرجان الأزهار"), "leaf", "rose"),
+    (Words("Pool now open", ja="プール営業中", ar="المسبح مفتوح الآن"), "drop", "blue"),
+    (Words("Rooms to let", ja="入居者募集", ar="غرف للإيجار"), "house", "orange"),
 )
 
 
