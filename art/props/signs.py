@@ -66,7 +66,7 @@ def _width(text):
     """Of a line of bold lettering, in type sizes: kana and kanji are square, Arabic letters narrow."""
     if any("\u0600" <= character <= "\u06ff" for character in text):
         return 0.6 * len(text) + 1  # on the wide side: the words vary, and short ones are the widest for their letters
-    return sum(0.3 if character == " " else LETTER_WIDTH if character.isascii() else 1.02 for character in text)
+    return sum(0.3 if character == " " else LETTER_WIDTH if character.isascii() else 1.05 for character in text)
 
 
 def fill(colour, x=0, y=0, width="100%", height="100%", radius=0):
@@ -110,17 +110,26 @@ def lettering(text, x, y, size, colour="ink", anchor="middle", weight=0, room=No
 
     `Words` are lettered once for each language, the pictures for each language keeping only their own (see
     `kit.atlas`): each as large as fits across `room`, up to the size `largest`, or else in the room that the English
-    takes and no larger. A letter that no font can draw would leave a gap in the sign, so it fails the bake instead.
+    takes and no larger; a line that starts at `x` starts at the far end of its `room` in Arabic. A letter that no font
+    can draw would leave a gap in the sign, so it fails the bake instead.
     """
     if not isinstance(text, Words) or not text.translations:
         return _lettered(str(text), x, y, size, colour, anchor, weight, FONTS)
+    given = room
     room = room or _width(str(text)) * size
     largest = largest or size
+
+    def placed(code):
+        # Arabic begins at the right of the room that a line begins at the left of.
+        if code == "ar" and anchor == "start" and given:
+            return x + given, "end"
+        return x, anchor
+
     forms = [("en", str(text))] + [(code, text.translations.get(code, str(text))) for code in LANGUAGES]
     return "".join(
         f'<g lang="{code}">'
-        + _lettered(form, x, y, size if code == "en" else min(largest, room / _width(form)), colour, anchor, weight,
-                    ARABIC_FONTS if code == "ar" else FONTS)
+        + _lettered(form, placed(code)[0], y, size if code == "en" else min(largest, room / _width(form)), colour,
+                    placed(code)[1], weight, ARABIC_FONTS if code == "ar" else FONTS)
         + "</g>"
         for code, form in forms
     )

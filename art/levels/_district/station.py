@@ -29,7 +29,7 @@ def _viaduct():
     """Its face is at z = 0. The station's doors are shut, since one travels by the map."""
     body = patterned(box((60, VIADUCT_HEIGHT, 4), "#d98f74"), "brick").move(z=-2)
     doors = [buildings.door("teal").move(0.58, 0, 0.03).mirror(), signage.lightbox(Words("Station", ja="駅", ar="المحطة"), "map", 2, 0.42, "navy").move(0, 2.55, 0.03)]
-    times = (signs.lettering(text, 10, y, 11, colour, "start") for text, y, colour in TIMETABLE)
+    times = (signs.lettering(text, 10, y, 11, colour, "start", room=150) for text, y, colour in TIMETABLE)
     timetable = [signs.framed(1.7, 1, signs.fill("navy"), *times, frame="silver", emission=signage.LIT).move(0, 1.7, 0.03), [put(street.potted_tree("white"), x, 0.4) for x in (-1.5, 1.5)]]
     adverts = [signage.advert(*advert, 2.4, 1.5).move(0, 1.5, 0.03) for advert in ((Words("Talvik Park", ja="タルヴィク公園", ar="حديقة تالفيك"), Words("Ride, slide and swim", ja="乗って、すべって、泳ごう", ar="اركب، انزلق، واسبح"), "drop", "teal"), (Words("Star Arcade", ja="スターアーケード", ar="صالة ألعاب ستار"), Words("At the top of the street", ja="この通りのいちばん奥", ar="في آخر الشارع"), "pad", "violet"))]
     arches = [_arch("sky", adverts[0]), _arch("mint", timetable), _arch("butter", doors), _arch("peach", put(seats.bench(), 0, 0.5), put(household.wall_clock(0.35, "navy"), 0, 0.03, y=2.1)),

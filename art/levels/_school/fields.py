@@ -137,7 +137,7 @@ def _pavilion():
     score = [
         signs.fill("pine"),
         *(
-            signs.lettering(text, 20, y, 22, "white", "start")
+            signs.lettering(text, 20, y, 22, "white", "start", room=180)
             for text, y in ((Words("Talvik    2 0 1 3", ja="タルヴィク 2 0 1 3", ar="تالفيك    2 0 1 3"), 28), (Words("Guests  0 1 1 2", ja="ビジター 0 1 1 2", ar="الضيوف  0 1 1 2"), 66))
         ),
     ]

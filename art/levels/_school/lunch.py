@@ -14,7 +14,7 @@ def _menu():
     dishes = ((Words("Curry rice", ja="カレーライス", ar="أرز بالكاري"), "meal"), (Words("Noodle soup", ja="ラーメン", ar="شوربة نودلز"), "meal"), (Words("Green tea", ja="緑茶", ar="شاي أخضر"), "cup"), (Words("Fruit tart", ja="フルーツタルト", ar="تارت الفاكهة"), "leaf"))
     rows = (
         signs.pictogram(icon, 13, 36 + 17 * i, 12, "butter")
-        + signs.lettering(name, 23, 36 + 17 * i, 7.5, "white", "start")
+        + signs.lettering(name, 23, 36 + 17 * i, 7.5, "white", "start", room=50)
         for i, (name, icon) in enumerate(dishes)
     )
     return signs.framed(
