@@ -1,5 +1,7 @@
 """Drawings: SVG that a mesh carries along, packed into one picture when the mesh is written."""
 
+import re
+
 import numpy as np
 
 from kit.material import Material
@@ -28,7 +30,12 @@ def pack_drawings(mesh, out, name):
         return mesh
     sized = _within_budget(drawings)
     places, size = _shelve(sorted(sized.values(), key=lambda each: (-each[1], each)))
-    write_picture(out.path(name + ".png"), svg(*size, *(_element(each, *place) for each, place in places.items())))
+    write_picture(out.path(name + ".png"), svg(*size, *(_element(each, *place, "en") for each, place in places.items())))
+    # The same picture with each sign in another language's words, at the same places, for the game to draw instead.
+    lettered = set(re.findall(r'<g lang="(\w+)">', "".join(each[4] for each in places)))
+    for code in sorted(lettered - {"en"}):
+        elements = (_element(each, *place, code) for each, place in places.items())
+        write_picture(out.path(f"{name}.{code}.png"), svg(*size, *elements))
 
     uvs, materials = mesh.uvs.copy(), []
     for slot, material in enumerate(mesh.materials):
@@ -71,9 +78,15 @@ def _shelve(drawings):
     return places, (right, bottom)
 
 
-def _element(content, left, top):
+def _in_language(elements, code):
+    """The elements with only that language's words, of those given in several."""
+    return re.sub(r'<g lang="(\w+)">(.*?)</g>', lambda found: found[2] if found[1] == code else "", elements)
+
+
+def _element(content, left, top, code):
     """The drawing twice: the slightly larger copy beneath fills the gutter with its edge colours."""
     width, height, view_width, view_height, elements = content
+    elements = _in_language(elements, code)
     margins = (GUTTER, 0) if elements.startswith("<rect") else (0,)
     return "".join(
         f'<svg x="{left - margin}" y="{top - margin}" width="{width + 2 * margin}" '

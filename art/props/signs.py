@@ -8,6 +8,8 @@ from kit import box, darker, hex_colour
 from kit.atlas import drawing
 
 FONTS = "Comfortaa, MotoyaLMaru, sans-serif"
+ARABIC_FONTS = "Noto Kufi Arabic, Noto Sans Arabic, sans-serif"
+LANGUAGES = ("ja", "ar")  # that a sign may be lettered in besides English
 LETTER_WIDTH = 0.68  # of the type size, on average
 
 # Outlines in a square of 100, drawn with a round pen.
@@ -33,6 +35,38 @@ PICTOGRAMS = {
     "eye": "M12 50Q50 12 88 50Q50 88 12 50zM50 38a12 12 0 1 0 .1 0z",
     "shelf": "M22 16v70M78 16v70M22 38h56M22 62h56M22 86h56M30 38V24h8v14M42 38V28h7v10M56 62V46h9v16",
 }
+
+
+class Words(str):
+    """A sign's English words, with the words that a town in each of `LANGUAGES` would letter it with instead.
+
+    Where a translation is left out, the English stays: a proper name that a town keeps in Latin letters.
+    """
+
+    def __new__(cls, english, **translations):
+        words = super().__new__(cls, english)
+        words.translations = translations
+        return words
+
+    def __eq__(self, other):
+        return str(self) == str(other) and self.translations == getattr(other, "translations", {})
+
+    def __hash__(self):
+        return hash((str(self), tuple(sorted(self.translations.items()))))
+
+
+def first_word(text):
+    """For a small sign that shows only the start of a longer one's words, in each language."""
+    if not isinstance(text, Words):
+        return text.split()[0]
+    return Words(text.split()[0], **{code: form.replace("・", " ").split()[0] for code, form in text.translations.items()})
+
+
+def _width(text):
+    """Of a line of bold lettering, in type sizes: kana and kanji are square, Arabic letters narrow."""
+    if any("\u0600" <= character <= "\u06ff" for character in text):
+        return 0.6 * len(text) + 1  # on the wide side: the words vary, and short ones are the widest for their letters
+    return sum(0.3 if character == " " else LETTER_WIDTH if character.isascii() else 1.05 for character in text)
 
 
 def fill(colour, x=0, y=0, width="100%", height="100%", radius=0):
@@ -65,22 +99,48 @@ def _characters_of(family):
     return [(int(low, 16), int((high or [low])[0], 16)) for low, *high in ranges]
 
 
-def drawable(character):
+def drawable(character, fonts=FONTS):
     return any(
-        low <= ord(character) <= high for family in FONTS.split(", ") for low, high in _characters_of(family)
+        low <= ord(character) <= high for family in fonts.split(", ") for low, high in _characters_of(family)
     )
 
 
-def lettering(text, x, y, size, colour="ink", anchor="middle", weight=0):
+def lettering(text, x, y, size, colour="ink", anchor="middle", weight=0, room=None, largest=None):
     """One line of text whose middle is at the height `y`, its strokes thickened by `weight` of the type size.
 
-    A letter that no font can draw would leave a gap in the sign, so it fails the bake instead.
+    `Words` are lettered once for each language, the pictures for each language keeping only their own (see
+    `kit.atlas`): each as large as fits across `room`, up to the size `largest`, or else in the room that the English
+    takes and no larger; a line that starts at `x` starts at the far end of its `room` in Arabic. A letter that no font
+    can draw would leave a gap in the sign, so it fails the bake instead.
     """
-    missing = sorted({character for character in text if not character.isspace() and not drawable(character)})
+    if not isinstance(text, Words) or not text.translations:
+        return _lettered(str(text), x, y, size, colour, anchor, weight, FONTS)
+    given = room
+    room = room or _width(str(text)) * size
+    largest = largest or size
+
+    def placed(code):
+        # Arabic begins at the right of the room that a line begins at the left of.
+        if code == "ar" and anchor == "start" and given:
+            return x + given, "end"
+        return x, anchor
+
+    forms = [("en", str(text))] + [(code, text.translations.get(code, str(text))) for code in LANGUAGES]
+    return "".join(
+        f'<g lang="{code}">'
+        + _lettered(form, placed(code)[0], y, size if code == "en" else min(largest, room / _width(form)), colour,
+                    placed(code)[1], weight, ARABIC_FONTS if code == "ar" else FONTS)
+        + "</g>"
+        for code, form in forms
+    )
+
+
+def _lettered(text, x, y, size, colour, anchor, weight, fonts):
+    missing = sorted({character for character in text if not character.isspace() and not drawable(character, fonts)})
     if missing:
         raise ValueError(f"no font draws {''.join(missing)!r}, in the sign {text!r}")
     return (
-        f'<text x="{x}" y="{y + size * 0.36}" font-family="{FONTS}" font-weight="bold" font-size="{size}" '
+        f'<text x="{x}" y="{y + size * 0.36}" font-family="{fonts}" font-weight="bold" font-size="{size}" '
         f'text-anchor="{anchor}" fill="{hex_colour(colour)}"{_thickened(colour, size * weight)}>{escape(text)}</text>'
     )
 
@@ -110,7 +170,8 @@ def sign(text, width, height, colour="cream", ink="chocolate", *, icon=None, fra
     """
     across, tall = width * 100, height * 100
     indent = tall * 0.8 if icon else 0
-    size = min(tall * 0.52, (across - indent - tall * 0.35) / (len(text) * LETTER_WIDTH))
+    room = across - indent - tall * 0.35
+    size = min(tall * 0.52, room / (len(text) * LETTER_WIDTH))
     inset = tall * 0.08
     rule = line(ink, f"M{inset} {inset}H{across - inset}V{tall - inset}H{inset}z", tall * 0.018)
     return framed(
@@ -119,7 +180,7 @@ def sign(text, width, height, colour="cream", ink="chocolate", *, icon=None, fra
         fill(colour),
         rule,
         pictogram(icon, tall * 0.58, tall / 2, tall * 0.66, ink) if icon else "",
-        lettering(text, (across + indent) / 2, tall / 2, size, ink, weight=weight),
+        lettering(text, (across + indent) / 2, tall / 2, size, ink, weight=weight, room=room, largest=tall * 0.52),
         frame=frame or darker(colour, 0.3),
         density=min(260, 130 / height),
         **description,
@@ -139,6 +200,7 @@ def poster(title, icon, colour, ink="white", width=0.5, height=0.7):
         dot(darker(colour, 0.12), across / 2, tall * 0.34, tall * 0.25),
         pictogram(icon, across / 2, tall * 0.34, tall * 0.38, ink),
         small_print,
-        lettering(title, across / 2, tall * 0.7, min(tall * 0.12, across * 0.88 / (len(title) * LETTER_WIDTH)), ink),
+        lettering(title, across / 2, tall * 0.7, min(tall * 0.12, across * 0.88 / (len(title) * LETTER_WIDTH)), ink,
+                  room=across * 0.88, largest=tall * 0.12),
         density=300,
     )

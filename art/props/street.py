@@ -212,7 +212,7 @@ def drinks_machine(colour="coral", stock="drinks"):
     front = join(
         signs.drawing(0.8, 0.92, signs.fill("#eaf6fa"), *cans, emission=0.8).move(y=1.14),
         signs.drawing(
-            0.8, 0.18, signs.fill("white"), signs.lettering("Cold drinks", 40, 9, 10.5, colour), emission=0.8
+            0.8, 0.18, signs.fill("white"), signs.lettering(signs.Words("Cold drinks", ja="つめた〜い", ar="مشروبات باردة"), 40, 9, 10.5, colour, room=74, largest=10.5), emission=0.8
         ).move(y=1.72),
         box((0.56, 0.18, 0.02), "charcoal").move(0.1, 0.18),
         box((0.14, 0.2, 0.03), "silver").move(-0.32, 0.42),
@@ -304,7 +304,7 @@ def town_map(width=1.5, height=1.0):
             for icon, colour, x, y in places
         ),
         signs.fill("cream", 4, 4, 44, 13, 6),
-        signs.lettering("Talvik", 26, 10.5, 9, "chocolate"),
+        signs.lettering(signs.Words("Talvik", ja="タルヴィク", ar="تالفيك"), 26, 10.5, 9, "chocolate"),
     ]
     return signs.drawing(1.5, 1.0, *art, density=300).scale(width / 1.5, height, 1)
 

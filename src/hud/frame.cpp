@@ -6,6 +6,7 @@
 #include "platform/input/input.h"
 #include "platform/physics/layers.h"
 #include "platform/render/renderer.h"
+#include "platform/render/texture.h"
 #include "platform/ui/ui.h"
 #include "state/activity.h"
 #include "state/cs_main.h"
@@ -66,6 +67,8 @@ void cs_hud::on_frame() {
     constexpr int frames_between_refreshes = 6;
     if (cs_main::sett.fps == 1) sample_frame_rate();
     if (!cs_main::obj_player) f_find_player();
+    // The town's signs are in the language of the words, however it was chosen.
+    set_picture_language(cs_main::sett.lang == "en" ? "" : cs_main::sett.lang);
     update_collisions();
     if (!is_any(cs_main::gui_state, "title", "disable")) read_game_keys();
     refresh_sit_button();

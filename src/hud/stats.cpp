@@ -116,6 +116,9 @@ void cs_hud::f_chara_stats() {
     std::string likes;
     for (const std::string& flavour : her.likes) likes += to_lower(cs_message::f_gui_string(flavour)) + "\n";
     write("stats_left/chara/panel2/stats_likes_text", likes.empty() ? "*****" : likes);
+    // Stars alone would read as a gap in the panel: they stand for what she has not told. A pillow tells nothing.
+    cs_hud::gui_stats.child("stats_left/chara/panel2/stats_likes_hint")
+        .set_active(likes.empty() && cs_main::gui_state != "stats_pillow");
 }
 
 }  // namespace talvik

@@ -63,6 +63,16 @@ TEST_F(descriptions, her_panel_hides_dislikes_and_shows_the_storys_goal) {
     EXPECT_EQ(text_of("stats_topics1"), cs_message::f_gui_string("t-sports") + "\nknitting\n");
     EXPECT_EQ(text_of("stats_score"), "148/150");
     EXPECT_EQ(text_of("stats_likes_text"), "*****");
+    const auto hint_shown = [] { return cs_hud::gui_ref.find_deep("stats_likes_hint").active_self(); };
+    EXPECT_TRUE(hint_shown()) << "the stars are said to stand for what she has not told";
+
+    her.likes = {"coffee", "pork", "mango"};
+    cs_hud::f_chara_stats();
+    EXPECT_FALSE(hint_shown());
+    her.likes.clear();
+    cs_main::gui_state = "stats_pillow";
+    cs_hud::f_chara_stats();
+    EXPECT_FALSE(hint_shown()) << "a pillow has nothing to tell";
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
-"""A sign never bakes with a gap where a letter should be, and the college's can be read from its gate."""
+"""A sign never bakes with a gap where a letter should be, the college's can be read from its gate, and a sign is
+lettered in each language within its room."""
 
 import re
 import subprocess
@@ -11,7 +12,8 @@ import numpy as np
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "art"))
 
-from levels._school import hall  # noqa: E402 - found through the path set above
+from kit import atlas  # noqa: E402 - found through the path set above
+from levels._school import hall  # noqa: E402
 from props import signs  # noqa: E402
 
 # Pixels to the metre at which the gate shows the hall's sign, 27 m off, on a screen 540 pixels high: the camera sees
@@ -86,3 +88,28 @@ class Signs(unittest.TestCase):
         thin = signs.sign("TALVIK COLLEGE", 3.4, 0.42, "white", "teal", frame="white")
         self.assertLess(faintest_letter(thin, FROM_THE_GATE), LEGIBLE)
         self.assertGreater(faintest_letter(hall.NAME_BOARD(), FROM_THE_GATE), LEGIBLE)
+
+    def test_each_language_picture_keeps_only_its_own_words(self):
+        station = signs.lettering(signs.Words("Station", ja="駅", ar="المحطة"), 50, 10, 12)
+        shown = {code: atlas._in_language(station, code) for code in ("en", "ja", "ar")}
+        for code, words in (("en", "Station"), ("ja", "駅"), ("ar", "المحطة")):
+            with self.subTest(code):
+                self.assertIn(words, shown[code])
+                self.assertEqual(shown[code].count("<text"), 1)
+        # A proper name left in Latin letters stays so in every language.
+        name = signs.lettering(signs.Words("PLAY", ja="プレイ"), 50, 10, 12)
+        self.assertIn(">PLAY<", atlas._in_language(name, "ar"))
+
+    def test_a_translation_fits_across_the_room_that_it_is_given(self):
+        # Arabic is measured by an estimate, which the widest words must not outgrow.
+        for english, arabic, japanese in (("Found on the park's beach", "وُجدت على شاطئ الحديقة", "公園の浜辺で見つけたもの"),
+                                          ("Crisp", "مقرمش", "シャキッ"), ("Station", "المحطة", "駅"),
+                                          ("Cafe Sugarcube", "مقهى مكعب السكر", "喫茶 角砂糖")):  # fmt: skip
+            words = signs.Words(english, ja=japanese, ar=arabic)
+            for code in ("ja", "ar"):
+                with self.subTest(english=english, language=code):
+                    room = 200
+                    text = atlas._in_language(signs.lettering(words, 250, 50, 60, room=room, largest=60), code)
+                    svg = f'<svg xmlns="http://www.w3.org/2000/svg" width="500" height="100">{text}</svg>'
+                    inked = np.flatnonzero(coverage(svg).max(axis=0) > 0.1)
+                    self.assertLessEqual(inked[-1] - inked[0], room)

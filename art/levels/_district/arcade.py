@@ -9,6 +9,7 @@ from levels._district import fronts, gadgets, signage
 from levels._district.fittings import lined_up
 from levels._district.fronts import SHOP_HEIGHT, Front
 from props import buildings, ground, points
+from props.signs import Words
 from props.surfaces import GLOW
 
 ARENA_WIDTH, ARENA_DEPTH, ARENA_HEIGHT = 11, 12, 3.6  # m
@@ -26,7 +27,7 @@ def _starry(width, height):
 
 
 def arcade(width):
-    front = Front("Games & Prizes", "pad", "violet", "#8fa0d8", 2, "tiles")
+    front = Front(Words("Games & Prizes", ja="ゲーム＆景品", ar="ألعاب وجوائز"), "pad", "violet", "#8fa0d8", 2, "tiles")
     cranes = [cranes_.crane_game(f"obj_ufo{i or ''}", colour, [(figure, FIGURES[figure], at) for figure, at in zip(names.split() * 2, TOY_PLACES)], price)
               for i, (colour, names, price) in enumerate((("rose", "rabbit cat", 100), ("aqua", "penguin frog", 150), ("orange", "bear fox", 150), ("violet", "cat bear", 200)))]
     cabinets = [gadgets.game_cabinet(colour, i + 2) for i, colour in enumerate(("red", "blue", "yellow", "teal"))]
@@ -34,11 +35,11 @@ def arcade(width):
     cabinets[1].append(Node("pf_game_flappy", position=(0, 1.3, 0.31), scale=0.66 / 640, template="templates/screen_game",
                             cs_flappy_game={"phone": True}))
     back = box((width, SHOP_HEIGHT, fronts.DEPTH - HALL_DEPTH), front.wall).move(z=-(fronts.DEPTH + HALL_DEPTH) / 2)
-    screens = [signage.advert(*advert, 4.8, 3).move(x, 6.1, 0.25) for *advert, x in (("Crane games", "Win a little friend", "star", "rose", 6.6), ("VR Arena", "Step inside the game", "pad", "teal", -6.6))]
+    screens = [signage.advert(*advert, 4.8, 3).move(x, 6.1, 0.25) for *advert, x in ((Words("Crane games", ja="クレーンゲーム", ar="ألعاب الرافعة"), Words("Win a little friend", ja="小さな友だちをゲットしよう", ar="اربح صديقًا صغيرًا"), "star", "rose", 6.6), (Words("VR Arena", ja="VRアリーナ", ar="ساحة VR"), Words("Step inside the game", ja="ゲームの中へ入ろう", ar="ادخل إلى قلب اللعبة"), "pad", "teal", -6.6))]
     return [with_solid(back), _starry(width - 0.8, SHOP_HEIGHT).move(z=0.02 - HALL_DEPTH), fronts.piers(width, front, HALL_DEPTH), fronts.upper_floors(width, front),
             fronts.ceiling(width, HALL_DEPTH, "lavender"),
             put(ground.paving(width, HALL_DEPTH, "plum", (1, 1), stagger=0, second="#8a68a8"), 0, -HALL_DEPTH / 2), screens,
-            signage.marquee("Star Arcade", "pad", 7, 1.3, "berry").move(0, 7.4, 0.25), box((width, 0.1, 0.14), "aqua").material(GLOW).move(0, SHOP_HEIGHT - 0.08, 0.08),
+            signage.marquee(Words("Star Arcade", ja="スターアーケード", ar="صالة ألعاب ستار"), "pad", 7, 1.3, "berry").move(0, 7.4, 0.25), box((width, 0.1, 0.14), "aqua").material(GLOW).move(0, SHOP_HEIGHT - 0.08, 0.08),
             [put(lined_up(pair, 4.2), x, -1.2) for pair, x in ((cranes[:2], 7.6), (cranes[2:], -7.6))], lined_up(cabinets * 2, 9, z=0.5 - HALL_DEPTH),
             [put(with_solid(box((0.4, SHOP_HEIGHT, 0.4), "navy")), x, -0.2) for x in (-5, 5)],
             [put(signage.blade(*sign), x, y=3.3) for *sign, x in (("ゲーム", "pad", "red", 10.2), ("クレーン", "star", "teal", -10.2))]]
@@ -88,7 +89,7 @@ def _game(z):
 def _seller():
     """The desk outside that sells the tickets and lends out headsets."""
     top = join(box((1.5, 1.0, 0.6), "teal", bevel=0.05), box((1.6, 0.05, 0.7), "birch").move(y=1.0))
-    sign = signage.lightbox("VR Tickets", "pad", 1.4, 0.3, "white", "teal").move(0, 1.35, -0.2)
+    sign = signage.lightbox(Words("VR Tickets", ja="VRチケット", ar="تذاكر VR"), "pad", 1.4, 0.3, "white", "teal").move(0, 1.35, -0.2)
     shop = points.shop_point("vr_arena", icon="bag", size=(1.4, 1.4, 1.0), center=(0, 0.7, 0.7), icon_at=(0, 1.9, 0.1))
     return [sign, points.thing("obj_vr_desk", shop, around=top), top]
 
@@ -106,5 +107,5 @@ def arena():
     posts = box((0.3, 3.5, 0.3), "navy").move(1.9).mirror()
     return [ground.patch(-x - 0.3, z, x + 0.3, 0, "#4a5690"), lines.material(GLOW), along((-x, z), (x, z), wall), along((x, z), (x, 0), wall), along((-x, 0), (-x, z), wall),
             [[along((side * 2, 0), (side * x, 0), barrier), solid((0.3, 3, 0.3), (side * 1.9, 0, 0), layer=FURNITURE)] for side in (-1, 1)], posts,
-            [put(signage.marquee("VR Arena", "pad", 3.4, 0.6, "teal").move(0, 3.05, 0.1), yaw=yaw) for yaw in (0, 180)],
+            [put(signage.marquee(Words("VR Arena", ja="VRアリーナ", ar="ساحة VR"), "pad", 3.4, 0.6, "teal").move(0, 3.05, 0.1), yaw=yaw) for yaw in (0, 180)],
             _game(z), put(_seller(), 3.6, 1.6)]

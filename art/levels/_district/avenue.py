@@ -6,6 +6,7 @@ from levels._district import fashion, food, fronts, gadgets, homeware, signage
 from levels._district.fittings import BAY, lined_up, sample
 from levels._district.fronts import PIER, Front
 from props import ground, seats, street
+from props.signs import Words
 
 HALF_WIDTH, START, END = 4.6, -20, 14  # m
 LENGTH, MIDDLE = END - START, (START + END) / 2
@@ -24,31 +25,31 @@ def _prizes(names, scale):
 
 
 def _capsule_corner(width):
-    machines = [gadgets.capsule_machine("animal_capsules", "gachapon", "Animals", "heart", "coral"),
-                gadgets.capsule_machine("toy_capsules", "gachapon1", "Toys", "star", "teal")]
+    machines = [gadgets.capsule_machine("animal_capsules", "gachapon", Words("Animals", ja="どうぶつ", ar="حيوانات"), "heart", "coral"),
+                gadgets.capsule_machine("toy_capsules", "gachapon1", Words("Toys", ja="おもちゃ", ar="ألعاب"), "star", "teal")]
     animals = _prizes("cat_figure bear_figure fox_figure rabbit_figure frog_figure penguin_figure", 3.6)
     toys = _prizes("toy_train toy_boat toy_rocket toy_robot spinning_top rubber_duck", 2.8)
-    posters = [signage.advert("Little animals", "Collect them all", "heart", "coral", 1.5, 0.94), signage.advert("Pocket toys", "One turn, one surprise", "star", "teal", 1.5, 0.94)]
-    return width, fronts.open_shop(width, Front("Capsules", "capsule", "rose", "butter", 3), lined_up(machines, 2.6, z=-0.1), lined_up(posters, 3.4, 2.55, -0.6),
+    posters = [signage.advert(Words("Little animals", ja="ちいさなどうぶつ", ar="حيوانات صغيرة"), Words("Collect them all", ja="ぜんぶ集めよう", ar="اجمعها كلها"), "heart", "coral", 1.5, 0.94), signage.advert(Words("Pocket toys", ja="ポケットトイ", ar="ألعاب الجيب"), Words("One turn, one surprise", ja="1回まわして、おたのしみ1つ", ar="لفّة واحدة، مفاجأة واحدة"), "star", "teal", 1.5, 0.94)]
+    return width, fronts.open_shop(width, Front(Words("Capsules", ja="カプセルトイ", ar="ألعاب الكبسولات"), "capsule", "rose", "butter", 3), lined_up(machines, 2.6, z=-0.1), lined_up(posters, 3.4, 2.55, -0.6),
                                    lined_up([animals, [], [], toys], width - 0.3, z=-0.42),
-                                   put(signage.shingle("Capsules", "capsule", "rose"), width / 2 - 0.2, y=2.5), recess=0.6, lining="blush")
+                                   put(signage.shingle(Words("Capsules", ja="カプセル", ar="كبسولات"), "capsule", "rose"), width / 2 - 0.2, y=2.5), recess=0.6, lining="blush")
 
 
 def _west_side():
     return fronts.row(
-        _shop(Front("Corner Grocer", "leaf", "leaf", "cream", 2, "boards"), food.greengrocer(), food.butcher(), food.pantry(), sides=(1,)),
-        _shop(Front("Snack Stop", "sweet", "orange", "#f3b9a0", 3, "brick"), food.snacks(), lining="butter"),
-        (6.4, fronts.window_shop(6.4, Front("Bright Spark TV", "screen", "blue", "white", 3, "tiles"), gadgets.television_wall)),
-        _shop(Front("Toy Chest", "star", "red", "sky"), homeware.toys(), lining="ice"),
+        _shop(Front(Words("Corner Grocer", ja="町の食料品店", ar="بقالة الحي"), "leaf", "leaf", "cream", 2, "boards"), food.greengrocer(), food.butcher(), food.pantry(), sides=(1,)),
+        _shop(Front(Words("Snack Stop", ja="スナックストップ", ar="سناك ستوب"), "sweet", "orange", "#f3b9a0", 3, "brick"), food.snacks(), lining="butter"),
+        (6.4, fronts.window_shop(6.4, Front(Words("Bright Spark TV", ja="ブライトスパーク電器", ar="تلفزيونات الشرارة"), "screen", "blue", "white", 3, "tiles"), gadgets.television_wall)),
+        _shop(Front(Words("Toy Chest", ja="おもちゃ箱", ar="صندوق الألعاب"), "star", "red", "sky"), homeware.toys(), lining="ice"),
         _capsule_corner(5.4),
-        _shop(Front("Shells & Curios", "shell", "pine", "#e0a284", 2, "brick"), homeware.collector(), width=4.8, sides=(-1,)))
+        _shop(Front(Words("Shells & Curios", ja="貝がらと骨董", ar="أصداف وتحف"), "shell", "pine", "#e0a284", 2, "brick"), homeware.collector(), width=4.8, sides=(-1,)))
 
 
 def _east_side():
     return fronts.row(
-        _shop(Front("Hearth and Home", "sofa", "teal", "#d5e6d2", 2, "boards"), homeware.pillows(), homeware.furnishings(), homeware.furniture(), width=10.4, sides=(1,)),
-        _shop(Front("Top to Toe", "hat", "violet", "#e4daf2", 3, "tiles"), fashion.trinkets(), fashion.hats(), fashion.shoes(), width=10.4, lining="#f1e8fa"),
-        _shop(Front("Thread & Button", "shirt", "rose", "white"), fashion.legwear(), fashion.bottoms(), fashion.dresses(), fashion.tops(), width=13.2, lining="blush", sides=(-1,)))
+        _shop(Front(Words("Hearth and Home", ja="ハース・アンド・ホーム", ar="هيرث آند هوم"), "sofa", "teal", "#d5e6d2", 2, "boards"), homeware.pillows(), homeware.furnishings(), homeware.furniture(), width=10.4, sides=(1,)),
+        _shop(Front(Words("Top to Toe", ja="トップ・トゥ・トウ", ar="من الرأس إلى القدم"), "hat", "violet", "#e4daf2", 3, "tiles"), fashion.trinkets(), fashion.hats(), fashion.shoes(), width=10.4, lining="#f1e8fa"),
+        _shop(Front(Words("Thread & Button", ja="糸とボタン", ar="خيط وزر"), "shirt", "rose", "white"), fashion.legwear(), fashion.bottoms(), fashion.dresses(), fashion.tops(), width=13.2, lining="blush", sides=(-1,)))
 
 
 def _on_wall(side, z, y, thing):
@@ -61,19 +62,19 @@ def _signs():
               (1, -19.6, 3.3, "ようふく", "shirt", "rose"), (1, -10.2, 3.6, "カメラ", "camera", "navy"), (1, -6.8, 3.2, "くつ", "shoe", "violet"),
               (1, 3.6, 3.2, "ラジオ", "radio", "yellow", "red"), (1, 13.7, 3.3, "家具", "sofa", "teal"), (1, 0.6, 4.6, "パソコン", "screen", "aqua", "navy"),
               (-1, 6.5, 5.2, "ゲーム", "pad", "violet")]
-    stacks = [(-1, -12, 3.3, (("Records", "music", "plum"), ("Books", "book", "denim"), ("Tea room", "cup", "caramel"))),
-              (1, -16.8, 3.3, (("Tailor", "scissors", "teal"), ("Photos", "camera", "orange"), ("Dance", "music", "red"))),
-              (-1, 3.8, 3.3, (("Models", "star", "teal"), ("Valves", "bolt", "orange"), ("Comics", "book", "rose"), ("Chess", "heart", "navy"))),
-              (1, -4.6, 3.3, (("Hi-fi", "phones", "red"), ("Repairs", "radio", "blue"), ("Noodles", "meal", "gold"), ("Cables", "bolt", "leaf"))),
-              (1, 5.4, 4.3, (("Lamps", "lamp", "orange"), ("Clocks", "star", "denim"), ("Curry", "meal", "berry")))]
-    adverts = [(-1, -3.2, 7.9, "Bright Spark", "Now in colour", "screen", "blue"), (1, -1.6, 7.9, "Quiet Hours", "Hear only the tune", "phones", "coral")]
+    stacks = [(-1, -12, 3.3, ((Words("Records", ja="レコード", ar="أسطوانات"), "music", "plum"), (Words("Books", ja="本", ar="كتب"), "book", "denim"), (Words("Tea room", ja="喫茶", ar="مقهى"), "cup", "caramel"))),
+              (1, -16.8, 3.3, ((Words("Tailor", ja="仕立て", ar="خيّاط"), "scissors", "teal"), (Words("Photos", ja="写真", ar="تصوير"), "camera", "orange"), (Words("Dance", ja="ダンス", ar="رقص"), "music", "red"))),
+              (-1, 3.8, 3.3, ((Words("Models", ja="模型", ar="مجسّمات"), "star", "teal"), (Words("Valves", ja="真空管", ar="صمامات"), "bolt", "orange"), (Words("Comics", ja="漫画", ar="قصص مصوّرة"), "book", "rose"), (Words("Chess", ja="チェス", ar="شطرنج"), "heart", "navy"))),
+              (1, -4.6, 3.3, ((Words("Hi-fi", ja="オーディオ", ar="صوتيات"), "phones", "red"), (Words("Repairs", ja="修理", ar="تصليح"), "radio", "blue"), (Words("Noodles", ja="ラーメン", ar="نودلز"), "meal", "gold"), (Words("Cables", ja="ケーブル", ar="كابلات"), "bolt", "leaf"))),
+              (1, 5.4, 4.3, ((Words("Lamps", ja="照明", ar="مصابيح"), "lamp", "orange"), (Words("Clocks", ja="時計", ar="ساعات"), "star", "denim"), (Words("Curry", ja="カレー", ar="كاري"), "meal", "berry")))]
+    adverts = [(-1, -3.2, 7.9, Words("Bright Spark", ja="ブライトスパーク", ar="الشرارة"), Words("Now in colour", ja="いまならカラーで", ar="الآن بالألوان"), "screen", "blue"), (1, -1.6, 7.9, Words("Quiet Hours", ja="静かな時間", ar="ساعات هادئة"), Words("Hear only the tune", ja="聴こえるのは音楽だけ", ar="لا تسمع إلا اللحن"), "phones", "coral")]
     return [[_on_wall(side, z, y, signage.blade(*sign)) for side, z, y, *sign in blades], [_on_wall(side, z, y, signage.stack(*tenants)) for side, z, y, tenants in stacks],
             [_on_wall(side, z, y, signage.advert(*advert, 4.4, 2.7).move(z=0.3)) for side, z, y, *advert in adverts]]
 
 
 def _overhead():
     span = 2 * HALF_WIDTH
-    return [put(signage.banner("Electronics District", "bolt", "coral", span, 5.2), 0, -9, y=4.5),
+    return [put(signage.banner(Words("Electronics District", ja="電気街", ar="حي الإلكترونيات"), "bolt", "coral", span, 5.2), 0, -9, y=4.5),
             [along((-HALF_WIDTH, z), (HALF_WIDTH, z + 2.5), lambda length: street.bunting(length, 0.5, size=0.3), y=5.9) for z in (-14, -1)],
             [along((-HALF_WIDTH, z + 2.5), (HALF_WIDTH, z), lambda length: street.string_lights(length, 0.5, 0.7), y=5.9) for z in (-11.5, 1.5)]]
 

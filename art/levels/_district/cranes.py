@@ -9,6 +9,7 @@ from kit.level import BLOCKER, solid
 from levels._district import signage
 from levels._district.fittings import sample
 from props import points
+from props.signs import Words
 from props.surfaces import GLASS, GLOW
 
 WIDTH, DEPTH = 1.2, 1.1  # m, outside
@@ -93,7 +94,7 @@ def _case(colour):
                 cylinder(0.05, 0.03, "red", 8).move(-0.2, 0.82, DEPTH / 2 + 0.07), cylinder(0.05, 0.03, "blue", 8).move(0, 0.82, DEPTH / 2 + 0.07),
                 box((0.36, 0.06, 0.12), "charcoal", bevel=0.01).move(-0.35, 0.6, DEPTH / 2 + 0.04))
     return [Node("case_floor", floor), Node("case", cabinet, roof, posts, rails, backdrop.move(0, (ROOF + FLOOR) / 2, -DEPTH / 2 + 0.03), desk,
-                 signage.lightbox("Crane", "star", 1.0, 0.24, "white", colour).move(0, TOP, DEPTH / 2 - 0.08)), Node("guard", guard), panes]
+                 signage.lightbox(Words("Crane", ja="クレーン", ar="الرافعة"), "star", 1.0, 0.24, "white", colour).move(0, TOP, DEPTH / 2 - 0.08)), Node("guard", guard), panes]
 
 
 def _solids():

@@ -40,7 +40,7 @@ def counter(stock, title, icon, colour, *display, action="shop", bubble="bag"):
     back = points.set_back(BAY / 2 + beside, 1.05)
     placement = {"size": (BAY + 0.4, 1.4, 1.2), "center": (0, 0.7, 1.2), "position": (0, 0, -0.6), "icon_at": (0, 1.9, 0.95), "back": back}
     point = points.shop_point(stock, icon=bubble, **placement) if action == "shop" else points.point(action, bubble, name=f"trigger_{stock}", **placement)
-    return [signage.lightbox(title, icon, 2.3, 0.42, colour).move(0, 2.42, BACK), put(signage.shingle(title.split()[0], icon, colour), BAY / 2 - 0.05, y=2.5),
+    return [signage.lightbox(title, icon, 2.3, 0.42, colour).move(0, 2.42, BACK), put(signage.shingle(signs.first_word(title), icon, colour), BAY / 2 - 0.05, y=2.5),
             box((0.08, 3.1, 0.08), "white").move(BAY / 2 - 0.05, 0, -0.04), display,
             points.thing("obj_counter", point, size=(BAY, 2, FRONT - BACK), center=(0, 1, (FRONT + BACK) / 2))]
 

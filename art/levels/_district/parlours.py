@@ -8,6 +8,7 @@ from levels._district.fronts import SHOP_HEIGHT, Front
 from props import buildings, ground, household, points, seats, signs, street
 from props.people import townsperson
 from props.routes import route, waypoint
+from props.signs import Words
 from props.surfaces import GLOW, patterned
 
 CAFE_WIDTH, CAFE_DEPTH = 12, 11  # m
@@ -65,8 +66,8 @@ def _kitchen():
     units = [put(sample(f"items/{name}"), x, 0.45) for name, x in (("fridge", 4.6), ("cooker", 2.9), ("sink_counter", 0.9), ("cabinet", -2.9))]
     units.append(put(_cook_spot(), -1.1, 0.45))
     tiles = patterned(box((8.6, 1.1, 0.04), "white"), "tiles").move(0.9, 0.8, 0.04)
-    dishes = (("Omelette", 30), ("Curry rice", 52), ("Cake of the day", 74))
-    menu = signs.framed(1.5, 0.95, signs.fill("#41705f"), signs.lettering("Menu", 75, 12, 12, "butter"), *(signs.lettering(dish, 75, y + 4, 11, "white") for dish, y in dishes), frame="oak")
+    dishes = ((Words("Omelette", ja="オムレツ", ar="عجّة"), 30), (Words("Curry rice", ja="カレーライス", ar="أرز بالكاري"), 52), (Words("Cake of the day", ja="本日のケーキ", ar="كعكة اليوم"), 74))
+    menu = signs.framed(1.5, 0.95, signs.fill("#41705f"), signs.lettering(Words("Menu", ja="メニュー", ar="قائمة الطعام"), 75, 12, 12, "butter", room=120, largest=12), *(signs.lettering(dish, 75, y + 4, 11, "white") for dish, y in dishes), frame="oak")
     jars = household.wall_shelf(3, *((-1.2 + 0.4 * i, household.jar(colour)) for i, colour in enumerate(("orange", "berry", "lime", "butter", "walnut", "pink", "gold"))))
     bar = patterned(box((8, 0.92, 0.6), "pink"), "panels") + box((8.1, 0.06, 0.75), "walnut", bevel=0.02).move(y=0.92)
     cake = lathe([(0.08, 0), (0.03, 0.08), (0.2, 0.1), (0.15, 0.11, "pink"), (0.15, 0.22, "white"), (0, 0.23)], "white", 10) + sphere(0.025, "red", 4).move(0, 0.24, 0.1).around(6)
@@ -82,7 +83,7 @@ def _kitchen():
     # The cooker brings its own solid, and nothing may stand before its front.
     counters = [solid((1.32, 1, 0.9), (-2.74, 0, 0.45), layer=FURNITURE), solid((5.32, 1, 0.9), (2.54, 0, 0.45), layer=FURNITURE)]
     return [units, tiles, counters, menu.move(-4.5, 1.8), recipes, jars.move(0.9, 2.15), _storage(),
-            signage.lightbox("Kitchen", "meal", 1.7, 0.4, "teal").move(-2.2, 2.3), put(household.wall_clock(0.24), 3.5, y=2.3),
+            signage.lightbox(Words("Kitchen", ja="厨房", ar="المطبخ"), "meal", 1.7, 0.4, "teal").move(-2.2, 2.3), put(household.wall_clock(0.24), 3.5, y=2.3),
             put([with_solid(bar, layer=FURNITURE), lined_up([urn, household.teapot(), cake, cake, household.vase()], 7, 0.98)], 1.7, 2.9)]
 
 
@@ -130,7 +131,8 @@ def _job():
     """The staff's board by the way into the kitchen, and the blocker that keeps guests out of it."""
     board = points.thing("obj_staff_board", points.point("arubaito1", "cup", name="trigger_arubaito", size=(1.2, 1.4, 1), center=(0, 0.7, 0.6), icon_at=(0, 2.2, 0.1)),
                          size=(1, 2, 0.1), position=(-5.85, 0, STAFF_BOARD_Z), rotation=(0, 90, 0))
-    sign = signs.framed(0.8, 0.6, signs.fill("#41705f"), signs.lettering("Staff", 40, 12, 12, "butter"), signs.lettering("wanted", 40, 24, 9, "white"), frame="oak")
+    sign = signs.framed(0.8, 0.6, signs.fill("#41705f"), signs.lettering(Words("Staff", ja="スタッフ", ar="مطلوب"), 40, 12, 12, "butter", room=70, largest=12),
+                         signs.lettering(Words("wanted", ja="募集中", ar="موظفون"), 40, 24, 9, "white", room=70, largest=9), frame="oak")
     gap = KITCHEN_GAP[1] - KITCHEN_GAP[0]
     # No blocker closes the entrance during the job: its guests walk in and out at the door.
     blockers = [Node("block_kitchen", position=(sum(KITCHEN_GAP) / 2, 0, BAR_FRONT), layer=OTHER_BLOCKER).box_collider((gap, 2.5, 0.3))]
@@ -166,7 +168,7 @@ def cafe():
                 cs_cafe={"cafe_storage": "obj_cafe_storage", "npc_waitress": "obj_npc_waitress", "block_kitchen": "block_kitchen",
                          "wp_customer": "wp_customer", "return_spot": "obj_cafe_return", "cafe_door": "obj_cafe_door", "pf_npc": GUESTS})
     inside = [pictures, put(_plant("white"), -5.2, -9.2), [part for part in parts if not isinstance(part, Node)]]
-    return [fronts.room(CAFE_WIDTH, CAFE_DEPTH, Front("Cafe Sugarcube", "cup", "coral", "cream", 2, "boards"), openings, "#fff3dc", "mint"),
+    return [fronts.room(CAFE_WIDTH, CAFE_DEPTH, Front(Words("Cafe Sugarcube", ja="喫茶 角砂糖", ar="مقهى مكعب السكر"), "cup", "coral", "cream", 2, "boards"), openings, "#fff3dc", "mint"),
             put(ground.planks(CAFE_WIDTH, CAFE_DEPTH, "#dcb07a", 0.34), 0, -CAFE_DEPTH / 2), detail(INDOORS, inside), room,
             [street.flower_box(WINDOW_WIDTH - 0.2, "white").move(x, 0.42, 0.16) for x in (-WINDOW_X, WINDOW_X)], put(signage.blade("喫茶", "cup", "coral"), 5.7, y=3.2)]
 
@@ -224,7 +226,7 @@ def salon():
     inside = [lined_up([_styling_place("companion"), _styling_place("player"), _styling_place()], 6, z=0.25 - SALON_DEPTH), put(household.sofa("lavender"), -wall + 0.6, -2.6, 90), put(_plant("teal"), 2.7, -4.2),
               lined_up([_lotions()] * 2, 4, z=0.26 - SALON_DEPTH), lined_up([household.pendant("gold", 0.7)] * 3, 6, SHOP_HEIGHT, -5.6),
               put(ground.round_rug(1.3, "violet", "white", "pink"), -0.6, -2.8, y=0.004), put(household.wall_clock(0.25, "violet"), -wall, -5, 90, y=2.1),
-              [put(signs.poster(title, icon, colour, width=0.7, height=1), wall - 0.02, z, -90, y=1.8) for title, icon, colour, z in (("Cuts", "star", "teal", -1.8), ("Colours", "drop", "rose", -3))]]
-    return [fronts.room(SALON_WIDTH, SALON_DEPTH, Front("Salon Snip", "scissors", "violet", "#e4daf2"), [(-1.7, 2, 0, 2.6), (1.4, 2.8, 0.75, 2.6)], "white", "lavender"),
+              [put(signs.poster(title, icon, colour, width=0.7, height=1), wall - 0.02, z, -90, y=1.8) for title, icon, colour, z in ((Words("Cuts", ja="カット", ar="قصّ"), "star", "teal", -1.8), (Words("Colours", ja="カラー", ar="صبغ"), "drop", "rose", -3))]]
+    return [fronts.room(SALON_WIDTH, SALON_DEPTH, Front(Words("Salon Snip", ja="美容室スニップ", ar="صالون المقص"), "scissors", "violet", "#e4daf2"), [(-1.7, 2, 0, 2.6), (1.4, 2.8, 0.75, 2.6)], "white", "lavender"),
             put(ground.paving(SALON_WIDTH, SALON_DEPTH, "white", (0.7, 0.7), stagger=0, second="#b9b0cc", joint=0.01), 0, -SALON_DEPTH / 2),
             detail(INDOORS, inside), _barber_pole().move(0.35, 1.3, 0.18)]

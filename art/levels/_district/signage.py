@@ -48,9 +48,10 @@ def _both_ways(face, thickness):
 
 def _nameplate(text, icon, width, height, colour, ink):
     across, tall = width * 100, height * 100
-    size = _fitted(text, across - tall * 1.3, tall * 0.56)
+    room = across - tall * 1.3
+    size = _fitted(text, room, tall * 0.56)
     return drawing(width, height, fill(colour), dot(ink, tall * 0.58, tall / 2, tall * 0.38), emblem(icon, tall * 0.58, tall / 2, tall * 0.62, colour),
-                   lettering(text, (across + tall * 0.9) / 2, tall / 2, size, ink), density=min(240, 80 / height), emission=LIT)
+                   lettering(text, (across + tall * 0.9) / 2, tall / 2, size, ink, room=room, largest=tall * 0.56), density=min(240, 80 / height), emission=LIT)
 
 
 @cache
@@ -98,7 +99,7 @@ def stack(*tenants, width=1.25):
 def shingle(text, icon, colour):
     """A small sign that hangs from y = 0, out from a wall."""
     face = drawing(0.62, 0.5, fill("white"), fill(colour, 0, 34, 62, 16), emblem(icon, 31, 17.5, 34, colour),
-                   lettering(text, 31, 42, _fitted(text, 58, 10.5), "white"), density=230, emission=LIT)
+                   lettering(text, 31, 42, _fitted(text, 58, 10.5), "white", room=58, largest=10.5), density=230, emission=LIT)
     board = box((0.66, 0.54, 0.04), colour).move(y=-0.27) + _both_ways(face, 0.04)
     return board.turn(y=90).move(0, -0.3, 0.42) + box((0.03, 0.03, 0.8), "charcoal").move(0, -0.03, 0.4)
 
@@ -124,7 +125,8 @@ def inlay(icon, colour):
 def advert(title, slogan, icon, colour, width=3.2, height=2):
     rays = "".join(f'<g transform="rotate({turn} 100 50)">{shape(lighter(colour, 0.18), "M100 50L75-110h50z")}</g>' for turn in range(0, 360, 36))
     face = drawing(2, 1.25, fill(colour), rays, dot("white", 100, 44, 33), emblem(icon, 100, 44, 54, colour), fill(darker(colour, 0.35), 0, 84, 200, 41),
-                   lettering(title, 100, 98, _fitted(title, 186, 19), "white"), lettering(slogan, 100, 116, _fitted(slogan, 186, 9), "butter"),
+                   lettering(title, 100, 98, _fitted(title, 186, 19), "white", room=186, largest=19),
+                   lettering(slogan, 100, 116, _fitted(slogan, 186, 9), "butter", room=186, largest=9),
                    density=160, emission=LIT)
     return box((width + 0.14, height + 0.14, 0.1), "white").move(0, -height / 2 - 0.07, 0.05) + face.scale(width / 2, height / 1.25, 1).move(z=0.106)
 

@@ -6,11 +6,13 @@ from levels._district import fronts, gadgets, landmarks, signage
 from levels._district.avenue import HALF_WIDTH, START
 from levels._district.fronts import Front
 from props import buildings, ground, household, seats, signs, street
+from props.signs import Words
 from props.surfaces import GLOW, patterned
 
 HALF, ARCHES_Z = 10, -31  # m
 VIADUCT_HEIGHT = 3.9  # m
-TIMETABLE = (("Departures", 14, "white"), ("9:10   Talvik College", 38, "yellow"), ("9:25   Shrine", 60, "yellow"), ("9:40   Park", 82, "yellow"))
+TIMETABLE = ((Words("Departures", ja="発車時刻", ar="مواعيد المغادرة"), 14, "white"), (Words("9:10   Talvik College", ja="9:10　タルヴィク大学", ar="9:10   كلية تالفيك"), 38, "yellow"), (Words("9:25   Shrine", ja="9:25　神社", ar="9:25   المزار"), 60, "yellow"),
+             (Words("9:40   Park", ja="9:40　公園", ar="9:40   الحديقة"), 82, "yellow"))
 
 
 def _carriage():
@@ -26,10 +28,10 @@ def _arch(colour, *contents):
 def _viaduct():
     """Its face is at z = 0. The station's doors are shut, since one travels by the map."""
     body = patterned(box((60, VIADUCT_HEIGHT, 4), "#d98f74"), "brick").move(z=-2)
-    doors = [buildings.door("teal").move(0.58, 0, 0.03).mirror(), signage.lightbox("Station", "map", 2, 0.42, "navy").move(0, 2.55, 0.03)]
-    times = (signs.lettering(text, 10, y, 11, colour, "start") for text, y, colour in TIMETABLE)
+    doors = [buildings.door("teal").move(0.58, 0, 0.03).mirror(), signage.lightbox(Words("Station", ja="駅", ar="المحطة"), "map", 2, 0.42, "navy").move(0, 2.55, 0.03)]
+    times = (signs.lettering(text, 10, y, 11, colour, "start", room=150) for text, y, colour in TIMETABLE)
     timetable = [signs.framed(1.7, 1, signs.fill("navy"), *times, frame="silver", emission=signage.LIT).move(0, 1.7, 0.03), [put(street.potted_tree("white"), x, 0.4) for x in (-1.5, 1.5)]]
-    adverts = [signage.advert(*advert, 2.4, 1.5).move(0, 1.5, 0.03) for advert in (("Talvik Park", "Ride, slide and swim", "drop", "teal"), ("Star Arcade", "At the top of the street", "pad", "violet"))]
+    adverts = [signage.advert(*advert, 2.4, 1.5).move(0, 1.5, 0.03) for advert in ((Words("Talvik Park", ja="タルヴィク公園", ar="حديقة تالفيك"), Words("Ride, slide and swim", ja="乗って、すべって、泳ごう", ar="اركب، انزلق، واسبح"), "drop", "teal"), (Words("Star Arcade", ja="スターアーケード", ar="صالة ألعاب ستار"), Words("At the top of the street", ja="この通りのいちばん奥", ar="في آخر الشارع"), "pad", "violet"))]
     arches = [_arch("sky", adverts[0]), _arch("mint", timetable), _arch("butter", doors), _arch("peach", put(seats.bench(), 0, 0.5), put(household.wall_clock(0.35, "navy"), 0, 0.03, y=2.1)),
               _arch("lavender", adverts[1])]
     return [with_solid(body), box((60, 0.25, 4.3), "linen").move(0, VIADUCT_HEIGHT, -2), [put(arch, 4 * (i - 2)) for i, arch in enumerate(arches)],
@@ -42,7 +44,7 @@ def _gate():
     reach = HALF_WIDTH - 0.1
     post = [with_solid(box((0.4, 5, 0.4), "navy", bevel=0.04), layer=FURNITURE), box((0.56, 0.5, 0.56), "yellow", bevel=0.04),
             box((0.42, 0.08, 0.42), "aqua").material(GLOW).move(y=0.9).repeat(5, (0, 0.5, 0)), sphere(0.28, "butter", 8).material(GLOW).move(y=5.25)]
-    name = signage.marquee("Electronics District", "bolt", 2 * reach - 0.7, 0.72, "navy", "yellow").move(y=4.3)
+    name = signage.marquee(Words("Electronics District", ja="電気街", ar="حي الإلكترونيات"), "bolt", 2 * reach - 0.7, 0.72, "navy", "yellow").move(y=4.3)
     return [put(post, -reach), put(post, reach), name, name.turn(y=180)]
 
 
@@ -53,13 +55,13 @@ def _corner(side, advert):
 
 def forecourt():
     depth, middle = START - ARCHES_Z, (START + ARCHES_Z) / 2
-    west = fronts.row((5.5, fronts.window_shop(5.5, Front("Shutterbox", "camera", "navy", "butter"), gadgets.camera_shelves)),
-                      (5.5, fronts.window_shop(5.5, Front("Radio Corner", "radio", "coral", "#d8e6f0", 3), gadgets.radio_shelves)))
-    east = fronts.window_shop(depth, Front("Sound & Vision", "phones", "teal", "#f8dcc8", 2, "tiles"), gadgets.television_wall)
+    west = fronts.row((5.5, fronts.window_shop(5.5, Front(Words("Shutterbox", ja="シャッターボックス", ar="شتر بوكس"), "camera", "navy", "butter"), gadgets.camera_shelves)),
+                      (5.5, fronts.window_shop(5.5, Front(Words("Radio Corner", ja="ラジオコーナー", ar="ركن الراديو"), "radio", "coral", "#d8e6f0", 3), gadgets.radio_shelves)))
+    east = fronts.window_shop(depth, Front(Words("Sound & Vision", ja="サウンド＆ビジョン", ar="الصوت والصورة"), "phones", "teal", "#f8dcc8", 2, "tiles"), gadgets.television_wall)
     crossing = [ground.patch(x - 0.25, START - 2.6, x + 0.25, START - 0.5, "white", 0.004) for x in range(-3, 4)]
     return [put(ground.paving(2 * HALF, depth - 3, "#ecdfd0", (1.25, 1)), 0, middle - 1.5), put(ground.paving(2 * HALF, 3, "#b7c6dc", (1.25, 1)), 0, START - 1.5), crossing,
             put(_viaduct(), 0, ARCHES_Z), put(_gate(), 0, START - 0.4), put(west, -HALF, middle, 90), put(east, HALF, middle, -90),
-            _corner(-1, ("Corner Grocer", "Fresh every morning", "leaf", "leaf")), _corner(1, ("Thread & Button", "New for spring", "dress", "rose")),
+            _corner(-1, (Words("Corner Grocer", ja="町の食料品店", ar="بقالة الحي"), Words("Fresh every morning", ja="毎朝とれたて", ar="طازج كل صباح"), "leaf", "leaf")), _corner(1, (Words("Thread & Button", ja="糸とボタン", ar="خيط وزر"), Words("New for spring", ja="春の新作", ar="جديد الربيع"), "dress", "rose")),
             put(street.map_board(), 4.6, -24.2, -110), put(landmarks.street_tree(1), -6.8, -25), put(seats.bench("white", "blue"), -5, -25, 90),
             [street.parked_bicycle(colour).turn(y=80 + 6 * i).move(8.7, 0, -27.6 + 0.8 * i) for i, colour in enumerate(("coral", "aqua", "butter"))],
             solid((1.8, 1.2, 2.4), (8.7, 0, -26.8), layer=FURNITURE)]

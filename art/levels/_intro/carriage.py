@@ -5,6 +5,7 @@ import numpy as np
 from kit import Node, arc, box, cylinder, extrude, join, lighter, loft, quad, rod, sweep, torus
 from kit.level import FURNITURE, along, put, solid
 from props import buildings, ground, household, nature, points, seats, signs, street
+from props.signs import Words
 from props.surfaces import GLOW
 
 HALF_WIDTH, HALF_LENGTH, EAVES = 1.8, 8, 2.3  # m, inside
@@ -13,10 +14,10 @@ LINING, LIVERY, MOQUETTE = "#fff0d6", "teal", "#e08d78"
 BENCHES_Z, BENCH_LENGTH = (-4.5, 0, 4.5), 3.6  # m
 WINDOW = (1.7, 0.95, 2.0)  # width, sill and top
 ADVERTS = (
-    ("Talvik College", "book", "teal"),
-    ("Blossom fair", "leaf", "rose"),
-    ("Pool now open", "drop", "blue"),
-    ("Rooms to let", "house", "orange"),
+    (Words("Talvik College", ja="タルヴィク大学", ar="كلية تالفيك"), "book", "teal"),
+    (Words("Blossom fair", ja="さくらまつり", ar="مهرجان الأزهار"), "leaf", "rose"),
+    (Words("Pool now open", ja="プール営業中", ar="المسبح مفتوح الآن"), "drop", "blue"),
+    (Words("Rooms to let", ja="入居者募集", ar="غرف للإيجار"), "house", "orange"),
 )
 
 
@@ -126,7 +127,7 @@ def _grips():
 def _way_out():
     """The front door, where the map of the town hangs."""
     return [
-        signs.sign("Next stop: Talvik", 1.7, 0.28, "navy", "butter", emission=0.8).move(y=2.3),
+        signs.sign(Words("Next stop: Talvik", ja="次は タルヴィク", ar="المحطة التالية: تالفيك"), 1.7, 0.28, "navy", "butter", emission=0.8).move(y=2.3),
         points.thing("obj_carriage_door", points.map_point((2.6, 1.6, 2), (0, 1.9, 0.15), points.set_back(0.75, 0.05)), size=(1.5, 2.2, 0.1)),
         box((1.06, 0.73, 0.03), "oak").move(-1.19, 1.14),
         street.town_map(1, 0.67).move(-1.19, 1.505, 0.022),

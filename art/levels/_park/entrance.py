@@ -5,6 +5,7 @@ from kit.level import FURNITURE, along, meshes_of, put, through
 from levels._park import fair, stalls
 from levels._park.plan import EAST, HEDGES, NORTH, PLAZA, PLAZA_RADIUS, SOUTH, WEST
 from props import buildings, ground, horizon, nature, seats, signs, street
+from props.signs import Words
 from props.surfaces import WATER
 
 GATE_HALF = 2.9  # m
@@ -12,7 +13,7 @@ GATE_HALF = 2.9  # m
 
 def _gate():
     bands = [sweep(arc((GATE_HALF + 0.2 - 0.2 * i, 1.7 - 0.2 * i), 0, 180, 12, (0, 2.4)), 0.11, colour, 5) for i, colour in enumerate(("coral", "yellow", "aqua"))]
-    name = signs.sign("Starlight Park", 3, 0.6, "teal", "white", icon="star", frame="white").move(0, 3, 0.1)
+    name = signs.sign(Words("Starlight Park", ja="スターライトパーク", ar="متنزه ستارلايت"), 3, 0.6, "teal", "white", icon="star", frame="white").move(0, 3, 0.1)
     post = [street.pillar(2.4, "peach", width=0.9), cone(0.62, 0.9, "coral", 8).move(y=2.52), sphere(0.12, "gold", 6).move(y=3.45)]
     return [put(post, -GATE_HALF), put(post, GATE_HALF), bands, name, name.turn(y=180), extrude(star(0.55, 0.26), 0.12, "yellow", bevel=0.03).move(y=4.6),
             street.railing(2 * GATE_HALF - 0.8, "teal", 1.3, spacing=0.18)]
@@ -45,8 +46,8 @@ def _avenue():
     bed = [put(nature.tall_flowers(("rose", "white", "lavender")[i % 3], i % 3), x, z, i * 47) for i, (x, z) in
            enumerate(((-9.4, -21.2), (-10.2, -21.6), (-11, -21.3), (-9.8, -22.3), (-10.7, -22.5), (-11.6, -22.1), (-10.3, -23.2)))]
     return [put(ground.paving(5, far - near, "#efe0c6"), 0, (near + far) / 2), sides, bed, put(ground.paving(7, 3), 6, SOUTH + 1.7), put(ground.paving(5, 3), -5, SOUTH + 1.7),
-            put(street.map_board(), 5, SOUTH + 0.9), put(fair.ticket_booth("Warden", "teal"), -5.6, SOUTH + 1.6, 50),
-            put(street.signpost(("Lagoon", 180), ("Playground", 0), ("Coaster", 110)), 2.8, -13.6)]
+            put(street.map_board(), 5, SOUTH + 0.9), put(fair.ticket_booth(Words("Warden", ja="管理事務所", ar="الحارس"), "teal"), -5.6, SOUTH + 1.6, 50),
+            put(street.signpost((Words("Lagoon", ja="ラグーン", ar="البحيرة"), 180), (Words("Playground", ja="あそび場", ar="ساحة اللعب"), 0), (Words("Coaster", ja="コースター", ar="الأفعوانية"), 110)), 2.8, -13.6)]
 
 
 def _boundary():

@@ -10,6 +10,7 @@ from props import ground, playground, rides, signs, street
 from props.points import DATE_STAMINA, IGNORED_BY_CASTS, seat_menu
 from props.playground import HIPS_AHEAD
 from props.seats import SEAT_HEIGHT
+from props.signs import Words
 from props.surfaces import GLOW, patterned
 
 HORSES = (("white", "gold", "coral"), ("peach", "walnut", "teal"), ("lavender", "white", "rose"))
@@ -65,7 +66,7 @@ def merry_go_round():
     turning = Node("mgr_rot", looks, Node("horses", [_carousel_horse(number) for number in range(6)]), deck, carried, solid((1.7, 3.2, 1.7), (0, MGR_DECK, 0), layer=FURNITURE),
                    layer=FURNITURE, rigid_body={"kinematic": True}, cs_mgr={})
     fence = through([(4.9 * np.cos(angle), 4.9 * np.sin(angle)) for angle in np.radians(np.linspace(-77, 257, 14))], _fence)
-    sign = signs.framed(1.6, 0.55, signs.fill("cream"), signs.lettering("Merry-go-round", 80, 24, 14, "berry"), frame="gold", density=240)
+    sign = signs.framed(1.6, 0.55, signs.fill("cream"), signs.lettering(Words("Merry-go-round", ja="メリーゴーランド", ar="الخيول الدوّارة"), 80, 24, 14, "berry", room=148, largest=14), frame="gold", density=240)
     sign = sign + sign.turn(y=180)  # lettered on both faces: the riders see its back as they go round
     return [turning, fence, put([box((0.1, 2.5, 0.1), "gold").move(0.95).mirror(), sign.move(y=2.1)], 0, -4.95, 180), put(ramp(1.8, 0.7, MGR_DECK), 0, -4.85),
             solid((6.4, 0.2, 6.4), (0, 3.3, 0))]
@@ -197,7 +198,7 @@ def ferris_wheel():
              through([(-1.3, near - flight), (-1.3, near), (-3.5, near), (-3.5, far)], lambda length: street.railing(length, "white", 1, handrail="gold", spacing=0.15)),
              through([(3.5, far), (3.5, near), (1.3, near), (1.3, near - flight)], lambda length: street.railing(length, "white", 1, handrail="gold", spacing=0.15)),
              [along((side * 1.55, far - 0.05), (side * 3.5, far - 0.05), lambda length: street.railing(length, "white", 1, handrail="gold", spacing=0.15)) for side in (-1, 1)]]
-    sign = signs.framed(1.6, 0.55, signs.fill("cream"), signs.lettering("Ferris wheel", 80, 24, 16, "berry"), frame="gold", density=240)
+    sign = signs.framed(1.6, 0.55, signs.fill("cream"), signs.lettering(Words("Ferris wheel", ja="観覧車", ar="العجلة الدوّارة"), 80, 24, 16, "berry", room=148, largest=16), frame="gold", density=240)
     # Where a cabin's floor passes the deck, a floor that stays and walls round it, so that nobody who steps in as the
     # cabin moves on drops down into the wheel's pit; the cabin's own walls hide them. Floors are of the default layer,
     # which a body that sits down or stands up does not pass through.

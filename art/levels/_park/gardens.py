@@ -6,6 +6,7 @@ from kit import box, circle, cone, cylinder, disc, join, lathe, rod, sphere
 from kit.level import FURNITURE, put, solid, through, with_solid
 from levels._park.plan import PLAZA, PLAZA_RADIUS, PROMENADE_RADIUS, from_island, within
 from props import buildings, ground, nature, playground, points, seats, signs, street
+from props.signs import Words
 from props.surfaces import patterned
 
 PLAYGROUND, PLAYGROUND_RADIUS = (-22, -20), 7
@@ -38,7 +39,7 @@ def _paddock():
     left, near, right, far = PADDOCK
     bale = with_solid(patterned(box((1, 0.5, 0.6), "butter", bevel=0.08), "panels", 0.5), layer=FURNITURE)
     log = with_solid(cylinder(0.25, 1.6, "walnut", 8).paint("birch", lambda x, y, z: not 0.01 < y < 1.59).turn(z=90).move(0.8, 0.22), layer=FURNITURE)
-    name = signs.sign("Animal Corner", 2.2, 0.45, "leaf", "white", icon="heart").move(0, 2.45, 0.06)
+    name = signs.sign(Words("Animal Corner", ja="ふれあい動物コーナー", ar="ركن الحيوانات"), 2.2, 0.45, "leaf", "white", icon="heart").move(0, 2.45, 0.06)
     return [through([(right, 2.3), (right, far), (left, far), (left, near), (right, near), (right, -0.3)], street.picket_fence),
             put([box((0.12, 2.7, 0.12), "white").move(1.25).mirror(), name, name.turn(y=180)], right, 1, 90), put(_hutch(), -31.6, -0.5, 90), put(_hutch(), -27, 4.9, 180),
             put(bale, -31.6, -3, 10), put(bale, -30.4, -3.1, -15), put(log, -27, -2.4, 25), put(street.pot("sky", 0.22).scale(1, 0.4, 1), -29.8, 1), put(seats.bench(), -24.8, -3.2)]

@@ -9,6 +9,7 @@ from kit.level import FURNITURE, along, put, solid, through
 from levels._park import stalls, water
 from levels._park.plan import BED_Y, EAST, LAGOON, SOUTH, WATER_Y, over
 from props import buildings, ground, nature, points, rides, seats, street
+from props.signs import Words
 from props.surfaces import patterned
 
 LEFT, NEAR, RIGHT, FAR = LAGOON
@@ -66,7 +67,7 @@ def _float_rack():
     """Its floats stand on end, facing +Z."""
     frame = join(box((0.1, 2.2, 0.1), "white").move(2.3, 0, -0.4).mirror(), box((4.6, 0.08, 0.05), "white").move(0, 0.6, -0.3).repeat(2, (0, 0.8, 0)))
     floats = [put(water.pick_up(item, model, lasting=True, reach=1.1, position=(0, height, 0), rotation=(-80, 0, 0)), (i - 1) * 1.5) for i, (item, model, height) in enumerate(FLOATS)]
-    return [frame, stalls.name_board("Borrow a float", 2.6, "teal", "drop").move(0, 2.3, -0.35), box((4.6, 0.08, 0.08), "white").move(0, 2.15, -0.4), floats,
+    return [frame, stalls.name_board(Words("Borrow a float", ja="浮き輪の貸し出し", ar="إعارة العوّامات"), 2.6, "teal", "drop").move(0, 2.3, -0.35), box((4.6, 0.08, 0.08), "white").move(0, 2.15, -0.4), floats,
             solid((4.6, 2, 0.5), (0, 0, -0.15), layer=FURNITURE)]
 
 

@@ -7,6 +7,7 @@ from kit.level import FURNITURE, along, put, solid
 from levels._park import fair, stalls
 from levels._park.plan import STATION
 from props import bicycle, coaster, coaster_track, ground, horizon, household, nature, seats, street
+from props.signs import Words
 from props.surfaces import patterned
 
 WALK = [(9.5, 17.6), (14, 21), (21, 22), (26.5, 22.6), (STATION[0], 24)]
@@ -21,14 +22,14 @@ def _blanket():
 def _coaster_gate():
     """To walk through along Z."""
     post = [cylinder(0.1, 3.2, "white", 8), sphere(0.17, "yellow", 8).move(y=3.3), solid((0.25, 3, 0.25), layer=FURNITURE)]
-    name = stalls.name_board("The Comet", 2.6, "coral", "star").scale(1.3).move(0, 2.8, 0.02)
+    name = stalls.name_board(Words("The Comet", ja="コメット", ar="المذنّب"), 2.6, "coral", "star").scale(1.3).move(0, 2.8, 0.02)
     return [put(post, -1.85), put(post, 1.85), name, name.turn(y=180)]
 
 
 def _bicycle_stand():
     parked = [street.parked_bicycle(colour).turn(y=8 * i).move(i * 0.8) for i, colour in enumerate(("coral", "butter", "denim"))]
     return [parked, solid((2.4, 1.1, 1.7), (0.8, 0, 0), layer=FURNITURE), box((0.08, 1.7, 0.08), "white").move(-0.2, 0, -1.05).repeat(2, (2, 0, 0)),
-            stalls.name_board("Bicycles", 1.9, "teal", "leaf").move(0.8, 1.5, -1)]
+            stalls.name_board(Words("Bicycles", ja="貸し自転車", ar="دراجات للإيجار"), 1.9, "teal", "leaf").move(0.8, 1.5, -1)]
 
 
 def _thickets():
@@ -46,7 +47,7 @@ def _thickets():
 def picnic():
     x = STATION[0]
     return [put([coaster.coaster(), _thickets()], *STATION, -90), ground.path(WALK, 2.6), put(ground.round_paving(3.2, "#f3e6d0", "#f2a08c", course=0.8), x, 24.2), put(_coaster_gate(), x, 25.9),
-            put(fair.ticket_booth("The Comet", "coral"), x + 4.2, 24.6, -120), put(street.flower_bed(3, 0.9), x - 4.6, 26.6), put(_blanket(), 17.5, 25, 15),
+            put(fair.ticket_booth(Words("The Comet", ja="コメット", ar="المذنّب"), "coral"), x + 4.2, 24.6, -120), put(street.flower_bed(3, 0.9), x - 4.6, 26.6), put(_blanket(), 17.5, 25, 15),
             put(nature.blossom(1), 14.6, 26), nature.fallen_petals(3).move(15.5, 0, 25), put(nature.broadleaf(2), 37.5, 22), put(seats.bench("white", "teal"), 21.5, 24.2, 185),
             [put(street.lamp("teal"), *place) for place in ((17.5, 19.8), (25.5, 20.4))], along((17.5, 19.8), (25.5, 20.4), street.bunting, y=2.9),
             along((18.5, 19.6), (24.5, 20.1), nature.flower_row), [put(nature.firm(nature.bush(i % 3, "rose")), *place, scale=1.4) for i, place in enumerate(((27, 18), (29.5, 18.6), (33, 19.5), (21, 26.8)))],

@@ -7,6 +7,7 @@ from kit.level import FURNITURE, along, put, solid
 from levels._park import water
 from levels._park.plan import BED_Y, ISLAND, ISLAND_RADIUS, PROMENADE_RADIUS, RIVER_RADIUS, WATER_Y, round_island
 from props import ground, nature, points, seats, signs, street
+from props.signs import Words
 
 MIDSTREAM = (ISLAND_RADIUS + RIVER_RADIUS) / 2
 BRIDGES, LADDERS = (125, 235), (20, 152, 200, 280)  # bearings
@@ -39,7 +40,7 @@ def _ford():
     bed = loft([[(radius * np.sin(np.radians(bearing)), lift(bearing), radius * np.cos(np.radians(bearing))) for radius in (ISLAND_RADIUS - 0.1, RIVER_RADIUS + 0.1)]
                 for bearing in range(-FORD_HALF - 24, FORD_HALF + 25, 6)], closed=False)
     return [bed.gradient(water.DEEPS, "white"), Node("ford").mesh_collider(bed), put(ground.steps(2.6, 1.3, -FORD_Y, "ice"), 0, RIVER_RADIUS - 1.37, y=FORD_Y),
-            put(street.notice_board(signs.poster("Lazy river", "drop", "teal", width=0.9, height=1), width=1, roof="coral", wood="white"), 2.4, RIVER_RADIUS + 0.5)]
+            put(street.notice_board(signs.poster(Words("Lazy river", ja="流れるプール", ar="النهر الكسول"), "drop", "teal", width=0.9, height=1), width=1, roof="coral", wood="white"), 2.4, RIVER_RADIUS + 0.5)]
 
 
 def _bridge():

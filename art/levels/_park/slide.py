@@ -6,6 +6,7 @@ from kit import Node, arc, box, cylinder, join, loft, rod
 from kit.level import FURNITURE, put, ramp, solid, through
 from kit.space import unit
 from props import buildings, ground, points, signs, street
+from props.signs import Words
 from props.surfaces import WATER
 
 LANE_X, TURN_Z, TURN_RADIUS = 32, 6, 4.4  # m
@@ -70,7 +71,7 @@ def _tower():
     boards = join(box((2 * half, 0.25, half / 5), ("birch", "#dcb988")[i % 2]).move(0, TOP_Y - 0.25, (i - 4.5) * half / 5) for i in range(10))
     return [(post + brace).around(4), boards, deck, rails, buildings.hip_roof(2 * half, 2 * half, 1.7, "coral").move(y=TOP_Y + 3),
             solid((2 * half + 1, 0.2, 2 * half + 1), (0, TOP_Y + 3, 0)), [solid((0.25, TOP_Y - 0.3, 0.25), (x, 0, z), layer=FURNITURE) for x in (-half, half) for z in (-half, half)],
-            _two_faced(signs.sign("Ready, steady, splash!", 2.6, 0.45, "teal", "white", icon="drop")).move(0, TOP_Y + 2.6, -half)]
+            _two_faced(signs.sign(Words("Ready, steady, splash!", ja="よーい、ザブン！", ar="استعد، انطلق، طرطش!"), 2.6, 0.45, "teal", "white", icon="drop")).move(0, TOP_Y + 2.6, -half)]
 
 
 def _two_faced(board):
@@ -86,6 +87,6 @@ def _start():
 def slide():
     foot = LANE_X - TOWER_HALF - STAIRS_RUN
     finish = put(points.ride_exit((5, 3, 1)), LANE_X, END_Z - 1.6, y=-1)
-    how = street.notice_board(signs.poster("Bring a ring!", "drop", "teal", width=0.9, height=1), width=1, roof="coral", wood="white")
+    how = street.notice_board(signs.poster(Words("Bring a ring!", ja="浮き輪を持ってきてね！", ar="أحضروا عوّاماتكم!"), "drop", "teal", width=0.9, height=1), width=1, roof="coral", wood="white")
     return [_flume(), put(_tower(), LANE_X, TOWER_Z), put(_stairs(), foot, STAIRS_Z, 90), put(_start(), LANE_X, START_Z + 1, 180, y=TOP_Y), finish,
             put(how, foot - 0.2, STAIRS_Z + 2, -110), ground.path([(14.5, 11), (17.5, 13.4), (foot + 0.3, STAIRS_Z)], 2.4)]

@@ -3,6 +3,7 @@
 from kit import Node, arc, box, cylinder, darker, join, lathe, lighter, quad, rod, sphere, torus
 from kit.level import FURNITURE, put, solid
 from props import buildings, household, points, signs, street
+from props.signs import Words
 from props.surfaces import GLASS, GLOW, patterned
 
 SWEETS = ("pink", "mint", "butter", "chocolate", "lavender", "peach")
@@ -51,7 +52,7 @@ def _tub(colour):
 def ice_cream_booth():
     tubs = [_tub(colour).scale(1.2).move(-1.2 + 0.34 * i) for i, colour in enumerate(SWEETS)]
     giant = _cornet("mint", "pink").scale(1.35) + sphere(0.09, "red", 6).move(y=1.74)
-    return [_booth("Ice Cream", "heart", "rose", "blush", [tubs, _cornet("butter").scale(0.4).move(1.2)], lambda i: _tub(SWEETS[i % 6]), _till("icecream", 0.9, width=BOOTH_WIDTH)),
+    return [_booth(Words("Ice Cream", ja="アイスクリーム", ar="مثلّجات"), "heart", "rose", "blush", [tubs, _cornet("butter").scale(0.4).move(1.2)], lambda i: _tub(SWEETS[i % 6]), _till("icecream", 0.9, width=BOOTH_WIDTH)),
             put([giant, cylinder(0.3, 0.25, "white", 8, top=0.14), solid((0.5, 1.6, 0.5), layer=FURNITURE)], 2.6, 0.9), _cornet("butter", "pink").scale(1.3).move(y=3.4)]
 
 
@@ -78,14 +79,14 @@ def snack_booth():
     carton = join(lathe([(0.07, 0), (0.1, 0.2)], ("red", "white")[i % 2], 1, start=i * 45, end=i * 45 + 45) for i in range(8)) + sphere((0.1, 0.07, 0.1), "butter", 6).move(y=0.21)
     balloons = [rod((0, 0, 0), (x, y, z), 0.004, "white", 3) + sphere((0.19, 0.23, 0.19), colour, 8).move(x, y + 0.2, z)
                 for colour, x, y, z in (("coral", -0.25, 1.1, 0), ("yellow", 0.15, 1.3, 0.15), ("aqua", -0.1, 1.55, -0.1), ("pink", 0.25, 0.95, -0.1))]
-    return [_booth("Snacks", "star", "orange", "butter", [carton.move(-1.3).repeat(3, (0.27, 0, 0)), household.basket(0.2, 0.1).move(1.1)], lambda i: box((0.2, 0.26, 0.08), FRUIT[i % 6]), _till("kiosk", 0.9, width=BOOTH_WIDTH)),
+    return [_booth(Words("Snacks", ja="軽食", ar="وجبات خفيفة"), "star", "orange", "butter", [carton.move(-1.3).repeat(3, (0.27, 0, 0)), household.basket(0.2, 0.1).move(1.1)], lambda i: box((0.2, 0.26, 0.08), FRUIT[i % 6]), _till("kiosk", 0.9, width=BOOTH_WIDTH)),
             join(balloons).move(-2.05, 0.6, 1.3), _tied_balloons((2.3, 0, 1.6))]
 
 
 def shell_counter():
     def shell(i):
         return lathe([(0, 0), (0.11, 0.07), (0.06, 0.16), (0, 0.28)], SWEETS[i % 3 * 5 % 6], 6)
-    return [_booth("We buy shells", "coin", "blue", "ice", [household.basket(0.2, 0.1).move(-1.1), shell(0).move(1.2)], shell, _till("sell", 0.9, "sell", "coin", width=BOOTH_WIDTH))]
+    return [_booth(Words("We buy shells", ja="貝がら買取", ar="نشتري الأصداف"), "coin", "blue", "ice", [household.basket(0.2, 0.1).move(-1.1), shell(0).move(1.2)], shell, _till("sell", 0.9, "sell", "coin", width=BOOTH_WIDTH))]
 
 
 def fruit_cart():
@@ -96,12 +97,12 @@ def fruit_cart():
     crates = [crate(colour).move((i % 3 - 1) * 0.62, 0.93 + i // 3 * 0.16, 0.25 - i // 3 * 0.48) for i, colour in enumerate(FRUIT)]
     canopy = buildings.awning(2.4, "leaf", 0.8).move(y=2.75).mirror("z")
     return [patterned(box((2.1, 0.5, 1), "leaf").move(y=0.4), "boards"), wheel, crates, canopy, box((0.05, 2.45, 0.05), "white").move(1.03, 0, 0.48).mirror("xz"),
-            signs.sign("Fruit", 0.85, 0.3, icon="leaf").move(0, 0.66, 0.5), points.thing("obj_cart", _till("fruit", 0.3), size=(2.3, 1.6, 1.2))]
+            signs.sign(Words("Fruit", ja="フルーツ", ar="فواكه"), 0.85, 0.3, icon="leaf").move(0, 0.66, 0.5), points.thing("obj_cart", _till("fruit", 0.3), size=(2.3, 1.6, 1.2))]
 
 
 def drinks_machine():
     bottles = [signs.fill(FRUIT[(i + 2 * row) % 6], 8 + 14 * i, 34 + 27 * row, 9, 17, 3) + signs.fill("white", 10.5 + 14 * i, 30 + 27 * row, 4, 5) for i in range(5) for row in range(3)]
-    face = signs.drawing(0.82, 1.15, signs.fill("ice"), signs.fill("white", 0, 0, 82, 24), signs.lettering("Drinks", 41, 12, 15, "teal"), *bottles, density=260, emission=0.6)
+    face = signs.drawing(0.82, 1.15, signs.fill("ice"), signs.fill("white", 0, 0, 82, 24), signs.lettering(Words("Drinks", ja="ドリンク", ar="مشروبات"), 41, 12, 15, "teal", room=74, largest=15), *bottles, density=260, emission=0.6)
     body = box((1, 1.9, 0.75), "aqua", bevel=0.06)
     return [body, face.move(0, 1.22, 0.382), box((0.55, 0.18, 0.04), "slate").move(-0.1, 0.22, 0.37),
             box((0.1, 0.16, 0.04), "gold").move(0.32, 0.4, 0.37), points.thing("obj_drinks_machine", _till("drinks", 0.35, icon="cup", width=0.8, height=2.2), around=body, layer=0)]
@@ -120,5 +121,5 @@ def capsule_machine():
 def recycling_bin():
     body = box((0.7, 0.95, 0.55), "leaf", bevel=0.04)
     return [body, box((0.76, 0.1, 0.6), darker("leaf"), bevel=0.04).move(y=0.93),
-            signs.poster("Recycle", "leaf", lighter("leaf", 0.1), width=0.45, height=0.6).move(0, 0.52, 0.282),
+            signs.poster(Words("Recycle", ja="リサイクル", ar="إعادة التدوير"), "leaf", lighter("leaf", 0.1), width=0.45, height=0.6).move(0, 0.52, 0.282),
             points.thing("obj_recycling_bin", _till("recycle", 0.3, "recycle", "leaf", 0.7, 1.4), around=body)]

@@ -4,6 +4,7 @@ from kit import arc, cylinder, join, lathe, rod, sphere, sweep, torus
 from kit.level import FURNITURE, along, meshes_of, put, solid, through
 from kit.node import Node
 from props import buildings, ground, horizon, nature, seats, signs, street
+from props.signs import Words
 
 GATE_Z, GATE_HALF, PLAZA_Z = -24, 2.6, -3  # m
 AVENUE_HALF = 2.5  # m
@@ -11,7 +12,7 @@ AVENUE_HALF = 2.5  # m
 
 def _gate():
     span = [(x, y, 0) for x, y in arc((GATE_HALF, 1.0), 0, 180, 10, (0, 2.7))]
-    name = signs.sign("Talvik College", 2.9, 0.55, "teal", "white", icon="book").move(0, 3.25, 0.04)
+    name = signs.sign(Words("Talvik College", ja="タルヴィク大学", ar="كلية تالفيك"), 2.9, 0.55, "teal", "white", icon="book").move(0, 3.25, 0.04)
     leaf = street.railing(2 * GATE_HALF - 0.6, "pine", 1.5, spacing=0.16)
     post = [street.pillar(2.6, "terracotta", width=0.75), sphere(0.24, "linen", 8).move(y=2.92)]
     return [put(post, -GATE_HALF), put(post, GATE_HALF), sweep(span, 0.05, "pine", 4), name, name.turn(y=180), leaf]
@@ -101,7 +102,7 @@ def court():
         solid((3.6, 1.2, 1.8), (9.5, 0, -22.4), layer=FURNITURE),
         put(street.flower_bed(4, 1.2), -5.2, -22.9),
         put(ground.paving(40, 2.6), 0, 5, y=0.002),
-        put(street.signpost(("Garden", 0), ("Canteen", 180), ("Playing fields", 60)), -2.9, 2.9),
+        put(street.signpost((Words("Garden", ja="庭園", ar="الحديقة"), 0), (Words("Canteen", ja="学生食堂", ar="المقصف"), 180), (Words("Playing fields", ja="グラウンド", ar="الملاعب"), 60)), -2.9, 2.9),
     ]
 
 

@@ -6,6 +6,7 @@ from kit import Node, arc, box, cylinder, disc, extrude, join
 from kit.level import FURNITURE, along, put, solid, through
 from levels._school import ball_games
 from props import buildings, ground, nature, points, seats, signs, street
+from props.signs import Words
 from props.surfaces import netting
 
 TRACK_Z, LANES, LANE_WIDTH, TRACK_LENGTH = 26, 4, 1.2, 100  # m
@@ -49,7 +50,7 @@ def _track():
         [_line(TRACK_LENGTH + 9).move(z=z) for z in np.linspace(-half, half, LANES + 1)],
         [
             [along((x, -half), (x, half), lambda length: _line(length, 0.15), y=0.002), put(gantry(text), x, 0, 90)]
-            for x, text in ((-end, "Start"), (end, "100 m"))
+            for x, text in ((-end, Words("Start", ja="スタート", ar="البداية")), (end, Words("100 m", ja="100m", ar="100 م")))
         ],
     ]
 
@@ -90,7 +91,7 @@ def _tennis():
         through([(6.5, -15), (-8.5, -15), (-8.5, 15), (8.5, 15), (8.5, -15)], _tall_fence),
         put(seats.bench("white", "teal"), -7.7, -3, 90),
         put(ball_games.ball_cart(), 7, -ball_games.HALF_COURT - 0.5, -90),
-        signs.sign("Tennis", 1.6, 0.45, "white", "pine", icon="star").turn(y=180).move(3.4, 1.7, -15.06),
+        signs.sign(Words("Tennis", ja="テニスコート", ar="ملعب التنس"), 1.6, 0.45, "white", "pine", icon="star").turn(y=180).move(3.4, 1.7, -15.06),
     ]
 
 
@@ -136,8 +137,8 @@ def _pavilion():
     score = [
         signs.fill("pine"),
         *(
-            signs.lettering(text, 20, y, 22, "white", "start")
-            for text, y in (("Talvik    2 0 1 3", 28), ("Guests  0 1 1 2", 66))
+            signs.lettering(text, 20, y, 22, "white", "start", room=180)
+            for text, y in ((Words("Talvik    2 0 1 3", ja="タルヴィク 2 0 1 3", ar="تالفيك    2 0 1 3"), 28), (Words("Guests  0 1 1 2", ja="ビジター 0 1 1 2", ar="الضيوف  0 1 1 2"), 66))
         ),
     ]
     return [

@@ -7,6 +7,7 @@ from kit.level import FURNITURE, along, detail, put, solid
 from levels._school import rooms
 from props import buildings, ground, household, landmarks, nature, points, seats, signs, street
 from props.landmarks import COLLEGE_BRICK, COLLEGE_ROOF
+from props.signs import Words
 from props.surfaces import patterned
 
 CENTRE_Z = 13
@@ -72,7 +73,7 @@ def _partition(length, label, icon):
 
 def NAME_BOARD():
     """Read first from the gate, 27 m off, where thin letters fade: large, and lettered heavily."""
-    return signs.sign("TALVIK COLLEGE", 4.2, 0.5, "white", "teal", frame="white", weight=0.06)
+    return signs.sign(Words("TALVIK COLLEGE", ja="タルヴィク大学", ar="كلية تالفيك"), 4.2, 0.5, "white", "teal", frame="white", weight=0.06)
 
 
 def _porch():
@@ -124,15 +125,15 @@ def _results_board():
         0.85,
         signs.fill("white"),
         signs.fill("teal", height=18),
-        signs.lettering("Grades", 35, 9, 11, "white"),
+        signs.lettering(Words("Grades", ja="成績", ar="الدرجات"), 35, 9, 11, "white", room=60, largest=11),
         rows,
         density=300,
     )
     notes = [
         signs.poster(*poster).scale(0.8).turn(z=tilt).move(x, y, 0.052)
         for *poster, x, y, tilt in (
-            ("Choir", "music", "violet", 0.85, 0.2, 3),
-            ("Book swap", "book", "orange", -0.85, -0.1, -4),
+            (Words("Choir", ja="合唱部", ar="الكورال"), "music", "violet", 0.85, 0.2, 3),
+            (Words("Book swap", ja="本の交換会", ar="تبادل الكتب"), "book", "orange", -0.85, -0.1, -4),
         )
     ]
     return [
@@ -192,7 +193,7 @@ def _lobby():
         put(sofa, -LOBBY_HALF, -2.8, 90),
         put(sofa, LOBBY_HALF, -2.8, -90),
         put(household.wall_clock(0.3, "walnut"), LOBBY_HALF, 2.6, -90, y=2.3),
-        put(signs.poster("Tennis club", "star", "leaf", width=0.7, height=1), -LOBBY_HALF + 0.02, 2.5, 90, y=1.85),
+        put(signs.poster(Words("Tennis club", ja="テニス部", ar="نادي التنس"), "star", "leaf", width=0.7, height=1), -LOBBY_HALF + 0.02, 2.5, 90, y=1.85),
         put(seats.bench("oak", "teal"), 0.45 - LOBBY_HALF, 2.5, 90),
         [put(plant, x, -4.5) for x in (-2.4, 2.4)],
         [household.pendant("gold", 0.8).move(0, HEIGHT, z) for z in (-2.5, 2.5)],
@@ -219,8 +220,8 @@ def hall():
         along((x, z), (-x, z), _long_wall),
         along((x, -z), (x, z), lambda length: _shell(length, [])),
         along((-x, z), (-x, -z), lambda length: _shell(length, [])),
-        along((-LOBBY_HALF, z), (-LOBBY_HALF, -z), lambda length: _partition(length, "Seminar", "book")),
-        along((LOBBY_HALF, -z), (LOBBY_HALF, z), lambda length: _partition(length, "Music", "music")),
+        along((-LOBBY_HALF, z), (-LOBBY_HALF, -z), lambda length: _partition(length, Words("Seminar", ja="ゼミ室", ar="قاعة الندوات"), "book")),
+        along((LOBBY_HALF, -z), (LOBBY_HALF, z), lambda length: _partition(length, Words("Music", ja="音楽室", ar="قاعة الموسيقى"), "music")),
         [
             [
                 put(ground.planks(room_width, 2 * z, "#dcb07a", 0.26), side * room_middle),

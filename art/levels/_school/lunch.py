@@ -3,6 +3,7 @@
 from kit import box, cylinder, join, sphere
 from kit.level import FURNITURE, along, put, solid
 from props import buildings, ground, household, nature, points, seats, signs, street
+from props.signs import Words
 from props.surfaces import GLOW
 
 TABLES = [(x, z) for z in (-1, -6.2) for x in (12, 16, 20)]
@@ -10,14 +11,14 @@ CLOTHS = ("coral", "aqua", "yellow")
 
 
 def _menu():
-    dishes = (("Curry rice", "meal"), ("Noodle soup", "meal"), ("Green tea", "cup"), ("Fruit tart", "leaf"))
+    dishes = ((Words("Curry rice", ja="カレーライス", ar="أرز بالكاري"), "meal"), (Words("Noodle soup", ja="ラーメン", ar="شوربة نودلز"), "meal"), (Words("Green tea", ja="緑茶", ar="شاي أخضر"), "cup"), (Words("Fruit tart", ja="フルーツタルト", ar="تارت الفاكهة"), "leaf"))
     rows = (
         signs.pictogram(icon, 13, 36 + 17 * i, 12, "butter")
-        + signs.lettering(name, 23, 36 + 17 * i, 7.5, "white", "start")
+        + signs.lettering(name, 23, 36 + 17 * i, 7.5, "white", "start", room=50)
         for i, (name, icon) in enumerate(dishes)
     )
     return signs.framed(
-        0.8, 1.05, signs.fill("#41705f"), signs.lettering("Today", 40, 14, 12, "pink"), *rows, frame="oak", density=260
+        0.8, 1.05, signs.fill("#41705f"), signs.lettering(Words("Today", ja="本日の献立", ar="قائمة اليوم"), 40, 14, 12, "pink", room=70, largest=12), *rows, frame="oak", density=260
     )
 
 
@@ -53,7 +54,7 @@ def _canteen():
         buildings.awning(4.4, "coral", 1.2).move(y=2.85),
         _menu().move(2.7, 1.6),
         buildings.door("teal").move(-2.8),
-        signs.sign("Canteen", 2.4, 0.55, icon="meal").move(y=3.3),
+        signs.sign(Words("Canteen", ja="学生食堂", ar="المقصف"), 2.4, 0.55, icon="meal").move(y=3.3),
         points.thing(
             "obj_canteen_counter",
             # The origin stands back in the kitchen, so that a player at either end of the counter faces it.

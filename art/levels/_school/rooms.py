@@ -5,6 +5,7 @@ from kit.level import FURNITURE, put, solid, with_solid
 from props import ground, household, points, seats, signs
 
 from levels._school import piano
+from props.signs import Words
 
 DOOR_WALL = 12.76  # z
 CLASS_STAMINA = 3  # a class test at a seminar desk
@@ -45,7 +46,7 @@ def _plant(pot):
 
 # What the board says whatever the day; each lecture adds its own work below it.
 WELCOME = [
-    signs.lettering("Welcome to the spring term", 200, 22, 17, "white"),
+    signs.lettering(Words("Welcome to the spring term", ja="春学期へようこそ", ar="أهلًا بكم في الفصل الربيعي"), 200, 22, 17, "white"),
     signs.line("butter", "M80 38Q200 32 320 38", 1.5),
 ]
 BOARD_CENTRE = (0, 1.75, 0.046)  # m, the face of the board's drawing
@@ -54,13 +55,13 @@ LECTURES = {
         signs.line("white", "M40 120V56M32 112H130", 1.5),
         signs.line("pink", "M42 106Q62 50 84 88T128 62", 2),
         signs.lettering("春  花  学", 200, 76, 22, "butter"),
-        signs.lettering("Field notes due Monday", 325, 112, 9, "white"),
+        signs.lettering(Words("Field notes due Monday", ja="観察ノートは月曜提出", ar="ملاحظات الحقل تُسلَّم الاثنين"), 325, 112, 9, "white"),
     ],
     "obj_chalk2": [  # geometry
         signs.lettering("a² + b² = c²", 205, 72, 15, "ice"),
         signs.line("ice", "M175 122H235V92z", 1.5),
         signs.line("white", "M300 120L340 60L380 120z", 1.5),
-        signs.lettering("Essays due Friday", 100, 112, 9, "white"),
+        signs.lettering(Words("Essays due Friday", ja="レポートは金曜締切", ar="المقالات تُسلَّم الجمعة"), 100, 112, 9, "white"),
     ],
 }
 
@@ -100,7 +101,7 @@ def seminar():
     ]
     posters = [
         put(signs.poster(*poster, width=0.8, height=1.1), x, 0.02, y=1.8)
-        for *poster, x in (("Botany", "leaf", "leaf", -3.1), ("Astronomy", "star", "navy", 3.1))
+        for *poster, x in ((Words("Botany", ja="植物学", ar="علم النبات"), "leaf", "leaf", -3.1), (Words("Astronomy", ja="天文学", ar="علم الفلك"), "star", "navy", 3.1))
     ]
     return [
         _chalkboard(*lesson),
@@ -174,7 +175,7 @@ def _music_stand():
 def music():
     tune = [
         signs.line("white", "".join(f"M24 {y}H376" for y in range(56, 113, 14)), 1),
-        signs.lettering("Concert on Saturday", 200, 24, 16, "butter"),
+        signs.lettering(Words("Concert on Saturday", ja="土曜日にコンサート", ar="حفل موسيقي يوم السبت"), 200, 24, 16, "butter"),
         *(
             signs.dot("white", 60 + i * 36, y, 5.5) + signs.line("white", f"M{65 + i * 36} {y}v-28", 1.6)
             for i, y in enumerate((112, 98, 84, 91, 77, 84, 98, 105, 112))

@@ -3,6 +3,7 @@
 from kit import box, cone, cylinder, extrude, join, rod, sphere
 from kit.level import FURNITURE, along, put, solid, with_solid
 from props import household, nature, seats, signs, street
+from props.signs import Words
 from props.surfaces import GLOW
 
 CLUB_COLOURS = ("coral", "butter", "teal", "white", "denim")
@@ -72,7 +73,7 @@ def _round_the_pavilion():
         put(street.potted_tree(), 3.3, 43.9),
         [put(street.parked_bicycle(colour), -4.2, z, 80) for colour, z in (("coral", 45), ("teal", 46))],
         [put(nature.firm(nature.bush(i, flowers)), x, z) for i, (x, z, flowers) in enumerate(((-4, 48.4, "white"), (4, 47.6, "rose"), (-3.4, 36, "white")))],
-        put(street.signpost(("Tennis", 20), ("Baseball", 150)), 1.5, 30.6),
+        put(street.signpost((Words("Tennis", ja="テニス", ar="التنس"), 20), (Words("Baseball", ja="野球", ar="البيسبول"), 150)), 1.5, 30.6),
     ]
 
 
@@ -83,6 +84,6 @@ def sports_gear():
         put(umpires_chair(), -22.9, 49.2, 90),
         put(ball_basket("lime"), -10, 36.5),
         [put(floodlight(), x, z, yaw) for x, z, yaw in ((-25.2, 40, 70), (-25.2, 56, 110), (40.5, 40, -70), (18, 64.5, 160))],
-        put(dugout("Talvik", "teal"), 30.4, 64.2, 180),
-        put(dugout("Guests", "coral"), 40.2, 52, -90),
+        put(dugout(Words("Talvik", ja="タルヴィク", ar="تالفيك"), "teal"), 30.4, 64.2, 180),
+        put(dugout(Words("Guests", ja="ビジター", ar="الضيوف"), "coral"), 40.2, 52, -90),
     ]

@@ -6,6 +6,7 @@ from levels._shrine import booths
 from levels._shrine.parts import GRANITE, TILES, banner, cherry, crest, curved_roof, gate, plaster_wall, shrubs, stone_lantern, straw_rope
 from levels._shrine.plan import EAST, FLAGSTONE, GATE_Z, GRAVEL, SOUTH, STEPS_RUN, TERRACE_Y, TERRACE_Z, WEST
 from props import ground, nature, seats, signs, street
+from props.signs import Words
 from props.surfaces import GLOW, patterned
 
 STEPS_Z = TERRACE_Z - STEPS_RUN
@@ -24,11 +25,11 @@ def _great_gate():
 
 
 def _bus_stop():
-    times = signs.drawing(0.36, 0.5, signs.fill("white"), signs.lettering("Bus", 18, 9, 11, "teal"), signs.line("grey", "M6 22h24M6 29h24M6 36h24M6 43h16", 1.5))
+    times = signs.drawing(0.36, 0.5, signs.fill("white"), signs.lettering(Words("Bus", ja="バス", ar="الحافلة"), 18, 9, 11, "teal", room=32, largest=11), signs.line("grey", "M6 22h24M6 29h24M6 36h24M6 43h16", 1.5))
     post = join(cylinder(0.035, 2.1, "silver", 6), cylinder(0.22, 0.16, GRANITE, 8), cylinder(0.26, 0.04, "teal", 12).turn(x=90).move(0, 2.15, -0.02), (times.move(z=0.04) + times.turn(y=180).move(z=-0.04)).move(y=1.4))
     shelter = [with_solid(patterned(box((3, 2.2, 0.1), "oak"), "boards").move(z=-0.6), layer=FURNITURE), box((0.12, 2.3, 0.12), "walnut").move(1.5, 0, 0.6).mirror("xz"),
-               curved_roof(3.9, 2.3, 0.7, TILES, hip=0.3, lift=0.15, edge=0.08, pieces=4).move(y=2.3), signs.poster("Bonfire Night", "star", "navy").move(0.7, 1.5, -0.54),
-               signs.poster("Blossom Walk", "leaf", "rose").move(-0.7, 1.5, -0.54)]
+               curved_roof(3.9, 2.3, 0.7, TILES, hip=0.3, lift=0.15, edge=0.08, pieces=4).move(y=2.3), signs.poster(Words("Bonfire Night", ja="たき火の夜", ar="ليلة النار"), "star", "navy").move(0.7, 1.5, -0.54),
+               signs.poster(Words("Blossom Walk", ja="お花見さんぽ", ar="نزهة الأزهار"), "leaf", "rose").move(-0.7, 1.5, -0.54)]
     return [shelter, solid((3.8, 0.2, 2.2), (0, 2.4, 0), layer=FURNITURE), seats.bench("oak", "bark"), put(with_solid(post, layer=FURNITURE), -2.3, 0.8)]
 
 
@@ -55,7 +56,7 @@ def _road():
 
 def approach():
     start = SOUTH + 3
-    name_stone = [with_solid(box((1.9, 1, 0.4), GRANITE, bevel=0.1), layer=FURNITURE), signs.sign("Talvik Shrine", 1.5, 0.42, "navy", "butter", frame="gold").move(0, 0.58, 0.2)]
+    name_stone = [with_solid(box((1.9, 1, 0.4), GRANITE, bevel=0.1), layer=FURNITURE), signs.sign(Words("Talvik Shrine", ja="タルヴィク神社", ar="مزار تالفيك"), 1.5, 0.42, "navy", "butter", frame="gold").move(0, 0.58, 0.2)]
     return [_road(), put(_bus_stop(), -6, SOUTH + 2.6, 180), put(_bus(), -6, SOUTH - 1.75), put(street.map_board(), 4.4, -26.4, 260), put(name_stone, -3.9, -24.6, 160),
             ground.patch(-2.9, start, 2.9, STEPS_Z, GRAVEL, -0.022), put(ground.paving(3.6, STEPS_Z - start, FLAGSTONE, (1.2, 0.8)), 0, (start + STEPS_Z) / 2),
             put(_great_gate(), 0, GATE_Z), put(stairs(5), 0, STEPS_Z), put(booths.basin(), -5.4, -7, 90), put(ground.paving(4, 3.8, FLAGSTONE), -4.9, -7),

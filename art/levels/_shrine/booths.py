@@ -4,6 +4,7 @@ from kit import Node, box, cylinder, darker, disc, extrude, join, lathe, rod, sp
 from kit.level import FURNITURE, put, solid, with_solid
 from levels._shrine.parts import COPPER, GRANITE, TILES, VERMILION, crest, curved_roof, paper_lantern, straw_rope, streamer
 from props import household, points, signs
+from props.signs import Words
 from props.surfaces import GLOW, WATER, patterned
 
 COUNTER_Y = 0.92  # m
@@ -30,7 +31,7 @@ def food_stall():
     steam = Node("ps_steam", position=(1.05, 1.3, 0.85), particle_emitter={
         "picture": "effects/puff", "tints": ["#ffffff70"], "rate": 3, "speed": [0.2, 0.3], "lifetime": [2, 2.5], "size": [0.14, 0.2], "growth": 2.2, "lit": True})
     goods = [box((0.9, 0.06, 0.2), "bark").move(-0.85), dumplings.move(-1.2).repeat(6, (0.14, 0, 0)), steamer.move(1.05), household.teapot().move(0.55)]
-    return [_booth("Festival Food", "meal", "denim", "walnut", TILES, goods, lambda i: household.jar(SILKS[i % 6]), points.shop_point("stall", icon="meal", **TILL)), steam]
+    return [_booth(Words("Festival Food", ja="屋台グルメ", ar="أكلات المهرجان"), "meal", "denim", "walnut", TILES, goods, lambda i: household.jar(SILKS[i % 6]), points.shop_point("stall", icon="meal", **TILL)), steam]
 
 
 def _charm(i):
@@ -40,7 +41,7 @@ def _charm(i):
 
 def charm_booth():
     goods = [box((2.6, 0.02, 0.36), "red"), (_charm(i).turn(x=-50).move(-1.12 + 0.25 * i, 0.03, 0.08) for i in range(10))]
-    return [_booth("Charms", "star", "plum", VERMILION, COPPER, goods, _charm, points.shop_point("charms", **TILL))]
+    return [_booth(Words("Charms", ja="お守り", ar="تمائم"), "star", "plum", VERMILION, COPPER, goods, _charm, points.shop_point("charms", **TILL))]
 
 
 def _acorn(size):
@@ -50,7 +51,7 @@ def _acorn(size):
 def keepers_hut():
     """Buys the squirrels that the player has caught."""
     goods = [household.basket(0.22, 0.12).move(-1), _acorn(2).move(1.1), _acorn(1.2).move(0.8)]
-    return [_booth("Squirrel Keeper", "leaf", "pine", "bark", "#a58a62", goods, lambda i: _acorn(1 + i % 2 * 0.25),
+    return [_booth(Words("Squirrel Keeper", ja="リスの飼育員", ar="حارس السناجب"), "leaf", "pine", "bark", "#a58a62", goods, lambda i: _acorn(1 + i % 2 * 0.25),
                    points.point("sellsq", "coin", name="trigger_sellsq", **TILL))]
 
 
@@ -68,7 +69,7 @@ def fortune_stand():
     table = box((1.1, 0.85, 0.5), "walnut", bevel=0.02).move(z=0.4)
     draw = points.shop_point("fortune", "gachapon", "star", size=(1.4, 1.4, 1.4), position=(0, 0, 0.5), icon_at=(0, 1.6, 0.1))
     return [_roofed_frame(2, VERMILION, COPPER), cords, slips, table, points.thing("obj_drum_table", draw, around=table),
-            drum.move(0, 0.85, 0.4), signs.sign("Fortunes", 0.9, 0.28, icon="star").move(0, 0.56, 0.655)]
+            drum.move(0, 0.85, 0.4), signs.sign(Words("Fortunes", ja="おみくじ", ar="أوراق الحظ"), 0.9, 0.28, icon="star").move(0, 0.56, 0.655)]
 
 
 def _tablet(i):
@@ -84,7 +85,7 @@ def ema_stand():
     spots = [points.display_spot("ema_array", i, (0.5 - 0.2 * (i % 6), 1.41 - 0.28 * (i // 6), 0.04)) for i in range(12)]
     hang = points.point("emastand", "hand", name="trigger_emastand", size=(2, 1.4, 1.6), center=(0, 0.7, 0.4), icon_at=(0, 1.75, 0.4), position=(0, 0, -0.4))
     return [_roofed_frame(2.2, VERMILION, COPPER, "obj_emastand", hang, spots), patterned(box((2.2, 1.3, 0.03), "caramel"), "panels").move(0, 0.62, -0.04), rails, others,
-            signs.sign("Wishes", 0.8, 0.2, emission=0.4).move(0, 1.92, 0.03)]
+            signs.sign(Words("Wishes", ja="絵馬", ar="الأمنيات"), 0.8, 0.2, emission=0.4).move(0, 1.92, 0.03)]
 
 
 def basin():

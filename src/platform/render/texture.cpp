@@ -25,10 +25,35 @@ void release_pictures() {
 
 const loop_hook releasing{phase::level_unloaded, release_pictures};
 
+std::string& picture_language() {
+    static std::string code;
+    return code;
+}
+
+std::string shown_form(const std::string& name) {
+    if (picture_language().empty()) return name;
+    std::string form = name + '.' + picture_language();
+    return asset_exists(form, image::ending) ? form : name;
+}
+
 }  // namespace
 
 void release_every_picture() {
     for (const auto& [name, picture] : loaded()) picture.data()->uploaded = {};
+}
+
+void set_picture_language(std::string_view code) {
+    if (code == picture_language()) return;
+    picture_language() = code;
+    for (const auto& [name, picture] : loaded()) {
+        texture_data& data = *picture.data();
+        std::string shown = shown_form(name);
+        if (shown == data.shown) continue;
+        data.shown = std::move(shown);
+        data.uploaded = {};  // drawn again in its new form, whose size is read from it
+        data.resizing = {};
+        data.size = ivec2{0};
+    }
 }
 
 void texture_data::mark_stale(int first_row, int end_row) {
@@ -51,6 +76,7 @@ texture texture::load(std::string_view name) {
     texture added;
     added.data_ = std::make_shared<texture_data>();
     added.data_->name = name;
+    added.data_->shown = shown_form(added.data_->name);
     return loaded()[std::string{name}] = added;
 }
 
@@ -62,7 +88,7 @@ const std::string& texture::name() const {
 ivec2 texture::size() const {
     if (!data_) return ivec2{1};
     if (data_->size.x == 0 && !data_->name.empty()) {
-        const asset<image> decoded = decode_asset<image>(data_->name);
+        const asset<image> decoded = decode_asset<image>(data_->shown);
         data_->size = decoded ? ivec2{decoded->width, decoded->height} : ivec2{1};
     }
     return data_->size;

@@ -22,6 +22,10 @@ constexpr int never_halved = std::numeric_limits<int>::max();
 // A handle to a picture that can be drawn; copies share it. Nothing is decoded or sent to the graphics card until it is
 // first drawn, so textures cost nothing in a game that runs without a screen. An empty one draws as plain white.
 // In data it is an asset name.
+// Pictures that carry words, such as a level's signs, may have a form for each language, `NAME.CODE`; from now on
+// those forms are drawn, or the pictures themselves for an empty code.
+void set_picture_language(std::string_view code);
+
 class texture {
 public:
     texture() = default;

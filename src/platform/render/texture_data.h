@@ -16,6 +16,7 @@ struct texture_data {
     bool is_large() const { return size.x * size.y > halved_over; }
 
     std::string name;                // of an asset, which is decoded when it is needed and not kept
+    std::string shown;               // the asset decoded for it: its form for the language, where it has one
     image picture;                   // of any other
     ivec2 size{0};                   // 0 until known
     int halved_over = never_halved;  // the least of the sizes that it was drawn small with

@@ -1,5 +1,6 @@
 #include "platform/ui/text_block.h"
 
+#include <cctype>
 #include <numeric>
 
 namespace talvik {
@@ -8,9 +9,17 @@ namespace {
 constexpr float shrink_step = 0.96f;
 constexpr float slack = 0.01f;         // canvas units, so that a text fits the room that it was measured to need
 constexpr float below_middle = 0.36f;  // of the size, from a line's middle to its baseline
+constexpr float phrase_fill = 0.45f;   // about half the line, that a break between phrases must fill to be preferred
+
+// Closing marks, small kana, the long vowel and the repeat marks lean on what comes before them.
 constexpr std::u32string_view never_first =
-    U"、。，．！？：；）」』】〉》ー々ゃゅょっぁぃぅぇぉャュョッァィゥェォ…〜!?,.:;)";
-constexpr std::u32string_view never_last = U"（「『【〈《(";
+    U"、。，．！？：；）」』】〕］｝〉》〙〗〟’”｡､｣ー々ゝゞヽヾ・…‥〜"
+    U"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶㇰㇱㇲㇳㇴㇵㇶㇷㇸㇹㇺㇻㇼㇽㇾㇿ"
+    U"!?,.:;)]}%،؛؟";
+// Opening marks lean on what follows them.
+constexpr std::u32string_view never_last = U"（「『【〔［｛〈《〘〖〝‘“([{";
+// Japanese punctuation after which a new phrase begins.
+constexpr std::u32string_view phrase_enders = U"、。，．！？」』）】〕］｝〉》〟”…";
 
 struct text_line {
     size_t first = 0;
@@ -23,10 +32,27 @@ bool breaks_anywhere(char32_t character) {
     return (character >= 0x2E80 && character <= 0x9FFF) || (character >= 0xFF00 && character <= 0xFFEF);
 }
 
+bool is_hiragana(char32_t character) {
+    return character >= 0x3041 && character <= 0x309F;
+}
+
 // A word in katakana, such as a borrowed name, is kept whole where it fits, as it reads as one word.
 bool is_katakana(char32_t character) {
     return (character >= 0x30A1 && character <= 0x30FA) || character == 0x30FC ||
            (character >= 0xFF66 && character <= 0xFF9F);
+}
+
+bool is_kanji(char32_t character) {
+    return (character >= 0x4E00 && character <= 0x9FFF) || (character >= 0x3400 && character <= 0x4DBF) ||
+           character == 0x3005;
+}
+
+// Letters that join their neighbours: a word in them is never split, as its halves would be drawn unjoined.
+bool is_joining(char32_t character) {
+    return (character >= 0x0600 && character <= 0x06FF && character != 0x060C && character != 0x061B &&
+            character != 0x061F) ||
+           (character >= 0x0750 && character <= 0x077F) || (character >= 0xFB50 && character <= 0xFDFF) ||
+           (character >= 0xFE70 && character <= 0xFEFF);
 }
 
 bool may_break_between(char32_t before, char32_t after) {
@@ -34,6 +60,26 @@ bool may_break_between(char32_t before, char32_t after) {
     if (is_katakana(before) && is_katakana(after)) return false;
     if (before == U' ' || before == U'-') return true;
     return (breaks_anywhere(before) || breaks_anywhere(after)) && never_last.find(before) == never_last.npos;
+}
+
+// Where a Japanese reader's phrase ends, so that a line breaks there rather than inside a word: after punctuation,
+// after a particle, where kana give way to a word in kanji or katakana, and before an opening mark.
+bool ends_phrase(char32_t earlier, char32_t before, char32_t after) {
+    if (phrase_enders.find(before) != phrase_enders.npos) return true;
+    if (never_last.find(after) != never_last.npos) return true;
+    if (!is_hiragana(before)) return false;
+    if (before == U'を') return true;
+    // The topic and the direction after a noun, even where kana follow them.
+    if ((before == U'は' || before == U'へ') && (is_kanji(earlier) || is_katakana(earlier))) return true;
+    // The polite prefixes belong to the word that they come before.
+    if (before == U'お' || before == U'ご') return false;
+    return is_kanji(after) || is_katakana(after) || (after < 0x80 && std::isalnum(static_cast<int>(after)));
+}
+
+// A word too long for its line is split where no mark is left leaning on nothing and no joined letters part.
+bool may_split_between(char32_t before, char32_t after) {
+    return !(is_joining(before) && is_joining(after)) && never_first.find(after) == never_first.npos &&
+           never_last.find(before) == never_last.npos && after != U' ';
 }
 
 // Widths here are fractions of the text's size, so one shaping serves every size that is tried.
@@ -77,13 +123,25 @@ public:
 private:
     size_t next_break(size_t first, size_t end, float width, bool split_words) const {
         size_t last_chance = first;
+        size_t last_phrase = first;
+        float phrase_used = 0;
         float used = 0;
         for (size_t i = first; i < end; ++i) {
-            if (i > first && may_break_between(text_[i - 1], text_[i])) last_chance = i;
+            if (i > first && may_break_between(text_[i - 1], text_[i])) {
+                last_chance = i;
+                if (ends_phrase(i > first + 1 ? text_[i - 2] : U' ', text_[i - 1], text_[i])) {
+                    last_phrase = i;
+                    phrase_used = used;
+                }
+            }
             used += widths_[i];
             if (used <= width || text_[i] == U' ') continue;
+            if (last_phrase > first && phrase_used >= width * phrase_fill) return last_phrase;
             if (last_chance > first) return last_chance;
-            if (split_words && i > first) return i;
+            if (!split_words) continue;
+            for (size_t split = i; split > first; --split) {
+                if (may_split_between(text_[split - 1], text_[split])) return split;
+            }
         }
         return end;
     }

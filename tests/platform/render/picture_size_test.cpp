@@ -94,5 +94,37 @@ TEST_F(picture_sizes, halve_a_middling_one_only_where_it_is_drawn_small_enough) 
     EXPECT_EQ(first_upload(large_picture), ivec2(256));
 }
 
+// A picture with words in it is drawn in its form for the language where it has one, from when the language is set:
+// the forms differ in size here only to tell them apart.
+TEST_F(picture_sizes, show_the_form_for_the_language_where_there_is_one) {
+    ASSERT_TRUE(write_file(assets_.path() / "sign.png", image{4, 4, {10, 20, 30, 255}}.to_png()));
+    ASSERT_TRUE(write_file(assets_.path() / "sign.ja.png", image{8, 8, {10, 20, 30, 255}}.to_png()));
+    set_asset_folder(assets_.path());
+    const texture sign = texture::load("sign");
+    const auto drawn = [&] {
+        ++pictures_drawn;
+        gl::bind_texture(gl::texture_unit::main, sign, gl::wrap::clamp);
+        return sign.data()->uploaded_size;
+    };
+    EXPECT_EQ(drawn(), ivec2(4));
+    set_picture_language("ja");
+    EXPECT_EQ(drawn(), ivec2(8)) << "one already drawn is drawn again in its new form";
+    EXPECT_EQ(sign.size(), ivec2(8));
+    set_picture_language("ar");
+    EXPECT_EQ(drawn(), ivec2(4)) << "without a form of its own it shows itself";
+    EXPECT_EQ(drawn(), ivec2(4));
+
+    set_picture_language("ja");
+    ASSERT_TRUE(write_file(assets_.path() / "late.png", image{4, 4, {10, 20, 30, 255}}.to_png()));
+    ASSERT_TRUE(write_file(assets_.path() / "late.ja.png", image{8, 8, {10, 20, 30, 255}}.to_png()));
+    set_asset_folder(assets_.path());
+    const texture late = texture::load("late");
+    ++pictures_drawn;
+    gl::bind_texture(gl::texture_unit::main, late, gl::wrap::clamp);
+    EXPECT_EQ(late.data()->uploaded_size, ivec2(8)) << "one loaded after the language was set";
+    set_picture_language("");
+    EXPECT_EQ(drawn(), ivec2(4));
+}
+
 }  // namespace
 }  // namespace talvik

@@ -1,3 +1,4 @@
+#include "platform/core/text.h"
 #include "platform/ui/text_block.h"
 #include "platform/ui/ui_test.h"
 
@@ -90,6 +91,52 @@ TEST_F(text, a_word_in_katakana_moves_to_the_next_line_whole) {
     const text_block long_word = set("ブラックコーヒーブラックコーヒー", {200, INFINITY});
     EXPECT_GT(long_word.lines, 1) << "a word longer than the line still breaks";
     EXPECT_LE(long_word.extent.x, 200.1f);
+}
+
+// The text with a bar where each line after the first begins, set in a room as wide as `letters` of its first.
+std::string broken(const std::string& text, float letters) {
+    const std::u32string characters = decode_utf8(text);
+    const float letter = set(encode_utf8(characters.substr(0, 1))).extent.x;
+    const text_block block = set(text, {(letters * letter) + 1, INFINITY});
+    std::u32string shown;
+    for (size_t i = 0; i < characters.size(); ++i) {
+        if (i > 0 && block.carets[i].y != block.carets[i - 1].y) shown += U'|';
+        shown += characters[i];
+    }
+    return encode_utf8(shown);
+}
+
+TEST_F(text, japanese_breaks_between_phrases_and_never_leaves_a_mark_leaning_on_nothing) {
+    const struct {
+        const char* text;
+        float letters;
+        const char* lines;
+    } table[] = {
+        // Rather than inside a word, after the topic or before a word in kanji.
+        {"今日はいい天気ですね。", 8, "今日はいい|天気ですね。"},
+        {"公園でお弁当を食べましょう", 8, "公園でお弁当を|食べましょう"},
+        // A small ke is part of its count; an opening bracket goes with what it opens.
+        {"あと一ヶ月", 3, "あと|一ヶ月"},
+        {"あいう［えお］", 4, "あいう|［えお］"},
+        {"本日〔祝日〕休み", 4, "本日|〔祝日〕|休み"},
+        // A long vowel or a small tsu never begins a line, even in a word too long for one.
+        {"スーパーマーケット", 3, "スー|パー|マー|ケット"},
+    };
+    for (const auto& [text, letters, lines] : table) EXPECT_EQ(broken(text, letters), lines) << text;
+}
+
+TEST_F(text, an_arabic_word_is_never_split_and_keeps_its_letters_joined) {
+    const std::u32string word = U"والمستشفيات";
+    const text_block whole = set(encode_utf8(word));
+    const text_block narrow = set(encode_utf8(word), {whole.extent.x / 3, INFINITY});
+    EXPECT_EQ(narrow.lines, 1) << "it sticks out rather than part its letters";
+    ASSERT_EQ(narrow.glyphs.size(), whole.glyphs.size());
+    for (size_t i = 0; i < whole.glyphs.size(); ++i) EXPECT_EQ(narrow.glyphs[i].glyph, whole.glyphs[i].glyph) << i;
+
+    // Where the question fits but for its mark, the mark goes down with the last word.
+    const text_block question = set("ما اسمك ؟", {set("ما اسمك").extent.x + 1, INFINITY});
+    EXPECT_EQ(question.lines, 2);
+    EXPECT_EQ(question.carets[6].y, question.carets[8].y) << "a question mark never begins a line";
 }
 
 }  // namespace

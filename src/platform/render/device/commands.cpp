@@ -22,7 +22,7 @@ bool resizing_at_once = false;
 void resize(texture_data& data) {
     if (!data.resizing.valid() && has_wrong_size(data)) {
         data.resizing =
-            decode_in_background(data.name, data.uploaded_size == data.size ? data.halved_over : never_halved);
+            decode_in_background(data.shown, data.uploaded_size == data.size ? data.halved_over : never_halved);
     }
     if (!data.resizing.valid()) return;
     if (!resizing_at_once && data.resizing.wait_for(std::chrono::seconds{0}) != std::future_status::ready) return;

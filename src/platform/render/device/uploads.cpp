@@ -83,7 +83,7 @@ void upload_levels(texture_data& data, const picture_levels& levels) {
 
 void upload_asset(texture_data& data, bool halved) {
     // Its size is known only once it is decoded, and a large one is halved there.
-    asset<image> picture = decode_asset<image>(data.name);
+    asset<image> picture = decode_asset<image>(data.shown);
     if (!picture) picture = std::make_shared<const image>(white_dot);
     data.size = {picture->width, picture->height};
     if (picture->pixels.size() > huge_picture) return_freed_memory();
