@@ -174,6 +174,7 @@ private:
     float height_difference(object spot) const;
     void look_past_player();
     void look_down_at_seated();
+    bool swings_past_to_seated();
     void point_at_date();
     void follow_selfie();
     void begin_kiss();
@@ -196,6 +197,7 @@ private:
     object framed_at;               // the counter or board that the lens last came round to show
     object offered_last;            // what the use button stood for in the last frame
     float offered_for = 0;          // s that it has stood for that while she stood still
+    object swung_past;              // the seated person whom the lens last swung aside to show
 };
 
 }  // namespace talvik

@@ -53,11 +53,13 @@ private:
     void focus_name_input() const;
     void press_back_shown() const;
     static void continue_loaded();
+    void turn_figures();
 
     object obj_base, obj_base1;          // the player's stand and the companion's
     object obj_player, npc_girl;         // who stands on them
     float select_x_target = 0;           // where the mode's marker glides to
     int btn_hold = 0;                    // the direction of the turn button that is held
+    float turned = 0;                    // degrees that she has turned since it was pressed
     static inline int slot_offered = 0;  // whose previous version the player is asked to load
 };
 

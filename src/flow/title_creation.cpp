@@ -167,15 +167,22 @@ void cs_gui_title::f_title_final() {
     leave_for(story ? level_name::train : level_name::home);
 }
 
-// She turns, rather than the view about her, so that the backdrop stays where it is.
 void cs_gui_title::f_camera_rotate(int dir) {
-    if (dir != 0) btn_hold = dir;
+    btn_hold = dir;
+    turned = 0;
+    turn_figures();
+}
+
+// She turns, rather than the view about her, so that the backdrop stays where it is.
+void cs_gui_title::turn_figures() {
     const auto rig = cs_main::camera_rig();
-    if (!rig || !rig->camera_target) return;
+    if (btn_hold == 0 || !rig || !rig->camera_target) return;
+    const float step = frame_time * turn_speed;
     for (const std::string_view name : figures) {
         const object figure = rig->camera_target.child(name);
-        if (figure.active_self()) figure.turn({0, -frame_time * turn_speed * static_cast<float>(dir), 0});
+        if (figure.active_self()) figure.turn({0, -step * static_cast<float>(btn_hold), 0});
     }
+    turned += step;
 }
 
 void cs_gui_title::focus_name_input() const {

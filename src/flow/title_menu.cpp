@@ -42,8 +42,10 @@ void fill_ending(object card, int slot) {
 
 void cs_gui_title::on_frame() {
     if (input::key_pressed("escape") && cs_main::gui_state == "disable") press_back_shown();
-    if (!input::button_held(0)) btn_hold = 0;
-    if (btn_hold != 0) f_camera_rotate(btn_hold);
+    // A click on a turn button turns her by a step that shows; held, it turns her on.
+    constexpr float least_turn = 30;  // degrees
+    if (!input::button_held(0) && turned >= least_turn) btn_hold = 0;
+    turn_figures();
     if (input::key_pressed("return")) focus_name_input();
     const vec2 marker = anchored_position(gui_select);
     set_anchored_position(gui_select, {lerp(marker.x, select_x_target, frame_time * marker_ease), marker.y});

@@ -128,11 +128,16 @@ void cs_hud::f_toggle_zoom() {
     if (!rig) return;
     const bool on_title = is_any(cs_main::gui_state, "disable", "title");
     const bool zooming_in = rig->camera_dist_target > 2;
-    if (on_title) rig->target_height = zooming_in ? face_height_on(rig->camera_target) : body_on_title;
+    if (on_title) {
+        // The close look at her face is the title's own: the game opens at the distance the player chose in play.
+        rig->target_height = zooming_in ? face_height_on(rig->camera_target) : body_on_title;
+        rig->camera_dist_target = zooming_in ? near_on_title : far_on_title;
+        return;
+    }
     if (zooming_in) {
-        rig->f_zoom_to(on_title ? near_on_title : cs_camera::nearest_chosen);
+        rig->f_zoom_to(cs_camera::nearest_chosen);
     } else {
-        rig->f_zoom_to(on_title ? far_on_title : far);
+        rig->f_zoom_to(far);
     }
 }
 

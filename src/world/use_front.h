@@ -24,6 +24,9 @@ constexpr float facing_kept = 60;
 constexpr float front_within = 80;
 // m; a point already offered stays within reach this much farther out, as it stays faced farther round.
 constexpr float reach_kept = 0.1f;
+// Degrees: a person faced this squarely is spoken to rather than offered the seat beside her, which one who walks up
+// to her never means; turned farther toward the seat, she is offered the seat.
+constexpr float talk_within = 35;
 
 // Whether a point's volume is within reach of feet there.
 bool touches(vec3 feet, object point);

@@ -51,6 +51,28 @@ TEST_F(player_body, offers_the_point_whose_marker_is_in_the_picture) {
     EXPECT_EQ(cs_body::action_trigger.name(), "bed");
 }
 
+// Walked up to a seated passenger, the seat beside her lies as squarely before the player as she does: the one she
+// faces at talking distance is spoken to, and the seat is offered only to one turned farther toward it.
+TEST_F(player_body, offers_a_talk_with_a_person_she_faces_before_the_seat_beside_her) {
+    struct bearings {
+        float person, seat;  // degrees from the way she faces
+        std::string_view offered;
+    };
+    for (const bearings& each : {bearings{30, 5, "obj_h_dummy"}, bearings{-20, 10, "obj_h_dummy"},
+                                 bearings{40, 0, "trigger_action"}, bearings{45, -5, "trigger_action"}}) {
+        const object person =
+            add_volume("obj_h_dummy", "tag_action", angle_axis(each.person, world_up) * vec3{0, 1, 0.8f});
+        const object seat =
+            add_volume("trigger_action", "tag_action", angle_axis(each.seat, world_up) * vec3{0, 1, 0.8f});
+        seat.add<cs_action>()->action = "sit";
+        run_steps(1);
+        EXPECT_EQ(cs_body::action_trigger.name(), each.offered) << each.person << " and " << each.seat;
+        person.destroy();
+        seat.destroy();
+        run_steps(1);
+    }
+}
+
 // Standing still at the edge of facing it, her head's sway must not take the use button away and give it back.
 TEST_F(player_body, keeps_a_point_offered_a_little_farther_round_than_it_offers_one) {
     const object point = add_volume("cart", "tag_action", vec3{0, 1, 0.8f});

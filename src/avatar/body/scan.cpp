@@ -35,15 +35,33 @@ bool marker_ahead(object point, const cs_body& body) {
     return std::abs(bearing(body.self(), eye, at)) < half_sight && up < sight_up;
 }
 
+// Someone who may be spoken to: the companion, or a townsperson's head.
+bool is_person(object point, const cs_body& body) {
+    return (point.tag() == "tag_action_c" || point.name() == "obj_h_dummy") && point != body.obj_h_dummy;
+}
+
+bool is_seat(object point) {
+    const auto own = point.get<cs_action>();
+    return own && own->action == "sit";
+}
+
 // Of two points with as strong a claim, as a bed and a cupboard whose volumes meet, E takes the one whose marker is
-// before her, and then the one she faces more squarely; overlap order alone would be arbitrary.
+// before her, and then the one she faces more squarely; overlap order alone would be arbitrary. A person whom she
+// faces goes before the seat beside that person, which lies as squarely before one who walks up to her.
 struct rank {
     claim kind = claim::none;
     bool seen = false;
     float off_facing = 0;  // degrees
+    bool person = false;
+    bool seat = false;
+
+    bool spoken_to_before(const rank& other) const {
+        return person && other.seat && off_facing < use_reach::talk_within;
+    }
 
     bool beats(const rank& other) const {
         if (strength(kind) != strength(other.kind)) return strength(kind) > strength(other.kind);
+        if (spoken_to_before(other) || other.spoken_to_before(*this)) return spoken_to_before(other);
         if (seen != other.seen) return seen;
         return off_facing < other.off_facing;
     }
@@ -132,7 +150,8 @@ void cs_body::scan_surroundings() {
     for (const object near : within) {
         if (!volume && near.tag() == "tag_camera") volume = near;
         const rank own{claim_of(near, *this), marker_ahead(near, *this),
-                       std::abs(bearing(self(), obj_h_dummy.position(), near.position()))};
+                       std::abs(bearing(self(), obj_h_dummy.position(), near.position())), is_person(near, *this),
+                       is_seat(near)};
         if (own.kind == claim::none || (chosen && !own.beats(best))) continue;
         best = own;
         chosen = near;
@@ -140,10 +159,7 @@ void cs_body::scan_surroundings() {
     // Only where nothing else is offered at all may a wide thing be offered by a part of its front, so that it never
     // takes the button from a point that she faces, a person or a slot beside it.
     // Nor with somebody before her, whom she may be turning to.
-    const auto person = [&](object near) {
-        return (near.tag() == "tag_action_c" || near.name() == "obj_h_dummy") && near != obj_h_dummy &&
-               marker_ahead(near, *this);
-    };
+    const auto person = [&](object near) { return is_person(near, *this) && marker_ahead(near, *this); };
     const bool by_front = !chosen && sit_state == posture::free && std::ranges::none_of(within, person);
     offered_by_front = false;
     if (by_front) {

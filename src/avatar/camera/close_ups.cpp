@@ -36,6 +36,19 @@ void stand_companion_by(object spot) {
     cs_chara::behavior = companion_behavior::ufo;
 }
 
+// Whether the use button offers a talk with one who sits low before her, as on the floor at a low table, and not on a
+// chair: her head lies under the view's lower edge, and straight before her, her back hides the other.
+bool offers_talk_low(vec3 view_point) {
+    constexpr float within = 1.6f;  // m between them, along the floor
+    constexpr float low = 0.45f;    // m the other's eyes lie under the view point
+    const object offered = cs_body::action_trigger;
+    if (!offered) return false;
+    const vec3 apart = offered.position() - view_point;
+    if (-apart.y < low || length(vec2{apart.x, apart.z}) > within) return false;
+    const auto heads = character::present();
+    return std::ranges::any_of(heads, [&](const ref<character>& person) { return person->obj_h_dummy == offered; });
+}
+
 }  // namespace
 
 object cs_camera::marker() {
@@ -124,21 +137,25 @@ void cs_camera::follow_selfie() {
     }
 }
 
-// One who sits on the floor beside her, at a low table, is under the view's lower edge: while she is offered a talk
-// with her, the lens looks down over her shoulder far enough to show her.
+// While she is offered a talk with one who sits low beside her, the lens looks down over her shoulder far enough to
+// show the other.
 void cs_camera::look_down_at_seated() {
-    constexpr float within = 1.6f;     // m between them, along the floor
-    constexpr float low = 0.45f;       // m her eyes lie under the view point: not one on a chair
     constexpr float down_to_her = 25;  // degrees
-    const object offered = cs_body::action_trigger;
-    if (!offered || camera_target != cs_main::obj_player) return;
-    const vec3 eyes = offered.position();
-    const vec3 apart = eyes - player_pos;
-    if (-apart.y < low || length(vec2{apart.x, apart.z}) > within) return;
-    const auto heads = character::present();
-    if (std::ranges::none_of(heads, [&](const ref<character>& person) { return person->obj_h_dummy == offered; }))
-        return;
+    if (camera_target != cs_main::obj_player || !offers_talk_low(player_pos)) return;
     camera_y_target = std::max(camera_y_target, down_to_her);
+}
+
+// Once she has stood a moment before one who sits low, offered a talk, the view swings aside, once for each: a drag
+// may turn it back, and it never swings while she walks, as the keys steer by it.
+bool cs_camera::swings_past_to_seated() {
+    constexpr float settled = 0.4f;  // s that the talk has been offered while she stood
+    const object offered = cs_body::action_trigger;
+    if (!offered) swung_past = {};
+    if (!offered || offered == swung_past || offered_for < settled || camera_target != cs_main::obj_player)
+        return false;
+    if (!offers_talk_low(player_pos)) return false;
+    swung_past = offered;
+    return true;
 }
 
 // Whoever she talks or dines with would be hidden behind her, so the view swings a little aside.
@@ -147,7 +164,7 @@ void cs_camera::look_past_player() {
     const bool talking = ui().showing("gui_mess") && cs_body::action_trigger.name() == "obj_h_dummy";
     const bool dining = cs_main::gui_state == "eat" && cs_main::companion_present() &&
                         cs_body::sit_state != posture::free && cs_chara::sit_state != posture::free;
-    if (!talking && !dining) return;
+    if (!talking && !dining && !swings_past_to_seated()) return;
     const vec3 way = (dining ? cs_main::obj_chara : cs_body::action_trigger).position() - player_pos;
     const float towards_her = degrees(std::atan2(way.x, way.z));
     const float off = delta_angle(towards_her, camera_x_target);
