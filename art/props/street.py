@@ -314,7 +314,9 @@ def map_board():
     # The marker floats just under the eaves, where the camera behind the player still has it in the picture.
     width = 1.6
     board = width + 0.2  # the solid that notice_board gives it
-    return notice_board(town_map(), width=width, uses=[map_point((2, 1.6, 1.5), (0, 2.3, 0.3), set_back(board / 2, 0.1))])
+    # m past the end of the board, where a body pressed against its post stands and still faces the map
+    beside = 0.3
+    return notice_board(town_map(), width=width, uses=[map_point((2, 1.6, 1.5), (0, 2.3, 0.3), set_back(board / 2 + beside, 0.1))])
 
 
 def signpost(*arms):

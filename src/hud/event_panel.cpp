@@ -83,7 +83,9 @@ void cs_hud::f_baseball_update(int hits, int misses) {
     show_score(right_side, cs_message::f_gui_string("scorestrikes"), std::to_string(misses));
 }
 
+// The purse's chip tells the gun's charge while it is in hand; a coin beside it would read as money.
 void cs_hud::f_wgun_update(int charge) {
+    set_sprite(gui_money.child("badge"), "ui/badges/drink");
     set_text(gui_money.child("gui_text"),
              replace_all(cs_message::f_gui_string("wguncharge"), "[[]]", std::to_string(charge)));
 }

@@ -34,6 +34,7 @@ void cs_hud::f_records_shown() {
 
 void cs_hud::f_money_show() {
     shown_money = cs_main::player.money;
+    set_sprite(gui_money.child("badge"), "ui/badges/money");
     set_text(gui_money.child("gui_text"), money_text(shown_money));
 }
 
