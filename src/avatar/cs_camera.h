@@ -132,6 +132,8 @@ private:
         float lowest, highest;  // degrees
     };
     pitch_range drag_pitch_range() const;
+    // A lens lowered in the open would look up into the first ceiling that she walks under.
+    void rise_under_ceiling();
     void turn_details(vec2 turn);
     void turn_phone(vec2 turn, float zoom_amount);
     bool steer();

@@ -8,6 +8,7 @@
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/physics/collider.h"
+#include "platform/scene/loop.h"
 #include "platform/scene/spawn.h"
 #include "platform/ui/ui.h"
 #include "play/script.h"
@@ -41,6 +42,14 @@ public:
     explicit soak(bool here) : here_(here) {}
 
     void run(int minutes) {
+        watched = this;
+        // Also when a check fails.
+        struct unwatch {
+            unwatch() = default;
+            unwatch(const unwatch&) = delete;
+            unwatch& operator=(const unwatch&) = delete;
+            ~unwatch() { watched = nullptr; }
+        } const over;
         const int64_t end = frame_count() + int64_t{minutes} * 60 * round_to_int(1 / frame_time);
         const std::string mode = std::to_string(static_cast<int>(cs_main::player.mode));
         // A copy, as the name changes with the level.
@@ -59,6 +68,29 @@ public:
                        arrests_, given_up_);
         }
     }
+
+    // An open order on a cafe table counts down every second, so that it ends, served or failed, in its time. Looked
+    // at after every frame: a single move may take minutes, in which a table's order is served and the next one there
+    // comes to the very count at which the last was seen.
+    void watch_orders() {
+        std::erase_if(orders_, [](const order& each) { return !each.screen; });
+        for_each_live<cs_screen>([&](const cs_screen& screen) {
+            const auto seen = std::ranges::find(orders_, &screen, [](const order& each) { return each.screen.get(); });
+            const bool open = screen.order_id != "0";
+            if (seen == orders_.end())
+                return orders_.push_back(
+                    {ref<cs_screen>{const_cast<cs_screen*>(&screen)}, open, screen.counter, game_time()});
+            // A new order may start at the very count at which the last one ended.
+            if (!open || !seen->open || screen.counter != seen->counter) {
+                *seen = {seen->screen, open, screen.counter, game_time()};
+            } else if (game_time() - seen->since > counting_late && !order_fault_) {
+                order_fault_ = fmt::format("the order {} on {} has stood at {} s for {} s", screen.order_id,
+                                           screen.self().path(), screen.counter, counting_late);
+            }
+        });
+    }
+
+    static inline soak* watched = nullptr;  // the soak that is running
 
 private:
     [[noreturn]] void fail(std::string_view fault) const {
@@ -146,8 +178,8 @@ private:
 
     void check_world() {
         if (const auto warnings = logged_warnings(); !warnings.empty()) fail(warnings.front());
+        if (order_fault_) fail(*order_fault_);
         check_walkers();
-        check_orders();
         check_animals();
         check_chase();
         for (const object body : {cs_main::obj_player, cs_main::obj_chara}) {
@@ -217,25 +249,6 @@ private:
         });
     }
 
-    // An open order on a cafe table counts down every second, so that it ends, served or failed, in its time.
-    void check_orders() {
-        std::erase_if(orders_, [](const order& each) { return !each.screen; });
-        for_each_live<cs_screen>([&](const cs_screen& screen) {
-            const auto seen = std::ranges::find(orders_, &screen, [](const order& each) { return each.screen.get(); });
-            const bool open = screen.order_id != "0";
-            if (seen == orders_.end())
-                return orders_.push_back(
-                    {ref<cs_screen>{const_cast<cs_screen*>(&screen)}, open, screen.counter, game_time()});
-            // A new order may start at the very count at which the last one ended.
-            if (!open || !seen->open || screen.counter != seen->counter) {
-                *seen = {seen->screen, open, screen.counter, game_time()};
-            } else if (game_time() - seen->since > counting_late) {
-                fail(fmt::format("the order {} on {} has stood at {} s for {} s", screen.order_id, screen.self().path(),
-                                 screen.counter, counting_late));
-            }
-        });
-    }
-
     struct order {
         ref<cs_screen> screen;
         bool open;    // when last seen
@@ -259,11 +272,17 @@ private:
     bool here_;
     std::vector<walker> walkers_;
     std::vector<order> orders_;
+    std::optional<std::string> order_fault_;  // the first, told at the end of the move in which it was seen
     std::optional<chase> chase_;
     int chases_ = 0, arrests_ = 0, given_up_ = 0;
     random_stream dice_{static_cast<uint64_t>(random_int(0, INT32_MAX))};
     std::deque<std::string> history_;
 };
+
+// A failure thrown inside a frame would be taken for a refused move, so the watch only notes it.
+const loop_hook watching{phase::effects, [] {
+                             if (soak::watched) soak::watched->watch_orders();
+                         }};
 
 const command soaking{"soak", [](arguments& line) {
                           const int minutes = line.number();

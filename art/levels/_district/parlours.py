@@ -129,7 +129,8 @@ STAFF_BOARD_Z = -7.1
 
 def _job():
     """The staff's board by the way into the kitchen, and the blocker that keeps guests out of it."""
-    board = points.thing("obj_staff_board", points.point("arubaito1", "cup", name="trigger_arubaito", size=(1.2, 1.4, 1), center=(0, 0.7, 0.6), icon_at=(0, 2.2, 0.1)),
+    # Its bubble, 0.26 m across, stands clear of the wall, which it would cut in half as it turns to the view.
+    board = points.thing("obj_staff_board", points.point("arubaito1", "cup", name="trigger_arubaito", size=(1.2, 1.4, 1), center=(0, 0.7, 0.6), icon_at=(0, 2.2, 0.25)),
                          size=(1, 2, 0.1), position=(-5.85, 0, STAFF_BOARD_Z), rotation=(0, 90, 0))
     sign = signs.framed(0.8, 0.6, signs.fill("#41705f"), signs.lettering(Words("Staff", ja="スタッフ", ar="مطلوب"), 40, 12, 12, "butter", room=70, largest=12),
                          signs.lettering(Words("wanted", ja="募集中", ar="موظفون"), 40, 24, 9, "white", room=70, largest=9), frame="oak")

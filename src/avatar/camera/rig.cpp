@@ -96,6 +96,7 @@ void cs_camera::on_after_animation() {
     if (camera_lock == camera_mode::follow && !mouse_rb_active) {
         look_past_player();
         look_down_at_seated();
+        rise_under_ceiling();
     }
     keep_off_stalls();
     ease();

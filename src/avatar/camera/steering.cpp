@@ -107,6 +107,12 @@ cs_camera::pitch_range cs_camera::drag_pitch_range() const {
     return {under_a_ceiling, std::clamp(degrees(std::asin(std::min(rise, 1.0f))), under_a_ceiling, max_angle)};
 }
 
+// It eases up from there as from a drag, to the lowest pitch at which the room shows.
+void cs_camera::rise_under_ceiling() {
+    const float lowest = drag_pitch_range().lowest;
+    if (camera_y_target < lowest) camera_y_target = lowest;
+}
+
 bool cs_camera::drag_orbit(vec2 turn) {
     // Where the lens already stands outside that range, a drag does not jerk it in, but turns it no farther out.
     const pitch_range range = drag_pitch_range();
