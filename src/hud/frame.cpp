@@ -44,7 +44,12 @@ void update_collisions() {
 
 void refresh_buttons() {
     const std::string& state = cs_main::gui_state;
-    if (cs_main::mobile) cs_hud::touch_controls.child("btns_main").set_active(input_is_free(state));
+    if (cs_main::mobile) {
+        cs_hud::touch_controls.child("btns_main").set_active(input_is_free(state));
+        // It shows what a press will do, whether it, the wheel or a pinch brought the view where it is.
+        set_sprite(cs_hud::touch_controls.child("btns_main/btn_zoom/gui_img"),
+                   view_zoomed_in() ? "ui/icons/zoom_out" : "ui/icons/zoom_in");
+    }
 
     const auto point = cs_body::action_trigger.get<cs_action>();
     const bool can_use = point ? offered_now(*point) : cs_body::action_trigger && is_any(state, "none", "nogui");
