@@ -58,6 +58,11 @@ void refresh_buttons() {
     cs_hud::gui_action.set_active(can_use);
 
     set_sprite(cs_hud::gui_tl.child("gui_tl_ico/gui_img"), state == "none" ? "ui/icons/bag" : "ui/icons/close");
+    // A racket, bat or water gun in hand is raised and lowered by this button rather than put down, and it says so.
+    const bool tool_in_hand = cs_main::held().category() == category::tool;
+    set_sprite(cs_hud::gui_drop_btn.child("gui_img"), !tool_in_hand            ? "ui/icons/drop"
+                                                      : cs_body::tool_raised() ? "ui/icons/down"
+                                                                               : "ui/icons/up");
     cs_hud::gui_tl.child("gui_tl_cogwheel").set_active(state == "none");
 }
 
