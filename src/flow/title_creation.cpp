@@ -28,8 +28,21 @@ ref<ui_input_field> name_input(object panel) {
     return panel.get_in_children<ui_input_field>();
 }
 
+// A screen played by touch may have no keyboard at all, so there the field offers a name of its own in place of its
+// prompt, and a field left empty takes it.
+std::string_view offered_name_key(object panel) {
+    return panel.name() == "gui_create" ? "touchname" : "touchpartner";
+}
+
+void offer_name(object panel) {
+    if (!cs_main::mobile) return;
+    if (const auto prompt = name_input(panel)->placeholder.get<ui_text>()) prompt->key = offered_name_key(panel);
+}
+
 std::string typed_name(object panel) {
-    return std::string{trim(name_input(panel)->text())};
+    std::string typed{trim(name_input(panel)->text())};
+    if (typed.empty() && cs_main::mobile) return cs_message::f_gui_string(offered_name_key(panel));
+    return typed;
 }
 
 bool accept_name(const std::string& name) {
@@ -133,6 +146,7 @@ void cs_gui_title::f_title_create() {
     pose_on_stand(obj_player, obj_base);
     hand_models_to_selectors();
     show_only({gui_create, gui_create_menu});
+    offer_name(gui_create);
     gui_create_menu.child("create_girl").set_active(true);
     gui_create_menu.child("create_pillow").set_active(false);
     if (const auto selectors = sibling<cs_gui_create>()) selectors->f_array_restore(0);
@@ -148,6 +162,7 @@ void cs_gui_title::f_title_chara() {
     if (cs_main::player.mode == game_mode::story) return f_title_final();
     frame_stand(obj_base1);
     show_only({gui_create_chara, gui_create_menu});
+    offer_name(gui_create_chara);
     if (const auto selectors = sibling<cs_gui_create>())
         selectors->f_active_chara(static_cast<int>(cs_main::player.mode));
 }

@@ -45,7 +45,12 @@ void update_collisions() {
 
 void refresh_buttons() {
     const std::string& state = cs_main::gui_state;
-    if (cs_main::mobile) cs_hud::touch_controls.child("btns_main").set_active(input_is_free(state));
+    if (cs_main::mobile) {
+        cs_hud::touch_controls.child("btns_main").set_active(input_is_free(state));
+        // It shows what a press will do, whether it, the wheel or a pinch brought the view where it is.
+        set_sprite(cs_hud::touch_controls.child("btns_main/btn_zoom/gui_img"),
+                   view_zoomed_in() ? "ui/icons/zoom_out" : "ui/icons/zoom_in");
+    }
 
     const auto point = cs_body::action_trigger.get<cs_action>();
     const bool can_use = point ? offered_now(*point) : cs_body::action_trigger && is_any(state, "none", "nogui");
@@ -54,6 +59,11 @@ void refresh_buttons() {
     cs_hud::gui_action.set_active(can_use);
 
     set_sprite(cs_hud::gui_tl.child("gui_tl_ico/gui_img"), state == "none" ? "ui/icons/bag" : "ui/icons/close");
+    // A racket, bat or water gun in hand is raised and lowered by this button rather than put down, and it says so.
+    const bool tool_in_hand = cs_main::held().category() == category::tool;
+    set_sprite(cs_hud::gui_drop_btn.child("gui_img"), !tool_in_hand            ? "ui/icons/drop"
+                                                      : cs_body::tool_raised() ? "ui/icons/down"
+                                                                               : "ui/icons/up");
     cs_hud::gui_tl.child("gui_tl_cogwheel").set_active(state == "none");
 }
 

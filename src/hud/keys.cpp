@@ -118,6 +118,12 @@ void cs_hud::f_toggle_run() {
                cs_main::toggle_run ? "ui/icons/run" : "ui/icons/walk");
 }
 
+bool view_zoomed_in() {
+    constexpr float zoomed_within = 2;  // m from the camera's target
+    const auto rig = cs_main::camera_rig();
+    return rig && rig->camera_dist_target <= zoomed_within;
+}
+
 void cs_hud::f_toggle_zoom() {
     // m from the camera's target. On the title it comes close to her face, for choosing its looks; in play no nearer
     // than the wheel brings it, at her eyes' height, as the wheel leaves it.
@@ -127,7 +133,7 @@ void cs_hud::f_toggle_zoom() {
     const auto rig = cs_main::camera_rig();
     if (!rig) return;
     const bool on_title = is_any(cs_main::gui_state, "disable", "title");
-    const bool zooming_in = rig->camera_dist_target > 2;
+    const bool zooming_in = !view_zoomed_in();
     if (on_title) {
         // The close look at her face is the title's own: the game opens at the distance the player chose in play.
         rig->target_height = zooming_in ? face_height_on(rig->camera_target) : body_on_title;

@@ -6,4 +6,7 @@ namespace talvik {
 // and the arrows or W and S), into the actions of the on-screen buttons.
 void read_game_keys();
 
+// Whether the view stands nearer than the zoom button's far place, whatever brought it there.
+bool view_zoomed_in();
+
 }  // namespace talvik

@@ -66,6 +66,38 @@ TEST_F(camera_rig, keeps_the_distance_that_the_zoom_button_chose) {
     }
 }
 
+// Two fingers on the world: spread apart they bring the view in, pinched together they take it out, and neither way
+// do they turn it.
+TEST_F(camera_rig, zooms_by_a_pinch_without_turning) {
+    const vec2 middle = vec2{input::screen_size()} / 2.0f;
+    const auto pinch = [&](float from, float to) {
+        const int fingers[] = {1, 2};
+        for (const int finger : fingers) {
+            const float side = finger == 1 ? -1.0f : 1.0f;
+            input::post(input::button_event{finger, middle + vec2{side * from, 0}, true});
+        }
+        run_frames(2);
+        for (const int finger : fingers) {
+            const float side = finger == 1 ? -1.0f : 1.0f;
+            input::post(input::motion_event{finger, middle + vec2{side * to, 0}, {side * (to - from), 0}});
+        }
+        run_frame();
+        for (const int finger : fingers) {
+            const float side = finger == 1 ? -1.0f : 1.0f;
+            input::post(input::button_event{finger, middle + vec2{side * to, 0}, false});
+        }
+        run_seconds(2);
+    };
+    const float yaw = rig->self().euler().y;
+    const float start = rig->camera_dist_current;
+    pinch(40, 100);
+    const float spread = rig->camera_dist_current;
+    EXPECT_LT(spread, start - 0.5f);
+    pinch(100, 40);
+    EXPECT_NEAR(rig->camera_dist_current, start, 0.01f);
+    EXPECT_NEAR(rig->self().euler().y, yaw, 0.1f);
+}
+
 // The wheel, turned all the way in, and the zoom button both stop where she is still seen to her shoulders.
 TEST_F(camera_rig, comes_no_nearer_by_the_wheel_than_by_the_zoom_button) {
     input::post(input::wheel_event{20});

@@ -1,3 +1,5 @@
+#include <vector>
+
 #include "avatar/cs_body.h"
 #include "avatar/cs_camera.h"
 #include "platform/input/input.h"
@@ -12,10 +14,33 @@ namespace {
 constexpr float tap_time = 0.2f;    // s
 constexpr float finger_scale = 20;  // pixels for one unit of turn
 constexpr float stick_side = 0.4f;  // of the screen's width, where a thumb steers the player
+constexpr float pinch_notch = 60;   // pixels that the fingers spread for one notch of the wheel
+constexpr float axis_per_notch = 0.1f;
+
+// Fingers down on the world rather than on a control, oldest first.
+std::vector<const input::pointer*> fingers_on_world() {
+    std::vector<const input::pointer*> fingers;
+    for (const input::pointer& finger : input::touches()) {
+        if (finger.held && !finger.on_interface) fingers.push_back(&finger);
+    }
+    return fingers;
+}
+
+// Two fingers that spread apart bring the view closer, as the wheel turned away does; pinched together, farther.
+float pinch_input() {
+    const auto fingers = fingers_on_world();
+    if (fingers.size() != 2) return 0;
+    const input::pointer& one = *fingers[0];
+    const input::pointer& other = *fingers[1];
+    const float gap = distance(one.position, other.position);
+    const float gap_before = distance(one.position - one.delta, other.position - other.delta);
+    return (gap - gap_before) / pinch_notch * axis_per_notch;
+}
 
 vec2 turn_input() {
     if (input::touches().empty())
         return vec2{input::axis("Mouse X"), input::axis("Mouse Y")} * cs_main::sett.sensitivity;
+    if (fingers_on_world().size() >= 2) return {};  // a pinch zooms and does not turn
     const bool walking = is_any(cs_main::gui_state, "none", "nogui", "message");
     vec2 turn;
     for (const input::pointer& finger : input::touches()) {
@@ -26,6 +51,7 @@ vec2 turn_input() {
 }
 
 float zoom_input() {
+    if (const float pinch = pinch_input(); pinch != 0) return pinch * cs_camera::zoom_speed(cs_main::sett.scroll);
     if (pointer_over_interface() && !is_any(cs_main::gui_state, "phone_zoom", "phone_selfie")) return 0;
     const float sideways = input::axis("Mouse ScrollH");
     const float amount = sideways != 0 ? sideways : input::axis("Mouse ScrollWheel");
