@@ -8,7 +8,6 @@ namespace talvik {
 // A node's world pose is out of date when it, or one of its ancestors, changed after the pose was worked out. The
 // changes are counted on one clock, so a move does not have to visit every descendant to say so: only those that
 // have watchers below them are told.
-// Its first cache line holds what finding out whether a world pose is out of date reads of every node on the way.
 struct alignas(64) scene_node {
     // Brings the world pose up to date.
     void refresh();
@@ -22,6 +21,7 @@ struct alignas(64) scene_node {
     void invalidate_from(uint64_t above, bool was_stale);
     void note_watched();
 
+    // The first cache line: what finding out whether a pose is out of date reads, and a pose's position.
     uint64_t changed_at = 1;  // on the clock, when its own local pose last changed
     uint64_t valid_at = 0;    // when its world pose was last worked out
     uint64_t seen_at = 0;     // when `latest_change` was last asked, which holds until the clock moves
@@ -34,17 +34,16 @@ struct alignas(64) scene_node {
     bool kept = false;
     bool always_keeps_local = false;
     int layer = 0;
-    std::vector<object> children;
-    std::vector<component*> watchers;
-
     vec3 local_position;
+    // The second: the rest of what posing a bone writes, and what a move walks down.
     quat local_rotation;
     vec3 local_scale{1};
+    vec3 mirror{1};  // the signs of all the scales from the root down
+    std::vector<object> children;
 
     mat4 world;
     quat world_rotation;
-    vec3 mirror{1};  // the signs of all the scales from the root down
-
+    std::vector<component*> watchers;
     detail::slot slot;
     uint64_t serial = 0;
     std::string name;
