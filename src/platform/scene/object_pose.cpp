@@ -73,6 +73,7 @@ void scene_node::refresh() {
 }
 
 void scene_node::invalidate() {
+    if (changed_at > valid_at) return;  // stale already, without a look up the tree
     const uint64_t above = parent ? parent->latest_change() : 0;
     if (std::max(above, changed_at) <= valid_at) invalidate_from(above, false);
 }

@@ -13,7 +13,7 @@ struct alignas(64) scene_node {
     void refresh();
     void invalidate();
     // Whether the world pose is out of date; if so, all its descendants' are too.
-    bool stale() { return latest_change() > valid_at; }
+    bool stale() { return changed_at > valid_at || latest_change() > valid_at; }
     // The last change on the way from the root down to here.
     uint64_t latest_change();
     // Out of date from now on, whatever it was. The watchers are told as `invalidate` would tell them, judged by
