@@ -39,9 +39,14 @@ void cs_walk::on_create() {
     animator_comp = self().get_in_children<animator>();
 }
 
+void cs_walk::on_start() {
+    agent_ = sibling<nav_agent>();
+    body_ = sibling<rigid_body>();
+}
+
 void cs_walk::on_step() {
-    const auto agent = sibling<nav_agent>();
-    const auto physical = sibling<rigid_body>();
+    nav_agent* const agent = agent_.get();
+    rigid_body* const physical = body_.get();
     const posture pose = posture_of(self());
     speeds now;
     if (agent) now.guided = length(flattened(agent->velocity()));
@@ -52,7 +57,7 @@ void cs_walk::on_step() {
         if (creeps) physical->set_velocity({0, physical->velocity().y, 0});
     }
 
-    walk_state = gait_for(now, pose, static_cast<bool>(agent));
+    walk_state = gait_for(now, pose, agent != nullptr);
     show_gait(*animator_comp, walk_state, pose);
     match_stride(*animator_comp, now.fastest());
 }

@@ -5,6 +5,9 @@
 
 namespace talvik {
 
+class nav_agent;
+class rigid_body;
+
 // Moves the legs of a body that a path agent or a script moves: the companion's and the townspeople's.
 class cs_walk : public component {
 public:
@@ -12,9 +15,13 @@ public:
 
 private:
     void on_create() override;
+    void on_start() override;
     void on_step() override;
 
     ref<animator> animator_comp;
+    // Found once: a search through the body's components in every step reads lines that a picture pushed out.
+    ref<nav_agent> agent_;
+    ref<rigid_body> body_;
 };
 
 }  // namespace talvik

@@ -60,7 +60,10 @@ void component::note_state() const {
 }
 
 void component::watch_object() {
-    if (scene_node* node = owner_.node(); node && !contains(node->watchers, this)) node->watchers.push_back(this);
+    scene_node* node = owner_.node();
+    if (!node || contains(node->watchers, this)) return;
+    node->watchers.push_back(this);
+    node->note_watched();
 }
 
 void detail::attach_component(object owner, std::unique_ptr<component> added, component_type& type) {

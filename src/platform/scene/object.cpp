@@ -41,6 +41,40 @@ struct timed_destruction {
     detail::ticks due;
 };
 
+// The nodes of a model are made one after another and walked together in every frame, as its bones are posed and
+// their world poses read: kept side by side, rather than among all else on the heap, they share cache lines and
+// pages, which a frame that comes after a picture finds cold.
+class node_pool {
+public:
+    scene_node* make() {
+        if (free_.empty()) grow();
+        void* place = free_.back();
+        free_.pop_back();
+        return new (place) scene_node;
+    }
+
+    void give_back(scene_node* node) {
+        node->~scene_node();
+        free_.push_back(node);
+    }
+
+private:
+    struct alignas(scene_node) cell {
+        std::byte bytes[sizeof(scene_node)];
+    };
+    static constexpr size_t cells_per_block = 512;
+
+    void grow() {
+        blocks_.push_back(std::make_unique<cell[]>(cells_per_block));
+        // Taken from the back, so the first cell first.
+        for (size_t i = cells_per_block; i-- > 0;) free_.push_back(&blocks_.back()[i]);
+    }
+
+    std::vector<std::unique_ptr<cell[]>> blocks_;
+    std::vector<void*> free_;
+};
+
+node_pool& node_cells = *new node_pool;  // never torn down, as the nodes in it are not
 const std::string no_text;
 active_index names;
 active_index tags;
@@ -92,12 +126,12 @@ void destroy_now(object top) {
     detail::discard_ended_routines();
     component_life::dispose(components_in(top));
     if (scene_node* parent = top.node()->parent) std::erase(parent->children, top);
-    std::vector<scene_node*> nodes;
-    collect_tree(top, nodes);
-    for (scene_node* node : nodes) {
+    std::vector<scene_node*> gone;
+    collect_tree(top, gone);
+    for (scene_node* node : gone) {
         detail::release_slot(node->slot);
         all_nodes.erase(node->serial);
-        delete node;
+        node_cells.give_back(node);
     }
 }
 
@@ -106,7 +140,7 @@ void destroy_now(object top) {
 object::object(scene_node* node) : node_(node), slot_(node ? node->slot : detail::slot{}) {}
 
 object object::create(std::string_view name, object parent) {
-    auto* node = new scene_node;
+    scene_node* node = node_cells.make();
     node->slot = detail::claim_slot();
     node->serial = ++last_serial;
     node->name = name;

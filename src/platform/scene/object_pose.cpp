@@ -31,26 +31,61 @@ quat to_parent_space(scene_node* parent, quat world_rotation) {
     return mirrored(glm::conjugate(parent->world_rotation) * world_rotation, parent->mirror);
 }
 
+static_assert(offsetof(scene_node, local_rotation) == 64 && offsetof(scene_node, world) == 128,
+              "the lines that a pose reads and writes");
+
+// Moves on with every change of a local pose that was up to date.
+uint64_t pose_clock = 1;
+
+// Post-order, as each clean watcher would have been reached by marking every descendant: only clean nodes are
+// told, and below a stale one every node is stale already. `seen` is the last change on the way down to `node`.
+void tell_moved(scene_node& node, uint64_t seen) {
+    for (const object child : node.children) {
+        scene_node& below = *child.node_of_child();
+        if (!below.watched_below) continue;
+        const uint64_t on_way = std::max(seen, below.changed_at);
+        if (on_way <= below.valid_at) tell_moved(below, on_way);
+    }
+    for (component* watcher : node.watchers) watcher->on_moved();
+}
+
 }  // namespace
 
+uint64_t scene_node::latest_change() {
+    if (seen_at == pose_clock) return seen_change;
+    seen_change = parent ? std::max(parent->latest_change(), changed_at) : changed_at;
+    seen_at = pose_clock;
+    return seen_change;
+}
+
 void scene_node::refresh() {
-    if (!stale) return;
-    stale = false;
+    if (!stale()) return;
     world = compose(local_position, local_rotation, local_scale);
     world_rotation = local_rotation;
     mirror = signs(local_scale);
-    if (!parent) return;
-    parent->refresh();
-    world = parent->world * world;
-    world_rotation = parent->world_rotation * mirrored(local_rotation, parent->mirror);
-    mirror *= parent->mirror;
+    if (parent) {
+        parent->refresh();
+        world = parent->world * world;
+        world_rotation = parent->world_rotation * mirrored(local_rotation, parent->mirror);
+        mirror *= parent->mirror;
+    }
+    valid_at = pose_clock;
 }
 
 void scene_node::invalidate() {
-    if (stale) return;
-    stale = true;
-    for (const object child : children) child.node_of_child()->invalidate();
-    for (component* watcher : watchers) watcher->on_moved();
+    if (changed_at > valid_at) return;  // stale already, without a look up the tree
+    const uint64_t above = parent ? parent->latest_change() : 0;
+    if (std::max(above, changed_at) <= valid_at) invalidate_from(above, false);
+}
+
+void scene_node::invalidate_from(uint64_t above, bool was_stale) {
+    const uint64_t before = changed_at;
+    changed_at = ++pose_clock;
+    if (!was_stale && watched_below) tell_moved(*this, std::max(above, before));
+}
+
+void scene_node::note_watched() {
+    for (scene_node* at = this; at && !at->watched_below; at = at->parent) at->watched_below = true;
 }
 
 vec3 object::local_position() const {

@@ -48,10 +48,14 @@ void object::set_parent(object new_parent, keep kept) const {
     const mat4 before = world_matrix();
     const quat rotation_before = rotation();
 
+    // Whether it was out of date depends on the way down to it, which the move changes.
+    const uint64_t above = node_->parent ? node_->parent->latest_change() : 0;
+    const bool was_stale = std::max(above, node_->changed_at) > node_->valid_at;
     if (node_->parent) std::erase(node_->parent->children, *this);
     node_->parent = new_parent.node();
     if (node_->parent) node_->parent->children.push_back(*this);
-    node_->invalidate();
+    if (node_->parent && node_->watched_below) node_->parent->note_watched();
+    node_->invalidate_from(above, was_stale);
 
     if (kept == keep::world && !node_->always_keeps_local) {
         set_pose(vec3{before[3]}, rotation_before);

@@ -5,29 +5,45 @@
 
 namespace talvik {
 
-struct scene_node {
+// A node's world pose is out of date when it, or one of its ancestors, changed after the pose was worked out. The
+// changes are counted on one clock, so a move does not have to visit every descendant to say so: only those that
+// have watchers below them are told.
+struct alignas(64) scene_node {
     // Brings the world pose up to date.
     void refresh();
     void invalidate();
+    // Whether the world pose is out of date; if so, all its descendants' are too.
+    bool stale() { return changed_at > valid_at || latest_change() > valid_at; }
+    // The last change on the way from the root down to here.
+    uint64_t latest_change();
+    // Out of date from now on, whatever it was. The watchers are told as `invalidate` would tell them, judged by
+    // `above`, the last change on the way down to the parent, which `set_parent` takes before the move.
+    void invalidate_from(uint64_t above, bool was_stale);
+    void note_watched();
 
-    vec3 local_position;
-    quat local_rotation;
-    vec3 local_scale{1};
-    bool stale = true;  // if so, all its descendants are too
+    // The first cache line: what finding out whether a pose is out of date reads, and a pose's position.
+    uint64_t changed_at = 1;  // on the clock, when its own local pose last changed
+    uint64_t valid_at = 0;    // when its world pose was last worked out
+    uint64_t seen_at = 0;     // when `latest_change` was last asked, which holds until the clock moves
+    uint64_t seen_change = 0;
+    scene_node* parent = nullptr;
+    bool watched_below = false;  // it, or a descendant, has had a watcher; never cleared
     bool active_self = true;
     bool active = false;
     bool doomed = false;
     bool kept = false;
     bool always_keeps_local = false;
     int layer = 0;
-    scene_node* parent = nullptr;
+    vec3 local_position;
+    // The second: the rest of what posing a bone writes, and what a move walks down.
+    quat local_rotation;
+    vec3 local_scale{1};
+    vec3 mirror{1};  // the signs of all the scales from the root down
     std::vector<object> children;
-    std::vector<component*> watchers;
 
     mat4 world;
     quat world_rotation;
-    vec3 mirror{1};  // the signs of all the scales from the root down
-
+    std::vector<component*> watchers;
     detail::slot slot;
     uint64_t serial = 0;
     std::string name;

@@ -1,3 +1,6 @@
+#include <functional>
+
+#include "platform/physics/layers.h"
 #include "platform/physics/listener.h"
 #include "platform/physics/queries.h"
 #include "support/physics_yard.h"
@@ -95,6 +98,42 @@ TEST_F(notices, a_box_is_met_as_a_trigger_only_while_it_is_one) {
     run_steps(2);
     EXPECT_THAT(own->lines, ElementsAre("enter zone", "exit zone", "enter zone"));
     EXPECT_THAT(zone->lines, ElementsAre("enter ball", "exit ball", "enter ball"));
+}
+
+// A body that stands still meets again what it met, unless something near it changed: each change near a resting
+// trigger must still be told, and one far off must not make it tell anything.
+TEST_F(notices, a_resting_trigger_still_hears_every_change_near_it) {
+    const auto door = add_ball({0, 0, 0}, 1);
+    door->set_kinematic(true);
+    door->self().get<sphere_collider>()->set_trigger(true);
+    const auto heard = door->self().add<diary>();
+    const object wall = add_box("wall", {0.5f, 0, 0}, vec3{0.5f});
+    wall.set_layer(4);
+    const auto walker = add_ball({3, 0, 0}, 0.2f);
+    walker->use_gravity = false;
+    run_steps(3);
+    const struct {
+        std::function<void()> change;
+        const char* told;  // the line it adds, or none
+    } changes[] = {
+        {[] { add_box("far", {30, 0, 0}, vec3{1}).set_position({31, 0, 0}); }, nullptr},
+        {[&] { wall.set_position({5, 0, 0}); }, "exit wall"},
+        {[&] { wall.set_position({0.5f, 0, 0}); }, "enter wall"},
+        {[] { ignore_layer_pair(4, 0); }, "exit wall"},
+        {[] { ignore_layer_pair(4, 0, false); }, "enter wall"},
+        {[&] { walker->self().set_position({0.8f, 0, 0}); }, "enter ball"},
+        {[&] { walker->self().set_position({3, 0, 0}); }, "exit ball"},
+        {[] { add_box("crate", {0, 0.5f, 0}, vec3{0.3f}); }, "enter crate"},
+        {[&] { wall.get<box_collider>()->enabled = false; }, nullptr},  // a collider put away tells nothing
+        {[&] { wall.get<box_collider>()->enabled = true; }, "enter wall"},
+    };
+    std::vector<std::string> expected = heard->lines;
+    for (const auto& [change, told] : changes) {
+        change();
+        run_steps(3);
+        if (told) expected.emplace_back(told);
+        EXPECT_EQ(heard->lines, expected) << "after the change told as " << (told ? told : "nothing");
+    }
 }
 
 TEST_F(notices, a_contact_is_told_once_with_its_speed) {

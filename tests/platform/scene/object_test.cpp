@@ -165,6 +165,35 @@ TEST_F(objects, parts_of_a_pose_mark_it_moved_only_when_they_change) {
     EXPECT_THAT(bone.local_scale(), is_near(at));
 }
 
+// A move is not carried down to every descendant, so what hangs deep below must still see it, and must see its new
+// parent after a move to another, even where it was read on its own since its parent last was.
+TEST_F(objects, a_move_reaches_deep_below_once_until_read_and_a_new_parent_counts) {
+    const object top = object::create("top");
+    const object middle = object::create("middle", top);
+    const object tip = object::create("tip", object::create("between", middle));
+    tip.set_local_position({0, 1, 0});
+    const auto watch = tip.add<mover_watch>();
+    EXPECT_THAT(tip.position(), is_near({0, 1, 0}));
+    top.set_position({1, 0, 0});
+    middle.set_local_position({0, 0, 1});
+    EXPECT_EQ(watch->moves, 1);
+    EXPECT_THAT(tip.position(), is_near({1, 1, 1}));
+
+    const object elsewhere = object::create("elsewhere");
+    EXPECT_THAT(elsewhere.position(), is_near({0, 0, 0}));
+    elsewhere.set_position({10, 0, 0});
+    tip.set_local_position({0, 2, 0});
+    EXPECT_EQ(watch->moves, 2);
+    EXPECT_THAT(tip.position(), is_near({1, 2, 1}));  // read alone, after `elsewhere` moved: `middle` was not asked
+    middle.set_parent(elsewhere, keep::local);
+    EXPECT_EQ(watch->moves, 3);
+    EXPECT_THAT(tip.position(), is_near({10, 2, 1}));
+    elsewhere.set_position({20, 0, 0});
+    top.set_position({-5, 0, 0});  // its old parent no longer moves it
+    EXPECT_EQ(watch->moves, 4);
+    EXPECT_THAT(tip.position(), is_near({20, 2, 1}));
+}
+
 // The answer for one kind of component must not stand for another, whichever is asked about first.
 TEST_F(objects, a_search_by_interface_finds_each_kind_for_what_it_is) {
     const object both = object::create("both");

@@ -52,6 +52,8 @@ void collider_state::join() {
     placed.setFriction(owner.friction);
     placed.setRestitution(owner.bounce);
     leaf = physics().tree.insert(to_volume(bounds_of(placed)), this);
+    physics().note_changed(leaf->volume);
+    placed_in = physics().trigger_searches();
     if (owner.is_trigger()) trigger_leaf = physics().triggers.insert(to_volume(bounds_of(placed)), this);
 
     body = live_body_above(owner.self());
@@ -75,7 +77,11 @@ void collider_state::place() {
         btDbvtVolume same = box;  // an update widens the box it is given
         physics().triggers.update(trigger_leaf, same, slack);
     }
+    // Where it was and where it is, as trees hold them: its meetings may have changed in either.
+    physics().note_changed(leaf->volume);
     physics().tree.update(leaf, box, slack);
+    physics().note_changed(leaf->volume);
+    placed_in = physics().trigger_searches();
     if (in_world) physics().solids().updateSingleAabb(&placed);
     if (!body || !solid()) return;
 
@@ -88,6 +94,8 @@ void collider_state::place() {
 void collider_state::leave() {
     outdated = true;
     if (!leaf) return;
+    physics().note_changed(leaf->volume);
+    placed_in = physics().trigger_searches();
     physics().tree.remove(std::exchange(leaf, nullptr));
     if (trigger_leaf) physics().triggers.remove(std::exchange(trigger_leaf, nullptr));
     if (body) {

@@ -48,21 +48,51 @@ vec3 approach_of(const solid_owner& side) {
 
 }  // namespace
 
+void physics_world::note_changed(const btDbvtVolume& box) {
+    // A list longer than this costs more to read than the searches that it spares.
+    constexpr size_t most_changes = 256;
+    if (changed_everywhere_) return;
+    if (changed_.size() == most_changes) {
+        changed_everywhere_ = true;
+        changed_.clear();
+        return;
+    }
+    changed_.push_back(box);
+}
+
 void physics_world::find_trigger_overlaps(overlap_list& found) {
     take_in_changes();
     found.clear();
+    const uint64_t search = ++trigger_searches_;
+    const bool layers_kept = std::exchange(ignored_pairs_seen_, ignored_pair_changes()) == ignored_pair_changes();
+    const auto unchanged_round = [&](const collider_state& mover) {
+        if (!layers_kept || changed_everywhere_ || mover.met_in != search - 1 || mover.placed_in >= mover.met_in)
+            return false;
+        return std::ranges::none_of(changed_, [&](const btDbvtVolume& box) { return Intersect(box, mover.searched); });
+    };
     for (const body_state* body : bodies) {
-        for (const collider_state* mover : body->colliders) {
+        for (collider_state* mover : body->colliders) {
             if (mover->owner.query_only) continue;
+            if (unchanged_round(*mover)) {
+                found.insert(found.end(), mover->met.begin(), mover->met.end());
+                mover->met_in = search;
+                continue;
+            }
+            const size_t before = found.size();
             const auto meet = [&](const collider_state& other) {
                 if (!meet_as_trigger(*mover, other)) return;
                 found.push_back({std::minmax(mover->serial, other.serial), {&mover->owner, &other.owner}});
             };
             // Two colliders meet as a trigger only if one of them is one.
-            mover->owner.is_trigger() ? for_each_near(bounds_of(mover->placed), meet)
-                                      : for_each_trigger_near(bounds_of(mover->placed), meet);
+            const bounds region = bounds_of(mover->placed);
+            mover->owner.is_trigger() ? for_each_near(region, meet) : for_each_trigger_near(region, meet);
+            mover->met.assign(found.begin() + static_cast<ptrdiff_t>(before), found.end());
+            mover->searched = to_volume(region);
+            mover->met_in = search;
         }
     }
+    changed_.clear();
+    changed_everywhere_ = false;
     // Each pair once, the last found, as a map's entry would be.
     std::ranges::stable_sort(found, {}, &overlap_list::value_type::first);
     const auto repeated = std::ranges::unique(found.rbegin(), found.rend(), {}, &overlap_list::value_type::first);

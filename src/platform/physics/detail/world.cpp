@@ -10,6 +10,7 @@ namespace {
 // Never destroyed at exit, when colliders may or may not still be in it.
 physics_world* current_world = nullptr;
 std::array<layer_mask, 32> ignored_layers;
+uint64_t ignored_changes = 0;
 
 struct pair_filter : btOverlapFilterCallback {
     bool needBroadphaseCollision(btBroadphaseProxy* first, btBroadphaseProxy* second) const override {
@@ -103,11 +104,16 @@ bool collide(const solid_owner& first, const solid_owner& second) {
 
 void ignore_layer_pair(int first, int second, bool ignored) {
     if (layer_pair_ignored(first, second) == ignored) return;
+    ++ignored_changes;
     ignored_layers.at(first) ^= only_layers(second);
     if (first != second) ignored_layers.at(second) ^= only_layers(first);
     for (body_state* body : physics().bodies) {
         if (body->identity.layer == first || body->identity.layer == second) body->outdated = true;
     }
+}
+
+uint64_t ignored_pair_changes() {
+    return ignored_changes;
 }
 
 bool layer_pair_ignored(int first, int second) {

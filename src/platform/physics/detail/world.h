@@ -23,6 +23,9 @@ struct solid_owner {
     }
 };
 
+// A pair that meets as a trigger: the two serials, lower first, and the sides, the one whose search found it first.
+using trigger_meeting = std::pair<std::pair<uint64_t, uint64_t>, std::pair<ref<collider>, ref<collider>>>;
+
 struct collider_state {
     explicit collider_state(collider& owner) : owner(owner) {}
 
@@ -41,6 +44,12 @@ struct collider_state {
     btDbvtNode* trigger_leaf = nullptr;  // a trigger's second leaf, in the tree of triggers alone
     bool noted = false;
     bool outdated = true;  // in more than its pose
+    // What it met as a body's collider in the last search for trigger overlaps, round which box, and in which search.
+    // While it stands still and nothing near it changes, it meets the same again.
+    std::vector<trigger_meeting> met;
+    btDbvtVolume searched;
+    uint64_t met_in = 0;
+    uint64_t placed_in = 0;  // the searches before it was last placed, joined or taken out
 
 private:
     void join();
@@ -133,6 +142,10 @@ public:
 
     btDiscreteDynamicsWorld& solids() { return *solids_; }
 
+    // Notes a box of the tree where something was placed, joined or taken out since the last search for triggers.
+    void note_changed(const btDbvtVolume& box);
+    uint64_t trigger_searches() const { return trigger_searches_; }
+
     btDbvt tree;
     btDbvt triggers;  // their leaves are also in `tree`
     std::vector<collider_state*> changed;
@@ -151,7 +164,7 @@ private:
 
     using serial_pair = std::pair<uint64_t, uint64_t>;
     // In the order of their keys, as a map would hold them, but kept from step to step without allocating.
-    using overlap_list = std::vector<std::pair<serial_pair, std::pair<ref<collider>, ref<collider>>>>;
+    using overlap_list = std::vector<trigger_meeting>;
 
     void find_trigger_overlaps(overlap_list& found);
     void tell_triggers();
@@ -164,10 +177,17 @@ private:
     std::unique_ptr<btDiscreteDynamicsWorld> solids_;
     btNodeStack stack_;
     overlap_list overlaps_, overlaps_before_;
+    uint64_t trigger_searches_ = 0;
+    uint64_t ignored_pairs_seen_ = 0;  // `ignored_pair_changes` at the last search
+    std::vector<btDbvtVolume> changed_;
+    bool changed_everywhere_ = true;  // too many changes to list, or none of the searches yet
     std::set<serial_pair> touching_;
 };
 
 physics_world& physics();
+
+// How often a pair of layers has been ignored or heeded again.
+uint64_t ignored_pair_changes();
 
 // Whether two solid things stop each other.
 bool collide(const solid_owner& first, const solid_owner& second);
