@@ -39,14 +39,16 @@ void resize(texture_data& data) {
 // Software OpenGL sorts triangles on this thread and fills them in on others, which start only when it is flushed.
 void keep_threads_busy(size_t triangles) {
     constexpr size_t triangles_per_flush = 10000;
-    static size_t unflushed = 0;
+    static size_t unflushed = 0, unfinished = 0;
     if (!device().software) return;
     unflushed += triangles;
     if (unflushed < triangles_per_flush) return;
-    unflushed = 0;
+    unfinished += std::exchange(unflushed, 0);
     // What waits to be filled in takes memory that is never given back, and a level's first picture is huge.
-    constexpr int most_waiting_triangles = 50000;
-    figures.triangles > most_waiting_triangles ? glFinish() : glFlush();
+    constexpr size_t most_waiting_triangles = 30000;
+    if (unfinished < most_waiting_triangles) return glFlush();
+    unfinished = 0;
+    glFinish();
 }
 
 GLuint make_sampler(wrap edges, bool mipmaps) {
