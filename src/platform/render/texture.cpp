@@ -88,8 +88,11 @@ const std::string& texture::name() const {
 ivec2 texture::size() const {
     if (!data_) return ivec2{1};
     if (data_->size.x == 0 && !data_->name.empty()) {
-        const asset<image> decoded = decode_asset<image>(data_->shown);
-        data_->size = decoded ? ivec2{decoded->width, decoded->height} : ivec2{1};
+        // Only the header: decoding a picture to learn its size held the whole of it (25 MiB for the phone's frame).
+        const auto bytes = read_asset(data_->shown, image::ending);
+        const auto [width, height] = bytes ? image::measure(*bytes) : std::pair{0, 0};
+        if (bytes && width == 0) log_warning("{}{}: not a PNG picture", data_->shown, image::ending);
+        data_->size = width > 0 ? ivec2{width, height} : ivec2{1};
     }
     return data_->size;
 }

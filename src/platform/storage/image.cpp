@@ -40,6 +40,15 @@ image image::decode(std::string_view png) {
     return result;
 }
 
+std::pair<int, int> image::measure(std::string_view png) {
+    int width = 0, height = 0;
+    if (!png.starts_with("\x89PNG") || !stbi_info_from_memory(reinterpret_cast<const stbi_uc*>(png.data()),
+                                                              static_cast<int>(png.size()), &width, &height, nullptr)) {
+        return {0, 0};
+    }
+    return {width, height};
+}
+
 std::string image::to_png() const {
     std::string png;
     const auto append = [](void* target, void* bytes, int size) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace talvik {
@@ -21,6 +22,8 @@ struct image {
     static constexpr size_t largest_file = size_t{16} << 20;  // bytes
     // Throws `data_error`.
     static image decode(std::string_view png);
+    // Width and height from the file's header alone, {0, 0} if it is not a PNG: cheaper than decoding to ask.
+    static std::pair<int, int> measure(std::string_view png);
 
     image() = default;
     image(int width, int height, pixel fill = {});

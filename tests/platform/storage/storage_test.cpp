@@ -146,6 +146,14 @@ TEST_F(storage, missing_and_broken_assets_load_as_nothing_with_one_warning) {
     EXPECT_EQ(load_asset<image>("dot")->at(1, 0), (pixel{1, 2, 3, 4}));
 }
 
+TEST(pictures, are_measured_from_their_header_alone) {
+    const std::string png = image{5, 3}.to_png();
+    EXPECT_EQ(image::measure(png), std::pair(5, 3));
+    EXPECT_EQ(image::measure(png.substr(0, 33)), std::pair(5, 3)) << "the header is all that is read";
+    EXPECT_EQ(image::measure("GIF89a and the rest"), std::pair(0, 0));
+    EXPECT_EQ(image::measure(""), std::pair(0, 0));
+}
+
 TEST_F(storage, assets_preloaded_together_load_as_if_loaded_alone) {
     ASSERT_TRUE(write_file(folder.path() / "early.png", image{1, 1, {1, 1, 1, 1}}.to_png()));
     ASSERT_TRUE(write_file(folder.path() / "later.png", image{1, 1, {2, 2, 2, 2}}.to_png()));
