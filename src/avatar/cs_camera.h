@@ -172,14 +172,19 @@ private:
     object marker();
     void drop_marker();
     float height_difference(object spot) const;
+    static bool in_talk();
+    void centre_on_talk();
     void look_past_player();
+    bool frame_talk();
     void look_down_at_seated();
     void point_at_date();
     void follow_selfie();
     void begin_kiss();
     void frame_kiss();
 
-    vec3 player_pos;  // the view point
+    vec3 player_pos;      // the view point
+    vec3 talk_centre{0};  // m it has moved toward whoever she talks with
+    object talk_framed;   // the face of whoever the lens last came round for, in a talk
     float max_dist = 15;
     float max_angle = 85;
     float inv_offset = 0;  // degrees turned aside

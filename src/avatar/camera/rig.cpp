@@ -93,6 +93,7 @@ void cs_camera::on_after_animation() {
     const bool obstructed = steer();
     if (camera_lock == camera_mode::follow && !obstructed) extend_again();
     keep_behind();
+    if (camera_lock == camera_mode::follow) centre_on_talk();
     if (camera_lock == camera_mode::follow && !mouse_rb_active) {
         look_past_player();
         look_down_at_seated();
