@@ -143,6 +143,7 @@ private:
     void extend_again();
     void avoid_obstacles();
     bool swing_aside();
+    void turn_from_crowding();
     void keep_off_stalls();
     bool grazes(const orbit& place) const;
     void tilt_clear();
@@ -198,6 +199,8 @@ private:
     std::vector<ref<component>> hidden_parts;
     bool holding_player = false;    // kinematic only because she is hidden
     bool turned_into_wall = false;  // the user turned the camera where a wall stands too close behind her
+    bool user_turned = false;       // since she last walked
+    float since_walked = 0;         // s
     object framed_at;               // the counter or board that the lens last came round to show
     object offered_last;            // what the use button stood for in the last frame
     float offered_for = 0;          // s that it has stood for that while she stood still
