@@ -183,9 +183,11 @@ private:
     void begin_kiss();
     void frame_kiss();
 
-    vec3 player_pos;      // the view point
-    vec3 talk_centre{0};  // m it has moved toward whoever she talks with
-    object talk_framed;   // the face of whoever the lens last came round for, in a talk
+    vec3 player_pos;                       // the view point
+    vec3 talk_centre{0};                   // m it has moved toward whoever she talks with
+    object talk_framed;                    // the face of whoever the lens last came round for, in a talk
+    std::optional<float> yaw_before_talk;  // degrees, to go back to when the talk ends
+    float yaw_in_talk = 0;                 // degrees, where it came round to
     float max_dist = 15;
     float max_angle = 85;
     float inv_offset = 0;  // degrees turned aside

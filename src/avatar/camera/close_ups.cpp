@@ -179,10 +179,14 @@ void cs_camera::look_past_player() {
 bool cs_camera::frame_talk() {
     constexpr float beside = 70, aside = 35;  // degrees from the line between them
     if (!in_talk()) {
-        talk_framed = {};
+        // Back where it looked before, so that the keys walk on as they did, unless the user turned it meanwhile.
+        const bool kept = std::abs(delta_angle(camera_x_target, yaw_in_talk)) < 1;
+        if (std::exchange(talk_framed, {}) && yaw_before_talk && kept) camera_x_target = *yaw_before_talk;
+        yaw_before_talk.reset();
         return false;
     }
     if (talk_framed == cs_body::action_trigger) return true;
+    if (!talk_framed) yaw_before_talk = camera_x_target;
     talk_framed = cs_body::action_trigger;
     const object player = cs_main::obj_player;
     const vec3 way = talk_framed.position() - player.position();
@@ -200,6 +204,7 @@ bool cs_camera::frame_talk() {
         camera_x_target = yaw;
         break;
     }
+    yaw_in_talk = camera_x_target;
     return true;
 }
 
