@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Two hours of game time under the address and undefined-behaviour sanitizers, which stop the game at the first fault
 # they find: random play in every level and in every mode, each level first walked through point by point; then every
-# scenario of tests/play, which between them open every activity by its real way in; then 100 level changes, over
-# which the heap must not grow. Ends with the activities that nothing opened, which should be none.
+# scenario of tests/play, which between them open every activity by its real way in; then a damaged slot, whose
+# earlier version the title offers and loads; then 100 level changes, over which the heap must not grow. Ends with the activities that nothing opened, which should be none.
 #   [MINUTES=8] [SEED=1] [JOBS=3] [PLAY=build/sanitize/talvik-play] bench/sansoak.sh
 # Build first: cmake --preset sanitize && cmake --build build/sanitize --target assets talvik-play
 set -uo pipefail
@@ -74,6 +74,38 @@ find "$root/tests/play" -name '*.play' ! -path '*/script/*' | sort |
     xargs -P "${JOBS:-3}" -I{} bash -c 'scenario {}' >"$scratch/scenarios"
 grep -c '^ok' "$scratch/scenarios" | xargs printf '%s passed\n'
 if grep -A 30 '^FAILED' "$scratch/scenarios"; then failed=1; fi
+
+echo "a damaged slot"
+# Saved twice, so that the slot keeps the version it replaced; then broken, as a disk may break it. The title offers
+# the earlier version, which loads; the soak's list of entered activities counts that offer.
+data=$scratch/damaged
+mkdir -p "$data"
+save_twice='start 2
+click gui_phone_btn
+click gui_pbtn_save
+click slot1/btn_save
+click gui_req_ok
+set player.money 888
+click gui_pbtn_save
+click slot1/btn_save
+click gui_req_ok'
+offer_previous='until cs_loader.load_kind ""
+click btn_load_game
+click slot1/btn_load
+expect @gui_req_text.text "This save cannot be read. Load the one saved before it?"
+click gui_req_ok
+until level "scene_apart"
+until cs_loader.load_kind ""
+print activities.entered'
+if printf '%s\n' "$save_twice" | "$play" --seed "$seed" --data-dir "$data" - >"$scratch/saving" 2>&1 &&
+    echo damaged >"$data/savedata1.dat" &&
+    printf '%s\n' "$offer_previous" | "$play" --seed "$seed" --data-dir "$data" - >"$scratch/soak_damaged" 2>&1; then
+    echo "the earlier version loaded"
+else
+    echo "FAILED"
+    tail -n 30 "$scratch/saving" "$scratch/soak_damaged" 2>/dev/null
+    failed=1
+fi
 
 echo "100 level changes"
 changes=""

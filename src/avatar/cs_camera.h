@@ -145,6 +145,7 @@ private:
     void extend_again();
     void avoid_obstacles();
     bool swing_aside();
+    void turn_from_crowding();
     void keep_off_stalls();
     bool grazes(const orbit& place) const;
     void tilt_clear();
@@ -174,7 +175,10 @@ private:
     object marker();
     void drop_marker();
     float height_difference(object spot) const;
+    static bool in_talk();
+    void centre_on_talk();
     void look_past_player();
+    bool frame_talk();
     void look_down_at_seated();
     bool swings_past_to_seated();
     void point_at_date();
@@ -182,7 +186,11 @@ private:
     void begin_kiss();
     void frame_kiss();
 
-    vec3 player_pos;  // the view point
+    vec3 player_pos;                       // the view point
+    vec3 talk_centre{0};                   // m it has moved toward whoever she talks with
+    object talk_framed;                    // the face of whoever the lens last came round for, in a talk
+    std::optional<float> yaw_before_talk;  // degrees, to go back to when the talk ends
+    float yaw_in_talk = 0;                 // degrees, where it came round to
     float max_dist = 15;
     float max_angle = 85;
     float inv_offset = 0;  // degrees turned aside
@@ -196,6 +204,8 @@ private:
     std::vector<ref<component>> hidden_parts;
     bool holding_player = false;    // kinematic only because she is hidden
     bool turned_into_wall = false;  // the user turned the camera where a wall stands too close behind her
+    bool user_turned = false;       // since she last walked
+    float since_walked = 0;         // s
     object framed_at;               // the counter or board that the lens last came round to show
     object offered_last;            // what the use button stood for in the last frame
     float offered_for = 0;          // s that it has stood for that while she stood still

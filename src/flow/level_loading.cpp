@@ -138,7 +138,8 @@ void cs_loader::f_show_title() {
 
 void cs_loader::f_level_update() {
     day_loaded = night_stage::none;
-    if (current_level() == level_name::title) cs_main::gui_state = "disable";
+    // The title's menu came up while the loading picture faded, and stays; without it nothing takes input there.
+    if (current_level() == level_name::title && cs_main::gui_state == "none") cs_main::gui_state = "disable";
     if (const auto dome = sky_dome.get<sky>()) set_sky_for_level(*dome);
     set_air_for_level();
     hold_update();

@@ -93,6 +93,7 @@ void pack_keepsakes() {
 }  // namespace
 
 void cs_gui_title::f_title_pre() {
+    cs_main::gui_state = "disable";  // a step of a new game: back goes to the menu
     show_only({gui_pre});
     obj_player.set_active(false);
     set_text(gui_pre.child("gui_header/gui_text"), to_upper(cs_message::f_gui_string("newgame")));
@@ -114,6 +115,7 @@ void cs_gui_title::f_mode(int mode) {
 }
 
 void cs_gui_title::f_title_disclaimer() {
+    cs_main::gui_state = "disable";
     f_initialize();
     show_only({gui_disclaimer});
     show_empty_stand();

@@ -83,7 +83,8 @@ void cs_gui_title::show_empty_stand() const {
 }
 
 void cs_gui_title::f_title_menu() {
-    cs_main::gui_state = "disable";
+    // The menu is the title's own screen; the steps of a new game that it leads to are "disable".
+    cs_main::gui_state = "title";
     cs_loader::f_newgame_reset();
     // An ending's poses outlast a level change.
     cs_body::sit_state = cs_chara::sit_state = posture::free;
@@ -179,7 +180,6 @@ void cs_gui_title::f_title_enable() {
         figure.set_active(false);
     }
     cs_hud::f_restore_all();
-    cs_main::gui_state = "title";
     if (const auto title = show_title()) title->f_title_menu();
 }
 

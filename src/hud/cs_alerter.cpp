@@ -5,7 +5,9 @@
 #include "hud/pops.h"
 #include "platform/scene/declare.h"
 #include "platform/scene/spawn.h"
+#include "platform/ui/text.h"
 #include "platform/ui/ui.h"
+#include "state/catalogues.h"
 #include "state/cs_main.h"
 #include "state/journey.h"
 
@@ -87,9 +89,20 @@ std::string_view sound_of(const item_value& item) {
     return cs_main::vr == event_game::tennis ? "sfx_beep3" : "sfx_prize";
 }
 
-void show_item(const item_value& item) {
-    show_icon(open_notice(0, 1, 100), item.icon());
-    cs_sfx::f_gui_sfx(sound_of(item));
+object show_item(const item_value& item, std::string_view sound) {
+    const object notice = open_notice(0, 1, 100);
+    show_icon(notice, item.icon());
+    cs_sfx::f_gui_sfx(sound);
+    return notice;
+}
+
+// The disc of what was bought, with its name and what it cost under it, and the till's sound.
+void show_purchase(const item_value& item, int price) {
+    const object notice = show_item(item, "sfx_cash");
+    const object caption = notice.child("gui_caption");
+    set_text(caption, fmt::format("{}  {}", literal_text(cs_main::f_item_name(item)),
+                                  colored_text(money_text(-price), "accent_dark")));
+    caption.set_active(true);
 }
 
 // The disc holds the amount, and the badge moves out beside it.
@@ -107,11 +120,18 @@ void show_amount(int amount, std::string_view kind) {
     if (amount > 0) cs_sfx::f_gui_sfx("sfx_prize");
 }
 
-routine f_alrt(std::string what, std::string kind) {
+routine f_alrt(std::string what, std::string kind, std::string option) {
     const auto amount = parse_int(what);
-    if (kind != "item" && !amount) co_return;
+    const bool of_item = is_any(kind, "item", "bought");
+    if (!of_item && !amount) co_return;
     for (drop_stranded_notice(); cs_alerter::obj_item_alert; drop_stranded_notice()) co_await seconds(1);
-    kind == "item" ? show_item(what) : show_amount(*amount, kind);
+    if (kind == "bought") {
+        show_purchase(what, parse_int(option).value_or(0));
+    } else if (of_item) {
+        show_item(what, sound_of(what));
+    } else {
+        show_amount(*amount, kind);
+    }
 }
 
 object open_pop(const item_value& item, object cell) {
@@ -130,8 +150,8 @@ void cs_alerter::on_create() {
     obj_ref = self();
 }
 
-void cs_alerter::f_alert(std::string_view what, std::string_view kind) {
-    if (obj_ref) start_routine(obj_ref, f_alrt(std::string{what}, std::string{kind}));
+void cs_alerter::f_alert(std::string_view what, std::string_view kind, std::string_view option) {
+    if (obj_ref) start_routine(obj_ref, f_alrt(std::string{what}, std::string{kind}, std::string{option}));
 }
 
 void cs_alerter::f_scale(const item_value& item, object cell) {

@@ -13,8 +13,9 @@ class cs_alerter : public component {
 public:
     static inline object obj_ref;
 
-    // Kind "item" with an item's value, or "score", "grade" or a skill's name with a signed amount. Waits its turn.
-    static void f_alert(std::string_view what, std::string_view kind);
+    // Kind "item" with an item's value, "bought" with an item's value and its price, or "score", "grade" or a skill's
+    // name with a signed amount. Waits its turn.
+    static void f_alert(std::string_view what, std::string_view kind, std::string_view option = {});
     static void item_notice(const item_value& item) { f_alert(item.text(), "item"); }
     // The item swells and shrinks away on the cell, in place of any notice.
     static void f_scale(const item_value& item, object cell);

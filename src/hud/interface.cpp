@@ -61,7 +61,7 @@ void warn_unknown(std::string_view request, std::string_view name) {
 class hud_interface final : public game_interface {
 public:
     void say(std::string_view key, option_word option) override { cs_message::f_gui_message(key, option); }
-    void notify(const notice& raised) override { cs_alerter::f_alert(raised.what, raised.kind); }
+    void notify(const notice& raised) override { cs_alerter::f_alert(raised.what, raised.kind, raised.option); }
     void sound(std::string_view id) override { cs_sfx::f_gui_sfx(id); }
 
     void open(std::string_view name) override {

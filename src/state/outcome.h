@@ -9,7 +9,8 @@
 namespace talvik {
 
 // Feedback that needs no answer: an item gained, or a signed change of a score, a grade or a skill. `kind` is "item"
-// with an item's value in `what`, or "score", "grade" or a skill's name with the amount. A `line` is a message key
+// with an item's value in `what`, "bought" with an item's value and its price as the option, or "score", "grade" or a
+// skill's name with the amount. A `line` is a message key
 // for the speech box instead, with the word that its text puts in.
 struct notice {
     static constexpr std::string_view line = "line";

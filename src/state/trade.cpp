@@ -32,8 +32,10 @@ outcome cs_main::f_item_buy(item_value item) {
     if (player.money < price && !in_cafe_job()) return outcome::refused("nomoney");
     if (store_in_bag(item) < 0) return outcome::refused("invfull");
     if (f_check_luck() == luck::prices) f_spend_luck(charm_wear);
-    if (!in_cafe_job()) f_money_update(-price);
-    return outcome{}.raise(item.text(), "item");
+    // The kitchen's stores cost nothing; a shop says what was bought and what it cost.
+    if (in_cafe_job()) return outcome{}.raise(item.text(), "item");
+    f_money_update(-price);
+    return outcome{}.raise(notice{item.text(), "bought", std::to_string(price)});
 }
 
 outcome cs_main::f_sell() {

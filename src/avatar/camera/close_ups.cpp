@@ -158,19 +158,72 @@ bool cs_camera::swings_past_to_seated() {
     return true;
 }
 
-// Whoever she talks or dines with would be hidden behind her, so the view swings a little aside.
+bool cs_camera::in_talk() {
+    return ui().showing("gui_mess") && cs_body::action_trigger.name() == "obj_h_dummy";
+}
+
+// In a talk the view point eases to half way between the two faces, so that the lens, turned to their side, frames
+// both and not the back of her head.
+void cs_camera::centre_on_talk() {
+    constexpr float ease_rate = 4;  // 1/s
+    vec3 wanted{0};
+    if (in_talk() && camera_target == cs_main::obj_player) {
+        const vec3 apart = cs_body::action_trigger.position() - player_pos;
+        wanted = vec3{apart.x, 0, apart.z} / 2.0f;
+    }
+    talk_centre = lerp(talk_centre, wanted, std::min(1.0f, ease_rate * frame_time));
+    player_pos += talk_centre;
+}
+
+// Whoever she dines with, or one seated low before her, would be hidden behind her, so the view swings a little aside.
 void cs_camera::look_past_player() {
     constexpr float aside = 35;  // degrees
-    const bool talking = ui().showing("gui_mess") && cs_body::action_trigger.name() == "obj_h_dummy";
+    if (frame_talk()) return;
     const bool dining = cs_main::gui_state == "eat" && cs_main::companion_present() &&
                         cs_body::sit_state != posture::free && cs_chara::sit_state != posture::free;
-    if (!talking && !dining && !swings_past_to_seated()) return;
-    const vec3 way = (dining ? cs_main::obj_chara : cs_body::action_trigger).position() - player_pos;
+    if (!dining && !swings_past_to_seated()) return;
+    const vec3 way =
+        (dining ? cs_main::obj_chara : cs_body::action_trigger).position() - cs_main::obj_player.position();
     const float towards_her = degrees(std::atan2(way.x, way.z));
     const float off = delta_angle(towards_her, camera_x_target);
     if (std::abs(off) >= aside) return;
     const float yaw = towards_her + std::copysign(aside, off);
     if (!obstacle_before({camera_y_target, yaw, camera_dist_target})) camera_x_target = yaw;
+}
+
+// Whoever she talks with is seen with her from the side, over her shoulder, from where the two turn their faces, so
+// that neither is the back of a head; once a talk, so that the user may turn the view away. Where something stands
+// there, the other side, and then a little aside.
+bool cs_camera::frame_talk() {
+    constexpr float beside = 70, aside = 35;  // degrees from the line between them
+    if (!in_talk()) {
+        // Back where it looked before, so that the keys walk on as they did, unless the user turned it meanwhile.
+        const bool kept = std::abs(delta_angle(camera_x_target, yaw_in_talk)) < 1;
+        if (std::exchange(talk_framed, {}) && yaw_before_talk && kept) camera_x_target = *yaw_before_talk;
+        yaw_before_talk.reset();
+        return false;
+    }
+    if (talk_framed == cs_body::action_trigger) return true;
+    if (!talk_framed) yaw_before_talk = camera_x_target;
+    talk_framed = cs_body::action_trigger;
+    const object player = cs_main::obj_player;
+    const vec3 way = talk_framed.position() - player.position();
+    const float towards_her = degrees(std::atan2(way.x, way.z));
+    vec3 faces = player.forward();
+    for (const auto& person : character::present()) {
+        if (person->obj_h_dummy == talk_framed) faces += person->self().forward();
+    }
+    // The lens looks along its yaw, so it stands in front of their faces on the side that its look points away from.
+    const vec3 right_side = from_euler(0, towards_her + beside, 0) * vec3{0, 0, 1};
+    const float first = dot(right_side, faces) < 0 ? beside : -beside;
+    for (const float side : {first, -first, std::copysign(aside, first), -std::copysign(aside, first)}) {
+        const float yaw = towards_her + side;
+        if (obstacle_before({camera_y_target, yaw, camera_dist_target})) continue;
+        camera_x_target = yaw;
+        break;
+    }
+    yaw_in_talk = camera_x_target;
+    return true;
 }
 
 // A held pointer draws her gaze.

@@ -108,6 +108,39 @@ void cs_camera::keep_off_stalls() {
     }
 }
 
+// A wall or a pillar behind the lens, which she walks toward or stands in a corner before, presses it in until her
+// face fills the picture: as she stops, the view comes round, by the least turn, to where it has room for the
+// distance the user chose. Not when the user turned it there, nor while she sits, as her seat sets the view.
+void cs_camera::turn_from_crowding() {
+    constexpr float step = 5, widest = 120;  // degrees
+    const auto body = cs_main::body();
+    if (!body || camera_target != body->self() || camera_lock != camera_mode::follow) return;
+    // The keys steer by the camera, so a turn while she walks would turn her path; and a view that the user turned
+    // stays as it was turned until she walks on.
+    constexpr float just_stopped = 1;  // s: the turn answers her walk, not a view that she was put before
+    since_walked = body->stick_deflected() ? 0 : since_walked + frame_time;
+    if (body->stick_deflected()) user_turned = false;
+    if (mouse_rb_active) user_turned = true;
+    if (since_walked > just_stopped) return;
+    if (user_turned || runner || turned_into_wall || cs_body::sit_state != posture::free || body->stick_deflected())
+        return;
+    if (cs_main::gui_state != "none" || cs_main::chase_agent) return;  // a line or a chase has the view it needs
+    // Only her face fills it: one who has her back to the lens shows the way ahead.
+    const vec3 to_lens = self().position() - body->self().position();
+    if (dot(body->self().forward(), normalize(vec3{to_lens.x, 0, to_lens.z})) < 0.5f) return;
+    constexpr float enough = 2.4f;  // m, from which her head and shoulders no longer fill the picture
+    const float wanted = std::min(camera_dist_remember, 3.3f);  // m
+    if (camera_dist_target >= std::min(nearest_chosen, wanted) - 0.01f) return;
+    for (float swing = step; swing <= widest; swing += step) {
+        for (const float side : {1.0f, -1.0f}) {
+            const orbit there{camera_y_target, camera_x_target + side * swing, wanted};
+            if (obstacle_before(there).value_or(wanted) < std::min(enough, wanted)) continue;
+            camera_x_target = there.yaw;
+            return;
+        }
+    }
+}
+
 // It slides along the wall at once: easing there would take it through.
 bool cs_camera::swing_aside() {
     for (int swing = 1; swing < widest_swing; ++swing) {

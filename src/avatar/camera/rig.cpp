@@ -93,6 +93,8 @@ void cs_camera::on_after_animation() {
     const bool obstructed = steer();
     if (camera_lock == camera_mode::follow && !obstructed) extend_again();
     keep_behind();
+    // Any other mode frames the two its own way, and leaves no shift behind for when it ends.
+    camera_lock == camera_mode::follow ? centre_on_talk() : void(talk_centre = vec3{0});
     if (camera_lock == camera_mode::follow && !mouse_rb_active) {
         look_past_player();
         look_down_at_seated();
@@ -102,6 +104,7 @@ void cs_camera::on_after_animation() {
     ease();
     if (is_any(camera_lock, camera_mode::follow, camera_mode::look_at, camera_mode::close) && !using_phone()) {
         avoid_obstacles();
+        turn_from_crowding();
     }
     if (cs_main::gui_state == "date") point_at_date();
 
