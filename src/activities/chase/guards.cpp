@@ -145,6 +145,8 @@ void cs_npc::walk_towards(vec3 point, float speed) {
 
 void cs_npc::f_patrol_nextwp() {
     if (wp_array.empty()) return;
+    // She stands over her fine while it is read, rather than walking off from her own words.
+    if (sub_behavior == npc_sub_behavior::cooldown && cs_main::gui_state == "arrest") return;
     next_wp = next_wp < static_cast<int>(wp_array.size()) ? std::max(next_wp, 0) : 0;
     const object target = wp_array[static_cast<std::size_t>(next_wp)];
     if (distance(self().position(), target.position()) > at_waypoint) {
