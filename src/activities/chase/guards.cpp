@@ -254,6 +254,8 @@ routine cs_npc::f_arrest() {
         body->target_pos_counter = held_still;
     }
     cs_main::gui_state = "arrest";
+    // She caught up from behind, or came face to face: the view turns so that she stands beside the runaway.
+    if (const auto rig = cs_main::camera_rig()) rig->f_look_toward(self().position());
     cs_message::f_gui_announce("arrested", cs_message::banner::standing);
     cs_sfx::f_bgm_stop();
     cs_sfx::f_gui_sfx("sfx_bgmend");
