@@ -44,6 +44,10 @@ constexpr float player_before_spot = 1.5f;              // m ahead of the spot
 constexpr float companion_aside = 0.9f;                 // m to the spot's right
 constexpr float companion_turn = 100;                   // degrees from the spot's heading
 constexpr float call_shown = 2;                         // s that her call stays up before the runaway needs the view
+constexpr float arrest_view_turn = -75;                 // degrees from the spot's heading
+constexpr float arrest_view_pitch = 15;                 // degrees
+constexpr float arrest_view_height = 0.6f;              // m above the spot: the faces above the guard's line
+constexpr float arrest_view_distance = 5;               // m from the spot
 constexpr int fine = 1000;
 const item_value fine_notice{"90101"};
 
@@ -72,6 +76,16 @@ routine put_call_away() {
     co_await seconds(call_shown);
     if (cs_main::gui_state != "nogui" || cs_message::message != "npcstop") co_return;
     if (const auto box = cs_message::box()) box->f_mess_hide();
+}
+
+// The fine is read with the guard and the runaway face to face, seen from beside them and cut to at once: from
+// behind the runaway, as the spot's own view looks, she stood so near the lens that she faded out before the guard.
+void frame_arrest(cs_camera& rig, object spot) {
+    rig.f_camera_lock(camera_mode::look_at, spot);
+    rig.camera_x_target = rig.camera_x_current = std::fmod(spot.euler().y + arrest_view_turn, 360.0f);
+    rig.camera_y_target = rig.camera_y_current = arrest_view_pitch;
+    rig.camera_dist_target = rig.camera_dist_current = arrest_view_distance;
+    rig.target_height = rig.current_height = arrest_view_height;
 }
 
 void stop_agent(nav_agent& agent, vec3 at) {
@@ -131,6 +145,8 @@ void cs_npc::walk_towards(vec3 point, float speed) {
 
 void cs_npc::f_patrol_nextwp() {
     if (wp_array.empty()) return;
+    // She stands over her fine while it is read, rather than walking off from her own words.
+    if (sub_behavior == npc_sub_behavior::cooldown && cs_main::gui_state == "arrest") return;
     next_wp = next_wp < static_cast<int>(wp_array.size()) ? std::max(next_wp, 0) : 0;
     const object target = wp_array[static_cast<std::size_t>(next_wp)];
     if (distance(self().position(), target.position()) > at_waypoint) {
@@ -238,6 +254,8 @@ routine cs_npc::f_arrest() {
         body->target_pos_counter = held_still;
     }
     cs_main::gui_state = "arrest";
+    // She caught up from behind, or came face to face: the view turns so that she stands beside the runaway.
+    if (const auto rig = cs_main::camera_rig()) rig->f_look_toward(self().position());
     cs_message::f_gui_announce("arrested", cs_message::banner::standing);
     cs_sfx::f_bgm_stop();
     cs_sfx::f_gui_sfx("sfx_bgmend");
@@ -292,7 +310,7 @@ routine cs_npc::f_penalty() {
     cs_hud::f_close_all();
     cs_hud::f_gui_simple();
     cs_main::gui_state = "arrest";
-    if (const auto rig = cs_main::camera_rig(); rig && spot) rig->f_camera_lock(camera_mode::look_at, spot);
+    if (const auto rig = cs_main::camera_rig(); rig && spot) frame_arrest(*rig, spot);
     npc_spot = obj_h_dummy;
     ui().say("npcarrest");
     npc_spot = {};
