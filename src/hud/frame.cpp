@@ -43,14 +43,17 @@ void update_collisions() {
     ignore_layer_pair(layer::player, layer::companion, staged || !player_solid || !companion_solid);
 }
 
-// The markers in the world are drawn clear of the stick and the touch buttons, which would hide them.
+// The markers in the world are drawn clear of the stick and the buttons that a finger presses, which would hide them.
 void keep_markers_clear(object controls) {
     std::vector<ui_box>& boxes = cs_action::kept_clear;
     boxes.clear();
     if (!controls.active()) return;
-    for (const object control : controls.children()) {
-        if (control.active()) boxes.push_back(screen_box(control));
+    for (const object group : {controls, cs_hud::gui_toolbar, cs_hud::gui_tl}) {
+        for (const object control : group.children()) {
+            if (control.active() && group.active()) boxes.push_back(screen_box(control));
+        }
     }
+    if (cs_hud::gui_action.active()) boxes.push_back(screen_box(cs_hud::gui_action));
 }
 
 void refresh_buttons() {
