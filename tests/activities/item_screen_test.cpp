@@ -239,6 +239,7 @@ TEST_F(item_screen, furniture_stays_while_it_holds_things_and_wide_pieces_take_t
     EXPECT_EQ(said(), "notempty");
     drop("bag0", "house5");
     drop("bag1", "house3");
+    EXPECT_EQ(said(), "wideplace");  // the sofa would reach into the sink counter's place
     EXPECT_THAT(std::span{house}.subspan(3, 3), ElementsAre("0", "94406", "0"));
 }
 
