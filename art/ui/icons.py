@@ -18,6 +18,9 @@ def figure(head_x, head_y, limbs):
     return dot(head_x, head_y, 4.8) + path(limbs, width=4.6)
 
 
+# A left footprint seen from above, its big toe on the inner side; the right one is its mirror image.
+FOOT = solid("M21 44Q15 44 15 37Q15 31 14 25Q13 17 21 16Q30 15 31 22Q32 28 28 31Q26 33 27 38Q27 44 21 44Z") + "".join(
+    dot(x, y, radius) for x, y, radius in ((29, 10, 4.2), (22.5, 8, 2.9), (17.5, 9.5, 2.5), (13.5, 12.5, 2.2), (11, 17, 1.9)))
 LENS = circle(21, 21, 14) + path("M32 32L42 42", width=5)
 NOTES = path("M18 36V11L39 7V32M18 19L39 15") + dot(13, 36, 6.5) + dot(34, 32, 6.5)
 TRAY = path("M7 30V36Q7 41 12 41H36Q41 41 41 36V30")
@@ -98,6 +101,8 @@ ICONS = {
     "sliders": path("M6 12H42M6 24H42M6 36H42", width=3.4) + dot(16, 12, 5) + dot(32, 24, 5) + dot(21, 36, 5),
     "skip": solid("M7 12L22 24L7 36ZM26 12L41 24L26 36Z"),
     "mouse": rect(11, 5, 26, 38, 13) + path("M24 13V21"),
+    "foot_left": placed(FOOT, 2, 0),
+    "foot_right": group(FOOT, transform="matrix(-1 0 0 1 46 0)"),
 }
 
 

@@ -63,7 +63,8 @@ bool house_allows(const cs_inv_cell& source, const cs_inv_cell& target) {
     if (!has_rack(target.cell_ref) && is_storage_furniture(source.cell_value)) return refuse("cantdo");
     const auto& house = cs_main::storage.house;
     const int next = target.cell_ref + 1;
-    return source.cell_value.category() != category::wide_furniture || next >= std::ssize(house) || !house[next];
+    const bool room_beside = next >= std::ssize(house) || !house[next];
+    return source.cell_value.category() != category::wide_furniture || room_beside || refuse("wideplace");
 }
 
 bool may_move(const cs_inv_cell& source, const cs_inv_cell& target) {
@@ -76,15 +77,20 @@ bool may_move(const cs_inv_cell& source, const cs_inv_cell& target) {
     return !source.typed() || !target.cell_value || is_cover_on_pillow(source, target);
 }
 
-bool accepts(const cs_inv_cell& target, const item_value& item) {
+// Whether a thing of its kind belongs in that place at all, as a pan on the cooker or a television on a shelf's top.
+bool belongs(const cs_inv_cell& target, const item_value& item) {
     if (target.kind() == cell_kind::wardrobe) return true;
     if (target.kind() == cell_kind::shelf) {
         return !item.listed_in(cs_main::house_allow) && !item.listed_in(cs_main::shelf_disallow);
     }
-    if (item.id() == target.cell_value.id()) return false;
-    if (in_equipment_view() && target.cell_value && item.listed_in(cs_main::stack_allow) && stack_size(item) > 1)
-        return false;
     return contains(target.cell_slot, item.category_code()) || contains(target.cell_slot, item.text());
+}
+
+// Dropping a thing on its own double, or a stack on a worn one, changes nothing, and needs no words.
+bool changes_anything(const cs_inv_cell& target, const item_value& item) {
+    if (is_any(target.kind(), cell_kind::wardrobe, cell_kind::shelf)) return true;
+    if (item.id() == target.cell_value.id()) return false;
+    return !(in_equipment_view() && target.cell_value && item.listed_in(cs_main::stack_allow) && stack_size(item) > 1);
 }
 
 void dress(cs_clothes& clothes, size_t place, const item_value& item) {
@@ -200,7 +206,8 @@ void apply_move(cs_inv_cell& source, cs_inv_cell& target) {
     if (item.category() == category::capsule && is_players_hand(target)) return open_capsule(source, target);
     if (target.typed() && target.is_locked()) return;
     if (is_cover_on_pillow(source, target)) return exchange_covers(source, target);
-    if (target.typed() && !accepts(target, item)) return;
+    if (target.typed() && !belongs(target, item)) return cs_message::f_gui_message("wrongplace");
+    if (target.typed() && !changes_anything(target, item)) return;
     const bool same_stack = item.id() == target.cell_value.id() && item.listed_in(cs_main::stack_allow);
     same_stack && !target.typed() ? merge_stacks(source, target) : swap_items(source, target);
 }

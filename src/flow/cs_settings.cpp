@@ -48,6 +48,8 @@ void cs_settings::f_update_sett() {
         {"btn_language/gui_percent", cs_main::f_lang_stats(sett.lang)},
     };
     for (const auto& [path, text] : labels) set_text(self().find_deep(path), text);
+    // A finger turns the view by dragging whatever this says, so on a touch screen it would be a switch for nothing.
+    self().find_deep("btn_mouse").set_active(!cs_main::mobile);
 }
 
 void cs_settings::step(int& setting, int count) {

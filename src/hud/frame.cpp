@@ -43,10 +43,25 @@ void update_collisions() {
     ignore_layer_pair(layer::player, layer::companion, staged || !player_solid || !companion_solid);
 }
 
+// The markers in the world are drawn clear of the stick and the buttons that a finger presses, which would hide them.
+void keep_markers_clear(object controls) {
+    std::vector<ui_box>& boxes = cs_action::kept_clear;
+    boxes.clear();
+    if (!controls.active()) return;
+    for (const object group : {controls, cs_hud::gui_toolbar, cs_hud::gui_tl}) {
+        for (const object control : group.children()) {
+            if (control.active() && group.active()) boxes.push_back(screen_box(control));
+        }
+    }
+    if (cs_hud::gui_action.active()) boxes.push_back(screen_box(cs_hud::gui_action));
+}
+
 void refresh_buttons() {
     const std::string& state = cs_main::gui_state;
     if (cs_main::mobile) {
-        cs_hud::touch_controls.child("btns_main").set_active(input_is_free(state));
+        const object controls = cs_hud::touch_controls.child("btns_main");
+        controls.set_active(input_is_free(state));
+        keep_markers_clear(controls);
         // It shows what a press will do, whether it, the wheel or a pinch brought the view where it is.
         set_sprite(cs_hud::touch_controls.child("btns_main/btn_zoom/gui_img"),
                    view_zoomed_in() ? "ui/icons/zoom_out" : "ui/icons/zoom_in");

@@ -1,11 +1,14 @@
 #include "world/cs_action.h"
 
+#include "platform/input/input.h"
 #include "platform/physics/collider.h"
 #include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/declare.h"
 #include "state/activity.h"
 #include "state/cs_main.h"
+#include "world/cs_trigger_menu.h"
+#include "world/markers.h"
 
 namespace talvik {
 
@@ -16,6 +19,7 @@ TALVIK_COMPONENT(cs_action) {
 
 void cs_action::on_create() {
     if (const object icon = self().child("obj_ico")) obj_ico = icon;
+    if (obj_ico) icon_home = obj_ico.local_position();
 }
 
 void cs_action::on_frame() {
@@ -24,17 +28,35 @@ void cs_action::on_frame() {
         cweight = lerp(cweight, cweight_target, frame_time * curtain_speed);
         draw_curtain();
     }
-    constexpr float full_size_from = 3;  // m; any nearer and a bubble would swell over the picture
     const auto view = obj_ico ? camera::main() : nullptr;
     if (!view) return;
-    const vec3 lens = view->self().position();
-    obj_ico.look_at(lens);
+    if (std::exchange(icon_moved, false)) obj_ico.set_local_position(icon_home);
+    size_marker(view->self().position(), view->field_of_view);
+    if (!kept_clear.empty() && obj_ico.local_scale().x > 0) keep_marker_clear();
+    obj_ico.look_at(view->self().position());
+}
+
+void cs_action::size_marker(vec3 lens, float field_of_view) {
     // While a screen or the night's card holds the input nothing can be used, and a marker would stand in the picture
     // for nothing, as between the panels of an item screen.
-    const float size = !input_is_free(cs_main::gui_state)
-                           ? 0
-                           : std::clamp(distance(lens, obj_ico.position()) / full_size_from, 0.05f, 1.0f);
-    obj_ico.set_local_scale(vec3{size});
+    if (!input_is_free(cs_main::gui_state)) return obj_ico.set_local_scale(vec3{0});
+    // A seat's bubble is tapped by touch, so it is drawn a fingertip wide.
+    const bool tapped = cs_main::mobile && sibling<cs_trigger_menu>();
+    const float away = distance(lens, obj_ico.position());
+    obj_ico.set_local_scale(vec3{markers::scale(away, field_of_view, tapped)});
+}
+
+void cs_action::keep_marker_clear() {
+    const camera& view = *camera::main();
+    const vec3 seen = view.world_to_screen(obj_ico.position());
+    if (seen.z <= 0) return;
+    const vec2 screen{input::screen_size()};
+    const float radius = markers::radius_on_screen(obj_ico.world_scale().x, seen.z, view.field_of_view, screen.y);
+    const vec2 at{seen};
+    const vec2 shown = markers::clear_of(at, radius, kept_clear, screen);
+    if (shown == at) return;
+    obj_ico.set_position(view.viewport_to_world({view.screen_to_viewport(shown), seen.z}));
+    icon_moved = true;
 }
 
 void cs_action::f_activate() {

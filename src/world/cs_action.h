@@ -1,8 +1,10 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/scene/component.h"
+#include "platform/ui/rect.h"
 #include "state/item_value.h"
 
 namespace talvik {
@@ -12,6 +14,9 @@ class cs_action : public component {
 public:
     static inline object interact_spot;  // the point whose screen or talk is open
     static inline object date_spot;      // the point of the event that is proposed or running
+    // Screen pixels that markers are drawn clear of, such as the touch controls: under a button, one could be neither
+    // seen nor tapped.
+    static inline std::vector<ui_box> kept_clear;
 
     void on_create() override;
     void on_frame() override;
@@ -36,9 +41,13 @@ public:
 private:
     void set_usable(bool usable);
     void draw_curtain();
+    void size_marker(vec3 lens, float field_of_view);
+    void keep_marker_clear();
 
     float cweight = 0;
     float cweight_target = 0;
+    vec3 icon_home{0};  // the marker's own place, from which it is moved clear
+    bool icon_moved = false;
 };
 
 }  // namespace talvik

@@ -12,6 +12,7 @@
 #include "state/interface.h"
 #include "world/cs_action.h"
 #include "world/effort.h"
+#include "world/markers.h"
 
 namespace talvik {
 namespace {
@@ -60,6 +61,15 @@ const activity::offer offers[] = {
     {"kanji", posture::at_table, refuse_class, "kanjireq", "study", "science", ""},
 };
 
+// The bubble may be drawn away from its volume, clear of a touch control, and is tapped where it shows.
+bool on_bubble(object bubble, const camera& eye, vec2 finger) {
+    const vec3 seen = eye.world_to_screen(bubble.position());
+    if (!bubble.active() || seen.z <= 0) return false;
+    const float screen_height = static_cast<float>(input::screen_size().y);
+    const float radius = markers::radius_on_screen(bubble.world_scale().x, seen.z, eye.field_of_view, screen_height);
+    return distance(vec2{seen}, finger) < radius;
+}
+
 }  // namespace
 
 TALVIK_COMPONENT(cs_trigger_menu) {
@@ -78,7 +88,9 @@ void cs_trigger_menu::on_frame() {
     const bool offered = cs_main::gui_state == "none" && target && target->live();
     self().child("obj_ico").set_active(offered);
     if (!offered || !eye || !input::world_pressed()) return;
-    if (target->distance_along(eye->screen_ray(input::primary().position), reach)) f_trigger_action();
+    const vec2 finger = input::primary().position;
+    if (target->distance_along(eye->screen_ray(finger), reach) || on_bubble(self().child("obj_ico"), *eye, finger))
+        f_trigger_action();
 }
 
 void cs_trigger_menu::f_trigger_action() {

@@ -121,16 +121,26 @@ TEST_F(item_screen, each_view_takes_only_what_belongs_there) {
         bool taken;
         std::string_view refusal;
     };
+    // A thing of a kind that does not go there is refused in words, as every other refusal is.
     const move moves[] = {
-        {"wardrobe", "94304", "rack3", true},         {"racka", "94304", "rack3", false},
-        {"racka", "91001", "rack3", false},           {"racka", "31001/40/2", "rack3", true},
-        {"emastand", "90501", "ema0", true},          {"emastand", "90301", "ema0", false},
-        {"cooking", "99801", "rack0", true},          {"cooking", "32001", "rack0", false},
-        {"sell", "93011", "pf_sell_cell", true},      {"sell", "93018", "pf_sell_cell", false},
-        {"inv_player", "51014", "outfit7", true},     {"inv_player", "51014", "outfit5", false},
-        {"recycle", "90201", "bin", false, "cantdo"}, {"wardrobe", "90601", "rack0", false, "cantdo"},
-        {"house", "94407", "house10", false},         {"house", "94304", "house34", true},
-        {"house", "94321", "house35", true},          {"house", "94304", "house35", false, "cantdo"},
+        {"wardrobe", "94304", "rack3", true},
+        {"racka", "94304", "rack3", false, "wrongplace"},
+        {"racka", "91001", "rack3", false, "wrongplace"},
+        {"racka", "31001/40/2", "rack3", true},
+        {"emastand", "90501", "ema0", true},
+        {"emastand", "90301", "ema0", false, "wrongplace"},
+        {"cooking", "99801", "rack0", true},
+        {"cooking", "32001", "rack0", false, "wrongplace"},
+        {"sell", "93011", "pf_sell_cell", true},
+        {"sell", "93018", "pf_sell_cell", false, "wrongplace"},
+        {"inv_player", "51014", "outfit7", true},
+        {"inv_player", "51014", "outfit5", false, "wrongplace"},
+        {"recycle", "90201", "bin", false, "cantdo"},
+        {"wardrobe", "90601", "rack0", false, "cantdo"},
+        {"house", "94407", "house10", false, "wrongplace"},
+        {"house", "94304", "house34", true},
+        {"house", "94321", "house35", true},
+        {"house", "94304", "house35", false, "cantdo"},
     };
     for (const move& each : moves) {
         bag[0] = each.item;
@@ -229,6 +239,7 @@ TEST_F(item_screen, furniture_stays_while_it_holds_things_and_wide_pieces_take_t
     EXPECT_EQ(said(), "notempty");
     drop("bag0", "house5");
     drop("bag1", "house3");
+    EXPECT_EQ(said(), "wideplace");  // the sofa would reach into the sink counter's place
     EXPECT_THAT(std::span{house}.subspan(3, 3), ElementsAre("0", "94406", "0"));
 }
 

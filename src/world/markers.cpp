@@ -1,0 +1,65 @@
+#include "world/markers.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+namespace talvik::markers {
+namespace {
+
+constexpr float fingertip = 48.0f / 720;  // of the screen's height: 48 px of a 720 px screen
+constexpr float least_scale = 0.05f;
+
+bool on_screen(vec2 at, float radius, vec2 screen) {
+    return at.x >= radius && at.y >= radius && at.x <= screen.x - radius && at.y <= screen.y - radius;
+}
+
+bool covered(vec2 at, float radius, std::span<const ui_box> boxes) {
+    return std::ranges::any_of(boxes, [&](const ui_box& box) { return box.grown(radius).contains(at); });
+}
+
+// The nearest place just outside `box` on one of its four sides that stays on the screen, and, if there is one, that
+// no other box covers either.
+std::optional<vec2> way_out(vec2 at, const ui_box& box, float radius, std::span<const ui_box> boxes, vec2 screen) {
+    const ui_box around = box.grown(radius + 1);
+    const vec2 sides[] = {{around.low.x, at.y}, {around.high.x, at.y}, {at.x, around.low.y}, {at.x, around.high.y}};
+    std::optional<vec2> best, best_free;
+    for (const vec2 side : sides) {
+        if (!on_screen(side, radius, screen)) continue;
+        const auto nearer = [&](const std::optional<vec2>& than) {
+            return !than || distance(at, side) < distance(at, *than);
+        };
+        if (nearer(best)) best = side;
+        if (!covered(side, radius, boxes) && nearer(best_free)) best_free = side;
+    }
+    return best_free ? best_free : best;
+}
+
+}  // namespace
+
+float scale(float distance, float field_of_view, bool by_touch) {
+    const float shown = std::clamp(distance / full_size_from, least_scale, 1.0f);
+    if (!by_touch) return shown;
+    // The height of the view at that distance, in m, of which the bubble must span a fingertip's share.
+    const float view_height = 2 * distance * std::tan(radians(field_of_view) / 2);
+    return std::max(shown, view_height * fingertip / bubble_across);
+}
+
+float radius_on_screen(float marker_scale, float depth, float field_of_view, float screen_height) {
+    const float view_height = 2 * depth * std::tan(radians(field_of_view) / 2);  // m, at its depth
+    return quad_size * marker_scale / 2 / view_height * screen_height;
+}
+
+vec2 clear_of(vec2 at, float radius, std::span<const ui_box> boxes, vec2 screen) {
+    // Each move leaves one box; a box that it enters is left in the next round.
+    for (size_t round = 0; round <= boxes.size(); ++round) {
+        const auto box = std::ranges::find_if(boxes, [&](const ui_box& b) { return b.grown(radius).contains(at); });
+        if (box == boxes.end()) return at;
+        const auto out = way_out(at, *box, radius, boxes, screen);
+        if (!out) return at;
+        at = *out;
+    }
+    return at;
+}
+
+}  // namespace talvik::markers

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <span>
+
+#include "platform/core/math.h"
+#include "platform/ui/rect.h"
+
+namespace talvik {
+
+// Where the bubbles over interaction points are drawn on the screen.
+namespace markers {
+
+constexpr float quad_size = 0.26f;      // m; the marker's picture, tail and all
+constexpr float bubble_across = 0.18f;  // m; its white face inside the ring, which a finger aims at
+constexpr float full_size_from = 3;     // m; any nearer and a bubble would swell over the picture
+
+// Its scale at `distance` m from a lens of that vertical field of view. Nearer than `full_size_from` it shrinks with
+// the distance, so that it keeps one size on the screen; by touch it never shrinks below a fingertip's width.
+float scale(float distance, float field_of_view, bool by_touch);
+
+// Half the width in px that a marker of that scale is drawn, `depth` m before a lens, on a screen `screen_height` px
+// high.
+float radius_on_screen(float marker_scale, float depth, float field_of_view, float screen_height);
+
+// Where a marker of `radius` px, centred at `at`, is drawn so that no box covers it: moved the least way out of each
+// box that it meets, and never off the screen of that size. All in pixels.
+vec2 clear_of(vec2 at, float radius, std::span<const ui_box> boxes, vec2 screen);
+
+}  // namespace markers
+
+}  // namespace talvik

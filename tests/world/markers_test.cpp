@@ -1,0 +1,65 @@
+#include <cmath>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "world/markers.h"
+
+namespace talvik {
+namespace {
+
+// The round of a bubble on a 720 px high screen, from its scale, as a lens of that field of view draws it.
+float bubble_pixels(float scale, float distance, float field_of_view) {
+    const float view_height = 2 * distance * std::tan(radians(field_of_view) / 2);
+    return markers::bubble_across * scale / view_height * 720;
+}
+
+// A seat's bubble is tapped: however near the lens, as in a Ferris wheel's cabin, and whatever the lens, a fingertip
+// wide by touch. With keys and mouse it keeps its size as before.
+TEST(markers, a_bubble_tapped_by_touch_is_never_narrower_than_a_fingertip) {
+    for (const float fov : {30.0f, 45.0f, 60.0f}) {
+        for (const float away : {0.6f, 1.2f, 2.0f, 2.9f, 5.0f, 12.0f}) {
+            EXPECT_GE(bubble_pixels(markers::scale(away, fov, true), away, fov), 48 - 0.01f) << fov << " " << away;
+            EXPECT_FLOAT_EQ(markers::scale(away, fov, false), std::clamp(away / 3, 0.05f, 1.0f));
+        }
+    }
+    // Far off, where it is drawn whole, touch leaves it as large as it was.
+    EXPECT_FLOAT_EQ(markers::scale(20, 30, true), std::max(1.0f, markers::scale(20, 30, true)));
+}
+
+bool clear(vec2 at, float radius, const std::vector<ui_box>& boxes) {
+    for (const ui_box& box : boxes) {
+        if (box.grown(radius).contains(at)) return false;
+    }
+    return true;
+}
+
+// The layout of the touch controls on a 1280 x 720 screen: the walk button and stick at the left, the zoom button at
+// the right edge.
+const std::vector<ui_box> controls{{{37, 267}, {112, 341}}, {{37, 43}, {237, 243}}, {{1176, 300}, {1251, 375}}};
+constexpr vec2 screen{1280, 720};
+constexpr float radius = 24;
+
+TEST(markers, a_marker_under_a_control_is_drawn_just_clear_of_it_and_on_the_screen) {
+    struct place {
+        vec2 at;
+        vec2 near;  // about where it should go
+    };
+    const place cases[] = {
+        {{1240, 338}, {1240, 400}},  // under the zoom button at the edge: over or under it, not off the screen
+        {{1200, 330}, {1151, 330}},  // nearer its left side: out to the left
+        {{100, 300}, {137, 300}},    // under the walk button: out to its right, where the stick is not
+        {{140, 240}, {140, 268}},    // in the stick's corner, beside the walk button: to the side clear of both
+        {{640, 360}, {640, 360}},    // clear already: untouched
+    };
+    for (const auto& [at, near] : cases) {
+        const vec2 shown = markers::clear_of(at, radius, controls, screen);
+        EXPECT_TRUE(clear(shown, radius, controls)) << at.x << "," << at.y << " -> " << shown.x << "," << shown.y;
+        EXPECT_LE(distance(shown, near), 30) << at.x << "," << at.y << " -> " << shown.x << "," << shown.y;
+        EXPECT_GE(shown.x, radius);
+        EXPECT_LE(shown.x, screen.x - radius);
+    }
+}
+
+}  // namespace
+}  // namespace talvik
