@@ -1,6 +1,7 @@
 #include "avatar/shortcuts.h"
 #include "hud/cs_hud.h"
 #include "hud/cs_message.h"
+#include "platform/ui/rect.h"
 #include "platform/ui/ui.h"
 #include "state/activity.h"
 #include "state/catalogues.h"
@@ -13,6 +14,8 @@ namespace {
 constexpr std::string_view counter = "gui_hp/gui_img";
 constexpr std::string_view left_side = "gui_tennis/gui_img";
 constexpr std::string_view right_side = "gui_tennis/gui_img1";
+constexpr float corner_inset = 40;  // canvas units between a score in the corner and the screen's right edge
+constexpr float corner_lift = 32;   // canvas units that it rises there
 
 void show_score(std::string_view plate_path, std::string_view name, std::string value) {
     const object plate = cs_hud::gui_vr.child(plate_path);
@@ -39,6 +42,20 @@ routine f_rd_end(int ride_score) {
     cs_message::f_gui_message("nextride");
 }
 
+// The panel is wider than its plate, which stands in its middle. In the corner it rises, that the plate stays clear of
+// the item screens, which reach higher at the sides than in the middle.
+void place_score(bool in_corner) {
+    const auto panel = cs_hud::gui_vr.get<ui_rect>();
+    const auto plate = cs_hud::gui_vr.child(counter).get<ui_rect>();
+    if (!panel || !plate) return;
+    const bool was_in_corner = panel->anchor_min.x == 1;
+    if (was_in_corner == in_corner) return;
+    panel->set_anchor(in_corner ? "top_right" : "top");
+    // Pinned by its right edge there, the panel lets its plate's margin reach past the screen.
+    panel->position.x = in_corner ? (panel->size.x - plate->size.x) / 2 - corner_inset : 0;
+    panel->position.y += in_corner ? corner_lift : -corner_lift;
+}
+
 }  // namespace
 
 void cs_hud::f_vr_activate() {
@@ -48,6 +65,7 @@ void cs_hud::f_vr_activate() {
     const bool two_sides = game && game->score_display == activity::scores::two_sides;
     gui_vr.child("gui_tennis").set_active(two_sides);
     gui_vr.child("gui_hp").set_active(!two_sides);
+    place_score(game && game->score_display == activity::scores::corner);
 }
 
 void cs_hud::f_vr_disable() {

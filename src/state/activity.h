@@ -48,7 +48,9 @@ struct activity {
         std::string_view request, title, trains, also_trains;
         std::string_view opens = {};  // an activity begun at once, with no proposal and no request
     };
-    enum class scores { none, counter, two_sides };
+    // One figure at the top's middle or, for a game whose markers stand ahead of the player there, in the top right
+    // corner; or one for each side.
+    enum class scores { none, counter, corner, two_sides };
     // A panel of its own, made from its template when the interface starts, and hidden with every other screen.
     struct panel {
         enum class layer { screens, boxes };  // among the item screens, or among the boxes that ask and tell

@@ -123,8 +123,9 @@ def _sofa():
     return put(Node("obj_cafe_sofa", sofa, seat), -2.3, -0.75, 180)
 
 
-# m; as far back as the way into the kitchen allows, clear of the nearest table's chair and the guests who come to it
-STAFF_BOARD_Z = -7.1
+# m; just inside the way into the kitchen, past the counter's line: nearer the room, the chair behind the corner table
+# stood between the board and one who walked up to it, and took her use
+STAFF_BOARD_Z = -8.3
 
 
 def _job():

@@ -70,7 +70,8 @@ void read_menu(cs_action&) {
 
 TALVIK_ACTIVITY(cafe_job) {
     activity.event = event_game::cafe_job;
-    activity.score_display = activity::scores::counter;
+    // The kitchen's store markers stand ahead of her, where the middle of the top would cover them.
+    activity.score_display = activity::scores::corner;
     activity.uses = {{"arubaito1", propose_cafe_job}, {"serve", use_table, true}, {"cafe", read_menu, true}};
     activity.confirmations = {{"arubaito1req", start_job}, {"cafestopreq", stop_job}};
 }

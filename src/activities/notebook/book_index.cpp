@@ -5,6 +5,7 @@
 #include "activities/notebook/cs_book.h"
 #include "activities/notebook/rules.h"
 #include "hud/cs_message.h"
+#include "platform/core/text.h"
 #include "platform/storage/assets.h"
 #include "platform/storage/image.h"
 #include "platform/ui/theme.h"
@@ -69,7 +70,7 @@ void cs_book::f_book_build() {
 void cs_book::f_book_index() {
     const index_book* book = open_index();
     set_text(book_index.child("gui_title"), system_text(cs_main::gui_state));
-    set_text(book_stats, fmt::format("合計 : {}", entry_total));
+    set_text(book_stats, replace_all(cs_message::f_gui_string("booktotal"), "[[]]", std::to_string(entry_total)));
     page_total = (entry_total + rows_per_page - 1) / rows_per_page;
     if (page_total < page_current) page_current = 1;
     set_sprite(book_base, book && book->notebook ? spr_notebook : spr_book);
