@@ -9,6 +9,7 @@
 #include "state/cs_ref.h"
 #include "world/cs_action.h"
 #include "world/cs_npc.h"
+#include "world/sight.h"
 #include "world/waypoints.h"
 
 namespace talvik {
@@ -90,8 +91,7 @@ routine cs_npc_create::f_set_up() {
         case train: board_the_train(); break;
         case town:
             co_await seconds(1);
-            f_npc_create();
-            start(f_loop_create());
+            start(f_town_visitors());
             break;
         default: break;
     }
@@ -160,7 +160,8 @@ void cs_npc_create::f_girl_spawn(int npc_id, bool teleport) {
     const object girl = spawn_inactive(pf_npc_girl, self().child("girls"));
     // The name that she has at her own place, so that she is one woman wherever she is.
     girl.set_name("npc_girl" + std::to_string(npc_id));
-    const object place = teleport ? places[std::min<size_t>(npc_id, places.size() - 1)] : places.front();
+    // One who comes now walks in where the route begins, at the way in, not at its first stop.
+    const object place = teleport ? places[std::min<size_t>(npc_id, places.size() - 1)] : wp_current;
     girl.set_pose(place.position(), place.rotation());
     girl.get<cs_ref>()->ref_id = npc_id;
     const auto npc = girl.get<cs_npc>();
@@ -217,28 +218,61 @@ void cs_npc_create::ring() {
     if (const auto bell = self().child("obj_bell").get<audio_source>()) bell->play();
 }
 
+// Nobody comes in before the player's eyes: one who is due while her way in is in sight comes a moment after it
+// is not, and the next is due a full interval after her.
 routine cs_npc_create::f_loop_create() {
+    constexpr float look_again = 1;  // s
+    float girl_due = between_arrivals, visitor_due = between_arrivals;
     for (;;) {
-        co_await seconds(between_arrivals);
-        const bool visiting_hours = cs_main::player.timecount > class_ends || map == town;
+        const float step = std::min(girl_due, visitor_due);
+        co_await seconds(step);
+        girl_due -= step;
+        visitor_due -= step;
         const float hour = cs_main::player.timecount;
-        const bool arriving = map == school && school_class != school_kind::none && hour > first_arrival &&
-                              hour < class_ends && cs_main::girls_count < most_students;
-        // One who is talking at her own place comes to class at the next call.
-        const object waiting = own_place_of(cs_main::girls_count + 1);
-        const bool talking = waiting && waiting.get<cs_npc>()->sub_behavior == npc_sub_behavior::npctalk;
-        if (arriving && !talking) f_girl_spawn(++cs_main::girls_count, false);
-        if (visiting_hours && !visitor_present() && npc_count < most_visitors) f_npc_create();
+        if (girl_due <= 0) {
+            girl_due = between_arrivals;
+            const bool arriving = map == school && school_class != school_kind::none && hour > first_arrival &&
+                                  hour < class_ends && cs_main::girls_count < most_students;
+            // One who is talking at her own place comes to class at the next call.
+            const object waiting = own_place_of(cs_main::girls_count + 1);
+            const bool talking = waiting && waiting.get<cs_npc>()->sub_behavior == npc_sub_behavior::npctalk;
+            if (arriving && !talking && in_sight(wp_current.position())) {
+                girl_due = look_again;
+            } else if (arriving && !talking) {
+                f_girl_spawn(++cs_main::girls_count, false);
+            }
+        }
+        if (visitor_due <= 0) {
+            visitor_due = between_arrivals;
+            const bool visiting_hours = hour > class_ends || map == town;
+            if (visiting_hours && !visitor_present() && npc_count < most_visitors) {
+                if (in_sight(self().child("visitors").position())) {
+                    visitor_due = look_again;
+                } else {
+                    f_npc_create();
+                }
+            }
+        }
     }
+}
+
+routine cs_npc_create::f_unseen_arrival() {
+    while (in_sight(self().child("visitors").position())) co_await seconds(1);
+    f_npc_create();
+}
+
+routine cs_npc_create::f_town_visitors() {
+    co_await f_unseen_arrival();
+    co_await f_loop_create();
 }
 
 routine cs_npc_create::f_shrine_visitors() {
     constexpr int soonest = 15, latest = 29;  // s before a second visitor
     co_await seconds(1);
-    f_npc_create();
+    co_await f_unseen_arrival();
     if (random_int(0, 2) == 0) co_return;
     co_await seconds(static_cast<float>(random_int(soonest, latest + 1)));
-    f_npc_create();
+    co_await f_unseen_arrival();
 }
 
 // Out of class hours a named student may keep a place of her own in the level, which she leaves for class.

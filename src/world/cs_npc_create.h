@@ -72,6 +72,8 @@ private:
     routine f_set_up();
     routine f_loop_create();
     routine f_shrine_visitors();
+    routine f_town_visitors();
+    routine f_unseen_arrival();  // a visitor, once her way in is out of the player's sight
     routine f_girls_create();
     void dress_for_class(gstats& record) const;
     void set_up_school();
