@@ -1,4 +1,5 @@
 #include "appearance/cs_customize.h"
+#include "platform/audio/audio.h"
 #include "platform/navigation/nav_surface.h"
 #include "platform/scene/spawn.h"
 #include "state/cs_ref.h"
@@ -213,10 +214,11 @@ TEST_F(college_day, the_students_come_in_one_by_one_from_the_start_of_the_route)
     const auto crowd = add_college(1, 8.4f);
     run_frame();
     EXPECT_THAT(students(crowd), testing::ElementsAre(1));
-    run_seconds(25.5f);
+    run_seconds(25.2f);
     EXPECT_THAT(students(crowd), testing::ElementsAre(1, 2));
+    // In where the route stands, its way in, and not at its first stop, 7 m on.
     const object second = crowd->self().child("girls").children().back();
-    EXPECT_LT(distance(second.position(), {-6, 0, -4}), 1.0f);
+    EXPECT_LT(distance(second.position(), crowd->wp_class.position()), 0.5f);
     run_seconds(25);
     EXPECT_EQ(cs_main::girls_count, 3);
 }
@@ -255,13 +257,20 @@ TEST_F(college_day, a_class_loaded_in_its_middle_runs_without_its_bell) {
 
 TEST_F(college_day, the_clock_begins_and_ends_the_class) {
     const auto crowd = add_college(2, 8.9f);
+    const object bell = object::create("obj_bell");
+    bell.set_parent(crowd->self());
+    const auto ringing = bell.add<audio_source>();
+    ringing->clip = "sfx/sfx_bell";
     EXPECT_EQ(crowd->school_state, 0);
     player.timecount = 8.99f;
     run_seconds(6);
     EXPECT_EQ(crowd->school_state, 1);
+    EXPECT_TRUE(ringing->playing());
+    ringing->stop();
     player.timecount = 10.99f;
     run_seconds(6);
     EXPECT_EQ(crowd->school_state, 2);
+    EXPECT_TRUE(ringing->playing());
 }
 
 TEST_F(college_day, the_rest_day_has_no_class_and_her_own_place) {
