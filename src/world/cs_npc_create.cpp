@@ -3,7 +3,6 @@
 #include "appearance/cs_customize.h"
 #include "platform/audio/audio.h"
 #include "platform/core/random.h"
-#include "platform/render/camera.h"
 #include "platform/scene/declare.h"
 #include "platform/scene/spawn.h"
 #include "state/cs_main.h"
@@ -52,14 +51,6 @@ constexpr rest_day_seat rest_day_seats[] = {
     {cs_npc_create::town, 3, npc_behavior::desk, true, with_a_pocket_game},
     {cs_npc_create::park, 2, npc_behavior::deck, true, in_track_clothes},
 };
-
-// Whether somebody coming in at `way_in` would be seen to appear there. Farther off, in a street's haze, a body a
-// few dozen pixels tall goes unnoticed, and a player who looks down the street does not keep it empty.
-bool watched(vec3 way_in) {
-    constexpr float unnoticed_beyond = 40;  // m from the lens
-    const auto lens = camera::main();
-    return lens && distance(lens->self().position(), way_in) < unnoticed_beyond && in_sight(way_in);
-}
 
 item_value any_of(std::span<const std::string_view> ids) {
     return item_value{std::string{random_pick(ids)}};
@@ -245,7 +236,7 @@ routine cs_npc_create::f_loop_create() {
             // One who is talking at her own place comes to class at the next call.
             const object waiting = own_place_of(cs_main::girls_count + 1);
             const bool talking = waiting && waiting.get<cs_npc>()->sub_behavior == npc_sub_behavior::npctalk;
-            if (arriving && !talking && watched(wp_current.position())) {
+            if (arriving && !talking && noticed(wp_current.position())) {
                 girl_due = look_again;
             } else if (arriving && !talking) {
                 f_girl_spawn(++cs_main::girls_count, false);
@@ -255,7 +246,7 @@ routine cs_npc_create::f_loop_create() {
             visitor_due = between_arrivals;
             const bool visiting_hours = hour > class_ends || map == town;
             if (visiting_hours && !visitor_present() && npc_count < most_visitors) {
-                if (watched(self().child("visitors").position())) {
+                if (noticed(self().child("visitors").position())) {
                     visitor_due = look_again;
                 } else {
                     f_npc_create();
@@ -266,7 +257,7 @@ routine cs_npc_create::f_loop_create() {
 }
 
 routine cs_npc_create::f_unseen_arrival() {
-    while (watched(self().child("visitors").position())) co_await seconds(1);
+    while (noticed(self().child("visitors").position())) co_await seconds(1);
     f_npc_create();
 }
 

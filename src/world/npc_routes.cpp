@@ -16,6 +16,7 @@
 #include "world/cs_door.h"
 #include "world/cs_npc.h"
 #include "world/props/bell.h"
+#include "world/sight.h"
 #include "world/waypoints.h"
 
 namespace talvik {
@@ -193,7 +194,10 @@ routine cs_npc::f_visitor_stopwp() {
             co_return f_visitor_nextwp(false);
         case stop_act::study: co_return f_npc_study();
         case stop_act::rewind: next_wp = 1; co_return f_visitor_nextwp(false);
-        case stop_act::leave: co_return self().destroy();
+        case stop_act::leave:
+            // Nobody vanishes before the player's eyes, nor in a talk: she waits at the way out till neither holds.
+            while (noticed(self().position()) || sub_behavior == npc_sub_behavior::npctalk) co_await seconds(1);
+            co_return self().destroy();
         case stop_act::stay: co_return;
         case stop_act::start:
         case stop_act::pause: break;

@@ -24,4 +24,10 @@ bool in_sight(vec3 feet) {
     return false;
 }
 
+bool noticed(vec3 feet) {
+    constexpr float unnoticed_beyond = 40;  // m from the lens
+    const auto lens = camera::main();
+    return lens && distance(lens->self().position(), feet) < unnoticed_beyond && in_sight(feet);
+}
+
 }  // namespace talvik
