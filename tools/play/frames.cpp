@@ -35,6 +35,9 @@ constexpr float slow_picture = 50;  // ms
 constexpr int settling_frames = 60;
 int64_t level_loaded_at = 0;  // frame
 std::vector<std::pair<int64_t, float>> slow_pictures;
+// Shader programs made after a level's first second, by frame: each stops its picture while the driver compiles it.
+std::vector<std::pair<int64_t, int>> late_programs;
+draw_figures last_figures;
 int most_triangles = 0;
 int most_draws = 0;
 // Of the measured pictures, which wait between passes and so are left out of `draw_times`.
@@ -84,7 +87,7 @@ int peak_resident_mib() {
 }
 
 void draw() {
-    const draw_figures figures = draw_frame();
+    const draw_figures figures = last_figures = draw_frame();
     finish_drawing();
     most_triangles = std::max(most_triangles, figures.triangles);
     most_draws = std::max(most_draws, figures.draws);
@@ -180,6 +183,8 @@ void advance(int frames) {
         }
         if (drawing && !measures && picture.real > slow_picture && frame_count() - level_loaded_at > settling_frames)
             slow_pictures.emplace_back(frame_count(), picture.real);
+        if (drawing && !measures && last_figures.programs_made > 0 && frame_count() - level_loaded_at > settling_frames)
+            late_programs.emplace_back(frame_count(), last_figures.programs_made);
         logic_times.push_back(logic.own_thread);
         if (drawing && !measures) {
             draw_times.push_back(picture.real);
@@ -211,6 +216,9 @@ json run_statistics() {
     json slow = json::list();
     for (const auto& [frame, ms] : slow_pictures) slow.items().push_back(json::list({static_cast<int>(frame), ms}));
     figures["slow_pictures"] = slow;
+    json late = json::list();
+    for (const auto& [frame, made] : late_programs) late.items().push_back(json::list({static_cast<int>(frame), made}));
+    figures["late_programs"] = late;
     if (measured > 0) add_pass_figures(figures);
     if (pictures > 0) figures["pass_triangles_mean"] = triangle_figures();
     if (drawing) {

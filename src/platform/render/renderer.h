@@ -31,6 +31,7 @@ inline constexpr std::array<const char*, static_cast<size_t>(drawn_kind::count)>
 struct draw_figures {
     int triangles = 0;
     int draws = 0;
+    int programs_made = 0;  // shader programs, each of which software GL compiles for tens of ms when first drawn
     // Of the triangles sent to be drawn, those that each pass drew of each kind. A shadow map that is kept from an
     // earlier picture adds nothing.
     std::array<std::array<int, static_cast<size_t>(drawn_kind::count)>, static_cast<size_t>(draw_pass::count)>
