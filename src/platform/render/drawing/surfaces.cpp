@@ -199,6 +199,10 @@ void draw_surfaces(const draw_list& list, std::span<const draw_call> calls, surf
     glDisable(GL_STENCIL_TEST);
 }
 
+bool program_made(const draw_key& key, surface_pass pass, surface_lighting lighting) {
+    return programs.contains(number_of(switches_for(key, pass, lighting)));
+}
+
 bool pace_program_making(bool paced) {
     const auto now = std::chrono::steady_clock::now();
     if (paced && making.paced) {
