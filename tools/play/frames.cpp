@@ -35,6 +35,9 @@ constexpr float slow_picture = 50;  // ms
 constexpr int settling_frames = 60;
 int64_t level_loaded_at = 0;  // frame
 std::vector<std::pair<int64_t, float>> slow_pictures;
+// The same pictures of `draw_times` that came after their level's first second: what a player meets while walking,
+// without the first pictures of the title and of each level, which build what they show for the first time.
+std::vector<float> settled_times;
 // Shader programs made after a level's first second, by frame: each stops its picture while the driver compiles it.
 std::vector<std::pair<int64_t, int>> late_programs;
 draw_figures last_figures;
@@ -188,6 +191,7 @@ void advance(int frames) {
         logic_times.push_back(logic.own_thread);
         if (drawing && !measures) {
             draw_times.push_back(picture.real);
+            if (frame_count() - level_loaded_at > settling_frames) settled_times.push_back(picture.real);
             draw_work.push_back(picture.all_threads);
         }
     }
@@ -213,6 +217,9 @@ json run_statistics() {
     figures["draw_ms_p50"] = percentile(draw_times, 50);
     figures["draw_ms_p99"] = percentile(draw_times, 99);
     figures["draw_ms_max"] = draw_times.empty() ? 0 : std::ranges::max(draw_times);
+    figures["settled_ms_p50"] = percentile(settled_times, 50);
+    figures["settled_ms_p99"] = percentile(settled_times, 99);
+    figures["settled_ms_max"] = settled_times.empty() ? 0 : std::ranges::max(settled_times);
     json slow = json::list();
     for (const auto& [frame, ms] : slow_pictures) slow.items().push_back(json::list({static_cast<int>(frame), ms}));
     figures["slow_pictures"] = slow;
