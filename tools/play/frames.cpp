@@ -106,6 +106,8 @@ void draw() {
     measured_sum.fragments += figures.fragments;
     measured_sum.texture_samples += figures.texture_samples;
     measured_sum.rasterised += figures.rasterised;
+    for (size_t kind = 0; kind < figures.rasterised_of.size(); ++kind)
+        measured_sum.rasterised_of[kind] += figures.rasterised_of[kind];
     measured_sum.pixels += figures.pixels;
 }
 
@@ -136,6 +138,12 @@ void add_pass_figures(json& figures) {
     figures["pass_ms_mean"] = passes;
     figures["overdraw"] = static_cast<float>(measured_sum.fragments / std::max(measured_sum.pixels, 1));
     figures["rasterised"] = static_cast<float>(measured_sum.rasterised / std::max(measured_sum.pixels, 1));
+    json kinds;
+    for (size_t kind = 0; kind < measured_sum.rasterised_of.size(); ++kind) {
+        kinds[drawn_kind_names[kind]] =
+            static_cast<float>(measured_sum.rasterised_of[kind] / std::max(measured_sum.pixels, 1));
+    }
+    figures["rasterised_by_kind"] = kinds;
     figures["samples_per_fragment"] =
         static_cast<float>(measured_sum.texture_samples / std::max(measured_sum.fragments, 1.0));
 }

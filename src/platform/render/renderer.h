@@ -43,7 +43,9 @@ struct draw_figures {
     double texture_samples = 0;  // that those fragments took
     // Of surfaces, also those that nearer ones hide: software GL pays for rasterising each, shaded or not.
     double rasterised = 0;
-    int pixels = 0;  // of the screen
+    std::array<double, static_cast<size_t>(drawn_kind::count)>
+        rasterised_of{};  // by the kind of each draw's first piece
+    int pixels = 0;       // of the screen
 };
 
 // A measured picture waits for each pass to end before the next begins, so that each can be timed, and then counts

@@ -136,6 +136,20 @@ TEST_F(cameras, a_measured_picture_times_its_passes_and_counts_the_fragments_sha
     EXPECT_FALSE(draw_frame().measured);
 }
 
+// What lies hidden is booked to its own kind: a building's wall behind a card in the middle of the view is rasterised
+// in full, and the card once.
+TEST_F(cameras, a_measured_picture_books_what_it_rasterises_by_kind) {
+    show(square(green), {0, 0, -2});
+    show(square(red), {0, 0, 2})->self().set_local_scale(vec3{6});  // 12 m across, and so a building
+    measure_next_picture = true;
+    const draw_figures measured = draw_frame();
+    const auto of = [&](drawn_kind kind) { return measured.rasterised_of[static_cast<size_t>(kind)]; };
+    EXPECT_NEAR(of(drawn_kind::props), 25 * 25, 60);        // 2 m at 8 m from the lens: 12.5 pixels to the metre
+    EXPECT_NEAR(of(drawn_kind::buildings), 100 * 100, 50);  // beyond the edges of the view
+    EXPECT_EQ(of(drawn_kind::people) + of(drawn_kind::foliage) + of(drawn_kind::ground), 0);
+    EXPECT_NEAR(measured.rasterised, of(drawn_kind::props) + of(drawn_kind::buildings), 0.5);
+}
+
 // A floor behind a wall, as in a room seen from the street, comes after the wall and is never shaded.
 TEST_F(cameras, a_floor_behind_a_wall_is_drawn_after_it) {
     show(square(), {0, 0, 0})->self().set_local_scale(vec3{3});

@@ -99,7 +99,8 @@ void rehearse(const draw_list& list, std::span<const draw_call> calls, surface_l
 }
 
 // Draws the camera's surfaces again, each fragment adding to a count, and books what they add up to: once as the
-// picture shades them, and once with the depth test off, for all that is rasterised.
+// picture shades them, and then with the depth test off, for all that is rasterised, one kind of thing at a time to
+// find what lies hidden behind others.
 void count_fragments(const draw_list& list, const camera_draws& draws, const view& seen, surface_lighting lighting) {
     static gl::target counts;
     counts.require({.size = {seen.area.z, seen.area.w}});
@@ -108,21 +109,40 @@ void count_fragments(const draw_list& list, const camera_draws& draws, const vie
     lighting.counting = true;
     const bool paced = pace_program_making(false);
     std::vector<glm::u8vec4> counted(static_cast<size_t>(seen.area.z) * seen.area.w);
-    for (const bool every_fragment : {false, true}) {
+    std::vector<draw_call> solid, outlined, see_through, faded;
+    const auto count = [&](const camera_draws& drawn, auto&& add) {
         glClearColor(0, 0, 0, 0);
         glDepthMask(true);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        lighting.every_fragment = every_fragment;
-        draw_surfaces(list, draws.solid, surface_pass::color, lighting);
-        draw_surfaces(list, draws.outlined, surface_pass::outline, lighting);
-        draw_surfaces(list, draws.see_through, surface_pass::color, lighting);
-        draw_surfaces(list, draws.faded, surface_pass::depth, lighting);
-        draw_surfaces(list, draws.faded, surface_pass::color, lighting);
+        draw_surfaces(list, drawn.solid, surface_pass::color, lighting);
+        draw_surfaces(list, drawn.outlined, surface_pass::outline, lighting);
+        draw_surfaces(list, drawn.see_through, surface_pass::color, lighting);
+        draw_surfaces(list, drawn.faded, surface_pass::depth, lighting);
+        draw_surfaces(list, drawn.faded, surface_pass::color, lighting);
         glReadPixels(0, 0, seen.area.z, seen.area.w, GL_RGBA, GL_UNSIGNED_BYTE, counted.data());
-        for (const glm::u8vec4 each : counted) {
-            (every_fragment ? gl::figures.rasterised : gl::figures.fragments) += each.r;
-            if (!every_fragment) gl::figures.texture_samples += each.g;
-        }
+        for (const glm::u8vec4 each : counted) add(each);
+    };
+    count(draws, [](glm::u8vec4 each) {
+        gl::figures.fragments += each.r;
+        gl::figures.texture_samples += each.g;
+    });
+    lighting.every_fragment = true;
+    for (size_t kind = 0; kind < static_cast<size_t>(drawn_kind::count); ++kind) {
+        const auto of_kind = [&](const std::vector<draw_call>& calls) {
+            std::vector<draw_call> kept;
+            std::ranges::copy_if(calls, std::back_inserter(kept),
+                                 [&](const draw_call& call) { return static_cast<size_t>(call.kind) == kind; });
+            return kept;
+        };
+        camera_draws alike;
+        alike.solid = of_kind(draws.solid);
+        alike.outlined = of_kind(draws.outlined);
+        alike.see_through = of_kind(draws.see_through);
+        alike.faded = of_kind(draws.faded);
+        count(alike, [&](glm::u8vec4 each) {
+            gl::figures.rasterised += each.r;
+            gl::figures.rasterised_of[kind] += each.r;
+        });
     }
     glEnable(GL_DEPTH_TEST);
     pace_program_making(paced);

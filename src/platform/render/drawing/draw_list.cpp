@@ -163,7 +163,7 @@ std::vector<draw_call> draw_list::merge(std::span<const item> items, faces wante
                 static_cast<int>((indices_.size() - before) / 3);
         }
         if (indices_.size() > first)
-            calls.push_back({group[0]->key, first, indices_.size() - first, group[0]->distance});
+            calls.push_back({group[0]->key, first, indices_.size() - first, group[0]->distance, group[0]->kind});
     }
     return calls;
 }

@@ -32,7 +32,8 @@ struct draw_call {
     draw_key key;
     size_t first_index = 0;
     size_t index_count = 0;
-    float distance = 0;  // m, of its nearest piece
+    float distance = 0;                   // m, of its nearest piece
+    drawn_kind kind = drawn_kind::props;  // of its first piece, for measuring
 };
 
 // Where the costlier kinds of light can fall.
