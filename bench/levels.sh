@@ -3,12 +3,16 @@
 # --stats over a walk with every frame drawn, and then the mean and the worst of the player's views from all over it.
 # Each walk line gives the logic's mean and 99th percentile in processor ms (rules, paths, physics and posing, which
 # run after a picture and so find the caches cold: the same frames cost 3 to 4 times what they cost undrawn), the
-# picture's mean, middle and 99th percentile in ms, the mean as a multiple of a picture that only clears the screen
-# (measured in the same run), the same for the processor time of all threads (work), the time of each pass in the
-# pictures that were timed pass by pass (those wait between passes, so their sum exceeds a picture's), how many times
-# each pixel was shaded (overdraw) and rasterised (hidden or not, which software GL pays for either way), how many
+# picture's mean, middle and 99th percentile in ms, the middle, 99th percentile and most of the pictures that came
+# more than a second after their level loaded (in a walk only the walked level's: the title and the first level
+# before it last less), the mean as a multiple of a picture that only clears the screen (measured in the same run),
+# the same for the processor time of all threads (work), the time of each pass in the pictures that were timed pass
+# by pass (those wait between passes, so their sum exceeds a picture's), how many times
+# each pixel was shaded (overdraw) and rasterised (hidden or not, which software GL pays for either way; and of that,
+# each kind of thing's share, by the kind of each draw's first piece), how many
 # texture samples each shaded fragment took, and last the mean triangles
-# that each pass drew, of each kind of thing.
+# that each pass drew, of each kind of thing. Late programs counts the shader programs made after the level's first
+# second, each of which stops its picture while software GL compiles it.
 # HOUR sets the clock before each level loads, so that its people are those of that hour (11.5 has a level at its
 # busiest: the college's pupils going home and its visitors coming in). DAY sets the day count likewise, as the week's
 # rest day fills the park and the district and a class day the college and the shrine (bench/soak.sh lists each
@@ -46,13 +50,16 @@ summarise() {
 import json, sys
 got = json.loads(sys.stdin.read().strip().splitlines()[-1])
 passes = " ".join("%s %.1f" % each for each in got.get("pass_ms_mean", {}).items())
+hidden = " ".join("%s %.2f" % each for each in got.get("rasterised_by_kind", {}).items())
 shapes = "; ".join("%s %.0fk (%s)" % (name, sum(kinds.values()) / 1e3, " ".join("%s %.1fk" % (kind, count / 1e3) for kind, count in kinds.items()))
                    for name, kinds in got.get("pass_triangles_mean", {}).items())
-print("logic %.2f p99 %.2f ms; mean %.1f p50 %.1f p99 %.1f max %.1f ms, %.1f x empty %.2f ms; work %.1f ms,"
-      " %.1f x empty %.2f ms; passes %s; overdraw %.2f, rasterised %.2f, samples %.2f; %d triangles, %d draws, load %.0f ms, %d MiB; mean triangles: %s" % (
-          got["logic_ms_mean"], got["logic_ms_p99"], got["draw_ms_mean"], got["draw_ms_p50"], got["draw_ms_p99"], got["draw_ms_max"], got["draw_multiple"],
+print("logic %.2f p99 %.2f ms; mean %.1f p50 %.1f p99 %.1f max %.1f ms (after the first second p50 %.1f p99 %.1f max %.1f), %.1f x empty %.2f ms; work %.1f ms,"
+      " %.1f x empty %.2f ms; passes %s; overdraw %.2f, rasterised %.2f (%s), samples %.2f; %d late programs; %d triangles, %d draws, load %.0f ms, %d MiB; mean triangles: %s" % (
+          got["logic_ms_mean"], got["logic_ms_p99"], got["draw_ms_mean"], got["draw_ms_p50"], got["draw_ms_p99"], got["draw_ms_max"],
+          got.get("settled_ms_p50", 0), got.get("settled_ms_p99", 0), got.get("settled_ms_max", 0), got["draw_multiple"],
           got["empty_ms_mean"], got["draw_work_ms_mean"], got["work_multiple"], got["empty_work_ms_mean"], passes,
-          got.get("overdraw", 0), got.get("rasterised", 0), got.get("samples_per_fragment", 0), got["triangles_max"], got["draws_max"],
+          got.get("overdraw", 0), got.get("rasterised", 0), hidden, got.get("samples_per_fragment", 0),
+          sum(made for _, made in got.get("late_programs", [])), got["triangles_max"], got["draws_max"],
           got["load_ms_max"], got["peak_rss_mib"], shapes))
 with open(sys.argv[2], "a") as out:
     out.write("%s %.2f\n" % (sys.argv[1], got["work_multiple"]))

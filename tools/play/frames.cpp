@@ -35,6 +35,12 @@ constexpr float slow_picture = 50;  // ms
 constexpr int settling_frames = 60;
 int64_t level_loaded_at = 0;  // frame
 std::vector<std::pair<int64_t, float>> slow_pictures;
+// The same pictures of `draw_times` that came after their level's first second: what a player meets while walking,
+// without the first pictures of the title and of each level, which build what they show for the first time.
+std::vector<float> settled_times;
+// Shader programs made after a level's first second, by frame: each stops its picture while the driver compiles it.
+std::vector<std::pair<int64_t, int>> late_programs;
+draw_figures last_figures;
 int most_triangles = 0;
 int most_draws = 0;
 // Of the measured pictures, which wait between passes and so are left out of `draw_times`.
@@ -84,7 +90,7 @@ int peak_resident_mib() {
 }
 
 void draw() {
-    const draw_figures figures = draw_frame();
+    const draw_figures figures = last_figures = draw_frame();
     finish_drawing();
     most_triangles = std::max(most_triangles, figures.triangles);
     most_draws = std::max(most_draws, figures.draws);
@@ -100,6 +106,8 @@ void draw() {
     measured_sum.fragments += figures.fragments;
     measured_sum.texture_samples += figures.texture_samples;
     measured_sum.rasterised += figures.rasterised;
+    for (size_t kind = 0; kind < figures.rasterised_of.size(); ++kind)
+        measured_sum.rasterised_of[kind] += figures.rasterised_of[kind];
     measured_sum.pixels += figures.pixels;
 }
 
@@ -130,6 +138,12 @@ void add_pass_figures(json& figures) {
     figures["pass_ms_mean"] = passes;
     figures["overdraw"] = static_cast<float>(measured_sum.fragments / std::max(measured_sum.pixels, 1));
     figures["rasterised"] = static_cast<float>(measured_sum.rasterised / std::max(measured_sum.pixels, 1));
+    json kinds;
+    for (size_t kind = 0; kind < measured_sum.rasterised_of.size(); ++kind) {
+        kinds[drawn_kind_names[kind]] =
+            static_cast<float>(measured_sum.rasterised_of[kind] / std::max(measured_sum.pixels, 1));
+    }
+    figures["rasterised_by_kind"] = kinds;
     figures["samples_per_fragment"] =
         static_cast<float>(measured_sum.texture_samples / std::max(measured_sum.fragments, 1.0));
 }
@@ -180,9 +194,12 @@ void advance(int frames) {
         }
         if (drawing && !measures && picture.real > slow_picture && frame_count() - level_loaded_at > settling_frames)
             slow_pictures.emplace_back(frame_count(), picture.real);
+        if (drawing && !measures && last_figures.programs_made > 0 && frame_count() - level_loaded_at > settling_frames)
+            late_programs.emplace_back(frame_count(), last_figures.programs_made);
         logic_times.push_back(logic.own_thread);
         if (drawing && !measures) {
             draw_times.push_back(picture.real);
+            if (frame_count() - level_loaded_at > settling_frames) settled_times.push_back(picture.real);
             draw_work.push_back(picture.all_threads);
         }
     }
@@ -208,9 +225,15 @@ json run_statistics() {
     figures["draw_ms_p50"] = percentile(draw_times, 50);
     figures["draw_ms_p99"] = percentile(draw_times, 99);
     figures["draw_ms_max"] = draw_times.empty() ? 0 : std::ranges::max(draw_times);
+    figures["settled_ms_p50"] = percentile(settled_times, 50);
+    figures["settled_ms_p99"] = percentile(settled_times, 99);
+    figures["settled_ms_max"] = settled_times.empty() ? 0 : std::ranges::max(settled_times);
     json slow = json::list();
     for (const auto& [frame, ms] : slow_pictures) slow.items().push_back(json::list({static_cast<int>(frame), ms}));
     figures["slow_pictures"] = slow;
+    json late = json::list();
+    for (const auto& [frame, made] : late_programs) late.items().push_back(json::list({static_cast<int>(frame), made}));
+    figures["late_programs"] = late;
     if (measured > 0) add_pass_figures(figures);
     if (pictures > 0) figures["pass_triangles_mean"] = triangle_figures();
     if (drawing) {

@@ -31,6 +31,7 @@ inline constexpr std::array<const char*, static_cast<size_t>(drawn_kind::count)>
 struct draw_figures {
     int triangles = 0;
     int draws = 0;
+    int programs_made = 0;  // shader programs, each of which software GL compiles for tens of ms when first drawn
     // Of the triangles sent to be drawn, those that each pass drew of each kind. A shadow map that is kept from an
     // earlier picture adds nothing.
     std::array<std::array<int, static_cast<size_t>(drawn_kind::count)>, static_cast<size_t>(draw_pass::count)>
@@ -42,7 +43,9 @@ struct draw_figures {
     double texture_samples = 0;  // that those fragments took
     // Of surfaces, also those that nearer ones hide: software GL pays for rasterising each, shaded or not.
     double rasterised = 0;
-    int pixels = 0;  // of the screen
+    std::array<double, static_cast<size_t>(drawn_kind::count)>
+        rasterised_of{};  // by the kind of each draw's first piece
+    int pixels = 0;       // of the screen
 };
 
 // A measured picture waits for each pass to end before the next begins, so that each can be timed, and then counts

@@ -1,4 +1,9 @@
+#include <chrono>
+
+#include "platform/render/device/commands.h"
+#include "platform/render/lights.h"
 #include "platform/render/overlay.h"
+#include "platform/render/sky.h"
 #include "platform/render/texture_data.h"
 #include "platform/storage/assets.h"
 #include "stage.h"
@@ -131,6 +136,20 @@ TEST_F(cameras, a_measured_picture_times_its_passes_and_counts_the_fragments_sha
     EXPECT_FALSE(draw_frame().measured);
 }
 
+// What lies hidden is booked to its own kind: a building's wall behind a card in the middle of the view is rasterised
+// in full, and the card once.
+TEST_F(cameras, a_measured_picture_books_what_it_rasterises_by_kind) {
+    show(square(green), {0, 0, -2});
+    show(square(red), {0, 0, 2})->self().set_local_scale(vec3{6});  // 12 m across, and so a building
+    measure_next_picture = true;
+    const draw_figures measured = draw_frame();
+    const auto of = [&](drawn_kind kind) { return measured.rasterised_of[static_cast<size_t>(kind)]; };
+    EXPECT_NEAR(of(drawn_kind::props), 25 * 25, 60);        // 2 m at 8 m from the lens: 12.5 pixels to the metre
+    EXPECT_NEAR(of(drawn_kind::buildings), 100 * 100, 50);  // beyond the edges of the view
+    EXPECT_EQ(of(drawn_kind::people) + of(drawn_kind::foliage) + of(drawn_kind::ground), 0);
+    EXPECT_NEAR(measured.rasterised, of(drawn_kind::props) + of(drawn_kind::buildings), 0.5);
+}
+
 // A floor behind a wall, as in a room seen from the street, comes after the wall and is never shaded.
 TEST_F(cameras, a_floor_behind_a_wall_is_drawn_after_it) {
     show(square(), {0, 0, 0})->self().set_local_scale(vec3{3});
@@ -162,6 +181,29 @@ TEST_F(cameras, a_picture_books_the_triangles_of_each_pass_by_kind) {
     EXPECT_EQ(solid[kind(drawn_kind::ground)], 2);
     EXPECT_EQ(solid[kind(drawn_kind::people)] + solid[kind(drawn_kind::foliage)], 0);
     EXPECT_EQ(figures.triangles_of[static_cast<size_t>(draw_pass::outlines)], decltype(solid){});
+}
+
+// A level makes the programs of what may be seen from near by behind its loading screen and in its first second:
+// made when the player walked up to a wall, software GL stopped that picture for tens of ms to compile it.
+TEST_F(cameras, walking_up_to_a_wall_makes_no_shader_program_once_the_level_has_begun) {
+    show(square());
+    object::create("sky").add<sky>();
+    draw_frame();  // the game's first world, which is not rehearsed
+    reset_scene();
+
+    object::create("sky").add<sky>();
+    object::create("sun").add<directional_light>()->self().set_rotation(look_rotation({3, -2, 2}));
+    const ref<mesh_renderer> wall = show(square());
+    wall->self().set_local_scale(vec3{5});
+    wall->edit_material().shader = shading::toon;
+    const ref<camera> lens = object::create("camera").add<camera>();
+    lens->self().set_position({0, 0, -10});
+    const auto began = std::chrono::steady_clock::now();
+    while (std::chrono::steady_clock::now() - began < std::chrono::milliseconds{1200}) draw_frame();
+
+    lens->self().set_position({0, 0, -0.8f});  // so near that its shadows are drawn soft
+    capture_screen();                          // which waits for no program
+    EXPECT_EQ(gl::figures.programs_made, 0);
 }
 
 }  // namespace

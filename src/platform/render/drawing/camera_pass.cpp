@@ -1,6 +1,7 @@
 #include "platform/render/drawing/camera_pass.h"
 
 #include <chrono>
+#include <set>
 
 #include "platform/render/device/commands.h"
 #include "platform/render/drawing/batches.h"
@@ -67,16 +68,30 @@ void draw_veiled(const draw_list& list, std::span<const draw_call> calls, surfac
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
-// Shaders are compiled and pictures uploaded when first drawn, which is better done behind the loading screen. Until
-// the driver has cached the shaders that is slow, and what does not fit in the time waits until it is needed. The first
-// world that the game shows, its title, is not rehearsed: there is no loading screen yet, and the player waits for it.
-// (The level that boots the game holds no meshes.)
-void rehearse(const draw_list& list, std::span<const draw_call> calls, surface_lighting lighting) {
-    constexpr std::chrono::milliseconds allowed{250};
+// Shaders are compiled and pictures uploaded when first drawn, which is better done behind the loading screen and in
+// the level's first second than when the player walks up to a thing. Until the driver has cached the shaders that is
+// slow, and what does not fit in the time waits until it is needed. The first world that the game shows, its title, is
+// not rehearsed: there is no loading screen yet, and the player waits for it. (The level that boots the game holds no
+// meshes.)
+struct rehearsal {
+    std::set<draw_key> done;  // compared, never followed: a thing may have gone since
+    std::chrono::steady_clock::time_point began;
+    bool going = false;
+};
+
+constexpr std::chrono::milliseconds rehearsal_lasts{1000};
+constexpr std::chrono::milliseconds first_rehearsal{250};  // behind the loading screen
+constexpr std::chrono::milliseconds later_rehearsal{12};   // of each picture after it
+
+void rehearse(const draw_list& list, std::span<const draw_call> calls, surface_lighting lighting, rehearsal& state,
+              std::chrono::milliseconds allowed) {
     const auto deadline = std::chrono::steady_clock::now() + allowed;
     const bool paced = pace_program_making(false);  // nobody waits for a loading screen
     for (const draw_call& call : calls) {
         if (std::chrono::steady_clock::now() > deadline) break;
+        state.done.insert(call.key);
+        // A refinement is rehearsed once for each program, not for every material that may come to need it.
+        if (call.key.soft_shadows && program_made(call.key, surface_pass::color, lighting)) continue;
         draw_surfaces(list, {&call, 1}, surface_pass::color, lighting);
         if (call.key.surface->outline > 0) draw_surfaces(list, {&call, 1}, surface_pass::outline);
     }
@@ -84,7 +99,8 @@ void rehearse(const draw_list& list, std::span<const draw_call> calls, surface_l
 }
 
 // Draws the camera's surfaces again, each fragment adding to a count, and books what they add up to: once as the
-// picture shades them, and once with the depth test off, for all that is rasterised.
+// picture shades them, and then with the depth test off, for all that is rasterised, one kind of thing at a time to
+// find what lies hidden behind others.
 void count_fragments(const draw_list& list, const camera_draws& draws, const view& seen, surface_lighting lighting) {
     static gl::target counts;
     counts.require({.size = {seen.area.z, seen.area.w}});
@@ -93,21 +109,40 @@ void count_fragments(const draw_list& list, const camera_draws& draws, const vie
     lighting.counting = true;
     const bool paced = pace_program_making(false);
     std::vector<glm::u8vec4> counted(static_cast<size_t>(seen.area.z) * seen.area.w);
-    for (const bool every_fragment : {false, true}) {
+    std::vector<draw_call> solid, outlined, see_through, faded;
+    const auto count = [&](const camera_draws& drawn, auto&& add) {
         glClearColor(0, 0, 0, 0);
         glDepthMask(true);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        lighting.every_fragment = every_fragment;
-        draw_surfaces(list, draws.solid, surface_pass::color, lighting);
-        draw_surfaces(list, draws.outlined, surface_pass::outline, lighting);
-        draw_surfaces(list, draws.see_through, surface_pass::color, lighting);
-        draw_surfaces(list, draws.faded, surface_pass::depth, lighting);
-        draw_surfaces(list, draws.faded, surface_pass::color, lighting);
+        draw_surfaces(list, drawn.solid, surface_pass::color, lighting);
+        draw_surfaces(list, drawn.outlined, surface_pass::outline, lighting);
+        draw_surfaces(list, drawn.see_through, surface_pass::color, lighting);
+        draw_surfaces(list, drawn.faded, surface_pass::depth, lighting);
+        draw_surfaces(list, drawn.faded, surface_pass::color, lighting);
         glReadPixels(0, 0, seen.area.z, seen.area.w, GL_RGBA, GL_UNSIGNED_BYTE, counted.data());
-        for (const glm::u8vec4 each : counted) {
-            (every_fragment ? gl::figures.rasterised : gl::figures.fragments) += each.r;
-            if (!every_fragment) gl::figures.texture_samples += each.g;
-        }
+        for (const glm::u8vec4 each : counted) add(each);
+    };
+    count(draws, [](glm::u8vec4 each) {
+        gl::figures.fragments += each.r;
+        gl::figures.texture_samples += each.g;
+    });
+    lighting.every_fragment = true;
+    for (size_t kind = 0; kind < static_cast<size_t>(drawn_kind::count); ++kind) {
+        const auto of_kind = [&](const std::vector<draw_call>& calls) {
+            std::vector<draw_call> kept;
+            std::ranges::copy_if(calls, std::back_inserter(kept),
+                                 [&](const draw_call& call) { return static_cast<size_t>(call.kind) == kind; });
+            return kept;
+        };
+        camera_draws alike;
+        alike.solid = of_kind(draws.solid);
+        alike.outlined = of_kind(draws.outlined);
+        alike.see_through = of_kind(draws.see_through);
+        alike.faded = of_kind(draws.faded);
+        count(alike, [&](glm::u8vec4 each) {
+            gl::figures.rasterised += each.r;
+            gl::figures.rasterised_of[kind] += each.r;
+        });
     }
     glEnable(GL_DEPTH_TEST);
     pace_program_making(paced);
@@ -129,9 +164,15 @@ void draw_view(const scenery& scene, const view& seen, const gl::target& canvas)
     camera_draws draws = list.add_visible(seen, reach);
     if (light.shadows) shadows.plan(seen, light.to_sun, list);
     static bool shown_world = false;
+    static rehearsal rehearsing;
+    const auto now = std::chrono::steady_clock::now();
+    if (scene.is_new) {
+        rehearsing = {.began = now,
+                      .going = light.has_sky && !scene.renderers.empty() && std::exchange(shown_world, true)};
+    }
+    rehearsing.going = rehearsing.going && now - rehearsing.began < rehearsal_lasts;
     std::vector<draw_call> rehearsals;
-    if (scene.is_new && light.has_sky && !scene.renderers.empty() && std::exchange(shown_world, true))
-        rehearsals = list.add_rehearsals(draws);
+    if (rehearsing.going) rehearsals = list.add_rehearsals(draws, rehearsing.done);
     list.upload();
     gl::end_pass(draw_pass::survey);
     if (light.shadows) shadows.draw(list, uniforms);
@@ -148,7 +189,7 @@ void draw_view(const scenery& scene, const view& seen, const gl::target& canvas)
     gl::end_pass(draw_pass::sky);
     draw_see_through(list, draws.see_through, seen, light, lighting);
     draw_veiled(list, draws.faded, lighting);
-    rehearse(list, rehearsals, lighting);
+    rehearse(list, rehearsals, lighting, rehearsing, scene.is_new ? first_rehearsal : later_rehearsal);
     gl::end_pass(draw_pass::see_through);
     if (!gl::figures.measured) return;
     count_fragments(list, draws, seen, lighting);

@@ -163,7 +163,7 @@ std::vector<draw_call> draw_list::merge(std::span<const item> items, faces wante
                 static_cast<int>((indices_.size() - before) / 3);
         }
         if (indices_.size() > first)
-            calls.push_back({group[0]->key, first, indices_.size() - first, group[0]->distance});
+            calls.push_back({group[0]->key, first, indices_.size() - first, group[0]->distance, group[0]->kind});
     }
     return calls;
 }
@@ -242,7 +242,7 @@ std::vector<draw_call> draw_list::add_casters(std::span<mesh_renderer* const> ca
     return merge(items, faces::both, draw_pass::shadows);
 }
 
-std::vector<draw_call> draw_list::add_rehearsals(const camera_draws& seen) {
+std::vector<draw_call> draw_list::add_rehearsals(const camera_draws& seen, const std::set<draw_key>& done) {
     static gl::name one_vertex;
     gl::fill<mesh_vertex>(one_vertex, GL_ARRAY_BUFFER, std::array<mesh_vertex, 1>{});
     const size_t first = indices_.size();
@@ -255,20 +255,32 @@ std::vector<draw_call> draw_list::add_rehearsals(const camera_draws& seen) {
         key.matrix = nullptr;
         key.mirrored = false;
         key.stage = 0;
-        if (known.insert(key).second) calls.push_back({key, first, 3});
+        if (!done.contains(key) && known.insert(key).second) calls.push_back({key, first, 3});
     };
     const bounds here{vec3{0}, vec3{0}};
+    // As near as soft shadows reach, and under the shadow of someone walking by: what each surface meets first when
+    // the player walks up to it.
+    const light_reach refined{.moving_shadows = {here}};
+    std::vector<draw_key> refinements;
     for (mesh_renderer* renderer : scene_->renderers) {
         for (int part = 0; part < renderer->material_count(); ++part) {
             draw_key key{&renderer->material_at(part), one_vertex};
             key.character = key.distant = is_character(*renderer, part);
+            draw_key near = key;
             choose_light(key, here, soft_shadow_range, {});
             rehearse(key);
+            choose_light(near, here, 0, refined);
+            if (!near.moving_shadows) continue;
+            refinements.push_back(near);
+            near.moving_shadows = false;
+            refinements.push_back(near);
         }
     }
     for (const std::vector<draw_call>* drawn : {&seen.solid, &seen.see_through, &seen.faded}) {
         for (const draw_call& call : *drawn) rehearse(call.key);
     }
+    // Last, so that the plain programs of all that is in view come first.
+    for (const draw_key& key : refinements) rehearse(key);
     return calls;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <span>
 
 #include "platform/render/drawing/line_of_sight.h"
@@ -31,7 +32,8 @@ struct draw_call {
     draw_key key;
     size_t first_index = 0;
     size_t index_count = 0;
-    float distance = 0;  // m, of its nearest piece
+    float distance = 0;                   // m, of its nearest piece
+    drawn_kind kind = drawn_kind::props;  // of its first piece, for measuring
 };
 
 // Where the costlier kinds of light can fall.
@@ -58,10 +60,11 @@ public:
     std::vector<draw_call> add_casters(std::span<mesh_renderer* const> casters, const frustum& lit,
                                        float allowed_error);
     // A draw that shows nothing for each material of the scene, plainly lit, and for each way of lighting that the
-    // camera's own draws use. The refinements of what is not yet in view (soft and moving shadows, lamps) are made
-    // when it comes into view, in their share of the time: rehearsed for every material in every light, they left the
-    // driver holding some 25 MiB of compiled shaders that a level seldom draws.
-    std::vector<draw_call> add_rehearsals(const camera_draws& seen);
+    // camera's own draws use; then, for what may be seen from near by, with soft shadows and with the shadows of what
+    // moves. Leaves out the keys in `done`. (Each refinement is drawn once for each program, not for every material:
+    // for every material in every light, they left the driver holding some 25 MiB of compiled shaders that a level
+    // seldom draws.)
+    std::vector<draw_call> add_rehearsals(const camera_draws& seen, const std::set<draw_key>& done);
     // After the last `add_`.
     void upload();
     void bind_indices() const;

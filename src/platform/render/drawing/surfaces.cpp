@@ -130,6 +130,7 @@ chosen_program program_for(const draw_key& key, surface_pass pass, surface_light
     std::string prelude{view_block};
     for (const auto& [name, value] : chosen) prelude += fmt::format("#define {} {}\n", name, value);
     if (lighting.counting) prelude += fmt::format("#define SAMPLES {}\n", texture_samples(chosen));
+    ++gl::figures.programs_made;
     return {programs.try_emplace(number_of(chosen), prelude, levels_left).first->second.shader, true};
 }
 
@@ -196,6 +197,10 @@ void draw_surfaces(const draw_list& list, std::span<const draw_call> calls, surf
         if (is_new && making.paced) making.allowance -= milliseconds_since(started);
     }
     glDisable(GL_STENCIL_TEST);
+}
+
+bool program_made(const draw_key& key, surface_pass pass, surface_lighting lighting) {
+    return programs.contains(number_of(switches_for(key, pass, lighting)));
 }
 
 bool pace_program_making(bool paced) {

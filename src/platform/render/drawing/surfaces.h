@@ -21,6 +21,9 @@ struct surface_lighting {
 // what was.
 bool pace_program_making(bool paced);
 
+// Whether the program that would draw it in that pass has been made.
+bool program_made(const draw_key& key, surface_pass pass, surface_lighting lighting);
+
 // Into the bound target, with the bound view uniforms.
 void draw_surfaces(const draw_list& list, std::span<const draw_call> calls, surface_pass pass,
                    surface_lighting lighting = {});
