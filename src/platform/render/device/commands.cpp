@@ -88,6 +88,7 @@ void bind_texture(texture_unit unit, const texture& picture, wrap edges, int hal
     const bool distant = halved_over != never_halved;
     if (distant) data.halved_over = std::min(data.halved_over, halved_over);
     if (!distant) data.last_wanted_whole = pictures_drawn;
+    data.last_drawn = pictures_drawn;
     const bool is_asset = !data.name.empty(), is_new = data.uploaded == 0;
     if (is_new) data.uploaded = name{kind::texture};
     glActiveTexture(GL_TEXTURE0 + static_cast<GLuint>(unit));
