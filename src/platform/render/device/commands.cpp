@@ -34,6 +34,8 @@ void resize(texture_data& data) {
     data.uploaded = name{kind::texture};
     glBindTexture(GL_TEXTURE_2D, data.uploaded);
     upload_levels(data, levels);
+    // The other size leaves a hole in the heap, which would otherwise stay with the game.
+    return_freed_memory();
 }
 
 // Software OpenGL sorts triangles on this thread and fills them in on others, which start only when it is flushed.
