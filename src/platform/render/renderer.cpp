@@ -91,6 +91,7 @@ const gl::target& draw_screen() {
     const bool filter_edges = gl::device().software && quality.anti_aliasing > 1;
     screen.begin(input::screen_size(), filter_edges ? 0 : quality.anti_aliasing);
     for (const camera* eye : cameras_on_screen()) screen.draw(scene, *eye, eye->viewport);
+    give_back_unused_screen_effects();
     const gl::target& finished = filter_edges ? smoothed(screen.finish()) : screen.finish();
     gl::end_pass(draw_pass::edge_filter);
 

@@ -18,7 +18,7 @@ name_map<texture>& loaded() {
 void release_pictures() {
     for (const auto& [name, picture] : loaded()) {
         texture_data& data = *picture.data();
-        const bool on_screen = pictures_drawn - data.last_wanted_whole <= 1;
+        const bool on_screen = pictures_drawn - data.last_drawn <= 1;
         if (name.starts_with("levels/") || !on_screen) data.uploaded = {};
     }
 }

@@ -26,6 +26,7 @@ struct texture_data {
     int stale_first_row = 0;
     int stale_end_row = 0;
     int64_t last_wanted_whole = -1;  // in `pictures_drawn`
+    int64_t last_drawn = -1;         // at either size
     bool has_mipmaps = false;
     // The picture at its other size, on its way, while the one uploaded is still drawn.
     std::future<picture_levels> resizing;

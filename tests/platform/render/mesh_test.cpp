@@ -1,7 +1,9 @@
 #include "platform/render/drawing/prepared_mesh.h"
 #include "platform/render/lights.h"
 #include "platform/render/sky.h"
+#include "platform/render/texture_data.h"
 #include "platform/scene/query.h"
+#include "platform/storage/assets.h"
 #include "stage.h"
 
 namespace talvik {
@@ -119,6 +121,48 @@ TEST_F(meshes, morph_by_weights_out_of_a_hundred) {
     show(mesh)->set_morph_weight(0, 50);
     EXPECT_EQ(seen_at({2.7f, 0, 0}), red);
     EXPECT_EQ(seen_at({3.3f, 0, 0}), black);
+}
+
+// A character's large picture is uploaded at half its size while its finest level is never read, which shows the
+// same pixels: here a 2 m card whose picture alternates red and blue in every texel, so that its finest level shows
+// stripes and the next one purple. At 1000 pixels across, a pixel covers 2.56 of its texels from 10 m and 1.28 from 5.
+TEST_F(meshes, halve_a_character_picture_only_where_its_finest_level_is_never_read) {
+    input::set_screen_size({1000, 1000});
+    image stripes{512, 512};
+    for (int y = 0; y < stripes.height; ++y) {
+        for (int x = 0; x < stripes.width; ++x) stripes.at(x, y) = (x + y) % 2 ? red : blue;
+    }
+    const temporary_folder assets;
+    // Two of them, as each is uploaded at its size once.
+    for (const char* name : {"stripes.png", "stripes_worn.png"}) {
+        ASSERT_TRUE(write_file(assets.path() / name, stripes.to_png()));
+    }
+    set_asset_folder(assets.path());
+    const auto card = [&](mesh_data mesh, const texture& picture) {
+        mesh.parts[0].material = json::parse(R"({"shader": "unlit"})");
+        const object holder = object::create("holder"), bone = object::create("bone", holder);
+        const ref<mesh_renderer> renderer = show(std::move(mesh), {}, holder);
+        renderer->edit_material().main.picture = picture;
+        return std::pair{holder, bone};
+    };
+
+    const texture scenery = texture::load("stripes");
+    const object plain = card(square(), scenery).first;
+    const image whole = capture_screen();
+    EXPECT_EQ(scenery.data()->uploaded_size, ivec2(512)) << "scenery is always whole";
+    plain.destroy();
+    run_frame();
+
+    const texture picture = texture::load("stripes_worn");
+    const auto [character, bone] = card(skinned(square()), picture);
+    const image halved = capture_screen();
+    EXPECT_EQ(picture.data()->uploaded_size, ivec2(256));
+    EXPECT_TRUE(halved.pixels == whole.pixels) << "the same pixels from half the picture";
+
+    bone.set_position({0, 0, -5});
+    capture_screen();
+    EXPECT_EQ(picture.data()->uploaded_size, ivec2(512)) << "from closer by its finest level is read";
+    character.destroy();
 }
 
 TEST_F(meshes, lay_tinted_layers_over_each_other_and_slide_them) {

@@ -17,6 +17,19 @@ bool has_wrong_size(const texture_data& data) {
 
 bool resizing_at_once = false;
 
+// Whether the other size, once decoded, replaced the one uploaded.
+bool take_other_size(texture_data& data) {
+    const picture_levels levels = data.resizing.get();
+    const ivec2 size{levels[0].width, levels[0].height};
+    // Left far away, or seen again from close by, while it was on its way.
+    const int64_t idle = pictures_drawn - data.last_wanted_whole;
+    if (size == data.uploaded_size || (size == data.size) != (idle <= pictures_kept_whole)) return false;
+    data.uploaded = name{kind::texture};
+    glBindTexture(GL_TEXTURE_2D, data.uploaded);
+    upload_levels(data, levels);
+    return true;
+}
+
 // Decoding a picture takes a good part of a picture's time, so its other size is decoded on another thread while the
 // one uploaded is drawn on, and replaces it once it is ready.
 void resize(texture_data& data) {
@@ -26,14 +39,8 @@ void resize(texture_data& data) {
     }
     if (!data.resizing.valid()) return;
     if (!resizing_at_once && data.resizing.wait_for(std::chrono::seconds{0}) != std::future_status::ready) return;
-    const picture_levels levels = data.resizing.get();
-    const ivec2 size{levels[0].width, levels[0].height};
-    // Left far away, or seen again from close by, while it was on its way.
-    const int64_t idle = pictures_drawn - data.last_wanted_whole;
-    if (size == data.uploaded_size || (size == data.size) != (idle <= pictures_kept_whole)) return;
-    data.uploaded = name{kind::texture};
-    glBindTexture(GL_TEXTURE_2D, data.uploaded);
-    upload_levels(data, levels);
+    // The decoded levels and the size let go leave holes in the heap, which would otherwise stay with the game.
+    if (take_other_size(data)) return_freed_memory();
 }
 
 // Software OpenGL sorts triangles on this thread and fills them in on others, which start only when it is flushed.
@@ -88,6 +95,7 @@ void bind_texture(texture_unit unit, const texture& picture, wrap edges, int hal
     const bool distant = halved_over != never_halved;
     if (distant) data.halved_over = std::min(data.halved_over, halved_over);
     if (!distant) data.last_wanted_whole = pictures_drawn;
+    data.last_drawn = pictures_drawn;
     const bool is_asset = !data.name.empty(), is_new = data.uploaded == 0;
     if (is_new) data.uploaded = name{kind::texture};
     glActiveTexture(GL_TEXTURE0 + static_cast<GLuint>(unit));

@@ -13,9 +13,24 @@ constexpr float character_error = 0.7f;  // clothes lie only millimetres above o
 constexpr float smallest_drawn = 3;
 
 // In metres to a pixel: what is drawn smaller goes without.
-constexpr float whole_picture_range = 0.003f;
+constexpr float lining_range = 0.003f;
 constexpr float outline_range = 0.008f;
 constexpr float soft_shadow_range = 0.011f;
+
+// Hardware blends a picture's two nearest levels, so the finest is read only where a pixel covers fewer than two of
+// its texels; software GL reads the nearest level, so under the square root of two, which leaves room for a body that
+// its pose stretches. `pixel` is in the mesh's own space. The estimate errs towards the finest: the distance is to the
+// nearest corner of the body's box, and a texel's longer side, by which the driver goes, is never shorter than the
+// mean of its sides that the density gives.
+bool shows_finest_level(const material& surface, float uv_density, float pixel) {
+    float texels = 0;  // across a metre, in the densest of its pictures
+    for (const material_layer* layer : {&surface.main, &surface.second, &surface.third}) {
+        if (!layer->picture) continue;
+        const vec2 size{layer->picture.size()}, tiling = layer->tiling;
+        texels = std::max(texels, uv_density * std::sqrt(size.x * size.y * std::abs(tiling.x * tiling.y)));
+    }
+    return pixel * texels < 2.0f;
+}
 
 // Calls `visit(part, piece, box in the world)`.
 void for_each_piece(const drawn_state& state, const frustum& volume, auto&& visit) {
@@ -134,7 +149,7 @@ void draw_list::append(const item& piece, faces wanted) {
             };
             if (wanted == faces::front) return facing > 0;
             // From afar only those near the silhouette show; from close by the others line sleeves and hair.
-            return facing > 0 ? edge_on(0.14f) : !piece.key.distant || edge_on(0.7f);
+            return facing > 0 ? edge_on(0.14f) : piece.lined || edge_on(0.7f);
         });
     } else {
         const vec4 local_eye = inverse(piece.state->matrix) * vec4{eye_, 1};
@@ -183,7 +198,7 @@ camera_draws draw_list::add_visible(const view& seen, const light_reach& reach) 
             made.distance = away;
             made.kind = kind_of(made.key, box);
             made.key.faded = made.key.faded || faded;
-            made.key.distant = made.key.character && away * seen.pixel_size > whole_picture_range;
+            made.lined = made.key.character && away * seen.pixel_size <= lining_range;
             choose_light(made.key, box, away * seen.pixel_size, reach);
             if (!made.key.surface->see_through()) made.key.stage = stage_of(away);
             // Within a stage by the middle: the nearest corner of a large piece says little of where its surface
@@ -197,6 +212,10 @@ camera_draws draw_list::add_visible(const view& seen, const light_reach& reach) 
             const float error = pixel * (is_character(*renderer, part) ? character_error : scenery_error);
             const float detail = renderer->material_at(part).detail;
             item made = make_item(*renderer, part, piece.level_for(error / (state.scale * detail)));
+            // A character's large pictures are kept at half their size while their finest level is never read.
+            made.key.distant =
+                made.key.character && !shows_finest_level(renderer->material_at(part),
+                                                          state.mesh->parts[part].uv_density, pixel / state.scale);
             const std::vector<uint32_t>& clump_of = state.mesh->parts[part].clump_of;
             if (!fates.empty() && !clump_of.empty() && touches_any(box, {&cleared_box, 1})) {
                 item veiled = made;

@@ -79,6 +79,7 @@ private:
         float order = 0;  // among the solids of its stage
         const drawn_state* state = nullptr;
         drawn_kind kind = drawn_kind::props;
+        bool lined = false;  // a character near enough for the insides of its sleeves and hair to show
     };
     enum class faces { front, back, both };
     item make_item(mesh_renderer& renderer, int part, const detail_level& level);

@@ -141,11 +141,36 @@ void build_deforming(prepared_part& part, const mesh_part& source) {
     order_for_posing(part, source);
 }
 
+// Of a few slivers the density says nothing, so the part's densest hundredth of its area is left out.
+float uv_density_of(const mesh_part& source) {
+    if (source.uvs.size() != source.positions.size()) return 0;
+    std::vector<std::pair<float, float>> triangles;  // their density and area
+    float whole_area = 0;
+    for (size_t first = 0; first + 2 < source.indices.size(); first += 3) {
+        const auto at = [&](size_t which) { return source.indices[first + which]; };
+        const float area = length(cross(source.positions[at(1)] - source.positions[at(0)],
+                                        source.positions[at(2)] - source.positions[at(0)]));
+        const vec2 across = source.uvs[at(1)] - source.uvs[at(0)], down = source.uvs[at(2)] - source.uvs[at(0)];
+        const float uv_area = std::abs(across.x * down.y - across.y * down.x);
+        if (area <= 0) continue;
+        triangles.emplace_back(std::sqrt(uv_area / area), area);
+        whole_area += area;
+    }
+    std::ranges::sort(triangles, std::greater{});
+    float left_out = 0;
+    for (const auto& [density, area] : triangles) {
+        left_out += area;
+        if (left_out > 0.01f * whole_area) return density;
+    }
+    return 0;
+}
+
 void build(prepared_mesh& mesh) {
     mesh.joint_boxes.resize(mesh.source->joint_names.size());
     for (const mesh_part& source : mesh.source->parts) {
         prepared_part& part = mesh.parts.emplace_back();
         part.vertices = interleave(source, mesh.source->box);
+        part.uv_density = uv_density_of(source);
         if (source.indices.empty()) continue;
         mesh.deforms() ? build_deforming(part, source) : build_rigid(part, source);
         add_to_joint_boxes(part, mesh.joint_boxes);

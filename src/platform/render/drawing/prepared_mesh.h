@@ -63,7 +63,10 @@ struct prepared_part {
     std::vector<std::vector<morph_offset>> morphs;  // each by rising vertex
     std::vector<mesh_piece> pieces;                 // only one in a part that deforms
     std::vector<uint32_t> clump_of;                 // for each vertex, or empty in a part without clumps
-    gl::name buffer;                                // made when first needed
+    // Picture widths across a metre of the mesh's own space, as nearly all of the part's surface has them at most:
+    // how close the part must be for its pictures' finest level to be seen.
+    float uv_density = 0;
+    gl::name buffer;  // made when first needed
 };
 
 // A mesh in the form in which it is drawn, shared by all its renderers.

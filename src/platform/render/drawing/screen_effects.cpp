@@ -1,5 +1,8 @@
 #include "platform/render/drawing/screen_effects.h"
 
+#include <deque>
+#include <utility>
+
 #include "platform/render/device/commands.h"
 #include "platform/render/device/program.h"
 
@@ -89,10 +92,23 @@ void filter(gl::program& shader, const gl::target& source, vec4 amount) {
     gl::draw_full_view();
 }
 
+// Kept while a camera blurs or grays the screen, and given back once a picture has none: the copy alone is as large
+// as the screen's picture, and software GL holds it in the game's own memory.
+struct effect_targets {
+    gl::target copy;
+    std::deque<gl::target> halves;
+    gl::target small, across;
+    bool used = false;
+};
+
+effect_targets& targets() {
+    static effect_targets kept;
+    return kept;
+}
+
 const gl::target& blurred(const gl::target& sharp) {
     static gl::program blur{fragment_prelude, vertex_shader, blur_shader};
-    static std::deque<gl::target> halves;
-    static gl::target small, across;
+    auto& [copy, halves, small, across, used] = targets();
     const gl::target* source = &sharp;
     for (size_t step = 0; source->size().y > 2 * blurred_height; ++step) {
         if (step == halves.size()) halves.emplace_back();
@@ -114,7 +130,8 @@ const gl::target& blurred(const gl::target& sharp) {
 void apply_screen_effects(const view& seen, const gl::target& canvas) {
     if (!seen.eye.blur && !seen.eye.grayscale) return;
     static gl::program gray{fragment_prelude, vertex_shader, gray_shader};
-    static gl::target copy;
+    gl::target& copy = targets().copy;
+    targets().used = true;
     copy.require({.size = canvas.size(), .has_depth = false});
     canvas.copy_to(copy);
     const gl::target& source = seen.eye.blur ? blurred(copy) : copy;
@@ -122,6 +139,10 @@ void apply_screen_effects(const view& seen, const gl::target& canvas) {
     glEnable(GL_SCISSOR_TEST);
     glScissor(seen.area.x, seen.area.y, seen.area.z, seen.area.w);
     filter(gray, source, vec4{seen.eye.grayscale ? 1.0f : 0.0f});
+}
+
+void give_back_unused_screen_effects() {
+    if (!std::exchange(targets().used, false)) targets() = {};
 }
 
 void smooth_edges(const gl::target& jagged, const gl::target& smooth) {
