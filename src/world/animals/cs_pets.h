@@ -15,8 +15,10 @@ class collider;
 // What both pets do when tapped.
 class cs_pet : public component {
 public:
-    static constexpr int hop_steps = 35;   // physics steps of a hop
-    static constexpr float tap_reach = 5;  // m from the camera
+    static constexpr int hop_steps = 35;  // physics steps of a hop
+    // m past the player: the camera stands some metres behind her, and a pet on the companion across the room, in
+    // plain view, is tapped as surely as the one on her own head.
+    static constexpr float tap_reach = 5;
 
     // Whether a tap may make it hop now.
     bool may_hop();

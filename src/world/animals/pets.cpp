@@ -74,7 +74,10 @@ void cs_pet::on_create() {
 bool cs_pet::tapped() const {
     if (jump_cooldown != 0 || !own_shape || !own_shape->live() || !input::world_pressed()) return false;
     const auto eye = camera::main();
-    return eye && own_shape->distance_along(eye->screen_ray(input::primary().position), tap_reach);
+    if (!eye) return false;
+    const object player = cs_main::obj_player;
+    const float behind = player ? distance(eye->self().position(), player.position()) : 0;
+    return own_shape->distance_along(eye->screen_ray(input::primary().position), behind + tap_reach).has_value();
 }
 
 // On a date only the one on her head may hop, and never while the phone's camera is zoomed in.
