@@ -76,6 +76,7 @@ private:
     void on_frame() override;
     void on_step() override;
     void on_contact(const contact& touch) override;
+    void on_after_animation() override;
 };
 
 // Makes an animal model worn on a character a pet: "pf_sq" a squirrel, "pf_bat" a bat. Anything else is left alone.

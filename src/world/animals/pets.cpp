@@ -201,6 +201,15 @@ void cs_bat_simple::on_contact(const contact& touch) {
     f_drop();
 }
 
+// Once knocked down it lies small in the grass, often at her feet where her back hides it, so the bubble of its catch
+// stands upright over it however it tumbled.
+void cs_bat_simple::on_after_animation() {
+    constexpr float bubble_over = 0.7f;  // m
+    if (is_sleeping) return;
+    const object bubble = self().find_deep("trigger_obtain/obj_ico");
+    if (bubble) bubble.set_position(self().position() + world_up * bubble_over);
+}
+
 // Knocked off its perch it tumbles to the ground, awake for good, where it can be picked up.
 void cs_bat_simple::f_drop() {
     constexpr float spin = 0.0015f;  // N m s about its up and forward axes
