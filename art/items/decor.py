@@ -60,8 +60,9 @@ def fruit_tree(pot, greens, fruit, blossom):
     clumps = [(0.17 * sin(radians(72 * i)), 1.08 + 0.06 * (i % 2), 0.17 * cos(radians(72 * i)), 0.2) for i in range(5)]
     leaves = crown([*clumps, (0, 1.3, 0, 0.23)], greens, cards=12, card_size=0.2, seed=4)
     flowers = [(0.3 * sin(radians(137 * i)), 1.02 + 0.04 * i, 0.3 * cos(radians(137 * i))) for i in range(2, 9)]
-    # The fruit hangs at the crown's front, clear of the sprays, where a hand reaches it.
-    spots, growing = fruiting(*fruit, ((0.15, 0.95, 0.37), (-0.24, 1.06, 0.32), (0.06, 1.22, 0.36)))
+    # The fruit hangs at the crown's front, clear of the sprays, where a hand reaches it; none lower than its short stalk
+    # reaches from the crown's lowest sprays, or it would hang in the air below them.
+    spots, growing = fruiting(*fruit, ((0.14, 1.01, 0.31), (-0.24, 1.06, 0.32), (0.06, 1.22, 0.36)))
     return standing(
         "obj_plant",
         flower_pot(0.24, 0.36, pot),

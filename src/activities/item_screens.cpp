@@ -211,13 +211,15 @@ void cs_gui_inv::f_sell() {
     const item_value sold = cs_main::sell_array[0];
     if (!sold || !cell) return;
     const outcome result = cs_main::f_sell();
-    cs_sq_spawn::f_release(sold, cs_action::interact_spot);
+    const object freed = cs_sq_spawn::f_release(sold, cs_action::interact_spot);
     cell->cell_value.clear();
     cell->f_set_sprite({});
     cs_alerter::f_scale(sold, cell->self());
     hand_gesture();
     cs_hud::f_sell_price_show();
     ui().show(result);
+    // Else the animal is simply gone from the bag, and nothing says that it can be visited in the pen.
+    if (freed) cs_message::f_gui_message("sqfree");
     cs_hud::refresh_money();
     start_routine(cs_hud::gui_ref, flash_grey(cs_hud::gui_sell.find_deep("gui_sell_btn")));
 }

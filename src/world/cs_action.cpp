@@ -43,7 +43,11 @@ void cs_action::size_marker(vec3 lens, float field_of_view) {
     // A seat's bubble is tapped by touch, so it is drawn a fingertip wide.
     const bool tapped = cs_main::mobile && sibling<cs_trigger_menu>();
     const float away = distance(lens, obj_ico.position());
-    obj_ico.set_local_scale(vec3{markers::scale(away, field_of_view, tapped)});
+    // A point on a thing drawn larger than life, as a squirrel is, would swell its bubble with it.
+    const object holder = obj_ico.parent();
+    const float inherited = holder ? holder.world_scale().x : 1;
+    const float size = markers::scale(away, field_of_view, tapped);
+    obj_ico.set_local_scale(vec3{inherited > 0 ? size / inherited : size});
 }
 
 void cs_action::keep_marker_clear() {

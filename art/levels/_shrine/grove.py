@@ -16,9 +16,10 @@ RED_SQUIRREL, GREY_SQUIRREL = ("91001", "squirrel"), ("91003", "grey_squirrel")
 
 
 def _squirrel(item, model):
-    """On a stump, waiting to be picked up."""
+    """On a stump, waiting to be picked up. The catch reaches a step out from the stump, as far as the squirrel looks
+    within reach: any less and one who stops beside it, as the stump holds her off, is offered nothing."""
     stump = cylinder(0.3, 0.42, "bark", 8, top=0.24) + cylinder(0.21, 0.425, "birch", 8)
-    catch = points.point("obtain", "hand", icon_at=(0, 1.25, 0), name=f"trigger_{model}", size=(1.1, 1, 1.1), tag="tag_action360", obtain=item)
+    catch = points.point("obtain", "hand", icon_at=(0, 1.25, 0), name=f"trigger_{model}", size=(1.6, 1, 1.6), tag="tag_action360", obtain=item)
     return [with_solid(stump, layer=FURNITURE), Node(f"obj_{model}", Node("model", template=f"items/{model}", position=(0, 0.425, 0), scale=1.6), catch)]
 
 

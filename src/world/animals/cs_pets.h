@@ -15,8 +15,10 @@ class collider;
 // What both pets do when tapped.
 class cs_pet : public component {
 public:
-    static constexpr int hop_steps = 35;   // physics steps of a hop
-    static constexpr float tap_reach = 5;  // m from the camera
+    static constexpr int hop_steps = 35;  // physics steps of a hop
+    // m past the player: the camera stands some metres behind her, and a pet on the companion across the room, in
+    // plain view, is tapped as surely as the one on her own head.
+    static constexpr float tap_reach = 5;
 
     // Whether a tap may make it hop now.
     bool may_hop();
@@ -74,6 +76,7 @@ private:
     void on_frame() override;
     void on_step() override;
     void on_contact(const contact& touch) override;
+    void on_after_animation() override;
 };
 
 // Makes an animal model worn on a character a pet: "pf_sq" a squirrel, "pf_bat" a bat. Anything else is left alone.

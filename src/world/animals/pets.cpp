@@ -74,7 +74,10 @@ void cs_pet::on_create() {
 bool cs_pet::tapped() const {
     if (jump_cooldown != 0 || !own_shape || !own_shape->live() || !input::world_pressed()) return false;
     const auto eye = camera::main();
-    return eye && own_shape->distance_along(eye->screen_ray(input::primary().position), tap_reach);
+    if (!eye) return false;
+    const object player = cs_main::obj_player;
+    const float behind = player ? distance(eye->self().position(), player.position()) : 0;
+    return own_shape->distance_along(eye->screen_ray(input::primary().position), behind + tap_reach).has_value();
 }
 
 // On a date only the one on her head may hop, and never while the phone's camera is zoomed in.
@@ -196,6 +199,15 @@ void cs_bat_simple::on_contact(const contact& touch) {
     if (!is_sleeping || touch.other.name() != "obj_wball" || touch.other.doomed()) return;
     touch.other.destroy();
     f_drop();
+}
+
+// Once knocked down it lies small in the grass, often at her feet where her back hides it, so the bubble of its catch
+// stands upright over it however it tumbled.
+void cs_bat_simple::on_after_animation() {
+    constexpr float bubble_over = 0.7f;  // m
+    if (is_sleeping) return;
+    const object bubble = self().find_deep("trigger_obtain/obj_ico");
+    if (bubble) bubble.set_position(self().position() + world_up * bubble_over);
 }
 
 // Knocked off its perch it tumbles to the ground, awake for good, where it can be picked up.

@@ -35,6 +35,8 @@ void set_shown(object thing, bool shown) {
 void cs_drop::on_create() {
     if (kind == "shell") return f_shell();
     // Until it falls, it hangs unseen where it grows.
+    marker = self().find_deep("obj_ico");
+    if (marker) marker_lift = marker.position().y - self().position().y;
     set_shown(self(), false);
     if (const auto body = self().get<rigid_body>()) body->set_kinematic(true);
     set_pick_up(self(), false);
@@ -63,6 +65,11 @@ void cs_drop::show_and_fall() {
     self().get<rigid_body>()->set_kinematic(false);
     set_pick_up(self(), true);
     falling = true;
+}
+
+// The bubble rides on the pick-up, which rolls with the drop: left alone it would swing round under the ground.
+void cs_drop::on_after_animation() {
+    if (marker && marker.active()) marker.set_position(self().position() + world_up * marker_lift);
 }
 
 void cs_drop::on_contact(const contact& touch) {
