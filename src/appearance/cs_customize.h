@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "appearance/body_rig.h"
+#include "appearance/sighting.h"
 #include "state/codes.h"
 
 namespace talvik {
@@ -45,6 +46,8 @@ public:
     void f_rot_reset();
 
     const body_rig& rig() const { return rig_; }
+    // As the camera showed her in this frame, for the sway and drape that build on the pose.
+    sighting seen() const { return seen_; }
 
     std::string hair = "medium";
     std::string hcolor = "brown";
@@ -85,6 +88,7 @@ private:
     void bend_for_kiss();
 
     body_rig rig_;
+    sighting seen_ = sighting::near;
     int emotion_counter = 0;  // steps until the expression is reset
     int talk_time = 0;        // steps left of talking
     int talk_state = 0;       // place in the mouth's cycle

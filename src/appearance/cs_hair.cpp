@@ -2,7 +2,6 @@
 
 #include "appearance/body_motion.h"
 #include "appearance/cs_customize.h"
-#include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/declare.h"
 #include "state/cs_main.h"
@@ -12,9 +11,6 @@ namespace {
 
 constexpr float most_tilt = 25;   // degrees of the head that the hair answers to
 constexpr int over_backpack = 1;  // the hair's morph that brings what hangs down the back out over a backpack
-// m from the lens. Farther off, a swaying strand moves by a pixel or two, so the hair keeps its last pose and a crowded
-// level does not pay for sway that nobody sees.
-constexpr float sway_seen_within = 25;
 
 // How a style lies on a backpack, over which its morph has laid it.
 struct backpack_rest {
@@ -38,11 +34,6 @@ float signed_pitch(object bone) {
 
 float limited(float angle, float limit = most_tilt) {
     return std::clamp(angle, -limit, limit);
-}
-
-bool seen_swaying(object body) {
-    const auto view = camera::main();
-    return !view || distance(view->self().position(), body.position()) < sway_seen_within;
 }
 
 }  // namespace
@@ -69,7 +60,9 @@ void cs_hair::on_create() {
 }
 
 void cs_hair::on_after_animation() {
-    if (!seen_swaying(parent_body)) return;
+    // Farther off a swaying strand moves by a pixel or two, so the hair keeps its last pose, and a crowded level does
+    // not pay for sway that nobody sees.
+    if (parent_body.get<cs_customize>()->seen() != sighting::near) return;
     const body_motion motion{parent_body};
     const vec3 base = hair_base.euler();  // the root is half a turn about X, so level reads as a roll of 180
     speed_ = lerp(speed_, motion.forward_speed, 10 * frame_time);

@@ -1,10 +1,10 @@
 // Tops, dresses, bottoms and shoes: skinned meshes that follow the body's own bones.
 #include "appearance/cs_clothes.h"
+#include "appearance/cs_customize.h"
 #include "appearance/cs_skirt.h"
 #include "appearance/item_model.h"
 #include "appearance/wearer.h"
 #include "platform/animation/animator.h"
-#include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
 
 namespace talvik {
@@ -98,11 +98,10 @@ void cs_clothes::refresh_skirt_sway() {
 void cs_clothes::on_after_animation() {
     constexpr float upright = 0.68f, folded = 0.56f;  // m from the thigh joints down to the ankles
     constexpr float settling = 12 * frame_time;
-    constexpr float seen_within = 25;  // m from the camera: farther off nobody makes out how a skirt lies
     if (!skirt_cloth_ || !rig_.motion) return;
-    // Finding her feet poses her whole leg, which a crowd's far side need not pay for in every frame.
-    const auto view = camera::main();
-    if (view && distance(view->self().position(), self().position()) >= seen_within) {
+    // Finding her feet poses her whole leg, which a crowd's far side need not pay for in every frame: farther off, or
+    // out of the picture, nobody makes out how a skirt lies.
+    if (sibling<cs_customize>()->seen() != sighting::near) {
         drape_unseen_ = true;
         return;
     }

@@ -6,7 +6,6 @@
 #include "avatar/cs_camera.h"
 #include "avatar/cs_cart.h"
 #include "platform/animation/animator.h"
-#include "platform/render/camera.h"
 #include "state/cs_main.h"
 
 namespace talvik {
@@ -79,19 +78,13 @@ void cs_customize::on_after_animation() {
     if (is_player(self()) || is_companion(self())) bend_for_kiss();
 }
 
-// Farther off, limbs are a few pixels tall and nobody can tell a pose of every frame from one of every other; behind
-// the camera nobody sees them at all, and a turn of the view finds them at most a few frames stale. The player and her
+// Farther off, limbs are a few pixels tall and nobody can tell a pose of every frame from one of every other; outside
+// the picture nobody sees them at all, and a turn of the view finds them at most a few frames stale. The player and her
 // companion are always posed, as the camera is on them.
 void cs_customize::pose_far_townspeople_less_often() {
-    constexpr float posed_in_every_frame_within = 25;  // m from the camera
-    constexpr float behind = -1.5f;                    // m behind the camera's plane, clear of a body's reach
+    seen_ = sighting_of(self());
     if (is_player(self()) || is_companion(self())) return;
-    const auto view = camera::main();
-    if (!view) return;
-    const vec3 offset = self().position() - view->self().position();
-    const bool unseen = dot(offset, view->self().forward()) < behind;
-    const bool far = length(offset) >= posed_in_every_frame_within;
-    rig_.motion->pose_interval = unseen ? 4 : far ? 2 : 1;
+    rig_.motion->pose_interval = seen_ == sighting::out_of_view ? 4 : seen_ == sighting::far ? 2 : 1;
 }
 
 void cs_customize::lift_short_arms(posture pose, std::string_view seat) {

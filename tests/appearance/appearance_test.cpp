@@ -204,8 +204,12 @@ TEST_F(appearance, hair_sways_only_within_sight_of_the_camera) {
     const object far_turning = make_body("far_turning", 1), far_standing = make_body("far_standing", 1);
     far_turning.set_position({0, 0, 40});
     far_standing.set_position({2, 0, 40});
+    const object behind_turning = make_body("behind_turning", 1), behind_standing = make_body("behind_standing", 1);
+    behind_turning.set_position({0, 0, -10});
+    behind_standing.set_position({2, 0, -10});
     turn(body);
     turn(far_turning);
+    turn(behind_turning);
     run_seconds(2);
     const auto sway_between = [](object first, object second) {
         return angle_between(first.find_deep("bone_hleft").local_rotation(),
@@ -213,6 +217,7 @@ TEST_F(appearance, hair_sways_only_within_sight_of_the_camera) {
     };
     EXPECT_GT(sway_between(body, standing), 10);
     EXPECT_LT(sway_between(far_turning, far_standing), 0.01f);
+    EXPECT_LT(sway_between(behind_turning, behind_standing), 0.01f);
 }
 
 TEST_F(appearance, a_skirt_drapes_whenever_the_legs_are_not_upright) {

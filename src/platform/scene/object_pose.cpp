@@ -74,8 +74,14 @@ void scene_node::refresh() {
 
 void scene_node::invalidate() {
     if (changed_at > valid_at) return;  // stale already, without a look up the tree
-    const uint64_t above = parent ? parent->latest_change() : 0;
-    if (std::max(above, changed_at) <= valid_at) invalidate_from(above, false);
+    // Stale too if anything above changed since. A rig poses parents first, so a bone's parent mostly says so at
+    // once, where asking for the latest change would climb to the root for every bone: each write moves the clock.
+    uint64_t above = 0;
+    for (const scene_node* at = parent; at; at = at->parent) {
+        if (at->changed_at > valid_at) return;
+        above = std::max(above, at->changed_at);
+    }
+    invalidate_from(above, false);
 }
 
 void scene_node::invalidate_from(uint64_t above, bool was_stale) {

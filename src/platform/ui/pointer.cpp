@@ -11,6 +11,10 @@ namespace {
 
 constexpr float scroll_threshold = 16;  // canvas units that a press must move before it scrolls
 constexpr float units_per_notch = 110;
+// Frames between searches of the interface for a pointer that holds still. What opens or moves under it is hovered a
+// few frames late at most, which nobody sees, and the whole tree is not searched in every frame for nothing; a press
+// or a release always searches afresh.
+constexpr int64_t searched_every = 4;
 
 // What one pointer is doing.
 struct pointer_track {
@@ -19,6 +23,10 @@ struct pointer_track {
     ref<ui_scroll> scroll;  // that this press may move
     vec2 pressed_at;
     bool scrolling = false;
+    // The last search for what is under it.
+    object found;
+    vec2 searched_at{0};
+    int64_t searched_in = -searched_every;
 };
 
 std::map<int, pointer_track> tracks;
@@ -112,11 +120,19 @@ void turn_wheel(object over) {
     if (scroll) scroll->scroll_to(scroll->offset() - input::wheel() * units_per_notch);
 }
 
+object under(pointer_track& track, const input::pointer& pointer) {
+    const bool still = pointer.position == track.searched_at && !pointer.pressed && !pointer.released;
+    if (still && frame_count() - track.searched_in < searched_every) return track.found;
+    track.searched_at = pointer.position;
+    track.searched_in = frame_count();
+    return track.found = control_at(pointer.position);
+}
+
 void follow(const input::pointer& pointer) {
     const bool is_mouse = pointer.id == input::mouse_id;
-    const object over = is_mouse && input::mouse_locked() ? object{} : control_at(pointer.position);
-    const pointer_event event{pointer.id, pointer.position, pointer.delta, over};
     pointer_track& track = tracks[pointer.id];
+    const object over = is_mouse && input::mouse_locked() ? object{} : under(track, pointer);
+    const pointer_event event{pointer.id, pointer.position, pointer.delta, over};
     hover(track, over, event);
     if (pointer.pressed && over) press(track, event);
     if (!pointer.pressed && (pointer.held || pointer.released)) drag(track, event);

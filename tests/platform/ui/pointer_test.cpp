@@ -32,6 +32,21 @@ TEST_F(pointer, finds_the_topmost_graphic_that_is_neither_masked_nor_let_through
     EXPECT_EQ(control_at({1100, 540}).name(), "under");
 }
 
+TEST_F(pointer, what_opens_under_a_still_pointer_is_hovered_soon_and_pressed_at_once) {
+    show(two_cells);
+    const object right = find_object("right");
+    const auto heard = right.add<pointer_log>();
+    move(middle("right"));
+    EXPECT_EQ(heard->take(), "enter ");
+    right.set_active(false);
+    run_frames(4);
+    EXPECT_EQ(heard->take(), "exit ");
+    // Shown again, and pressed in the same frame: the press finds it, however recently the pointer was searched.
+    right.set_active(true);
+    button(middle("right"), true);
+    EXPECT_EQ(heard->take(), "enter down ");
+}
+
 TEST_F(pointer, a_button_clicks_only_on_a_whole_press_and_release) {
     show(R"({"name": "ok", "template": "panels/parts/button"})");
     watch("ok");
