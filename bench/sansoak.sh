@@ -80,15 +80,8 @@ echo "a damaged slot"
 # the earlier version, which loads; the soak's list of entered activities counts that offer.
 data=$scratch/damaged
 mkdir -p "$data"
-save_twice='start 2
-click gui_phone_btn
-click gui_pbtn_save
-click slot1/btn_save
-click gui_req_ok
-set player.money 888
-click gui_pbtn_save
-click slot1/btn_save
-click gui_req_ok'
+save_twice="start 2
+include $root/tests/play/flow/save_twice.steps"
 offer_previous='until cs_loader.load_kind ""
 click btn_load_game
 click slot1/btn_load

@@ -10,14 +10,7 @@ play() { "$build/talvik-play" --size 320x180 --data-dir "$data" -; }
 play <<END
 start 2
 set player.money 777
-click gui_phone_btn
-click gui_pbtn_save
-click slot1/btn_save
-click gui_req_ok
-set player.money 888
-click gui_pbtn_save
-click slot1/btn_save
-click gui_req_ok
+include $(dirname "$(readlink -f "$0")")/../play/flow/save_twice.steps
 END
 echo damaged >"$data/savedata1.dat"
 
