@@ -1,4 +1,5 @@
 // Chooses, in each step, the one interaction point that the use button will act on.
+#include "avatar/character/seats.h"
 #include "avatar/cs_body.h"
 #include "avatar/cs_camera.h"
 #include "avatar/shortcuts.h"
@@ -77,6 +78,13 @@ bool pick_up_at_feet(object point, const cs_body& body) {
     return length(flattened(from_feet)) < use_reach::body_radius && std::abs(from_feet.y) < use_reach::height;
 }
 
+// A seat that somebody else has is not offered: she could not sit there. A tea room guest's is, at work, to the player
+// who brings a dish for her.
+bool held_by_another(object point, const cs_body& body) {
+    if (kind_of(point) == seat_kind::unknown || seat_is_free(point, body.self())) return false;
+    return cs_main::vr != event_game::cafe_job || cs_main::held().category() != category::dish;
+}
+
 claim claim_of(object point, const cs_body& body) {
     const posture pose = cs_body::sit_state;
     const float off_facing = std::abs(bearing(body.self(), body.obj_h_dummy.position(), point.position()));
@@ -91,6 +99,7 @@ claim claim_of(object point, const cs_body& body) {
     if (pose == posture::seated && point.name() == "trigger_pillow") return claim::faced;
     if (point.tag() == "tag_action") {
         if (cs_main::vr == event_game::cafe_job && cs_main::held() && point.name() == "obj_h_dummy") return claim::none;
+        if (held_by_another(point, body)) return claim::none;
         const bool able = is_any(pose, posture::free, posture::at_table, posture::on_floor, posture::swimming);
         return able && (faced() || pick_up_at_feet(point, body)) ? claim::faced : claim::none;
     }
@@ -113,7 +122,7 @@ claim claim_of(object point, const cs_body& body) {
 // table behind her, or one that she passes at a distance, is not offered so.
 std::optional<float> off_front(object point, const cs_body& body) {
     constexpr float close_before = use_reach::body_radius + use_reach::radius;  // m out from the front
-    if (point.tag() != "tag_action") return std::nullopt;
+    if (point.tag() != "tag_action" || held_by_another(point, body)) return std::nullopt;
     const std::optional<use_front> front = front_of(point);
     if (!front) return std::nullopt;
     const vec3 eye = body.obj_h_dummy.position();
