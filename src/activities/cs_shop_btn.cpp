@@ -41,10 +41,12 @@ void cs_shop_btn::f_set_sprite(const item_value& item) {
     on_frame();
 }
 
-// A purchase can use up the charm that lowered the prices.
+// A purchase can use up the charm that lowered the prices. At work the kitchen's stores cost nothing, which says so
+// in words: "0 ¥" read as a price still to be paid.
 void cs_shop_btn::on_frame() {
-    cell_price = cs_main::vr == event_game::cafe_job ? 0 : cs_main::f_sell_price(cell_value);
-    set_text(self().find_deep("cell_price"), money_text(cell_price));
+    const bool at_work = cs_main::vr == event_game::cafe_job;
+    cell_price = at_work ? 0 : cs_main::f_sell_price(cell_value);
+    set_text(self().find_deep("cell_price"), at_work ? system_text("cafefree") : money_text(cell_price));
 }
 
 void cs_shop_btn::f_buy(const item_value& item) {

@@ -105,6 +105,14 @@ void show_purchase(const item_value& item, int price) {
     caption.set_active(true);
 }
 
+// The money's disc, with what a day's work paid under it: the disc alone would not say how much.
+void show_pay(const item_value& money, int pay) {
+    const object notice = show_item(money, "sfx_cash");
+    const object caption = notice.child("gui_caption");
+    set_text(caption, colored_text("+" + money_text(pay), "accent_dark"));
+    caption.set_active(true);
+}
+
 // The disc holds the amount, and the badge moves out beside it.
 void show_amount(int amount, std::string_view kind) {
     const object notice = open_notice(-144, amount, 200);
@@ -122,11 +130,13 @@ void show_amount(int amount, std::string_view kind) {
 
 routine f_alrt(std::string what, std::string kind, std::string option) {
     const auto amount = parse_int(what);
-    const bool of_item = is_any(kind, "item", "bought");
+    const bool of_item = is_any(kind, "item", "bought", "paid");
     if (!of_item && !amount) co_return;
     for (drop_stranded_notice(); cs_alerter::obj_item_alert; drop_stranded_notice()) co_await seconds(1);
     if (kind == "bought") {
         show_purchase(what, parse_int(option).value_or(0));
+    } else if (kind == "paid") {
+        show_pay(what, parse_int(option).value_or(0));
     } else if (of_item) {
         show_item(what, sound_of(what));
     } else {

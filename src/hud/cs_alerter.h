@@ -13,8 +13,8 @@ class cs_alerter : public component {
 public:
     static inline object obj_ref;
 
-    // Kind "item" with an item's value, "bought" with an item's value and its price, or "score", "grade" or a skill's
-    // name with a signed amount. Waits its turn.
+    // Kind "item" with an item's value, "bought" with an item's value and its price, "paid" with the money's value
+    // and a day's pay, or "score", "grade" or a skill's name with a signed amount. Waits its turn.
     static void f_alert(std::string_view what, std::string_view kind, std::string_view option = {});
     static void item_notice(const item_value& item) { f_alert(item.text(), "item"); }
     // The item swells and shrinks away on the cell, in place of any notice.

@@ -187,6 +187,8 @@ private:
     // One bite of the dish on her table, if it is time. True if she took one.
     bool eat_at_table();
     void leave_table();
+    // The chair of the table that she was sent to, with nobody on it.
+    bool own_chair_free() const;
     void start_route();
     void stand_fixed();
     void stop_at_waypoint();
@@ -218,6 +220,7 @@ private:
     running_routine give_up;       // of the chase under way, or an old one would end the next chase early
     vec3 runaway_ashore;           // where the runaway last stood on dry ground, where the guard waits for a swimmer
     bool homeward = false;         // going home, once whatever holds her lets her
+    int blocked_tries = 0;         // a guest's walks up to her chair with somebody in the way
 
     npc_sub_behavior sub_behavior_rem = npc_sub_behavior::wait;  // what a talk interrupted
 };

@@ -1,5 +1,6 @@
 #include "world/cs_screen.h"
 
+#include "platform/render/camera.h"
 #include "platform/scene/declare.h"
 #include "platform/storage/assets.h"
 #include "platform/storage/image.h"
@@ -46,7 +47,20 @@ void cs_screen::on_create() {
     screen_text = self().find_deep("screen/text");
     screen_img = self().find_deep("screen/img");
     screen_card = self().find_deep("screen/card");
+    own_scale = self().child("screen").local_scale().x;
     show("", 0);
+}
+
+// Read from across the room, as from the kitchen while cooking: farther off than a table's neighbours it grows with
+// the distance, up to a limit, so that its dish and its seconds stay legible.
+void cs_screen::on_frame() {
+    constexpr float true_size_within = 4;  // m
+    constexpr float largest = 2.5f;        // times its own size
+    const object screen = self().child("screen");
+    const auto view = camera::main();
+    if (!view || !screen || own_scale <= 0) return;
+    const float away = distance(view->self().position(), screen.position());
+    screen.set_local_scale(vec3{own_scale * std::clamp(away / true_size_within, 1.0f, largest)});
 }
 
 void cs_screen::show(std::string text, float opacity) {

@@ -44,6 +44,7 @@ public:
 
 private:
     void on_create() override;
+    void on_frame() override;
     routine f_counter_update();
     routine f_order_compl();
     routine f_order_failure();
@@ -53,6 +54,7 @@ private:
     object table_part(std::string_view name) const { return self().parent().child(name); }
 
     object screen_text, screen_img, screen_card;
+    float own_scale = 0;                  // of the screen's canvas, as the table was made
     running_routine countdown, blanking;  // one of each at a time
 };
 

@@ -2,6 +2,7 @@
 // brings every order that nobody at work in the kitchen brings.
 #include "appearance/cs_clothes.h"
 #include "appearance/cs_customize.h"
+#include "avatar/character/seats.h"
 #include "avatar/cs_body.h"
 #include "platform/audio/audio.h"
 #include "platform/core/random.h"
@@ -26,6 +27,8 @@ constexpr float own_table_reach = 1.2f;  // m from a guest's waypoint to her tab
 constexpr int wrong_dish_cost = 200;
 constexpr int pay_per_quality = 6;   // for each bite, per point of the dish's quality
 constexpr int portions_at_most = 3;  // of a dish that says none
+constexpr float chair_retry = 2;     // s that a guest kept from her chair waits before she tries again
+constexpr int chair_tries = 10;      // before she gives up and leaves
 const item_value menu{"90007"};
 
 cs_spawn_top* display_of(object seat) {
@@ -42,6 +45,11 @@ void cs_npc::f_say(std::string_view key) {
     npc_spot = obj_h_dummy;
     ui().say(key);
     npc_spot = {};
+}
+
+bool cs_npc::own_chair_free() const {
+    const object seat = find_object(fmt::format("table{}", npc_wp_id)).child("trigger_2desk");
+    return seat && seat != cs_body::bench_spot && seat_is_free(seat, self());
 }
 
 routine cs_npc::f_customer_stopwp() {
@@ -64,6 +72,11 @@ routine cs_npc::f_customer_stopwp() {
     const bool players = seat && seat == cs_body::bench_spot;
     if (seat && !players && distance(seat.position(), waypoint().position()) <= own_table_reach)
         co_return f_bench_down();
+    // Short of a chair that nobody has: somebody stands in her way. She waits and walks up again, for a while.
+    if (!seat && own_chair_free() && blocked_tries++ < chair_tries) {
+        co_await seconds(chair_retry);
+        co_return f_visitor_nextwp(false);
+    }
     // Somebody has her table: she leaves unserved, and the job counts her as gone, or it would never end.
     leave_table();
     start(f_returnwp(0));

@@ -149,7 +149,9 @@ vec3 cs_npc::place_at(object target) const {
         });
     };
     const vec3 anchor = target.position();
-    if (taken(anchor)) {
+    // A guest's table waypoint is before her own chair, which she can sit on only from there: she never stands aside.
+    const bool own_table = behavior == npc_behavior::customer && next_wp < first_way_out();
+    if (!own_table && taken(anchor)) {
         for (int turn = 90; turn < 450; turn += 45) {
             const vec3 beside = anchor + from_euler(0, to_euler(target.rotation()).y + turn, 0) * world_forward * aside;
             const std::optional<vec3> spot = nearest_walkable(beside, snap);

@@ -91,9 +91,15 @@ vec3 offset_to(vec3 point) {
     return flattened(point - cs_main::obj_player.position());
 }
 
+// Offered only by the part of its front that she is turned to, a thing counts once that has held a moment: where she
+// first comes within it, a step's slide or a passer-by takes the button away again.
 bool within_reach(object target) {
+    constexpr int held_for = 30;  // frames
+    static int by_front = 0;
     const bool seat = target.tag() == "tag_bench";
-    if (!seat && cs_body::action_trigger.is_within(target)) return true;
+    const bool offered = !seat && cs_body::action_trigger.is_within(target);
+    by_front = offered && player()->offered_by_front ? by_front + 1 : 0;
+    if (offered && (!player()->offered_by_front || by_front > held_for)) return true;
     return (seat || !target.get<cs_action>()) && player()->f_check_bench(false) == target;
 }
 
@@ -137,7 +143,9 @@ void walk_to(object target, vec3 goal, bool all_the_way = false) {
     known_gaps gaps;
     vec3 last_place = player()->self().position();
     int attempts = 0, run_until = 0;
+    bool offered_on_the_way = false;
     for (int frame = 1; all_the_way || !within_reach(target); ++frame) {
+        offered_on_the_way = offered_on_the_way || cs_body::action_trigger.is_within(target);
         const float left = length(offset_to(goal));
         if (left < (all_the_way ? arrived / 2 : arrived) &&
             (all_the_way || !target.get<collider>() || goal != target.position()))
@@ -149,7 +157,8 @@ void walk_to(object target, vec3 goal, bool all_the_way = false) {
 
         const vec3 place = cs_main::obj_player.position();
         if (distance(place, std::exchange(last_place, place)) > arrived && frame < 100 * patience) continue;
-        if (left < 1.5f && !target.get<collider>()) break;         // it is inside something
+        if (left < 1.5f && !target.get<collider>()) break;  // it is inside something
+        if (offered_on_the_way) break;  // as near as she gets, where it was offered by a part of its front
         if (!open_door_ahead()) run_until = frame + patience / 4;  // a run gets over a kerb
         if (++attempts % 3 == 0) gaps.add(place + normalized(way) * 0.5f);
         if (attempts <= 9) continue;

@@ -112,7 +112,9 @@ def _waitress():
     maren = townsperson("Maren", "npccafe", "waitress")
     maren.name = "obj_npc_waitress"
     maren.extras["cs_npc"]["obj_wp"] = "wp_waitress"
-    rest = (-1.2, BAR_FRONT + 0.5)
+    # Before the bar between two tables, where no chair stands behind her: nearer the kitchen's way in, she stood in
+    # the aisle that leads to it and to the staff board, and held up whoever came along the bar.
+    rest = (3, BAR_FRONT + 0.5)
     return [put(maren, *rest), route("wp_waitress", waypoint("wp_rest", *rest))]
 
 

@@ -236,7 +236,7 @@ void cs_cafe::f_event_end() {
     const int pay = std::clamp(cafe_score, 0, highest_pay);
     if (pay > 0) {
         cs_main::f_money_update(pay);
-        ui().notify({std::string{pay_notice}, "item", {}});
+        ui().notify({std::string{pay_notice}, "paid", std::to_string(pay)});
     }
     block_kitchen.set_active(true);
     cafe_storage.set_active(false);

@@ -1,4 +1,5 @@
 // Chooses, in each step, the one interaction point that the use button will act on.
+#include "avatar/character/seats.h"
 #include "avatar/cs_body.h"
 #include "avatar/cs_camera.h"
 #include "avatar/shortcuts.h"
@@ -67,6 +68,23 @@ struct rank {
     }
 };
 
+// Whether a thing to be picked up lies at her feet, within the room that her body takes: walked onto, as a shell on the
+// sand is by one who lets go of the keys a moment late, it cannot be turned to, as every push to turn carries her a
+// step on, and she looks down at it whichever way she faces.
+bool pick_up_at_feet(object point, const cs_body& body) {
+    const auto own = point.get<cs_action>();
+    if (!own || own->action != "obtain") return false;
+    const vec3 from_feet = point.position() - body.self().position();
+    return length(flattened(from_feet)) < use_reach::body_radius && std::abs(from_feet.y) < use_reach::height;
+}
+
+// A seat that somebody else has is not offered: she could not sit there. A tea room guest's is, at work, to the player
+// who brings a dish for her.
+bool held_by_another(object point, const cs_body& body) {
+    if (kind_of(point) == seat_kind::unknown || seat_is_free(point, body.self())) return false;
+    return cs_main::vr != event_game::cafe_job || cs_main::held().category() != category::dish;
+}
+
 claim claim_of(object point, const cs_body& body) {
     const posture pose = cs_body::sit_state;
     const float off_facing = std::abs(bearing(body.self(), body.obj_h_dummy.position(), point.position()));
@@ -81,8 +99,9 @@ claim claim_of(object point, const cs_body& body) {
     if (pose == posture::seated && point.name() == "trigger_pillow") return claim::faced;
     if (point.tag() == "tag_action") {
         if (cs_main::vr == event_game::cafe_job && cs_main::held() && point.name() == "obj_h_dummy") return claim::none;
+        if (held_by_another(point, body)) return claim::none;
         const bool able = is_any(pose, posture::free, posture::at_table, posture::on_floor, posture::swimming);
-        return able && faced() ? claim::faced : claim::none;
+        return able && (faced() || pick_up_at_feet(point, body)) ? claim::faced : claim::none;
     }
     if (point.tag() == "tag_action_c" && pose != posture::on_swim_ring) {
         const bool side_by_side = pose == posture::seated && cs_chara::sit_state == posture::seated;
@@ -95,34 +114,41 @@ claim claim_of(object point, const cs_body& body) {
     return faced() ? claim::faced : claim::any_direction;
 }
 
-// Whether she stands close before the front of a wide thing whose use a point offers and is turned toward some part of
-// that front, though the point's origin lies too far round to be faced: held at the end of a long counter by a post,
-// she turns toward the post and still has the end of the display beside her. Only a thing's own front counts, and
-// only from just before it: a table behind her, or one that she passes at a distance, is not offered so.
-bool faces_part_of_front(object point, const cs_body& body) {
+// How far round, in degrees, she is turned from the nearest part of the front of the thing whose use a point offers,
+// while she stands close before that front: 0 when she looks at some part of it. Nothing when she stands elsewhere.
+// The point's origin may lie far to one side of where she stands, or deep in the thing: walked up to by keys, which
+// steer in eighths of a turn from the view, she comes to rest against a fridge's end or a board's corner turned
+// toward the part before her, not toward the origin. Only a thing's own front counts, and only from just before it: a
+// table behind her, or one that she passes at a distance, is not offered so.
+std::optional<float> off_front(object point, const cs_body& body) {
     constexpr float close_before = use_reach::body_radius + use_reach::radius;  // m out from the front
-    // m, half of a front: a narrower thing, a door or a board, has its origin faced from wherever she stands before it
-    constexpr float wide = 1.4f;
-    if (point.tag() != "tag_action") return false;
+    if (point.tag() != "tag_action" || held_by_another(point, body)) return std::nullopt;
     const std::optional<use_front> front = front_of(point);
-    if (!front || front->half_width < wide) return false;
+    if (!front) return std::nullopt;
     const vec3 eye = body.obj_h_dummy.position();
     const float out = dot(eye - front->origin, front->out) - front->high.z;
-    if (out < 0 || out > close_before) return false;
-    // Anywhere along the front its origin is faced as it should be; only past an end, pressed there by a post or a
-    // pier, is she turned away from it while she looks at the display.
-    const float aside = dot(eye - front->middle, front->along);
-    if (std::abs(aside) <= front->half_width) return false;
-    const bool offered = point == cs_body::action_trigger;
-    const float widest = use_reach::front_within + (offered ? use_reach::facing_kept - use_reach::facing_within : 0);
+    if (out < 0 || out > close_before) return std::nullopt;
     // Seen from before it, the front spans less than a half turn between its two ends: she is turned toward a part of
-    // it when the way she faces lies between them, or near enough to the end that she is turned past.
+    // it when the way she faces lies between them.
     const auto end_at = [&](float x) {
         return bearing(body.self(), eye, front->origin + front->along * x + front->out * front->high.z);
     };
     const float one = end_at(front->low.x), other = end_at(front->high.x);
-    const bool between = (one < 0) != (other < 0) && std::abs(one) + std::abs(other) < 180;
-    return between || std::min(std::abs(one), std::abs(other)) < widest;
+    if ((one < 0) != (other < 0) && std::abs(one) + std::abs(other) < 180) return 0.0f;
+    return std::min(std::abs(one), std::abs(other));
+}
+
+// Whether she faces a part of the point's thing squarely enough to be offered it by its front. Past an end of a wide
+// thing, held there by a post or a pier, she may turn farther and still have the end of the display beside her.
+bool faces_part_of_front(object point, const cs_body& body, float off) {
+    constexpr float wide = 1.4f;  // m, half of a front
+    const std::optional<use_front> front = front_of(point);
+    const vec3 eye = body.obj_h_dummy.position();
+    const bool past_end =
+        front && front->half_width >= wide && std::abs(dot(eye - front->middle, front->along)) > front->half_width;
+    const bool offered = point == cs_body::action_trigger;
+    const float kept = offered ? use_reach::facing_kept - use_reach::facing_within : 0;
+    return off < (past_end ? use_reach::front_within : use_reach::facing_within) + kept;
 }
 
 void follow_camera_volume(object volume) {
@@ -156,19 +182,28 @@ void cs_body::scan_surroundings() {
         best = own;
         chosen = near;
     }
-    // Only where nothing else is offered at all may a wide thing be offered by a part of its front, so that it never
-    // takes the button from a point that she faces, a person or a slot beside it.
-    // Nor with somebody before her, whom she may be turning to.
-    const auto person = [&](object near) { return is_person(near, *this) && marker_ahead(near, *this); };
-    const bool by_front = !chosen && sit_state == posture::free && std::ranges::none_of(within, person);
+    // Only where nothing else is offered at all may a thing be offered by a part of its front, so that it never takes
+    // the button from a point that she faces, a person or a slot beside it; the front that she is turned to most
+    // squarely wins. Nor with somebody before her whom she faces more squarely than that front, as she may be turning
+    // to them; one who merely stands beside her at a counter does not take the counter away.
     offered_by_front = false;
-    if (by_front) {
+    if (!chosen && sit_state == posture::free) {
+        std::optional<float> squarest;
+        object by_front;
         for (const object near : within) {
-            if (!faces_part_of_front(near, *this)) continue;
-            chosen = near;
+            const std::optional<float> off = off_front(near, *this);
+            if (!off || !faces_part_of_front(near, *this, *off) || (squarest && *off >= *squarest)) continue;
+            squarest = off;
+            by_front = near;
+        }
+        const auto turned_to_person = [&](object near) {
+            return is_person(near, *this) && marker_ahead(near, *this) &&
+                   std::abs(bearing(self(), obj_h_dummy.position(), near.position())) < *squarest;
+        };
+        if (by_front && std::ranges::none_of(within, turned_to_person)) {
+            chosen = by_front;
             best.kind = claim::faced;
             offered_by_front = true;
-            break;
         }
     }
     const claim strongest = best.kind;
