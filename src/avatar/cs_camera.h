@@ -146,6 +146,7 @@ private:
     void avoid_obstacles();
     bool swing_aside();
     void turn_from_crowding();
+    void rise_over_wall();
     void keep_off_stalls();
     bool grazes(const orbit& place) const;
     void tilt_clear();
@@ -196,6 +197,7 @@ private:
     float inv_offset = 0;  // degrees turned aside
     float lerp_time = 0;   // s that this has been easing
     float extra_view = 0;  // degrees that the lens has widened
+    float risen = 0;       // degrees that the lens has risen over her, above the pitch asked for, to keep off a wall
     std::optional<float> yaw_before_screen;
     cooldown mouse_click;  // runs while a release would be a tap
     ivec2 fitted_screen{0};

@@ -128,6 +128,35 @@ TEST_F(camera_rig, never_enters_a_wall_that_the_player_backs_into) {
     }
 }
 
+// Walking back toward the lens, into a wall behind it, she is seen much as in the open, from her head to her hips, her
+// head a seventh of the picture's height, until she is nearly at the wall; and the view keeps its heading, as the keys
+// steer by it. Pressed in, a lens that only widened would show her head a sixth of the picture.
+TEST_F(camera_rig, keeps_her_in_the_picture_while_she_walks_toward_a_wall_behind_the_lens) {
+    constexpr float wall_face = 4;  // m behind her
+    add_box("wall", here + vec3{0, 2, -wall_face - 0.5f}, {40, 4, 1});
+    const float heading = rig->self().euler().y;
+    const auto view = rig->sibling<camera>();
+    const auto in_picture = [&](vec3 point) {
+        const vec3 seen = view->world_to_viewport(point);
+        return seen.z > 0 && seen.x > 0 && seen.x < 1 && seen.y > 0 && seen.y < 1;
+    };
+    input::post(input::key_event{"s", true});
+    int checked = 0;
+    for (int frame = 0; frame < 400; ++frame) {
+        run_frame();
+        const float gap = body->self().position().z - (here.z - wall_face);
+        if (gap < 1.2f) break;
+        ++checked;
+        const vec3 crown = body->head_bone.position() + vec3{0, 0.12f, 0}, chin = crown - vec3{0, 0.25f, 0};
+        ASSERT_TRUE(in_picture(crown)) << gap << " m from the wall";
+        ASSERT_TRUE(in_picture(body->hips())) << gap << " m from the wall";
+        ASSERT_LT(std::abs(view->world_to_viewport(crown).y - view->world_to_viewport(chin).y), 0.155f) << gap;
+        ASSERT_NEAR(delta_angle(rig->self().euler().y, heading), 0, 0.5f) << gap;
+    }
+    EXPECT_GT(checked, 60);
+    input::post(input::key_event{"s", false});
+}
+
 // Turned toward a wall just beside her, the camera goes where it was turned and draws nothing on its side of the wall.
 TEST_F(camera_rig, turns_freely_by_a_wall_and_sees_through_it) {
     add_box("wall", here + vec3{0.65f, 2, 0}, {0.3f, 4, 20});

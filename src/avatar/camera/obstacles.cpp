@@ -43,8 +43,8 @@ std::optional<float> cs_camera::f_check_obstacles(const orbit& place, float reac
 
 void cs_camera::extend_again() {
     if (camera_dist_target >= camera_dist_remember) return;
-    camera_dist_target =
-        obstacle_before({camera_y_target, camera_x_target, camera_dist_remember}).value_or(camera_dist_remember);
+    camera_dist_target = obstacle_before({camera_y_target + risen, camera_x_target, camera_dist_remember})
+                             .value_or(camera_dist_remember);
 }
 
 void cs_camera::avoid_obstacles() {
@@ -130,7 +130,7 @@ void cs_camera::turn_from_crowding() {
     if (dot(body->self().forward(), normalize(vec3{to_lens.x, 0, to_lens.z})) < 0.5f) return;
     constexpr float enough = 2.4f;  // m, from which her head and shoulders no longer fill the picture
     const float wanted = std::min(camera_dist_remember, 3.3f);  // m
-    if (camera_dist_target >= std::min(nearest_chosen, wanted) - 0.01f) return;
+    if (camera_dist_target >= std::min(nearest_chosen, wanted) - 0.01f && risen == 0) return;
     for (float swing = step; swing <= widest; swing += step) {
         for (const float side : {1.0f, -1.0f}) {
             const orbit there{camera_y_target, camera_x_target + side * swing, wanted};
@@ -138,6 +138,40 @@ void cs_camera::turn_from_crowding() {
             camera_x_target = there.yaw;
             return;
         }
+    }
+}
+
+// A wall behind the lens, which she walks toward, presses it in until her head fills the picture: the lens rises over
+// her instead, to the lowest pitch from which it has room to stand back, and comes down again as the room comes back.
+// Its heading stays, as the keys steer by it; a drag or a seat sets the view itself.
+void cs_camera::rise_over_wall() {
+    constexpr float enough = 2.8f;  // m, from which her head fills no more of the picture than in the open
+    constexpr float highest = 45;   // degrees; from higher up she is only the top of her head
+    constexpr float step = 5;       // degrees
+    const auto body = cs_main::body();
+    const bool free = body && camera_target == body->self() && camera_lock == camera_mode::follow && !runner &&
+                      !mouse_rb_active && !turned_into_wall && cs_body::sit_state == posture::free &&
+                      cs_main::gui_state == "none";
+    // Only once she walks, so that one who stands by a wall keeps the view that she was given; then until it has room.
+    if (!free || (!body->stick_deflected() && risen == 0)) {
+        risen = 0;
+        return;
+    }
+    risen = 0;
+    const float wanted = std::min(enough, camera_dist_remember);
+    const auto room_at = [&](float pitch) {
+        return obstacle_before({pitch, camera_x_target, camera_dist_remember}).value_or(camera_dist_remember);
+    };
+    float best = room_at(camera_y_target);
+    if (best >= wanted - 0.01f) return;
+    // Under a ceiling it rises no higher than a drag may take it.
+    const float top = std::min(highest, std::max(drag_pitch_range().highest, camera_y_target));
+    for (float pitch = camera_y_target + step; pitch <= top + 0.01f; pitch += step) {
+        const float room = room_at(pitch);
+        if (room <= best + 0.05f) continue;
+        best = room;
+        risen = pitch - camera_y_target;
+        if (room >= wanted - 0.01f) return;
     }
 }
 
