@@ -3,6 +3,7 @@
 #include "hud/cs_hud.h"
 #include "platform/physics/queries.h"
 #include "platform/ui/rect.h"
+#include "world/cs_npc.h"
 
 namespace talvik {
 namespace {
@@ -155,6 +156,37 @@ TEST_F(camera_rig, keeps_her_in_the_picture_while_she_walks_toward_a_wall_behind
     }
     EXPECT_GT(checked, 60);
     input::post(input::key_event{"s", false});
+}
+
+// In a talk both faces read, hers at least in profile, and both stand above the talk's panel; where a wall stands on
+// the side that the lens would take, it takes the other, and is not pressed in onto them.
+TEST_F(camera_rig, frames_both_faces_in_a_talk) {
+    for (const bool walled : {false, true}) {
+        SCOPED_TRACE(walled ? "a wall on one side" : "in the open");
+        const object other = spawn("templates/npc", here + vec3{0.1f, 0, 1.1f});
+        other.set_euler({0, 185, 0});  // turned to her
+        const object wall = walled ? add_box("wall", here + vec3{-1.6f, 2, 0.5f}, {0.2f, 4, 8}) : object{};
+        run_frames(30);
+        ASSERT_EQ(cs_body::action_trigger, other.get<cs_npc>()->obj_h_dummy);
+        input::post(input::key_event{"e", true});
+        run_frame();
+        input::post(input::key_event{"e", false});
+        run_seconds(2);
+        const auto view = rig->sibling<camera>();
+        for (const object face : {body->obj_h_dummy, other.get<cs_npc>()->obj_h_dummy}) {
+            const vec3 seen = view->world_to_viewport(face.position());
+            EXPECT_GT(seen.z, 0);
+            EXPECT_THAT(seen.x, ::testing::AllOf(::testing::Gt(0.1f), ::testing::Lt(0.9f)));
+            EXPECT_THAT(seen.y, ::testing::AllOf(::testing::Gt(0.4f), ::testing::Lt(0.92f)));  // the panel is below
+            const vec3 to_lens = normalize(flattened(lens() - face.position()));
+            EXPECT_GT(dot(flattened(face.root().forward()), to_lens), 0) << face.root().name();  // toward the lens
+        }
+        EXPECT_GT(rig->camera_dist_current, 2.3f);
+        cs_hud::f_close_all();
+        other.destroy();
+        if (wall) wall.destroy();
+        run_seconds(2);
+    }
 }
 
 // Turned toward a wall just beside her, the camera goes where it was turned and draws nothing on its side of the wall.
