@@ -149,6 +149,7 @@ private:
     void rise_over_wall();
     void keep_off_stalls();
     bool grazes(const orbit& place) const;
+    float crowding(const orbit& place, object used) const;
     void tilt_clear();
     void see_past_obstacles();
     static std::optional<float> nearest_hit(vec3 from, float radius, vec3 to, layer_mask layers);
