@@ -158,8 +158,9 @@ bool cs_camera::swings_past_to_seated() {
     return true;
 }
 
+// A call that sends her running, as the park guard's, ends the talk: the keys steer by the view that she had before.
 bool cs_camera::in_talk() {
-    return ui().showing("gui_mess") && cs_body::action_trigger.name() == "obj_h_dummy";
+    return ui().showing("gui_mess") && cs_body::action_trigger.name() == "obj_h_dummy" && cs_main::gui_state != "nogui";
 }
 
 // In a talk the view point eases to half way between the two faces, so that the lens, turned to their side, frames
