@@ -198,9 +198,9 @@ void cs_camera::look_past_player() {
 // away. In a small room, the nearest of those views from which the lens has room to stand back, rather than one where
 // a wall presses it in onto them.
 bool cs_camera::frame_talk() {
-    constexpr float beside = 90;                       // degrees from the line between them
-    constexpr float further[] = {0, 10, -10, 20, 30};  // degrees round toward behind the other, which shows her face
-    constexpr float enough = 2.4f;                     // m, from which the two show side by side
+    constexpr float beside = 90;                  // degrees from the line between them
+    constexpr float further[] = {0, 10, 20, 30};  // degrees round toward behind the other, which shows her face
+    constexpr float enough = 2.4f;                // m, from which the two show side by side
     if (!in_talk()) {
         // Back where it looked before, so that the keys walk on as they did, unless the user turned it meanwhile.
         const bool kept = std::abs(delta_angle(camera_x_target, yaw_in_talk)) < 1;
