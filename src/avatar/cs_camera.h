@@ -146,8 +146,10 @@ private:
     void avoid_obstacles();
     bool swing_aside();
     void turn_from_crowding();
+    void rise_over_wall();
     void keep_off_stalls();
     bool grazes(const orbit& place) const;
+    float crowding(const orbit& place, object used) const;
     void tilt_clear();
     void see_past_obstacles();
     static std::optional<float> nearest_hit(vec3 from, float radius, vec3 to, layer_mask layers);
@@ -196,6 +198,7 @@ private:
     float inv_offset = 0;  // degrees turned aside
     float lerp_time = 0;   // s that this has been easing
     float extra_view = 0;  // degrees that the lens has widened
+    float risen = 0;       // degrees that the lens has risen over her, above the pitch asked for, to keep off a wall
     std::optional<float> yaw_before_screen;
     cooldown mouse_click;  // runs while a release would be a tap
     ivec2 fitted_screen{0};

@@ -3,6 +3,7 @@
 #include "hud/cs_hud.h"
 #include "platform/physics/queries.h"
 #include "platform/ui/rect.h"
+#include "world/cs_npc.h"
 
 namespace talvik {
 namespace {
@@ -125,6 +126,66 @@ TEST_F(camera_rig, never_enters_a_wall_that_the_player_backs_into) {
     for (int frame = 0; frame < 400; ++frame) {
         run_frame();
         ASSERT_FALSE(linecast(body->obj_h_dummy.position(), lens(), {only_layers(layer::scenery)})) << frame;
+    }
+}
+
+// Walking back toward the lens, into a wall behind it, she is seen much as in the open, from her head to her hips, her
+// head a seventh of the picture's height, until she is nearly at the wall; and the view keeps its heading, as the keys
+// steer by it. Pressed in, a lens that only widened would show her head a sixth of the picture.
+TEST_F(camera_rig, keeps_her_in_the_picture_while_she_walks_toward_a_wall_behind_the_lens) {
+    constexpr float wall_face = 4;  // m behind her
+    add_box("wall", here + vec3{0, 2, -wall_face - 0.5f}, {40, 4, 1});
+    const float heading = rig->self().euler().y;
+    const auto view = rig->sibling<camera>();
+    const auto in_picture = [&](vec3 point) {
+        const vec3 seen = view->world_to_viewport(point);
+        return seen.z > 0 && seen.x > 0 && seen.x < 1 && seen.y > 0 && seen.y < 1;
+    };
+    input::post(input::key_event{"s", true});
+    int checked = 0;
+    for (int frame = 0; frame < 400; ++frame) {
+        run_frame();
+        const float gap = body->self().position().z - (here.z - wall_face);
+        if (gap < 1.2f) break;
+        ++checked;
+        const vec3 crown = body->head_bone.position() + vec3{0, 0.12f, 0}, chin = crown - vec3{0, 0.25f, 0};
+        ASSERT_TRUE(in_picture(crown)) << gap << " m from the wall";
+        ASSERT_TRUE(in_picture(body->hips())) << gap << " m from the wall";
+        ASSERT_LT(std::abs(view->world_to_viewport(crown).y - view->world_to_viewport(chin).y), 0.155f) << gap;
+        ASSERT_NEAR(delta_angle(rig->self().euler().y, heading), 0, 0.5f) << gap;
+    }
+    EXPECT_GT(checked, 60);
+    input::post(input::key_event{"s", false});
+}
+
+// In a talk both faces read, hers at least in profile, and both stand above the talk's panel; where a wall stands on
+// the side that the lens would take, it takes the other, and is not pressed in onto them.
+TEST_F(camera_rig, frames_both_faces_in_a_talk) {
+    for (const bool walled : {false, true}) {
+        SCOPED_TRACE(walled ? "a wall on one side" : "in the open");
+        const object other = spawn("templates/npc", here + vec3{0.1f, 0, 1.1f});
+        other.set_euler({0, 185, 0});  // turned to her
+        const object wall = walled ? add_box("wall", here + vec3{-1.6f, 2, 0.5f}, {0.2f, 4, 8}) : object{};
+        run_frames(30);
+        ASSERT_EQ(cs_body::action_trigger, other.get<cs_npc>()->obj_h_dummy);
+        input::post(input::key_event{"e", true});
+        run_frame();
+        input::post(input::key_event{"e", false});
+        run_seconds(2);
+        const auto view = rig->sibling<camera>();
+        for (const object face : {body->obj_h_dummy, other.get<cs_npc>()->obj_h_dummy}) {
+            const vec3 seen = view->world_to_viewport(face.position());
+            EXPECT_GT(seen.z, 0);
+            EXPECT_THAT(seen.x, ::testing::AllOf(::testing::Gt(0.1f), ::testing::Lt(0.9f)));
+            EXPECT_THAT(seen.y, ::testing::AllOf(::testing::Gt(0.4f), ::testing::Lt(0.92f)));  // the panel is below
+            const vec3 to_lens = normalize(flattened(lens() - face.position()));
+            EXPECT_GT(dot(flattened(face.root().forward()), to_lens), 0) << face.root().name();  // toward the lens
+        }
+        EXPECT_GT(rig->camera_dist_current, 2.3f);
+        cs_hud::f_close_all();
+        other.destroy();
+        if (wall) wall.destroy();
+        run_seconds(2);
     }
 }
 

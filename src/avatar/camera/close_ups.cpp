@@ -158,18 +158,20 @@ bool cs_camera::swings_past_to_seated() {
     return true;
 }
 
+// A call that sends her running, as the park guard's, ends the talk: the keys steer by the view that she had before.
 bool cs_camera::in_talk() {
-    return ui().showing("gui_mess") && cs_body::action_trigger.name() == "obj_h_dummy";
+    return ui().showing("gui_mess") && cs_body::action_trigger.name() == "obj_h_dummy" && cs_main::gui_state != "nogui";
 }
 
 // In a talk the view point eases to half way between the two faces, so that the lens, turned to their side, frames
-// both and not the back of her head.
+// both and not the back of her head; and a little under them, so that both faces stand above the talk's panel.
 void cs_camera::centre_on_talk() {
-    constexpr float ease_rate = 4;  // 1/s
+    constexpr float ease_rate = 4;       // 1/s
+    constexpr float under_faces = 0.3f;  // m
     vec3 wanted{0};
     if (in_talk() && camera_target == cs_main::obj_player) {
         const vec3 apart = cs_body::action_trigger.position() - player_pos;
-        wanted = vec3{apart.x, 0, apart.z} / 2.0f;
+        wanted = vec3{apart.x, apart.y - 2 * under_faces, apart.z} / 2.0f;
     }
     talk_centre = lerp(talk_centre, wanted, std::min(1.0f, ease_rate * frame_time));
     player_pos += talk_centre;
@@ -191,11 +193,14 @@ void cs_camera::look_past_player() {
     if (!obstacle_before({camera_y_target, yaw, camera_dist_target})) camera_x_target = yaw;
 }
 
-// Whoever she talks with is seen with her from the side, over her shoulder, from where the two turn their faces, so
-// that neither is the back of a head; once a talk, so that the user may turn the view away. Where something stands
-// there, the other side, and then a little aside.
+// Whoever she talks with is seen with her from the side, from where the two turn their faces, both in profile or her
+// own a little toward the lens, so that neither is the back of a head; once a talk, so that the user may turn the view
+// away. In a small room, the nearest of those views from which the lens has room to stand back, rather than one where
+// a wall presses it in onto them.
 bool cs_camera::frame_talk() {
-    constexpr float beside = 70, aside = 35;  // degrees from the line between them
+    constexpr float beside = 90;                  // degrees from the line between them
+    constexpr float further[] = {0, 10, 20, 30};  // degrees round toward behind the other, which shows her face
+    constexpr float enough = 2.4f;                // m, from which the two show side by side
     if (!in_talk()) {
         // Back where it looked before, so that the keys walk on as they did, unless the user turned it meanwhile.
         const bool kept = std::abs(delta_angle(camera_x_target, yaw_in_talk)) < 1;
@@ -215,13 +220,24 @@ bool cs_camera::frame_talk() {
     }
     // The lens looks along its yaw, so it stands in front of their faces on the side that its look points away from.
     const vec3 right_side = from_euler(0, towards_her + beside, 0) * vec3{0, 0, 1};
-    const float first = dot(right_side, faces) < 0 ? beside : -beside;
-    for (const float side : {first, -first, std::copysign(aside, first), -std::copysign(aside, first)}) {
-        const float yaw = towards_her + side;
-        if (obstacle_before({camera_y_target, yaw, camera_dist_target})) continue;
-        camera_x_target = yaw;
-        break;
+    const float first = dot(right_side, faces) < 0 ? 1.0f : -1.0f;
+    // Measured from the middle between them, where the view point is bound.
+    const vec3 own_point = player_pos;
+    player_pos = own_point - talk_centre + vec3{way.x, 0, way.z} / 2.0f;
+    const float wanted = std::min(enough, camera_dist_target);
+    float best_room = -1;
+    for (const float turn : further) {
+        for (const float side : {first, -first}) {
+            const float yaw = towards_her + side * (beside + turn);
+            const float room = obstacle_before({camera_y_target, yaw, camera_dist_target}).value_or(camera_dist_target);
+            if (room <= best_room) continue;
+            best_room = room;
+            camera_x_target = yaw;
+            if (room >= wanted) break;
+        }
+        if (best_room >= wanted) break;
     }
+    player_pos = own_point;
     yaw_in_talk = camera_x_target;
     return true;
 }

@@ -43,8 +43,8 @@ std::optional<float> cs_camera::f_check_obstacles(const orbit& place, float reac
 
 void cs_camera::extend_again() {
     if (camera_dist_target >= camera_dist_remember) return;
-    camera_dist_target =
-        obstacle_before({camera_y_target, camera_x_target, camera_dist_remember}).value_or(camera_dist_remember);
+    camera_dist_target = obstacle_before({camera_y_target + risen, camera_x_target, camera_dist_remember})
+                             .value_or(camera_dist_remember);
 }
 
 void cs_camera::avoid_obstacles() {
@@ -72,13 +72,46 @@ bool cs_camera::grazes(const orbit& place) const {
     return reach > 0 && sweep_sphere(spot, stall_room, player_pos - spot, reach, stalls).has_value();
 }
 
+// How much of the picture from there a wall, a post or a stall's side fills that stands within a step or two of her:
+// down the street from the grocer's end, its gate post a step beside her and the brick flank behind it fill the left of
+// it, though neither is near the lens nor between it and her. The thing that she uses is the view, and what stands
+// right behind her is hidden by her. As a share of rays across the picture at her chest.
+float cs_camera::crowding(const orbit& place, object used) const {
+    constexpr float beyond_her = 1;    // m farther off than she is
+    constexpr float round_her = 1.2f;  // m
+    constexpr float chest = -0.3f;     // of the picture's half height, under the view point
+    constexpr int columns = 20;
+    constexpr float wide_screen = 16.0f / 9;
+    constexpr float floor_like = 0.6f;  // the least upright share of a floor's or a ceiling's normal
+    const float slope = std::tan(radians(usual_field_of_view / 2));
+    const vec3 lens = spot_of(place);
+    const quat looking = from_euler(place.pitch, place.yaw, 0);
+    const query_filter solid{only_layers(layer::scenery, layer::seats, layer::props, layer::blocker, layer::player),
+                             false};
+    int crowded = 0;
+    for (int column = 0; column < columns; ++column) {
+        const float across = (static_cast<float>(column) + 0.5f) / columns * 2 - 1;  // of the half width
+        const vec3 local{across * slope * wide_screen, chest * slope, 1};
+        const auto hit =
+            raycast(lens, looking * normalize(local), (place.distance + beyond_her) * length(local), solid);
+        if (!hit || std::abs(hit->normal.y) >= floor_like || hit->target.is_within(used)) continue;
+        if (hit->target.is_within(cs_main::obj_player)) continue;
+        if (distance(flattened(hit->point), flattened(player_pos)) < round_her) ++crowded;
+    }
+    return static_cast<float>(crowded) / columns;
+}
+
 // When she has come to a counter, a cooker or a board and stands there, the lens glides round behind her, squarely
-// before it, if it stands by a stall's side or among the wares; else to the nearest side that is clear of them. Once
-// for each thing, so that she may turn it as she likes while she shops; not while she walks, as the keys steer by the
-// camera, and only once the button has stayed on that thing for a moment, so that the turn follows her choice.
+// before it, if it stands by a stall's side or among the wares, or a wall or a post beside her crowds the picture;
+// else to the least crowded view near where it was. Once for each thing, so that she may turn it as she likes while
+// she shops; not while she walks, as the keys steer by the camera, and only once the button has stayed on that thing
+// for a moment, so that the turn follows her choice.
 void cs_camera::keep_off_stalls() {
-    constexpr float widest = 60, step = 5;  // degrees
-    constexpr float settled = 0.4f;         // s that the same thing has been offered while she stood
+    constexpr float widest = 90, step = 5;   // degrees
+    constexpr float settled = 0.4f;          // s that the same thing has been offered while she stood
+    constexpr float most_crowded = 0.15f;    // of the picture
+    constexpr float clearly_better = 0.05f;  // of the picture, that another view must gain to be taken
+    constexpr float turn_cost = 0.0015f;     // of the picture, for each degree turned
     const auto body = cs_main::body();
     const object point = cs_body::action_trigger;
     if (!point) framed_at = {};
@@ -91,21 +124,29 @@ void cs_camera::keep_off_stalls() {
     const auto front = is_any(point.tag(), "tag_action", "tag_action360") ? front_of(point) : std::nullopt;
     if (!front) return;
     framed_at = point;
+    const object thing = point.parent();
     const orbit wanted{camera_y_target, camera_x_target, camera_dist_remember};
-    if (!grazes(wanted)) return;
+    const float crowded_now = crowding(wanted, thing);
+    if (!grazes(wanted) && crowded_now <= most_crowded) return;
+    // Squarely before it if that is clear; else the least crowded open view within a quarter turn, a turn counting
+    // against it, so that of two alike it takes the nearer.
+    const auto open = [&](const orbit& there) { return !grazes(there) && !obstacle_before(there); };
     const orbit squarely{wanted.pitch, front->facing_yaw(), wanted.distance};
-    if (!grazes(squarely) && !obstacle_before(squarely)) {
+    if (open(squarely) && crowding(squarely, thing) <= most_crowded) {
         camera_x_target = squarely.yaw;
         return;
     }
-    for (float swing = step; swing <= widest; swing += step) {
-        for (const float side : {1.0f, -1.0f}) {
-            const orbit there{wanted.pitch, wanted.yaw + side * swing, wanted.distance};
-            if (grazes(there) || obstacle_before(there)) continue;
-            camera_x_target = there.yaw;
-            return;
-        }
+    std::optional<float> best;
+    float best_score = grazes(wanted) ? INFINITY : crowded_now - clearly_better;
+    for (float swing = -widest; swing <= widest; swing += step) {
+        const orbit there{wanted.pitch, wanted.yaw + swing, wanted.distance};
+        if (swing == 0 || !open(there)) continue;
+        const float score = crowding(there, thing) + turn_cost * std::abs(swing);
+        if (score >= best_score) continue;
+        best_score = score;
+        best = there.yaw;
     }
+    if (best) camera_x_target = *best;
 }
 
 // A wall or a pillar behind the lens, which she walks toward or stands in a corner before, presses it in until her
@@ -130,7 +171,7 @@ void cs_camera::turn_from_crowding() {
     if (dot(body->self().forward(), normalize(vec3{to_lens.x, 0, to_lens.z})) < 0.5f) return;
     constexpr float enough = 2.4f;  // m, from which her head and shoulders no longer fill the picture
     const float wanted = std::min(camera_dist_remember, 3.3f);  // m
-    if (camera_dist_target >= std::min(nearest_chosen, wanted) - 0.01f) return;
+    if (camera_dist_target >= std::min(nearest_chosen, wanted) - 0.01f && risen == 0) return;
     for (float swing = step; swing <= widest; swing += step) {
         for (const float side : {1.0f, -1.0f}) {
             const orbit there{camera_y_target, camera_x_target + side * swing, wanted};
@@ -138,6 +179,42 @@ void cs_camera::turn_from_crowding() {
             camera_x_target = there.yaw;
             return;
         }
+    }
+}
+
+// A wall behind the lens, which she walks toward, presses it in until her head fills the picture: the lens rises over
+// her instead, to the lowest pitch from which it has room to stand back, and comes down again as the room comes back.
+// Its heading stays, as the keys steer by it; a drag or a seat sets the view itself.
+void cs_camera::rise_over_wall() {
+    constexpr float enough = 2.8f;  // m, from which her head fills no more of the picture than in the open
+    constexpr float highest = 45;   // degrees; from higher up she is only the top of her head
+    constexpr float step = 5;       // degrees
+    const auto body = cs_main::body();
+    const bool free = body && camera_target == body->self() && camera_lock == camera_mode::follow && !runner &&
+                      !mouse_rb_active && !turned_into_wall && cs_body::sit_state == posture::free &&
+                      cs_main::gui_state == "none";
+    // Only while she walks and as she stops, when the view comes round to where it has room; one who stands by a wall
+    // keeps the view that she was given.
+    constexpr float just_stopped = 1;  // s
+    risen = 0;
+    if (!free || (!body->stick_deflected() && since_walked > just_stopped)) return;
+    // Only her face fills it: one who has her back to the lens shows the way ahead.
+    const vec3 to_lens = self().position() - body->self().position();
+    if (dot(body->self().forward(), normalize(vec3{to_lens.x, 0, to_lens.z})) < 0.5f) return;
+    const float wanted = std::min(enough, camera_dist_remember);
+    const auto room_at = [&](float pitch) {
+        return obstacle_before({pitch, camera_x_target, camera_dist_remember}).value_or(camera_dist_remember);
+    };
+    float best = room_at(camera_y_target);
+    if (best >= wanted - 0.01f) return;
+    // Under a ceiling it rises no higher than a drag may take it.
+    const float top = std::min(highest, std::max(drag_pitch_range().highest, camera_y_target));
+    for (float pitch = camera_y_target + step; pitch <= top + 0.01f; pitch += step) {
+        const float room = room_at(pitch);
+        if (room <= best + 0.05f) continue;
+        best = room;
+        risen = pitch - camera_y_target;
+        if (room >= wanted - 0.01f) return;
     }
 }
 

@@ -100,6 +100,7 @@ void cs_camera::on_after_animation() {
         look_down_at_seated();
         rise_under_ceiling();
     }
+    rise_over_wall();
     keep_off_stalls();
     ease();
     if (is_any(camera_lock, camera_mode::follow, camera_mode::look_at, camera_mode::close) && !using_phone()) {
@@ -157,7 +158,7 @@ void cs_camera::ease() {
     camera_x_current = lerp_angle(camera_x_current, camera_x_target, 7 * frame_time);
     const bool prone = is_any(cs_body::sit_state, posture::swimming, posture::crawling) && !using_phone();
     const float pitch = prone ? std::max(camera_y_target, over_the_back) : camera_y_target;
-    camera_y_current = lerp_angle(camera_y_current, pitch, 5 * frame_time);
+    camera_y_current = lerp_angle(camera_y_current, pitch + risen, 5 * frame_time);
 }
 
 void cs_camera::ease_side_offset() {
