@@ -1,6 +1,7 @@
 // Commands that bring the player to an object.
 #include <ranges>
 
+#include "avatar/character/cs_walk.h"
 #include "avatar/character/seat_plans.h"
 #include "avatar/cs_body.h"
 #include "avatar/cs_camera.h"
@@ -143,9 +144,12 @@ void walk_to(object target, vec3 goal, bool all_the_way = false) {
     known_gaps gaps;
     vec3 last_place = player()->self().position();
     int attempts = 0, run_until = 0;
-    bool offered_on_the_way = false;
+    int offered_at = -2 * patience;  // the last frame in which a part of its front offered it
+    // One who walks on is followed where she goes, as a player keeps after her.
+    const bool follows = !all_the_way && goal == target.position() && target.get<cs_walk>();
     for (int frame = 1; all_the_way || !within_reach(target); ++frame) {
-        offered_on_the_way = offered_on_the_way || cs_body::action_trigger.is_within(target);
+        if (follows) goal = target.position();
+        if (cs_body::action_trigger.is_within(target)) offered_at = frame;
         const float left = length(offset_to(goal));
         if (left < (all_the_way ? arrived / 2 : arrived) &&
             (all_the_way || !target.get<collider>() || goal != target.position()))
@@ -158,7 +162,9 @@ void walk_to(object target, vec3 goal, bool all_the_way = false) {
         const vec3 place = cs_main::obj_player.position();
         if (distance(place, std::exchange(last_place, place)) > arrived && frame < 100 * patience) continue;
         if (left < 1.5f && !target.get<collider>()) break;  // it is inside something
-        if (offered_on_the_way) break;  // as near as she gets, where it was offered by a part of its front
+        // As near as she gets, where a part of its front offered it while she stood: not where it once did on the
+        // way, as one who walks off is offered in passing.
+        if (frame - offered_at <= patience) break;
         if (!open_door_ahead()) run_until = frame + patience / 4;  // a run gets over a kerb
         if (++attempts % 3 == 0) gaps.add(place + normalized(way) * 0.5f);
         if (attempts <= 9) continue;
