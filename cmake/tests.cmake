@@ -57,6 +57,16 @@ foreach(script IN LISTS scripts)
   set_tests_properties(${script} PROPERTIES TIMEOUT 900 ENVIRONMENT ALSOFT_DRIVERS=null)
 endforeach()
 
+# The art kit and its baking are Python, and so are their tests: each file of them is a test, so that they run side
+# by side. The system's Python, which has the kit's packages.
+file(GLOB art_tests CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/tests/art tests/art/test_*.py)
+foreach(file IN LISTS art_tests)
+  cmake_path(GET file STEM name)
+  add_test(NAME art.${name} COMMAND /usr/bin/python3 -B -m unittest discover
+    --start-directory ${PROJECT_SOURCE_DIR}/tests/art --pattern ${file})
+  set_tests_properties(art.${name} PROPERTIES TIMEOUT 900)
+endforeach()
+
 file(GLOB benchmarks CONFIGURE_DEPENDS bench/*.cpp)
 foreach(source IN LISTS benchmarks)
   cmake_path(GET source STEM name)
