@@ -5,8 +5,8 @@ set -euo pipefail
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
-# Three rounds of the levels that fill the caches, and then twenty. All five by default; the test with drawing
-# splits them between two tests that run side by side, which change levels 115 times between them.
+# Three rounds of the levels that fill the caches, and then twenty. All five by default; the tests with drawing
+# take two each, side by side, and change levels 138 times between them.
 script() {
     local level
     echo 'start 0'
