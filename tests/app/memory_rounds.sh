@@ -21,16 +21,16 @@ script() {
 # builds every shader and the later ones find them all, whatever else runs beside it.
 export MESA_SHADER_CACHE_DIR=$scratch/shaders
 
-# check ALLOWED-KIB COMMAND-IN-EACH-LEVEL [LEVEL...]. The driver's buffers come and go, so the least of several
-# rounds counts. Its drawing threads hold what they have yet to fill in, which on a busy machine varies by megabytes,
-# so it draws on this thread alone.
+# check ALLOWED-KIB COMMAND-IN-EACH-LEVEL [LEVEL...]. The driver's buffers come and go, and now and then one is given
+# back just as the heap is read, so the middle of several rounds counts. Its drawing threads hold what they have yet
+# to fill in, which on a busy machine varies by megabytes, so it draws on this thread alone.
 check() {
     local heaps early late allowed=$1 command=$2
     shift 2
     [ $# -gt 0 ] || set -- school jinja park akihabara apart
     heaps=$(script "$command" "$@" | LP_NUM_THREADS=0 ./talvik-play --size 320x180 - | cut -d' ' -f1)
-    early=$(sed -n 3,8p <<<"$heaps" | sort -n | head -n 1)
-    late=$(sed -n 18,23p <<<"$heaps" | sort -n | head -n 1)
+    early=$(sed -n 3,8p <<<"$heaps" | sort -n | sed -n 3p)
+    late=$(sed -n 18,23p <<<"$heaps" | sort -n | sed -n 3p)
     echo "$command in $*: $early KiB, then $late KiB"
     ((early > 0 && late > 0 && late - early < allowed))
 }
