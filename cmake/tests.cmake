@@ -54,7 +54,18 @@ endforeach()
 file(GLOB_RECURSE scripts CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/tests tests/*_test.sh)
 foreach(script IN LISTS scripts)
   add_test(NAME ${script} COMMAND bash ${PROJECT_SOURCE_DIR}/tests/${script} ${PROJECT_BINARY_DIR})
-  set_tests_properties(${script} PROPERTIES TIMEOUT 900 ENVIRONMENT ALSOFT_DRIVERS=null)
+  # Whole programs are the slowest tests: started first, even in a new build folder that has no timings yet.
+  set_tests_properties(${script} PROPERTIES TIMEOUT 900 ENVIRONMENT ALSOFT_DRIVERS=null COST 60)
+endforeach()
+
+# The art kit and its baking are Python, and so are their tests: each file of them is a test, so that they run side
+# by side. The system's Python, which has the kit's packages.
+file(GLOB art_tests CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/tests/art tests/art/test_*.py)
+foreach(file IN LISTS art_tests)
+  cmake_path(GET file STEM name)
+  add_test(NAME art.${name} COMMAND /usr/bin/python3 -B -m unittest discover
+    --start-directory ${PROJECT_SOURCE_DIR}/tests/art --pattern ${file})
+  set_tests_properties(art.${name} PROPERTIES TIMEOUT 900)
 endforeach()
 
 file(GLOB benchmarks CONFIGURE_DEPENDS bench/*.cpp)

@@ -8,7 +8,7 @@ from random import Random
 
 import numpy as np
 
-from kit import Mesh, arc, box, darker, extrude, join, lighter, quad, rod, sphere
+from kit import Mesh, arc, box, darker, disc, extrude, join, lighter, quad, rod, sphere, sweep
 from kit.level import put, solid, with_solid
 from props import nature, street
 from props.surfaces import GLASS, GLOW, patterned
@@ -92,16 +92,26 @@ def door(colour="teal", width=1.05, height=2.15, frame="white"):
 
 
 def awning(width, colour="coral", depth=1.0, second="white"):
-    """Striped and scalloped; it meets the wall at y = 0 and drops 0.6 m."""
+    """Striped canvas with a rolled front edge and a scalloped valance; it meets the wall at y = 0 and drops 0.6 m.
+    Every part has a thickness, so that it reads as cloth close by and from below."""
     count = round(width / 0.6) * 2 + 1
     half, drop = width / count / 2, -0.42
-    stripe = Mesh([(-half, 0, 0), (-half, drop, depth), (half, drop, depth), (half, 0, 0)], [range(4)]) + flat(
-        [(half, drop), (-half, drop), *arc((half, 0.09), 180, 360, 3, (0, drop - 0.1))], "white", depth
-    )
-    cheeks = Mesh([(width / 2, 0, 0), (width / 2, drop, depth), (width / 2, drop, 0)], [range(3)], colour).mirror()
+    canvas, roll, valance = 0.035, 0.05, 0.025  # m: the sheet's thickness, the roll's radius, the valance's thickness
+    # Each stripe runs from the wall over the roll and down the valance, so the stripes stay unbroken round the edge.
+    sheet = extrude([(0, 0), (depth, drop), (depth, drop - canvas), (0, -canvas)], 2 * half, plane="zy")
+    edge = sweep([(-half, drop - canvas / 2, depth), (half, drop - canvas / 2, depth)], roll, sides=8, caps=False)
+    scallop = [(half, drop), (-half, drop), *arc((half, 0.09), 180, 360, 5, (0, drop - 0.1))]
+    flap = extrude(scallop, valance, plane="xy").move(z=depth)
+    stripe = join(sheet, edge, flap)
+    # The roll's open ends are closed at the sides by a disc each.
+    ends = disc(roll, sides=8).turn(z=-90).move(width / 2, drop - canvas / 2, depth).mirror()
+    # The cheeks sit just under the sheet, so that they never share its face.
+    cheek = extrude([(0, -0.01), (depth, drop - 0.01), (0, drop - 0.01)], valance, plane="zy")
     return join(
-        cheeks, (stripe.paint(second if i % 2 else colour).move((2 * i + 1) * half - width / 2) for i in range(count))
-    ).both_sides()
+        cheek.move(width / 2 - valance / 2).mirror().paint(colour),
+        ends.paint(colour),
+        (stripe.paint(second if i % 2 else colour).move((2 * i + 1) * half - width / 2) for i in range(count)),
+    )
 
 
 def gable_roof(width, depth, rise, colour="terracotta", gable="cream", *, eaves=0.45, trim="white"):
