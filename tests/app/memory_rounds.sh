@@ -6,12 +6,14 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
 # Three rounds of the levels that fill the caches, and then twenty. All five by default; the tests with drawing
-# take two each, side by side, and change levels 138 times between them.
+# take two each, side by side, and change levels 138 times between them. Each level is given its first second and a
+# half, in which the shaders that its loading left over are built a few a frame: read before, the heap of an early
+# round held some of them and not others, as the machine's load had it.
 script() {
     local level
     echo 'start 0'
     for _ in $(seq 23); do
-        for level in "${@:2}"; do printf 'level scene_%s\n%s\n' "$level" "$1"; done
+        for level in "${@:2}"; do printf 'level scene_%s\nwait 90\n%s\n' "$level" "$1"; done
         echo memory
     done
 }
