@@ -3,6 +3,7 @@
 #include "hud/cs_hud.h"
 #include "platform/physics/queries.h"
 #include "platform/ui/rect.h"
+#include "world/cs_action.h"
 #include "world/cs_npc.h"
 
 namespace talvik {
@@ -56,6 +57,47 @@ TEST_F(camera_rig, turns_with_a_drag_and_zooms_with_the_wheel) {
     input::post(input::wheel_event{-2});
     run_seconds(2);
     EXPECT_NEAR(rig->camera_dist_current, 4.3f, 0.01f);
+}
+
+// Long drags in a real window, each ending past its right edge: the window keeps the mouse until the release, which
+// comes from outside it, and the next press comes back in by a jump that moves nothing. Nothing of them may be left to
+// turn the view on a mere hover, or to keep the use button and E from what she then faces.
+TEST_F(camera_rig, leaves_nothing_held_by_drags_released_past_the_window_edge) {
+    input::set_screen_size({1024, 576});
+    const vec2 middle = vec2{input::screen_size()} / 2.0f;
+    for (int each = 0; each < 3; ++each) {
+        const float before = rig->camera_x_target;
+        input::post(input::motion_event{input::mouse_id, middle, {}});
+        input::post(input::button_event{input::mouse_id, middle, true});
+        vec2 at = middle;
+        for (int move = 0; move < 20; ++move) {
+            at.x += 30;
+            input::post(input::motion_event{input::mouse_id, at, {30, 0}});
+            run_seconds(0.05f);
+        }
+        ASSERT_GT(at.x, static_cast<float>(input::screen_size().x));
+        input::post(input::button_event{input::mouse_id, at, false});
+        run_seconds(1.5f);
+        EXPECT_GT(std::abs(delta_angle(before, rig->camera_x_target)), 10);  // degrees: the drag itself turned it
+    }
+    EXPECT_FALSE(cs_camera::mouse_rb_active);
+    const float yaw = rig->camera_x_target;
+    input::post(input::motion_event{input::mouse_id, middle, {}});
+    input::post(input::motion_event{input::mouse_id, middle + vec2{30, 0}, {30, 0}});
+    run_frames(3);
+    EXPECT_EQ(rig->camera_x_target, yaw);
+
+    const object door = add_volume("door", "tag_action", {0, 1, 0.8f});
+    const auto point = door.add<cs_action>();
+    point->action = "message";
+    point->message = "doorlock";
+    run_frames(10);
+    EXPECT_EQ(cs_body::action_trigger, door);
+    EXPECT_TRUE(cs_hud::gui_action.active());
+    input::post(input::key_event{"e", true});
+    input::post(input::key_event{"e", false});
+    run_frames(3);
+    EXPECT_EQ(said(), "doorlock");
 }
 
 // The touch zoom button: the next frames must not take the camera back to where it was.
