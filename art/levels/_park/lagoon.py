@@ -59,7 +59,7 @@ def _basin():
     surface = grid(width, depth, cell=1).gradient("#ffffffb0", "#b4f0e480", "#7fdedaa0", water.SURFACE, water.SURFACE, axis="z", span=(2 - depth / 2, 0))
     return [through([(RIGHT, NEAR), (RIGHT, FAR), (LEFT, FAR), (LEFT, NEAR)], wall), _shelf(),
             over((LEFT, NEAR + SHELF, RIGHT, FAR), lambda *size: patterned(grid(*size, water.DEEPS, 4), "tiles", 3), BED_Y),
-            put(surface.material(water.CLEAR), *MIDDLE, y=WATER_Y),
+            put(surface.material(water.CLEAR_WATER), *MIDDLE, y=WATER_Y),
             water.water("obj_pool", MIDDLE, (width, depth), [(-width / 2, 5, -90), (-3, depth / 2, 0), (width / 2, 5, 90), (-width / 2, -0.5, -90)], (0, 3, width, 12))]
 
 

@@ -70,12 +70,15 @@ def bat_roost():
     return [put(post, x, z, 0), bats]
 
 
+KOI_DEPTH = 0.06  # m from the surface to a koi's middle: the ridge of its back and its fin break the water, the rest is under it
+
+
 def koi():
-    """Large old fish, their backs at the surface, within the pond's wider pools."""
+    """Large old fish, swimming just under the surface within the pond's wider pools."""
     x, z = POND
     bounds = Node("koi_bounds", position=(x, WATER_Y - 0.1, z), box_collider={"center": [0, 0, 0], "size": [11, 0.2, 5.5], "is_trigger": True}, layer=2)
     colours = ("orange", "red", "gold", "orange", "gold", "red")
-    fish = [Node(f"obj_koi{i}", template=f"templates/animals/pf_koi_{colours[i]}", position=(x + dx, WATER_Y - 0.04, z + dz), rotation=(0, i * 60, 0), scale=1.6,
+    fish = [Node(f"obj_koi{i}", template=f"templates/animals/pf_koi_{colours[i]}", position=(x + dx, WATER_Y - KOI_DEPTH, z + dz), rotation=(0, i * 60, 0), scale=1.6,
                  cs_koi={"swim_bounds": "koi_bounds"})
             for i, (dx, dz) in enumerate(((-2, -1), (-2.8, -1.9), (-3.6, -0.9), (2, -1.6), (2.7, -0.4), (-4.4, 0.5)))]
     return [bounds, fish]
