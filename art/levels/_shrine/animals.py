@@ -48,10 +48,11 @@ def pet_area():
     spawner = Node("obj_sq_spawn", position=(x, 0, z), cs_sq_spawn={"map": 9, "scatter": 0.5, "bat_nest": "nest_pen"}).add(
         Node("all_wp", *(Node(f"wp_{i}", position=(dx, 0, dz)) for i, (dx, dz) in enumerate(PEN_WAYPOINTS))),
         Node("nest_pen", position=(ROOST_IN_PEN[0] - 0.45, nest[1], ROOST_IN_PEN[1]), rotation=(0, 180, 0)))
+    # Its board stands along the back fence, over the animals: along the open front it hid those that wandered there.
     board = signs.sign(Words("Squirrel Garden", ja="リスの庭", ar="حديقة السناجب"), 1.4, 0.34, "pine", "white", icon="leaf", frame="bark")
     return [put([_pen_fence(), ground.round_paving(0.6, "#e6dac6", GRANITE, inner=0.2).move(0.1, 0, 0),
                  put(roost, *ROOST_IN_PEN, 180), put(hutch, -1.25, 0.65, 180), put(acorns, 0.5, 0.35),
-                 put(board, -1.15, -PEN_SIZE[1] / 2 - 0.06, 180, y=0.62), nature.flowers("yellow").move(-1.5, 0, -0.5), nature.flowers("pink").move(1.45, 0, -0.5)], x, z),
+                 put(board, -0.75, PEN_SIZE[1] / 2 + 0.06, 180, y=0.62), nature.flowers("yellow").move(-1.5, 0, -0.5), nature.flowers("pink").move(1.45, 0, -0.5)], x, z),
             spawner]
 
 
