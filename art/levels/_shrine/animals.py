@@ -13,7 +13,9 @@ from props.signs import Words
 
 PEN = (-5.5, -18.8)  # m, the pet area's middle, beside the keeper's hut and open to the gravel round
 PEN_SIZE = (3.6, 2.4)
-PEN_WAYPOINTS = [(0, 0), (-1.1, -0.25), (1.1, -0.2), (0.9, 0.3), (-1, 0.3), (0, 0.1)]  # from its middle; the first is never a goal
+# From its middle; the first is never a goal. All lie within the open front's width, where no rail hides an animal from
+# the visitors.
+PEN_WAYPOINTS = [(0, 0), (-0.7, -0.25), (0.7, -0.2), (0.6, 0.3), (-0.6, 0.35), (0, 0.1)]
 WOOD_STRAYS, WOOD_ESCAPE = (-13.2, -9), (-17.2, -22.5)
 ROOST = (-17.2, -16.8)
 ROOST_IN_PEN = (1.5, 1.45)  # m from the pen's middle, behind its back fence; its beam reaches towards -X
