@@ -10,6 +10,7 @@ FOLIAGE = Material("foliage", wind=0.03)
 GLOW = Material("glow", emission=0.85)
 GLASS = Material("glass", blend="alpha", emission=0.4)
 WATER = Material("water", shader="water")
+CLEAR_WATER = Material("clear_water", shader="water", blend="alpha")  # for water that shows what swims or lies in it
 
 TILE = 256  # pixels along a pattern's side
 REPEATS = {

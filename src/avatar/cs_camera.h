@@ -176,6 +176,7 @@ private:
     // close_ups.cpp, kiss_view.cpp
     object marker();
     void drop_marker();
+    static bool offers_find_low();
     float height_difference(object spot) const;
     static bool in_talk();
     void centre_on_talk();
@@ -189,7 +190,7 @@ private:
     void frame_kiss();
 
     vec3 player_pos;                       // the view point
-    vec3 talk_centre{0};                   // m it has moved toward whoever she talks with
+    vec3 talk_centre{0};                   // m it has moved toward whoever she talks with, or a find
     object talk_framed;                    // the face of whoever the lens last came round for, in a talk
     std::optional<float> yaw_before_talk;  // degrees, to go back to when the talk ends
     float yaw_in_talk = 0;                 // degrees, where it came round to
@@ -212,7 +213,7 @@ private:
     object framed_at;               // the counter or board that the lens last came round to show
     object offered_last;            // what the use button stood for in the last frame
     float offered_for = 0;          // s that it has stood for that while she stood still
-    object swung_past;              // the seated person whom the lens last swung aside to show
+    object swung_past;              // the point of the seated person or find that the lens last swung aside to show
 };
 
 }  // namespace talvik

@@ -32,10 +32,18 @@ void stow_tool_for(const item_value& item) {
     put_in_hand({});
 }
 
+// A raised tool is lowered for a find that goes into the bag, so that the bat that the water ball knocked down is
+// taken up with the gun still in the hand.
+void lower_tool_for(const item_value& item) {
+    if (!cs_body::tool_raised() || too_large_for_bag(item) || in_cafe_job() || !cs_main::body()) return;
+    if (cs_body::sit_state == posture::free) cs_main::body()->f_wgun_reset();
+}
+
 }  // namespace
 
 bool cs_main::f_item_obtain(item_value item) {
     stow_tool_for(item);
+    lower_tool_for(item);
     if (hands_full_for(item)) return refuse("handsfull");
     if (cs_body::sit_state == posture::swimming) return refuse("notnow");
     if (cs_body::sit_state != posture::free) return refuse("sitlock");

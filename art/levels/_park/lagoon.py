@@ -59,7 +59,7 @@ def _basin():
     surface = grid(width, depth, cell=1).gradient("#ffffffb0", "#b4f0e480", "#7fdedaa0", water.SURFACE, water.SURFACE, axis="z", span=(2 - depth / 2, 0))
     return [through([(RIGHT, NEAR), (RIGHT, FAR), (LEFT, FAR), (LEFT, NEAR)], wall), _shelf(),
             over((LEFT, NEAR + SHELF, RIGHT, FAR), lambda *size: patterned(grid(*size, water.DEEPS, 4), "tiles", 3), BED_Y),
-            put(surface.material(water.CLEAR), *MIDDLE, y=WATER_Y),
+            put(surface.material(water.CLEAR_WATER), *MIDDLE, y=WATER_Y),
             water.water("obj_pool", MIDDLE, (width, depth), [(-width / 2, 5, -90), (-3, depth / 2, 0), (width / 2, 5, 90), (-width / 2, -0.5, -90)], (0, 3, width, 12))]
 
 
@@ -114,8 +114,9 @@ def _shells_washed_up(number, places):
 
 def _coconut(seed):
     """One that may fall from the palm while the player is about; it hangs unseen under the crown until then. Once down
-    it has a bubble over it, as it lies at her feet where her own back hides it from the view behind her."""
-    spot = points.point("obtain", "hand", size=(1, 1, 1), center=(0, 0, 0), icon_at=(0, 1.25, 0), tag="tag_action360", obtain="32105")
+    it has a bubble over it, as it lies at her feet where her own back hides it from the view behind her. It is offered
+    from as far as her back starts to hide it, so that the view turns to show it then, and it never seems to vanish."""
+    spot = points.point("obtain", "hand", size=(1.6, 1, 1.6), center=(0, 0, 0), icon_at=(0, 1.25, 0), tag="tag_action360", obtain="32105")
     return Node("obj_coconut_drop", Node("model", template="items/coconut", scale=2.2), spot, position=(0, 3.7 + seed * 0.4, 0.9),
                 layer=LOOSE_PROPS, rigid_body={"mass": 1.5, "kinematic": True, "angular_drag": 4}, cs_drop={"kind": "drop", "chance": 3},
                 audio_source={"clip": "sfx/sfx_thud", "spatial": True}).component("sphere_collider", radius=0.115)

@@ -21,7 +21,7 @@ def _channel():
                (ISLAND_RADIUS, -0.2, "teal"), (ISLAND_RADIUS, -0.02)]
     coping = [lathe([(radius + 0.24, 0), (radius + 0.2, 0.035), (radius - 0.2, 0.035), (radius - 0.24, 0), (radius - 0.24, -0.05)], "white", 48)
               for radius in (RIVER_RADIUS + 0.18, ISLAND_RADIUS - 0.18)]
-    surface = lathe([(RIVER_RADIUS, WATER_Y), (ISLAND_RADIUS, WATER_Y)], water.SURFACE, 48).material(water.CLEAR)
+    surface = lathe([(RIVER_RADIUS, WATER_Y), (ISLAND_RADIUS, WATER_Y)], water.SURFACE, 48).material(water.CLEAR_WATER)
     return [lathe(profile, "teal", 48), coping, surface]
 
 

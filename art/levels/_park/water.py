@@ -1,11 +1,11 @@
 """What the river and the lagoon share."""
 
-from kit import Material, Node, box, join, rod, spline, sweep, torus
+from kit import Node, box, join, rod, spline, sweep, torus
 from kit.level import FURNITURE, put, solid
 from levels._park.plan import BED_Y, WATER_Y
 from props import points, rides
+from props.surfaces import CLEAR_WATER
 
-CLEAR = Material("clear_water", shader="water", blend="alpha")
 SURFACE, SHALLOWS, DEEPS = "#5fd0dcc0", "#c9f0ea", "#4fb4d2"
 
 

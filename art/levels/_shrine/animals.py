@@ -13,7 +13,9 @@ from props.signs import Words
 
 PEN = (-5.5, -18.8)  # m, the pet area's middle, beside the keeper's hut and open to the gravel round
 PEN_SIZE = (3.6, 2.4)
-PEN_WAYPOINTS = [(0, 0), (-1.1, -0.25), (1.1, -0.2), (0.9, 0.3), (-1, 0.3), (0, 0.1)]  # from its middle; the first is never a goal
+# From its middle; the first is never a goal. All lie within the open front's width, where no rail hides an animal from
+# the visitors.
+PEN_WAYPOINTS = [(0, 0), (-0.7, -0.25), (0.7, -0.2), (0.6, 0.3), (-0.6, 0.35), (0, 0.1)]
 WOOD_STRAYS, WOOD_ESCAPE = (-13.2, -9), (-17.2, -22.5)
 ROOST = (-17.2, -16.8)
 ROOST_IN_PEN = (1.5, 1.45)  # m from the pen's middle, behind its back fence; its beam reaches towards -X
@@ -48,10 +50,11 @@ def pet_area():
     spawner = Node("obj_sq_spawn", position=(x, 0, z), cs_sq_spawn={"map": 9, "scatter": 0.5, "bat_nest": "nest_pen"}).add(
         Node("all_wp", *(Node(f"wp_{i}", position=(dx, 0, dz)) for i, (dx, dz) in enumerate(PEN_WAYPOINTS))),
         Node("nest_pen", position=(ROOST_IN_PEN[0] - 0.45, nest[1], ROOST_IN_PEN[1]), rotation=(0, 180, 0)))
+    # Its board stands along the back fence, over the animals: along the open front it hid those that wandered there.
     board = signs.sign(Words("Squirrel Garden", ja="リスの庭", ar="حديقة السناجب"), 1.4, 0.34, "pine", "white", icon="leaf", frame="bark")
     return [put([_pen_fence(), ground.round_paving(0.6, "#e6dac6", GRANITE, inner=0.2).move(0.1, 0, 0),
                  put(roost, *ROOST_IN_PEN, 180), put(hutch, -1.25, 0.65, 180), put(acorns, 0.5, 0.35),
-                 put(board, -1.15, -PEN_SIZE[1] / 2 - 0.06, 180, y=0.62), nature.flowers("yellow").move(-1.5, 0, -0.5), nature.flowers("pink").move(1.45, 0, -0.5)], x, z),
+                 put(board, -0.75, PEN_SIZE[1] / 2 + 0.06, 180, y=0.62), nature.flowers("yellow").move(-1.5, 0, -0.5), nature.flowers("pink").move(1.45, 0, -0.5)], x, z),
             spawner]
 
 
@@ -70,12 +73,15 @@ def bat_roost():
     return [put(post, x, z, 0), bats]
 
 
+KOI_DEPTH = 0.06  # m from the surface to a koi's middle: the ridge of its back and its fin break the water, the rest is under it
+
+
 def koi():
-    """Large old fish, their backs at the surface, within the pond's wider pools."""
+    """Large old fish, swimming just under the surface within the pond's wider pools."""
     x, z = POND
     bounds = Node("koi_bounds", position=(x, WATER_Y - 0.1, z), box_collider={"center": [0, 0, 0], "size": [11, 0.2, 5.5], "is_trigger": True}, layer=2)
     colours = ("orange", "red", "gold", "orange", "gold", "red")
-    fish = [Node(f"obj_koi{i}", template=f"templates/animals/pf_koi_{colours[i]}", position=(x + dx, WATER_Y - 0.04, z + dz), rotation=(0, i * 60, 0), scale=1.6,
+    fish = [Node(f"obj_koi{i}", template=f"templates/animals/pf_koi_{colours[i]}", position=(x + dx, WATER_Y - KOI_DEPTH, z + dz), rotation=(0, i * 60, 0), scale=1.6,
                  cs_koi={"swim_bounds": "koi_bounds"})
             for i, (dx, dz) in enumerate(((-2, -1), (-2.8, -1.9), (-3.6, -0.9), (2, -1.6), (2.7, -0.4), (-4.4, 0.5)))]
     return [bounds, fish]

@@ -7,7 +7,7 @@ from kit.level import FURNITURE, along, put, ramp, solid
 from levels._shrine.parts import GRANITE, SQUARE, VERMILION, cherry, felt_bench, shrubs, stone_lantern
 from levels._shrine.plan import GRAVEL, POND, POND_PLOT
 from props import ground, nature, points
-from props.surfaces import WATER
+from props.surfaces import CLEAR_WATER
 
 WATER_Y = -0.16  # m
 SPAN, DECK, ARCH = 8, 1.9, 0.85  # m; the bridge crosses the pond's waist, along Z
@@ -33,9 +33,10 @@ def _bed():
 
     bank = _facing_up(loft([ring(plot, ground.LAWN_Y - 0.006), ring(shore, ground.LAWN_Y)], caps=False))
     bottom = _facing_up(loft([ring(shore, ground.LAWN_Y), ring(shore * 0.93, -0.35), ring(shore * 0.6, -0.6), ring(shore * 0.01, -0.6)], caps=False))
-    surface = _facing_up(loft([ring(shore, WATER_Y), ring(shore * 0.001, WATER_Y)], "#63bfc48c", caps=False))
+    # Clear enough to show the koi that swim under it in their own colours, tinted by the water.
+    surface = _facing_up(loft([ring(shore, WATER_Y), ring(shore * 0.001, WATER_Y)], "#63bfc460", caps=False))
     return [ground.as_ground(bank.paint(lambda x, y, z: ground.meadow_colour(x + POND[0], y, z + POND[1]))),
-            bottom.gradient("#3f8f9a", "#6fb0a0", mix("sand", "moss")), surface.material(WATER)]
+            bottom.gradient("#3f8f9a", "#6fb0a0", mix("sand", "moss")), surface.material(CLEAR_WATER)]
 
 
 def _bridge():

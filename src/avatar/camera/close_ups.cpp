@@ -11,7 +11,9 @@
 #include "platform/render/mesh_renderer.h"
 #include "state/cs_main.h"
 #include "state/interface.h"
+#include "world/cs_action.h"
 #include "world/cs_npc.h"
+#include "world/garden/cs_fruit_spawn.h"
 
 namespace talvik {
 namespace {
@@ -58,6 +60,20 @@ object cs_camera::marker() {
 
 void cs_camera::drop_marker() {
     std::exchange(cam_inv_target, {}).destroy();
+}
+
+// Whether the use button offers a find that lies at her feet, as a fallen coconut, a shell or a bat knocked down into
+// the grass, or the fruit of a potted plant: from straight behind her, her own back hides it and its bubble. A dish on
+// a counter is left to the counter's own view.
+bool cs_camera::offers_find_low() {
+    constexpr float within = 1.6f;  // m between her and the find, along the floor
+    constexpr float low = 0.5f;     // m over her feet, under which the find's middle lies
+    const object offered = cs_body::action_trigger;
+    const auto point = offered ? offered.get<cs_action>() : ref<cs_action>{};
+    if (!point || point->action != "obtain" || !offered.parent()) return false;
+    const vec3 apart = offered.parent().position() - cs_main::obj_player.position();
+    const bool on_a_plant = static_cast<bool>(offered.get<cs_fruit>());
+    return (apart.y < low || on_a_plant) && length(vec2{apart.x, apart.z}) <= within;
 }
 
 // How much taller the player is than whoever is spoken to.
@@ -137,23 +153,23 @@ void cs_camera::follow_selfie() {
     }
 }
 
-// While she is offered a talk with one who sits low beside her, the lens looks down over her shoulder far enough to
-// show the other.
+// While she is offered a talk with one who sits low beside her, or a find at her feet, the lens looks down over her
+// shoulder far enough to show it.
 void cs_camera::look_down_at_seated() {
     constexpr float down_to_her = 25;  // degrees
-    if (camera_target != cs_main::obj_player || !offers_talk_low(player_pos)) return;
+    if (camera_target != cs_main::obj_player || !(offers_talk_low(player_pos) || offers_find_low())) return;
     camera_y_target = std::max(camera_y_target, down_to_her);
 }
 
-// Once she has stood a moment before one who sits low, offered a talk, the view swings aside, once for each: a drag
-// may turn it back, and it never swings while she walks, as the keys steer by it.
+// Once she has stood a moment before one who sits low, offered a talk, or before a find at her feet, the view swings
+// aside, once for each: a drag may turn it back, and it never swings while she walks, as the keys steer by it.
 bool cs_camera::swings_past_to_seated() {
     constexpr float settled = 0.4f;  // s that the talk has been offered while she stood
     const object offered = cs_body::action_trigger;
     if (!offered) swung_past = {};
     if (!offered || offered == swung_past || offered_for < settled || camera_target != cs_main::obj_player)
         return false;
-    if (!offers_talk_low(player_pos)) return false;
+    if (!(offers_talk_low(player_pos) || offers_find_low())) return false;
     swung_past = offered;
     return true;
 }
@@ -164,7 +180,8 @@ bool cs_camera::in_talk() {
 }
 
 // In a talk the view point eases to half way between the two faces, so that the lens, turned to their side, frames
-// both and not the back of her head; and a little under them, so that both faces stand above the talk's panel.
+// both and not the back of her head; and a little under them, so that both faces stand above the talk's panel. Before
+// a find at her feet, it eases half way down to it.
 void cs_camera::centre_on_talk() {
     constexpr float ease_rate = 4;       // 1/s
     constexpr float under_faces = 0.3f;  // m
@@ -172,12 +189,16 @@ void cs_camera::centre_on_talk() {
     if (in_talk() && camera_target == cs_main::obj_player) {
         const vec3 apart = cs_body::action_trigger.position() - player_pos;
         wanted = vec3{apart.x, apart.y - 2 * under_faces, apart.z} / 2.0f;
+    } else if (camera_target == cs_main::obj_player && offers_find_low()) {
+        // Half way down to a find at her feet, which would otherwise lie at the picture's lower edge.
+        wanted = (cs_body::action_trigger.parent().position() - player_pos) / 2.0f;
     }
     talk_centre = lerp(talk_centre, wanted, std::min(1.0f, ease_rate * frame_time));
     player_pos += talk_centre;
 }
 
-// Whoever she dines with, or one seated low before her, would be hidden behind her, so the view swings a little aside.
+// Whoever she dines with, or one seated low or a find lying before her, would be hidden behind her, so the view swings
+// a little aside.
 void cs_camera::look_past_player() {
     constexpr float aside = 35;  // degrees
     if (frame_talk()) return;
@@ -189,8 +210,13 @@ void cs_camera::look_past_player() {
     const float towards_her = degrees(std::atan2(way.x, way.z));
     const float off = delta_angle(towards_her, camera_x_target);
     if (std::abs(off) >= aside) return;
-    const float yaw = towards_her + std::copysign(aside, off);
-    if (!obstacle_before({camera_y_target, yaw, camera_dist_target})) camera_x_target = yaw;
+    // The nearer side first; where a wall stands there, the other.
+    for (const float side : {std::copysign(aside, off), -std::copysign(aside, off)}) {
+        const float yaw = towards_her + side;
+        if (obstacle_before({camera_y_target, yaw, camera_dist_target})) continue;
+        camera_x_target = yaw;
+        return;
+    }
 }
 
 // Whoever she talks with is seen with her from the side, from where the two turn their faces, both in profile or her

@@ -120,6 +120,8 @@ void cs_camera::keep_off_stalls() {
     offered_last = point;
     if (!body || !point || point == framed_at || camera_target != body->self() || runner || mouse_rb_active) return;
     if (camera_lock != camera_mode::follow || offered_for < settled) return;
+    // A find lying low is shown from aside of her, where her back does not hide it.
+    if (offers_find_low()) return;
     // Not a seat: sitting down turns her, and the view with her.
     const auto front = is_any(point.tag(), "tag_action", "tag_action360") ? front_of(point) : std::nullopt;
     if (!front) return;
