@@ -92,7 +92,6 @@ void cs_gui_title::f_title_menu() {
     for (const auto& name : self().get_all_in_children<ui_input_field>()) name->set_text("");
     f_initialize();
     show_only({gui_main_menu, gui_sett_btn});
-    set_text(gui_main_menu.child("gui_title_version/gui_text"), std::string{cs_main::version});
     show_empty_stand();
     cs_save::f_say_settings_set_aside();
 }

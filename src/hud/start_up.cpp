@@ -115,7 +115,6 @@ void cs_hud::f_initialize() {
     cs_main::f_girls_clear();
     cs_main::f_build_rbook();
     cs_main::f_racks_clear();
-    set_text(gui_ref.child("gui_phone/phone_screen/DEMO"), std::string{cs_main::version});
 
     detect_touch();
     f_find_player();

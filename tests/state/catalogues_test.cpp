@@ -80,5 +80,17 @@ TEST_F(catalogues, a_name_from_the_table_follows_the_language_and_a_given_one_st
     EXPECT_EQ(person_name("Nobody"), "Nobody");
 }
 
+// The version labels read their words from the texts, so each language must carry the number that the code is at.
+TEST_F(catalogues, every_language_labels_the_version_that_the_game_is) {
+    const std::string_view number = cs_main::version.substr(cs_main::version.rfind(' ') + 1);
+    EXPECT_EQ(cs_message::f_gui_string("version"), cs_main::version);
+    for (const char* language : {"ja", "ar"}) {
+        cs_main::sett.lang = language;
+        const std::string label = cs_message::f_gui_string("version");
+        EXPECT_TRUE(label.ends_with(fmt::format(" {}", number))) << language << ": " << label;
+        EXPECT_NE(label, cs_main::version) << language;
+    }
+}
+
 }  // namespace
 }  // namespace talvik

@@ -20,6 +20,8 @@ constexpr std::u32string_view never_first =
 constexpr std::u32string_view never_last = U"（「『【〔［｛〈《〘〖〝‘“([{";
 // Japanese punctuation after which a new phrase begins.
 constexpr std::u32string_view phrase_enders = U"、。，．！？」』）】〕］｝〉》〟”…";
+// The kana that end a verb's stem where a second verb in kanji follows it, as in 押し続ける: the particle に aside.
+constexpr std::u32string_view stem_endings = U"いきしちひみりぎじびぴ";
 
 struct text_line {
     size_t first = 0;
@@ -73,6 +75,8 @@ bool ends_phrase(char32_t earlier, char32_t before, char32_t after) {
     if ((before == U'は' || before == U'へ') && (is_kanji(earlier) || is_katakana(earlier))) return true;
     // The polite prefixes belong to the word that they come before.
     if (before == U'お' || before == U'ご') return false;
+    // One kana between two kanji joins two verbs into one word.
+    if (is_kanji(earlier) && is_kanji(after) && stem_endings.find(before) != stem_endings.npos) return false;
     return is_kanji(after) || is_katakana(after) || (after < 0x80 && std::isalnum(static_cast<int>(after)));
 }
 

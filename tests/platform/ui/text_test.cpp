@@ -115,6 +115,10 @@ TEST_F(text, japanese_breaks_between_phrases_and_never_leaves_a_mark_leaning_on_
         // Rather than inside a word, after the topic or before a word in kanji.
         {"今日はいい天気ですね。", 8, "今日はいい|天気ですね。"},
         {"公園でお弁当を食べましょう", 8, "公園でお弁当を|食べましょう"},
+        // Two verbs joined by a stem's kana are one word; a particle between two words in kanji still parts them.
+        {"ボタンを押し続けてください", 9, "ボタンを押し続けて|ください"},
+        {"思い出を思い出す日です", 7, "思い出を|思い出す日です"},
+        {"大学に行きます", 4, "大学に|行きます"},
         // A small ke is part of its count; an opening bracket goes with what it opens.
         {"あと一ヶ月", 3, "あと|一ヶ月"},
         {"あいう［えお］", 4, "あいう|［えお］"},
