@@ -27,10 +27,13 @@
 namespace talvik {
 namespace {
 
-constexpr float guest_interval = 30;  // s between two guests, at work or not
-constexpr float first_walk_in = 6;    // s after the room opens, on an ordinary day
-constexpr int most_guests = 2;        // at their tables, while a third may come: the other tables stay free
-constexpr float unseen_retry = 1;     // s until a guest whom the player would see come tries again
+constexpr float guest_interval = 30;   // s between two guests of the job
+constexpr int job_guests_at_once = 3;  // in the room while the player works it alone
+constexpr float first_walk_in = 6;     // s after the room opens, on an ordinary day
+// s between two guests on an ordinary day: a guest stays about a minute, so one at the job's pace would keep the room
+// all but empty. At this pace it fills, one guest walking in at a time.
+constexpr float walk_in_interval = 6;
+constexpr float unseen_retry = 1;  // s until a guest whom the player would see come tries again
 constexpr std::array<std::string_view, 4> cookware{"99801", "99802", "99803", "99804"};
 constexpr std::string_view pay_notice = "90003";
 
@@ -117,7 +120,7 @@ void cs_cafe::f_event_start() {
 
 routine cs_cafe::f_npc_loop() {
     while (job_running()) {
-        if (npc_active <= most_guests && npc_count < guests_per_job) {
+        if (npc_active < job_guests_at_once && npc_count < guests_per_job) {
             // Seen in the street, she comes a moment later.
             if (!make_guest(table_list[static_cast<size_t>(npc_count)])) {
                 co_await seconds(unseen_retry);
@@ -130,19 +133,19 @@ routine cs_cafe::f_npc_loop() {
     }
 }
 
-// The room opens empty, and a guest walks in now and then as she would at work, while fewer than three sit there, so
-// that a player who comes in finds a table. One whom the player would see come tries again a moment later.
+// The room opens empty, and guests walk in one at a time, each to a table that nobody has, until every table has its
+// guest. One whom the player would see come tries again a moment later.
 routine cs_cafe::f_guest_loop() {
     co_await seconds(first_walk_in);
     for (;;) {
-        if (!job_running() && guests_at_tables() <= most_guests) {
+        if (!job_running() && guests_at_tables() < tables) {
             std::vector<int> free;
             for (int table = 0; table < tables; ++table) {
                 if (!table_taken(table)) free.push_back(table);
             }
             while (!free.empty() && !make_guest(random_pick(free)) && !job_running()) co_await seconds(unseen_retry);
         }
-        co_await seconds(guest_interval);
+        co_await seconds(walk_in_interval);
     }
 }
 

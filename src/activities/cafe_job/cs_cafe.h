@@ -12,8 +12,8 @@
 namespace talvik {
 
 // The tea room, and the day's job in it: while the job runs the player cooks and serves in place of the waitress,
-// five guests come one by one, and what they pay is the job's pay. Outside the job guests of its own come at the same
-// pace, a few at a time. The ledger that guests, tables and kitchen share is class-wide, in `cafe_ledger`.
+// five guests come one by one, and what they pay is the job's pay. Outside the job guests of its own walk in one at a
+// time until every table has one. The ledger that guests, tables and kitchen share is class-wide, in `cafe_ledger`.
 class cs_cafe : public component, public cafe_ledger {
 public:
     static constexpr int guests_per_job = 5;
@@ -46,7 +46,7 @@ private:
     void on_frame() override;
     void on_destroy() override;
     routine f_npc_loop();
-    // Outside the job: a guest at a table that nobody has, now and then.
+    // Outside the job: a guest at a table that nobody has, one at a time, until all six are taken.
     routine f_guest_loop();
     struct pose {
         vec3 position;
