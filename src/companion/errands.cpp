@@ -80,6 +80,8 @@ void cs_behavior::arrive_at(object spot) {
         body()->f_walkto_spot(spot.position(), spot.rotation());
         cs_chara::behavior = companion_behavior::date;
     } else {
+        // A bare spot says which way to stand, as where she waits to watch something.
+        body()->f_walkto_spot(spot.position(), spot.rotation());
         cs_chara::behavior = companion_behavior::wait;
         cs_chara::walk_spot = {};
     }

@@ -72,6 +72,10 @@ void refresh_buttons() {
     const bool at_companion = point && point->action == "chara";
     if (can_use) set_sprite(cs_hud::gui_action.child("gui_img"), at_companion ? "ui/icons/heart" : "ui/icons/hand");
     cs_hud::gui_action.set_active(can_use);
+    // E takes the point in reach, or moves a talk on, before it raises or lowers what is in hand: the hand's button
+    // names the key only where E comes to it.
+    const bool e_reaches_hand = !can_use && is_any(state, "none", "nogui") && !input::touch_mode();
+    if (const object key = cs_hud::gui_drop_btn.child("key_hint")) key.set_active(e_reaches_hand);
 
     set_sprite(cs_hud::gui_tl.child("gui_tl_ico/gui_img"), state == "none" ? "ui/icons/bag" : "ui/icons/close");
     // A racket, bat or water gun in hand is raised and lowered by this button rather than put down, and it says so.

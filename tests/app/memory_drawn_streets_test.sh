@@ -4,6 +4,7 @@
 # is that of the five together.
 set -euo pipefail
 cd "$1"
+export ROUNDS=33
 # shellcheck source-path=SCRIPTDIR source=memory_rounds.sh
 source "$(dirname "$0")/memory_rounds.sh"
 check 820 "shot $scratch/level.png" jinja akihabara

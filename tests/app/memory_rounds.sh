@@ -5,13 +5,17 @@ set -euo pipefail
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
-# Three rounds of the levels that fill the caches, and then twenty. All five by default; the tests with drawing
-# take two each, side by side, and change levels 138 times between them.
+# Rounds of the levels that fill the caches, and then twenty: by default three, and all five levels; the tests with
+# drawing take two levels each, side by side. A level builds the shaders that its loading left over in its first
+# second, as many as the machine's load lets it, and what is left the next time it comes: on a busy machine the
+# drawing tests' early rounds still built some, so they fill for thirteen rounds (ROUNDS=33), and change levels 198
+# times between them. Each level is given its first second and a half before the next.
+rounds=${ROUNDS:-23}
 script() {
     local level
     echo 'start 0'
-    for _ in $(seq 23); do
-        for level in "${@:2}"; do printf 'level scene_%s\n%s\n' "$level" "$1"; done
+    for _ in $(seq "$rounds"); do
+        for level in "${@:2}"; do printf 'level scene_%s\nwait 90\n%s\n' "$level" "$1"; done
         echo memory
     done
 }
@@ -29,8 +33,8 @@ check() {
     shift 2
     [ $# -gt 0 ] || set -- school jinja park akihabara apart
     heaps=$(script "$command" "$@" | LP_NUM_THREADS=0 ./talvik-play --size 320x180 - | cut -d' ' -f1)
-    early=$(sed -n 3,8p <<<"$heaps" | sort -n | sed -n 3p)
-    late=$(sed -n 18,23p <<<"$heaps" | sort -n | sed -n 3p)
+    early=$(sed -n "$((rounds - 20)),$((rounds - 15))p" <<<"$heaps" | sort -n | sed -n 3p)
+    late=$(sed -n "$((rounds - 5)),${rounds}p" <<<"$heaps" | sort -n | sed -n 3p)
     echo "$command in $*: $early KiB, then $late KiB"
     ((early > 0 && late > 0 && late - early < allowed))
 }

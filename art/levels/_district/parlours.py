@@ -178,12 +178,18 @@ def cafe():
 
 
 CHAIR_Z = 1.8  # m out from the mirror's wall, with room to step in before the chair
+# The cushion's front, ahead of the chair's middle. The sitting pose's thighs slope down to the knee, so a seat that
+# reaches further forward than an ordinary chair's buries them: like that one, it ends well short of her knees.
+CUSHION_FRONT = 0.16  # m
+CUSHION_BACK = 0.32  # m behind the middle, under the back rest; the arms run from the front to the back rest
 SALON_VIEW = -60  # degrees about the seat that the salon's camera swings to: from the sitter's side, her hair in view
 
 
 def _salon_seat(use):
     """A chair's seat, with the point that offers the salon."""
     seat = Node("trigger_chair", rotation=(0, 180, 0), tag="tag_bench", layer=FURNITURE)
+    # Marks the cushion's front edge, to check the sitter against.
+    seat.anchor("cushion_front", (0, seats.SEAT_HEIGHT, CUSHION_FRONT))
     return seat.box_collider((0.5, 0.8, 0.7), (0, 0.4, 0.2), is_trigger=True).add(use)
 
 
@@ -206,8 +212,8 @@ def _styling_place(kind=None):
     is sent to ("companion"), or one that is only scenery."""
     mirror = join(box((1, 1.3, 0.05), "gold", bevel=0.02), quad(0.88, 1.18).gradient("sky", "white").material(fronts.LAMPLIT).move(0, 0.65, 0.03),
                   sphere(0.04, "butter", 5).material(GLOW).move(0.58, 0.2, 0.03).repeat(4, (0, 0.3, 0)).mirror())
-    chair = join(cylinder(0.3, 0.4, "silver", 10, top=0.05), box((0.56, 0.12, 0.54), "berry", bevel=0.05).move(y=0.38),
-                 box((0.54, 0.52, 0.12), "berry", bevel=0.05).move(0, 0.48, 0.26), box((0.07, 0.06, 0.44), "white").move(0.3, 0.66).mirror())
+    chair = join(cylinder(0.3, 0.4, "silver", 10, top=0.05), box((0.56, 0.12, CUSHION_FRONT + CUSHION_BACK), "berry", bevel=0.05).move(0, seats.SEAT_HEIGHT - 0.12, (CUSHION_BACK - CUSHION_FRONT) / 2),
+                 box((0.54, 0.52, 0.12), "berry", bevel=0.05).move(0, 0.48, 0.26), box((0.07, 0.06, CUSHION_FRONT + 0.26), "white").move(0.3, 0.66, (0.26 - CUSHION_FRONT) / 2).mirror())
     # Bodies walk into a seat and out of it, so a chair with a seat is not solid.
     use = {"player": lambda: [chair.move(z=CHAIR_Z), _own_seat()],
            "companion": lambda: [chair.move(z=CHAIR_Z), _her_seat()]}.get(kind, lambda: with_solid(chair.move(z=CHAIR_Z), layer=FURNITURE))

@@ -49,6 +49,9 @@ START_AHEAD = 0.4  # m from the blocks' front to where the runner is put, at the
 # m past the finish line to the middle of its box, whose near face is then a body's radius beyond the line: the time is
 # taken as the runner's middle crosses it.
 FINISH_BEYOND = 0.6
+# Where the companion watches a race from: on the grass on the near side, clear of the lanes, a little way down them,
+# turned to the lanes and to the start, where the runner comes from. In the start point's frame, +X is that side.
+WATCH_BEYOND_LINES, WATCH_PAST_START, WATCH_YAW = 1.0, 12.0, -120  # m, m, degrees
 
 
 def _starting_blocks():
@@ -66,7 +69,9 @@ def _race():
     finish.box_collider((LANES * LANE_WIDTH + 2, 2, 0.4), is_trigger=True)
     start = points.point("100m", "star", name="trigger_race", icon_at=(0, 0.9, -START_AHEAD - BLOCKS_LENGTH / 2),
                          position=(0, 0, START_AHEAD), stamina=RACE_STAMINA)
-    start.component("cs_100m").add(finish)
+    watch_across = RACE_LANE_Z - (TRACK_Z - LANES * LANE_WIDTH / 2) + WATCH_BEYOND_LINES
+    watch = put(Node("spot_watch"), watch_across, WATCH_PAST_START, WATCH_YAW)
+    start.component("cs_100m").add(finish, watch)
     blocks = points.thing("trigger_100m", _starting_blocks(), start, around=_starting_blocks())
     blocks.extras["active"] = False
     return put(blocks, START_X - START_AHEAD, RACE_LANE_Z, 90)

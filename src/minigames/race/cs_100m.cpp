@@ -58,6 +58,17 @@ void turn_to_the_winner() {
     if (const auto rig = cs_main::camera_rig()) rig->f_follow_free(to_her_front);
 }
 
+// She waits off the lanes, where she would stand in the runner's way and view, and watches from there; a track that
+// has no place for her leaves her where she stands.
+void watch_from_the_side(object start_point) {
+    if (const object watch = start_point.child("spot_watch")) {
+        cs_chara::walk_spot = watch;
+        cs_chara::behavior = companion_behavior::walktospot;
+    } else {
+        cs_chara::behavior = companion_behavior::ufo;
+    }
+}
+
 }  // namespace
 
 TALVIK_COMPONENT(cs_100m) {
@@ -79,7 +90,7 @@ int cs_100m::sports_points(float time) {
 
 void cs_100m::f_event_start() {
     cs_hud::f_date_prepare();
-    cs_chara::behavior = companion_behavior::ufo;  // she stays and watches
+    watch_from_the_side(self());
     obj_player = cs_main::obj_player;
     if (const auto body = obj_player.get<cs_body>()) body->f_rb_reset();
     obj_player.set_pose(self().position(), self().rotation());
@@ -147,6 +158,7 @@ routine cs_100m::f_show_result(std::string sports, std::string grade) {
 
 void cs_100m::f_clear() {
     cs_main::vr = event_game::none;
+    if (cs_chara::walk_spot.name() == "spot_watch") cs_chara::walk_spot = {};  // not yet reached
     cs_chara::behavior = companion_behavior::follow;
     cs_run_btns::gui_run.set_active(false);
     follow_from_behind({});
