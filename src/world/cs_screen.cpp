@@ -110,7 +110,8 @@ void cs_screen::f_order_complete() {
 }
 
 routine cs_screen::f_order_compl() {
-    if (cafe_ledger::job_running() && order_id != "0") cafe_ledger::f_score(served_pay);
+    const auto guest = customer_ref.get<cs_npc>();
+    if (guest && guest->pays_the_job() && order_id != "0") cafe_ledger::f_score(served_pay);
     customer_ref = {};
     order_id = "0";
     countdown.stop();
@@ -123,8 +124,11 @@ routine cs_screen::f_order_compl() {
 routine cs_screen::f_order_failure() {
     const auto guest = customer_ref.get<cs_npc>();
     if (guest) {
+        // Asked before she gets up, which takes her off the job's tally.
+        const bool pays = guest->pays_the_job();
         guest->f_bench_up();
-        if (cafe_ledger::job_running()) {
+        // One of the room's own guests, whom the player at work never had to serve, goes without a word.
+        if (pays) {
             guest->f_say("npcleave");
             cafe_ledger::f_score(-lapsed_cost);
         }

@@ -121,8 +121,10 @@ void cs_cafe::f_event_start() {
 routine cs_cafe::f_npc_loop() {
     while (job_running()) {
         if (npc_active < job_guests_at_once && npc_count < guests_per_job) {
-            // Seen in the street, she comes a moment later.
-            if (!make_guest(table_list[static_cast<size_t>(npc_count)])) {
+            // With every table held, by guests who came before the job or by the player, she comes once one is free;
+            // seen in the street, a moment later.
+            const std::optional<int> table = next_job_table();
+            if (!table || !make_guest(*table)) {
                 co_await seconds(unseen_retry);
                 continue;
             }
@@ -131,6 +133,25 @@ routine cs_cafe::f_npc_loop() {
         }
         co_await seconds(guest_interval);
     }
+}
+
+// The day's draw gives the next guest her table; when somebody holds it, the first free one in the draw's order after
+// it, which then takes her place in the draw.
+std::optional<int> cs_cafe::next_job_table() {
+    const auto next = static_cast<size_t>(npc_count);
+    for (size_t later = next; later < table_list.size(); ++later) {
+        if (table_taken(table_list[later])) continue;
+        std::swap(table_list[next], table_list[later]);
+        return table_list[next];
+    }
+    // The table of one of the job's earlier guests, who has left it. The held one goes in its place, to be offered
+    // again once it is free.
+    for (size_t earlier = 0; earlier < next; ++earlier) {
+        if (table_taken(table_list[earlier])) continue;
+        std::swap(table_list[next], table_list[earlier]);
+        return table_list[next];
+    }
+    return std::nullopt;
 }
 
 // The room opens empty, and guests walk in one at a time, each to a table that nobody has, until every table has its

@@ -35,7 +35,7 @@ public:
     object block_kitchen;             // up outside the job
     object wp_customer;  // where guests come in, and their route: one waypoint before each table, then the way out
     object return_spot;  // where the companion or the pillow waits for the player after the job
-    std::array<int, tables> table_list{0, 1, 2, 3, 4, 5};  // the table of each guest of the job
+    std::array<int, tables> table_list{0, 1, 2, 3, 4, 5};  // the day's draw: the next guest's table at `npc_count`
     int npc_count = 0;                                     // guests made in this job
     std::array<item_value, 20> cafe_inventory{item_value{"99801"}, item_value{"99802"}, item_value{"99803"},
                                               item_value{"99804"}};
@@ -55,6 +55,8 @@ private:
     // Where the next guest may come from, unseen; none while the player would see her appear.
     std::optional<pose> arrival() const;
     bool make_guest(int table);
+    // The table of the job's next guest: one that nobody holds, none while all are held.
+    std::optional<int> next_job_table();
     // Which of the guests' templates to make the next one of: one that nobody in the room wears, while there is one.
     std::optional<size_t> free_look();
     bool table_taken(int table) const;
