@@ -109,9 +109,12 @@ void cs_screen::f_order_complete() {
     start(f_order_compl());
 }
 
+// At work the player is paid for every order that she brings, whoever placed it. One that the waitress brought is
+// settled: should the job begin while the guest eats, it owes nothing for her bites.
 routine cs_screen::f_order_compl() {
+    if (cafe_ledger::job_running() && order_id != "0") cafe_ledger::f_score(served_pay);
     const auto guest = customer_ref.get<cs_npc>();
-    if (guest && guest->pays_the_job() && order_id != "0") cafe_ledger::f_score(served_pay);
+    if (guest && !cafe_ledger::job_running()) guest->request_food = "0";
     customer_ref = {};
     order_id = "0";
     countdown.stop();
@@ -125,10 +128,10 @@ routine cs_screen::f_order_failure() {
     const auto guest = customer_ref.get<cs_npc>();
     if (guest) {
         // Asked before she gets up, which takes her off the job's tally.
-        const bool pays = guest->pays_the_job();
+        const bool owed = guest->of_the_job();
         guest->f_bench_up();
-        // One of the room's own guests, whom the player at work never had to serve, goes without a word.
-        if (pays) {
+        // One of the room's own guests ordered before the player began: she goes without a word, at no cost.
+        if (owed) {
             guest->f_say("npcleave");
             cafe_ledger::f_score(-lapsed_cost);
         }

@@ -118,15 +118,14 @@ bool cs_npc::eat_at_table() {
         return false;
     }
     const bool ordered = request_food != "0";
-    const bool pays = pays_the_job();
     if (ordered && cafe_ledger::job_running() && dish->id() != request_food) {
         request_food = "0";
         f_bench_up();
         f_say("npcorderfail");
-        if (pays) cafe_ledger::f_score(-wrong_dish_cost);
+        cafe_ledger::f_score(-wrong_dish_cost);
         return false;
     }
-    if (ordered && pays) cafe_ledger::f_score(quality * pay_per_quality);
+    if (ordered && cafe_ledger::job_running()) cafe_ledger::f_score(quality * pay_per_quality);
     display->self().find_deep("obj_spawned/pf_item_obtain").set_active(false);
     const item_value bitten = *dish;
     *dish = item_value{fmt::format("{}/{}/{}", dish->id(), quality, portions - 1)};
@@ -142,7 +141,7 @@ void cs_npc::show_seat_marker(bool shown) const {
     if (const auto seat = target_bench.get<cs_action>(); seat && seat->obj_ico) seat->obj_ico.set_active(shown);
 }
 
-bool cs_npc::pays_the_job() const {
+bool cs_npc::of_the_job() const {
     return job_guest && cafe_ledger::job_running();
 }
 

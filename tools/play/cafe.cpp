@@ -1,4 +1,4 @@
-// `serve_order`: works the cafe's kitchen for a guest of the job who waits for her order, as a player at the job would:
+// `serve_order`: works the cafe's kitchen for a guest who waits for her order, as a player at the job would:
 // finds in the stores what the dish's recipe asks for and buys it, cooks it for its time, and carries it to her table.
 // Whatever the day's draw puts on the tables, a script can then earn a guest's pay.
 #include <fmt/format.h>
@@ -11,7 +11,6 @@
 #include "play/queries.h"
 #include "play/script.h"
 #include "state/cs_main.h"
-#include "world/cs_npc.h"
 #include "world/cs_screen.h"
 
 namespace talvik::play {
@@ -54,17 +53,17 @@ std::optional<int> in_bag(std::string_view id) {
     return std::nullopt;
 }
 
-// The table of a guest of the job who waits for what she ordered, at `only` when it is given; until one has ordered, a
-// while at most. The room's own guests pay the job nothing.
+// The table of a guest who waits for what she ordered, at `only` when it is given; until one has ordered, a while at
+// most.
 std::pair<object, std::string> waiting_guest(object only) {
     constexpr int longest_wait = 3600;  // frames
     std::pair<object, std::string> found;
     const auto ordered = [&] {
         for_each_live<cs_screen>([&](const cs_screen& screen) {
             const object table = screen.self().parent();
-            const auto guest = screen.customer_ref.get<cs_npc>();
-            if ((only && table != only) || !guest || !guest->job_guest) return;
-            if (!found.first && screen.order_id != "0") found = {table, screen.order_id};
+            if (only && table != only) return;
+            if (!found.first && screen.order_id != "0" && screen.customer_ref != cs_main::obj_player)
+                found = {table, screen.order_id};
         });
         return static_cast<bool>(found.first);
     };

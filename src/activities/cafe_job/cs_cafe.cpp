@@ -92,7 +92,10 @@ void cs_cafe::f_array_shuffle(std::span<int> order) {
 }
 
 void cs_cafe::f_event_start() {
+    // The room's own guests eat on from their plates while the player takes over.
+    const std::array<item_value, tables> on_tables = cafe_array;
     f_cafe_clear();
+    cafe_array = on_tables;
     // Guests walk through chairs on their way in and out.
     ignore_layer_pair(layer::townspeople, layer::seats);
     if (cs_main::player.limits[daily::cafe_job] > 0) {
