@@ -165,7 +165,7 @@ routine cs_cafe::f_guest_loop() {
         if (!job_running() && guests_at_tables() < tables) {
             std::vector<int> free;
             for (int table = 0; table < tables; ++table) {
-                if (!table_taken(table)) free.push_back(table);
+                if (!table_taken(table) && !kept_for_player(table)) free.push_back(table);
             }
             while (!free.empty() && !make_guest(random_pick(free)) && !job_running()) co_await seconds(unseen_retry);
         }
@@ -191,6 +191,15 @@ bool cs_cafe::table_taken(int table) const {
     }
     const object seat = find_object(fmt::format("table{}", table)).child("trigger_2desk");
     return seat && cs_body::bench_spot == seat;
+}
+
+// A player who stands at a free table's chair is about to sit there: in a busy room the next guest would otherwise
+// walk in and take it from under her.
+bool cs_cafe::kept_for_player(int table) const {
+    constexpr float beside_chair = 1.5f;  // m from the chair to the player's feet
+    const object seat = find_object(fmt::format("table{}", table)).child("trigger_2desk");
+    return seat && cs_main::obj_player &&
+           length(flattened(cs_main::obj_player.position() - seat.position())) < beside_chair;
 }
 
 // Out in the street beside the door, where nobody sees her appear. A player who watches that spot sees her come up

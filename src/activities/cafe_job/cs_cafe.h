@@ -60,6 +60,8 @@ private:
     // Which of the guests' templates to make the next one of: one that nobody in the room wears, while there is one.
     std::optional<size_t> free_look();
     bool table_taken(int table) const;
+    // On an ordinary day, a free table at whose chair the player stands is left to her.
+    bool kept_for_player(int table) const;
     // Guests who have not yet left their tables, of the job or not.
     int guests_at_tables() const;
     // The player's own bag back, once.
