@@ -4,6 +4,7 @@
 #include "platform/scene/declare.h"
 #include "platform/storage/assets.h"
 #include "platform/storage/image.h"
+#include "platform/ui/rect.h"
 #include "platform/ui/ui.h"
 #include "state/cs_main.h"
 #include "state/interface.h"
@@ -47,12 +48,18 @@ void cs_screen::on_create() {
     screen_text = self().find_deep("screen/text");
     screen_img = self().find_deep("screen/img");
     screen_card = self().find_deep("screen/card");
-    own_scale = self().child("screen").local_scale().x;
+    const object screen = self().child("screen");
+    own_scale = screen.local_scale().x;
+    const auto rect = screen.get<ui_rect>();
+    own_half_height = rect ? rect->size.y * own_scale / 2 : 0;
+    own_bottom = screen.local_position().y - own_half_height;
     show("", 0);
 }
 
 // Read from across the room, as from the kitchen while cooking: farther off than a table's neighbours it grows with
-// the distance, up to a limit, so that its dish and its seconds stay legible.
+// the distance, up to a limit, so that its dish and its seconds stay legible. It grows upward from its lower edge,
+// which hangs over the head of one who stands at the table: grown about its middle, it would hide the face of the
+// waitress who brings the dish.
 void cs_screen::on_frame() {
     constexpr float true_size_within = 4;  // m
     constexpr float largest = 2.5f;        // times its own size
@@ -60,7 +67,11 @@ void cs_screen::on_frame() {
     const auto view = camera::main();
     if (!view || !screen || own_scale <= 0) return;
     const float away = distance(view->self().position(), screen.position());
-    screen.set_local_scale(vec3{own_scale * std::clamp(away / true_size_within, 1.0f, largest)});
+    const float grown = std::clamp(away / true_size_within, 1.0f, largest);
+    screen.set_local_scale(vec3{own_scale * grown});
+    vec3 at = screen.local_position();
+    at.y = own_bottom + own_half_height * grown;
+    screen.set_local_position(at);
 }
 
 void cs_screen::show(std::string text, float opacity) {
