@@ -130,8 +130,12 @@ std::string other_dish(std::string_view ordered) {
 void serve(arguments& line) {
     if (cs_main::vr != event_game::cafe_job) throw data_error("nobody is at work in the cafe");
     const bool wrong = line.take("wrong");
-    const object only = line.empty() ? object{} : line.target();
-    if (!line.empty()) throw data_error(fmt::format("serve_order takes \"wrong\" and a table, not {}", line.rest()));
+    const std::string named = line.empty() ? std::string{} : line.word();
+    const object only = named.empty() ? object{} : find_anywhere(named);
+    if (!line.empty() || (!named.empty() && !only.child("obj_screen"))) {
+        throw data_error(
+            fmt::format("serve_order takes \"wrong\" and a table, not {}", line.empty() ? named : line.rest()));
+    }
     const auto [table, ordered] = waiting_guest(only);
     const std::string dish = wrong ? other_dish(ordered) : ordered;
     const xml_element& recipe = recipe_of(dish);
