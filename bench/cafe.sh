@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The district while its tea room is busy: the figures of talvik-play --stats over four minutes in which guests walk
-# in every 12 s, order, are served by the waitress, eat and leave, and then over a day's job at the cafe. Prints how
-# many guests were in the room at the end of the first. The school day's budget is 0.4 ms of logic a frame.
+# in every 6 s while a table is free, order, are served by the waitress, eat and leave, and then over a day's job at
+# the cafe. Prints how many guests were in the room at the end of the first. The school day's budget is 0.4 ms of
+# logic a frame.
 #   bench/cafe.sh [talvik-play options]
 set -euo pipefail
 play=$(dirname "$(readlink -f "$0")")/../build/release/talvik-play

@@ -55,10 +55,10 @@ bool require_needs(const cs_action& point) {
 }
 
 void propose(cs_action& point, std::string_view request, std::string_view activity, std::string_view skill1,
-             std::string_view skill2) {
+             std::string_view skill2, std::string_view how) {
     cs_action::date_spot = point.self();
     cs_main::req_action = request;
-    cs_message::f_event_req(activity, point.stamina, skill1, skill2);
+    cs_message::f_event_req(activity, point.stamina, skill1, skill2, {}, how);
 }
 
 bool require_partner() {

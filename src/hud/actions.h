@@ -15,7 +15,7 @@ bool offered_now(const cs_action& point);
 // Proposes the event at `point`: OK on the request with key `request` starts it. Its box names the activity, its
 // cost and what it trains.
 void propose(cs_action& point, std::string_view request, std::string_view activity, std::string_view skill1,
-             std::string_view skill2 = {});
+             std::string_view skill2 = {}, std::string_view how = {});
 // A match with her, tennis or baseball: the point's kind names the request and the activity.
 void propose_match(cs_action& point);
 // Leaving a match before its end is walking out on her.

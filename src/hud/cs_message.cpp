@@ -112,7 +112,7 @@ void cs_message::f_gui_req(std::string_view key, request kind, option_word optio
 }
 
 void cs_message::f_event_req(std::string_view activity, int stamina, std::string_view skill1, std::string_view skill2,
-                             std::string_view skill3) {
+                             std::string_view skill3, std::string_view how) {
     std::string text =
         fmt::format("{} : {}\n-------------------------\n{}\n", f_gui_string("action"), f_gui_string(activity),
                     colored_text(fmt::format("{} : {}", f_gui_string("stamina"), signed_text(-stamina)), "yellow"));
@@ -122,6 +122,7 @@ void cs_message::f_event_req(std::string_view activity, int stamina, std::string
             text += std::exchange(lead, f_gui_string("listseparator")) + f_gui_string(fmt::format("t-{}", trained));
         }
     }
+    if (!how.empty()) text += "\n" + f_gui_string(how);
     open_request(text, request::confirmation);
 }
 

@@ -33,9 +33,10 @@ public:
     static void f_gui_message(std::string_view key, option_word option = {});
     // For a confirmation, set `cs_main::req_action` first.
     static void f_gui_req(std::string_view key, request kind, option_word option = {});
-    // Proposes an activity, with its cost and what it trains. Empty skills are left out.
+    // Proposes an activity, with its cost and what it trains, and the text of `how` under them where one is given, for
+    // an activity whose play the box must tell a newcomer. Empty skills are left out.
     static void f_event_req(std::string_view activity, int stamina, std::string_view skill1 = {},
-                            std::string_view skill2 = {}, std::string_view skill3 = {});
+                            std::string_view skill2 = {}, std::string_view skill3 = {}, std::string_view how = {});
     static void f_gui_announce(std::string_view key, banner kind);
     // Turns each "[[he/she]]" into its first word.
     static std::string f_gender_replace(std::string_view text);

@@ -134,6 +134,8 @@ public:
     std::string serve_food = "0";    // the dish that the waitress carries
     object serve_bench;              // the seat of the table that she serves
     bool job_guest = false;          // came during the cafe job, and counts in its tally
+    // A guest who came during the cafe job, while it runs: the player took her order on, and its lapse costs the job.
+    bool of_the_job() const;
 
     // ---- Looking about, eating and dozing: npc_idling.cpp
 

@@ -4,6 +4,7 @@
 #include "platform/scene/declare.h"
 #include "platform/storage/assets.h"
 #include "platform/storage/image.h"
+#include "platform/ui/rect.h"
 #include "platform/ui/ui.h"
 #include "state/cs_main.h"
 #include "state/interface.h"
@@ -47,12 +48,18 @@ void cs_screen::on_create() {
     screen_text = self().find_deep("screen/text");
     screen_img = self().find_deep("screen/img");
     screen_card = self().find_deep("screen/card");
-    own_scale = self().child("screen").local_scale().x;
+    const object screen = self().child("screen");
+    own_scale = screen.local_scale().x;
+    const auto rect = screen.get<ui_rect>();
+    own_half_height = rect ? rect->size.y * own_scale / 2 : 0;
+    own_bottom = screen.local_position().y - own_half_height;
     show("", 0);
 }
 
 // Read from across the room, as from the kitchen while cooking: farther off than a table's neighbours it grows with
-// the distance, up to a limit, so that its dish and its seconds stay legible.
+// the distance, up to a limit, so that its dish and its seconds stay legible. It grows upward from its lower edge,
+// which hangs over the head of one who stands at the table: grown about its middle, it would hide the face of the
+// waitress who brings the dish.
 void cs_screen::on_frame() {
     constexpr float true_size_within = 4;  // m
     constexpr float largest = 2.5f;        // times its own size
@@ -60,7 +67,11 @@ void cs_screen::on_frame() {
     const auto view = camera::main();
     if (!view || !screen || own_scale <= 0) return;
     const float away = distance(view->self().position(), screen.position());
-    screen.set_local_scale(vec3{own_scale * std::clamp(away / true_size_within, 1.0f, largest)});
+    const float grown = std::clamp(away / true_size_within, 1.0f, largest);
+    screen.set_local_scale(vec3{own_scale * grown});
+    vec3 at = screen.local_position();
+    at.y = own_bottom + own_half_height * grown;
+    screen.set_local_position(at);
 }
 
 void cs_screen::show(std::string text, float opacity) {
@@ -109,8 +120,12 @@ void cs_screen::f_order_complete() {
     start(f_order_compl());
 }
 
+// At work the player is paid for every order that she brings, whoever placed it. One that the waitress brought is
+// settled: should the job begin while the guest eats, it owes nothing for her bites.
 routine cs_screen::f_order_compl() {
     if (cafe_ledger::job_running() && order_id != "0") cafe_ledger::f_score(served_pay);
+    const auto guest = customer_ref.get<cs_npc>();
+    if (guest && !cafe_ledger::job_running()) guest->request_food = "0";
     customer_ref = {};
     order_id = "0";
     countdown.stop();
@@ -123,8 +138,11 @@ routine cs_screen::f_order_compl() {
 routine cs_screen::f_order_failure() {
     const auto guest = customer_ref.get<cs_npc>();
     if (guest) {
+        // Asked before she gets up, which takes her off the job's tally.
+        const bool owed = guest->of_the_job();
         guest->f_bench_up();
-        if (cafe_ledger::job_running()) {
+        // One of the room's own guests ordered before the player began: she goes without a word, at no cost.
+        if (owed) {
             guest->f_say("npcleave");
             cafe_ledger::f_score(-lapsed_cost);
         }

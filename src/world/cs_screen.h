@@ -55,6 +55,8 @@ private:
 
     object screen_text, screen_img, screen_card;
     float own_scale = 0;                  // of the screen's canvas, as the table was made
+    float own_half_height = 0;            // m, at that scale
+    float own_bottom = 0;                 // m over the table's floor: its lower edge
     running_routine countdown, blanking;  // one of each at a time
 };
 

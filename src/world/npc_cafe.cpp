@@ -141,6 +141,10 @@ void cs_npc::show_seat_marker(bool shown) const {
     if (const auto seat = target_bench.get<cs_action>(); seat && seat->obj_ico) seat->obj_ico.set_active(shown);
 }
 
+bool cs_npc::of_the_job() const {
+    return job_guest && cafe_ledger::job_running();
+}
+
 void cs_npc::leave_table() {
     request_food = "0";
     if (!std::exchange(job_guest, false) || !cafe_ledger::job_running()) return;

@@ -1,6 +1,6 @@
-// `serve_order`: works the cafe's kitchen for a guest who waits for her order, as a player at the job would: finds in
-// the stores what the dish's recipe asks for and buys it, cooks it for its time, and carries it to her table. Whatever
-// the day's draw puts on the tables, a script can then earn a guest's pay.
+// `serve_order`: works the cafe's kitchen for a guest who waits for her order, as a player at the job would:
+// finds in the stores what the dish's recipe asks for and buys it, cooks it for its time, and carries it to her table.
+// Whatever the day's draw puts on the tables, a script can then earn a guest's pay.
 #include <fmt/format.h>
 
 #include <limits>
@@ -28,8 +28,10 @@ void run(const std::string& line) {
                 arguments{blank == std::string::npos ? std::string_view{} : std::string_view{line}.substr(blank + 1)});
 }
 
+// A guest's word, said while the player works, is clicked away first, as a player would.
 void press_use() {
     run("wait 12");
+    run("dismiss");
     run("until @gui_ml.active true");
     run("click gui_ml");
 }
@@ -51,14 +53,17 @@ std::optional<int> in_bag(std::string_view id) {
     return std::nullopt;
 }
 
-// The table of a guest who waits for what she ordered; until one has ordered, a while at most.
-std::pair<object, std::string> waiting_guest() {
+// The table of a guest who waits for what she ordered, at `only` when it is given; until one has ordered, a while at
+// most.
+std::pair<object, std::string> waiting_guest(object only) {
     constexpr int longest_wait = 3600;  // frames
     std::pair<object, std::string> found;
     const auto ordered = [&] {
         for_each_live<cs_screen>([&](const cs_screen& screen) {
+            const object table = screen.self().parent();
+            if (only && table != only) return;
             if (!found.first && screen.order_id != "0" && screen.customer_ref != cs_main::obj_player)
-                found = {screen.self().parent(), screen.order_id};
+                found = {table, screen.order_id};
         });
         return static_cast<bool>(found.first);
     };
@@ -120,12 +125,18 @@ std::string other_dish(std::string_view ordered) {
     return quickest;
 }
 
-// With `wrong`, the quickest other dish of the menu is cooked and served in place of what she ordered.
+// With `wrong`, the quickest other dish of the menu is cooked and served in place of what she ordered. With a table,
+// the guest who orders there is served, and no other.
 void serve(arguments& line) {
     if (cs_main::vr != event_game::cafe_job) throw data_error("nobody is at work in the cafe");
     const bool wrong = line.take("wrong");
-    if (!line.empty()) throw data_error(fmt::format("serve_order takes only \"wrong\", not {}", line.rest()));
-    const auto [table, ordered] = waiting_guest();
+    const std::string named = line.empty() ? std::string{} : line.word();
+    const object only = named.empty() ? object{} : find_anywhere(named);
+    if (!line.empty() || (!named.empty() && !only.child("obj_screen"))) {
+        throw data_error(
+            fmt::format("serve_order takes \"wrong\" and a table, not {}", line.empty() ? named : line.rest()));
+    }
+    const auto [table, ordered] = waiting_guest(only);
     const std::string dish = wrong ? other_dish(ordered) : ordered;
     const xml_element& recipe = recipe_of(dish);
     std::vector<std::string> needs, missing;

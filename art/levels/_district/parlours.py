@@ -56,7 +56,9 @@ STORES = (("cafe_fridge", 4.6, 0.9), ("cafe_greens", 0.9, 1.8), ("cafe_pantry", 
 
 
 def _storage():
-    stores = [points.thing(f"obj_{stock}", points.shop_point(stock, size=(width - 0.2, 1.4, 0.7), center=(0, 0.7, 0.8), position=(0, 0, 0.1), icon_at=(0, 2.1, 0.5)),
+    # Each point reaches 0.2 m past its store's ends, that one who comes along the wall and rests against an end, turned
+    # to it, still has the store within reach.
+    stores = [points.thing(f"obj_{stock}", points.shop_point(stock, size=(width + 0.4, 1.4, 0.7), center=(0, 0.7, 0.8), position=(0, 0, 0.1), icon_at=(0, 2.1, 0.5)),
                            size=(width, 1, 0.9), center=(0, 0.5, 0.45), position=(x, 0, 0)) for stock, x, width in STORES]
     return Node("obj_cafe_storage", *stores)
 

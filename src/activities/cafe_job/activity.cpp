@@ -23,7 +23,8 @@ cs_cafe* cafe_of(object point) {
 
 void propose_cafe_job(cs_action& point) {
     if (cs_main::vr == event_game::cafe_job) return cs_hud::ask("cafestopreq", "eventstopreq");
-    if (require_needs(point)) propose(point, "arubaito1req", "arubaito", "money", "cooking");
+    // Nothing else at work says what to do, and the first guest orders at once.
+    if (require_needs(point)) propose(point, "arubaito1req", "arubaito", "money", "cooking", "arubaitohow");
 }
 
 void start_job() {

@@ -27,10 +27,13 @@
 namespace talvik {
 namespace {
 
-constexpr float guest_interval = 30;  // s between two guests, at work or not
-constexpr float first_walk_in = 6;    // s after the room opens, on an ordinary day
-constexpr int most_guests = 2;        // at their tables, while a third may come: the other tables stay free
-constexpr float unseen_retry = 1;     // s until a guest whom the player would see come tries again
+constexpr float guest_interval = 30;   // s between two guests of the job
+constexpr int job_guests_at_once = 3;  // in the room while the player works it alone
+constexpr float first_walk_in = 6;     // s after the room opens, on an ordinary day
+// s between two guests on an ordinary day: a guest stays about a minute, so one at the job's pace would keep the room
+// all but empty. At this pace it fills, one guest walking in at a time.
+constexpr float walk_in_interval = 6;
+constexpr float unseen_retry = 1;  // s until a guest whom the player would see come tries again
 constexpr std::array<std::string_view, 4> cookware{"99801", "99802", "99803", "99804"};
 constexpr std::string_view pay_notice = "90003";
 
@@ -89,7 +92,10 @@ void cs_cafe::f_array_shuffle(std::span<int> order) {
 }
 
 void cs_cafe::f_event_start() {
+    // The room's own guests eat on from their plates while the player takes over.
+    const std::array<item_value, tables> on_tables = cafe_array;
     f_cafe_clear();
+    cafe_array = on_tables;
     // Guests walk through chairs on their way in and out.
     ignore_layer_pair(layer::townspeople, layer::seats);
     if (cs_main::player.limits[daily::cafe_job] > 0) {
@@ -117,9 +123,11 @@ void cs_cafe::f_event_start() {
 
 routine cs_cafe::f_npc_loop() {
     while (job_running()) {
-        if (npc_active <= most_guests && npc_count < guests_per_job) {
-            // Seen in the street, she comes a moment later.
-            if (!make_guest(table_list[static_cast<size_t>(npc_count)])) {
+        if (npc_active < job_guests_at_once && npc_count < guests_per_job) {
+            // With every table held, by guests who came before the job or by the player, she comes once one is free;
+            // seen in the street, a moment later.
+            const std::optional<int> table = next_job_table();
+            if (!table || !make_guest(*table)) {
                 co_await seconds(unseen_retry);
                 continue;
             }
@@ -130,19 +138,38 @@ routine cs_cafe::f_npc_loop() {
     }
 }
 
-// The room opens empty, and a guest walks in now and then as she would at work, while fewer than three sit there, so
-// that a player who comes in finds a table. One whom the player would see come tries again a moment later.
+// The day's draw gives the next guest her table; when somebody holds it, the first free one in the draw's order after
+// it, which then takes her place in the draw.
+std::optional<int> cs_cafe::next_job_table() {
+    const auto next = static_cast<size_t>(npc_count);
+    for (size_t later = next; later < table_list.size(); ++later) {
+        if (table_taken(table_list[later])) continue;
+        std::swap(table_list[next], table_list[later]);
+        return table_list[next];
+    }
+    // The table of one of the job's earlier guests, who has left it. The held one goes in its place, to be offered
+    // again once it is free.
+    for (size_t earlier = 0; earlier < next; ++earlier) {
+        if (table_taken(table_list[earlier])) continue;
+        std::swap(table_list[next], table_list[earlier]);
+        return table_list[next];
+    }
+    return std::nullopt;
+}
+
+// The room opens empty, and guests walk in one at a time, each to a table that nobody has, until every table has its
+// guest. One whom the player would see come tries again a moment later.
 routine cs_cafe::f_guest_loop() {
     co_await seconds(first_walk_in);
     for (;;) {
-        if (!job_running() && guests_at_tables() <= most_guests) {
+        if (!job_running() && guests_at_tables() < tables) {
             std::vector<int> free;
             for (int table = 0; table < tables; ++table) {
-                if (!table_taken(table)) free.push_back(table);
+                if (!table_taken(table) && !kept_for_player(table)) free.push_back(table);
             }
             while (!free.empty() && !make_guest(random_pick(free)) && !job_running()) co_await seconds(unseen_retry);
         }
-        co_await seconds(guest_interval);
+        co_await seconds(walk_in_interval);
     }
 }
 
@@ -164,6 +191,15 @@ bool cs_cafe::table_taken(int table) const {
     }
     const object seat = find_object(fmt::format("table{}", table)).child("trigger_2desk");
     return seat && cs_body::bench_spot == seat;
+}
+
+// A player who stands at a free table's chair is about to sit there: in a busy room the next guest would otherwise
+// walk in and take it from under her.
+bool cs_cafe::kept_for_player(int table) const {
+    constexpr float beside_chair = 1.5f;  // m from the chair to the player's feet
+    const object seat = find_object(fmt::format("table{}", table)).child("trigger_2desk");
+    return seat && cs_main::obj_player &&
+           length(flattened(cs_main::obj_player.position() - seat.position())) < beside_chair;
 }
 
 // Out in the street beside the door, where nobody sees her appear. A player who watches that spot sees her come up

@@ -76,6 +76,6 @@ play 1 'the order 33004 on .*table1/obj_screen has stood at 180 s for 3 s' \
 
 # Serving at the cafe needs the job, and a guest who has ordered.
 play 1 '-:3: serve_order'$'\n''  nobody is at work in the cafe$' $'start 0\nlevel scene_akihabara\nserve_order'
-play 1 'serve_order takes only "wrong", not right' $'set vr 5\nserve_order right'
+play 1 'serve_order takes "wrong" and a table, not right' $'set vr 5\nserve_order right'
 
 exit $failed
