@@ -72,11 +72,10 @@ bool cs_camera::grazes(const orbit& place) const {
     return reach > 0 && sweep_sphere(spot, stall_room, player_pos - spot, reach, stalls).has_value();
 }
 
-// How much of the picture from there a wall, a post or a stall's side fills that stands within a step or two of her,
-// or nearer the lens than she is: down the street from the grocer's end, its gate post a step beside her and the brick
-// flank behind it fill the left of it, though neither is near the lens nor between it and her; from a little farther
-// up the pavement the post stands before her, between the lens and the display. The thing that she uses is the view,
-// and what stands right behind her is hidden by her. As a share of rays across the picture at her chest.
+// How much of the picture from there a wall, a post or a stall's side fills that stands within a step or two of her:
+// down the street from the grocer's end, its gate post a step beside her and the brick flank behind it fill the left of
+// it, though neither is near the lens nor between it and her. The thing that she uses is the view, and what stands
+// right behind her is hidden by her. As a share of rays across the picture at her chest.
 float cs_camera::crowding(const orbit& place, object used) const {
     constexpr float beyond_her = 1;    // m farther off than she is
     constexpr float round_her = 1.2f;  // m
@@ -97,8 +96,7 @@ float cs_camera::crowding(const orbit& place, object used) const {
             raycast(lens, looking * normalize(local), (place.distance + beyond_her) * length(local), solid);
         if (!hit || std::abs(hit->normal.y) >= floor_like || hit->target.is_within(used)) continue;
         if (hit->target.is_within(cs_main::obj_player)) continue;
-        const bool before_her = hit->distance / length(local) < place.distance;
-        if (before_her || distance(flattened(hit->point), flattened(player_pos)) < round_her) ++crowded;
+        if (distance(flattened(hit->point), flattened(player_pos)) < round_her) ++crowded;
     }
     return static_cast<float>(crowded) / columns;
 }
@@ -130,12 +128,11 @@ void cs_camera::keep_off_stalls() {
     const orbit wanted{camera_y_target, camera_x_target, camera_dist_remember};
     const float crowded_now = crowding(wanted, thing);
     if (!grazes(wanted) && crowded_now <= most_crowded) return;
-    // Squarely before it if that is clear, or no more crowded than the view that it has, as it is the view that shows
-    // the counter; else the least crowded open view within a quarter turn, a turn counting against it, so that of two
-    // alike it takes the nearer.
+    // Squarely before it if that is clear; else the least crowded open view within a quarter turn, a turn counting
+    // against it, so that of two alike it takes the nearer.
     const auto open = [&](const orbit& there) { return !grazes(there) && !obstacle_before(there); };
     const orbit squarely{wanted.pitch, front->facing_yaw(), wanted.distance};
-    if (open(squarely) && crowding(squarely, thing) <= std::max(most_crowded, crowded_now)) {
+    if (open(squarely) && crowding(squarely, thing) <= most_crowded) {
         camera_x_target = squarely.yaw;
         return;
     }
