@@ -33,7 +33,7 @@ public:
     // ---- The rig: rig.cpp
 
     void on_after_animation() override;
-    // At a level's start.
+    // At a level's start, and a day's.
     void f_cam_start();
     // One step from now, to suit the player's posture.
     void f_default_height();
