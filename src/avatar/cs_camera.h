@@ -33,7 +33,7 @@ public:
     // ---- The rig: rig.cpp
 
     void on_after_animation() override;
-    // At a level's start.
+    // At a level's start, and a day's.
     void f_cam_start();
     // One step from now, to suit the player's posture.
     void f_default_height();
@@ -50,6 +50,8 @@ public:
     void f_mouse_up();
     // A distance chosen by the user, which the camera keeps and comes back to after a wall, as it does a wheel's.
     void f_zoom_to(float distance);
+    // Whether she is talking with somebody, whom the view frames with her.
+    static bool in_talk();
     // m; the nearest that the wheel or the zoom button brings the lens, which still shows her head and shoulders. A
     // wall behind her may hold it nearer, down to `min_dist`.
     static constexpr float nearest_chosen = 1.6f;
@@ -178,7 +180,6 @@ private:
     void drop_marker();
     static bool offers_find_low();
     float height_difference(object spot) const;
-    static bool in_talk();
     void centre_on_talk();
     void look_past_player();
     bool frame_talk();

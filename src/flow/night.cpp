@@ -1,4 +1,5 @@
 #include "avatar/cs_body.h"
+#include "avatar/cs_camera.h"
 #include "avatar/shortcuts.h"
 #include "companion/cs_chara.h"
 #include "flow/cs_loader.h"
@@ -95,6 +96,9 @@ routine cs_loader::f_wait_night() {
         co_return;
     }
     frame_camera(camera_mode::follow);
+    // A day opens as a level does, from where the way to the lens is clear: behind her on the sofa, its back filled
+    // the foot of the picture.
+    if (const auto rig = cs_main::camera_rig()) rig->f_cam_start();
     cs_hud::f_close_all();
     cs_main::gui_state = "none";
     co_await seconds(0.1f);

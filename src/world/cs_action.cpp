@@ -1,5 +1,6 @@
 #include "world/cs_action.h"
 
+#include "avatar/cs_camera.h"
 #include "platform/input/input.h"
 #include "platform/physics/collider.h"
 #include "platform/render/camera.h"
@@ -38,8 +39,9 @@ void cs_action::on_frame() {
 
 void cs_action::size_marker(vec3 lens, float field_of_view) {
     // While a screen or the night's card holds the input nothing can be used, and a marker would stand in the picture
-    // for nothing, as between the panels of an item screen.
-    if (!input_is_free(cs_main::gui_state)) return obj_ico.set_local_scale(vec3{0});
+    // for nothing, as between the panels of an item screen; in a talk, which the view frames for the two faces, the
+    // bubbles of the shops and seats about them stood round and over their heads.
+    if (!input_is_free(cs_main::gui_state) || cs_camera::in_talk()) return obj_ico.set_local_scale(vec3{0});
     // A seat's bubble is tapped by touch, so it is drawn a fingertip wide.
     const bool tapped = cs_main::mobile && sibling<cs_trigger_menu>();
     const float away = distance(lens, obj_ico.position());

@@ -305,7 +305,7 @@ std::optional<float> cs_camera::room_at_crane(const orbit& place) const {
     return {};
 }
 
-// A level or a day opens behind her if the way there is clear; else from the nearest way round that is. Furniture
+// A level or a day opens from `behind` if the way there is clear; else from the nearest way round that is. Furniture
 // that stands there anyway is faded by the picture.
 float cs_camera::first_view_yaw(float behind) const {
     constexpr float turns[] = {0, 20, -20, 40, -40, 60, -60, 90, -90, 120, -120, 150, -150, 180};  // degrees

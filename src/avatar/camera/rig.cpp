@@ -236,7 +236,9 @@ void cs_camera::f_cam_start() {
     camera_dist_current = camera_dist_target = camera_dist_remember;
     current_height = target_height = default_height;
     find_view_point();
-    camera_x_current = camera_x_target = first_view_yaw(camera_target.euler().y);
+    // One who sits on a sofa or a bench is seen from before it: behind it, its back would fill the foot of the picture.
+    const bool on_a_seat = camera_target == cs_main::obj_player && cs_body::sit_state == posture::seated;
+    camera_x_current = camera_x_target = first_view_yaw(camera_target.euler().y + (on_a_seat ? 180.0f : 0.0f));
     place_on_orbit();
     f_default_height();
 }

@@ -123,7 +123,14 @@ INSTANTIATE_TEST_SUITE_P(
                    shown::whole,
                    {0.2f, 0, 0.65f}},
         sight_case{
-            "sofa_that_reaches_to_her", {2, 1, 2.5f}, false, {0, -0.9f, 1}, 1.2f, shown::whole, {0, -0.4f, 1.8f}}),
+            "sofa_that_reaches_to_her", {2, 1, 2.5f}, false, {0, -0.9f, 1}, 1.2f, shown::whole, {0, -0.4f, 1.8f}},
+        sight_case{"sofa_past_whose_front_she_leans",
+                   {2, 1, 0.8f},
+                   false,
+                   {0, -0.9f, 2.15f},
+                   2.6f,
+                   shown::whole,
+                   {0, -0.4f, 1.8f}}),
     [](const auto& info) { return std::string{info.param.name}; });
 
 // A level's squares cut a counter in two: the half beside the line is veiled with the half that covers her.

@@ -31,6 +31,9 @@ constexpr float foliage_lens_room = 0.6f;  // m
 // of a sofa. One that reaches nearly to her, such as the sofa that she sits on, stays.
 constexpr float looming_reach = 1;  // m from the lens
 constexpr float clear_of_her = 1;   // m from the point that the camera follows
+// One who sits on the front edge of a sofa leans her head this far out past it: from behind, its back would be veiled
+// in a band across the picture as a thing that covers her.
+constexpr float seat_lean = 0.15f;  // m
 // A veil this near the lens would haze the whole picture, so a thing this near goes instead.
 constexpr float thing_lens_room = 0.5f;  // m
 // A person this near the lens fills the picture with a shoulder or a head.
@@ -54,7 +57,9 @@ struct sight_line {
         const bounds box = clump.box.transformed(matrix);
         // The sofa that she sits on, or the rug that she stands on, stays.
         const auto holds_her = [&](const mesh_clump::island& each) {
-            return under(each.box.transformed(matrix), subject());
+            const bounds box = each.box.transformed(matrix);
+            const vec3 lean{seat_lean, 0, seat_lean};
+            return under({box.low - lean, box.high + lean}, subject());
         };
         if (clump.kind == clump_kind::thing && subject_distance > 0 && std::ranges::any_of(clump.islands, holds_her))
             return clearing::kept;
