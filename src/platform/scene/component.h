@@ -66,8 +66,7 @@ public:
     virtual void on_destroy() {}
 
     // After `watch_object`: the object's world pose is out of date. It comes once until the pose is read again, in
-    // the middle of the change, so only take a note here. It does not come while the object is inactive: take the
-    // pose afresh when enabled.
+    // the middle of the change, so only take a note here.
     virtual void on_moved() {}
     // After `watch_object`: the object's layer, or its own or an ancestor's parent, has changed.
     virtual void on_rearranged() {}

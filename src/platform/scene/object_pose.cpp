@@ -39,12 +39,10 @@ uint64_t pose_clock = 1;
 
 // Post-order, as each clean watcher would have been reached by marking every descendant: only clean nodes are
 // told, and below a stale one every node is stale already. `seen` is the last change on the way down to `node`.
-// Nothing inactive is told, as a watcher takes its object's pose afresh when it is enabled: a cabin of the wheel that
-// has put its walls away then costs a move no visit to them.
 void tell_moved(scene_node& node, uint64_t seen) {
     for (const object child : node.children) {
         scene_node& below = *child.node_of_child();
-        if (!below.watched_below || !below.active) continue;
+        if (!below.watched_below) continue;
         const uint64_t on_way = std::max(seen, below.changed_at);
         if (on_way <= below.valid_at) tell_moved(below, on_way);
     }

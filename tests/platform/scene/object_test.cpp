@@ -194,24 +194,6 @@ TEST_F(objects, a_move_reaches_deep_below_once_until_read_and_a_new_parent_count
     EXPECT_THAT(tip.position(), is_near({20, 2, 1}));
 }
 
-// An inactive part is not told of moves, as what watches it takes its pose afresh when it is enabled again: a move
-// of what it hangs from must still be told to it after that, once its pose is read.
-TEST_F(objects, a_move_is_told_only_to_active_parts) {
-    const object top = object::create("top");
-    const object middle = object::create("middle", top);
-    const object tip = object::create("tip", middle);
-    const auto watch = tip.add<mover_watch>();
-    EXPECT_THAT(tip.position(), is_near({0, 0, 0}));
-    middle.set_active(false);
-    top.set_position({1, 0, 0});
-    EXPECT_EQ(watch->moves, 0);
-    middle.set_active(true);
-    EXPECT_THAT(tip.position(), is_near({1, 0, 0}));
-    top.set_position({2, 0, 0});
-    EXPECT_EQ(watch->moves, 1);
-    EXPECT_THAT(tip.position(), is_near({2, 0, 0}));
-}
-
 // The answer for one kind of component must not stand for another, whichever is asked about first.
 TEST_F(objects, a_search_by_interface_finds_each_kind_for_what_it_is) {
     const object both = object::create("both");
