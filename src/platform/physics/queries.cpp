@@ -18,7 +18,7 @@ struct ranked_hit {
 
 bool passes(const collider_state& candidate, const query_filter& filter) {
     return (filter.layers & only_layers(candidate.identity.layer)) && (filter.bodies || !candidate.body) &&
-           (filter.triggers || !candidate.owner.is_trigger());
+           (filter.triggers || !candidate.trigger);
 }
 
 // Calls `take(ranked_hit)` for everything in the way of a ball, or of a ray if the radius is 0.

@@ -3,10 +3,12 @@
 #include "platform/scene/type_name.h"
 
 namespace talvik::detail {
-namespace {
 
 // Never freed, so that a handle can still be asked while the program's statics are destroyed.
 std::vector<uint32_t>& generations = *new std::vector<uint32_t>;
+
+namespace {
+
 std::vector<uint32_t>& free_slots = *new std::vector<uint32_t>;
 
 }  // namespace
@@ -24,10 +26,6 @@ slot claim_slot() {
 void release_slot(slot used) {
     // A slot whose generation has run out is not used again.
     if (++generations[used.index] != UINT32_MAX) free_slots.push_back(used.index);
-}
-
-bool is_alive(slot used) {
-    return used.generation != 0 && generations[used.index] == used.generation;
 }
 
 void throw_empty_reference(const std::type_info& pointer_type) {

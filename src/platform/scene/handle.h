@@ -26,7 +26,11 @@ struct slot {
 
 slot claim_slot();
 void release_slot(slot used);
-bool is_alive(slot used);
+// Each slot's generation now. Read in place, as every use of every handle asks it.
+extern std::vector<uint32_t>& generations;
+inline bool is_alive(slot used) {
+    return used.generation != 0 && generations[used.index] == used.generation;
+}
 [[noreturn]] void throw_empty_reference(const std::type_info& pointer_type);
 
 }  // namespace detail

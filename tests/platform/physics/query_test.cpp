@@ -136,6 +136,29 @@ TEST_F(notices, a_resting_trigger_still_hears_every_change_near_it) {
     }
 }
 
+// What a moving trigger may meet is found round its box once and kept while it stays near there: creeping a little in
+// each step, it must still meet what it comes to, what is put in its way and what another body brings to it.
+TEST_F(notices, a_creeping_trigger_meets_what_it_comes_to_and_what_comes_to_it) {
+    const auto door = add_ball({0, 0, 0}, 0.5f);
+    door->set_kinematic(true);
+    door->self().get<sphere_collider>()->set_trigger(true);
+    const auto heard = door->self().add<diary>();
+    add_box("crate", {2, 0, 0}, vec3{1});
+    const auto walker = add_ball({8, 0, 0}, 0.2f);
+    walker->use_gravity = false;
+    walker->self().set_name("walker");
+    constexpr float creep = 0.02f;  // m a step, well within what is found round it at once
+    for (int step = 1; step <= 300; ++step) {
+        door->self().set_position({creep * static_cast<float>(step), 0, 0});
+        if (step == 170) add_box("late", {4.2f, 0, 0}, vec3{0.4f});  // just ahead of it, at x 3.4
+        if (step == 230) walker->self().set_position({5.2f, 0, 0});  // beside it, at x 4.6
+        if (step == 235) walker->self().set_position({8, 0, 0});
+        run_steps(1);
+    }
+    EXPECT_THAT(heard->lines,
+                ElementsAre("enter crate", "exit crate", "enter late", "enter walker", "exit walker", "exit late"));
+}
+
 TEST_F(notices, a_contact_is_told_once_with_its_speed) {
     const auto floor = add_floor().add<diary>();
     const auto own = add_ball({0, 1.1f, 0})->self().add<diary>();

@@ -46,14 +46,17 @@ void collider_state::join() {
     built = owner.build_shape(scale_);
     if (!built.shape) return;
     identity = {owner.self(), owner.self().layer()};
+    trigger = owner.is_trigger();
+    query_only = owner.query_only;
     placed.setCollisionShape(built.shape.get());
     placed.setWorldTransform(pose_of(owner.self(), built.offset));
     placed.setUserPointer(&identity);
     placed.setFriction(owner.friction);
     placed.setRestitution(owner.bounce);
     leaf = physics().tree.insert(to_volume(bounds_of(placed)), this);
-    physics().note_changed(leaf->volume);
+    physics().note_changed(leaf->volume, nullptr);  // news to every body, as it has none yet
     placed_in = physics().trigger_searches();
+    met_in = 0;  // what it found round itself before may be of its body now, or of its old one
     if (owner.is_trigger()) trigger_leaf = physics().triggers.insert(to_volume(bounds_of(placed)), this);
 
     body = live_body_above(owner.self());
@@ -78,9 +81,9 @@ void collider_state::place() {
         physics().triggers.update(trigger_leaf, same, slack);
     }
     // Where it was and where it is, as trees hold them: its meetings may have changed in either.
-    physics().note_changed(leaf->volume);
+    physics().note_changed(leaf->volume, body);
     physics().tree.update(leaf, box, slack);
-    physics().note_changed(leaf->volume);
+    physics().note_changed(leaf->volume, body);
     placed_in = physics().trigger_searches();
     if (in_world) physics().solids().updateSingleAabb(&placed);
     if (!body || !solid()) return;
@@ -94,7 +97,7 @@ void collider_state::place() {
 void collider_state::leave() {
     outdated = true;
     if (!leaf) return;
-    physics().note_changed(leaf->volume);
+    physics().note_changed(leaf->volume, body);
     placed_in = physics().trigger_searches();
     physics().tree.remove(std::exchange(leaf, nullptr));
     if (trigger_leaf) physics().triggers.remove(std::exchange(trigger_leaf, nullptr));

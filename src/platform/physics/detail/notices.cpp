@@ -26,9 +26,9 @@ void tell_both_sides(const std::pair<ref<collider>, ref<collider>>& sides, trigg
 }
 
 bool meet_as_trigger(const collider_state& mover, const collider_state& other) {
-    if (other.body == mover.body || other.owner.query_only) return false;
+    if (other.body == mover.body || other.query_only) return false;
     if (other.body && other.serial < mover.serial) return false;  // found from the other side
-    if (!mover.owner.is_trigger() && !other.owner.is_trigger()) return false;
+    if (!mover.trigger && !other.trigger) return false;
     if (layer_pair_ignored(mover.identity.layer, other.identity.layer)) return false;
     return overlaps(other.placed, static_cast<const btConvexShape&>(*mover.built.shape),
                     mover.placed.getWorldTransform());
@@ -48,7 +48,7 @@ vec3 approach_of(const solid_owner& side) {
 
 }  // namespace
 
-void physics_world::note_changed(const btDbvtVolume& box) {
+void physics_world::note_changed(const btDbvtVolume& box, const body_state* holder) {
     // A list longer than this costs more to read than the searches that it spares.
     constexpr size_t most_changes = 256;
     if (changed_everywhere_) return;
@@ -57,37 +57,55 @@ void physics_world::note_changed(const btDbvtVolume& box) {
         changed_.clear();
         return;
     }
-    changed_.push_back(box);
+    changed_.push_back({box, holder});
 }
 
 void physics_world::find_trigger_overlaps(overlap_list& found) {
+    // m round a mover's box in which the tree is searched: what it may meet for a few steps of walking, or for many of
+    // a turning wheel's cabins, is then known without walking the tree, which costs most in a frame's first touch.
+    constexpr float search_margin = 0.2f;
     take_in_changes();
     found.clear();
     const uint64_t search = ++trigger_searches_;
     const bool layers_kept = std::exchange(ignored_pairs_seen_, ignored_pair_changes()) == ignored_pair_changes();
-    const auto unchanged_round = [&](const collider_state& mover) {
-        if (!layers_kept || changed_everywhere_ || mover.met_in != search - 1 || mover.placed_in >= mover.met_in)
-            return false;
-        return std::ranges::none_of(changed_, [&](const btDbvtVolume& box) { return Intersect(box, mover.searched); });
+    // Whether the colliders that it found round its box last time are still all that lie there. Its own body's are
+    // not among them, as those never meet it, and so their changes do not matter to it.
+    const auto nearby_kept = [&](const collider_state& mover) {
+        if (!layers_kept || changed_everywhere_ || mover.met_in != search - 1) return false;
+        return std::ranges::none_of(changed_, [&](const change& news) {
+            return news.holder != mover.body && Intersect(news.box, mover.searched);
+        });
     };
     for (const body_state* body : bodies) {
         for (collider_state* mover : body->colliders) {
-            if (mover->owner.query_only) continue;
-            if (unchanged_round(*mover)) {
+            if (mover->query_only) continue;
+            const bool kept = nearby_kept(*mover);
+            if (kept && mover->placed_in < mover->met_in) {
                 found.insert(found.end(), mover->met.begin(), mover->met.end());
                 mover->met_in = search;
                 continue;
             }
             const size_t before = found.size();
-            const auto meet = [&](const collider_state& other) {
-                if (!meet_as_trigger(*mover, other)) return;
-                found.push_back({std::minmax(mover->serial, other.serial), {&mover->owner, &other.owner}});
-            };
             // Two colliders meet as a trigger only if one of them is one.
-            const bounds region = bounds_of(mover->placed);
-            mover->owner.is_trigger() ? for_each_near(region, meet) : for_each_trigger_near(region, meet);
+            const bool trigger = mover->trigger;
+            const bounds own = bounds_of(mover->placed);
+            const btDbvtVolume box = to_volume(own);
+            if (!kept || !mover->searched.Contain(box)) {
+                const bounds region{own.low - search_margin, own.high + search_margin};
+                const auto note = [&](collider_state& other) {
+                    if (other.body != mover->body) mover->nearby.push_back(&other);
+                };
+                mover->nearby.clear();
+                mover->searched = to_volume(region);
+                trigger ? for_each_near(region, note) : for_each_trigger_near(region, note);
+            }
+            // Of those, what a search round its own box would give: the ones whose boxes in the tree meet it.
+            for (const collider_state* other : mover->nearby) {
+                const btDbvtNode* filed = trigger ? other->leaf : other->trigger_leaf;
+                if (!filed || !Intersect(filed->volume, box) || !meet_as_trigger(*mover, *other)) continue;
+                found.push_back({std::minmax(mover->serial, other->serial), {&mover->owner, &other->owner}});
+            }
             mover->met.assign(found.begin() + static_cast<ptrdiff_t>(before), found.end());
-            mover->searched = to_volume(region);
             mover->met_in = search;
         }
     }

@@ -44,9 +44,14 @@ struct collider_state {
     btDbvtNode* trigger_leaf = nullptr;  // a trigger's second leaf, in the tree of triggers alone
     bool noted = false;
     bool outdated = true;  // in more than its pose
-    // What it met as a body's collider in the last search for trigger overlaps, round which box, and in which search.
-    // While it stands still and nothing near it changes, it meets the same again.
+    // The collider's own, as it joined, kept here beside the rest that a search for triggers reads of every collider.
+    bool trigger = false, query_only = false;
+    // What it met as a body's collider in the last search for trigger overlaps, and in which search. The tree was
+    // searched round a box wider than its own, `searched`, and what lay in it that another body or none holds is kept
+    // in `nearby`: while it stays within that box and nothing of another body changes there, those are all that it
+    // can meet, and the tree need not be walked again; while it also stands still, it meets the same again.
     std::vector<trigger_meeting> met;
+    std::vector<collider_state*> nearby;
     btDbvtVolume searched;
     uint64_t met_in = 0;
     uint64_t placed_in = 0;  // the searches before it was last placed, joined or taken out
@@ -142,8 +147,9 @@ public:
 
     btDiscreteDynamicsWorld& solids() { return *solids_; }
 
-    // Notes a box of the tree where something was placed, joined or taken out since the last search for triggers.
-    void note_changed(const btDbvtVolume& box);
+    // Notes a box of the tree where something of `holder` (none for a static collider) was placed, joined or taken
+    // out since the last search for triggers.
+    void note_changed(const btDbvtVolume& box, const body_state* holder);
     uint64_t trigger_searches() const { return trigger_searches_; }
 
     btDbvt tree;
@@ -179,7 +185,11 @@ private:
     overlap_list overlaps_, overlaps_before_;
     uint64_t trigger_searches_ = 0;
     uint64_t ignored_pairs_seen_ = 0;  // `ignored_pair_changes` at the last search
-    std::vector<btDbvtVolume> changed_;
+    struct change {
+        btDbvtVolume box;
+        const body_state* holder;
+    };
+    std::vector<change> changed_;
     bool changed_everywhere_ = true;  // too many changes to list, or none of the searches yet
     std::set<serial_pair> touching_;
 };
