@@ -4,8 +4,8 @@
 
 #include "platform/input/input.h"
 #include "platform/render/device/commands.h"
-#include "platform/render/drawing/batches.h"
 #include "platform/render/drawing/camera_pass.h"
+#include "platform/render/drawing/interface_layer.h"
 #include "platform/render/drawing/screen_effects.h"
 #include "platform/render/drawing/surfaces.h"
 #include "platform/render/texture_data.h"
@@ -98,7 +98,7 @@ const gl::target& draw_screen() {
     const vec2 size{input::screen_size()};
     mat4 to_clip = glm::ortho(0.0f, size.x, 0.0f, size.y);
     to_clip[2][2] = 0;
-    draw_batches(screen_batches(input::screen_size()), to_clip, false);
+    draw_interface(screen_batches(input::screen_size()), to_clip, finished);
     gl::end_pass(draw_pass::interface);
     made_a_picture = true;
     gl::figures.pixels = input::screen_size().x * input::screen_size().y;

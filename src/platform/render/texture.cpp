@@ -57,6 +57,7 @@ void set_picture_language(std::string_view code) {
 }
 
 void texture_data::mark_stale(int first_row, int end_row) {
+    ++changes;
     const bool was_fresh = stale_first_row >= stale_end_row;
     stale_first_row = std::max(0, was_fresh ? first_row : std::min(stale_first_row, first_row));
     stale_end_row = std::min(size.y, was_fresh ? end_row : std::max(stale_end_row, end_row));

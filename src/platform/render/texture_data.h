@@ -25,6 +25,7 @@ struct texture_data {
     ivec2 uploaded_size{0};
     int stale_first_row = 0;
     int stale_end_row = 0;
+    int64_t changes = 0;             // of its pixels, so that what was drawn with it is known to be out of date
     int64_t last_wanted_whole = -1;  // in `pictures_drawn`
     int64_t last_drawn = -1;         // at either size
     bool has_mipmaps = false;

@@ -76,6 +76,11 @@ GLuint sampler_for(wrap edges, bool mipmaps) {
     return sampler;
 }
 
+const texture& drawn_as(const texture& picture) {
+    static const texture white{image{}};
+    return picture ? picture : white;
+}
+
 }  // namespace
 
 void point_attribute(attribute which, int components, size_t stride, size_t offset) {
@@ -89,13 +94,24 @@ void disable_attribute(attribute which) {
     glDisableVertexAttribArray(static_cast<GLuint>(which));
 }
 
-void bind_texture(texture_unit unit, const texture& picture, wrap edges, int halved_over) {
-    static const texture white{image{}};
-    texture_data& data = *(picture ? picture : white).data();
+void note_shown(const texture& picture, int halved_over) {
+    texture_data& data = *drawn_as(picture).data();
     const bool distant = halved_over != never_halved;
     if (distant) data.halved_over = std::min(data.halved_over, halved_over);
     if (!distant) data.last_wanted_whole = pictures_drawn;
     data.last_drawn = pictures_drawn;
+}
+
+bool is_settled(const texture& picture) {
+    const texture_data& data = *drawn_as(picture).data();
+    return data.uploaded != 0 && data.stale_first_row >= data.stale_end_row && !data.resizing.valid() &&
+           !(!data.name.empty() && has_wrong_size(data));
+}
+
+void bind_texture(texture_unit unit, const texture& picture, wrap edges, int halved_over) {
+    note_shown(picture, halved_over);
+    texture_data& data = *drawn_as(picture).data();
+    const bool distant = halved_over != never_halved;
     const bool is_asset = !data.name.empty(), is_new = data.uploaded == 0;
     if (is_new) data.uploaded = name{kind::texture};
     glActiveTexture(GL_TEXTURE0 + static_cast<GLuint>(unit));

@@ -36,6 +36,10 @@ enum class wrap { repeat, clamp };
 // Uploads what has changed. A picture drawn so small that half its size will do is kept at half its size when it has
 // more than `halved_over` pixels, and whole from when it is next drawn with `never_halved`.
 void bind_texture(texture_unit unit, const texture& picture, wrap edges, int halved_over = never_halved);
+// What drawing a picture books of it, for one that is shown again without being drawn, as the interface's layer does.
+void note_shown(const texture& picture, int halved_over = never_halved);
+// Uploaded, and at the size that drawing it would keep, so that what was drawn with it would look the same again.
+bool is_settled(const texture& picture);
 // For a picture that is kept, such as a photo, which should show every picture at the size that it wants. Gives what
 // was set.
 bool resize_pictures_at_once(bool at_once);

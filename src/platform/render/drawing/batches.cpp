@@ -61,6 +61,12 @@ void set_scissor(const std::optional<vec4>& edges) {
 
 }  // namespace
 
+int interface_halved_over() {
+    // Large pictures, of the interface and the sky, are made for screens of twice this height.
+    constexpr int small_screen = 900;  // pixels
+    return input::screen_size().y <= small_screen ? large_picture : never_halved;
+}
+
 void draw_batches(std::span<const overlay_batch> batches, const mat4& to_clip, bool in_world) {
     if (batches.empty()) return;
     static gl::program shader{"", vertex_shader, fragment_shader};
@@ -70,9 +76,7 @@ void draw_batches(std::span<const overlay_batch> batches, const mat4& to_clip, b
     glEnable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     glDepthMask(false);
-    // Large pictures, of the interface and the sky, are made for screens of twice this height.
-    constexpr int small_screen = 900;  // pixels
-    const int halved_over = input::screen_size().y <= small_screen ? large_picture : never_halved;
+    const int halved_over = interface_halved_over();
     size_t first_index = 0;
     for (const overlay_batch& batch : batches) {
         gl::set_enabled(GL_DEPTH_TEST, in_world && !batch.on_top);
