@@ -250,6 +250,19 @@ TEST_F(lighting, at_night_a_lamp_lights_what_is_in_its_range) {
     EXPECT_TRUE(shaded({-3, -3, 0}));
 }
 
+// Lamps are listed nearest first, and a draw visits them only as far as the last that reaches it: the nearer lamp
+// here reaches the card alone, and the wall must still have the farther one's light.
+TEST_F(lighting, a_lamp_lights_what_it_reaches_past_a_nearer_lamp_that_does_not) {
+    object::create("sky").add<sky>()->hour = 2;
+    const object near_lamp = object::create("near lamp"), far_lamp = object::create("far lamp");
+    near_lamp.set_position({-3, 2, -3.5f});
+    near_lamp.add<point_light>()->range = 1.6f;  // to the card's face, 0.4 m short of the wall
+    far_lamp.set_position({3, -3, -1});
+    far_lamp.add<point_light>()->range = 3;
+    EXPECT_FALSE(shaded({3, -3, 0}));
+    EXPECT_TRUE(shaded({-3, -3, 0}));
+}
+
 TEST_F(lighting, a_picture_taken_after_a_hurried_one_has_its_lamps) {
     object::create("sky").add<sky>()->hour = 2;
     const object lamp = object::create("lamp");

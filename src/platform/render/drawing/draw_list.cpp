@@ -3,6 +3,7 @@
 #include <deque>
 
 #include "platform/render/device/commands.h"
+#include "platform/render/drawing/view_uniforms.h"
 
 namespace talvik {
 namespace {
@@ -53,10 +54,19 @@ bool touches_any(const bounds& box, std::span<const bounds> others) {
     });
 }
 
+// How many of the lamps, nearest first, must be visited to light what lies in the box: those after the last that
+// reaches it add nothing.
+int lamps_reaching(const bounds& box, std::span<const bounds> lamps) {
+    for (auto index = std::ssize(lamps); index > 0; --index) {
+        if (touches_any(box, lamps.subspan(static_cast<size_t>(index - 1), 1))) return static_cast<int>(index);
+    }
+    return 0;
+}
+
 // A graphics card is better served by few shaders and few draws than by cheap pixels.
 void choose_light(draw_key& key, const bounds& box, float pixel, const light_reach& reach) {
     const bool thrifty = gl::device().software;
-    key.lamps = !thrifty || touches_any(box, reach.lamps);
+    key.lamps = thrifty ? lamps_reaching(box, reach.lamps) : most_lamps;
     // A fine shadow would not show on glass, nor on leaves, which also lie many deep.
     const bool plain = key.surface->blend == blending::opaque || key.surface->shader == shading::water;
     if (key.character || (thrifty && !plain)) return;

@@ -24,7 +24,7 @@ struct draw_key {
     // Each of these costs time on every pixel, so only the triangles that need it get it.
     bool soft_shadows = false;
     bool moving_shadows = false;
-    bool lamps = false;
+    int lamps = 0;  // how many of the view's lamps, nearest first, the shader visits
     int stage = 0;  // solids are drawn in stages, so that what hides the most comes first
 };
 

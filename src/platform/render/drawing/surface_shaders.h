@@ -146,10 +146,14 @@ float sunshine() {
 float sunshine() { return 1.0; }
 #endif
 
+uniform vec4 lamps_reaching;  // x: how many of the lamps can reach this draw
+
 vec3 add_lamps(vec3 light) {
 #if LAMPS
     vec3 glow = vec3(0.0);
-    for (int i = 0; i < LAMPS; ++i) {
+    // A bound that is the same for every fragment of a draw ends the loop early, where an unrolled one would run all.
+    int reaching = min(int(lamps_reaching.x), LAMPS);
+    for (int i = 0; i < reaching; ++i) {
         vec3 to_lamp = lamp_places[i].xyz - place;
         float squared = dot(to_lamp, to_lamp) + 1e-4;
         float reach = max(1.0 - squared * lamp_places[i].w, 0.0);

@@ -59,7 +59,7 @@ switch_list switches_for(const draw_key& key, surface_pass pass, surface_lightin
         {"CHARACTER", toon && key.character},
         {"SHADOWS", shaded && lighting.shadows ? shadow_samples : 0},
         {"MOVING_SHADOWS", shaded && lighting.shadows && key.moving_shadows},
-        {"LAMPS", toon && key.lamps ? lighting.lamps : 0},
+        {"LAMPS", toon && key.lamps > 0 ? lighting.lamps : 0},
         {"CUTOUT", surface.blend == blending::cutout},
         {"BLENDED", surface.see_through()},
         {"WIND", surface.wind != 0 && pass != surface_pass::caster},
@@ -189,6 +189,8 @@ void draw_surfaces(const draw_list& list, std::span<const draw_call> calls, surf
         shader.use();
         bind_material(shader, *call.key.surface, pass, call.key.distant);
         shader.set("to_world", call.key.matrix ? *call.key.matrix : mat4{1});
+        // One program serves any count of lamps, as a program for each would be made while walking.
+        shader.set("lamps_reaching", vec4{static_cast<float>(call.key.lamps)});
         bind_vertices(call.key.vertices);
         set_state(call.key, pass);
         if (lighting.counting) glEnable(GL_BLEND);
