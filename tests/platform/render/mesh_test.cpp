@@ -1,4 +1,5 @@
 #include "platform/render/drawing/prepared_mesh.h"
+#include "platform/render/drawing/scenery.h"
 #include "platform/render/lights.h"
 #include "platform/render/sky.h"
 #include "platform/render/texture_data.h"
@@ -39,6 +40,21 @@ TEST_F(meshes, that_stand_still_share_a_draw_and_can_still_move_hide_and_change)
     EXPECT_EQ(seen_at({-3, 3, 0}), white) << "a material is copied before it is changed";
     EXPECT_EQ(seen_at({0, 0, 0}), black);
     EXPECT_EQ(seen_at({3, 0, 0}), green);
+}
+
+TEST_F(meshes, too_large_to_share_a_draw_keep_no_vertices_once_uploaded_and_still_draw_and_move) {
+    const ref<mesh_renderer> wall = show(square(red, 60), {3, 2, 0});
+    EXPECT_EQ(seen_at({3, 2, 0}), red);
+    EXPECT_EQ(wall->drawn().mesh->parts[0].vertices.capacity(), 0);
+
+    // A latecomer shares the prepared mesh, which has only its buffer left.
+    const ref<mesh_renderer> copy = object::create("copy").add<mesh_renderer>();
+    copy->use_mesh(wall->mesh());
+    copy->self().set_position({-3, -2, 0});
+    wall->self().move({0, -4, 0});
+    EXPECT_EQ(seen_at({-3, -2, 0}), red);
+    EXPECT_EQ(seen_at({3, -2, 0}), red);
+    EXPECT_EQ(seen_at({3, 2, 0}), black);
 }
 
 TEST_F(meshes, lose_triangles_with_distance_but_keep_painted_shade) {

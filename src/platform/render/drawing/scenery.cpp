@@ -83,6 +83,17 @@ void add_to_pool(drawn_state& state, std::vector<mesh_vertex>& pooled) {
     }
 }
 
+// A mesh too large for the pool is only ever drawn from a buffer of its own, of which software GL keeps a copy, so
+// its vertices go once they are in it.
+void give_unpooled_to_buffers(prepared_mesh& mesh) {
+    if (mesh.deforms() || mesh.vertex_count <= largest_pooled) return;
+    for (prepared_part& part : mesh.parts) {
+        if (part.vertices.empty()) continue;
+        if (part.buffer == 0) gl::fill<mesh_vertex>(part.buffer, GL_ARRAY_BUFFER, part.vertices, GL_STATIC_DRAW);
+        std::vector<mesh_vertex>{}.swap(part.vertices);  // an assignment of {} would keep their memory
+    }
+}
+
 void settle() {
     std::vector<mesh_vertex> pooled;
     for (component* instance : component_type::of<mesh_renderer>().instances) {
@@ -108,6 +119,7 @@ scenery survey_scenery() {
     if (found.is_new) forget_unused_meshes();
     finish_preparing();
     for (mesh_renderer* renderer : found.renderers) {
+        give_unpooled_to_buffers(*renderer->drawn().mesh);
         follow_object(renderer->drawn(), renderer->self().world_matrix());
         if (const auto bones = renderer->bones(); !bones.empty()) follow_bones(renderer->drawn(), bones);
     }
