@@ -199,7 +199,10 @@ void build(prepared_mesh& mesh) {
         add_to_joint_boxes(part, mesh.joint_boxes);
         mesh.vertex_count += part.vertices.size();
     }
-    if (!mesh.deforms()) find_clumps(mesh);
+    if (!mesh.deforms()) {
+        find_clumps(mesh);
+        for (prepared_part& part : mesh.parts) std::vector<mesh_vertex>{}.swap(part.vertices);
+    }
     trim(mesh);
 }
 
@@ -215,6 +218,11 @@ std::shared_ptr<prepared_mesh> prepare(const asset<mesh_data>& mesh) {
     std::shared_ptr<prepared_mesh>& entry = prepared[mesh.get()];
     if (!entry) waiting.push_back(entry = std::make_shared<prepared_mesh>(mesh));
     return entry;
+}
+
+std::vector<mesh_vertex> vertices_of(const prepared_mesh& mesh, size_t part) {
+    if (mesh.deforms()) return mesh.parts[part].vertices;
+    return interleave(mesh.source->parts[part], mesh.source->box);
 }
 
 void finish_preparing() {

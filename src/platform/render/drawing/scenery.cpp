@@ -73,24 +73,13 @@ bool worth_settling(std::span<mesh_renderer* const> renderers) {
 
 void add_to_pool(drawn_state& state, std::vector<mesh_vertex>& pooled) {
     const mat3 turn_normal = glm::transpose(inverse(mat3{state.matrix}));
-    for (const prepared_part& part : state.mesh->parts) {
+    for (size_t part = 0; part < state.mesh->parts.size(); ++part) {
         state.pool_starts.push_back(static_cast<uint32_t>(pooled.size()));
-        for (mesh_vertex vertex : part.vertices) {
+        for (mesh_vertex vertex : vertices_of(*state.mesh, part)) {
             vertex.position = state.matrix * vec4{vertex.position, 1};
             vertex.normal = normalized(turn_normal * vertex.normal);
             pooled.push_back(vertex);
         }
-    }
-}
-
-// A mesh too large for the pool is only ever drawn from a buffer of its own, of which software GL keeps a copy, so
-// its vertices go once they are in it.
-void give_unpooled_to_buffers(prepared_mesh& mesh) {
-    if (mesh.deforms() || mesh.vertex_count <= largest_pooled) return;
-    for (prepared_part& part : mesh.parts) {
-        if (part.vertices.empty()) continue;
-        if (part.buffer == 0) gl::fill<mesh_vertex>(part.buffer, GL_ARRAY_BUFFER, part.vertices, GL_STATIC_DRAW);
-        std::vector<mesh_vertex>{}.swap(part.vertices);  // an assignment of {} would keep their memory
     }
 }
 
@@ -119,7 +108,6 @@ scenery survey_scenery() {
     if (found.is_new) forget_unused_meshes();
     finish_preparing();
     for (mesh_renderer* renderer : found.renderers) {
-        give_unpooled_to_buffers(*renderer->drawn().mesh);
         follow_object(renderer->drawn(), renderer->self().world_matrix());
         if (const auto bones = renderer->bones(); !bones.empty()) follow_bones(renderer->drawn(), bones);
     }
