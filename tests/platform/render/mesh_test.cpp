@@ -1,4 +1,5 @@
 #include "platform/render/drawing/prepared_mesh.h"
+#include "platform/render/drawing/scenery.h"
 #include "platform/render/lights.h"
 #include "platform/render/sky.h"
 #include "platform/render/texture_data.h"
@@ -39,6 +40,26 @@ TEST_F(meshes, that_stand_still_share_a_draw_and_can_still_move_hide_and_change)
     EXPECT_EQ(seen_at({-3, 3, 0}), white) << "a material is copied before it is changed";
     EXPECT_EQ(seen_at({0, 0, 0}), black);
     EXPECT_EQ(seen_at({3, 0, 0}), green);
+}
+
+TEST_F(meshes, that_stand_still_keep_no_vertices_and_still_draw_and_move_in_a_shared_draw_or_their_own) {
+    // Too large to share a draw, and small enough.
+    const ref<mesh_renderer> wall = show(square(red, 60), {3, 2, 0}), card = show(square(green), {-3, 2, 0});
+    EXPECT_EQ(seen_at({3, 2, 0}), red);
+    EXPECT_EQ(seen_at({-3, 2, 0}), green);
+    EXPECT_EQ(wall->drawn().mesh->parts[0].vertices.capacity(), 0);
+    EXPECT_EQ(card->drawn().mesh->parts[0].vertices.capacity(), 0);
+    card->self().move({0, 1, 0});
+    EXPECT_EQ(seen_at({-3, 3, 0}), green);
+
+    // A latecomer shares the prepared mesh, which has only its buffer left.
+    const ref<mesh_renderer> copy = object::create("copy").add<mesh_renderer>();
+    copy->use_mesh(wall->mesh());
+    copy->self().set_position({-3, -2, 0});
+    wall->self().move({0, -4, 0});
+    EXPECT_EQ(seen_at({-3, -2, 0}), red);
+    EXPECT_EQ(seen_at({3, -2, 0}), red);
+    EXPECT_EQ(seen_at({3, 2, 0}), black);
 }
 
 TEST_F(meshes, lose_triangles_with_distance_but_keep_painted_shade) {

@@ -1,4 +1,5 @@
 #include "platform/core/text.h"
+#include "platform/ui/glyph_atlas.h"
 #include "platform/ui/text_block.h"
 #include "platform/ui/ui_test.h"
 
@@ -141,6 +142,21 @@ TEST_F(text, an_arabic_word_is_never_split_and_keeps_its_letters_joined) {
     const text_block question = set("ما اسمك ؟", {set("ما اسمك").extent.x + 1, INFINITY});
     EXPECT_EQ(question.lines, 2);
     EXPECT_EQ(question.carets[6].y, question.carets[8].y) << "a question mark never begins a line";
+}
+
+TEST_F(text, glyphs_share_small_pages_and_one_too_large_for_them_gets_a_large_one) {
+    const font_glyph letter = shape(U"W", false).at(0).glyph;
+    // Each at its page's own scale, where the glyph's pixels and its place on the page agree.
+    const auto check = [&](int pixels, int page) {
+        const atlas_glyph found = find_glyph({.glyph = letter, .size = 4 * pixels});
+        ASSERT_TRUE(found.page) << pixels << " pixels";
+        EXPECT_EQ(found.page.size(), ivec2(page)) << pixels << " pixels";
+        EXPECT_EQ(found.uv.size() * static_cast<float>(page), found.pixels.size()) << pixels << " pixels";
+        EXPECT_GT(found.pixels.size().y, 0.6f * static_cast<float>(pixels)) << pixels << " pixels";
+    };
+    check(40, 512);
+    check(700, 1024);
+    check(41, 1024);  // on the large page, while it has room
 }
 
 }  // namespace

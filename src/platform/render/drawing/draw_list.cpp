@@ -98,9 +98,10 @@ int stage_of(float away) {
     return static_cast<int>(std::ranges::upper_bound(stage_ends, away) - stage_ends);
 }
 
-unsigned own_buffer(prepared_part& part) {
-    if (part.buffer == 0) gl::fill<mesh_vertex>(part.buffer, GL_ARRAY_BUFFER, part.vertices, GL_STATIC_DRAW);
-    return part.buffer;
+unsigned own_buffer(prepared_mesh& mesh, int part) {
+    gl::name& buffer = mesh.parts[part].buffer;
+    if (buffer == 0) gl::fill<mesh_vertex>(buffer, GL_ARRAY_BUFFER, vertices_of(mesh, part), GL_STATIC_DRAW);
+    return buffer;
 }
 
 }  // namespace
@@ -125,7 +126,7 @@ draw_list::item draw_list::make_item(mesh_renderer& renderer, int part, const de
         made.key.vertices = scene_->pool;
         made.first_vertex = state.pool_starts[part];
     } else {
-        made.key.vertices = own_buffer(state.mesh->parts[part]);
+        made.key.vertices = own_buffer(*state.mesh, part);
         made.key.matrix = &state.matrix;
     }
     return made;

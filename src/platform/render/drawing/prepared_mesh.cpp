@@ -165,6 +165,29 @@ float uv_density_of(const mesh_part& source) {
     return 0;
 }
 
+// What is kept was grown piece by piece, and a vector that grows holds up to twice its size.
+void trim(prepared_mesh& mesh) {
+    for (prepared_part& part : mesh.parts) {
+        part.vertices.shrink_to_fit();
+        part.skin.shrink_to_fit();
+        part.clump_of.shrink_to_fit();
+        for (mesh_piece& piece : part.pieces) {
+            for (detail_level& level : piece.levels) {
+                level.indices.shrink_to_fit();
+                level.planes.shrink_to_fit();
+            }
+        }
+    }
+    mesh.clumps.shrink_to_fit();
+    for (mesh_clump& clump : mesh.clumps) {
+        clump.islands.shrink_to_fit();
+        for (mesh_clump::island& island : clump.islands) {
+            island.corners.shrink_to_fit();
+            island.triangles.shrink_to_fit();
+        }
+    }
+}
+
 void build(prepared_mesh& mesh) {
     mesh.joint_boxes.resize(mesh.source->joint_names.size());
     for (const mesh_part& source : mesh.source->parts) {
@@ -176,7 +199,11 @@ void build(prepared_mesh& mesh) {
         add_to_joint_boxes(part, mesh.joint_boxes);
         mesh.vertex_count += part.vertices.size();
     }
-    if (!mesh.deforms()) find_clumps(mesh);
+    if (!mesh.deforms()) {
+        find_clumps(mesh);
+        for (prepared_part& part : mesh.parts) std::vector<mesh_vertex>{}.swap(part.vertices);
+    }
+    trim(mesh);
 }
 
 }  // namespace
@@ -191,6 +218,11 @@ std::shared_ptr<prepared_mesh> prepare(const asset<mesh_data>& mesh) {
     std::shared_ptr<prepared_mesh>& entry = prepared[mesh.get()];
     if (!entry) waiting.push_back(entry = std::make_shared<prepared_mesh>(mesh));
     return entry;
+}
+
+std::vector<mesh_vertex> vertices_of(const prepared_mesh& mesh, size_t part) {
+    if (mesh.deforms()) return mesh.parts[part].vertices;
+    return interleave(mesh.source->parts[part], mesh.source->box);
 }
 
 void finish_preparing() {

@@ -58,7 +58,7 @@ struct vertex_skin {
 };
 
 struct prepared_part {
-    std::vector<mesh_vertex> vertices;
+    std::vector<mesh_vertex> vertices;  // of a part that deforms; a still one's are made anew by `vertices_of`
     std::vector<vertex_skin> skin;
     std::vector<std::vector<morph_offset>> morphs;  // each by rising vertex
     std::vector<mesh_piece> pieces;                 // only one in a part that deforms
@@ -83,6 +83,8 @@ struct prepared_mesh {
 // Has no parts until `finish_preparing`, which shares the work for all new meshes among the processor's cores.
 std::shared_ptr<prepared_mesh> prepare(const asset<mesh_data>& mesh);
 void finish_preparing();
+// A part's vertices: a still mesh keeps none once it is built, as they are only read when it goes into a buffer.
+std::vector<mesh_vertex> vertices_of(const prepared_mesh& mesh, size_t part);
 void forget_unused_meshes();
 
 }  // namespace talvik

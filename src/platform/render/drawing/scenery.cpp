@@ -73,9 +73,9 @@ bool worth_settling(std::span<mesh_renderer* const> renderers) {
 
 void add_to_pool(drawn_state& state, std::vector<mesh_vertex>& pooled) {
     const mat3 turn_normal = glm::transpose(inverse(mat3{state.matrix}));
-    for (const prepared_part& part : state.mesh->parts) {
+    for (size_t part = 0; part < state.mesh->parts.size(); ++part) {
         state.pool_starts.push_back(static_cast<uint32_t>(pooled.size()));
-        for (mesh_vertex vertex : part.vertices) {
+        for (mesh_vertex vertex : vertices_of(*state.mesh, part)) {
             vertex.position = state.matrix * vec4{vertex.position, 1};
             vertex.normal = normalized(turn_normal * vertex.normal);
             pooled.push_back(vertex);
