@@ -13,11 +13,13 @@ def standing(name, *parts, height=1.2, **components):
     return Node(name, *parts, layer=FURNITURE, **components).capsule_collider(0.24, height)
 
 
-def fruiting(fruit, unripe, ripe, spots):
-    """A plant's three places for fruit, on the side that faces the room, and how its fruit looks."""
+def fruiting(fruit, unripe, ripe, spots, bubble):
+    """A plant's three places for fruit, on the side that faces the room, and how its fruit looks. `bubble` is over its
+    crown, where the one bubble that tells of its ripe fruit stands."""
     places = [Node(f"spawn{i}", position=place) for i, place in enumerate(spots)]
+    places.append(Node("fruit_bubble", position=bubble))
     rules = {"pf_fruit": f"templates/garden/pf_fruit_{fruit}", "color1": unripe, "color2": ripe}
-    rules |= {f"spawn{i}": f"spawn{i}" for i in range(len(spots))}
+    rules |= {f"spawn{i}": f"spawn{i}" for i in range(len(spots))} | {"bubble_at": "fruit_bubble"}
     # The leaves rustle when a fruit is picked.
     return places, {"cs_fruit_spawn": rules, "audio_source": {"clip": "sfx/sfx_rustle", "spatial": True}}
 
@@ -39,7 +41,9 @@ def tomato_plant():
         leaf(0.13, 0.07).turn(y=55).move(z=0.08).mirror(),
         rod((0, 0, 0), (0, 0, 0.11), 0.005, "leaf", 3),
     )
-    spots, growing = fruiting("tomato", "#93c95a", "#e8432e", ((0.1, 0.52, 0.12), (-0.11, 0.7, 0.11), (0.07, 0.88, 0.11)))
+    spots, growing = fruiting(
+        "tomato", "#93c95a", "#e8432e", ((0.1, 0.52, 0.12), (-0.11, 0.7, 0.11), (0.07, 0.88, 0.11)), (0, 1.42, 0.05)
+    )
     return standing(
         "obj_plant",
         flower_pot(0.21, 0.3),
@@ -62,7 +66,7 @@ def fruit_tree(pot, greens, fruit, blossom):
     flowers = [(0.3 * sin(radians(137 * i)), 1.02 + 0.04 * i, 0.3 * cos(radians(137 * i))) for i in range(2, 9)]
     # The fruit hangs at the crown's front, clear of the sprays, where a hand reaches it; none lower than its short stalk
     # reaches from the crown's lowest sprays, or it would hang in the air below them.
-    spots, growing = fruiting(*fruit, ((0.14, 1.01, 0.31), (-0.24, 1.06, 0.32), (0.06, 1.22, 0.36)))
+    spots, growing = fruiting(*fruit, ((0.14, 1.01, 0.31), (-0.24, 1.06, 0.32), (0.06, 1.22, 0.36)), (0, 1.78, 0.1))
     return standing(
         "obj_plant",
         flower_pot(0.24, 0.36, pot),

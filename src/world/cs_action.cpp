@@ -78,6 +78,12 @@ bool cs_action::usable() const {
     return volume && volume->enabled;
 }
 
+void cs_action::place_marker(vec3 at) {
+    obj_ico.set_position(at);
+    icon_home = obj_ico.local_position();
+    icon_moved = false;
+}
+
 void cs_action::set_usable(bool usable) {
     const auto volume = sibling<box_collider>();
     if (!volume) return;

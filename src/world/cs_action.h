@@ -24,6 +24,8 @@ public:
     void f_activate();
     void f_deactivate();
     bool usable() const;
+    // Moves the marker's own place, to which it comes back after it has been kept clear of the controls.
+    void place_marker(vec3 at);
     // Removes a pick-up that has been taken.
     void f_destroy();
     // How far the curtain is drawn, 0..100: eased towards, and at once.

@@ -6,12 +6,14 @@
 #include "platform/scene/declare.h"
 #include "platform/scene/spawn.h"
 #include "state/cs_main.h"
+#include "world/cs_action.h"
 #include "world/cs_spawn_top.h"
 
 namespace talvik {
 
 TALVIK_COMPONENT(cs_fruit_spawn) {
-    FIELDS(pf_fruit, color1, color2, spawn0, spawn1, spawn2, item_obtain, house_id, item_id, item_quality, item_count);
+    FIELDS(pf_fruit, color1, color2, spawn0, spawn1, spawn2, bubble_at, item_obtain, house_id, item_id, item_quality,
+           item_count);
     OPERATIONS(f_grow, f_spawn);
 }
 
@@ -64,6 +66,22 @@ void cs_fruit_spawn::f_spawn() {
     for (int index = 0; index < plant_growth::spots; ++index) {
         if (plant.at(index) != plant_growth::none && spot(index)) show(index, plant.at(index));
     }
+    mark_ripe();
+}
+
+// A bubble on each ripe fruit ran together with the next into a blot; each E still picks one fruit, the one faced.
+void cs_fruit_spawn::mark_ripe(object leaving) {
+    bool marked = false;
+    for (int index = 0; index < plant_growth::spots; ++index) {
+        const object fruit = spot(index).child(spawned_name);
+        const object point = fruit.child("pf_item_obtain");
+        const auto action = point.get<cs_action>();
+        if (!action || !action->obj_ico) continue;
+        const bool shown = !marked && point.active() && point != leaving && !fruit.doomed();
+        action->obj_ico.set_active(shown);
+        if (shown && bubble_at) action->place_marker(bubble_at.position());
+        marked = marked || shown;
+    }
 }
 
 object cs_fruit_spawn::spot(int index) const {
@@ -100,6 +118,7 @@ void cs_fruit::f_fruit_update(std::string_view new_value) {
     const auto plant_model = self().get_in_parents<cs_fruit_spawn>();
     if (!plant_model) return;
     if (const auto rustle = plant_model->self().get<audio_source>()) rustle->play();
+    if (new_value == "0") plant_model->mark_ripe(self());
 }
 
 }  // namespace talvik
