@@ -77,6 +77,7 @@ void press_use_key() {
     if (confirm_speech()) return;
     if (talk_menu::shown()) return talk_menu::take_highlighted();
     if (is_any(state, "none", "nogui")) {
+        if (cs_hud::seat_menu_takes_e()) return cs_hud::f_triggers_e();
         return cs_hud::gui_action.active() ? cs_hud::f_action_btn() : use_what_is_at_hand();
     }
     if (state != "book_ema") cs_hud::f_inv_btn();
