@@ -66,10 +66,10 @@ notice_place place_for_notice(std::string_view kind) {
     if (card) return {card, under_card, card_scale};
     if (cs_main::chase_agent) return {cs_alerter::obj_ref, top_corner};
     // A day's pay comes with the banner that ends the work, which holds the top of the screen: in the middle it stood
-    // over the room and the player at once. It stands at the left edge, under the ribbon and below the money's corner.
-    constexpr vec2 left_edge{-132, -409};  // canvas units from the middle of the bag's row
-    constexpr float as_small = 0.8f;       // as the notices in the middle
-    if (kind == "paid" && cs_hud::gui_tl.active()) return {cs_hud::gui_tl, left_edge, as_small};
+    // over the room and the player at once. It stands at the left edge, just under the ribbon, which like the notices
+    // is placed from the middle of the screen whatever its shape.
+    constexpr vec2 left_edge{-1020, 206};  // in the notices' own units
+    if (kind == "paid") return {cs_alerter::obj_ref, left_edge};
     return {cs_alerter::obj_ref};
 }
 
