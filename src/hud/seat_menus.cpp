@@ -30,10 +30,11 @@ void cs_hud::f_triggers_e() {
 }
 
 // Across a tea room table the companion is always before her, and took E from the menu: a player on keys could not
-// order. Whoever sits across is still spoken to by a click on the heart; nothing else a seat offers gives way.
+// order. Whoever sits across is still spoken to by the heart, or Enter; nothing else a seat offers gives way. Only at a
+// table: on a bench she sits beside the player, and is before her only when turned to.
 bool cs_hud::seat_menu_takes_e() {
     const auto menu = seat_menu();
-    if (!menu || !menu->self().active() || cs_body::sit_state == posture::free) return false;
+    if (!menu || !menu->self().active() || cs_body::sit_state != posture::at_table) return false;
     const object point = cs_body::action_trigger;
     return point.tag() == "tag_action_c" || point.name() == "obj_h_dummy";
 }
