@@ -55,7 +55,7 @@ struct notice_place {
     float scale = 1;
 };
 
-notice_place place_for_notice() {
+notice_place place_for_notice(std::string_view kind) {
     // Canvas units: half the card, a gap and half the badge down, and the disc and badge centred under the card.
     constexpr vec2 under_card{110, -250};
     constexpr float card_scale = 0.8f;  // as small as the notices of the day
@@ -65,12 +65,17 @@ notice_place place_for_notice() {
     const object card = journey::load_kind == journey::load::day ? cs_hud::gui_ref.find_deep("gui_daycount") : object{};
     if (card) return {card, under_card, card_scale};
     if (cs_main::chase_agent) return {cs_alerter::obj_ref, top_corner};
+    // A day's pay comes with the banner that ends the work, which holds the top of the screen: in the middle it stood
+    // over the room and the player at once. It stands at the left edge, just under the ribbon, which like the notices
+    // is placed from the middle of the screen whatever its shape.
+    constexpr vec2 left_edge{-1020, 206};  // in the notices' own units
+    if (kind == "paid") return {cs_alerter::obj_ref, left_edge};
     return {cs_alerter::obj_ref};
 }
 
-object open_notice(float x, int value, int steps) {
+object open_notice(float x, int value, int steps, std::string_view kind = {}) {
     constexpr float start_y = 300;  // canvas units from where it comes to rest
-    const notice_place place = place_for_notice();
+    const notice_place place = place_for_notice(kind);
     const object notice = cs_alerter::obj_item_alert = spawn(pf_item_alert, place.parent);
     set_anchored_position(notice, place.rest + vec2{x, value < 0 ? start_y : -start_y});
     notice.set_local_scale(vec3{place.scale});
@@ -89,8 +94,8 @@ std::string_view sound_of(const item_value& item) {
     return cs_main::vr == event_game::tennis ? "sfx_beep3" : "sfx_prize";
 }
 
-object show_item(const item_value& item, std::string_view sound) {
-    const object notice = open_notice(0, 1, 100);
+object show_item(const item_value& item, std::string_view sound, std::string_view kind = {}) {
+    const object notice = open_notice(0, 1, 100, kind);
     show_icon(notice, item.icon());
     cs_sfx::f_gui_sfx(sound);
     return notice;
@@ -107,7 +112,7 @@ void show_purchase(const item_value& item, int price) {
 
 // The money's disc, with what a day's work paid under it: the disc alone would not say how much.
 void show_pay(const item_value& money, int pay) {
-    const object notice = show_item(money, "sfx_cash");
+    const object notice = show_item(money, "sfx_cash", "paid");
     const object caption = notice.child("gui_caption");
     set_text(caption, colored_text("+" + money_text(pay), "accent_dark"));
     caption.set_active(true);

@@ -65,6 +65,8 @@ public:
     static void f_action_btn();
     static object f_triggers_check();
     static void f_triggers_e();
+    // At a table whose menu is shown, with somebody before her: E takes the menu, the heart button the talk.
+    static bool seat_menu_takes_e();
     static void f_triggers_activate();
     static void f_triggers_reset();
     static void f_hairstyle_player();

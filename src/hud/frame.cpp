@@ -76,6 +76,14 @@ void refresh_buttons() {
     // names the key only where E comes to it.
     const bool e_reaches_hand = !can_use && is_any(state, "none", "nogui") && !input::touch_mode();
     if (const object key = cs_hud::gui_drop_btn.child("key_hint")) key.set_active(e_reaches_hand);
+    // Where E takes the seat's menu, Enter takes the button.
+    constexpr vec2 wide_hint{96, 36}, narrow_hint{48, 36};  // canvas units
+    const bool by_enter = cs_hud::seat_menu_takes_e();
+    if (const object key = cs_hud::gui_action.child("key_hint")) {
+        key.set_active(can_use && !input::touch_mode());
+        set_text(key, by_enter ? "Enter" : "E");
+        key.get<ui_rect>()->size = by_enter ? wide_hint : narrow_hint;
+    }
 
     set_sprite(cs_hud::gui_tl.child("gui_tl_ico/gui_img"), state == "none" ? "ui/icons/bag" : "ui/icons/close");
     // A racket, bat or water gun in hand is raised and lowered by this button rather than put down, and it says so.

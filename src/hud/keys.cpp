@@ -77,6 +77,7 @@ void press_use_key() {
     if (confirm_speech()) return;
     if (talk_menu::shown()) return talk_menu::take_highlighted();
     if (is_any(state, "none", "nogui")) {
+        if (cs_hud::seat_menu_takes_e()) return cs_hud::f_triggers_e();
         return cs_hud::gui_action.active() ? cs_hud::f_action_btn() : use_what_is_at_hand();
     }
     if (state != "book_ema") cs_hud::f_inv_btn();
@@ -107,6 +108,10 @@ void read_game_keys() {
     // Enter is E only in a talk: elsewhere it would use whatever happens to be in reach.
     const bool talking = speech_shown() || talk_menu::shown();
     if (input::key_pressed("e") || (input::key_pressed("return") && talking)) press_use_key();
+    // Where E orders from the seat's menu, Enter is the heart, so that one on keys may still speak to her.
+    const bool heart_by_enter = !talking && cs_hud::gui_action.active() && cs_hud::seat_menu_takes_e();
+    if (input::key_pressed("return") && heart_by_enter && is_any(cs_main::gui_state, "none", "nogui"))
+        cs_hud::f_action_btn();
     if (input::key_pressed("q")) open_activity("phone_camera");
     if (input::key_pressed("space") && cs_hud::gui_toolbar.active()) cs_hud::f_sit_btn();
 }

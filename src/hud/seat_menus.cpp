@@ -14,12 +14,29 @@ object cs_hud::f_triggers_check() {
     return on_ring ? cs_body::bench_spot.parent().parent().child("trigger_menu") : object{};
 }
 
+namespace {
+
+// A seat that offers two bubbles answers E with the first.
+ref<cs_trigger_menu> seat_menu() {
+    const object holder = cs_hud::f_triggers_check();
+    return holder.get<cs_trigger_menu>() ? holder.get<cs_trigger_menu>() : holder.child(0).get<cs_trigger_menu>();
+}
+
+}  // namespace
+
 void cs_hud::f_triggers_e() {
-    const object holder = f_triggers_check();
-    // A seat that offers two bubbles answers E with the first.
-    const auto menu =
-        holder.get<cs_trigger_menu>() ? holder.get<cs_trigger_menu>() : holder.child(0).get<cs_trigger_menu>();
+    const auto menu = seat_menu();
     if (menu && menu->self().active() && cs_main::gui_state == "none") menu->f_trigger_action();
+}
+
+// Across a tea room table the companion is always before her, and took E from the menu: a player on keys could not
+// order. Whoever sits across is still spoken to by the heart, or Enter; nothing else a seat offers gives way. Only at a
+// table: on a bench she sits beside the player, and is before her only when turned to.
+bool cs_hud::seat_menu_takes_e() {
+    const auto menu = seat_menu();
+    if (!menu || !menu->self().active() || cs_body::sit_state != posture::at_table) return false;
+    const object point = cs_body::action_trigger;
+    return point.tag() == "tag_action_c" || point.name() == "obj_h_dummy";
 }
 
 namespace {

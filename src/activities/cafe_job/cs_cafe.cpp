@@ -6,6 +6,7 @@
 #include "avatar/cs_body.h"
 #include "avatar/cs_camera.h"
 #include "avatar/loose_props.h"
+#include "avatar/shortcuts.h"
 #include "companion/cs_chara.h"
 #include "hud/cs_hud.h"
 #include "hud/cs_message.h"
@@ -61,6 +62,25 @@ void cs_cafe::on_create() {
 // A guest who gets up as the fifth ends the job, as does a guest who never found a table.
 void cs_cafe::on_frame() {
     if (job_running() && bag_swapped && cafe_orders >= guests_per_job) f_event_end();
+    open_door_for_player();
+}
+
+// The glazed door slides open for every guest who walks up to it, but held a player who walked into it by keys until
+// the next guest came, or she found its handle: it opens for her as it does for them.
+void cs_cafe::open_door_for_player() const {
+    // m from the middle of the shut door: it is open by the time she reaches its glass, at her walk
+    constexpr float reach = 1.5f;
+    constexpr float toward = 50;  // degrees either side of the way she walks: not for one passing along the street
+    const auto door = cafe_door.get<cs_door>();
+    const auto body = cs_main::body();
+    if (!door || !body || door->door_state != cs_door::state::closed || !door->opens_freely()) return;
+    if (cs_body::sit_state != posture::free || !body->stick_deflected()) return;
+    const vec3 to_door = flattened(cafe_door.position() - body->self().position());
+    const vec3 ahead = flattened(body->self().forward());
+    if (length(to_door) > reach || length(to_door) == 0 || length(ahead) == 0) return;
+    if (dot(normalize(to_door), normalize(ahead)) < std::cos(radians(toward))) return;
+    if (!door->has_voice()) play_on_player("sfx/sfx_door");
+    door->f_door();
 }
 
 // A level that unloads in the middle of the job must not take the player's bag with it.

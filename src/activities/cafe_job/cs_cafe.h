@@ -45,6 +45,7 @@ private:
     void on_create() override;
     void on_frame() override;
     void on_destroy() override;
+    void open_door_for_player() const;
     routine f_npc_loop();
     // Outside the job: a guest at a table that nobody has, one at a time, until all six are taken.
     routine f_guest_loop();
