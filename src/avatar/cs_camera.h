@@ -183,6 +183,7 @@ private:
     void centre_on_talk();
     void look_past_player();
     bool frame_talk();
+    bool talk_view_blocked(const orbit& place) const;
     void look_down_at_seated();
     bool swings_past_to_seated();
     void point_at_date();

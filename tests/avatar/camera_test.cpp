@@ -231,6 +231,60 @@ TEST_F(camera_rig, frames_both_faces_in_a_talk) {
     }
 }
 
+// A bystander who stands where the lens would frame a talk from, between it and the two or just before it, would be
+// faded to a ghost before them or fill an edge of the picture: the lens frames the talk from where nobody stands in the
+// way.
+TEST_F(camera_rig, frames_a_talk_past_a_bystander) {
+    const auto talk = [&](object other) {
+        run_frames(30);
+        EXPECT_EQ(cs_body::action_trigger, other.get<cs_npc>()->obj_h_dummy);
+        input::post(input::key_event{"e", true});
+        run_frame();
+        input::post(input::key_event{"e", false});
+        run_seconds(2);
+        return lens();
+    };
+    const auto end_talk = [&] {
+        cs_hud::f_close_all();
+        run_seconds(2);
+    };
+    const object other = spawn("templates/npc", here + vec3{0.1f, 0, 1.1f});
+    other.set_euler({0, 185, 0});  // turned to her
+    const object other_face = other.get<cs_npc>()->obj_h_dummy;
+    const vec3 open_lens = talk(other);
+    end_talk();
+    const vec3 middle = (here + other.position()) / 2.0f;
+    const vec3 across = normalize(cross(flattened(open_lens - middle), vec3{0, 1, 0}));
+    struct stand {
+        const char* where;
+        vec3 at;
+    };
+    for (const auto& [where, at] : {stand{"between the lens and the two", lerp(flattened(open_lens), middle, 0.45f)},
+                                    stand{"at the edge of the picture, near the lens",
+                                          lerp(flattened(open_lens), middle, 0.35f) + across * 0.6f}}) {
+        SCOPED_TRACE(where);
+        const object bystander = spawn("templates/npc", at);
+        bystander.set_euler({0, 90, 0});
+        const vec3 seen_from = talk(other);
+        EXPECT_GT(distance(flattened(seen_from), flattened(open_lens)), 1);
+        const vec3 stands = flattened(bystander.position());
+        EXPECT_GT(distance(flattened(seen_from), stands), 1.5f);
+        for (const object face : {body->obj_h_dummy, other_face}) {
+            // Along the sight line from the lens to the face, nowhere within her shoulders' reach.
+            const vec3 from = flattened(seen_from), to = flattened(face.position());
+            const float along = std::clamp(dot(stands - from, to - from) / dot(to - from, to - from), 0.0f, 1.0f);
+            EXPECT_GT(distance(stands, lerp(from, to, along)), 0.3f) << face.root().name();
+            const vec3 in_view = rig->sibling<camera>()->world_to_viewport(face.position());
+            EXPECT_GT(in_view.z, 0);
+            EXPECT_THAT(in_view.x, ::testing::AllOf(::testing::Gt(0.1f), ::testing::Lt(0.9f)));
+        }
+        end_talk();
+        bystander.destroy();
+        run_seconds(1);
+    }
+    other.destroy();
+}
+
 // Turned toward a wall just beside her, the camera goes where it was turned and draws nothing on its side of the wall.
 TEST_F(camera_rig, turns_freely_by_a_wall_and_sees_through_it) {
     add_box("wall", here + vec3{0.65f, 2, 0}, {0.3f, 4, 20});

@@ -51,6 +51,25 @@ bool offers_talk_low(vec3 view_point) {
     return std::ranges::any_of(heads, [&](const ref<character>& person) { return person->obj_h_dummy == offered; });
 }
 
+// m from the point to the upright segment from `low` up to `high`.
+float from_upright(vec3 point, vec3 low, float high) {
+    const float over = std::max({0.0f, low.y - point.y, point.y - high});
+    return length(vec3{point.x - low.x, over, point.z - low.z});
+}
+
+// Whether the sight line from the lens to `to` passes within `reach` of one's body, from her feet up to `top` m over
+// her head marker.
+bool crosses(vec3 lens, vec3 to, const character& person, float reach, float top) {
+    constexpr int samples = 24;
+    const vec3 feet = person.self().position();
+    const float high = person.obj_h_dummy.position().y + top;
+    for (int step = 0; step <= samples; ++step) {
+        const vec3 point = lerp(lens, to, static_cast<float>(step) / samples);
+        if (from_upright(point, feet, high) < reach) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 object cs_camera::marker() {
@@ -224,9 +243,11 @@ void cs_camera::look_past_player() {
 // away. In a small room, the nearest of those views from which the lens has room to stand back, rather than one where
 // a wall presses it in onto them.
 bool cs_camera::frame_talk() {
-    constexpr float beside = 90;                  // degrees from the line between them
-    constexpr float further[] = {0, 10, 20, 30};  // degrees round toward behind the other, which shows her face
-    constexpr float enough = 2.4f;                // m, from which the two show side by side
+    constexpr float beside = 90;  // degrees from the line between them
+    // Degrees round toward behind the other, which shows her face; the last, round the other way, only where somebody
+    // stands in the others.
+    constexpr float further[] = {0, 10, 20, 30, -15};
+    constexpr float enough = 2.4f;  // m, from which the two show side by side
     if (!in_talk()) {
         // Back where it looked before, so that the keys walk on as they did, unless the user turned it meanwhile.
         const bool kept = std::abs(delta_angle(camera_x_target, yaw_in_talk)) < 1;
@@ -251,21 +272,63 @@ bool cs_camera::frame_talk() {
     const vec3 own_point = player_pos;
     player_pos = own_point - talk_centre + vec3{way.x, 0, way.z} / 2.0f;
     const float wanted = std::min(enough, camera_dist_target);
-    float best_room = -1;
+    // The view in which nobody stands before a face is taken if it has room enough for both faces to read; else the one
+    // with the most room, where a bystander may be faded.
+    const float enough_clear = std::min(wanted, nearest_chosen);
+    float best_room = -1, best_clear_room = -1;
+    float best_yaw = camera_x_target, best_clear_yaw = camera_x_target;
     for (const float turn : further) {
         for (const float side : {first, -first}) {
             const float yaw = towards_her + side * (beside + turn);
             const float room = obstacle_before({camera_y_target, yaw, camera_dist_target}).value_or(camera_dist_target);
-            if (room <= best_room) continue;
-            best_room = room;
-            camera_x_target = yaw;
-            if (room >= wanted) break;
+            const bool clear = !talk_view_blocked({camera_y_target, yaw, room});
+            if (clear && room > best_clear_room) {
+                best_clear_room = room;
+                best_clear_yaw = yaw;
+            }
+            if (room > best_room && turn >= 0) {
+                best_room = room;
+                best_yaw = yaw;
+            }
+            if (clear && room >= wanted) break;
         }
-        if (best_room >= wanted) break;
+        if (best_clear_room >= wanted) break;
     }
+    camera_x_target = best_clear_room >= enough_clear ? best_clear_yaw : best_yaw;
     player_pos = own_point;
     yaw_in_talk = camera_x_target;
     return true;
+}
+
+// Whether, from there, somebody stands before either face of the talk, or before the point between them, which the
+// picture would fade her for; or a bystander stands so near the lens that she fills an edge of the picture. Of the two,
+// neither may hide the other's face, as her back does one who sits low before her.
+bool cs_camera::talk_view_blocked(const orbit& place) const {
+    constexpr float body_reach = 0.25f;  // m round the middle of a body: her shoulders and arms
+    constexpr float near_field = 1.5f;   // m round the lens
+    // A face just over the shoulder of one of the two shows; the picture fades a bystander by the whole of her.
+    constexpr float shoulders = -0.25f, crown = 0.15f;  // m over the head marker
+    const vec3 lens = spot_of(place);
+    const vec3 looking_flat = from_euler(0, place.yaw, 0) * vec3{0, 0, 1};
+    constexpr float wide_screen = 16.0f / 9;
+    const float half_width = std::tan(radians(usual_field_of_view / 2)) * wide_screen;  // across, for each m ahead
+    const object own_face = cs_main::body()->obj_h_dummy;
+    const object other_face = talk_framed;
+    for (const auto& person : character::present()) {
+        const object face = person->obj_h_dummy;
+        const bool talking = face == own_face || face == other_face;
+        const float top = talking ? shoulders : crown;
+        for (const object seen : {own_face, other_face}) {
+            if (seen != face && crosses(lens, seen.position(), *person, body_reach, top)) return true;
+        }
+        if (talking) continue;
+        if (crosses(lens, player_pos, *person, body_reach, top)) return true;
+        // Within the near field and the picture's width, her shoulders included.
+        const vec3 to_her = flattened(person->self().position() - lens);
+        const float ahead = dot(to_her, looking_flat), aside = length(to_her - looking_flat * ahead);
+        if (length(to_her) < near_field && ahead > 0 && aside < ahead * half_width + body_reach) return true;
+    }
+    return false;
 }
 
 // A held pointer draws her gaze.
