@@ -21,6 +21,21 @@ struct camera_rig : yard_test {
         input::post(input::button_event{input::mouse_id, middle, false});
         run_seconds(2);
     }
+
+    // Walked up to, she is offered the talk with `other`, and E opens it; the view has two seconds to frame it.
+    static void open_talk(object other) {
+        run_frames(30);
+        ASSERT_EQ(cs_body::action_trigger, other.get<cs_npc>()->obj_h_dummy);
+        input::post(input::key_event{"e", true});
+        run_frame();
+        input::post(input::key_event{"e", false});
+        run_seconds(2);
+    }
+
+    static void end_talk() {
+        cs_hud::f_close_all();
+        run_seconds(2);
+    }
 };
 
 TEST_F(camera_rig, follows_a_runner_without_jitter) {
@@ -208,12 +223,7 @@ TEST_F(camera_rig, frames_both_faces_in_a_talk) {
         const object other = spawn("templates/npc", here + vec3{0.1f, 0, 1.1f});
         other.set_euler({0, 185, 0});  // turned to her
         const object wall = walled ? add_box("wall", here + vec3{-1.6f, 2, 0.5f}, {0.2f, 4, 8}) : object{};
-        run_frames(30);
-        ASSERT_EQ(cs_body::action_trigger, other.get<cs_npc>()->obj_h_dummy);
-        input::post(input::key_event{"e", true});
-        run_frame();
-        input::post(input::key_event{"e", false});
-        run_seconds(2);
+        ASSERT_NO_FATAL_FAILURE(open_talk(other));
         const auto view = rig->sibling<camera>();
         for (const object face : {body->obj_h_dummy, other.get<cs_npc>()->obj_h_dummy}) {
             const vec3 seen = view->world_to_viewport(face.position());
@@ -235,23 +245,11 @@ TEST_F(camera_rig, frames_both_faces_in_a_talk) {
 // faded to a ghost before them or fill an edge of the picture: the lens frames the talk from where nobody stands in the
 // way.
 TEST_F(camera_rig, frames_a_talk_past_a_bystander) {
-    const auto talk = [&](object other) {
-        run_frames(30);
-        EXPECT_EQ(cs_body::action_trigger, other.get<cs_npc>()->obj_h_dummy);
-        input::post(input::key_event{"e", true});
-        run_frame();
-        input::post(input::key_event{"e", false});
-        run_seconds(2);
-        return lens();
-    };
-    const auto end_talk = [&] {
-        cs_hud::f_close_all();
-        run_seconds(2);
-    };
     const object other = spawn("templates/npc", here + vec3{0.1f, 0, 1.1f});
     other.set_euler({0, 185, 0});  // turned to her
     const object other_face = other.get<cs_npc>()->obj_h_dummy;
-    const vec3 open_lens = talk(other);
+    open_talk(other);
+    const vec3 open_lens = lens();
     end_talk();
     const vec3 middle = (here + other.position()) / 2.0f;
     const vec3 across = normalize(cross(flattened(open_lens - middle), vec3{0, 1, 0}));
@@ -265,7 +263,8 @@ TEST_F(camera_rig, frames_a_talk_past_a_bystander) {
         SCOPED_TRACE(where);
         const object bystander = spawn("templates/npc", at);
         bystander.set_euler({0, 90, 0});
-        const vec3 seen_from = talk(other);
+        open_talk(other);
+        const vec3 seen_from = lens();
         EXPECT_GT(distance(flattened(seen_from), flattened(open_lens)), 1);
         const vec3 stands = flattened(bystander.position());
         EXPECT_GT(distance(flattened(seen_from), stands), 1.5f);

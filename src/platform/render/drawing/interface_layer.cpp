@@ -5,6 +5,7 @@
 #include "platform/render/device/commands.h"
 #include "platform/render/device/program.h"
 #include "platform/render/drawing/batches.h"
+#include "platform/render/drawing/covering.h"
 #include "platform/render/texture_data.h"
 
 namespace talvik {
@@ -14,8 +15,7 @@ constexpr int tile = 32;  // pixels: the grain in which the layer's content is f
 
 constexpr std::string_view vertex_shader = R"(
 void main() {
-    vec2 corner = vec2(gl_VertexID & 1, gl_VertexID >> 1) * 4.0 - 1.0;
-    gl_Position = vec4(corner, 0.0, 1.0);
+    gl_Position = vec4(covering_corner(), 0.0, 1.0);
 }
 )";
 
@@ -151,7 +151,7 @@ private:
     }
 
     void lay_over(const gl::target& screen) const {
-        static gl::program shader{"", vertex_shader, fragment_shader};
+        static gl::program shader{"", covering_vertex_shader(vertex_shader), fragment_shader};
         shader.use();
         gl::bind_drawn_texture(gl::texture_unit::main, layer_.texture());
         for (const gl::attribute each : {gl::attribute::position, gl::attribute::uv, gl::attribute::tint}) {

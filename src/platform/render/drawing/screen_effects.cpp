@@ -5,6 +5,7 @@
 
 #include "platform/render/device/commands.h"
 #include "platform/render/device/program.h"
+#include "platform/render/drawing/covering.h"
 
 namespace talvik {
 namespace {
@@ -13,8 +14,9 @@ constexpr std::string_view vertex_shader = R"(
 out vec2 uv;
 
 void main() {
-    uv = vec2(gl_VertexID & 1, gl_VertexID >> 1) * 2.0;
-    gl_Position = vec4(uv * 2.0 - 1.0, 0.0, 1.0);
+    vec2 corner = covering_corner();
+    uv = corner * 0.5 + 0.5;
+    gl_Position = vec4(corner, 0.0, 1.0);
 }
 )";
 
@@ -107,7 +109,7 @@ effect_targets& targets() {
 }
 
 const gl::target& blurred(const gl::target& sharp) {
-    static gl::program blur{fragment_prelude, vertex_shader, blur_shader};
+    static gl::program blur{fragment_prelude, covering_vertex_shader(vertex_shader), blur_shader};
     auto& [copy, halves, small, across, used] = targets();
     const gl::target* source = &sharp;
     for (size_t step = 0; source->size().y > 2 * blurred_height; ++step) {
@@ -129,7 +131,7 @@ const gl::target& blurred(const gl::target& sharp) {
 
 void apply_screen_effects(const view& seen, const gl::target& canvas) {
     if (!seen.eye.blur && !seen.eye.grayscale) return;
-    static gl::program gray{fragment_prelude, vertex_shader, gray_shader};
+    static gl::program gray{fragment_prelude, covering_vertex_shader(vertex_shader), gray_shader};
     gl::target& copy = targets().copy;
     targets().used = true;
     copy.require({.size = canvas.size(), .has_depth = false});
@@ -146,7 +148,7 @@ void give_back_unused_screen_effects() {
 }
 
 void smooth_edges(const gl::target& jagged, const gl::target& smooth) {
-    static gl::program edges{fragment_prelude, vertex_shader, edge_shader};
+    static gl::program edges{fragment_prelude, covering_vertex_shader(vertex_shader), edge_shader};
     smooth.bind();
     filter(edges, jagged, {1.0f / vec2{jagged.size()}, 0, 0});
 }

@@ -4,6 +4,7 @@
 #include "platform/render/device/commands.h"
 #include "platform/render/device/program.h"
 #include "platform/render/drawing/batches.h"
+#include "platform/render/drawing/covering.h"
 #include "platform/render/drawing/view_uniforms.h"
 #include "platform/storage/assets.h"
 
@@ -15,7 +16,7 @@ uniform mat4 to_heading;
 out vec3 heading;
 
 void main() {
-    vec2 corner = vec2(gl_VertexID & 1, gl_VertexID >> 1) * 4.0 - 1.0;
+    vec2 corner = covering_corner();
     heading = (to_heading * vec4(corner, 1.0, 0.0)).xyz;
     gl_Position = vec4(corner, 1.0, 1.0);
 }
@@ -113,7 +114,7 @@ mat4 dome_to_clip(const view& seen) {
 }  // namespace
 
 void draw_sky(const view& seen, const daylight& light) {
-    static gl::program gradient{view_block, vertex_shader, fragment_shader};
+    static gl::program gradient{view_block, covering_vertex_shader(vertex_shader), fragment_shader};
     gradient.use();
     gradient.set("to_heading", compose({}, seen.rotation, {1 / seen.projection[0][0], 1 / seen.projection[1][1], 1}));
     glEnable(GL_DEPTH_TEST);
