@@ -133,9 +133,11 @@ private:
     struct pitch_range {
         float lowest, highest;  // degrees
     };
-    pitch_range drag_pitch_range() const;
-    // A lens lowered in the open would look up into the first ceiling that she walks under.
-    void rise_under_ceiling();
+    // For a lens that stands that far back, in m.
+    pitch_range drag_pitch_range(float distance) const;
+    // A lens lowered or raised in the open would look up into the first ceiling that she walks under, or down onto the
+    // floor past her.
+    void keep_pitch_under_ceiling();
     void turn_details(vec2 turn);
     void turn_phone(vec2 turn, float zoom_amount);
     bool steer();
@@ -211,6 +213,7 @@ private:
     bool holding_player = false;    // kinematic only because she is hidden
     bool turned_into_wall = false;  // the user turned the camera where a wall stands too close behind her
     bool user_turned = false;       // since she last walked
+    bool under_ceiling = false;     // in the last frame that the view followed her
     float since_walked = 0;         // s
     object framed_at;               // the counter or board that the lens last came round to show
     object offered_last;            // what the use button stood for in the last frame

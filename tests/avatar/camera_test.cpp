@@ -215,6 +215,37 @@ TEST_F(camera_rig, keeps_her_in_the_picture_while_she_walks_toward_a_wall_behind
     input::post(input::key_event{"s", false});
 }
 
+// Right against the wall behind the lens, which holds it so near that a look down from over her would show the top of
+// her head, it stays low and widens instead, or looks down from where it has slid along the wall to some room.
+TEST_F(camera_rig, looks_down_on_her_only_from_where_the_wall_leaves_room) {
+    add_box("wall", here + vec3{0, 2, -2.5f - 0.5f}, {40, 4, 1});
+    input::post(input::key_event{"s", true});
+    run_seconds(3);
+    ASSERT_LT(body->self().position().z, here.z - 2);  // she is at the wall
+    for (int frame = 0; frame < 60; ++frame) {
+        run_frame();
+        const bool looks_down = rig->self().euler().x > 20 && rig->self().euler().x < 90;
+        ASSERT_TRUE(!looks_down || rig->camera_dist_current > 1.35f) << rig->camera_dist_current << " m";
+    }
+    input::post(input::key_event{"s", false});
+}
+
+// A view raised high in the open, carried under a roof, would look down past her onto the floor: it eases down to the
+// room's own pitch. Raised again in the room, it stays as far as the room lets it.
+TEST_F(camera_rig, comes_down_to_the_rooms_pitch_under_a_ceiling) {
+    drag({0, -400});
+    ASSERT_GT(rig->camera_y_current, 40);
+    const object roof = add_box("roof", here + vec3{0, 3.3f, 0}, {40, 0.2f, 40});
+    run_seconds(2);
+    EXPECT_NEAR(rig->camera_y_current, 5, 0.5f);
+    drag({0, -400});
+    const float highest = rig->camera_y_current;
+    EXPECT_GT(highest, 15);
+    run_seconds(2);
+    EXPECT_NEAR(rig->camera_y_current, highest, 0.5f);
+    roof.destroy();
+}
+
 // In a talk both faces read, hers at least in profile, and both stand above the talk's panel; where a wall stands on
 // the side that the lens would take, it takes the other, and is not pressed in onto them.
 TEST_F(camera_rig, frames_both_faces_in_a_talk) {

@@ -191,6 +191,8 @@ void cs_camera::rise_over_wall() {
     constexpr float enough = 2.8f;  // m, from which her head fills no more of the picture than in the open
     constexpr float highest = 45;   // degrees; from higher up she is only the top of her head
     constexpr float step = 5;       // degrees
+    // m; a lens held nearer than this by the wall would look down on the top of her head, and gains her nothing
+    constexpr float least_room = 1.4f;
     const auto body = cs_main::body();
     const bool free = body && camera_target == body->self() && camera_lock == camera_mode::follow && !runner &&
                       !mouse_rb_active && !turned_into_wall && cs_body::sit_state == posture::free &&
@@ -210,12 +212,12 @@ void cs_camera::rise_over_wall() {
     float best = room_at(camera_y_target);
     if (best >= wanted - 0.01f) return;
     // Under a ceiling it rises no higher than a drag may take it.
-    const float top = std::min(highest, std::max(drag_pitch_range().highest, camera_y_target));
+    const float top = std::min(highest, std::max(drag_pitch_range(camera_dist_target).highest, camera_y_target));
     for (float pitch = camera_y_target + step; pitch <= top + 0.01f; pitch += step) {
         const float room = room_at(pitch);
         if (room <= best + 0.05f) continue;
         best = room;
-        risen = pitch - camera_y_target;
+        if (room >= least_room) risen = pitch - camera_y_target;
         if (room >= wanted - 0.01f) return;
     }
 }

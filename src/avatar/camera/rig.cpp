@@ -98,7 +98,7 @@ void cs_camera::on_after_animation() {
     if (camera_lock == camera_mode::follow && !mouse_rb_active) {
         look_past_player();
         look_down_at_seated();
-        rise_under_ceiling();
+        keep_pitch_under_ceiling();
     }
     rise_over_wall();
     keep_off_stalls();

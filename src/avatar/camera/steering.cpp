@@ -122,26 +122,33 @@ bool cs_camera::use_turn(vec2 turn, float zoom_amount) {
 // Degrees. Under a ceiling a lens lower than her eyes looks up into it, and one higher than the ceiling looks down
 // through it onto the top of her head: a drag keeps it between, where the room shows. In the open it may go anywhere
 // from under her eyes, looking up at the sky, to over her head.
-cs_camera::pitch_range cs_camera::drag_pitch_range() const {
+cs_camera::pitch_range cs_camera::drag_pitch_range(float distance) const {
     constexpr float under_a_ceiling = 5;    // degrees, as a level's first view
     constexpr float ceiling_within = 3;     // m above the view point
     constexpr float below_ceiling = 0.35f;  // m kept between the lens and the ceiling
     const query_filter ceilings{only_layers(layer::scenery), false};
     const auto ceiling = raycast(player_pos, world_up, ceiling_within, ceilings);
     if (!ceiling) return {min_angle, max_angle};
-    const float rise = std::max(ceiling->distance - below_ceiling, 0.0f) / std::max(camera_dist_target, min_dist);
+    const float rise = std::max(ceiling->distance - below_ceiling, 0.0f) / std::max(distance, min_dist);
     return {under_a_ceiling, std::clamp(degrees(std::asin(std::min(rise, 1.0f))), under_a_ceiling, max_angle)};
 }
 
-// It eases up from there as from a drag, to the lowest pitch at which the room shows.
-void cs_camera::rise_under_ceiling() {
-    const float lowest = drag_pitch_range().lowest;
-    if (camera_y_target < lowest) camera_y_target = lowest;
+// It eases up from there as from a drag, to the lowest pitch at which the room shows. A lens raised high in the open
+// would look down past her onto the floor: coming in, it eases down to the room's own pitch, judged at the distance
+// that it will stand back to, as a door frame may hold it near just then. Raised in the room while a wall held it near,
+// it comes down only as far as the room lets it stand back.
+void cs_camera::keep_pitch_under_ceiling() {
+    const pitch_range range = drag_pitch_range(camera_dist_target);
+    const bool came_in = range.lowest > min_angle && !under_ceiling;
+    under_ceiling = range.lowest > min_angle;
+    if (!under_ceiling) return;
+    if (came_in && camera_y_target > drag_pitch_range(camera_dist_remember).highest) camera_y_target = range.lowest;
+    camera_y_target = std::clamp(camera_y_target, range.lowest, range.highest);
 }
 
 bool cs_camera::drag_orbit(vec2 turn) {
     // Where the lens already stands outside that range, a drag does not jerk it in, but turns it no farther out.
-    const pitch_range range = drag_pitch_range();
+    const pitch_range range = drag_pitch_range(camera_dist_target);
     const float lowest = std::min(range.lowest, camera_y_target), highest = std::max(range.highest, camera_y_target);
     const orbit wanted{std::clamp(camera_y_target - 5 * turn.y, lowest, highest), camera_x_target + 5 * turn.x,
                        camera_dist_target};
