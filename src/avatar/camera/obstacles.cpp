@@ -186,7 +186,8 @@ void cs_camera::turn_from_crowding() {
 
 // A wall behind the lens, which she walks toward, presses it in until her head fills the picture: the lens rises over
 // her instead, to the lowest pitch from which it has room to stand back, and comes down again as the room comes back.
-// Its heading stays, as the keys steer by it; a drag or a seat sets the view itself.
+// Where rising leaves it too near her, it stays low and widens. Its heading stays, as the keys steer by it; a drag or a
+// seat sets the view itself.
 void cs_camera::rise_over_wall() {
     constexpr float enough = 2.8f;  // m, from which her head fills no more of the picture than in the open
     constexpr float highest = 45;   // degrees; from higher up she is only the top of her head
