@@ -246,6 +246,24 @@ TEST_F(camera_rig, comes_down_to_the_rooms_pitch_under_a_ceiling) {
     roof.destroy();
 }
 
+// With the setting by which the mouse turns the view without a button, it is turning all the while.
+TEST_F(camera_rig, comes_down_to_the_rooms_pitch_while_the_mouse_turns_the_view_without_a_button) {
+    struct looking_about {
+        looking_about() { cs_main::sett.mouse = 1; }
+        ~looking_about() { cs_main::sett.mouse = 0; }
+        looking_about(const looking_about&) = delete;
+        looking_about& operator=(const looking_about&) = delete;
+    } const setting;
+    const vec2 middle = vec2{input::screen_size()} / 2.0f;
+    input::post(input::motion_event{input::mouse_id, middle, {0, -400}});
+    run_seconds(2);
+    ASSERT_GT(rig->camera_y_current, 40);
+    const object roof = add_box("roof", here + vec3{0, 3.3f, 0}, {40, 0.2f, 40});
+    run_seconds(2);
+    EXPECT_NEAR(rig->camera_y_current, 5, 0.5f);
+    roof.destroy();
+}
+
 // In a talk both faces read, hers at least in profile, and both stand above the talk's panel; where a wall stands on
 // the side that the lens would take, it takes the other, and is not pressed in onto them.
 TEST_F(camera_rig, frames_both_faces_in_a_talk) {

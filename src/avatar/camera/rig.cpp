@@ -98,8 +98,10 @@ void cs_camera::on_after_animation() {
     if (camera_lock == camera_mode::follow && !mouse_rb_active) {
         look_past_player();
         look_down_at_seated();
-        keep_pitch_under_ceiling();
     }
+    // A mouse that turns the view without a button held turns it all the time, and would carry any pitch indoors.
+    const bool looks_about = !cs_main::mobile && cs_main::sett.mouse == 1;
+    if (camera_lock == camera_mode::follow && (!mouse_rb_active || looks_about)) keep_pitch_under_ceiling();
     rise_over_wall();
     keep_off_stalls();
     ease();
