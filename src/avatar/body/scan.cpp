@@ -151,6 +151,17 @@ bool faces_part_of_front(object point, const cs_body& body, float off) {
     return off < (past_end ? use_reach::front_within : use_reach::facing_within) + kept;
 }
 
+// Her point, where the player stands close beside her without facing her: walked up to where she sits at her desk,
+// the chair turns the player aside against the desk's edge, her head at the player's shoulder. Not from behind.
+bool beside_her(object point, const cs_body& body) {
+    constexpr float close_by = 1.0f;      // m between the two heads, level
+    constexpr float round_at_most = 110;  // degrees from the way the player faces
+    if (point.tag() != "tag_action_c" || point == body.obj_h_dummy) return false;
+    const vec3 eye = body.obj_h_dummy.position();
+    return length(flattened(point.position() - eye)) < close_by &&
+           std::abs(bearing(body.self(), eye, point.position())) < round_at_most;
+}
+
 void follow_camera_volume(object volume) {
     const auto rig = cs_main::camera_rig();
     if (!rig) return;
@@ -204,6 +215,14 @@ void cs_body::scan_surroundings() {
             chosen = by_front;
             best.kind = claim::faced;
             offered_by_front = true;
+        }
+    }
+    // Only where nothing else is offered at all, so that a counter or a seat beside her keeps its button.
+    if (!chosen && sit_state == posture::free) {
+        const auto her = std::ranges::find_if(within, [&](object near) { return beside_her(near, *this); });
+        if (her != within.end()) {
+            chosen = *her;
+            best.kind = claim::any_direction;
         }
     }
     const claim strongest = best.kind;
