@@ -33,12 +33,14 @@ rigid_body::~rigid_body() = default;
 void rigid_body::set_kinematic(bool kinematic) {
     if (std::exchange(kinematic_, kinematic) == kinematic) return;
     state_->simulated_ = !kinematic_ && !guided_;
+    physics().note_bodies_changed();
     restart();
 }
 
 void rigid_body::set_guided(bool guided) {
     if (std::exchange(guided_, guided) == guided) return;
     state_->simulated_ = !kinematic_ && !guided_;
+    physics().note_bodies_changed();
     restart();
 }
 
@@ -136,6 +138,7 @@ void rigid_body::on_enable() {
     watch_object();
     state_->moved = true;
     physics().bodies.push_back(state_.get());
+    physics().note_bodies_changed();
     release_colliders(self());
 }
 
@@ -143,6 +146,7 @@ void rigid_body::on_disable() {
     for (const auto& hinge : self().get_all<hinge_joint>()) hinge->release();
     restart();
     std::erase(physics().bodies, state_.get());
+    physics().note_bodies_changed();
     while (!state_->colliders.empty()) {
         collider_state& part = *state_->colliders.back();
         part.leave();

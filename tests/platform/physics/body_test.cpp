@@ -107,6 +107,29 @@ TEST_F(bodies, a_sleeper_falls_when_its_floor_is_ignored_or_gone) {
     EXPECT_LT(ball->self().position().y, -3);
 }
 
+// Bodies switch between being moved by the physics and by the game; only those that the physics moves are woken,
+// stepped and shown, so each switch must count at once.
+TEST_F(bodies, a_body_let_go_falls_onto_a_kinematic_floor_and_wakes_when_that_rises) {
+    const auto floor = add_box("floor", {0, -0.5f, 0}, {4, 1, 4}).add<rigid_body>();
+    floor->set_kinematic(true);
+    const auto ball = add_ball({0, 2, 0});
+    ball->set_kinematic(true);
+    run_seconds(1);
+    EXPECT_THAT(ball->self().position(), is_near({0, 2, 0}));
+    ball->set_kinematic(false);
+    run_seconds(4);
+    EXPECT_NEAR(ball->self().position().y, 0.1f, 0.002f);
+
+    // Asleep by now: only the floor's move can wake it.
+    floor->self().set_position({0, 0, 0});
+    run_seconds(1);
+    EXPECT_NEAR(ball->self().position().y, 0.6f, 0.01f);
+    ball->set_kinematic(true);
+    floor->self().set_position({0, 0.5f, 0});
+    run_seconds(1);
+    EXPECT_NEAR(ball->self().position().y, 0.6f, 0.002f);
+}
+
 TEST_F(bodies, refuse_what_is_not_finite) {
     add_floor();
     const auto ball = add_ball({0, 0.1f, 0});

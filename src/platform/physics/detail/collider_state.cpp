@@ -80,10 +80,10 @@ void collider_state::place() {
         btDbvtVolume same = box;  // an update widens the box it is given
         physics().triggers.update(trigger_leaf, same, slack);
     }
-    // Where it was and where it is, as trees hold them: its meetings may have changed in either.
+    // Where it was and where it is, as trees hold them: its meetings may have changed in either. Within its slack it
+    // is not refiled, and the box that the tree holds is the same.
     physics().note_changed(leaf->volume, body);
-    physics().tree.update(leaf, box, slack);
-    physics().note_changed(leaf->volume, body);
+    if (physics().tree.update(leaf, box, slack)) physics().note_changed(leaf->volume, body);
     placed_in = physics().trigger_searches();
     if (in_world) physics().solids().updateSingleAabb(&placed);
     if (!body || !solid()) return;

@@ -33,11 +33,11 @@ struct seamless_world : btDiscreteDynamicsWorld {
 };
 
 const loop_hook restoring{phase::before_steps, [] {
-                              for (body_state* body : physics().bodies) body->show_true_pose();
+                              for (body_state* body : physics().simulated_bodies()) body->show_true_pose();
                           }};
 const loop_hook stepping{phase::physics, [] { physics().step(); }};
 const loop_hook smoothing{phase::after_steps, [] {
-                              for (body_state* body : physics().bodies) body->show_pose_between_steps();
+                              for (body_state* body : physics().simulated_bodies()) body->show_pose_between_steps();
                           }};
 const loop_hook unloading{phase::level_unloaded, [] { physics().static_changes.clear(); }};
 const loop_hook resetting{phase::reset, [] {
@@ -81,15 +81,23 @@ void physics_world::step() {
     for (body_state* body : bodies) body->apply_forces();
     for (body_state* body : bodies) body->stop_at_walls();
     solids_->stepSimulation(step_time, 0);
-    for (body_state* body : bodies) body->finish_step();
+    for (body_state* body : simulated_bodies()) body->finish_step();
     tell_contacts();
     tell_triggers();
 }
 
+const std::vector<body_state*>& physics_world::simulated_bodies() {
+    if (std::exchange(simulated_outdated_, false)) {
+        simulated_.clear();
+        std::ranges::copy_if(bodies, std::back_inserter(simulated_), &body_state::simulated);
+    }
+    return simulated_;
+}
+
 void physics_world::wake_bodies_in(const bounds& region) {
-    for (body_state* body : bodies) {
+    for (body_state* body : simulated_bodies()) {
         const btBroadphaseProxy* box = body->core.getBroadphaseHandle();
-        if (!box || body->core.isActive() || !body->simulated()) continue;
+        if (!box || body->core.isActive()) continue;
         if (TestAabbAgainstAabb2(box->m_aabbMin, box->m_aabbMax, to_bullet(region.low), to_bullet(region.high))) {
             body->core.activate();
         }

@@ -152,6 +152,12 @@ public:
     void note_changed(const btDbvtVolume& box, const body_state* holder);
     uint64_t trigger_searches() const { return trigger_searches_; }
 
+    // The bodies that the physics moves, in the order of `bodies`. Most of a level's are kinematic or guided, and
+    // the loops that need only these would read every body otherwise, each far from the last in memory.
+    const std::vector<body_state*>& simulated_bodies();
+    // After a body joined or left `bodies`, or became kinematic or guided or ceased to be.
+    void note_bodies_changed() { simulated_outdated_ = true; }
+
     btDbvt tree;
     btDbvt triggers;  // their leaves are also in `tree`
     std::vector<collider_state*> changed;
@@ -190,6 +196,8 @@ private:
         const body_state* holder;
     };
     std::vector<change> changed_;
+    std::vector<body_state*> simulated_;
+    bool simulated_outdated_ = true;
     bool changed_everywhere_ = true;  // too many changes to list, or none of the searches yet
     std::set<serial_pair> touching_;
 };
