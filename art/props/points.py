@@ -72,8 +72,8 @@ def display_spot(array, index, position=(0, 0, 0), yaw=0, **fields):
     )
 
 
-def map_point(size=(1.8, 1.6, 1.6), icon_at=(0, 2.3, 0), back=0):
-    return point("map", "map", name="trigger_map", size=size, icon_at=icon_at, back=back)
+def map_point(size=(1.8, 1.6, 1.6), icon_at=(0, 2.3, 0), back=0, center=None):
+    return point("map", "map", name="trigger_map", size=size, icon_at=icon_at, back=back, center=center)
 
 
 def shop_point(stock, action="shop", icon="bag", **placement):

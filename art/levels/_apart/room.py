@@ -44,8 +44,9 @@ def _south_wall(length):
         buildings.wall(length + 2 * THICKNESS - 0.01, HEIGHT, (), PLASTER, CLADDING, lining="sprigs", facing="boards"),
         buildings.wainscot(length, panelling_gap, PANELLING),
         box((length, 0.14, 0.12), "white").move(y=HEIGHT - 0.14),
-        # The way out, where the player travels from: the map's point hangs under the door.
-        put([buildings.door("coral"), points.thing("obj_front_door", points.map_point((1.1, 1.6, 1.6), (0, 2.0, 0.15), points.set_back(1.29 / 2, 0.05)), size=(1.29, 2.27, 0.1))], FRONT_DOOR_X),
+        # The way out, where the player travels from: the map's point hangs under the door. Its volume reaches 1.25 m
+        # into the room, across the door's width: from the view behind her, one who has stopped there is at the door.
+        put([buildings.door("coral"), points.thing("obj_front_door", points.map_point((1.29, 1.6, 1.3), (0, 2.0, 0.15), points.set_back(1.29 / 2, 0.05), center=(0, 0.8, 0.6)), size=(1.29, 2.27, 0.1))], FRONT_DOOR_X),
     ]
 
 

@@ -162,6 +162,42 @@ bool beside_her(object point, const cs_body& body) {
            std::abs(bearing(body.self(), eye, point.position())) < round_at_most;
 }
 
+// Where she stands by the thing whose use a point offers: close before its front, within its width, or close by at
+// its side, past an end of its front and about level with it. Nothing for a point of no thing, for one that she is
+// far from, nor for one that she stands before and aside of, as at the next of a row of displays.
+enum class stands { away, before, beside };
+
+stands where_by(object point, const cs_body& body) {
+    constexpr float close_before = use_reach::body_radius + use_reach::radius;  // m out from the front
+    if (point.tag() != "tag_action") return stands::away;
+    const std::optional<use_front> front = front_of(point);
+    if (!front) return stands::away;
+    const vec3 from = body.obj_h_dummy.position() - front->origin;
+    const float out = dot(from, front->out) - front->high.z;
+    const float x = dot(from, front->along);
+    const float past_end = std::max(front->low.x - x, x - front->high.x);
+    if (out > close_before || out < front->low.z - front->high.z || past_end > close_before) return stands::away;
+    if (past_end > 0) return out < use_reach::body_radius / 2 ? stands::beside : stands::away;
+    return out >= 0 ? stands::before : stands::away;
+}
+
+// Pressed against the side of a thing, as the keys leave one who slides along a wall into the next piece of
+// furniture, she stands before the front of another, such as a door beside a cabinet: that one is meant, if she is
+// turned to a part of it. A thing is not used from its side.
+object front_beside(object chosen, const std::vector<object>& within, const cs_body& body) {
+    if (!chosen || where_by(chosen, body) != stands::beside) return {};
+    std::optional<float> squarest;
+    object meant;
+    for (const object near : within) {
+        if (near == chosen || where_by(near, body) != stands::before) continue;
+        const std::optional<float> off = off_front(near, body);
+        if (!off || *off >= use_reach::facing_within || (squarest && *off >= *squarest)) continue;
+        squarest = off;
+        meant = near;
+    }
+    return meant;
+}
+
 void follow_camera_volume(object volume) {
     const auto rig = cs_main::camera_rig();
     if (!rig) return;
@@ -216,6 +252,13 @@ void cs_body::scan_surroundings() {
             best.kind = claim::faced;
             offered_by_front = true;
         }
+    }
+    // Nor may a thing that she stands at the side of keep the button from the front before her.
+    if (const object meant = best.kind == claim::faced && !offered_by_front && sit_state == posture::free
+                                 ? front_beside(chosen, within, *this)
+                                 : object{}) {
+        chosen = meant;
+        offered_by_front = true;
     }
     // Only where nothing else is offered at all, so that a counter or a seat beside her keeps its button.
     if (!chosen && sit_state == posture::free) {
