@@ -38,9 +38,9 @@ void serve(arguments& /*line*/) {
     throw data_error(fmt::format("nothing in the bag answers \"{}\"", wanted));
 }
 
-// `dismiss`: reads what she said, if a message is showing, and clicks it away.
+// `dismiss`: reads what she said, if a message is showing, and clicks it away; a guard's word on the fine is one too.
 void dismiss(arguments& /*line*/) {
-    if (cs_main::gui_state == "message") run_command("click", arguments{"gui_mess_back"});
+    if (is_any(cs_main::gui_state, "message", "arrest")) run_command("click", arguments{"gui_mess_back"});
 }
 
 const command serving{"serve", serve};
