@@ -55,6 +55,18 @@ void open_rack(cs_action& point) {
     open_screen(point);
 }
 
+// E at a cooker whose dish is done takes the dish, as the plate's own point would: squarely before the cooker its own
+// point is offered, not the plate beside it.
+void take_dish(object cooker) {
+    for (const auto& display : cooker.get_all_in_children<cs_spawn_top>()) {
+        if (display->array_id != rack::dish_place) continue;
+        const auto dish = display->self().find_deep("obj_spawned/pf_item_obtain").get<cs_action>();
+        const activity::use* use = dish ? use_of(dish->action) : nullptr;
+        if (use && dish->self().active()) return use->run(*dish);
+    }
+    cs_message::f_gui_message("cookremove");
+}
+
 // A cooker of the flat, on its rack, or the cafe kitchen's, on the cafe's slots.
 void open_cooker(cs_action& point) {
     cs_main::rack_id = place_of(point);
@@ -63,7 +75,7 @@ void open_cooker(cs_action& point) {
     // The house's last place has no rack, and only an edited save puts a cooker there.
     const std::span<item_value> items = cooker ? cooker->slots() : std::span<item_value>{};
     if (items.empty()) return cs_message::f_gui_message("cantdo");
-    if (items[rack::dish_place]) return cs_message::f_gui_message("cookremove");
+    if (items[rack::dish_place]) return take_dish(cooker->self());
     if (cooker->cook_allow != 1) return;
     if (const auto button = cs_hud::gui_inv.get_in_children<cs_cook_btn>()) {
         button->cook_spot = point.self().parent();

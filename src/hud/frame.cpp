@@ -43,11 +43,22 @@ void update_collisions() {
     ignore_layer_pair(layer::player, layer::companion, staged || !player_solid || !companion_solid);
 }
 
-// The markers in the world are drawn clear of the stick and the buttons that a finger presses, which would hide them.
+// The markers in the world are drawn clear of the stick and the buttons that a finger presses, which would hide them,
+// and of an event game's score, which stands over the picture's top corner where the bubbles of shelves and stores
+// rise.
 void keep_markers_clear(object controls) {
     std::vector<ui_box>& boxes = cs_action::kept_clear;
     boxes.clear();
-    if (!controls.active()) return;
+    if (cs_hud::gui_vr.active()) {
+        for (const object plate : {cs_hud::gui_vr.child("gui_hp/gui_img"), cs_hud::gui_vr.child("gui_tennis/gui_img"),
+                                   cs_hud::gui_vr.child("gui_tennis/gui_img1")}) {
+            if (!plate.active()) continue;
+            // with the tab that names it, over its top edge
+            const ui_box own = screen_box(plate), name = screen_box(plate.child("gui_name"));
+            boxes.push_back(name.empty() ? own : ui_box{glm::min(own.low, name.low), glm::max(own.high, name.high)});
+        }
+    }
+    if (!controls || !controls.active()) return;
     for (const object group : {controls, cs_hud::gui_toolbar, cs_hud::gui_tl}) {
         for (const object control : group.children()) {
             if (control.active() && group.active()) boxes.push_back(screen_box(control));
@@ -58,10 +69,10 @@ void keep_markers_clear(object controls) {
 
 void refresh_buttons() {
     const std::string& state = cs_main::gui_state;
+    const object controls = cs_main::mobile ? cs_hud::touch_controls.child("btns_main") : object{};
+    if (cs_main::mobile) controls.set_active(input_is_free(state));
+    keep_markers_clear(controls);
     if (cs_main::mobile) {
-        const object controls = cs_hud::touch_controls.child("btns_main");
-        controls.set_active(input_is_free(state));
-        keep_markers_clear(controls);
         // It shows what a press will do, whether it, the wheel or a pinch brought the view where it is.
         set_sprite(cs_hud::touch_controls.child("btns_main/btn_zoom/gui_img"),
                    view_zoomed_in() ? "ui/icons/zoom_out" : "ui/icons/zoom_in");

@@ -1,7 +1,10 @@
 #include "world/cs_screen.h"
 
+#include <algorithm>
+
 #include "platform/render/camera.h"
 #include "platform/scene/declare.h"
+#include "platform/scene/time.h"
 #include "platform/storage/assets.h"
 #include "platform/storage/image.h"
 #include "platform/ui/rect.h"
@@ -10,6 +13,7 @@
 #include "state/interface.h"
 #include "world/cs_npc.h"
 #include "world/cs_spawn_top.h"
+#include "world/screen_layout.h"
 
 namespace talvik {
 namespace {
@@ -52,29 +56,128 @@ void cs_screen::on_create() {
     own_scale = screen.local_scale().x;
     const auto rect = screen.get<ui_rect>();
     own_half_height = rect ? rect->size.y * own_scale / 2 : 0;
-    own_bottom = screen.local_position().y - own_half_height;
+    own_half_width = rect ? rect->size.x * own_scale / 2 : 0;
+    own_place = screen.local_position();
+    own_bottom = own_place.y - own_half_height;
     show("", 0);
+}
+
+void cs_screen::on_enable() {
+    live.push_back(this);
+}
+
+void cs_screen::on_disable() {
+    std::erase(live, this);
+}
+
+void cs_screen::on_frame() {
+    if (laid_out_in == frame_count()) return;
+    laid_out_in = frame_count();
+    start(f_lay_out_later());
+}
+
+// Once the lens has taken its place for the picture, and every order of the frame is in.
+routine cs_screen::f_lay_out_later() {
+    co_await end_of_frame();
+    lay_out();
 }
 
 // Read from across the room, as from the kitchen while cooking: farther off than a table's neighbours it grows with
 // the distance, up to a limit, so that its dish and its seconds stay legible. It grows upward from its lower edge,
 // which hangs over the head of one who stands at the table: grown about its middle, it would hide the face of the
-// waitress who brings the dish.
-void cs_screen::on_frame() {
+// waitress who brings the dish. Grown so, the screens of tables one behind another in the view would cover each
+// other: the farther is moved beside or over the nearer, in the plane that faces the lens.
+void cs_screen::lay_out() {
     constexpr float true_size_within = 4;  // m
     constexpr float largest = 2.5f;        // times its own size
-    const object screen = self().child("screen");
+    constexpr float gap = 0.015f;          // of the view's height, between two screens
     const auto view = camera::main();
-    if (!view || !screen || own_scale <= 0) return;
-    const float away = distance(view->self().position(), screen.position());
-    const float grown = std::clamp(away / true_size_within, 1.0f, largest);
-    screen.set_local_scale(vec3{own_scale * grown});
-    vec3 at = screen.local_position();
-    at.y = own_bottom + own_half_height * grown;
-    screen.set_local_position(at);
+    if (!view) return;
+    const object lens = view->self();
+    vec3 aside = lens.right();
+    aside.y = 0;
+    if (length(aside) < 0.01f) return;
+    aside = normalized(aside);
+    const vec3 up{0, 1, 0};
+    const float wide = view->aspect();
+    const ui_box picture{{0, 0}, {wide, 1}};
+    // In the view, with a unit as long across as up.
+    const auto seen_at = [&](vec3 point) {
+        const vec3 p = view->world_to_viewport(point);
+        return vec2{p.x * wide, p.y};
+    };
+
+    struct seen {
+        cs_screen* screen;
+        float away;
+        ui_box card;
+        vec3 bottom;     // the middle of its lower edge, in the world
+        vec2 foot;       // and in the view
+        vec2 per_metre;  // how far the card moves in the view for a metre aside and a metre up
+    };
+    std::vector<seen> shown;
+    for (cs_screen* each : live) {
+        const object screen = each->self().child("screen");
+        if (!screen || each->own_scale <= 0) continue;
+        // Placed as the table has it first, to measure from there.
+        vec3 at = each->own_place;
+        screen.set_local_position(at);
+        const float away = distance(lens.position(), screen.position());
+        const float grown = std::clamp(away / true_size_within, 1.0f, largest);
+        screen.set_local_scale(vec3{each->own_scale * grown});
+        at.y = each->own_bottom + each->own_half_height * grown;
+        screen.set_local_position(at);
+        if (!each->lit) {
+            each->moved_aside = vec2{0};
+            continue;
+        }
+        const vec3 bottom = screen.position() - up * (each->own_half_height * grown);
+        if (view->world_to_viewport(bottom).z <= view->near_plane) continue;
+        const vec3 across = aside * (each->own_half_width * grown);
+        const vec3 height = up * (2 * each->own_half_height * grown);
+        ui_box card{seen_at(bottom), seen_at(bottom)};
+        for (const vec3 corner :
+             {bottom - across, bottom + across, bottom + height - across, bottom + height + across}) {
+            card.low = glm::min(card.low, seen_at(corner));
+            card.high = glm::max(card.high, seen_at(corner));
+        }
+        const vec2 foot = seen_at(bottom);
+        const vec2 per_metre{seen_at(bottom + aside).x - foot.x, seen_at(bottom + up).y - foot.y};
+        if (card.empty() || per_metre.x <= 0 || per_metre.y <= 0) continue;
+        // Out of the picture it needs no room.
+        if (card.cut_to(picture).empty()) {
+            each->moved_aside = vec2{0};
+            continue;
+        }
+        shown.push_back({each, away, card, bottom, foot, per_metre});
+    }
+    std::ranges::stable_sort(shown, {}, &seen::away);
+    std::vector<ui_box> cards;
+    std::vector<vec2> before;
+    for (const seen& each : shown) {
+        cards.push_back(each.card);
+        before.push_back(each.screen->moved_aside);
+    }
+    const std::vector<vec2> moves = screen_layout::apart(cards, before, gap, picture);
+    for (size_t i = 0; i < shown.size(); ++i) {
+        cs_screen& each = *shown[i].screen;
+        each.moved_aside = moves[i];
+        if (moves[i] == vec2{0}) continue;
+        const object screen = each.self().child("screen");
+        // The view is not flat: a move measured at the card's foot is corrected twice, where it fell short or over.
+        const seen& card = shown[i];
+        const vec2 aim = card.foot + moves[i];
+        vec3 offset = aside * (moves[i].x / card.per_metre.x) + up * (moves[i].y / card.per_metre.y);
+        for (int round = 0; round < 2; ++round) {
+            const vec2 missed = aim - seen_at(card.bottom + offset);
+            offset += aside * (missed.x / card.per_metre.x) + up * (missed.y / card.per_metre.y);
+        }
+        screen.set_position(screen.position() + offset);
+    }
 }
 
 void cs_screen::show(std::string text, float opacity) {
+    lit = opacity > 0;
     set_text(screen_text, std::move(text));
     set_opacity(screen_img, opacity);
     set_opacity(screen_card, opacity);

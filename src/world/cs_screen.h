@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "platform/scene/component.h"
 #include "state/item_value.h"
@@ -44,7 +45,12 @@ public:
 
 private:
     void on_create() override;
+    void on_enable() override;
+    void on_disable() override;
     void on_frame() override;
+    // Sizes every screen for the distance, then moves those that would cover one nearer the lens aside.
+    static void lay_out();
+    routine f_lay_out_later();
     routine f_counter_update();
     routine f_order_compl();
     routine f_order_failure();
@@ -56,8 +62,15 @@ private:
     object screen_text, screen_img, screen_card;
     float own_scale = 0;                  // of the screen's canvas, as the table was made
     float own_half_height = 0;            // m, at that scale
+    vec3 own_place{0};                    // as the table was made
     float own_bottom = 0;                 // m over the table's floor: its lower edge
+    float own_half_width = 0;             // m, at that scale
+    bool lit = false;                     // showing an order or its end
+    vec2 moved_aside{0};                  // where the layout put it in the last frame, in the view's units
     running_routine countdown, blanking;  // one of each at a time
+
+    static inline std::vector<cs_screen*> live;
+    static inline int64_t laid_out_in = -1;  // frame
 };
 
 }  // namespace talvik

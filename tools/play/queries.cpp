@@ -1,16 +1,22 @@
 // The queries that only scripts need, in front of the game's own.
 #include "play/queries.h"
 
+#include <algorithm>
+#include <limits>
+
 #include <fmt/core.h>
 
 #include "platform/animation/animator.h"
 #include "platform/animation/controller.h"
 #include "platform/core/text.h"
 #include "platform/navigation/nav_surface.h"
+#include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/sky.h"
 #include "platform/scene/query.h"
 #include "platform/scene/time.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect.h"
 #include "play/frames.h"
 #include "state/cs_main.h"
 #include "state/item_value.h"
@@ -82,6 +88,40 @@ json read_quality(std::string_view query) {
     return json{item.empty() ? 0 : item.quality()};
 }
 
+// How many pairs of the panels in the world of that name, among those that show a picture, cover one another in the
+// main camera's picture.
+json read_overlapping(std::string_view name) {
+    const auto view = camera::main();
+    if (!view) return json{0};
+    std::vector<ui_box> seen;
+    for (const object each : find_all_named(name)) {
+        const auto rect = each.get<ui_rect>();
+        if (!rect) continue;
+        const auto graphics = each.get_all_in_children<ui_image>();
+        if (std::ranges::none_of(graphics, [](const auto& graphic) { return graphic->tint.a > 0; })) continue;
+        const vec2 half = rect->size * vec2{each.world_scale()} / 2.0f;
+        ui_box box{vec2{std::numeric_limits<float>::max()}, vec2{std::numeric_limits<float>::lowest()}};
+        bool ahead = true;
+        for (const vec2 corner : {vec2{-1, -1}, vec2{1, -1}, vec2{-1, 1}, vec2{1, 1}}) {
+            const vec3 at = view->world_to_viewport(each.position() + each.right() * (corner.x * half.x) +
+                                                    each.up() * (corner.y * half.y));
+            ahead = ahead && at.z > 0;
+            box.low = glm::min(box.low, vec2{at});
+            box.high = glm::max(box.high, vec2{at});
+        }
+        if (ahead) seen.push_back(box);
+    }
+    int pairs = 0;
+    for (size_t i = 0; i < seen.size(); ++i) {
+        for (size_t j = i + 1; j < seen.size(); ++j) {
+            // Only where the picture shows them.
+            const ui_box common = seen[i].cut_to(seen[j]).cut_to({{0, 0}, {1, 1}});
+            if (!common.empty()) ++pairs;
+        }
+    }
+    return json{pairs};
+}
+
 json read_morph(object target, int morph) {
     const auto mesh = target.get<mesh_renderer>();
     if (!mesh || !mesh->mesh()) throw data_error(fmt::format("{} shows no mesh", target.path()));
@@ -115,6 +155,7 @@ const std::pair<std::string_view, json (*)(std::string_view)> calls[] = {
     {"was", [](std::string_view query) { return remembered(query); }},
     {"walkable", read_walkable},
     {"quality", read_quality},
+    {"overlapping", read_overlapping},
 };
 
 const std::pair<std::string_view, json (*)(object, int)> object_queries[] = {

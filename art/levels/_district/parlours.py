@@ -63,6 +63,11 @@ def _storage():
     return Node("obj_cafe_storage", *stores)
 
 
+# m; its lower edge a hand over the tiles. Higher, it stood in the picture's top corner, under the job's pay, from
+# wherever she works in the kitchen.
+KITCHEN_SIGN_HEIGHT = 1.95
+
+
 def _kitchen():
     """Against a wall at z = 0, behind a counter with a gap at -X."""
     units = [put(sample(f"items/{name}"), x, 0.45) for name, x in (("fridge", 4.6), ("cooker", 2.9), ("sink_counter", 0.9), ("cabinet", -2.9))]
@@ -85,7 +90,7 @@ def _kitchen():
     # The cooker brings its own solid, and nothing may stand before its front.
     counters = [solid((1.32, 1, 0.9), (-2.74, 0, 0.45), layer=FURNITURE), solid((5.32, 1, 0.9), (2.54, 0, 0.45), layer=FURNITURE)]
     return [units, tiles, counters, menu.move(-4.5, 1.8), recipes, jars.move(0.9, 2.15), _storage(),
-            signage.lightbox(Words("Kitchen", ja="厨房", ar="المطبخ"), "meal", 1.7, 0.4, "teal").move(-2.2, 2.3), put(household.wall_clock(0.24), 3.5, y=2.3),
+            signage.lightbox(Words("Kitchen", ja="厨房", ar="المطبخ"), "meal", 1.7, 0.4, "teal").move(-2.2, KITCHEN_SIGN_HEIGHT), put(household.wall_clock(0.24), 3.5, y=2.3),
             put([with_solid(bar, layer=FURNITURE), lined_up([urn, household.teapot(), cake, cake, household.vase()], 7, 0.98)], 1.7, 2.9)]
 
 
