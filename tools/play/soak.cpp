@@ -7,6 +7,7 @@
 #include "activities/cs_inv_cell.h"
 #include "avatar/cs_body.h"
 #include "flow/cs_loader.h"
+#include "hud/cs_hud.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/physics/collider.h"
@@ -68,7 +69,7 @@ public:
         check_chase();                            // one that the script began
         day_ = cs_main::player.daycount;
         for (int moves = 1; frame_count() < end; ++moves) {
-            if (current_level() == "scene_start") attempt("start", mode);
+            if (current_level() == "scene_start" && attempt("start", mode)) ++new_games_;
             // A map, a train or a night may take her elsewhere: she comes straight back.
             if (here_ && current_level() != home && cs_main::gui_state == "none") attempt("level", home);
             make_a_move();
@@ -76,6 +77,7 @@ public:
             check_world();
         }
         if (nights_ > 0) fmt::print("soak: {} nights passed\n", nights_);
+        if (new_games_ > 0) fmt::print("soak: {} new games after a return to the title\n", new_games_);
         if (chases_ > 0) {
             fmt::print("soak: of {} chases, {} ended in an arrest and one fine, {} with the guard giving up\n", chases_,
                        arrests_, given_up_);
@@ -268,8 +270,11 @@ private:
     }
 
     void make_a_move() {
-        // At work she says no to every question, as one would stop the job or quit the game.
-        if (working_ && cafe_ledger::job_running() && cs_main::gui_state == "request")
+        // At work she says no to every question, as one would stop the job or quit the game. Staying here, she does not
+        // quit: a new game would begin elsewhere, on its first morning, and with a home of its own.
+        const bool at_work = working_ && cafe_ledger::job_running();
+        // The box may stand over another screen, as over the phone.
+        if (cs_hud::gui_req.active() && (at_work || (here_ && cs_main::req_action == "quitreq")))
             attempt("click", "gui_req_cancel");
         // At work in the cafe she now and then cooks and brings a guest's order, at times the wrong dish, as random
         // keys would hardly ever do.
@@ -437,7 +442,7 @@ private:
     std::string job_ends_;  // how each ended
     std::optional<chase> chase_;
     int chases_ = 0, arrests_ = 0, given_up_ = 0;
-    int day_ = 0, nights_ = 0;
+    int day_ = 0, nights_ = 0, new_games_ = 0;
     random_stream dice_{static_cast<uint64_t>(random_int(0, INT32_MAX))};
     std::deque<std::string> history_;
 };
