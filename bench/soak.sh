@@ -4,8 +4,8 @@
 # come, with a bat knocked from its roost, the district and the park on the rest day, when a named student keeps a
 # seat there too, the park with a squirrel riding on the player's head, the flat with a fruit tree on its terrace;
 # the district again with the cafe job taken, kept at to its end, and its tea room after; the park from a kiss in its
-# guard's sight, so that a chase runs, once as the player stands and once as she runs for the river, so that the guard
-# gives up; and the story from its first scene, roaming the town.
+# guard's sight, so that a chase runs, once as the player stands and once from the river, where she has all but got
+# away; and the story from its first scene, roaming the town.
 # talvik-play's soak fails on a warning, a walker stuck, at the origin or out of the world, an animal or pet out of
 # the world, a chase that does not end or that fines more than once, a cafe order, guest, waitress's errand or job
 # that does not end, and on a screen that cannot be left.
