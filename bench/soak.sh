@@ -1,49 +1,78 @@
 #!/usr/bin/env bash
-# An hour of random play in each level on the day and at the hour when it holds the most people: the college as its
-# pupils leave and its visitors come, the shrine as its visitors come, the district and the park on the rest day, when
-# a named student keeps a seat there too; and the park again from a kiss in its guard's sight, so that a chase runs,
-# once as the player stands and once as she runs for the river, so that the guard gives up.
-# talvik-play's soak fails on a warning, a walker stuck, at the origin or out of the world, an animal out of the
-# world, a chase that does not end or that fines more than once, and on a screen that cannot be left.
+# An hour of random play in each level, staying there, on the day and at the hour when it holds the most people: the
+# college as its pupils leave, its visitors come and its lecturers begin their patrol, the shrine as its visitors
+# come, with a bat knocked from its roost, the district and the park on the rest day, when a named student keeps a
+# seat there too, the park with a squirrel riding on the player's head, the flat with a fruit tree on its terrace;
+# the district again with the cafe job taken, kept at to its end, and its tea room after; the park from a kiss in its
+# guard's sight, so that a chase runs, once as the player stands and once from the river, where she has all but got
+# away; and the story from its first scene, roaming the town.
+# talvik-play's soak fails on a warning, a walker stuck, at the origin or out of the world, an animal or pet out of
+# the world, a chase that does not end or that fines more than once, a cafe order, guest, waitress's errand or job
+# that does not end, and on a screen that cannot be left.
 #   [MINUTES=60] [SEED=1] [PLAY=talvik-play] bench/soak.sh
 set -uo pipefail
 here=$(dirname "$(readlink -f "$0")")
+tests=$here/../tests/play
 play=${PLAY:-$here/../build/release/talvik-play}
 export ALSOFT_DRIVERS=null
 
-# level, day, hour
+# level, day, hour, what else
 busiest=(
-    "scene_school 2 10.9"
-    "scene_school 3 10.9"
-    "scene_jinja 2 9.05"
-    "scene_akihabara 7 11.5"
-    "scene_park 7 11.5"
-    "scene_apart 2 8"
-    "scene_intro - -"
-    "scene_park chase -"
-    "scene_park getaway -"
+    "scene_school 2 10.9 -"
+    "scene_school 3 10.9 -"
+    "scene_jinja 2 9.05 bat"
+    "scene_akihabara 7 11.5 -"
+    "scene_akihabara 2 11 job"
+    "scene_park 7 11.5 pet"
+    "scene_apart 2 8 tree"
+    "scene_park - - chase"
+    "scene_park - - getaway"
+    "scene_intro - - story"
 )
 
 failed=0
 for row in "${busiest[@]}"; do
-    read -r level day hour <<<"$row"
-    printf '%-16s day %s %5s  ' "$level" "$day" "$hour"
-    if [ "$level" = scene_intro ]; then
-        script="start 2"
-    elif [ "$day" = chase ]; then
-        script="include $here/../tests/play/park/kiss_in_sight.steps"
-    elif [ "$day" = getaway ]; then
-        # The soak takes over in the river, before the guard has quite given her up.
-        script="include $here/../tests/play/park/getaway.steps
-wait 120"
-    else
-        script="start 0
+    read -r level day hour extra <<<"$row"
+    printf '%-16s day %s %5s %-8s ' "$level" "$day" "$hour" "$extra"
+    soak="soak ${MINUTES:-60} here"
+    script="start 0
 set player.daycount $day
-set player.timecount $hour
-level $level"
-    fi
-    # The figures, and what became of the chases where there were any.
-    if ! printf '%s\nsoak %s\n' "$script" "${MINUTES:-60}" | "$play" --seed "${SEED:-1}" --stats - | grep -E '^(soak: |\{)'; then
+set player.timecount $hour"
+    case $extra in
+        # Its gun raised and turned a little to the right, as it shoots right of where she faces.
+        bat) script+='
+set player.equip[8] "90700/100"
+level scene_jinja
+place obj_bat0
+key e
+wait 60
+drag [0.5, 0.5] [0.525, 0.5]
+wait 30
+click [0.5, 0.5]
+wait 180' ;;
+        job) script+="
+level $level
+include $tests/cafe/uniform.steps
+include $tests/cafe/start_job.steps
+until vr 5"
+            soak+=" working" ;;
+        pet) script+='
+set player.equip[7] "91001"
+level scene_park' ;;
+        tree) script+='
+set storage.house[17] "94312"
+level scene_apart' ;;
+        chase) script="include $tests/park/kiss_in_sight.steps" ;;
+        # The soak takes over in the river, before the guard has quite given her up.
+        getaway) script="include $tests/park/getaway.steps
+wait 120" ;;
+        story) script="start 2"
+            soak="soak ${MINUTES:-60}" ;;
+        *) script+="
+level $level" ;;
+    esac
+    # The figures, and what became of the chases, the tea room and the nights where there were any.
+    if ! printf '%s\n%s\n' "$script" "$soak" | "$play" --seed "${SEED:-1}" --stats - | grep -E '^(soak: |\{)'; then
         failed=1
     fi
 done

@@ -60,6 +60,10 @@ void advance(span length);
     return advance_until(done, span{most_frames});
 }
 
+// Whether a walk under way has cut gaps too narrow for the player out of the walkable mesh, round which everybody
+// else walks too while it lasts.
+bool walk_cuts_gaps();
+
 // What `pick` chose, by name: in a later line "$name" stands for it.
 name_map<std::string>& picked();
 

@@ -1,10 +1,13 @@
-// `soak MINUTES`: plays like a cat on the keyboard, and fails if the game breaks. The seed repeats a run exactly.
+// `soak MINUTES [here] [working]`: plays like a cat on the keyboard, and fails if the game breaks. The seed repeats a
+// run exactly.
 #include <deque>
 #include <optional>
 
+#include "activities/cafe_job/cs_cafe.h"
 #include "activities/cs_inv_cell.h"
 #include "avatar/cs_body.h"
 #include "flow/cs_loader.h"
+#include "hud/cs_hud.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/physics/collider.h"
@@ -14,6 +17,7 @@
 #include "play/script.h"
 #include "state/cs_main.h"
 #include "world/animals/cs_koi.h"
+#include "world/animals/cs_pets.h"
 #include "world/animals/cs_sq.h"
 #include "world/cs_action.h"
 #include "world/cs_npc.h"
@@ -29,6 +33,13 @@ constexpr float stuck_for = 20;      // s that a townsperson may walk without ge
 constexpr float getting_on = 0.5f;   // m that count as getting somewhere
 constexpr float counting_late = 3;   // s that an open order's countdown may stand still
 constexpr float longest_chase = 40;  // s from a guard's call to the end of her fine; she gives up after 30
+// s that a guest spends in the tea room outside talks: the walk in, the menu, an order that lapses after its 300 s at
+// most, three bites and the walk out
+constexpr float longest_stay = 600;
+constexpr float longest_errand = 30;  // s that the waitress takes to a table, or back to her place: a room's width
+// s of a day's work at the cafe in which no guest of the job comes or goes: each of them leaves within a stay, and
+// the next comes 30 s after, once a table is free
+constexpr float longest_lull = 600;
 constexpr int fine = 1000;
 
 constexpr std::string_view tapped_keys[] = {"e",      "e", "e", "e", "space", "space", "tab",
@@ -38,8 +49,9 @@ constexpr std::string_view town[] = {"scene_apart", "scene_school", "scene_jinja
 
 class soak {
 public:
-    // `here`: every move stays in the level where the soak begins.
-    explicit soak(bool here) : here_(here) {}
+    // `here`: every move stays in the level where the soak begins. `working`: a day's work at the cafe is kept at to
+    // its end.
+    soak(bool here, bool working) : here_(here), working_(working) {}
 
     void run(int minutes) {
         watched = this;
@@ -55,23 +67,50 @@ public:
         // A copy, as the name changes with the level.
         const std::string home{current_level()};  // NOLINT(performance-unnecessary-copy-initialization): as said
         check_chase();                            // one that the script began
+        day_ = cs_main::player.daycount;
         for (int moves = 1; frame_count() < end; ++moves) {
-            if (current_level() == "scene_start") attempt("start", mode);
+            if (current_level() == "scene_start" && attempt("start", mode)) ++new_games_;
             // A map, a train or a night may take her elsewhere: she comes straight back.
             if (here_ && current_level() != home && cs_main::gui_state == "none") attempt("level", home);
             make_a_move();
             if (moves % moves_between_exits == 0) leave_screen();
             check_world();
         }
+        if (nights_ > 0) fmt::print("soak: {} nights passed\n", nights_);
+        if (new_games_ > 0) fmt::print("soak: {} new games after a return to the title\n", new_games_);
         if (chases_ > 0) {
             fmt::print("soak: of {} chases, {} ended in an arrest and one fine, {} with the guard giving up\n", chases_,
                        arrests_, given_up_);
         }
+        for (const guest& each : guests_) longest_guest_ = std::max(longest_guest_, each.stayed);
+        if (longest_guest_ > 0) {
+            fmt::print(
+                "soak: in the tea room {} orders were served and {} lapsed; the longest stay of a guest was {:.0f} "
+                "s, the waitress's longest way {:.0f} s\n",
+                orders_served_, orders_lapsed_, longest_guest_, longest_errand_);
+        }
+        if (jobs_ > 0) {
+            fmt::print(
+                "soak: of {} cafe jobs, {} ended with the fifth guest, {} were stopped, {} still ran ({}); at "
+                "work she cooked and brought {} orders\n",
+                jobs_, jobs_finished_, jobs_stopped_, jobs_ - jobs_finished_ - jobs_stopped_, job_ends_,
+                orders_brought_);
+        }
     }
 
-    // An open order on a cafe table counts down every second, so that it ends, served or failed, in its time. Looked
-    // at after every frame: a single move may take minutes, in which a table's order is served and the next one there
-    // comes to the very count at which the last was seen.
+    // The tea room, looked at after every frame: a single move may take minutes, in which a table's order is served
+    // and the next one there comes to the very count at which the last was seen.
+    void watch_tea_room() {
+        watch_orders();
+        watch_guests();
+        watch_waitress();
+        watch_job();
+    }
+
+    static inline soak* watched = nullptr;  // the soak that is running
+
+private:
+    // An open order on a cafe table counts down every second, so that it ends, served or failed, in its time.
     void watch_orders() {
         std::erase_if(orders_, [](const order& each) { return !each.screen; });
         for_each_live<cs_screen>([&](const cs_screen& screen) {
@@ -80,19 +119,98 @@ public:
             if (seen == orders_.end())
                 return orders_.push_back(
                     {ref<cs_screen>{const_cast<cs_screen*>(&screen)}, open, screen.counter, game_time()});
+            // Closed at the end of its countdown, it lapsed; before, it was served.
+            if (seen->open && !open) ++(seen->counter <= 1 ? orders_lapsed_ : orders_served_);
             // A new order may start at the very count at which the last one ended.
             if (!open || !seen->open || screen.counter != seen->counter) {
                 *seen = {seen->screen, open, screen.counter, game_time()};
-            } else if (game_time() - seen->since > counting_late && !order_fault_) {
-                order_fault_ = fmt::format("the order {} on {} has stood at {} s for {} s", screen.order_id,
-                                           screen.self().path(), screen.counter, counting_late);
+            } else if (game_time() - seen->since > counting_late) {
+                note(fmt::format("the order {} on {} has stood at {} s for {} s", screen.order_id, screen.self().path(),
+                                 screen.counter, counting_late));
             }
         });
     }
 
-    static inline soak* watched = nullptr;  // the soak that is running
+    // Every guest leaves in her time, whether her order was served or lapsed, or never placed. A talk holds her, and
+    // its time does not count.
+    void watch_guests() {
+        std::erase_if(guests_, [&](const guest& each) {
+            if (!each.npc) longest_guest_ = std::max(longest_guest_, each.stayed);
+            return !each.npc;
+        });
+        for_each_live<cs_npc>([&](const cs_npc& npc) {
+            if (npc.behavior != npc_behavior::customer) return;
+            auto seen = std::ranges::find(guests_, &npc, [](const guest& each) { return each.npc.get(); });
+            if (seen == guests_.end()) {
+                guests_.push_back({ref<cs_npc>{const_cast<cs_npc*>(&npc)}, game_time(), 0});
+                return;
+            }
+            if (npc.sub_behavior != npc_sub_behavior::npctalk) seen->stayed += game_time() - seen->seen;
+            seen->seen = game_time();
+            if (seen->stayed > longest_stay) {
+                note(fmt::format("{}, a guest at table {}, has not left in {} s ({}, {})", npc.self().path(),
+                                 npc.npc_wp_id, longest_stay, to_json(npc.sub_behavior).dump(),
+                                 to_json(npc.sit_state).dump()));
+            }
+        });
+    }
 
-private:
+    // The waitress reaches the table that she was sent to, and her place again after. While the soak's own walk has
+    // cut gaps out of the floor, her spot may lie in one: that time does not count.
+    void watch_waitress() {
+        const cs_npc* waitress = nullptr;
+        for_each_live<cs_npc>([&](const cs_npc& npc) {
+            if (npc.behavior == npc_behavior::waitress && npc.self().active()) waitress = &npc;
+        });
+        const bool on_her_way =
+            waitress && is_any(waitress->sub_behavior, npc_sub_behavior::serve, npc_sub_behavior::returning);
+        if (!on_her_way) return errand_.reset();
+        if (!errand_ || errand_->way != waitress->sub_behavior) errand_ = errand{waitress->sub_behavior, game_time()};
+        if (!walk_cuts_gaps()) errand_->taken += game_time() - errand_->seen;
+        errand_->seen = game_time();
+        longest_errand_ = std::max(longest_errand_, errand_->taken);
+        if (errand_->taken > longest_errand) {
+            const std::string way = waitress->sub_behavior == npc_sub_behavior::serve
+                                        ? "to " + std::string{waitress->serve_bench.parent().name()}
+                                        : std::string{"back"};
+            note(fmt::format("{} has been on her way {} for {} s, at {}", waitress->self().path(), way, longest_errand,
+                             to_json(waitress->self().position()).dump()));
+        }
+    }
+
+    // A day's work at the cafe goes on, one guest after another, until the fifth has left her table.
+    void watch_job() {
+        const auto cafe = find_component<cs_cafe>();
+        if (!cafe_ledger::job_running() || !cafe) {
+            // Ended by the fifth guest, or else stopped: by the phone, or by leaving the level.
+            if (job_) {
+                const bool finished = cafe_ledger::cafe_orders >= cs_cafe::guests_per_job;
+                ++(finished ? jobs_finished_ : jobs_stopped_);
+                job_ends_ += fmt::format("{}{} after {:.0f} s with {} of {} gone", job_ends_.empty() ? "" : "; ",
+                                         finished ? "ended" : "stopped", game_time() - job_->began,
+                                         cafe_ledger::cafe_orders, cs_cafe::guests_per_job);
+            }
+            return job_.reset();
+        }
+        const std::array tally{cafe->npc_count, cafe_ledger::npc_active, cafe_ledger::cafe_orders};
+        if (!job_) {
+            job_ = job{tally, game_time(), game_time()};
+            ++jobs_;
+        }
+        if (tally != job_->tally) {
+            job_->tally = tally;
+            job_->since = game_time();
+        } else if (game_time() - job_->since > longest_lull) {
+            note(fmt::format("the cafe job has gone {} s with no guest coming or going, {} of {} gone", longest_lull,
+                             cafe_ledger::cafe_orders, cs_cafe::guests_per_job));
+        }
+    }
+
+    // A failure thrown inside a frame would be taken for a refused move: the first is told at the end of the move.
+    void note(std::string fault) {
+        if (!fault_) fault_ = std::move(fault);
+    }
+
     [[noreturn]] void fail(std::string_view fault) const {
         std::string moves;
         for (const std::string& move : history_) moves += "\n    " + move;
@@ -101,15 +219,17 @@ private:
     }
 
     // A covered button or a blocked way is no fault of the game's.
-    void attempt(const std::string& name, std::string_view said, arguments line) try {
+    bool attempt(const std::string& name, std::string_view said, arguments line) try {
         history_.push_back(fmt::format("{} {}  # in \"{}\"", name, said, cs_main::gui_state));
         if (history_.size() > moves_reported) history_.pop_front();
         run_command(name, line);
-    } catch (const data_error&) {  // NOLINT(bugprone-empty-catch): a refused move is expected, as said above
+        return true;
+    } catch (const data_error&) {  // a refused move is expected, as said above
+        return false;
     }
 
-    void attempt(const std::string& name, std::string_view text) { attempt(name, text, arguments{text}); }
-    void attempt(const std::string& name, object target) { attempt(name, target.path(), arguments{target}); }
+    bool attempt(const std::string& name, std::string_view text) { return attempt(name, text, arguments{text}); }
+    bool attempt(const std::string& name, object target) { return attempt(name, target.path(), arguments{target}); }
 
     template <class Component>
     object any(auto&& suits) {
@@ -150,11 +270,26 @@ private:
     }
 
     void make_a_move() {
+        // At work she says no to every question, as one would stop the job or quit the game. Staying here, she does not
+        // quit: a new game would begin elsewhere, on its first morning, and with a home of its own.
+        const bool at_work = working_ && cafe_ledger::job_running();
+        // The box may stand over another screen, as over the phone.
+        if (cs_hud::gui_req.active() && (at_work || (here_ && cs_main::req_action == "quitreq")))
+            attempt("click", "gui_req_cancel");
+        // At work in the cafe she now and then cooks and brings a guest's order, at times the wrong dish, as random
+        // keys would hardly ever do.
+        if (cafe_ledger::job_running() && dice_.whole(0, 20) == 0) {
+            if (attempt("serve_order", dice_.whole(0, 4) == 0 ? "wrong" : "")) ++orders_brought_;
+            return;
+        }
         const int roll = dice_.whole(0, 100);
         if (roll < 25) {
             attempt("key", pick(tapped_keys));
-        } else if (roll < 55) {
+        } else if (roll < 45) {
             if (const object button = any<ui_button>([](object) { return true; })) attempt("click", button);
+        } else if (roll < 55) {
+            // Into the world: a pet tapped, a shot of the water gun, or nothing at all.
+            attempt("click", fmt::format("[{:.2f}, {:.2f}]", dice_.fraction(0.1f, 0.9f), dice_.fraction(0.1f, 0.9f)));
         } else if (roll < 70) {
             drag_an_item();
         } else if (roll < 82) {
@@ -177,8 +312,10 @@ private:
     }
 
     void check_world() {
+        // A new game begins on its first day again.
+        nights_ += std::max(cs_main::player.daycount - std::exchange(day_, cs_main::player.daycount), 0);
         if (const auto warnings = logged_warnings(); !warnings.empty()) fail(warnings.front());
-        if (order_fault_) fail(*order_fault_);
+        if (fault_) fail(*fault_);
         check_walkers();
         check_animals();
         check_chase();
@@ -191,7 +328,7 @@ private:
         }
     }
 
-    // No squirrel, bat or koi is lost out of the world.
+    // No squirrel, bat, koi or pet is lost out of the world.
     void check_animals() {
         const auto check = [&](const component& animal) {
             const vec3 at = animal.self().position();
@@ -201,6 +338,8 @@ private:
         };
         for_each_live<cs_sq>(check);
         for_each_live<cs_koi>(check);
+        for_each_live<cs_sq_simple>(check);
+        for_each_live<cs_bat_simple>(check);
     }
 
     // Every chase ends, in an arrest and a single fine, or with the guard giving up and no fine.
@@ -237,7 +376,10 @@ private:
             if (!std::isfinite(length(at)) || at.y < lowest_ground || length(at) < 0.05f)
                 fail(fmt::format("{} is out of the world at {}", npc.self().path(), to_json(at).dump()));
             const auto seen = std::ranges::find(walkers_, &npc, [](const walker& each) { return each.npc.get(); });
-            const bool walking = npc.sub_behavior == npc_sub_behavior::walk;
+            // On her way: walking or turning at a waypoint, or a guard on her circuit or back to it after a fine.
+            const bool walking =
+                is_any(npc.sub_behavior, npc_sub_behavior::walk, npc_sub_behavior::rotate, npc_sub_behavior::patrol) ||
+                (npc.sub_behavior == npc_sub_behavior::cooldown && cs_main::gui_state != "arrest");
             if (seen == walkers_.end())
                 return walkers_.push_back({ref<cs_npc>{const_cast<cs_npc*>(&npc)}, at, game_time()});
             if (!walking || distance(at, seen->at) > getting_on) {
@@ -256,6 +398,24 @@ private:
         float since;  // s of game time
     };
 
+    struct guest {
+        ref<cs_npc> npc;
+        float seen;    // s of game time, when last seen
+        float stayed;  // s, outside talks
+    };
+
+    struct errand {
+        npc_sub_behavior way;  // to a table, or back
+        float seen;            // s of game time, when last seen
+        float taken = 0;       // s on the way, while the floor was whole
+    };
+
+    struct job {
+        std::array<int, 3> tally;  // guests of the job made, in the room, and gone
+        float since;               // s of game time, since the tally last changed
+        float began;               // s of game time
+    };
+
     struct walker {
         ref<cs_npc> npc;
         vec3 at;      // where she was when last seen getting on, or not walking
@@ -269,24 +429,33 @@ private:
         bool arrested = false;
     };
 
-    bool here_;
+    bool here_, working_;
     std::vector<walker> walkers_;
     std::vector<order> orders_;
-    std::optional<std::string> order_fault_;  // the first, told at the end of the move in which it was seen
+    std::vector<guest> guests_;
+    std::optional<errand> errand_;  // of the waitress, on her way
+    std::optional<job> job_;
+    std::optional<std::string> fault_;  // the first seen in a frame, told at the end of the move
+    int orders_served_ = 0, orders_lapsed_ = 0;
+    float longest_guest_ = 0, longest_errand_ = 0;  // s
+    int jobs_ = 0, jobs_finished_ = 0, jobs_stopped_ = 0, orders_brought_ = 0;
+    std::string job_ends_;  // how each ended
     std::optional<chase> chase_;
     int chases_ = 0, arrests_ = 0, given_up_ = 0;
+    int day_ = 0, nights_ = 0, new_games_ = 0;
     random_stream dice_{static_cast<uint64_t>(random_int(0, INT32_MAX))};
     std::deque<std::string> history_;
 };
 
 // A failure thrown inside a frame would be taken for a refused move, so the watch only notes it.
 const loop_hook watching{phase::effects, [] {
-                             if (soak::watched) soak::watched->watch_orders();
+                             if (soak::watched) soak::watched->watch_tea_room();
                          }};
 
 const command soaking{"soak", [](arguments& line) {
                           const int minutes = line.number();
-                          soak{line.take("here")}.run(minutes);
+                          const bool here = line.take("here");
+                          soak{here, line.take("working")}.run(minutes);
                       }};
 
 }  // namespace

@@ -126,16 +126,27 @@ bool open_door_ahead() {
 // The mesh allows gaps that are too narrow for the player. Once she has stuck in one, it is cut out for this walk.
 class known_gaps {
 public:
-    ~known_gaps() { holder_.destroy(); }
+    known_gaps() = default;
+    known_gaps(const known_gaps&) = delete;
+    known_gaps& operator=(const known_gaps&) = delete;
+    ~known_gaps() {
+        holder_.destroy();
+        cut -= own_;
+    }
 
     void add(vec3 place) {
         const object gap = object::create("narrow_gap", holder_);
         gap.set_position(place);
         gap.add<nav_obstacle>()->carve = true;
+        ++own_;
+        ++cut;
     }
+
+    static inline int cut = 0;  // of every walk under way
 
 private:
     object holder_ = object::create("known_gaps");
+    int own_ = 0;
 };
 
 // Until the thing is offered, or, for a goal beside it, until she is there; with `all_the_way`, until she is there.
@@ -436,4 +447,8 @@ const command visiting{"visit", visit_all};
 const command placing{"place", place};
 
 }  // namespace
+
+bool walk_cuts_gaps() {
+    return known_gaps::cut > 0;
+}
 }  // namespace talvik::play
