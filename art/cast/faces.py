@@ -41,59 +41,60 @@ PLAIN = Face(0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, (23.5, 28, 21.5), 2.6,
 FACES = {
     # Long and fine-boned: a narrow face, a pointed chin, high cheekbones and small eyes that lift at the corners;
     # arched brows, plum lids, berry lips and a mark under her left eye.
-    "ririka": PLAIN._replace(throat=5, chin=11, midface=4, width=-4, jaw=5, point=3.5, cheeks=3.5, eye_size=-0.1,
-                             eye_tilt=4, eyes_up=2.5, nose=1.5, mouth=-1, neck=-2.5, brows=(21, 30.5, 22.5),
+    "ririka": PLAIN._replace(throat=5, chin=11, midface=5, width=-6, jaw=6, point=4.5, cheeks=4.5, eye_size=-0.14,
+                             eye_tilt=5.5, eyes_up=2.5, nose=2, mouth=-1.5, neck=-3, brows=(21, 30.5, 22.5),
                              brow_weight=2.1, brow_colour="#6b2c36", lids="#a0668e", lid_strength=0.7, lips="#b8385a",
                              lip_strength=0.6, cheek="#f08c96", cheek_strength=0.14, mark=(-30, 22)),  # fmt: skip
-    # Broad and square: a wide jaw with a flat, firm chin, eyes set wide and level, a wide mouth and a strong neck;
-    # straight, thick brows, freckles and a light tan flush.
-    "anette": PLAIN._replace(throat=5, eyes_up=2, chin=11.5, midface=2.5, width=0.5, jaw=-4.5, point=-3, chin_forward=2,
-                             cheeks=2.5, eyes_apart=3, eye_size=-0.08, eye_tilt=-1, nose=0.5, mouth=2.5, neck=-0.5,
+    # Broad, square and the shortest face of the six: a wide jaw with a flat, firm chin, eyes set wide and level, a
+    # wide mouth and a strong neck; straight, thick brows, freckles and a light tan flush.
+    "anette": PLAIN._replace(chin=10, midface=2, width=4, jaw=-9, point=-4.5, chin_forward=2, throat=5, cheeks=2,
+                             eyes_up=2, eyes_apart=3.5, eye_size=-0.12, eye_tilt=-1.5, nose=0.5, mouth=3.5, neck=0.5,
                              brows=(24, 25, 22.5), brow_weight=3.8, brow_colour="#4a3026", lids="#c8907c",
                              lid_strength=0.5, lips="#cc6462", lip_strength=0.7, cheek="#f4907a", cheek_strength=0.06,
                              freckles=True),  # fmt: skip
     # A long oval: the longest face of the six, with a long nose, a slender neck and narrow eyes set high; level
     # brows, taupe lids and muted rose lips.
-    "kyoko": PLAIN._replace(throat=7, chin=10, midface=4.5, width=-3, jaw=4.5, point=1.5, cheeks=2, eyes_up=3.5,
-                            eye_size=-0.13, eye_tilt=1.5, nose=1.5, mouth=2, neck=-2, eyes_apart=-1,
+    "kyoko": PLAIN._replace(chin=10.5, midface=7, width=-5, jaw=3, point=0.5, throat=7, cheeks=1, eyes_up=3.5,
+                            eyes_apart=-1.5, eye_size=-0.17, eye_tilt=1, nose=2, mouth=1, neck=-2.5,
                             brows=(25.5, 26.5, 24.5), brow_weight=2.4, brow_colour="#2e2428", lids="#a07c80",
                             lid_strength=0.65, lips="#b8606c", lip_strength=0.7, cheek="#f3a0a0",
                             cheek_strength=0.14),  # fmt: skip
     # A calm oval with a high bridge, almond eyes set close, a small mouth and a chin a little forward; thin high
     # brows, rose lids and red lips.
-    "yuki": PLAIN._replace(throat=5, chin=10, midface=2.5, width=-1.5, jaw=4.5, point=1, chin_forward=1.5, cheeks=-1,
-                           eyes_up=3, eyes_apart=-2, eye_size=-0.07, eye_tilt=2.8, nose=2.5, mouth=-1.8, neck=-2.5,
+    "yuki": PLAIN._replace(chin=9.5, midface=3, width=-1, jaw=4.5, point=1.5, chin_forward=2.5, throat=5, cheeks=-1.5,
+                           eyes_up=3, eyes_apart=-3, eye_size=-0.08, eye_tilt=3.5, nose=3.5, mouth=-2.5, neck=-3,
                            brows=(25, 32, 24.5), brow_weight=1.7, brow_colour="#2a2226", lids="#d07888",
                            lid_strength=0.6, lips="#c02834", lip_strength=0.9, cheek_strength=0.16),  # fmt: skip
     # Heart-shaped: broad, high cheekbones over a narrow, pointed chin, the widest eyes of the six and a wide smile;
     # round brows, peach lids, coral lips.
-    "elke": PLAIN._replace(throat=5, eyes_up=1.5, chin=9, width=2.5, jaw=8, point=5.5, cheeks=5, eyes_apart=1.5,
-                           eye_size=0.03, eye_tilt=1.5, nose=0.5, mouth=3, neck=-2, brows=(22, 29.5, 20),
+    "elke": PLAIN._replace(chin=10, midface=0.5, width=3, jaw=10, point=6, throat=5, cheeks=5, eyes_up=1.5,
+                           eyes_apart=2, eye_size=0.02, eye_tilt=2, nose=0.5, mouth=3.5, neck=-2, brows=(22, 29.5, 20),
                            brow_weight=2.8, brow_colour="#33282c", lids="#e88c66", lid_strength=0.7, lips="#ea5e50",
                            lip_strength=0.85, cheek="#ff9a8a", cheek_strength=0.16, mark=(14, 50)),  # fmt: skip
     # Angular: a strong jaw and a square chin that comes forward, hollow under sharp cheekbones, a long straight nose
     # and narrow, level eyes set low; low, angled brows, grey-blue lids and plain lips.
-    "laika": PLAIN._replace(throat=5, chin=9, midface=4.5, width=1.5, jaw=-6, point=-2.5, chin_forward=3, cheeks=5.5,
-                            eyes_up=0.5, eye_size=-0.11, eye_tilt=-1.5, nose=3, mouth=1.5, neck=-1,
+    "laika": PLAIN._replace(chin=10, midface=6.5, jaw=-7.5, point=-2.5, chin_forward=4.5, throat=5, cheeks=6,
+                            eyes_up=0.5, eye_size=-0.15, eye_tilt=-2, nose=4, mouth=1.5, neck=-0.5,
                             brows=(18.5, 23, 25.5), brow_weight=3.2, brow_colour="#8a4e30", lids="#8a88aa",
                             lid_strength=0.6, lips="#c87880", lip_strength=0.5, cheek_strength=0.08),  # fmt: skip
     # The faces of the creation screen, one for each shape of eye that it offers.
-    "oval": PLAIN._replace(throat=5, eyes_up=1.5, chin=8.5, midface=2, jaw=3, point=1.5, eye_size=-0.06, eye_tilt=0.5,
-                           cheek_strength=0.14, neck=-2, brows=(23.5, 28, 22), lids="#c08a80", lid_strength=0.5,
-                           lips="#d8707a", lip_strength=0.7),  # fmt: skip
-    "angular": PLAIN._replace(throat=5, eyes_up=1.5, chin=8.5, midface=2.5, width=1.5, jaw=-7, point=-2.5,
-                              chin_forward=2, cheeks=4, eye_size=-0.08, eye_tilt=2.5, nose=2, mouth=-0.5,
-                              brows=(19.5, 24.5, 25.5), brow_weight=3.2, lids="#868aa6", lid_strength=0.55,
-                              lips="#c06a76", lip_strength=0.6, cheek_strength=0.1),  # fmt: skip
-    "soft": PLAIN._replace(throat=5, eyes_up=1.5, chin=10, midface=2.5, width=1, jaw=2, cheeks=2, eye_size=-0.05,
-                           eye_tilt=-0.5, mouth=1.2, neck=-2.5, brows=(26, 28.5, 21.5), brow_weight=2.5, lids="#d08e80",
-                           lid_strength=0.7, lips="#d86c70", lip_strength=0.8, cheek_strength=0.14),  # fmt: skip
-    "long": PLAIN._replace(throat=5, chin=12.5, midface=5, width=-4, jaw=5, point=3, eyes_up=3, eye_size=-0.11,
+    "oval": PLAIN._replace(chin=9, midface=2.5, width=-1, jaw=4.5, point=2, throat=5, eyes_up=1.5, eye_size=-0.06,
+                           eye_tilt=0.5, neck=-2, cheek_strength=0.14, brows=(23.5, 28, 22), lids="#c08a80",
+                           lid_strength=0.5, lips="#d8707a", lip_strength=0.7),  # fmt: skip
+    "angular": PLAIN._replace(chin=9, midface=3, width=2, jaw=-8, point=-3, chin_forward=2.5, throat=5, cheeks=5,
+                              eyes_up=1.5, eye_size=-0.08, eye_tilt=2.5, nose=2, mouth=-0.5, brows=(19.5, 24.5, 25.5),
+                              brow_weight=3.2, lids="#868aa6", lid_strength=0.55, lips="#c06a76", lip_strength=0.6,
+                              cheek_strength=0.1),  # fmt: skip
+    "soft": PLAIN._replace(chin=10, midface=2.5, width=2.5, jaw=1, point=-0.5, throat=5, cheeks=2, eyes_up=1.5,
+                           eye_size=-0.05, eye_tilt=-0.5, mouth=1.2, neck=-2.5, brows=(26, 28.5, 21.5), brow_weight=2.5,
+                           lids="#d08e80", lid_strength=0.7, lips="#d86c70", lip_strength=0.8,
+                           cheek_strength=0.14),  # fmt: skip
+    "long": PLAIN._replace(chin=12.5, midface=5.5, width=-5, jaw=5, point=3, throat=5, eyes_up=3, eye_size=-0.11,
                            eye_tilt=1.5, nose=1.5, mouth=0.5, neck=-2.5, brows=(23, 27, 23.5), brow_weight=2,
                            lids="#9c7490", lid_strength=0.65, lips="#b04058", lip_strength=0.65, cheek_strength=0.12,
                            mark=(-32, 26)),  # fmt: skip
-    "bright": PLAIN._replace(throat=5, eyes_up=1.5, chin=7.5, width=2.5, jaw=1.5, cheeks=2.5, eyes_apart=2,
-                             eye_size=-0.02, mouth=2, neck=-1.5, brows=(25.5, 31, 23.5), brow_weight=2.6,
+    "bright": PLAIN._replace(chin=8.5, midface=1, width=3, jaw=6, point=3.5, throat=5, cheeks=4, eyes_up=1.5,
+                             eyes_apart=2, eye_size=-0.02, mouth=2, neck=-1.5, brows=(25.5, 31, 23.5), brow_weight=2.6,
                              lids="#e29a74", lid_strength=0.55, lips="#ec7070", lip_strength=0.7,
                              cheek_strength=0.16),  # fmt: skip
     # Variations of those five for the townspeople, so that a crowd is not one face: other brows, lids and lips, and

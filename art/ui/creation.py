@@ -86,11 +86,11 @@ PICTURES = {
     "hair_2tail": portrait(hair("M28 48Q8 58 15 86Q30 76 31 54ZM68 48Q88 58 81 86Q66 76 65 54Z"), tie(27, 53) + tie(69, 53)),
     "hair_braid": portrait("", "".join(ellipse(66 + i, 55 + 8 * i, 7 - 0.7 * i, 6, HAIR, stroke="bark", width=1) for i in range(4)) + tie(69.5, 86)),
     "hair_ponytail": portrait(hair("M60 18Q84 4 87 34Q88 56 79 72Q76 44 68 30Z"), tie(66, 19)),
-    "eyes_open": face_portrait(Face(18, 14, 58, 69, 5, 0.3, eye(-2, 1, 26, 22))),  # oval
-    "eyes_keen": face_portrait(Face(18.5, 16.5, 61, 69, 8, 1, eye(-7, 8, 19, 20))),  # angular
-    "eyes_gentle": face_portrait(Face(18.5, 14.5, 57, 68.5, 6, 0, eye(2, -7, 25, 19))),  # soft
-    "eyes_calm": face_portrait(Face(16.5, 12, 61, 72, 4, 0.4, eye(2, 3, 9, 22))),  # long
-    "eyes_round": face_portrait(Face(20, 16, 57, 66.5, 7, 0.2, eye(-1, -1, 33, 26))),  # bright
+    "eyes_open": face_portrait(Face(18, 13.5, 58, 69, 5, 0.3, eye(-2, 1, 26, 22))),  # oval
+    "eyes_keen": face_portrait(Face(18.5, 17.5, 61, 69, 8.5, 1, eye(-7, 8, 19, 20))),  # angular
+    "eyes_gentle": face_portrait(Face(19, 16, 57, 69, 7.5, 0, eye(2, -7, 25, 19))),  # soft
+    "eyes_calm": face_portrait(Face(16, 11.5, 61, 72, 4, 0.4, eye(2, 3, 9, 22))),  # long
+    "eyes_round": face_portrait(Face(20.5, 14, 57, 67, 4.5, 0.2, eye(-1, -1, 33, 26))),  # bright
     "height_tall": height(0),
     "height_medium": height(1),
     "height_short": height(2),

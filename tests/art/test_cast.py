@@ -103,14 +103,15 @@ class CastTest(unittest.TestCase):
                 self.assertAlmostEqual(moved_patch, moved_cover, delta=3e-4, msg=name)
 
     def test_the_womens_faces_differ_in_shape(self):
-        # Pictures alone do not tell faces apart at a distance: every two of the six differ somewhere by 2.5 mm.
+        # Pictures alone do not tell faces apart at a distance, nor a few millimetres that her hair hides: every two of
+        # the six differ somewhere by 5 mm.
         text = (ROOT / "data/catalogues/roster.json").read_text()
         roster = json.loads("\n".join(line for line in text.splitlines() if not line.startswith("//")))
         skin = BODY["face"]
         shapes = {student["face"]: skin.morphs[faces.morph_of(student["face"])] for student in roster}
         for first, second in itertools.combinations(shapes, 2):
             apart = np.linalg.norm(shapes[first] - shapes[second], axis=1).max()
-            self.assertGreater(apart, 0.0025, f"{first} and {second}")
+            self.assertGreater(apart, 0.005, f"{first} and {second}")
 
     def test_every_face_has_its_eyes_near_the_middle_of_the_head(self):
         # Eyes low in a large head read as a child's; on a grown woman they sit close to halfway down.

@@ -98,6 +98,8 @@ image draw_cell(const cell& wanted, const options& chosen, ivec2 size) {
 
     const bounds box = everything_drawn();
     aim(*eye, wanted, box, static_cast<float>(size.x) / static_cast<float>(size.y));
+    // What a cell shows is its subject, never veiled as a person who stands too near the lens.
+    eye->subject = subject;
     add_floor(box);
     const object sun = object::create("dir_light");
     sun.set_euler({48, 180 + wanted.yaw + 40, 0});
