@@ -276,6 +276,11 @@ private:
         // The box may stand over another screen, as over the phone.
         if (cs_hud::gui_req.active() && (at_work || (here_ && cs_main::req_action == "quitreq")))
             attempt("click", "gui_req_cancel");
+        // Nor does she take the map away from work: leaving the level ends the job.
+        if (at_work && cs_main::gui_state == "map") {
+            attempt("key", "escape");
+            return;
+        }
         // At work in the cafe she now and then cooks and brings a guest's order, at times the wrong dish, as random
         // keys would hardly ever do.
         if (cafe_ledger::job_running() && dice_.whole(0, 20) == 0) {
