@@ -236,6 +236,8 @@ json run_statistics() {
     figures["late_programs"] = late;
     if (measured > 0) add_pass_figures(figures);
     if (pictures > 0) figures["pass_triangles_mean"] = triangle_figures();
+    // Before the empty pictures, whose screen of their own is no part of the game's.
+    figures["peak_rss_mib"] = peak_resident_mib();
     if (drawing) {
         const cost empty = empty_frame();
         figures["empty_ms_mean"] = empty.real;
@@ -246,7 +248,6 @@ json run_statistics() {
     figures["triangles_max"] = most_triangles;
     figures["draws_max"] = most_draws;
     figures["load_ms_max"] = longest_load;
-    figures["peak_rss_mib"] = peak_resident_mib();
     figures["warnings"] = static_cast<int>(logged_warnings().size());
     figures["state_hash"] = look_up("state_hash");
     return figures;

@@ -136,6 +136,19 @@ TEST_F(cameras, a_measured_picture_times_its_passes_and_counts_the_fragments_sha
     EXPECT_FALSE(draw_frame().measured);
 }
 
+// Each fragment books the samples that the program of its own draw takes: none for a plain surface, one for each layer.
+TEST_F(cameras, a_measured_picture_counts_the_texture_samples_of_each_draw) {
+    show(square(), {-3, 0, 0});
+    material& layered = show(square(), {3, 0, 0})->edit_material();
+    for (material_layer* layer : {&layered.main, &layered.second, &layered.third}) {
+        layer->picture = texture{image{2, 2, white}};
+    }
+    measure_next_picture = true;
+    const draw_figures measured = draw_frame();
+    EXPECT_NEAR(measured.fragments, 2 * 20 * 20, 40);
+    EXPECT_NEAR(measured.texture_samples, 3 * 20 * 20, 60);
+}
+
 // What lies hidden is booked to its own kind: a building's wall behind a card in the middle of the view is rasterised
 // in full, and the card once.
 TEST_F(cameras, a_measured_picture_books_what_it_rasterises_by_kind) {

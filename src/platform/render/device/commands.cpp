@@ -1,6 +1,7 @@
 #include "platform/render/device/commands.h"
 
 #include <chrono>
+#include <limits>
 
 #include "platform/render/device/uploads.h"
 
@@ -44,18 +45,23 @@ void resize(texture_data& data) {
 }
 
 // Software OpenGL sorts triangles on this thread and fills them in on others, which start only when it is flushed.
+// What waits to be filled in holds memory that the process keeps, so before it sends a share this thread waits for the
+// one that it sent before: the others never run out of work, and no more than two shares wait at once. Waiting for
+// all of them after every third share held some 7 MiB more in the district.
 void keep_threads_busy(size_t triangles) {
-    constexpr size_t triangles_per_flush = 10000;
-    static size_t unflushed = 0, unfinished = 0;
+    constexpr size_t triangles_per_flush = 10000;  // fewer, and the cost of each flush shows
+    static size_t unflushed = 0;
+    static GLsync sent = nullptr;
     if (!device().software) return;
     unflushed += triangles;
     if (unflushed < triangles_per_flush) return;
-    unfinished += std::exchange(unflushed, 0);
-    // What waits to be filled in takes memory that is never given back, and a level's first picture is huge.
-    constexpr size_t most_waiting_triangles = 30000;
-    if (unfinished < most_waiting_triangles) return glFlush();
-    unfinished = 0;
-    glFinish();
+    unflushed = 0;
+    if (sent != nullptr) {
+        glClientWaitSync(sent, 0, std::numeric_limits<GLuint64>::max());
+        glDeleteSync(sent);
+    }
+    sent = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    glFlush();
 }
 
 GLuint make_sampler(wrap edges, bool mipmaps) {

@@ -55,6 +55,14 @@ void target::require(const target_format& format) {
     if (format.has_depth) depth_ = attach_renderbuffer(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, format);
 }
 
+bool target::borrow_depth(const target& other) {
+    const bool fits = other.format_.size.x >= size().x && other.format_.size.y >= size().y;
+    if (other.depth_ == 0 || other.format_.samples > 0 || !fits) return false;
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, other.depth_);
+    return true;
+}
+
 void target::bind() const {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     glViewport(0, 0, size().x, size().y);

@@ -26,6 +26,9 @@ public:
     // Stretches smoothly where the sizes differ, and leaves `other` bound.
     void copy_to(const target& other) const;
     void copy_to_window() const;
+    // Draws from now on with the depth of `other`, whose depth has no samples and covers this one, and false where it
+    // has none such. Until this is made anew.
+    bool borrow_depth(const target& other);
     image read() const;
 
     ivec2 size() const { return format_.size; }

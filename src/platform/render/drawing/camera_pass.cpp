@@ -101,9 +101,14 @@ void rehearse(const draw_list& list, std::span<const draw_call> calls, surface_l
 // Draws the camera's surfaces again, each fragment adding to a count, and books what they add up to: once as the
 // picture shades them, and then with the depth test off, for all that is rasterised, one kind of thing at a time to
 // find what lies hidden behind others.
-void count_fragments(const draw_list& list, const camera_draws& draws, const view& seen, surface_lighting lighting) {
+// The canvas's depth serves the counts, as each view clears its own before it draws: a depth of the screen's size
+// otherwise stays with the game for the counts alone.
+void count_fragments(const draw_list& list, const camera_draws& draws, const view& seen, surface_lighting lighting,
+                     const gl::target& canvas) {
     static gl::target counts;
-    counts.require({.size = {seen.area.z, seen.area.w}});
+    const ivec2 size{seen.area.z, seen.area.w};
+    counts.require({.size = size, .has_depth = false});
+    if (!counts.borrow_depth(canvas)) counts.require({.size = size});
     counts.bind();
     glBlendFunc(GL_ONE, GL_ONE);
     lighting.counting = true;
@@ -192,7 +197,7 @@ void draw_view(const scenery& scene, const view& seen, const gl::target& canvas)
     rehearse(list, rehearsals, lighting, rehearsing, scene.is_new ? first_rehearsal : later_rehearsal);
     gl::end_pass(draw_pass::see_through);
     if (!gl::figures.measured) return;
-    count_fragments(list, draws, seen, lighting);
+    count_fragments(list, draws, seen, lighting, canvas);
     canvas.bind();
     gl::end_pass(std::nullopt);
 }

@@ -201,10 +201,14 @@ vec4 water(vec4 paint) {
 }
 #endif
 
+#if COUNTING
+uniform vec4 samples_taken;  // x: by the program that the picture draws with
+#endif
+
 void main() {
     vec4 paint = surface();
 #if COUNTING
-    result = vec4(1.0, float(SAMPLES), 0.0, 0.0) / 255.0;
+    result = vec4(1.0, samples_taken.x, 0.0, 0.0) / 255.0;
     return;
 #endif
 #if OUTLINE

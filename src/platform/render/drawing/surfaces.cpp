@@ -89,6 +89,19 @@ int texture_samples(const switch_list& switches) {
     return switch_value(switches, "LAYERS") + shadows + moving + 2 * switch_value(switches, "WATER");
 }
 
+// A count needs only what decides which fragments are written: where the vertices go, and what cuts out. Every other
+// switch would make a twin of each program for nothing, some half a megabyte each; the samples come as a uniform.
+switch_list for_counting(switch_list all) {
+    const bool cuts_out = switch_value(all, "CUTOUT") != 0;
+    for (auto& [name, value] : all) {
+        const std::string_view which = name;
+        const bool decides = which == "OUTLINE" || which == "WIND" || which == "CUTOUT" || which == "COUNTING" ||
+                             (which == "LAYERS" && cuts_out);
+        if (!decides) value = 0;
+    }
+    return all;
+}
+
 uint64_t number_of(const switch_list& switches) {
     uint64_t number = 0;
     for (const auto& [name, value] : switches) number = number << 4 | value;
@@ -119,7 +132,8 @@ struct chosen_program {
 };
 
 chosen_program program_for(const draw_key& key, surface_pass pass, surface_lighting lighting) {
-    const switch_list wanted = switches_for(key, pass, lighting);
+    const switch_list all = switches_for(key, pass, lighting);
+    const switch_list wanted = lighting.counting ? for_counting(all) : all;
     const switch_list plain = without_refinements(wanted);
     const bool in_time = !making.paced || making.allowance > 0;
     const switch_list& chosen = in_time || programs.contains(number_of(wanted)) ? wanted : plain;
@@ -129,7 +143,6 @@ chosen_program program_for(const draw_key& key, surface_pass pass, surface_light
     }
     std::string prelude{view_block};
     for (const auto& [name, value] : chosen) prelude += fmt::format("#define {} {}\n", name, value);
-    if (lighting.counting) prelude += fmt::format("#define SAMPLES {}\n", texture_samples(chosen));
     ++gl::figures.programs_made;
     return {programs.try_emplace(number_of(chosen), prelude, levels_left).first->second.shader, true};
 }
@@ -191,6 +204,10 @@ void draw_surfaces(const draw_list& list, std::span<const draw_call> calls, surf
         shader.set("to_world", call.key.matrix ? *call.key.matrix : mat4{1});
         // One program serves any count of lamps, as a program for each would be made while walking.
         shader.set("lamps_reaching", vec4{static_cast<float>(call.key.lamps)});
+        if (lighting.counting) {
+            shader.set("samples_taken",
+                       vec4{static_cast<float>(texture_samples(switches_for(call.key, pass, lighting)))});
+        }
         bind_vertices(call.key.vertices);
         set_state(call.key, pass);
         if (lighting.counting) glEnable(GL_BLEND);
