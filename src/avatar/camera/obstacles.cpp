@@ -188,9 +188,11 @@ void cs_camera::ease_from_crowding() {
     if (crowd_judged || stood_for < settled) return;
     crowd_judged = true;
     if (camera_target != body->self() || camera_lock != camera_mode::follow || runner || user_turned ||
-        turned_into_wall || cs_body::sit_state != posture::free || cs_main::gui_state != "none" ||
-        cs_main::chase_agent || cs_body::action_trigger)
+        turned_into_wall || cs_body::sit_state != posture::free || cs_main::gui_state != "none" || cs_main::chase_agent)
         return;
+    // A counter, a cooker or a board has its own turn; a seat or a desk that she stands by has none.
+    const object point = cs_body::action_trigger;
+    if (point && is_any(point.tag(), "tag_action", "tag_action360") && front_of(point)) return;
     const float wanted = camera_dist_remember;
     // Where a wall holds the lens in, the picture is judged from where it stands.
     const auto at = [&](float yaw) {
