@@ -37,7 +37,7 @@ constexpr float seat_lean = 0.15f;  // m
 // A veil this near the lens would haze the whole picture, so a thing this near goes instead.
 constexpr float thing_lens_room = 0.5f;  // m
 // A person this near the lens fills the picture with a shoulder or a head.
-constexpr float person_lens_room = 0.8f;  // m
+constexpr float person_lens_room = 0.5f;  // m
 // A thing wholly this much nearer the lens than she is, and filling this share of the picture, crowds its front.
 constexpr float before_her = 0.3f;         // m
 constexpr float foreground_share = 0.06f;  // of the picture's area
