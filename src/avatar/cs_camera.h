@@ -152,8 +152,11 @@ private:
     void turn_from_crowding();
     void rise_over_wall();
     void keep_off_stalls();
+    void ease_from_crowding();
     bool grazes(const orbit& place) const;
-    float crowding(const orbit& place, object used) const;
+    // The share of the picture from there that a solid a step from her fills, at her chest; or, `by_lens`, also one
+    // within reach of the lens, across her height.
+    float crowding(const orbit& place, object used, bool by_lens = false) const;
     void tilt_clear();
     void see_past_obstacles();
     static std::optional<float> nearest_hit(vec3 from, float radius, vec3 to, layer_mask layers);
@@ -218,6 +221,9 @@ private:
     object framed_at;               // the counter or board that the lens last came round to show
     object offered_last;            // what the use button stood for in the last frame
     float offered_for = 0;          // s that it has stood for that while she stood still
+    std::optional<vec3> stood_at;   // where she has stood still, for the crowding turn
+    float stood_for = 0;            // s that she has stood there
+    bool crowd_judged = false;      // whether the view has been judged for crowding since she stood there
     object swung_past;              // the point of the seated person or find that the lens last swung aside to show
 };
 

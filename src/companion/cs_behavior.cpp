@@ -59,6 +59,13 @@ void cs_behavior::decide() {
     if (!cs_main::obj_player) return;
     companion_behavior& behavior = cs_chara::behavior;
     if (behavior == companion_behavior::wait && cs_main::gui_state == "eat") behavior = companion_behavior::follow;
+    // One who waits on her feet steps out of the player's way as she would while following, and waits there.
+    if (behavior == companion_behavior::wait && cs_chara::sit_state == posture::free) {
+        constexpr float stepped_aside = 0.1f;  // m short of the place
+        if (stepping_aside && agent()->enabled && agent()->remaining_distance() > stepped_aside) return;
+        stepping_aside = false;
+        if (give_way()) return;
+    }
     for (const auto& [known, decision] : decisions) {
         if (behavior == known) return (this->*decision)();
     }

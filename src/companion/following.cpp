@@ -73,8 +73,9 @@ void cs_behavior::follow() {
     if (cs_chara::sit_state == posture::free && cs_main::gui_state == "phone_selfie") pose_for_selfie();
 }
 
-// A player who walks into her, as she stands before the seat or the counter that the player makes for, finds her
-// stepping out of the way, to the side of the player's heading that she already stands on.
+// A player who walks into her, as she stands before the seat or the counter that the player makes for, or in a gap
+// between the furniture, finds her stepping out of the way: to the side of the player's heading that she already
+// stands on, or else to the other; farther off where the furniture leaves no room a step aside, or on past the gap.
 bool cs_behavior::give_way() {
     constexpr float touching = 1;    // m between their middles: she is solid a little beyond her shoulders
     constexpr float ahead = 0.6f;    // the least cosine between the player's heading and her bearing
@@ -90,9 +91,27 @@ bool cs_behavior::give_way() {
     if (length(to_her) > touching || dot(heading, normalized(to_her)) < ahead) return false;
     const vec3 right = normalized(cross(world_up, heading));
     const float side = dot(to_her, right) >= 0 ? 1.0f : -1.0f;
-    for (const float way : {side, -side}) {
-        const std::optional<vec3> spot = nearest_walkable(self().position() + right * way * step, footing);
-        if (!spot) continue;
+    constexpr float wider_step = 1.4f;   // m aside, past the end of a sofa or a table
+    constexpr float past = 0.8f;         // m on along the player's way, out at the gap's far side
+    constexpr float off_her_way = 0.6f;  // m from the line that the player walks, where she no longer stands in it
+    const vec3 own = self().position();
+    const vec3 player_at = cs_main::obj_player.position();
+    const auto clear_of_path = [&](vec3 spot) {
+        const vec3 from_player = flattened(spot - player_at);
+        return std::abs(dot(from_player, right)) >= off_her_way || dot(from_player, heading) < 0;
+    };
+    const std::array<vec3, 8> tries{own + right * side * step,
+                                    own - right * side * step,
+                                    own + right * side * wider_step,
+                                    own - right * side * wider_step,
+                                    own + (right * side + heading) * past,
+                                    own + (heading - right * side) * past,
+                                    own + (right * side - heading) * past,
+                                    own - (right * side + heading) * past};
+    for (size_t each = 0; each < tries.size(); ++each) {
+        const std::optional<vec3> spot = nearest_walkable(tries[each], footing);
+        // The first two, as before, wherever the floor under them lies; the rest only where she is out of the way.
+        if (!spot || (each >= 2 && !clear_of_path(*spot))) continue;
         agent()->speed = walking_speed;
         walk_to(*spot, 0);
         stepping_aside = true;

@@ -75,11 +75,15 @@ bool cs_camera::grazes(const orbit& place) const {
 // How much of the picture from there a wall, a post or a stall's side fills that stands within a step or two of her:
 // down the street from the grocer's end, its gate post a step beside her and the brick flank behind it fill the left of
 // it, though neither is near the lens nor between it and her. The thing that she uses is the view, and what stands
-// right behind her is hidden by her. As a share of rays across the picture at her chest.
-float cs_camera::crowding(const orbit& place, object used) const {
-    constexpr float beyond_her = 1;    // m farther off than she is
-    constexpr float round_her = 1.2f;  // m
-    constexpr float chest = -0.3f;     // of the picture's half height, under the view point
+// right behind her is hidden by her. As a share of rays across the picture at her chest; `by_lens`, also what stands
+// anywhere before her in the picture, as a post or a wall beside the lens does, by rows of rays from her head to her
+// knees, as it fills a side of the picture from top to bottom.
+float cs_camera::crowding(const orbit& place, object used, bool by_lens) const {
+    constexpr float beyond_her = 1;     // m farther off than she is
+    constexpr float round_her = 1.2f;   // m
+    constexpr float before_her = 0.5f;  // m nearer the lens than she is, where a thing stands in the picture's front
+    constexpr float chest = -0.3f;      // of the picture's half height, under the view point
+    constexpr std::array<float, 5> heights{0.6f, 0.3f, 0, chest, -0.7f};  // of the half height, by the lens
     constexpr int columns = 20;
     constexpr float wide_screen = 16.0f / 9;
     constexpr float floor_like = 0.6f;  // the least upright share of a floor's or a ceiling's normal
@@ -88,17 +92,23 @@ float cs_camera::crowding(const orbit& place, object used) const {
     const quat looking = from_euler(place.pitch, place.yaw, 0);
     const query_filter solid{only_layers(layer::scenery, layer::seats, layer::props, layer::blocker, layer::player),
                              false};
+    const std::span<const float> rows = by_lens ? std::span<const float>{heights} : std::span<const float>{&chest, 1};
     int crowded = 0;
-    for (int column = 0; column < columns; ++column) {
-        const float across = (static_cast<float>(column) + 0.5f) / columns * 2 - 1;  // of the half width
-        const vec3 local{across * slope * wide_screen, chest * slope, 1};
-        const auto hit =
-            raycast(lens, looking * normalize(local), (place.distance + beyond_her) * length(local), solid);
-        if (!hit || std::abs(hit->normal.y) >= floor_like || hit->target.is_within(used)) continue;
-        if (hit->target.is_within(cs_main::obj_player)) continue;
-        if (distance(flattened(hit->point), flattened(player_pos)) < round_her) ++crowded;
+    for (const float row : rows) {
+        for (int column = 0; column < columns; ++column) {
+            const float across = (static_cast<float>(column) + 0.5f) / columns * 2 - 1;  // of the half width
+            const vec3 local{across * slope * wide_screen, row * slope, 1};
+            const auto hit =
+                raycast(lens, looking * normalize(local), (place.distance + beyond_her) * length(local), solid);
+            if (!hit || std::abs(hit->normal.y) >= floor_like || hit->target.is_within(used)) continue;
+            if (hit->target.is_within(cs_main::obj_player)) continue;
+            const float depth = hit->distance / length(local);  // along the view, as she stands at its distance
+            if (distance(flattened(hit->point), flattened(player_pos)) < round_her ||
+                (by_lens && depth < place.distance - before_her))
+                ++crowded;
+        }
     }
-    return static_cast<float>(crowded) / columns;
+    return static_cast<float>(crowded) / static_cast<float>(columns * rows.size());
 }
 
 // When she has come to a counter, a cooker or a board and stands there, the lens glides round behind her, squarely
@@ -147,6 +157,62 @@ void cs_camera::keep_off_stalls() {
         if (score >= best_score) continue;
         best_score = score;
         best = there.yaw;
+    }
+    if (best) camera_x_target = *best;
+}
+
+// A post or a wall a step from her or beside the lens fills a side of the picture while she stands there, though
+// neither is between the lens and her, so the line of sight leaves it: once she has stood for a moment, the view
+// comes round, by the least turn that clears it, to where she and the room are seen. Once for each stop, so that the
+// user may turn it back; not while she walks, as the keys steer by the camera, nor at a counter, whose own turn frames
+// it, nor where a drag, a seat, a talk or a game sets the view.
+void cs_camera::ease_from_crowding() {
+    constexpr float settled = 0.4f;         // s that she has stood
+    constexpr float widest = 90, step = 5;  // degrees
+    constexpr float most_crowded = 0.15f;   // of the picture
+    constexpr float clearly_better = 0.1f;  // of the picture, that another view must gain to be taken
+    constexpr float turn_cost = 0.0015f;    // of the picture, for each degree turned
+    constexpr float enough = 2.4f;          // m of room, from which her head and shoulders no longer fill it
+    constexpr float moved = 0.5f;           // m that she is put elsewhere without walking, as by a door
+    const auto body = cs_main::body();
+    if (!body || body->stick_deflected() || mouse_rb_active) {
+        stood_at.reset();
+        return;
+    }
+    if (!stood_at || distance(*stood_at, player_pos) >= moved) {
+        stood_at = player_pos;
+        stood_for = 0;
+        crowd_judged = false;
+    }
+    stood_for += frame_time;
+    if (crowd_judged || stood_for < settled) return;
+    crowd_judged = true;
+    if (camera_target != body->self() || camera_lock != camera_mode::follow || runner || user_turned ||
+        turned_into_wall || cs_body::sit_state != posture::free || cs_main::gui_state != "none" || cs_main::chase_agent)
+        return;
+    // A counter, a cooker or a board has its own turn; a seat or a desk that she stands by has none.
+    const object point = cs_body::action_trigger;
+    if (point && is_any(point.tag(), "tag_action", "tag_action360") && front_of(point)) return;
+    const float wanted = camera_dist_remember;
+    // Where a wall holds the lens in, the picture is judged from where it stands.
+    const auto at = [&](float yaw) {
+        const orbit full{camera_y_target, yaw, wanted};
+        return orbit{full.pitch, yaw, std::clamp(obstacle_before(full).value_or(wanted), min_dist, wanted)};
+    };
+    const orbit now = at(camera_x_target);
+    const float crowded_now = crowding(now, {}, true);
+    if (crowded_now <= most_crowded) return;
+    std::optional<float> best;
+    float best_score = crowded_now - clearly_better;
+    for (float swing = step; swing <= widest; swing += step) {
+        for (const float side : {1.0f, -1.0f}) {
+            const orbit there = at(camera_x_target + side * swing);
+            if (there.distance < std::min(enough, wanted) - 0.01f) continue;
+            const float score = crowding(there, {}, true) + turn_cost * swing;
+            if (score >= best_score) continue;
+            best_score = score;
+            best = there.yaw;
+        }
     }
     if (best) camera_x_target = *best;
 }
