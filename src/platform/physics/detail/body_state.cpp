@@ -95,7 +95,7 @@ void body_state::adopt_pose() {
     }
     shown_ = found;
     if (!core.isInWorld()) return;
-    const bounds was = simulated() ? bounds{} : bounds_of(core);
+    const bounds was = filed_bounds(core);  // as the world last filed it, before the move
     place_core();
     core.activate();
     physics().solids().updateSingleAabb(&core);

@@ -73,7 +73,7 @@ void collider_state::join() {
 
 void collider_state::place() {
     const bool in_world = placed.getBroadphaseHandle();
-    const bounds was = in_world ? bounds_of(placed) : bounds{};
+    const bounds was = in_world ? filed_bounds(placed) : bounds{};
     placed.setWorldTransform(pose_of(owner.self(), built.offset));
     btDbvtVolume box = to_volume(bounds_of(placed));
     if (trigger_leaf) {
