@@ -130,6 +130,48 @@ TEST_F(bodies, a_body_let_go_falls_onto_a_kinematic_floor_and_wakes_when_that_ri
     EXPECT_NEAR(ball->self().position().y, 0.6f, 0.002f);
 }
 
+// How a floor goes away under a ball asleep on it: it is woken wherever the floor was, not only where it now is.
+struct floor_move {
+    const char* name;
+    vec3 velocity;  // m/s, for `seconds`, set frame by frame as the game's rides are moved
+    float seconds;
+    float ball_after, within;  // m, the ball's height a second later
+};
+
+struct a_kinematic_floor_moving_away : scene_test, testing::WithParamInterface<floor_move> {};
+INSTANTIATE_TEST_SUITE_P(bodies, a_kinematic_floor_moving_away,
+                         testing::Values(floor_move{"dropped_at_once", {0, -30, 0}, frame_time, -0.4f, 0.005f},
+                                         floor_move{"sinking_like_a_lift", {0, -6, 0}, 0.25f, -1.4f, 0.005f},
+                                         // Falling freely for that second: 0.1 m - 9.81 m/s² x (1 s)² / 2.
+                                         floor_move{"pulled_out_sideways", {300, 0, 0}, frame_time, -4.8f, 0.2f}),
+                         [](const auto& info) { return std::string{info.param.name}; });
+
+TEST_P(a_kinematic_floor_moving_away, leaves_no_sleeper_in_the_air) {
+    const floor_move& move = GetParam();
+    const auto floor = add_box("floor", {0, -0.5f, 0}, {4, 1, 4}).add<rigid_body>();
+    floor->set_kinematic(true);
+    const auto ball = add_ball({0, 0.1f, 0});
+    run_seconds(4);  // asleep by now: only the floor's move can wake it
+
+    for (int frame = 0; frame < round_to_int(move.seconds / frame_time); ++frame) {
+        floor->self().set_position(floor->self().position() + move.velocity * frame_time);
+        run_frame();
+    }
+    run_seconds(1);
+    EXPECT_THAT(ball->self().position(), is_near({0, move.ball_after, 0}, move.within));
+}
+
+// A collider without a body, moved by the game, wakes what it lands on as well as what it leaves.
+TEST_F(bodies, a_wall_put_into_a_sleeper_pushes_it_aside) {
+    add_floor();
+    const auto ball = add_ball({0, 0.1f, 0});
+    const object wall = add_box("wall", {-0.5f, 0.5f, 0}, {0.2f, 1, 2});
+    run_seconds(4);
+    wall.set_position({-0.15f, 0.5f, 0});  // 0.05 m into the ball
+    run_seconds(1);
+    EXPECT_NEAR(ball->self().position().x, 0.05f, 0.005f);
+}
+
 TEST_F(bodies, refuse_what_is_not_finite) {
     add_floor();
     const auto ball = add_ball({0, 0.1f, 0});

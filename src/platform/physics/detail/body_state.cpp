@@ -95,10 +95,12 @@ void body_state::adopt_pose() {
     }
     shown_ = found;
     if (!core.isInWorld()) return;
+    const bounds was = filed_bounds(core);  // as the world last filed it, before the move
     place_core();
     core.activate();
     physics().solids().updateSingleAabb(&core);
-    if (!simulated()) physics().wake_bodies_in(bounds_of(core));
+    // A kinematic body wakes what rested on it where it was, to fall or slide off, and what it moved into.
+    if (!simulated()) physics().wake_bodies_in(was, bounds_of(core));
 }
 
 void body_state::place_core() {

@@ -37,6 +37,12 @@ inline bounds bounds_of(const btCollisionObject& thing) {
     return bounds_of(*thing.getCollisionShape(), thing.getWorldTransform());
 }
 
+// The box that the world holds for a thing in it, a little wider than its shape's: already worked out, so free to read.
+inline bounds filed_bounds(const btCollisionObject& thing) {
+    const btBroadphaseProxy& box = *thing.getBroadphaseHandle();
+    return {from_bullet(box.m_aabbMin), from_bullet(box.m_aabbMax)};
+}
+
 // Calls `visit(btVector3* corners)` for the triangles of a mesh shape near a box in the shape's own space.
 template <class Visit>
 void for_each_triangle(const btCollisionShape& mesh, const bounds& region, Visit visit) {

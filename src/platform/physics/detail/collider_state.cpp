@@ -73,7 +73,7 @@ void collider_state::join() {
 
 void collider_state::place() {
     const bool in_world = placed.getBroadphaseHandle();
-    if (in_world) physics().wake_bodies_in(bounds_of(placed));
+    const bounds was = in_world ? filed_bounds(placed) : bounds{};
     placed.setWorldTransform(pose_of(owner.self(), built.offset));
     btDbvtVolume box = to_volume(bounds_of(placed));
     if (trigger_leaf) {
@@ -85,7 +85,10 @@ void collider_state::place() {
     physics().note_changed(leaf->volume, body);
     if (physics().tree.update(leaf, box, slack)) physics().note_changed(leaf->volume, body);
     placed_in = physics().trigger_searches();
-    if (in_world) physics().solids().updateSingleAabb(&placed);
+    if (in_world) {
+        physics().solids().updateSingleAabb(&placed);
+        physics().wake_bodies_in(was, bounds_of(placed));  // what rested on it, and what it was put into
+    }
     if (!body || !solid()) return;
 
     const btTransform in_body = pose_of(body->owner.self()).inverseTimes(placed.getWorldTransform());

@@ -94,11 +94,14 @@ const std::vector<body_state*>& physics_world::simulated_bodies() {
     return simulated_;
 }
 
-void physics_world::wake_bodies_in(const bounds& region) {
+void physics_world::wake_bodies_in(const bounds& region, const bounds& other) {
+    const btVector3 low = to_bullet(region.low), high = to_bullet(region.high);
+    const btVector3 other_low = to_bullet(other.low), other_high = to_bullet(other.high);
     for (body_state* body : simulated_bodies()) {
         const btBroadphaseProxy* box = body->core.getBroadphaseHandle();
         if (!box || body->core.isActive()) continue;
-        if (TestAabbAgainstAabb2(box->m_aabbMin, box->m_aabbMax, to_bullet(region.low), to_bullet(region.high))) {
+        if (TestAabbAgainstAabb2(box->m_aabbMin, box->m_aabbMax, low, high) ||
+            TestAabbAgainstAabb2(box->m_aabbMin, box->m_aabbMax, other_low, other_high)) {
             body->core.activate();
         }
     }

@@ -122,7 +122,10 @@ public:
     // Brings the tree of colliders up to date.
     void take_in_changes();
     void step();
-    void wake_bodies_in(const bounds& region);
+    void wake_bodies_in(const bounds& region) { wake_bodies_in(region, region); }
+    // Wakes what meets either box: where something was and where it now is. Not their union, which after a long jump
+    // would also wake all that lay between.
+    void wake_bodies_in(const bounds& region, const bounds& other);
 
     // Calls `visit(collider_state&)` for the colliders whose boxes meet `region`.
     template <class Visit>
