@@ -18,8 +18,8 @@ float overlap(const bounds& a, const bounds& b) {
 // only leaves, and crowns have no colliders to keep the camera out; posts, which the camera passes by to keep her in
 // sight; and furniture and people, which the camera passes through, and which fade, so that the room still reads. Walls
 // keep the camera out by their colliders. Each is cleared whole, as a clump or a person, rather than in shards, and
-// what only stands beside the line stays, unless it looms just before the lens or fills the front of the picture.
-// Without a subject, only what holds the lens is cleared.
+// what only stands beside the line stays, unless it looms just before the lens. Without a subject, only what holds the
+// lens is cleared.
 constexpr float foliage_room = 1;  // m short of her, so that the bush that she stands in stays
 constexpr float post_room = 0.5f;  // m short of her, so that the lamp post that she leans on stays
 constexpr float her_reach = 0.3f;  // m round the point that the camera follows: half her width, and a little more
@@ -38,10 +38,6 @@ constexpr float seat_lean = 0.15f;  // m
 constexpr float thing_lens_room = 0.5f;  // m
 // A person this near the lens fills the picture with a shoulder or a head.
 constexpr float person_lens_room = 0.5f;  // m
-// A thing wholly this much nearer the lens than she is, and filling this share of the picture, crowds its front.
-constexpr float before_her = 0.3f;         // m
-constexpr float foreground_share = 0.06f;  // of the picture's area
-constexpr float share_held = 0.05f;        // of the area, for each metre of `held`, once it is faded
 // What is cleared comes back only once it is this much further off, so that it does not flicker as the camera turns.
 constexpr float held = 0.4f;  // m
 
@@ -75,10 +71,8 @@ struct sight_line {
             std::ranges::any_of(clump.islands, island_holds_lens))
             return clearing::gone;
         const bool covering = covers(box) && std::ranges::any_of(clump.islands, island_covers);
-        // A post that fills the picture's front beside her is left out as one before her is.
-        if (clump.kind == clump_kind::post && fills_foreground(box, hold)) return clearing::gone;
         if (clump.kind != clump_kind::thing) return covering ? clearing::gone : clearing::kept;
-        return covering || looms(box, hold) || fills_foreground(box, hold) ? clearing::faded : clearing::kept;
+        return covering || looms(box, hold) ? clearing::faded : clearing::kept;
     }
     // A person by the box of her posed body. Her hair and skirt swing out, so whether she covers the subject is told by
     // her core alone.
@@ -103,24 +97,6 @@ struct sight_line {
             if ((to_view * (point - lens)).z > before_lens) return true;
         }
         return false;
-    }
-    // A thing wholly nearer the lens than she is, beside the line to her, that fills a side of the picture: a floor
-    // lamp between the lens and her as she stands in a corner, though it is metres from the lens.
-    bool fills_foreground(const bounds& box, float hold) const {
-        if (subject_distance <= 0) return false;
-        vec2 low{INFINITY}, high{-INFINITY};
-        for (int corner = 0; corner < 8; ++corner) {
-            const vec3 point{corner & 1 ? box.high.x : box.low.x, corner & 2 ? box.high.y : box.low.y,
-                             corner & 4 ? box.high.z : box.low.z};
-            const vec3 seen = to_view * (point - lens);
-            // What reaches behind the lens is for `looms`; what reaches back to her is the room she stands in.
-            if (seen.z < before_lens || seen.z > subject_distance - before_her + hold) return false;
-            low = glm::min(low, vec2{seen} / seen.z);
-            high = glm::max(high, vec2{seen} / seen.z);
-        }
-        const vec2 span = glm::max(glm::min(high, half_picture) - glm::max(low, -half_picture), vec2{0});
-        const vec2 share = span / (2.0f * half_picture);
-        return share.x * share.y > foreground_share - hold * share_held;
     }
     vec3 subject() const { return lens + rotation * world_forward * subject_distance; }
     static float away(const bounds& box, vec3 point) { return distance(point, glm::clamp(point, box.low, box.high)); }
@@ -201,7 +177,6 @@ struct sight_line {
     vec3 lens;
     quat rotation;
     float subject_distance = 0;  // m
-    vec2 half_picture{1};        // slopes from the middle of the picture to its side and its top
     quat to_view = inverse(rotation);
 };
 
@@ -214,7 +189,7 @@ object branch_of(object thing) {
 // Toward what the camera follows, which a lens that frames it to one side does not look straight at.
 sight_line sight_of(const view& seen) {
     const quat toward = angle_axis(seen.eye.subject_bearing, world_up) * seen.rotation;
-    return {seen.position, toward, seen.eye.subject_distance, {1 / seen.projection[0][0], 1 / seen.projection[1][1]}};
+    return {seen.position, toward, seen.eye.subject_distance};
 }
 
 }  // namespace
