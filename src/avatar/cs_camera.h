@@ -17,7 +17,9 @@ namespace talvik {
 class cs_camera : public component {
 public:
     // How far the view turns aside, to leave room for a panel.
-    enum class side_offset { none, beside_book, beside_items, beside_salon, selfie, aiming, beside_title };
+    // `between_two` turns the lens off the one that it orbits, to leave the screen's middle between two who face each
+    // other.
+    enum class side_offset { none, beside_book, beside_items, beside_salon, selfie, aiming, beside_title, between_two };
 
     static constexpr float usual_field_of_view = 30;  // degrees
     // How much faster the wheel zooms at each step of the setting, 0 for none.

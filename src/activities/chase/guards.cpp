@@ -44,10 +44,10 @@ constexpr float player_before_spot = 1.5f;              // m ahead of the spot
 constexpr float companion_aside = 0.9f;                 // m to the spot's right
 constexpr float companion_turn = 100;                   // degrees from the spot's heading
 constexpr float call_shown = 2;                         // s that her call stays up before the runaway needs the view
-constexpr float arrest_view_turn = -75;                 // degrees from the spot's heading
+constexpr float arrest_view_turn = -135;                // degrees from the spot's heading
 constexpr float arrest_view_pitch = 15;                 // degrees
-constexpr float arrest_view_height = 0.6f;              // m above the spot: the faces above the guard's line
-constexpr float arrest_view_distance = 5;               // m from the spot
+constexpr float arrest_view_height = 0.9f;              // m above the spot: both above the message box
+constexpr float arrest_view_distance = 4;               // m from the spot
 constexpr int fine = 1000;
 const item_value fine_notice{"90101"};
 
@@ -78,14 +78,17 @@ routine put_call_away() {
     if (const auto box = cs_message::box()) box->f_mess_hide();
 }
 
-// The fine is read with the guard and the runaway face to face, seen from beside them and cut to at once: from
-// behind the runaway, as the spot's own view looks, she stood so near the lens that she faded out before the guard.
+// The fine is read with the guard and the runaway face to face, seen as a talk is: over the runaway's shoulder, a few
+// metres off, with the guard's face towards the lens. Straight behind the runaway she stood so near the lens that she
+// faded out before the guard; from the guard's side the guard spoke with her back to the player. The lens turns off
+// the guard, so that the notice shown in the screen's middle falls between the two rather than on her.
 void frame_arrest(cs_camera& rig, object spot) {
     rig.f_camera_lock(camera_mode::look_at, spot);
     rig.camera_x_target = rig.camera_x_current = std::fmod(spot.euler().y + arrest_view_turn, 360.0f);
     rig.camera_y_target = rig.camera_y_current = arrest_view_pitch;
     rig.camera_dist_target = rig.camera_dist_current = arrest_view_distance;
     rig.target_height = rig.current_height = arrest_view_height;
+    rig.camera_angled = cs_camera::side_offset::between_two;
 }
 
 void stop_agent(nav_agent& agent, vec3 at) {

@@ -37,16 +37,17 @@ float yaw_of(cs_camera::side_offset offset) {
         case cs_camera::side_offset::selfie: return std::max(shift, 0.0f) - 9;
         case cs_camera::side_offset::aiming: return shift / 2 - 12;
         case cs_camera::side_offset::beside_title: return -8;
+        case cs_camera::side_offset::between_two: return 9;
         default: return 0;
     }
 }
 
-// The panels change sides in a language read from the right, and the view makes room on the other one. A selfie
-// and aiming frame the body itself, the same in any language.
+// The panels change sides in a language read from the right, and the view makes room on the other one. A selfie,
+// aiming and two face to face frame the bodies themselves, the same in any language.
 float side_yaw(cs_camera::side_offset offset) {
     using enum cs_camera::side_offset;
     const bool mirrored = current_ui_direction() == ui_direction::right_to_left;
-    return mirrored && !is_any(offset, selfie, aiming) ? -yaw_of(offset) : yaw_of(offset);
+    return mirrored && !is_any(offset, selfie, aiming, between_two) ? -yaw_of(offset) : yaw_of(offset);
 }
 
 float view_height(const cs_body& body) {
@@ -254,7 +255,9 @@ routine cs_camera::f_def_height() {
     co_await next_step();
     const auto body = cs_main::body();
     if (!body || !body->live() || is_any(cs_main::gui_state, "hair_player", "exit")) co_return;
-    default_height = target_height = view_height(*body);
+    // A view locked on another, as the fine's on the guard, keeps its own height; the player's is taken up on return.
+    default_height = view_height(*body);
+    if (camera_target == body->self()) target_height = default_height;
 }
 
 void cs_camera::f_default_chara_height() {
