@@ -85,6 +85,16 @@ bool held_by_another(object point, const cs_body& body) {
     return cs_main::vr != event_game::cafe_job || cs_main::held().category() != category::dish;
 }
 
+// At work with a dish in hand, a guest's seat whose volume she stands in is offered though she is not turned squarely
+// to it: walked up by keys, she stops beside the chair turned along the table, and turning on the spot to face the
+// chair would carry her a step off. Not with her back to the guest.
+bool serving_beside(object point, const cs_body& body, float off_facing) {
+    constexpr float round_at_most = 110;  // degrees from the way the player faces
+    if (cs_main::vr != event_game::cafe_job || cs_main::held().category() != category::dish) return false;
+    if (kind_of(point) == seat_kind::unknown || seat_is_free(point, body.self())) return false;
+    return off_facing < round_at_most;
+}
+
 claim claim_of(object point, const cs_body& body) {
     const posture pose = cs_body::sit_state;
     const float off_facing = std::abs(bearing(body.self(), body.obj_h_dummy.position(), point.position()));
@@ -101,7 +111,9 @@ claim claim_of(object point, const cs_body& body) {
         if (cs_main::vr == event_game::cafe_job && cs_main::held() && point.name() == "obj_h_dummy") return claim::none;
         if (held_by_another(point, body)) return claim::none;
         const bool able = is_any(pose, posture::free, posture::at_table, posture::on_floor, posture::swimming);
-        return able && (faced() || pick_up_at_feet(point, body)) ? claim::faced : claim::none;
+        if (able && (faced() || pick_up_at_feet(point, body))) return claim::faced;
+        // A point that she faces still goes first.
+        return able && serving_beside(point, body, off_facing) ? claim::any_direction : claim::none;
     }
     if (point.tag() == "tag_action_c" && pose != posture::on_swim_ring) {
         const bool side_by_side = pose == posture::seated && cs_chara::sit_state == posture::seated;
