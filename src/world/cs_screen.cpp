@@ -1,7 +1,9 @@
 #include "world/cs_screen.h"
 
 #include <algorithm>
+#include <limits>
 
+#include "avatar/cs_body.h"
 #include "platform/render/camera.h"
 #include "platform/scene/declare.h"
 #include "platform/scene/time.h"
@@ -86,11 +88,14 @@ routine cs_screen::f_lay_out_later() {
 // the distance, up to a limit, so that its dish and its seconds stay legible. It grows upward from its lower edge,
 // which hangs over the head of one who stands at the table: grown about its middle, it would hide the face of the
 // waitress who brings the dish. Grown so, the screens of tables one behind another in the view would cover each
-// other: the farther is moved beside or over the nearer, in the plane that faces the lens.
+// other: the farther is moved beside or over the nearer, in the plane that faces the lens. By the lens a screen at its
+// own size would fill a third of the picture: it shrinks to a card that still reads, and like every other it goes
+// beside or over the player's head and shoulders rather than hide her.
 void cs_screen::lay_out() {
     constexpr float true_size_within = 4;  // m
     constexpr float largest = 2.5f;        // times its own size
     constexpr float gap = 0.015f;          // of the view's height, between two screens
+    constexpr float tallest = 0.2f;        // of the view's height: as tall as a far screen grown to read
     const auto view = camera::main();
     if (!view) return;
     const object lens = view->self();
@@ -105,6 +110,18 @@ void cs_screen::lay_out() {
     const auto seen_at = [&](vec3 point) {
         const vec3 p = view->world_to_viewport(point);
         return vec2{p.x * wide, p.y};
+    };
+    // A flat box that faces the lens, from its lower edge's middle; empty where any of it is behind the lens.
+    const auto box_of = [&](vec3 bottom, float half_width, float height) {
+        const vec3 across = aside * half_width;
+        ui_box box{vec2{std::numeric_limits<float>::max()}, vec2{std::numeric_limits<float>::lowest()}};
+        for (const vec3 corner :
+             {bottom - across, bottom + across, bottom + up * height - across, bottom + up * height + across}) {
+            if (view->world_to_viewport(corner).z <= view->near_plane) return ui_box{};
+            box.low = glm::min(box.low, seen_at(corner));
+            box.high = glm::max(box.high, seen_at(corner));
+        }
+        return box;
     };
 
     struct seen {
@@ -123,24 +140,31 @@ void cs_screen::lay_out() {
         vec3 at = each->own_place;
         screen.set_local_position(at);
         const float away = distance(lens.position(), screen.position());
-        const float grown = std::clamp(away / true_size_within, 1.0f, largest);
-        screen.set_local_scale(vec3{each->own_scale * grown});
-        at.y = each->own_bottom + each->own_half_height * grown;
-        screen.set_local_position(at);
+        float grown = std::clamp(away / true_size_within, 1.0f, largest);
+        const auto size_to = [&](float scale) {
+            screen.set_local_scale(vec3{each->own_scale * scale});
+            at.y = each->own_bottom + each->own_half_height * scale;
+            screen.set_local_position(at);
+        };
+        size_to(grown);
         if (!each->lit) {
             each->moved_aside = vec2{0};
             continue;
         }
-        const vec3 bottom = screen.position() - up * (each->own_half_height * grown);
-        if (view->world_to_viewport(bottom).z <= view->near_plane) continue;
-        const vec3 across = aside * (each->own_half_width * grown);
-        const vec3 height = up * (2 * each->own_half_height * grown);
-        ui_box card{seen_at(bottom), seen_at(bottom)};
-        for (const vec3 corner :
-             {bottom - across, bottom + across, bottom + height - across, bottom + height + across}) {
-            card.low = glm::min(card.low, seen_at(corner));
-            card.high = glm::max(card.high, seen_at(corner));
+        const auto bottom_now = [&] { return screen.position() - up * (each->own_half_height * grown); };
+        const auto card_now = [&] {
+            return box_of(bottom_now(), each->own_half_width * grown, 2 * each->own_half_height * grown);
+        };
+        ui_box card = card_now();
+        if (card.empty()) continue;
+        // Its lower edge stays where it hangs; the view is not flat, so the size is measured again after.
+        for (int round = 0; round < 2 && card.size().y > tallest; ++round) {
+            grown *= tallest / card.size().y;
+            size_to(grown);
+            card = card_now();
+            if (card.empty()) break;
         }
+        const vec3 bottom = bottom_now();
         const vec2 foot = seen_at(bottom);
         const vec2 per_metre{seen_at(bottom + aside).x - foot.x, seen_at(bottom + up).y - foot.y};
         if (card.empty() || per_metre.x <= 0 || per_metre.y <= 0) continue;
@@ -154,11 +178,27 @@ void cs_screen::lay_out() {
     std::ranges::stable_sort(shown, {}, &seen::away);
     std::vector<ui_box> cards;
     std::vector<vec2> before;
+    // Her head and shoulders first, as a card that stays: every screen makes room for it.
+    ui_box player{};
+    if (const object body = cs_main::obj_player; body && body.active()) {
+        constexpr float eyes_to_shoulders = 0.3f;  // m
+        constexpr float shoulders_to_top = 0.45f;  // m, to the top of her hair
+        constexpr float half_shoulders = 0.25f;    // m
+        const auto her = cs_main::body();
+        if (her && her->obj_h_dummy)
+            player = box_of(her->obj_h_dummy.position() - up * eyes_to_shoulders, half_shoulders, shoulders_to_top);
+    }
+    const bool player_seen = !player.empty() && !player.cut_to(picture).empty();
+    if (player_seen) {
+        cards.push_back(player);
+        before.emplace_back(0);
+    }
     for (const seen& each : shown) {
         cards.push_back(each.card);
         before.push_back(each.screen->moved_aside);
     }
-    const std::vector<vec2> moves = screen_layout::apart(cards, before, gap, picture);
+    std::vector<vec2> moves = screen_layout::apart(cards, before, gap, picture);
+    if (player_seen) moves.erase(moves.begin());
     for (size_t i = 0; i < shown.size(); ++i) {
         cs_screen& each = *shown[i].screen;
         each.moved_aside = moves[i];

@@ -6,6 +6,7 @@
 
 #include <fmt/core.h>
 
+#include "avatar/cs_body.h"
 #include "platform/animation/animator.h"
 #include "platform/animation/controller.h"
 #include "platform/core/text.h"
@@ -88,11 +89,8 @@ json read_quality(std::string_view query) {
     return json{item.empty() ? 0 : item.quality()};
 }
 
-// How many pairs of the panels in the world of that name, among those that show a picture, cover one another in the
-// main camera's picture.
-json read_overlapping(std::string_view name) {
-    const auto view = camera::main();
-    if (!view) return json{0};
+// Where the panels in the world of that name that show a picture stand in the main camera's picture, in its units.
+std::vector<ui_box> lit_panels(const camera& view, std::string_view name) {
     std::vector<ui_box> seen;
     for (const object each : find_all_named(name)) {
         const auto rect = each.get<ui_rect>();
@@ -103,14 +101,23 @@ json read_overlapping(std::string_view name) {
         ui_box box{vec2{std::numeric_limits<float>::max()}, vec2{std::numeric_limits<float>::lowest()}};
         bool ahead = true;
         for (const vec2 corner : {vec2{-1, -1}, vec2{1, -1}, vec2{-1, 1}, vec2{1, 1}}) {
-            const vec3 at = view->world_to_viewport(each.position() + each.right() * (corner.x * half.x) +
-                                                    each.up() * (corner.y * half.y));
+            const vec3 at = view.world_to_viewport(each.position() + each.right() * (corner.x * half.x) +
+                                                   each.up() * (corner.y * half.y));
             ahead = ahead && at.z > 0;
             box.low = glm::min(box.low, vec2{at});
             box.high = glm::max(box.high, vec2{at});
         }
         if (ahead) seen.push_back(box);
     }
+    return seen;
+}
+
+// How many pairs of the panels in the world of that name, among those that show a picture, cover one another in the
+// main camera's picture.
+json read_overlapping(std::string_view name) {
+    const auto view = camera::main();
+    if (!view) return json{0};
+    const std::vector<ui_box> seen = lit_panels(*view, name);
     int pairs = 0;
     for (size_t i = 0; i < seen.size(); ++i) {
         for (size_t j = i + 1; j < seen.size(); ++j) {
@@ -120,6 +127,39 @@ json read_overlapping(std::string_view name) {
         }
     }
     return json{pairs};
+}
+
+// The largest share of the picture that one of the lit panels of that name covers.
+json read_largest_share(std::string_view name) {
+    const auto view = camera::main();
+    float largest = 0;
+    if (!view) return json{largest};
+    for (const ui_box& each : lit_panels(*view, name)) {
+        const ui_box shown = each.cut_to({{0, 0}, {1, 1}});
+        if (!shown.empty()) largest = std::max(largest, shown.size().x * shown.size().y);
+    }
+    return json{largest};
+}
+
+// How many of the lit panels of that name cover the player's face in the picture: her eyes, or her chin or her crown.
+json read_over_player(std::string_view name) {
+    constexpr float chin = 0.12f;   // m under her eyes
+    constexpr float crown = 0.12f;  // m over them
+    const auto view = camera::main();
+    const auto her = cs_main::body();
+    if (!view || !her || !her->obj_h_dummy || !cs_main::obj_player.active()) return json{0};
+    const vec3 eyes = her->obj_h_dummy.position();
+    int covering = 0;
+    for (const ui_box& each : lit_panels(*view, name)) {
+        for (const vec3 point : {eyes, eyes - vec3{0, chin, 0}, eyes + vec3{0, crown, 0}}) {
+            const vec3 at = view->world_to_viewport(point);
+            if (at.z > 0 && each.contains(vec2{at}) && ui_box{{0, 0}, {1, 1}}.contains(vec2{at})) {
+                ++covering;
+                break;
+            }
+        }
+    }
+    return json{covering};
 }
 
 json read_morph(object target, int morph) {
@@ -156,6 +196,8 @@ const std::pair<std::string_view, json (*)(std::string_view)> calls[] = {
     {"walkable", read_walkable},
     {"quality", read_quality},
     {"overlapping", read_overlapping},
+    {"largest_share", read_largest_share},
+    {"over_player", read_over_player},
 };
 
 const std::pair<std::string_view, json (*)(object, int)> object_queries[] = {
