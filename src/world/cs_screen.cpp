@@ -157,6 +157,11 @@ void cs_screen::lay_out() {
         };
         ui_box card = card_now();
         if (card.empty()) continue;
+        // Out of the picture it needs no room, nor a smaller size: a card far aside of the lens is drawn huge.
+        if (card.cut_to(picture).empty()) {
+            each->moved_aside = vec2{0};
+            continue;
+        }
         // Its lower edge stays where it hangs; the view is not flat, so the size is measured again after.
         for (int round = 0; round < 2 && card.size().y > tallest; ++round) {
             grown *= tallest / card.size().y;
@@ -168,7 +173,7 @@ void cs_screen::lay_out() {
         const vec2 foot = seen_at(bottom);
         const vec2 per_metre{seen_at(bottom + aside).x - foot.x, seen_at(bottom + up).y - foot.y};
         if (card.empty() || per_metre.x <= 0 || per_metre.y <= 0) continue;
-        // Out of the picture it needs no room.
+        // Shrunk, it may have left the picture.
         if (card.cut_to(picture).empty()) {
             each->moved_aside = vec2{0};
             continue;
