@@ -46,11 +46,37 @@ bool is_seat(object point) {
     return own && own->action == "sit";
 }
 
-// Of two points with as strong a claim, as a bed and a cupboard whose volumes meet, E takes the one whose marker is
-// before her, and then the one she faces more squarely; overlap order alone would be arbitrary. A person whom she
-// faces goes before the seat beside that person, which lies as squarely before one who walks up to her.
+// How far round, in degrees, she is turned from the nearest part of a thing's front, seen from before it: 0 when the
+// way she faces lies between its two ends. Nothing from behind or beside its face.
+std::optional<float> off_front_face(const use_front& front, const cs_body& body) {
+    const vec3 eye = body.obj_h_dummy.position();
+    if (dot(eye - front.origin, front.out) - front.high.z < 0) return std::nullopt;
+    // Seen from before it, the front spans less than a half turn between its two ends.
+    const auto end_at = [&](float x) {
+        return bearing(body.self(), eye, front.origin + front.along * x + front.out * front.high.z);
+    };
+    const float one = end_at(front.low.x), other = end_at(front.high.x);
+    if ((one < 0) != (other < 0) && std::abs(one) + std::abs(other) < 180) return 0.0f;
+    return std::min(std::abs(one), std::abs(other));
+}
+
+// How far round she is turned from the front of the thing whose use the point offers, or infinity for a point of no
+// thing and from behind its face.
+float turned_from_thing(object point, const cs_body& body) {
+    if (point.tag() != "tag_action") return INFINITY;
+    const std::optional<use_front> front = front_of(point);
+    return front ? off_front_face(*front, body).value_or(INFINITY) : INFINITY;
+}
+
+// Of two points with as strong a claim, as a bed and a cupboard whose volumes meet, E takes the one whose thing she
+// is turned to more nearly, then the one whose marker is before her, and then the one she faces more squarely; overlap
+// order alone would be arbitrary. The thing goes first because an origin may lie deep in its thing: before the edge of
+// a door, turned to it, she faces the board beside it more squarely than the door's origin, set back behind its
+// middle. A person whom she faces goes before the seat beside that person, which lies as squarely before one who walks
+// up to her.
 struct rank {
     claim kind = claim::none;
+    float off_thing = INFINITY;  // degrees
     bool seen = false;
     float off_facing = 0;  // degrees
     bool person = false;
@@ -63,6 +89,10 @@ struct rank {
     bool beats(const rank& other) const {
         if (strength(kind) != strength(other.kind)) return strength(kind) > strength(other.kind);
         if (spoken_to_before(other) || other.spoken_to_before(*this)) return spoken_to_before(other);
+        // A thing looked at goes before any other; of two things not looked at, the one she is turned nearer to.
+        const bool either_looked_at = off_thing == 0 || other.off_thing == 0;
+        const bool both_things = std::isfinite(off_thing) && std::isfinite(other.off_thing);
+        if (off_thing != other.off_thing && (either_looked_at || both_things)) return off_thing < other.off_thing;
         if (seen != other.seen) return seen;
         return off_facing < other.off_facing;
     }
@@ -137,17 +167,9 @@ std::optional<float> off_front(object point, const cs_body& body) {
     if (point.tag() != "tag_action" || held_by_another(point, body)) return std::nullopt;
     const std::optional<use_front> front = front_of(point);
     if (!front) return std::nullopt;
-    const vec3 eye = body.obj_h_dummy.position();
-    const float out = dot(eye - front->origin, front->out) - front->high.z;
-    if (out < 0 || out > close_before) return std::nullopt;
-    // Seen from before it, the front spans less than a half turn between its two ends: she is turned toward a part of
-    // it when the way she faces lies between them.
-    const auto end_at = [&](float x) {
-        return bearing(body.self(), eye, front->origin + front->along * x + front->out * front->high.z);
-    };
-    const float one = end_at(front->low.x), other = end_at(front->high.x);
-    if ((one < 0) != (other < 0) && std::abs(one) + std::abs(other) < 180) return 0.0f;
-    return std::min(std::abs(one), std::abs(other));
+    const float out = dot(body.obj_h_dummy.position() - front->origin, front->out) - front->high.z;
+    if (out > close_before) return std::nullopt;
+    return off_front_face(*front, body);
 }
 
 // Whether she faces a part of the point's thing squarely enough to be offered it by its front. Past an end of a wide
@@ -234,9 +256,9 @@ void cs_body::scan_surroundings() {
         within.push_back(action_trigger);
     for (const object near : within) {
         if (!volume && near.tag() == "tag_camera") volume = near;
-        const rank own{claim_of(near, *this), marker_ahead(near, *this),
-                       std::abs(bearing(self(), obj_h_dummy.position(), near.position())), is_person(near, *this),
-                       is_seat(near)};
+        const rank own{claim_of(near, *this),     turned_from_thing(near, *this),
+                       marker_ahead(near, *this), std::abs(bearing(self(), obj_h_dummy.position(), near.position())),
+                       is_person(near, *this),    is_seat(near)};
         if (own.kind == claim::none || (chosen && !own.beats(best))) continue;
         best = own;
         chosen = near;
