@@ -115,14 +115,17 @@ bool held_by_another(object point, const cs_body& body) {
     return cs_main::vr != event_game::cafe_job || cs_main::held().category() != category::dish;
 }
 
+// How far round from the way she faces a point may lie and still be offered to one who stands beside it, turned
+// aside by the furniture: not with her back to it.
+constexpr float beside_within = 110;  // degrees
+
 // At work with a dish in hand, a guest's seat whose volume she stands in is offered though she is not turned squarely
 // to it: walked up by keys, she stops beside the chair turned along the table, and turning on the spot to face the
 // chair would carry her a step off. Not with her back to the guest.
 bool serving_beside(object point, const cs_body& body, float off_facing) {
-    constexpr float round_at_most = 110;  // degrees from the way the player faces
     if (cs_main::vr != event_game::cafe_job || cs_main::held().category() != category::dish) return false;
     if (kind_of(point) == seat_kind::unknown || seat_is_free(point, body.self())) return false;
-    return off_facing < round_at_most;
+    return off_facing < beside_within;
 }
 
 claim claim_of(object point, const cs_body& body) {
@@ -188,12 +191,11 @@ bool faces_part_of_front(object point, const cs_body& body, float off) {
 // Her point, where the player stands close beside her without facing her: walked up to where she sits at her desk,
 // the chair turns the player aside against the desk's edge, her head at the player's shoulder. Not from behind.
 bool beside_her(object point, const cs_body& body) {
-    constexpr float close_by = 1.0f;      // m between the two heads, level
-    constexpr float round_at_most = 110;  // degrees from the way the player faces
+    constexpr float close_by = 1.0f;  // m between the two heads, level
     if (point.tag() != "tag_action_c" || point == body.obj_h_dummy) return false;
     const vec3 eye = body.obj_h_dummy.position();
     return length(flattened(point.position() - eye)) < close_by &&
-           std::abs(bearing(body.self(), eye, point.position())) < round_at_most;
+           std::abs(bearing(body.self(), eye, point.position())) < beside_within;
 }
 
 // Where she stands by the thing whose use a point offers: close before its front, within its width, or close by at
