@@ -5,7 +5,7 @@ from kit import Material, Node, document, model, output
 from kit.outputs import write_picture
 
 # The game addresses morphs by number, so the unused ones keep their places; the faces follow the body's own.
-MORPH_COUNT = faces.FIRST_MORPH + len(faces.FACES)
+MORPH_COUNT = faces.FIRST_MORPH + len(faces.FACES) + len(faces.OWN_EYES)
 
 
 @model("cast/body", ao=0)
@@ -22,5 +22,10 @@ def pictures(out):
 
 @document("cast/faces")
 def face_morphs():
-    """Which morph gives each face, and which faces the townspeople wear; the game finds her pictures by the name."""
-    return {**{name: faces.morph_of(name) for name in faces.FACES}, "townspeople": list(faces.TOWNSPEOPLE)}
+    """Which morph gives each face, and which faces the townspeople wear; the game finds her pictures by the name.
+
+    "eyes" gives, for a face with eyes of her own, the shape of eye that they stand for and the morph that opens them.
+    """
+    eyes = {name: [faces.FACES[name].own_eyes[0], faces.own_eyes_morph(name)] for name in faces.OWN_EYES}
+    shapes = {name: faces.morph_of(name) for name in faces.FACES}
+    return {**shapes, "townspeople": list(faces.TOWNSPEOPLE), "eyes": eyes}

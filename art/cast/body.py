@@ -147,6 +147,6 @@ def parts():
         (
             "face",
             {**skin, "_MainTex": "cast/tex_face", **face_layers, "emission": 0.45, "detail": FACE_DETAIL},
-            with_faces(head.to_size(head.face()), faces.shaped),
+            with_faces(head.to_size(head.face(faces.own_eye_shapes())), faces.shaped),
         ),
     ]

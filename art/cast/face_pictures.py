@@ -27,15 +27,24 @@ def _glow(name, x, y, width, height, colour, opacity):
         <ellipse cx="{x}" cy="{y}" rx="{width}" ry="{height}" fill="url(#{name})"/>"""
 
 
-def _iris(width, height, pupil):
-    """Grey, for the eye colour to tint: dark under the lid and bright below."""
+def _grey(level, light, blue=0):
+    value = min(round(level * light), 255 - blue)
+    return f"#{value:02x}{value:02x}{value + blue:02x}"
+
+
+def _iris(width, height, pupil, rim=0.09, light=1):
+    """Grey, for the eye colour to tint: dark under the lid and bright below, inside a dark rim `rim` of its radius.
+
+    `light` lightens or deepens all but the darkest shade, so that one colour can be pale or deep.
+    """
     return _eye(
         f"""
         <linearGradient id="depth" x2="0" y2="1"><stop offset=".15" stop-color="#2c2c34"/>
-        <stop offset=".5" stop-color="#858588"/><stop offset=".9" stop-color="#d8d8d8"/></linearGradient>
+        <stop offset=".5" stop-color="{_grey(0x85, light, 3)}"/><stop offset=".9" stop-color="{_grey(0xd8, light)}"/>
+        </linearGradient>
         <g transform="scale({width} {height})">
-        <circle r="1" fill="#26262c"/><circle r=".91" fill="url(#depth)"/>
-        <path d="M-.66 .42Q0 .12 .66 .42Q.42 .84 0 .85Q-.42 .84-.66 .42" fill="#fff" opacity=".7"/>
+        <circle r="1" fill="#26262c"/><circle r="{1 - rim}" fill="url(#depth)"/>
+        <path d="M-.66 .42Q0 .12 .66 .42Q.42 .84 0 .85Q-.42 .84-.66 .42" fill="#fff" opacity="{0.7 * min(light, 1)}"/>
         <circle cy="-.04" r="{pupil * 1.55}" fill="none" stroke="#303038" stroke-width=".05" opacity=".35"/>
         <ellipse cy="-.06" rx="{pupil}" ry="{pupil * 1.1}" fill="#1c1a24"/></g>"""
     )
@@ -75,6 +84,17 @@ SCLERA = _eye(
 def _freckles():
     spots = ((30, 24, 0.7), (35, 27, 0.9), (40, 23, 0.6), (45, 28, 0.8), (49, 24, 0.6), (38, 31, 0.6), (25, 28, 0.6))
     return "".join(f'<circle cx="{x}" cy="{y}" r="{r}" fill="#b87860" opacity=".55"/>' for x, y, r in spots)
+
+
+IRISES = {"std": (7.8, 8.8, 0.3), "round": (8, 8.2, 0.28), "small": (5, 5.6, 0.28)}  # mm wide and high; pupil
+
+
+def irises(face):
+    """Her irises for each picture that an expression asks for: her own size, pupil and rim."""
+    return {
+        kind: _iris(width * face.iris, height * face.iris, pupil * face.pupil / PLAIN.pupil, face.rim, face.iris_light)
+        for kind, (width, height, pupil) in IRISES.items()
+    }
 
 
 def skin(face):
@@ -127,9 +147,7 @@ GLOOM = _face(
 PICTURES = {
     "tex_face": skin(PLAIN),
     "tex_sclera": SCLERA,
-    "tex_eyes_std": _iris(7.8, 8.8, 0.3),
-    "tex_eyes_round": _iris(8, 8.2, 0.28),
-    "tex_eyes_small": _iris(5, 5.6, 0.28),
+    **{f"tex_eyes_{kind}": picture for kind, picture in irises(PLAIN).items()},
     "tex_eyes_light": _highlight(1),
     "tex_eyes_light_r": _highlight(0.8),
     "tex_eyes_light_s": _highlight(0.55),
@@ -142,3 +160,4 @@ PICTURES = {
 for _name, _face_of in FACES.items():
     PICTURES[f"tex_face_{_name}"] = skin(_face_of)
     PICTURES.update({f"tex_ebrows_{_name}_{mood}": picture for mood, picture in brows(_face_of).items()})
+    PICTURES.update({f"tex_eyes_{_name}_{kind}": picture for kind, picture in irises(_face_of).items()})

@@ -11,6 +11,7 @@ from collections import namedtuple
 
 import numpy as np
 
+from cast.head import Eye
 from cast.surface import ramp
 
 FIRST_MORPH = 18  # the body's own morphs come first
@@ -29,54 +30,74 @@ EYE_CENTRE, EYE_HALF_WIDTH = 0.0373, 0.0186  # m from the middle to the centre o
 # Pictures: the brows' heights above the eye line (inner, middle, outer) and thickness in mm, and their colour; the
 # lids' shade and its strength; the lips' colour and strength; the cheeks' colour and strength; freckles; and a mark,
 # at (x, y) mm from the eye line on her right, or None.
+# Her eyes: how far the outer corner bends up (down if less than 0) beyond the slant; her own open eye, as the shape of
+# eye that her record names and the lids' line (an `Eye` of the head's) that she has in its place, or None; the iris's
+# size as a share of the plain one, the pupil's as a share of the iris, the width of its dark rim, and how light it is
+# (a share of the plain, for the colour to tint).
 Face = namedtuple(
     "Face",
     "chin midface width jaw point chin_forward throat cheeks eyes_up eyes_apart eye_size eye_tilt nose mouth neck "
-    "brows brow_weight brow_colour lids lid_strength lips lip_strength cheek cheek_strength freckles mark",
+    "brows brow_weight brow_colour lids lid_strength lips lip_strength cheek cheek_strength freckles mark "
+    "eye_corner own_eyes iris pupil rim iris_light",
 )
 
 PLAIN = Face(0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, (23.5, 28, 21.5), 2.6, "#573c42", "#f0aaa0", 0.4, "#f7868e",
-             0.5, "#ff9ca2", 0.28, False, None)  # fmt: skip
+             0.5, "#ff9ca2", 0.28, False, None, 0, None, 1, 0.3, 0.09, 1)  # fmt: skip
 
 FACES = {
-    # Long and fine-boned: a narrow face, a pointed chin, high cheekbones and small eyes that lift at the corners;
-    # arched brows, plum lids, berry lips and a mark under her left eye.
+    # Long and fine-boned: a narrow face, a pointed chin, high cheekbones and small, half-lidded cat's eyes that sweep
+    # up to their outer corners, with small green irises; arched brows, plum lids, berry lips and a mark under her
+    # left eye.
     "ririka": PLAIN._replace(throat=5, chin=11, midface=5, width=-6, jaw=6, point=4.5, cheeks=4.5, eye_size=-0.14,
                              eye_tilt=5.5, eyes_up=2.5, nose=2, mouth=-1.5, neck=-3, brows=(21, 30.5, 22.5),
                              brow_weight=2.1, brow_colour="#6b2c36", lids="#a0668e", lid_strength=0.7, lips="#b8385a",
-                             lip_strength=0.6, cheek="#f08c96", cheek_strength=0.14, mark=(-30, 22)),  # fmt: skip
-    # Broad, square and the shortest face of the six: a wide jaw with a flat, firm chin, eyes set wide and level, a
-    # wide mouth and a strong neck; straight, thick brows, freckles and a light tan flush.
+                             lip_strength=0.6, cheek="#f08c96", cheek_strength=0.14, mark=(-30, 22),
+                             eye_corner=1.5, own_eyes=(12, Eye(-2, 3.5, 5.5, 6.5, 0.62)),
+                             iris=0.86, pupil=0.22, rim=0.13),  # fmt: skip
+    # Broad, square and the shortest face of the six: a wide jaw with a flat, firm chin, round, open eyes set wide and
+    # level with clear, light irises, a wide mouth and a strong neck; straight, thick brows, freckles and a light tan
+    # flush.
     "anette": PLAIN._replace(chin=10, midface=2, width=4, jaw=-9, point=-4.5, chin_forward=2, throat=5, cheeks=2,
-                             eyes_up=2, eyes_apart=3.5, eye_size=-0.12, eye_tilt=-1.5, nose=0.5, mouth=3.5, neck=0.5,
+                             eyes_up=2, eyes_apart=3.5, eye_size=-0.12, eye_tilt=0, nose=0.5, mouth=3.5, neck=0.5,
                              brows=(24, 25, 22.5), brow_weight=3.8, brow_colour="#4a3026", lids="#c8907c",
                              lid_strength=0.5, lips="#cc6462", lip_strength=0.7, cheek="#f4907a", cheek_strength=0.06,
-                             freckles=True),  # fmt: skip
-    # A long oval: the longest face of the six, with a long nose, a slender neck and narrow eyes set high; level
-    # brows, taupe lids and muted rose lips.
+                             freckles=True,
+                             own_eyes=(4, Eye(-1.5, -0.5, 9.5, 8, 0.5)),
+                             iris=0.84, pupil=0.25, rim=0.05, iris_light=1.1),  # fmt: skip
+    # A long oval: the longest face of the six, with a long nose, a slender neck and narrow eyes set high, gently
+    # lidded and turning down at the corners; level brows, taupe lids and muted rose lips.
     "kyoko": PLAIN._replace(chin=10.5, midface=7, width=-5, jaw=3, point=0.5, throat=7, cheeks=1, eyes_up=3.5,
                             eyes_apart=-1.5, eye_size=-0.17, eye_tilt=1, nose=2, mouth=1, neck=-2.5,
                             brows=(25.5, 26.5, 24.5), brow_weight=2.4, brow_colour="#2e2428", lids="#a07c80",
                             lid_strength=0.65, lips="#b8606c", lip_strength=0.7, cheek="#f3a0a0",
-                            cheek_strength=0.14),  # fmt: skip
-    # A calm oval with a high bridge, almond eyes set close, a small mouth and a chin a little forward; thin high
-    # brows, rose lids and red lips.
+                            cheek_strength=0.14,
+                            eye_corner=-1.5, own_eyes=(12, Eye(-0.5, -2.5, 6.5, 6, 0.36)),
+                            iris=0.9, pupil=0.32, rim=0.1, iris_light=0.85),  # fmt: skip
+    # A calm oval with a high bridge, long almond eyes set close, their upper lids lowered, with deep, dark irises; a
+    # small mouth and a chin a little forward; thin, long brows, rose lids and red lips.
     "yuki": PLAIN._replace(chin=9.5, midface=3, width=-1, jaw=4.5, point=1.5, chin_forward=2.5, throat=5, cheeks=-1.5,
                            eyes_up=3, eyes_apart=-3, eye_size=-0.08, eye_tilt=3.5, nose=3.5, mouth=-2.5, neck=-3,
-                           brows=(25, 32, 24.5), brow_weight=1.7, brow_colour="#2a2226", lids="#d07888",
-                           lid_strength=0.6, lips="#c02834", lip_strength=0.9, cheek_strength=0.16),  # fmt: skip
-    # Heart-shaped: broad, high cheekbones over a narrow, pointed chin, the widest eyes of the six and a wide smile;
-    # round brows, peach lids, coral lips.
+                           brows=(25.5, 29.5, 25.5), brow_weight=1.5, brow_colour="#2a2226", lids="#d07888",
+                           lid_strength=0.6, lips="#c02834", lip_strength=0.9, cheek_strength=0.16,
+                           eye_corner=1, own_eyes=(4, Eye(-1, 1.5, 6, 5, 0.36)),
+                           iris=0.92, pupil=0.38, rim=0.15, iris_light=0.5),  # fmt: skip
+    # Heart-shaped: broad, high cheekbones over a narrow, pointed chin, the widest eyes of the six, round above and
+    # flat below as if smiling, with bright irises, and a wide smile; round, full brows, peach lids, coral lips.
     "elke": PLAIN._replace(chin=10, midface=0.5, width=3, jaw=10, point=6, throat=5, cheeks=5, eyes_up=1.5,
-                           eyes_apart=2, eye_size=0.02, eye_tilt=2, nose=0.5, mouth=3.5, neck=-2, brows=(22, 29.5, 20),
-                           brow_weight=2.8, brow_colour="#33282c", lids="#e88c66", lid_strength=0.7, lips="#ea5e50",
-                           lip_strength=0.85, cheek="#ff9a8a", cheek_strength=0.16, mark=(14, 50)),  # fmt: skip
+                           eyes_apart=2, eye_size=0.02, eye_tilt=2, nose=0.5, mouth=3.5, neck=-2, brows=(22, 31, 19),
+                           brow_weight=3.1, brow_colour="#33282c", lids="#e88c66", lid_strength=0.7, lips="#ea5e50",
+                           lip_strength=0.85, cheek="#ff9a8a", cheek_strength=0.16, mark=(14, 50),
+                           eye_corner=-1, own_eyes=(4, Eye(-2.5, 0.5, 10, 4.5, 0.55)),
+                           iris=1.02, pupil=0.28, rim=0.07, iris_light=1.2),  # fmt: skip
     # Angular: a strong jaw and a square chin that comes forward, hollow under sharp cheekbones, a long straight nose
-    # and narrow, level eyes set low; low, angled brows, grey-blue lids and plain lips.
+    # and keen, narrow eyes set low under heavy lids, with small, pale irises; low, angled brows, grey-blue lids and
+    # plain lips.
     "laika": PLAIN._replace(chin=10, midface=6.5, jaw=-7.5, point=-2.5, chin_forward=4.5, throat=5, cheeks=6,
                             eyes_up=0.5, eye_size=-0.15, eye_tilt=-2, nose=4, mouth=1.5, neck=-0.5,
                             brows=(18.5, 23, 25.5), brow_weight=3.2, brow_colour="#8a4e30", lids="#8a88aa",
-                            lid_strength=0.6, lips="#c87880", lip_strength=0.5, cheek_strength=0.08),  # fmt: skip
+                            lid_strength=0.6, lips="#c87880", lip_strength=0.5, cheek_strength=0.08,
+                            eye_corner=1, own_eyes=(1, Eye(-3.5, 2.5, 5.5, 5, 0.65)),
+                            iris=0.8, pupil=0.24, rim=0.17, iris_light=1.3),  # fmt: skip
     # The faces of the creation screen, one for each shape of eye that it offers.
     "oval": PLAIN._replace(chin=9, midface=2.5, width=-1, jaw=4.5, point=2, throat=5, eyes_up=1.5, eye_size=-0.06,
                            eye_tilt=0.5, neck=-2, cheek_strength=0.14, brows=(23.5, 28, 22), lids="#c08a80",
@@ -131,6 +152,19 @@ def morph_of(name):
     return FIRST_MORPH + list(FACES).index(name)
 
 
+# Her own open eyes are morphs of their own after the faces', which a blink closes like any other shape of eye.
+OWN_EYES = [name for name, face in FACES.items() if face.own_eyes]
+
+
+def own_eyes_morph(name):
+    return FIRST_MORPH + len(FACES) + OWN_EYES.index(name)
+
+
+def own_eye_shapes():
+    """{morph: the lids' line} of every face's own open eyes."""
+    return {own_eyes_morph(name): FACES[name].own_eyes[1] for name in OWN_EYES}
+
+
 def _bell(value, middle, half_width):
     return np.clip(1 - ((value - middle) / half_width) ** 2, 0, 1)
 
@@ -167,7 +201,10 @@ def shaped(points, face, irises=False):
     size = 1 + face.eye_size
     from_eye = across - EYE_CENTRE
     stretch = (size - 1) * from_eye * eyes
+    # Both bend the eye as a whole, lids and all, so that each lid's line stays where the other meets it in a blink.
     slant = face.eye_tilt * MM * from_eye / EYE_HALF_WIDTH * eyes
+    # Level past the corner, where the lash that stands out moves across as it shuts.
+    slant = slant + face.eye_corner * MM * np.clip(from_eye / EYE_HALF_WIDTH, 0, 1) ** 2 * eyes
     if irises:
         slant = slant + (size - 1) * (y - EYE_LINE) * eyes
 

@@ -180,9 +180,9 @@ def _crease(eye):
     return [edge, edge + np.outer([0, 0.6, 0.8, 0.7, 0.5, 0], (0, 1))]
 
 
-def _eye_part(draw, lift):
+def _eye_part(draw, lift, own):
     """Rests open. Morph 0 shuts it, and each of the others opens it again into its own shape."""
-    part = _patch(draw, EYE_SHAPES[DEFAULT_EYE], {0: CLOSED, **EYE_SHAPES}, lift)
+    part = _patch(draw, EYE_SHAPES[DEFAULT_EYE], {0: CLOSED, **EYE_SHAPES, **own}, lift)
     shut = part.morphs[0]
     return replace(part, morphs={index: offsets - shut if index else shut for index, offsets in part.morphs.items()})
 
@@ -212,14 +212,15 @@ def _ear():
     return ear.painted(lambda point: mix(rgb("#f2c4bc"), 1, ramp(np.linalg.norm(point - at), 0.007, 0.012)))
 
 
-def face():
-    """Skin, lids, lashes and mouth: everything in the face's material."""
+def face(own_eyes=None):
+    """Skin, lids, lashes and mouth: everything in the face's material. `own_eyes` gives {morph: Eye} more shapes."""
+    own = own_eyes or {}
     lids = join(
-        _eye_part(lambda eye: _cover(_upper_edge(eye), 16), 0.9),
-        _eye_part(lambda eye: _cover(_lower_edge(eye), -15.5), 0.9),
+        _eye_part(lambda eye: _cover(_upper_edge(eye), 16), 0.9, own),
+        _eye_part(lambda eye: _cover(_lower_edge(eye), -15.5), 0.9, own),
     )
     strokes = (_lashes, LASH, 1.5), (_flick, LASH, 1.5), (_lower_lashes, LOWER_LASH, 1.25), (_crease, CREASE, 1.25)
-    lines = join(*(_eye_part(draw, lift).painted(colour) for draw, colour, lift in strokes))
+    lines = join(*(_eye_part(draw, lift, own).painted(colour) for draw, colour, lift in strokes))
     front = join(join(_skull(), lids.paired()).mapped(face_uv), lines.paired(), _mouth())
     # The underside of the jaw keeps its own normals, which is what gives the chin its outline.
     true_share = ramp(front.points[:, 1:2], 1.392, 1.374) * 0.55

@@ -36,6 +36,7 @@ constexpr named_color eye_colors[] = {
 struct baked_faces {
     std::vector<json::member> shaped;      // each face with the morph that shapes it; its pictures go by its name
     std::vector<std::string> townspeople;  // the faces that those without a record of their own wear
+    std::vector<std::pair<std::string, own_eyes>> eyes;  // a face's own open eyes, and the shape they stand for
 };
 
 const baked_faces& baked() {
@@ -45,6 +46,13 @@ const baked_faces& baked() {
         if (!file || !file->root.is_record()) return found;
         for (const json::member& each : file->root.members()) {
             if (each.value.is(json::kind::whole)) found.shaped.push_back(each);
+        }
+        const json* eyes = file->root.find("eyes");
+        for (const json::member& each : eyes && eyes->is_record() ? eyes->members() : std::vector<json::member>{}) {
+            const auto pair = each.value.is_list() ? each.value.items() : std::vector<json>{};
+            if (pair.size() == 2 && pair[0].is(json::kind::whole) && pair[1].is(json::kind::whole)) {
+                found.eyes.emplace_back(each.key, own_eyes{pair[0].as_int(), pair[1].as_int()});
+            }
         }
         const json* town = file->root.find("townspeople");
         for (const json& name : town && town->is_list() ? town->items() : std::vector<json>{}) {
@@ -161,13 +169,25 @@ void cs_customize::f_eyes_type(int shape) {
          {morph::keen_eyes, morph::round_eyes, morph::gentle_eyes, morph::plain_eyes, morph::lidded_eyes}) {
         rig_.set_morph(open, 0);
     }
+    if (face_eyes_.morph != 0) rig_.set_morph(face_eyes_.morph, 0);
     eyes_default = shape;
-    show_face(shape, mouth_shape);
+    show_face(own_eyes_shown(), mouth_shape);
+}
+
+int cs_customize::own_eyes_shown() const {
+    return face_eyes_.morph != 0 && eyes_default == face_eyes_.instead_of ? face_eyes_.morph : eyes_default;
 }
 
 void cs_customize::f_face_type(std::string_view id) {
     const auto& faces = known_faces();
     face = std::ranges::find(faces, id, &json::member::key) != faces.end() ? id : "";
+    // Her own eyes go with her face: if the old face's were open, hers open in their place.
+    const bool own_shown = eyes_shape == own_eyes_shown();
+    const auto& eyes = baked().eyes;
+    const auto found = std::ranges::find(eyes, face, &std::pair<std::string, own_eyes>::first);
+    if (face_eyes_.morph != 0) rig_.set_morph(face_eyes_.morph, 0);
+    face_eyes_ = found == eyes.end() || face.empty() ? own_eyes{} : found->second;
+    if (own_shown) show_face(own_eyes_shown(), mouth_shape);
     if (!rig_.mesh) return;
     for (const json::member& each : faces) rig_.set_morph(each.value.as_int(), each.key == face ? morph::full : 0);
     const std::string picture = face.empty() ? "cast/tex_face" : fmt::format("cast/tex_face_{}", face);

@@ -9,6 +9,11 @@
 
 namespace talvik {
 
+// A face's own open eyes: the morph that opens them, in place of the shape of eye that a record names.
+struct own_eyes {
+    int instead_of = 0, morph = 0;  // no morph for a face without eyes of her own
+};
+
 // The face that a townsperson of that name wears, the same one each time; none before the faces are baked.
 std::string_view townsperson_face(std::string_view name);
 
@@ -71,6 +76,8 @@ private:
     void on_after_animation() override;
 
     bool hand_empty() const;
+    // Her own eyes, as her face has them for the shape that she rests with.
+    int own_eyes_shown() const;
     void show_face(int eyes, int mouth);
     // The irises, blush and brows of the expression shown, on her own face.
     void paint_expression();
@@ -88,6 +95,7 @@ private:
     void bend_for_kiss();
 
     body_rig rig_;
+    own_eyes face_eyes_;
     sighting seen_ = sighting::near;
     int emotion_counter = 0;  // steps until the expression is reset
     int talk_time = 0;        // steps left of talking

@@ -19,12 +19,12 @@ constexpr int steps_of_blink = 8;
 constexpr float pose_fade = 0.2f;
 
 struct iris {
-    std::string_view picture, highlight;
+    std::string_view kind, highlight;
 };
 
-constexpr iris std_iris{"eyes_std", "eyes_light"};
-constexpr iris round_iris{"eyes_round", "eyes_light_r"};
-constexpr iris small_iris{"eyes_small", "eyes_light_s"};
+constexpr iris std_iris{"std", "eyes_light"};
+constexpr iris round_iris{"round", "eyes_light_r"};
+constexpr iris small_iris{"small", "eyes_light_s"};
 
 struct expression {
     std::string_view id;
@@ -73,11 +73,12 @@ bool is_riding_pose(std::string_view pose) {
     return is_any(pose, "rc", "dolphin", "bicycle");
 }
 
-// Her own brows, if her face has them.
+// Her own irises and brows, if her face has them.
 void paint_face(mesh_renderer& mesh, const expression& shown, std::string_view face) {
     const auto picture = [](std::string_view name) { return texture::load(fmt::format("cast/tex_{}", name)); };
     material& eyes = mesh.edit_material(body_material::eyes);
-    eyes.second.picture = picture(shown.irises.picture);
+    eyes.second.picture = picture(face.empty() ? fmt::format("eyes_{}", shown.irises.kind)
+                                               : fmt::format("eyes_{}_{}", face, shown.irises.kind));
     eyes.third.picture = picture(shown.irises.highlight);
     material& skin = mesh.edit_material(body_material::face);
     skin.second.picture = picture(shown.blush);
@@ -91,7 +92,7 @@ void cs_customize::f_emotion(std::string_view id) {
     emotion_state = id;
     const auto* shown = std::ranges::find(expressions, emotion_state, &expression::id);
     if (shown == std::end(expressions)) return log_info("emotion not set: {}", emotion_state);
-    show_face(shown->eyes == own ? eyes_default : shown->eyes, shown->mouth == own ? mouth_default : shown->mouth);
+    show_face(shown->eyes == own ? own_eyes_shown() : shown->eyes, shown->mouth == own ? mouth_default : shown->mouth);
     paint_expression();
     show_arm_pose(std::exchange(pose_shape, shown->arm_pose));
 }

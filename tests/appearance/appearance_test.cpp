@@ -1,3 +1,4 @@
+#include <map>
 #include <set>
 
 #include "appearance/cs_clothes.h"
@@ -9,6 +10,7 @@
 #include "platform/physics/rigid_body.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/spawn.h"
+#include "platform/storage/assets.h"
 #include "state/cs_main.h"
 #include "support/scene_test.h"
 #include "world/cs_npc_create.h"
@@ -284,11 +286,30 @@ TEST_F(appearance, a_new_eye_shape_clears_the_one_that_an_expression_shows) {
     EXPECT_THAT(blink, testing::ElementsAre(100, 75, 50, 25, 0, 25, 50, 75, 100, 100));
 }
 
+// The morphs that the baked faces give, each face's and each face's own open eyes, by the list that the game reads.
+struct face_morphs {
+    std::set<int> shapes;
+    std::map<std::string, int> eyes;
+};
+
+face_morphs baked_face_morphs() {
+    face_morphs found;
+    const auto file = load_asset<json_file>("cast/faces");
+    if (!file) return found;
+    for (const json::member& each : file->root.members()) {
+        if (each.value.is(json::kind::whole)) found.shapes.insert(each.value.as_int());
+    }
+    if (const json* eyes = file->root.find("eyes")) {
+        for (const json::member& each : eyes->members()) found.eyes[each.key] = each.value.items()[1].as_int();
+    }
+    return found;
+}
+
 // Her face's own morph, and none of the others that follow the body's own.
 std::vector<int> face_morphs_shown(const mesh_renderer& mesh) {
-    constexpr int first_face_morph = 18;
+    const std::set<int> faces = baked_face_morphs().shapes;
     std::vector<int> shown;
-    for (int each = first_face_morph; each < std::ssize(mesh.morph_weights()); ++each) {
+    for (const int each : faces) {
         if (mesh.morph_weight(each) > 0) shown.push_back(each);
     }
     return shown;
@@ -314,6 +335,58 @@ TEST_F(appearance, each_named_woman_wears_a_face_of_her_own_in_every_mood) {
                   fmt::format("cast/tex_ebrows_{}_angry", face));
     }
     EXPECT_EQ(shapes.size(), size_t{girl_slot::last_named - girl_slot::first_named + 1});
+}
+
+TEST_F(appearance, each_named_woman_rests_with_eyes_of_her_own_and_shows_a_mood_with_the_shared_ones) {
+    const face_morphs baked = baked_face_morphs();
+    std::set<int> eyes_shown;
+    for (int girl = girl_slot::first_named; girl <= girl_slot::last_named; ++girl) {
+        const object her = make_body(fmt::format("girl{}", girl), girl);
+        const auto own = her.get<cs_customize>();
+        const std::string face = cs_main::girls[girl].face;
+        SCOPED_TRACE(face);
+        ASSERT_TRUE(baked.eyes.contains(face));
+        const int eyes = baked.eyes.at(face);
+        const mesh_renderer& mesh = *own->rig().mesh;
+        const auto open = [&](int shape) {
+            run_steps(12);  // past the blink that a change starts
+            return mesh.morph_weight(shape);
+        };
+        EXPECT_EQ(own->eyes_shape, eyes);
+        EXPECT_EQ(open(eyes), morph::full);
+        EXPECT_EQ(mesh.morph_weight(cs_main::girls[girl].eyes), 0);  // not the shared shape beneath as well
+        EXPECT_EQ(mesh.material_at(body_material::eyes).second.picture.name(),
+                  fmt::format("cast/tex_eyes_{}_std", face));
+        eyes_shown.insert(eyes);
+
+        own->f_emotion("shock");
+        EXPECT_EQ(open(morph::wide_eyes), morph::full);
+        EXPECT_EQ(mesh.morph_weight(eyes), 0);
+        EXPECT_EQ(mesh.material_at(body_material::eyes).second.picture.name(),
+                  fmt::format("cast/tex_eyes_{}_small", face));
+        own->f_emotion("std");
+        EXPECT_EQ(open(eyes), morph::full);
+        EXPECT_EQ(mesh.morph_weight(morph::wide_eyes), 0);
+    }
+    EXPECT_EQ(eyes_shown.size(), size_t{girl_slot::last_named - girl_slot::first_named + 1});
+}
+
+TEST_F(appearance, her_own_eyes_go_with_her_face_and_not_with_another_shape_of_eye) {
+    const object her = make_body("girl1", 1);
+    const auto own = her.get<cs_customize>();
+    const int eyes = baked_face_morphs().eyes.at(own->face);
+    const mesh_renderer& mesh = *own->rig().mesh;
+    ASSERT_EQ(own->eyes_shape, eyes);
+    own->f_eyes_type(morph::round_eyes);  // not the shape that her eyes stand for
+    EXPECT_EQ(own->eyes_shape, morph::round_eyes);
+    EXPECT_EQ(mesh.morph_weight(eyes), 0);
+    own->f_eyes_type(cs_main::girls[1].eyes);
+    EXPECT_EQ(own->eyes_shape, eyes);
+    own->f_face_type("soft");  // a face without eyes of her own shows the shape of her record
+    EXPECT_EQ(own->eyes_shape, cs_main::girls[1].eyes);
+    EXPECT_EQ(mesh.morph_weight(eyes), 0);
+    EXPECT_EQ(mesh.material_at(body_material::eyes).second.picture.name(), "cast/tex_eyes_soft_std");
+    EXPECT_EQ(mesh.morph_weight(morph::closed_eyes), morph::full);
 }
 
 TEST_F(appearance, townspeople_wear_the_towns_faces_each_always_the_same_by_her_name) {

@@ -74,7 +74,7 @@ class CastTest(unittest.TestCase):
         lids = np.linalg.norm(skin.morphs[0], axis=1) > 1e-6
         for name, face in faces.FACES.items():
             own = skin.morphs[faces.morph_of(name)][lids]
-            for shape in (None, 1, 2, 3, 4, 12, 17):
+            for shape in (None, 1, 2, 3, 4, 12, 17, *faces.own_eye_shapes()):
                 offsets = skin.morphs[0] + (skin.morphs[shape] if shape else 0)
                 moved = skin.points[lids] + offsets[lids]
                 # Within a third of a millimetre: the lash that stands out moves a millimetre across as it shuts,
@@ -112,6 +112,38 @@ class CastTest(unittest.TestCase):
         for first, second in itertools.combinations(shapes, 2):
             apart = np.linalg.norm(shapes[first] - shapes[second], axis=1).max()
             self.assertGreater(apart, 0.005, f"{first} and {second}")
+
+    def test_the_womens_eyes_differ_in_shape(self):
+        # Eyes of one shape read alike however far apart, large or slanted they are set: the line of every two women's
+        # open lids, as her face places them and drawn to one width about one centre, differs somewhere by 3 mm.
+        def outline(student):
+            face = faces.FACES[student["face"]]
+            eye = face.own_eyes[1] if face.own_eyes else head.EYE_SHAPES[student["eyes"]]
+            edges = np.vstack([head._upper_edge(eye), head._lower_edge(eye)])
+            points = np.array([head.sized_point(head.on_face(x, y, 0.9)) for x, y in edges])
+            front = faces.shaped(points, face)[:, :2]
+            front = front - front.mean(axis=0)
+            return front / np.ptp(front[:, 0])
+
+        text = (ROOT / "data/catalogues/roster.json").read_text()
+        roster = json.loads("\n".join(line for line in text.splitlines() if not line.startswith("//")))
+        width = (head.EYE_OUTER - head.EYE_INNER) * head.SIZE * faces.MM
+        lines = {student["face"]: outline(student) * width for student in roster}
+        for first, second in itertools.combinations(lines, 2):
+            apart = np.linalg.norm(lines[first] - lines[second], axis=1).max()
+            self.assertGreater(apart, 0.003, f"{first} and {second}")
+
+    def test_no_face_has_eyes_larger_than_a_grown_womans(self):
+        # Large eyes and irises read as a child's: none opens taller for its width than the round eye that all share,
+        # nor has an iris much larger than the plain one.
+        def openness(eye):
+            upper, lower = head._upper_edge(eye), head._lower_edge(eye)
+            return (upper[:, 1].max() - lower[:, 1].min()) / (head.EYE_OUTER - head.EYE_INNER)
+
+        for name, face in faces.FACES.items():
+            if face.own_eyes:
+                self.assertLessEqual(openness(face.own_eyes[1]), openness(head.EYE_SHAPES[2]), name)
+            self.assertLessEqual(face.iris * (1 + face.eye_size), 1.05, name)
 
     def test_every_face_has_its_eyes_near_the_middle_of_the_head(self):
         # Eyes low in a large head read as a child's; on a grown woman they sit close to halfway down.
