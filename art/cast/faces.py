@@ -62,7 +62,7 @@ FACES = {
                              brows=(24, 25, 22.5), brow_weight=3.8, brow_colour="#4a3026", lids="#c8907c",
                              lid_strength=0.5, lips="#cc6462", lip_strength=0.7, cheek="#f4907a", cheek_strength=0.06,
                              freckles=True,
-                             own_eyes=(4, Eye(-1.5, -0.5, 9.5, 8, 0.5)),
+                             own_eyes=(4, Eye(-1.5, -0.5, 9, 7.5, 0.5)),
                              iris=0.84, pupil=0.25, rim=0.05, iris_light=1.1),  # fmt: skip
     # A long oval: the longest face of the six, with a long nose, a slender neck and narrow eyes set high, gently
     # lidded and turning down at the corners; level brows, taupe lids and muted rose lips.
@@ -98,26 +98,30 @@ FACES = {
                             lid_strength=0.6, lips="#c87880", lip_strength=0.5, cheek_strength=0.08,
                             eye_corner=1, own_eyes=(1, Eye(-3.5, 2.5, 5.5, 5, 0.65)),
                             iris=0.8, pupil=0.24, rim=0.17, iris_light=1.3),  # fmt: skip
-    # The faces of the creation screen, one for each shape of eye that it offers.
+    # The faces of the creation screen, one for each shape of eye that it offers, with irises of its own.
     "oval": PLAIN._replace(chin=9, midface=2.5, width=-1, jaw=4.5, point=2, throat=5, eyes_up=1.5, eye_size=-0.06,
                            eye_tilt=0.5, neck=-2, cheek_strength=0.14, brows=(23.5, 28, 22), lids="#c08a80",
-                           lid_strength=0.5, lips="#d8707a", lip_strength=0.7),  # fmt: skip
+                           lid_strength=0.5, lips="#d8707a", lip_strength=0.7, rim=0.1),  # fmt: skip
     "angular": PLAIN._replace(chin=9, midface=3, width=2, jaw=-8, point=-3, chin_forward=2.5, throat=5, cheeks=5,
                               eyes_up=1.5, eye_size=-0.08, eye_tilt=2.5, nose=2, mouth=-0.5, brows=(19.5, 24.5, 25.5),
                               brow_weight=3.2, lids="#868aa6", lid_strength=0.55, lips="#c06a76", lip_strength=0.6,
-                              cheek_strength=0.1),  # fmt: skip
+                              cheek_strength=0.1,
+                              eye_corner=1, iris=0.86, pupil=0.25, rim=0.14, iris_light=1.1),  # fmt: skip
     "soft": PLAIN._replace(chin=10, midface=2.5, width=2.5, jaw=1, point=-0.5, throat=5, cheeks=2, eyes_up=1.5,
                            eye_size=-0.05, eye_tilt=-0.5, mouth=1.2, neck=-2.5, brows=(26, 28.5, 21.5), brow_weight=2.5,
                            lids="#d08e80", lid_strength=0.7, lips="#d86c70", lip_strength=0.8,
-                           cheek_strength=0.14),  # fmt: skip
+                           cheek_strength=0.14,
+                           eye_corner=-1, iris=0.95, pupil=0.34, rim=0.08, iris_light=0.85),  # fmt: skip
     "long": PLAIN._replace(chin=12.5, midface=5.5, width=-5, jaw=5, point=3, throat=5, eyes_up=3, eye_size=-0.11,
                            eye_tilt=1.5, nose=1.5, mouth=0.5, neck=-2.5, brows=(23, 27, 23.5), brow_weight=2,
                            lids="#9c7490", lid_strength=0.65, lips="#b04058", lip_strength=0.65, cheek_strength=0.12,
-                           mark=(-32, 26)),  # fmt: skip
+                           mark=(-32, 26),
+                           iris=0.88, pupil=0.27, rim=0.12, iris_light=0.75),  # fmt: skip
     "bright": PLAIN._replace(chin=8.5, midface=1, width=3, jaw=6, point=3.5, throat=5, cheeks=4, eyes_up=1.5,
                              eyes_apart=2, eye_size=-0.02, mouth=2, neck=-1.5, brows=(25.5, 31, 23.5), brow_weight=2.6,
                              lids="#e29a74", lid_strength=0.55, lips="#ec7070", lip_strength=0.7,
-                             cheek_strength=0.16),  # fmt: skip
+                             cheek_strength=0.16,
+                             iris=1.0, pupil=0.3, rim=0.06, iris_light=1.15),  # fmt: skip
     # Variations of those five for the townspeople, so that a crowd is not one face: other brows, lids and lips, and
     # the shape moved a little.
     "oval_dark": PLAIN._replace(throat=5, chin=9, midface=1.5, jaw=4, point=1, eyes_up=2.1, eye_size=-0.05,
