@@ -1,10 +1,10 @@
 """A face of her own for each woman: a shape that the body wears as one morph, and the pictures that go with it.
 
 Everyone shares one head, so that hair, hats and kisses fit them all. A face lengthens or widens it below the eyes,
-shapes the jaw, the chin, the cheekbones, the nose and the mouth, and moves, sizes and slants the eyes with their lids
-in a way that leaves the lids' own morphs true on every face. Her brows, make-up, freckles and marks are pictures
-(the creation screen's buttons draw its own faces' outlines too). The order of `FACES` gives each its morph, after the
-body's own.
+shapes the jaw, the chin, the cheekbones, the nose and the mouth, and moves, sizes, slants and bends the eyes with their
+lids in a way that leaves the lids' own morphs true on every face; a face may also open her eyes in a line of her own.
+Her brows, irises, make-up, freckles and marks are pictures (the creation screen's buttons draw its own faces' outlines
+too). The order of `FACES` gives each its morph, after the body's own.
 """
 
 from collections import namedtuple
