@@ -142,5 +142,20 @@ TEST(screen_layout, no_card_is_cut_by_the_edge) {
     }
 }
 
+// Of two ways round a nearer card that cost about the same, a card takes the one where its stem does not cross the
+// nearer one's: crossed stems leave it a guess which table is whose.
+TEST(screen_layout, stems_do_not_cross) {
+    const auto stem = [](const ui_box& box, vec2 tie) { return std::pair{glm::clamp(tie, box.low, box.high), tie}; };
+    const auto side = [](vec2 a, vec2 b, vec2 c) { return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x); };
+    const std::vector<screen_layout::card> cards{{card(0.5f, 0.5f), {0.5f, 0.41f}},
+                                                 {card(0.53f, 0.5f), {0.475f, 0.45f}}};
+    const std::vector<vec2> moves = screen_layout::apart({}, cards, 0.01f, picture);
+    const auto [a0, a1] = stem(cards[0].box.moved(moves[0]), cards[0].tie);
+    const auto [b0, b1] = stem(cards[1].box.moved(moves[1]), cards[1].tie);
+    const bool crossed = side(a0, a1, b0) * side(a0, a1, b1) < 0 && side(b0, b1, a0) * side(b0, b1, a1) < 0;
+    EXPECT_FALSE(crossed) << moves[1].x;
+    EXPECT_FALSE(overlap(cards[0].box.moved(moves[0]), cards[1].box.moved(moves[1])));
+}
+
 }  // namespace
 }  // namespace talvik
