@@ -273,11 +273,11 @@ void cs_screen::lay_out() {
 }
 
 void cs_screen::fade(bool in_sight) const {
-    constexpr float fade_time = 0.2f;  // s; a card that comes and goes at once, as its table nears the edge, blinks
+    constexpr float fade_time = 0.2f;  // s; a card that came at once, as its table comes into the picture, would blink
     const auto group = self().child("screen").get<ui_group>();
     if (!group) return;
-    const float step = delta_time() / fade_time;
-    group->opacity = std::clamp(group->opacity + (in_sight ? step : -step), 0.0f, 1.0f);
+    // It goes at once: left to fade where its table hangs it, it would stand cut by the picture's edge.
+    group->opacity = in_sight ? std::min(1.0f, group->opacity + delta_time() / fade_time) : 0.0f;
 }
 
 void cs_screen::tie_stem(vec3 lens, bool seen) const {

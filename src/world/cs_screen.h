@@ -58,7 +58,7 @@ private:
     // Points the stem from the card, where it now hangs, to its table as the lens sees it; none while it is dark, out
     // of the picture, or hangs over its table.
     void tie_stem(vec3 lens, bool seen) const;
-    // Shows the card while its table is in the picture, and fades it out while it is not.
+    // Fades the card in while its table is in the picture, and hides it while it is not.
     void fade(bool in_sight) const;
     routine f_lay_out_later();
     routine f_counter_update();

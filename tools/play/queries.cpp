@@ -149,6 +149,20 @@ json read_from_table(std::string_view name) {
     return json{farthest};
 }
 
+// How many of the lit panels of that name the picture's edge cuts: some of each in the picture and some out.
+json read_at_edge(std::string_view name) {
+    const auto view = camera::main();
+    if (!view) return json{0};
+    constexpr float rounding = 1e-4f;  // of the picture
+    const ui_box picture{{0, 0}, {1, 1}};
+    int cut = 0;
+    for (const ui_box& each : lit_panels(*view, name)) {
+        const ui_box shown = each.cut_to(picture);
+        if (!shown.empty() && glm::any(glm::lessThan(shown.size(), each.size() - rounding))) ++cut;
+    }
+    return json{cut};
+}
+
 // How many pairs of a lit panel of the first name and a thing of the second, by its meshes' bounds, cover one another
 // in the main camera's picture, where it shows them: "meeting(screen,obj_pendant)", the tea room's screens and lamps.
 json read_meeting(std::string_view names) {
@@ -272,6 +286,7 @@ const std::pair<std::string_view, json (*)(std::string_view)> calls[] = {
     {"over_player", read_over_player},
     {"from_table", read_from_table},
     {"meeting", read_meeting},
+    {"at_edge", read_at_edge},
 };
 
 const std::pair<std::string_view, json (*)(object, int)> object_queries[] = {
