@@ -136,6 +136,57 @@ bounds bounds_of(object thing) {
     return box;
 }
 
+// A lit screen sized for its distance, as the view shows it where its table hangs it.
+struct sized {
+    cs_screen* screen;
+    float away;
+    screen_layout::card card;
+    vec3 bottom;     // the middle of its lower edge, in the world
+    vec2 foot;       // and in the view
+    vec2 per_metre;  // how far the card moves in the view for a metre aside and a metre up
+};
+
+// Her head and shoulders, as the view shows them; empty without her.
+ui_box player_in(const lens_view& seen) {
+    constexpr float eyes_to_shoulders = 0.3f;  // m
+    constexpr float shoulders_to_top = 0.45f;  // m, to the top of her hair
+    constexpr float half_shoulders = 0.25f;    // m
+    const object body = cs_main::obj_player;
+    const auto her = cs_main::body();
+    if (!body || !body.active() || !her || !her->obj_h_dummy) return {};
+    return seen.face(her->obj_h_dummy.position() - vec3{0, eyes_to_shoulders, 0}, half_shoulders, shoulders_to_top);
+}
+
+// What every screen keeps clear of in the view: the lamps, her head and shoulders, and the buttons and scores over
+// the picture, given in screen pixels.
+std::vector<ui_box> kept_clear_in(const lens_view& seen, std::span<const object> lamps, const ui_box& player,
+                                  std::span<const ui_box> controls) {
+    const ui_box picture{{0, 0}, {seen.wide, 1}};
+    std::vector<ui_box> boxes;
+    for (const object lamp : lamps) boxes.push_back(seen.of(bounds_of(lamp)));
+    boxes.push_back(player);
+    std::erase_if(boxes, [&](const ui_box& box) { return box.empty() || box.cut_to(picture).empty(); });
+    for (const ui_box& pixels : controls) {
+        const vec2 low = seen.view.screen_to_viewport(pixels.low), high = seen.view.screen_to_viewport(pixels.high);
+        boxes.push_back({glm::min(low, high) * vec2{seen.wide, 1}, glm::max(low, high) * vec2{seen.wide, 1}});
+    }
+    return boxes;
+}
+
+// Moves the card in the plane that faces the lens. The view is not flat: a move measured at the card's foot is
+// corrected twice, where it fell short or over.
+void move_by(const sized& card, vec2 move, const lens_view& seen) {
+    const vec3 up{0, 1, 0};
+    const vec2 aim = card.foot + move;
+    vec3 offset = seen.aside * (move.x / card.per_metre.x) + up * (move.y / card.per_metre.y);
+    for (int round = 0; round < 2; ++round) {
+        const vec2 missed = aim - seen.seen_at(card.bottom + offset);
+        offset += seen.aside * (missed.x / card.per_metre.x) + up * (missed.y / card.per_metre.y);
+    }
+    const object screen = card.screen->self().child("screen");
+    screen.set_position(screen.position() + offset);
+}
+
 }  // namespace
 
 // Read from across the room, as from the kitchen while cooking: farther off than a table's neighbours it grows with
@@ -162,20 +213,7 @@ void cs_screen::lay_out() {
     const vec3 up{0, 1, 0};
     const ui_box picture{{0, 0}, {seen.wide, 1}};
 
-    struct sized {
-        cs_screen* screen;
-        float away;
-        screen_layout::card card;
-        vec3 bottom;     // the middle of its lower edge, in the world
-        vec2 foot;       // and in the view
-        vec2 per_metre;  // how far the card moves in the view for a metre aside and a metre up
-    };
     std::vector<sized> shown;
-    std::vector<ui_box> kept_clear_of;
-    for (cs_screen* each : live) {
-        const ui_box lamp = seen.of(bounds_of(each->lamp));
-        if (!lamp.empty() && !lamp.cut_to(picture).empty()) kept_clear_of.push_back(lamp);
-    }
     for (cs_screen* each : live) {
         const object screen = each->self().child("screen");
         if (!screen || each->own_scale <= 0) continue;
@@ -225,39 +263,17 @@ void cs_screen::lay_out() {
         shown.push_back({each, away, {card, tie_seen, before}, bottom, foot, per_metre});
     }
     std::ranges::stable_sort(shown, {}, &sized::away);
-    // Her head and shoulders stay in sight: every screen makes room for them.
-    ui_box player{};
-    if (const object body = cs_main::obj_player; body && body.active()) {
-        constexpr float eyes_to_shoulders = 0.3f;  // m
-        constexpr float shoulders_to_top = 0.45f;  // m, to the top of her hair
-        constexpr float half_shoulders = 0.25f;    // m
-        const auto her = cs_main::body();
-        if (her && her->obj_h_dummy)
-            player = seen.face(her->obj_h_dummy.position() - up * eyes_to_shoulders, half_shoulders, shoulders_to_top);
-        if (!player.empty() && !player.cut_to(picture).empty()) kept_clear_of.push_back(player);
-    }
-    // and so do the buttons and scores over the picture
-    for (const ui_box& pixels : kept_clear) {
-        const vec2 low = view->screen_to_viewport(pixels.low), high = view->screen_to_viewport(pixels.high);
-        kept_clear_of.push_back({glm::min(low, high) * vec2{seen.wide, 1}, glm::max(low, high) * vec2{seen.wide, 1}});
-    }
+    // Her head and shoulders stay in sight, and the lamps and the buttons: every screen makes room for them.
+    const ui_box player = player_in(seen);
+    std::vector<object> lamps;
+    for (const cs_screen* each : live) lamps.push_back(each->lamp);
     std::vector<screen_layout::card> cards;
     for (const sized& each : shown) cards.push_back(each.card);
-    const std::vector<vec2> moves = screen_layout::apart(kept_clear_of, cards, gap, picture);
+    const std::vector<vec2> moves =
+        screen_layout::apart(kept_clear_in(seen, lamps, player, kept_clear), cards, gap, picture);
     for (size_t i = 0; i < shown.size(); ++i) {
-        cs_screen& each = *shown[i].screen;
-        each.moved_aside = moves[i];
-        if (moves[i] == vec2{0}) continue;
-        const object screen = each.self().child("screen");
-        // The view is not flat: a move measured at the card's foot is corrected twice, where it fell short or over.
-        const sized& card = shown[i];
-        const vec2 aim = card.foot + moves[i];
-        vec3 offset = seen.aside * (moves[i].x / card.per_metre.x) + up * (moves[i].y / card.per_metre.y);
-        for (int round = 0; round < 2; ++round) {
-            const vec2 missed = aim - seen.seen_at(card.bottom + offset);
-            offset += seen.aside * (missed.x / card.per_metre.x) + up * (missed.y / card.per_metre.y);
-        }
-        screen.set_position(screen.position() + offset);
+        shown[i].screen->moved_aside = moves[i];
+        if (moves[i] != vec2{0}) move_by(shown[i], moves[i], seen);
     }
     for (cs_screen* each : live) {
         const auto card = std::ranges::find(shown, each, &sized::screen);
