@@ -11,6 +11,7 @@
 #include "state/activity.h"
 #include "state/cs_main.h"
 #include "world/cs_action.h"
+#include "world/cs_screen.h"
 
 namespace talvik {
 namespace {
@@ -67,11 +68,26 @@ void keep_markers_clear(object controls) {
     if (cs_hud::gui_action.active()) boxes.push_back(screen_box(cs_hud::gui_action));
 }
 
+// The tea room's order screens keep clear of every button over the picture, with a mouse too, and of an event game's
+// score: under one, an order could not be read.
+void keep_order_screens_clear(object controls) {
+    std::vector<ui_box>& boxes = cs_screen::kept_clear;
+    boxes = cs_action::kept_clear;
+    if (controls && controls.active()) return;
+    for (const object group : {cs_hud::gui_toolbar, cs_hud::gui_tl}) {
+        for (const object control : group.children()) {
+            if (control.active() && group.active()) boxes.push_back(screen_box(control));
+        }
+    }
+    if (cs_hud::gui_action.active()) boxes.push_back(screen_box(cs_hud::gui_action));
+}
+
 void refresh_buttons() {
     const std::string& state = cs_main::gui_state;
     const object controls = cs_main::mobile ? cs_hud::touch_controls.child("btns_main") : object{};
     if (cs_main::mobile) controls.set_active(input_is_free(state));
     keep_markers_clear(controls);
+    keep_order_screens_clear(controls);
     if (cs_main::mobile) {
         // It shows what a press will do, whether it, the wheel or a pinch brought the view where it is.
         set_sprite(cs_hud::touch_controls.child("btns_main/btn_zoom/gui_img"),

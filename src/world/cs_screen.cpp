@@ -1,10 +1,14 @@
 #include "world/cs_screen.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <limits>
+#include <span>
 
 #include "avatar/cs_body.h"
 #include "platform/render/camera.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/scene/declare.h"
 #include "platform/scene/time.h"
 #include "platform/storage/assets.h"
@@ -31,7 +35,7 @@ void rebuild(object display) {
 }  // namespace
 
 TALVIK_COMPONENT(cs_screen) {
-    FIELDS(order_id, customer_ref, counter);
+    FIELDS(order_id, customer_ref, counter, tie_height);
     OPERATIONS(f_order_pre, f_order_complete);
 }
 
@@ -54,6 +58,8 @@ void cs_screen::on_create() {
     screen_text = self().find_deep("screen/text");
     screen_img = self().find_deep("screen/img");
     screen_card = self().find_deep("screen/card");
+    screen_stem = self().find_deep("screen/stem");
+    lamp = table_part("obj_pendant");
     const object screen = self().child("screen");
     own_scale = screen.local_scale().x;
     const auto rect = screen.get<ui_rect>();
@@ -84,16 +90,117 @@ routine cs_screen::f_lay_out_later() {
     lay_out();
 }
 
+namespace {
+
+// How the main camera sees the upright cards and the boxes round the room, in a unit as long across as up.
+struct lens_view {
+    const camera& view;
+    vec3 aside;  // level, to the lens's right
+    float wide;
+
+    vec2 seen_at(vec3 point) const {
+        const vec3 p = view.world_to_viewport(point);
+        return vec2{p.x * wide, p.y};
+    }
+    bool ahead(vec3 point) const { return view.world_to_viewport(point).z > view.near_plane; }
+    // What a flat box that faces the lens covers, from its lower edge's middle; empty where any of it is behind.
+    ui_box face(vec3 bottom, float half_width, float height) const {
+        const vec3 across = aside * half_width;
+        const vec3 up{0, height, 0};
+        const std::array corners{bottom - across, bottom + across, bottom + up - across, bottom + up + across};
+        return covering(corners);
+    }
+    // What a box in the world covers; empty where any of it is behind.
+    ui_box of(const bounds& box) const {
+        std::array<vec3, 8> corners;
+        for (int corner = 0; corner < 8; ++corner)
+            corners[corner] = {corner & 1 ? box.high.x : box.low.x, corner & 2 ? box.high.y : box.low.y,
+                               corner & 4 ? box.high.z : box.low.z};
+        return covering(corners);
+    }
+    ui_box covering(std::span<const vec3> corners) const {
+        ui_box box{vec2{std::numeric_limits<float>::max()}, vec2{std::numeric_limits<float>::lowest()}};
+        for (const vec3 corner : corners) {
+            if (!ahead(corner)) return ui_box{};
+            box.low = glm::min(box.low, seen_at(corner));
+            box.high = glm::max(box.high, seen_at(corner));
+        }
+        return box;
+    }
+};
+
+bounds bounds_of(object thing) {
+    bounds box;
+    if (!thing) return box;
+    for (const auto& renderer : thing.get_all_in_children<mesh_renderer>()) box.add(renderer->world_bounds());
+    return box;
+}
+
+// A lit screen sized for its distance, as the view shows it where its table hangs it.
+struct sized {
+    cs_screen* screen;
+    float away;
+    screen_layout::card card;
+    vec3 bottom;     // the middle of its lower edge, in the world
+    vec2 foot;       // and in the view
+    vec2 per_metre;  // how far the card moves in the view for a metre aside and a metre up
+};
+
+// Her head and shoulders, as the view shows them; empty without her.
+ui_box player_in(const lens_view& seen) {
+    constexpr float eyes_to_shoulders = 0.3f;  // m
+    constexpr float shoulders_to_top = 0.45f;  // m, to the top of her hair
+    constexpr float half_shoulders = 0.25f;    // m
+    const object body = cs_main::obj_player;
+    const auto her = cs_main::body();
+    if (!body || !body.active() || !her || !her->obj_h_dummy) return {};
+    return seen.face(her->obj_h_dummy.position() - vec3{0, eyes_to_shoulders, 0}, half_shoulders, shoulders_to_top);
+}
+
+// What every screen keeps clear of in the view: the lamps, her head and shoulders, and the buttons and scores over
+// the picture, given in screen pixels.
+std::vector<ui_box> kept_clear_in(const lens_view& seen, std::span<const object> lamps, const ui_box& player,
+                                  std::span<const ui_box> controls) {
+    const ui_box picture{{0, 0}, {seen.wide, 1}};
+    std::vector<ui_box> boxes;
+    for (const object lamp : lamps) boxes.push_back(seen.of(bounds_of(lamp)));
+    boxes.push_back(player);
+    std::erase_if(boxes, [&](const ui_box& box) { return box.empty() || box.cut_to(picture).empty(); });
+    for (const ui_box& pixels : controls) {
+        const vec2 low = seen.view.screen_to_viewport(pixels.low), high = seen.view.screen_to_viewport(pixels.high);
+        boxes.push_back({glm::min(low, high) * vec2{seen.wide, 1}, glm::max(low, high) * vec2{seen.wide, 1}});
+    }
+    return boxes;
+}
+
+// Moves the card in the plane that faces the lens. The view is not flat: a move measured at the card's foot is
+// corrected twice, where it fell short or over.
+void move_by(const sized& card, vec2 move, const lens_view& seen) {
+    const vec3 up{0, 1, 0};
+    const vec2 aim = card.foot + move;
+    vec3 offset = seen.aside * (move.x / card.per_metre.x) + up * (move.y / card.per_metre.y);
+    for (int round = 0; round < 2; ++round) {
+        const vec2 missed = aim - seen.seen_at(card.bottom + offset);
+        offset += seen.aside * (missed.x / card.per_metre.x) + up * (missed.y / card.per_metre.y);
+    }
+    const object screen = card.screen->self().child("screen");
+    screen.set_position(screen.position() + offset);
+}
+
+}  // namespace
+
 // Read from across the room, as from the kitchen while cooking: farther off than a table's neighbours it grows with
 // the distance, up to a limit, so that its dish and its seconds stay legible. It grows upward from its lower edge,
 // which hangs over the head of one who stands at the table: grown about its middle, it would hide the face of the
-// waitress who brings the dish. Grown so, the screens of tables one behind another in the view would cover each
-// other: the farther is moved beside or over the nearer, in the plane that faces the lens. By the lens a screen at its
-// own size would fill a third of the picture: it shrinks to a card that still reads, and like every other it goes
-// beside or over the player's head and shoulders rather than hide her.
+// waitress who brings the dish. It stops short of the lamp over its table, which would hide its top. Grown so, the
+// screens of tables one behind another in the view would cover each other: the farther is moved beside or over the
+// nearer, in the plane that faces the lens, and every screen keeps clear of the lamps, which would hide it or crowd
+// it, and of the player's head and shoulders. By the lens a screen at its own size would fill a third of the
+// picture: it shrinks to a card that still reads. Moved, a card stays by its table, to which its stem points.
 void cs_screen::lay_out() {
     constexpr float true_size_within = 4;  // m
     constexpr float largest = 2.5f;        // times its own size
+    constexpr float under_lamp = 0.05f;    // m between a grown card's top and its lamp
     constexpr float gap = 0.015f;          // of the view's height, between two screens
     constexpr float tallest = 0.2f;        // of the view's height: as tall as a far screen grown to read
     const auto view = camera::main();
@@ -102,37 +209,11 @@ void cs_screen::lay_out() {
     vec3 aside = lens.right();
     aside.y = 0;
     if (length(aside) < 0.01f) return;
-    aside = normalized(aside);
+    const lens_view seen{*view, normalized(aside), view->aspect()};
     const vec3 up{0, 1, 0};
-    const float wide = view->aspect();
-    const ui_box picture{{0, 0}, {wide, 1}};
-    // In the view, with a unit as long across as up.
-    const auto seen_at = [&](vec3 point) {
-        const vec3 p = view->world_to_viewport(point);
-        return vec2{p.x * wide, p.y};
-    };
-    // A flat box that faces the lens, from its lower edge's middle; empty where any of it is behind the lens.
-    const auto box_of = [&](vec3 bottom, float half_width, float height) {
-        const vec3 across = aside * half_width;
-        ui_box box{vec2{std::numeric_limits<float>::max()}, vec2{std::numeric_limits<float>::lowest()}};
-        for (const vec3 corner :
-             {bottom - across, bottom + across, bottom + up * height - across, bottom + up * height + across}) {
-            if (view->world_to_viewport(corner).z <= view->near_plane) return ui_box{};
-            box.low = glm::min(box.low, seen_at(corner));
-            box.high = glm::max(box.high, seen_at(corner));
-        }
-        return box;
-    };
+    const ui_box picture{{0, 0}, {seen.wide, 1}};
 
-    struct seen {
-        cs_screen* screen;
-        float away;
-        ui_box card;
-        vec3 bottom;     // the middle of its lower edge, in the world
-        vec2 foot;       // and in the view
-        vec2 per_metre;  // how far the card moves in the view for a metre aside and a metre up
-    };
-    std::vector<seen> shown;
+    std::vector<sized> shown;
     for (cs_screen* each : live) {
         const object screen = each->self().child("screen");
         if (!screen || each->own_scale <= 0) continue;
@@ -140,28 +221,28 @@ void cs_screen::lay_out() {
         vec3 at = each->own_place;
         screen.set_local_position(at);
         const float away = distance(lens.position(), screen.position());
-        float grown = std::clamp(away / true_size_within, 1.0f, largest);
+        float highest = largest;
+        if (const bounds lamp = bounds_of(each->lamp); !lamp.empty()) {
+            const float room = lamp.low.y - under_lamp - (each->self().position().y + each->own_bottom);
+            highest = std::clamp(room / (2 * each->own_half_height), 1.0f, largest);
+        }
+        float grown = std::clamp(away / true_size_within, 1.0f, highest);
         const auto size_to = [&](float scale) {
             screen.set_local_scale(vec3{each->own_scale * scale});
             at.y = each->own_bottom + each->own_half_height * scale;
             screen.set_local_position(at);
         };
         size_to(grown);
-        if (!each->lit) {
-            each->moved_aside = vec2{0};
-            continue;
-        }
+        const vec2 before = each->moved_aside;
+        each->moved_aside = vec2{0};
+        if (!each->lit) continue;
         const auto bottom_now = [&] { return screen.position() - up * (each->own_half_height * grown); };
         const auto card_now = [&] {
-            return box_of(bottom_now(), each->own_half_width * grown, 2 * each->own_half_height * grown);
+            return seen.face(bottom_now(), each->own_half_width * grown, 2 * each->own_half_height * grown);
         };
         ui_box card = card_now();
-        if (card.empty()) continue;
         // Out of the picture it needs no room, nor a smaller size: a card far aside of the lens is drawn huge.
-        if (card.cut_to(picture).empty()) {
-            each->moved_aside = vec2{0};
-            continue;
-        }
+        if (card.empty() || card.cut_to(picture).empty()) continue;
         // Its lower edge stays where it hangs; the view is not flat, so the size is measured again after.
         for (int round = 0; round < 2 && card.size().y > tallest; ++round) {
             grown *= tallest / card.size().y;
@@ -170,55 +251,80 @@ void cs_screen::lay_out() {
             if (card.empty()) break;
         }
         const vec3 bottom = bottom_now();
-        const vec2 foot = seen_at(bottom);
-        const vec2 per_metre{seen_at(bottom + aside).x - foot.x, seen_at(bottom + up).y - foot.y};
+        const vec2 foot = seen.seen_at(bottom);
+        const vec2 per_metre{seen.seen_at(bottom + seen.aside).x - foot.x, seen.seen_at(bottom + up).y - foot.y};
         if (card.empty() || per_metre.x <= 0 || per_metre.y <= 0) continue;
         // Shrunk, it may have left the picture.
-        if (card.cut_to(picture).empty()) {
-            each->moved_aside = vec2{0};
-            continue;
-        }
-        shown.push_back({each, away, card, bottom, foot, per_metre});
+        if (card.cut_to(picture).empty()) continue;
+        // Whose it is would be a guess while its table is out of the picture: it waits until the table comes in.
+        const vec3 tie = each->self().position() + up * each->tie_height;
+        if (!seen.ahead(tie) || !picture.contains(seen.seen_at(tie))) continue;
+        const vec2 tie_seen = seen.seen_at(tie);
+        shown.push_back({each, away, {card, tie_seen, before}, bottom, foot, per_metre});
     }
-    std::ranges::stable_sort(shown, {}, &seen::away);
-    std::vector<ui_box> cards;
-    std::vector<vec2> before;
-    // Her head and shoulders first, as a card that stays: every screen makes room for it.
-    ui_box player{};
-    if (const object body = cs_main::obj_player; body && body.active()) {
-        constexpr float eyes_to_shoulders = 0.3f;  // m
-        constexpr float shoulders_to_top = 0.45f;  // m, to the top of her hair
-        constexpr float half_shoulders = 0.25f;    // m
-        const auto her = cs_main::body();
-        if (her && her->obj_h_dummy)
-            player = box_of(her->obj_h_dummy.position() - up * eyes_to_shoulders, half_shoulders, shoulders_to_top);
-    }
-    const bool player_seen = !player.empty() && !player.cut_to(picture).empty();
-    if (player_seen) {
-        cards.push_back(player);
-        before.emplace_back(0);
-    }
-    for (const seen& each : shown) {
-        cards.push_back(each.card);
-        before.push_back(each.screen->moved_aside);
-    }
-    std::vector<vec2> moves = screen_layout::apart(cards, before, gap, picture);
-    if (player_seen) moves.erase(moves.begin());
+    std::ranges::stable_sort(shown, {}, &sized::away);
+    // Her head and shoulders stay in sight, and the lamps and the buttons: every screen makes room for them.
+    const ui_box player = player_in(seen);
+    std::vector<object> lamps;
+    for (const cs_screen* each : live) lamps.push_back(each->lamp);
+    std::vector<screen_layout::card> cards;
+    for (const sized& each : shown) cards.push_back(each.card);
+    const std::vector<vec2> moves =
+        screen_layout::apart(kept_clear_in(seen, lamps, player, kept_clear), cards, gap, picture);
     for (size_t i = 0; i < shown.size(); ++i) {
-        cs_screen& each = *shown[i].screen;
-        each.moved_aside = moves[i];
-        if (moves[i] == vec2{0}) continue;
-        const object screen = each.self().child("screen");
-        // The view is not flat: a move measured at the card's foot is corrected twice, where it fell short or over.
-        const seen& card = shown[i];
-        const vec2 aim = card.foot + moves[i];
-        vec3 offset = aside * (moves[i].x / card.per_metre.x) + up * (moves[i].y / card.per_metre.y);
-        for (int round = 0; round < 2; ++round) {
-            const vec2 missed = aim - seen_at(card.bottom + offset);
-            offset += aside * (missed.x / card.per_metre.x) + up * (missed.y / card.per_metre.y);
-        }
-        screen.set_position(screen.position() + offset);
+        shown[i].screen->moved_aside = moves[i];
+        if (moves[i] != vec2{0}) move_by(shown[i], moves[i], seen);
     }
+    for (cs_screen* each : live) {
+        const auto card = std::ranges::find(shown, each, &sized::screen);
+        const bool in_sight = card != shown.end();
+        // Seated at her own table, the stem of its screen would run down over her face: there the screen hangs over
+        // its table, and that says whose it is.
+        const bool over_her =
+            in_sight && !player.empty() &&
+            screen_layout::stem_across(card->card.box.moved(each->moved_aside), card->card.tie, player);
+        each->tie_stem(lens.position(), in_sight && !over_her);
+        each->fade(in_sight);
+    }
+}
+
+void cs_screen::fade(bool in_sight) const {
+    constexpr float fade_time = 0.2f;  // s; a card that came at once, as its table comes into the picture, would blink
+    const auto group = self().child("screen").get<ui_group>();
+    if (!group) return;
+    // It goes at once: left to fade where its table hangs it, it would stand cut by the picture's edge.
+    group->opacity = in_sight ? std::min(1.0f, group->opacity + delta_time() / fade_time) : 0.0f;
+}
+
+void cs_screen::tie_stem(vec3 lens, bool seen) const {
+    constexpr float corner = 36;    // canvas units: the card's rounded corners, where a stem would hang loose
+    constexpr float shortest = 12;  // canvas units; shorter, it only peeks out under the card
+    const object screen = self().child("screen");
+    const auto stem = screen_stem.get<ui_rect>();
+    const auto rect = screen.get<ui_rect>();
+    if (!stem || !rect) return;
+    const auto hide = [&] { set_opacity(screen_stem, 0); };
+    if (!lit || !seen) return hide();
+    // Where the line from the lens to the table's point crosses the card's plane: there the stem ends in the picture.
+    const vec3 tie = self().position() + vec3{0, tie_height, 0};
+    const vec3 at = screen.position();
+    const vec3 facing = screen.forward();
+    const float along = dot(tie - lens, facing);
+    if (along <= 0) return hide();
+    const vec3 crossing = lens + (tie - lens) * (dot(at - lens, facing) / along);
+    const float unit = screen.world_scale().x;
+    if (unit <= 0) return hide();
+    const vec2 tip = vec2{dot(crossing - at, screen.right()), dot(crossing - at, screen.up())} / unit;
+    const vec2 half = rect->size / 2.0f - corner;
+    const vec2 root = glm::clamp(tip, -half, half);
+    const vec2 way = tip - root;
+    const ui_box card{-rect->size / 2.0f, rect->size / 2.0f};
+    if (card.contains(tip) || length(way) < corner + shortest) return hide();
+    // It hangs down from its root, and turns about it to the tip.
+    stem->position = root;
+    stem->size.y = length(way);
+    screen_stem.set_local_euler(vec3{0, 0, glm::degrees(std::atan2(way.x, -way.y))});
+    set_opacity(screen_stem, 1);
 }
 
 void cs_screen::show(std::string text, float opacity) {

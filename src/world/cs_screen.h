@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/scene/component.h"
+#include "platform/ui/rect.h"
 #include "state/item_value.h"
 
 namespace talvik {
@@ -33,6 +34,8 @@ struct cafe_ledger {
 class cs_screen : public component {
 public:
     static constexpr int order_time = 300;  // s from an order to its failure
+    // Screen pixels of the buttons and scores over the picture, which the screens are drawn clear of.
+    static inline std::vector<ui_box> kept_clear;
 
     // A new order of the dish `id`. The caller then sets `customer_ref`.
     void f_order_pre(std::string_view id);
@@ -42,14 +45,21 @@ public:
     std::string order_id = "0";  // "0": no open order
     object customer_ref;         // a guest, or the player
     int counter = 180;           // s left
+    float tie_height = 0.9f;     // m over the table's floor: where on its table the screen's stem points
 
 private:
     void on_create() override;
     void on_enable() override;
     void on_disable() override;
     void on_frame() override;
-    // Sizes every screen for the distance, then moves those that would cover one nearer the lens aside.
+    // Sizes every screen for the distance, then moves those that would cover one nearer the lens, her, a lamp or the
+    // picture's edge aside, each tied to its table by its stem.
     static void lay_out();
+    // Points the stem from the card, where it now hangs, to its table as the lens sees it; none while it is dark, out
+    // of the picture, or hangs over its table.
+    void tie_stem(vec3 lens, bool seen) const;
+    // Fades the card in while its table is in the picture, and hides it while it is not.
+    void fade(bool in_sight) const;
     routine f_lay_out_later();
     routine f_counter_update();
     routine f_order_compl();
@@ -59,7 +69,8 @@ private:
     void show(std::string text, float opacity);
     object table_part(std::string_view name) const { return self().parent().child(name); }
 
-    object screen_text, screen_img, screen_card;
+    object screen_text, screen_img, screen_card, screen_stem;
+    object lamp;                          // the table's own, which the layout keeps every screen clear of
     float own_scale = 0;                  // of the screen's canvas, as the table was made
     float own_half_height = 0;            // m, at that scale
     vec3 own_place{0};                    // as the table was made

@@ -21,6 +21,7 @@
 #include "play/frames.h"
 #include "state/cs_main.h"
 #include "state/item_value.h"
+#include "world/cs_screen.h"
 
 namespace talvik::play {
 namespace {
@@ -89,12 +90,19 @@ json read_quality(std::string_view query) {
     return json{item.empty() ? 0 : item.quality()};
 }
 
-// Where the panels in the world of that name that show a picture stand in the main camera's picture, in its units.
-std::vector<ui_box> lit_panels(const camera& view, std::string_view name) {
-    std::vector<ui_box> seen;
+struct lit_panel {
+    object panel;
+    ui_box box;  // in the main camera's picture, in its units
+};
+
+// Where the panels in the world of that name that show a picture stand in the main camera's picture, in its units. A
+// panel faded out by its group shows none.
+std::vector<lit_panel> lit_panels_of(const camera& view, std::string_view name) {
+    std::vector<lit_panel> seen;
     for (const object each : find_all_named(name)) {
         const auto rect = each.get<ui_rect>();
         if (!rect) continue;
+        if (const auto group = each.get<ui_group>(); group && group->opacity <= 0) continue;
         const auto graphics = each.get_all_in_children<ui_image>();
         if (std::ranges::none_of(graphics, [](const auto& graphic) { return graphic->tint.a > 0; })) continue;
         const vec2 half = rect->size * vec2{each.world_scale()} / 2.0f;
@@ -107,9 +115,87 @@ std::vector<ui_box> lit_panels(const camera& view, std::string_view name) {
             box.low = glm::min(box.low, vec2{at});
             box.high = glm::max(box.high, vec2{at});
         }
-        if (ahead) seen.push_back(box);
+        if (ahead) seen.push_back({each, box});
     }
     return seen;
+}
+
+std::vector<ui_box> lit_panels(const camera& view, std::string_view name) {
+    std::vector<ui_box> boxes;
+    for (const lit_panel& each : lit_panels_of(view, name)) boxes.push_back(each.box);
+    return boxes;
+}
+
+// The farthest that a lit order screen of that name, where the picture shows it, lies from the point of its table that
+// its stem reaches to, in the screen's own heights: 10 for one whose table is behind the lens.
+json read_from_table(std::string_view name) {
+    constexpr float behind = 10;
+    const auto view = camera::main();
+    float farthest = 0;
+    if (!view) return json{farthest};
+    const vec2 wide{view->aspect(), 1};
+    const ui_box picture{{0, 0}, {1, 1}};
+    for (const lit_panel& each : lit_panels_of(*view, name)) {
+        const auto screen = each.panel.parent().get<cs_screen>();
+        if (!screen || each.box.cut_to(picture).empty() || each.box.size().y <= 0) continue;
+        const vec3 tie = view->world_to_viewport(screen->self().position() + vec3{0, screen->tie_height, 0});
+        if (tie.z <= 0) {
+            farthest = behind;
+            continue;
+        }
+        const vec2 near = glm::clamp(vec2{tie}, each.box.low, each.box.high);
+        farthest = std::max(farthest, length((vec2{tie} - near) * wide) / each.box.size().y);
+    }
+    return json{farthest};
+}
+
+// How many of the lit panels of that name the picture's edge cuts: some of each in the picture and some out.
+json read_at_edge(std::string_view name) {
+    const auto view = camera::main();
+    if (!view) return json{0};
+    constexpr float rounding = 1e-4f;  // of the picture
+    const ui_box picture{{0, 0}, {1, 1}};
+    int cut = 0;
+    for (const ui_box& each : lit_panels(*view, name)) {
+        const ui_box shown = each.cut_to(picture);
+        if (!shown.empty() && glm::any(glm::lessThan(shown.size(), each.size() - rounding))) ++cut;
+    }
+    return json{cut};
+}
+
+// How many pairs of a lit panel of the first name and a thing of the second, by its meshes' bounds, cover one another
+// in the main camera's picture, where it shows them: "meeting(screen,obj_pendant)", the tea room's screens and lamps.
+json read_meeting(std::string_view names) {
+    const size_t comma = names.find(',');
+    if (comma == std::string_view::npos) throw data_error("meeting(PANELS, THINGS) wants two names");
+    const std::string_view panels = trim(names.substr(0, comma)), things = trim(names.substr(comma + 1));
+    const auto view = camera::main();
+    if (!view) return json{0};
+    const ui_box picture{{0, 0}, {1, 1}};
+    std::vector<ui_box> seen;
+    for (const object thing : find_all_named(things)) {
+        bounds box;
+        for (const auto& renderer : thing.get_all_in_children<mesh_renderer>()) box.add(renderer->world_bounds());
+        if (box.empty()) continue;
+        ui_box covers{vec2{std::numeric_limits<float>::max()}, vec2{std::numeric_limits<float>::lowest()}};
+        bool ahead = true;
+        for (int corner = 0; corner < 8; ++corner) {
+            const vec3 at =
+                view->world_to_viewport({corner & 1 ? box.high.x : box.low.x, corner & 2 ? box.high.y : box.low.y,
+                                         corner & 4 ? box.high.z : box.low.z});
+            ahead = ahead && at.z > 0;
+            covers.low = glm::min(covers.low, vec2{at});
+            covers.high = glm::max(covers.high, vec2{at});
+        }
+        if (ahead) seen.push_back(covers);
+    }
+    int pairs = 0;
+    for (const lit_panel& each : lit_panels_of(*view, panels)) {
+        for (const ui_box& thing : seen) {
+            if (!each.box.cut_to(thing).cut_to(picture).empty()) ++pairs;
+        }
+    }
+    return json{pairs};
 }
 
 // How many pairs of the panels in the world of that name, among those that show a picture, cover one another in the
@@ -198,6 +284,9 @@ const std::pair<std::string_view, json (*)(std::string_view)> calls[] = {
     {"overlapping", read_overlapping},
     {"largest_share", read_largest_share},
     {"over_player", read_over_player},
+    {"from_table", read_from_table},
+    {"meeting", read_meeting},
+    {"at_edge", read_at_edge},
 };
 
 const std::pair<std::string_view, json (*)(object, int)> object_queries[] = {

@@ -35,10 +35,13 @@ def _cafe_table(index, cloth):
     seat.add(menu)
     table.name = f"table{index}"
     table.add(Node("obj_screen", template="templates/order_screen", position=(0, 0, 0)))
+    # The order screen hangs under its table's lamp, and every screen keeps clear of the lamps in the view. The lamp
+    # hangs 0.6 m down from the ceiling: lower, a screen grown to be read from across the room stopped short of its
+    # size. It is drawn with the rest of the room's inside.
+    table.add(Node("obj_pendant", household.pendant(cloth, 0.6), position=(0, SHOP_HEIGHT, 0), mesh_renderer={"draw_distance": INDOORS, "casts_shadows": False}))
     # Walkers' paths go round the table and its chairs, while the chairs stay open to whoever sits down on them.
     table.add(*(_clearance(z) for z in (-seats.CHAIR_DISTANCE, 0, seats.CHAIR_DISTANCE)))
-    return [furniture, table, put(household.vase("white", cloth).scale(0.7), 0.28, y=seats.TABLE_HEIGHT),
-            household.pendant(cloth, 0.75).move(y=SHOP_HEIGHT)]
+    return [furniture, table, put(household.vase("white", cloth).scale(0.7), 0.28, y=seats.TABLE_HEIGHT)]
 
 
 def _cook_spot():
