@@ -14,8 +14,8 @@ from props.signs import Words
 PEN = (-5.5, -18.8)  # m, the pet area's middle, beside the keeper's hut and open to the gravel round
 PEN_SIZE = (3.6, 2.4)
 # From its middle; the first is never a goal. All lie within the open front's width, where no rail hides an animal from
-# the visitors, and in the back half, under the board: a visitor who steps in sees them ahead of her, where the lens
-# looks past her, and not at her feet, below its view.
+# the visitors, and in the back half: a visitor who steps in sees them ahead of her, where the lens looks past her, and
+# not at her feet, below its view.
 PEN_WAYPOINTS = [(0, 0.2), (-0.6, 0.4), (0.75, 0.55), (0.3, 0.65), (-0.35, 0.65), (0, 0.45)]
 WOOD_STRAYS, WOOD_ESCAPE = (-13.2, -9), (-17.2, -22.5)
 ROOST = (-17.2, -16.8)
@@ -41,20 +41,18 @@ def _pen_fence():
     return [along(a, b, low) for a, b in zip(corners, corners[1:])]
 
 
-BOARD_BOTTOM = 1.85  # m; seen from the usual lens behind a visitor inside the pen, this clears her head wherever she stands
+BOARD_BOTTOM = 0.3  # m; on the rails, below the lens's line to a visitor's face from either side
+# Fixed to the front fence beside the way in, facing out, as a gate's sign: it greets one who comes up to the pen and is
+# below the lens behind one inside it. Along the back fence she stood before it, and hung high over the fence it veiled
+# her face whenever she walked along the back of the pen towards the lens.
+BOARD_PLACE = (-1.3, -PEN_SIZE[1] / 2 - 0.05)
 
 
 def _name_board():
-    """The garden's name on a board hung high between two posts behind the back fence. Low along the front it hid the
-    animals that wandered there, and low along the back the visitor stood in front of it."""
-    width, height, border = 1.4, 0.34, 0.04
-    top = BOARD_BOTTOM + height + 2 * border
+    """The garden's name on a board the width of the fence beside the way in."""
+    width, height = 0.92, 0.28
     board = signs.sign(Words("Squirrel Garden", ja="リスの庭", ar="حديقة السناجب"), width, height, "pine", "white", icon="leaf", frame="bark")
-    post_x = width / 2 + border + 0.045
-    posts = [cylinder(0.045, top + 0.12, "bark", 6).move(side * post_x) for side in (-1, 1)]
-    bar = box((2 * post_x + 0.2, 0.07, 0.09), "walnut", bevel=0.015).move(y=top)
-    solids = [solid((0.12, top, 0.12), (side * post_x, 0, 0), layer=FURNITURE) for side in (-1, 1)]
-    return [posts, bar, board.move(y=BOARD_BOTTOM + border + height / 2), solids]
+    return board.move(y=BOARD_BOTTOM + 0.04 + height / 2)
 
 
 def pet_area():
@@ -70,7 +68,7 @@ def pet_area():
     board = _name_board()
     return [put([_pen_fence(), ground.round_paving(0.6, "#e6dac6", GRANITE, inner=0.2).move(0.1, 0, 0),
                  put(roost, *ROOST_IN_PEN, 180), put(hutch, -1.25, 0.65, 180), put(acorns, 0.5, 0.35),
-                 put(board, -0.75, PEN_SIZE[1] / 2 + 0.08, 180), nature.flowers("yellow").move(-1.5, 0, -0.5), nature.flowers("pink").move(1.45, 0, -0.5)], x, z),
+                 put(board, *BOARD_PLACE, 180), nature.flowers("yellow").move(-1.5, 0, -0.5), nature.flowers("pink").move(1.45, 0, -0.5)], x, z),
             spawner]
 
 
