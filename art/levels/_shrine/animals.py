@@ -14,8 +14,9 @@ from props.signs import Words
 PEN = (-5.5, -18.8)  # m, the pet area's middle, beside the keeper's hut and open to the gravel round
 PEN_SIZE = (3.6, 2.4)
 # From its middle; the first is never a goal. All lie within the open front's width, where no rail hides an animal from
-# the visitors.
-PEN_WAYPOINTS = [(0, 0), (-0.7, -0.25), (0.7, -0.2), (0.6, 0.3), (-0.6, 0.35), (0, 0.1)]
+# the visitors, and in the back half: a visitor who steps in sees them ahead of her, where the lens looks past her, and
+# not at her feet, below its view.
+PEN_WAYPOINTS = [(0, 0.2), (-0.6, 0.4), (0.75, 0.55), (0.3, 0.65), (-0.35, 0.65), (0, 0.45)]
 WOOD_STRAYS, WOOD_ESCAPE = (-13.2, -9), (-17.2, -22.5)
 ROOST = (-17.2, -16.8)
 ROOST_IN_PEN = (1.5, 1.45)  # m from the pen's middle, behind its back fence; its beam reaches towards -X
@@ -40,6 +41,20 @@ def _pen_fence():
     return [along(a, b, low) for a, b in zip(corners, corners[1:])]
 
 
+BOARD_BOTTOM = 0.3  # m; on the rails, below the lens's line to a visitor's face from either side
+# Fixed to the front fence beside the way in, facing out, as a gate's sign: it greets one who comes up to the pen and is
+# below the lens behind one inside it. Along the back fence she stood before it, and hung high over the fence it veiled
+# her face whenever she walked along the back of the pen towards the lens.
+BOARD_PLACE = (-1.3, -PEN_SIZE[1] / 2 - 0.05)
+
+
+def _name_board():
+    """The garden's name on a board the width of the fence beside the way in."""
+    width, height = 0.92, 0.28
+    board = signs.sign(Words("Squirrel Garden", ja="リスの庭", ar="حديقة السناجب"), width, height, "pine", "white", icon="leaf", frame="bark")
+    return board.move(y=BOARD_BOTTOM + 0.04 + height / 2)
+
+
 def pet_area():
     """Animals sold to the keeper are let go here, and stay for the rest of the day."""
     x, z = PEN
@@ -50,11 +65,10 @@ def pet_area():
     spawner = Node("obj_sq_spawn", position=(x, 0, z), cs_sq_spawn={"map": 9, "scatter": 0.5, "bat_nest": "nest_pen"}).add(
         Node("all_wp", *(Node(f"wp_{i}", position=(dx, 0, dz)) for i, (dx, dz) in enumerate(PEN_WAYPOINTS))),
         Node("nest_pen", position=(ROOST_IN_PEN[0] - 0.45, nest[1], ROOST_IN_PEN[1]), rotation=(0, 180, 0)))
-    # Its board stands along the back fence, over the animals: along the open front it hid those that wandered there.
-    board = signs.sign(Words("Squirrel Garden", ja="リスの庭", ar="حديقة السناجب"), 1.4, 0.34, "pine", "white", icon="leaf", frame="bark")
+    board = _name_board()
     return [put([_pen_fence(), ground.round_paving(0.6, "#e6dac6", GRANITE, inner=0.2).move(0.1, 0, 0),
                  put(roost, *ROOST_IN_PEN, 180), put(hutch, -1.25, 0.65, 180), put(acorns, 0.5, 0.35),
-                 put(board, -0.75, PEN_SIZE[1] / 2 + 0.06, 180, y=0.62), nature.flowers("yellow").move(-1.5, 0, -0.5), nature.flowers("pink").move(1.45, 0, -0.5)], x, z),
+                 put(board, *BOARD_PLACE, 180), nature.flowers("yellow").move(-1.5, 0, -0.5), nature.flowers("pink").move(1.45, 0, -0.5)], x, z),
             spawner]
 
 

@@ -267,6 +267,17 @@ TEST_F(stage, a_trunk_goes_with_its_crown) {
     EXPECT_NE(seen_at({0, -2, -5}), blue);
 }
 
+// Fruit, too small to be a clump, hang in the crown off the line, and one lies on the ground beyond it.
+TEST_F(stage, fruit_go_with_the_crown_that_they_hang_in) {
+    eye->subject_distance = 10;
+    const vec3 fruit{0.12f}, hung{0.6f, 0.6f, -5}, fallen{1.6f, -1.5f, -5};
+    show(mesh_of({boxes({{{}, vec3{2}}}, green, true)}), {0, 0, -5});
+    show(mesh_of({boxes({{{}, fruit}}, blue, false)}), hung);
+    show(mesh_of({boxes({{{}, fruit}}, blue, false)}), fallen);
+    EXPECT_NE(seen_at(hung), blue);
+    EXPECT_EQ(seen_at(fallen), blue);
+}
+
 // A clump that has gone must move further off the line to come back than it did to go, so that a slow turn does not
 // make it flicker.
 TEST_F(stage, a_crown_at_the_edge_of_the_line_does_not_flicker) {

@@ -202,6 +202,7 @@ camera_draws draw_list::add_visible(const view& seen, const light_reach& reach) 
     for (mesh_renderer* renderer : scene_->renderers) {
         const drawn_state& state = renderer->drawn();
         if (!volume.touches(state.box) || !seen.shows(renderer->self())) continue;
+        if (clearing_.hangs_in_a_crown_gone(*renderer)) continue;
         bounds cleared_box;
         const std::vector<clearing> fates = clearing_.in_the_way(*renderer, cleared_box);
         const bool faded = clearing_.fades_whole(*renderer);

@@ -14,6 +14,13 @@ float overlap(const bounds& a, const bounds& b) {
     return common.x * common.y * common.z / (smaller.x * smaller.y * smaller.z);
 }
 
+// The share of `inner` that lies in `outer`.
+float share_within(const bounds& inner, const bounds& outer) {
+    const vec3 common = glm::max(glm::min(inner.high, outer.high) - glm::max(inner.low, outer.low), vec3{0});
+    const vec3 own = glm::max(inner.size(), vec3{0.01f});
+    return common.x * common.y * common.z / (own.x * own.y * own.z);
+}
+
 // What covers her from the lens is cleared: foliage, since a narrow lens inside a crown or looking through one shows
 // only leaves, and crowns have no colliders to keep the camera out; posts, which the camera passes by to keep her in
 // sight; and furniture and people, which the camera passes through, and which fade, so that the room still reads. Walls
@@ -226,6 +233,7 @@ void sight_clearing::begin(const view& seen, std::span<mesh_renderer* const> ren
 void sight_clearing::judge_things(std::span<mesh_renderer* const> renderers) {
     constexpr float same_thing = 0.3f;  // of the smaller box, that two halves share at least
     judged_.clear();
+    crowns_gone_.clear();
     struct cleared_thing {
         const mesh_renderer* renderer;
         bounds box;
@@ -242,6 +250,8 @@ void sight_clearing::judge_things(std::span<mesh_renderer* const> renderers) {
             const mesh_clump& clump = state.mesh->clumps[each];
             if (clump.kind == clump_kind::thing && fates[each] != clearing::kept)
                 cleared.push_back({renderer, clump.box.transformed(state.matrix), fates[each]});
+            if (clump.kind == clump_kind::crown && fates[each] == clearing::gone)
+                crowns_gone_.push_back(clump.box.transformed(state.matrix));
         }
         judged_.emplace(renderer, judgement{std::move(fates), cleared_box});
     }
@@ -267,6 +277,16 @@ void sight_clearing::judge_things(std::span<mesh_renderer* const> renderers) {
             mine.cleared_box.add(box);
         }
     }
+}
+
+bool sight_clearing::hangs_in_a_crown_gone(mesh_renderer& renderer) const {
+    constexpr float hung_in = 0.5f;  // of its box, that lies in the crown
+    const drawn_state& state = renderer.drawn();
+    // People are cleared as people, and a mesh of clumps by its clumps; what the subject holds stays with her.
+    if (crowns_gone_.empty() || !state.mesh->clumps.empty() || !state.joint_matrices.empty()) return false;
+    if (seen_->eye.subject && renderer.self().root() == seen_->eye.subject.root()) return false;
+    return std::ranges::any_of(crowns_gone_,
+                               [&](const bounds& crown) { return share_within(state.box, crown) >= hung_in; });
 }
 
 std::vector<clearing> sight_clearing::in_the_way(const mesh_renderer& renderer, bounds& cleared_box) const {

@@ -24,6 +24,9 @@ public:
     std::vector<clearing> in_the_way(const mesh_renderer& renderer, bounds& cleared_box) const;
     // Whether the renderer belongs to a person who is faded whole, with what she wears and holds.
     bool fades_whole(const mesh_renderer& renderer) const;
+    // Whether the renderer is a small thing, too small to be a clump of its own, that hangs in a crown left out of the
+    // picture, as fruit on a tree does: it goes with the crown, else it would be left hanging in the air.
+    bool hangs_in_a_crown_gone(mesh_renderer& renderer) const;
 
 private:
     struct left_out {
@@ -53,6 +56,7 @@ private:
     std::set<uint64_t> faded_people_;       // by `person_of`, in this picture
     std::set<uint64_t> crowds_;             // roots whose children are people each, in this picture
     std::map<const mesh_renderer*, judgement> judged_;  // in this picture, of those that do not keep all their clumps
+    std::vector<bounds> crowns_gone_;                   // in this picture, in the world's space
 };
 
 // The triangles of the level whose clumps have that fate; those of no clump count as kept.
