@@ -30,6 +30,22 @@ struct seamless_world : btDiscreteDynamicsWorld {
     }
     // It would visit every static collider in every step, for a kind of body that we do not use.
     void saveKinematicState(btScalar) override {}
+
+    // Bullet's own walk reads every collision object's activation in every step: a cold line for each of hundreds of
+    // static colliders. Those are never awake, as they join asleep and only a forced change wakes a static object.
+    // So only the bodies are asked, in the order of the world's array: the same boxes, updated in the same order.
+    void updateAabbs() override {
+        if (getForceUpdateAllAabbs()) return btDiscreteDynamicsWorld::updateAabbs();
+        awake_.clear();
+        for (body_state* body : physics().bodies) {
+            if (body->core.getWorldArrayIndex() >= 0 && body->core.isActive()) awake_.push_back(&body->core);
+        }
+        std::ranges::sort(awake_, {}, &btCollisionObject::getWorldArrayIndex);
+        for (btCollisionObject* each : awake_) updateSingleAabb(each);
+    }
+
+private:
+    std::vector<btCollisionObject*> awake_;
 };
 
 const loop_hook restoring{phase::before_steps, [] {
