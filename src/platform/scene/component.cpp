@@ -19,13 +19,26 @@ std::vector<component_type*>& all_types() {
     return types;
 }
 
-// A copy, since a callback may bring a new type to life.
-std::vector<component_type*> types_in_order() {
+// For each callback, the types that override it, in the order that they run: a frame's loops read only these, rather
+// than the record of every type, each in a cache line of its own that the picture has pushed out since.
+struct types_by_callback {
+    std::vector<component_type*> frame, step, after_animation;
+};
+
+const std::vector<component_type*>& types_with(bool component_type::callbacks::* has) {
+    static types_by_callback with;
     if (!std::exchange(types_sorted, true)) {
         std::ranges::sort(all_types(), {},
                           [](const component_type* type) { return std::tie(type->order, type->name); });
+        with = {};
+        for (component_type* type : all_types()) {
+            if (type->overrides.frame) with.frame.push_back(type);
+            if (type->overrides.step) with.step.push_back(type);
+            if (type->overrides.after_animation) with.after_animation.push_back(type);
+        }
     }
-    return all_types();
+    if (has == &component_type::callbacks::frame) return with.frame;
+    return has == &component_type::callbacks::step ? with.step : with.after_animation;
 }
 
 void call(component& target, void (component::*callback)()) {
@@ -142,8 +155,10 @@ void component_life::dispose_removed() {
 
 void component_life::run_callbacks(bool component_type::callbacks::* has, void (component::*callback)()) {
     start_pending();
-    for (const component_type* type : types_in_order()) {
-        if (!(type->overrides.*has)) continue;
+    // A type that a callback brings to life waits for the next round, as the list is made afresh only then.
+    const std::vector<component_type*>& types = types_with(has);
+    for (size_t kind = 0, kinds = types.size(); kind < kinds; ++kind) {
+        const component_type* type = types[kind];
         // By index, as a callback may add instances; these wait for the next round.
         constexpr uint8_t ready = component_type::is_live | component_type::has_started;
         for (size_t i = 0, count = type->instances.size(); i < count; ++i) {

@@ -125,7 +125,10 @@ void destroy_now(object top) {
     // The callbacks may have changed the tree, so it is gone through afresh.
     detail::discard_ended_routines();
     component_life::dispose(components_in(top));
-    if (scene_node* parent = top.node()->parent) std::erase(parent->children, top);
+    if (scene_node* parent = top.node()->parent) {
+        std::erase(parent->children, top);
+        std::erase(parent->watched_children, top.node());
+    }
     std::vector<scene_node*> gone;
     collect_tree(top, gone);
     for (scene_node* node : gone) {

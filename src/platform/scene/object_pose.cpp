@@ -40,9 +40,8 @@ uint64_t pose_clock = 1;
 // Post-order, as each clean watcher would have been reached by marking every descendant: only clean nodes are
 // told, and below a stale one every node is stale already. `seen` is the last change on the way down to `node`.
 void tell_moved(scene_node& node, uint64_t seen) {
-    for (const object child : node.children) {
-        scene_node& below = *child.node_of_child();
-        if (!below.watched_below) continue;
+    for (scene_node* child : node.watched_children) {
+        scene_node& below = *child;
         const uint64_t on_way = std::max(seen, below.changed_at);
         if (on_way <= below.valid_at) tell_moved(below, on_way);
     }
@@ -91,7 +90,17 @@ void scene_node::invalidate_from(uint64_t above, bool was_stale) {
 }
 
 void scene_node::note_watched() {
-    for (scene_node* at = this; at && !at->watched_below; at = at->parent) at->watched_below = true;
+    for (scene_node* at = this; at && !at->watched_below; at = at->parent) {
+        at->watched_below = true;
+        if (at->parent) at->parent->list_watched_children();
+    }
+}
+
+void scene_node::list_watched_children() {
+    watched_children.clear();
+    for (const object child : children) {
+        if (child.node_of_child()->watched_below) watched_children.push_back(child.node_of_child());
+    }
 }
 
 vec3 object::local_position() const {

@@ -51,10 +51,16 @@ void object::set_parent(object new_parent, keep kept) const {
     // Whether it was out of date depends on the way down to it, which the move changes.
     const uint64_t above = node_->parent ? node_->parent->latest_change() : 0;
     const bool was_stale = std::max(above, node_->changed_at) > node_->valid_at;
-    if (node_->parent) std::erase(node_->parent->children, *this);
+    if (node_->parent) {
+        std::erase(node_->parent->children, *this);
+        std::erase(node_->parent->watched_children, node_);
+    }
     node_->parent = new_parent.node();
     if (node_->parent) node_->parent->children.push_back(*this);
-    if (node_->parent && node_->watched_below) node_->parent->note_watched();
+    if (node_->parent && node_->watched_below) {
+        node_->parent->watched_children.push_back(node_);  // the last child
+        node_->parent->note_watched();
+    }
     node_->invalidate_from(above, was_stale);
 
     if (kept == keep::world && !node_->always_keeps_local) {
@@ -121,6 +127,7 @@ void object::set_sibling_index(int index) const {
     const object moved = *this;  // `this` may be one of the siblings
     std::erase(siblings, moved);
     siblings.insert(siblings.begin() + std::clamp(index, 0, static_cast<int>(siblings.size())), moved);
+    if (node_->watched_below) node_->parent->list_watched_children();
 }
 
 }  // namespace talvik

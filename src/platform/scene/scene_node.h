@@ -20,6 +20,8 @@ struct alignas(64) scene_node {
     // `above`, the last change on the way down to the parent, which `set_parent` takes before the move.
     void invalidate_from(uint64_t above, bool was_stale);
     void note_watched();
+    // After `children` changed for a child with `watched_below`.
+    void list_watched_children();
 
     // The first cache line: what finding out whether a pose is out of date reads, and a pose's position.
     uint64_t changed_at = 1;  // on the clock, when its own local pose last changed
@@ -44,6 +46,9 @@ struct alignas(64) scene_node {
     mat4 world;
     quat world_rotation;
     std::vector<component*> watchers;
+    // Of `children`, in their order, those with `watched_below`: a move is told down these alone, rather than reading
+    // every child, each in a line of its own that a picture has pushed out since the last frame.
+    std::vector<scene_node*> watched_children;
     detail::slot slot;
     uint64_t serial = 0;
     std::string name;

@@ -161,6 +161,21 @@ TEST_P(a_kinematic_floor_moving_away, leaves_no_sleeper_in_the_air) {
     EXPECT_THAT(ball->self().position(), is_near({0, move.ball_after, 0}, move.within));
 }
 
+// Bodies that touch sleep and wake as one island, numbered among the bodies of a level with static colliders
+// between them: the box on top must fall once the one beneath is pulled out, though nothing else touched it.
+TEST_F(bodies, a_stack_wakes_as_one_when_its_bottom_is_pulled_out) {
+    add_floor();
+    for (int x = 0; x < 4; ++x) add_box("post", {-4.0f + static_cast<float>(x), 0.5f, 3}, {0.2f, 1, 0.2f});
+    const auto bottom = add_box("bottom", {0, 0.25f, 0}, vec3{0.5f}).add<rigid_body>();
+    add_box("wall", {0, 0.5f, -3}, {6, 1, 0.2f});
+    const auto top = add_box("top", {0, 0.75f, 0}, vec3{0.5f}).add<rigid_body>();
+    run_seconds(4);  // asleep by now
+    EXPECT_NEAR(top->self().position().y, 0.75f, 0.005f);
+    bottom->set_velocity({5, 0, 0});
+    run_seconds(2);
+    EXPECT_NEAR(top->self().position().y, 0.25f, 0.01f);
+}
+
 // A collider without a body, moved by the game, wakes what it lands on as well as what it leaves.
 TEST_F(bodies, a_wall_put_into_a_sleeper_pushes_it_aside) {
     add_floor();

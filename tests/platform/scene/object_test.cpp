@@ -194,6 +194,39 @@ TEST_F(objects, a_move_reaches_deep_below_once_until_read_and_a_new_parent_count
     EXPECT_THAT(tip.position(), is_near({20, 2, 1}));
 }
 
+// A move is told only down the children that have a watcher below them, so the list of those must follow the
+// children: watchers that came later, a new order of siblings, and a child that is gone.
+struct named_watch : component {
+    void on_create() override { watch_object(); }
+    void on_moved() override { *trail += self().name() + " "; }
+    std::string* trail = nullptr;
+};
+
+TEST_F(objects, a_move_is_told_below_in_the_order_of_the_children_as_they_change) {
+    std::string trail;
+    const object top = object::create("top");
+    const object first = object::create("first", top), plain = object::create("plain", top);
+    const object last = object::create("last", top), deep = object::create("deep", plain);
+    for (const object watched : {last, first, deep}) watched.add<named_watch>()->trail = &trail;
+    const auto moved = [&] {
+        for (const object each : {first, deep, last}) (void)each.position();  // a notice comes to a pose read since
+        trail.clear();
+        top.set_position(top.position() + vec3{1, 0, 0});
+        return trail;
+    };
+    EXPECT_EQ(moved(), "first deep last ");
+    last.set_sibling_index(0);
+    EXPECT_EQ(moved(), "last first deep ");
+    first.destroy();
+    run_frame();
+    const object heir = object::create("heir");  // in the cell that `first` left
+    heir.add<named_watch>()->trail = &trail;
+    (void)heir.position();
+    EXPECT_EQ(moved(), "last deep ");
+    plain.set_parent(last, keep::local);
+    EXPECT_EQ(moved(), "deep last ");
+}
+
 // The answer for one kind of component must not stand for another, whichever is asked about first.
 TEST_F(objects, a_search_by_interface_finds_each_kind_for_what_it_is) {
     const object both = object::create("both");

@@ -1,5 +1,7 @@
 #include "platform/physics/detail/world.h"
 
+#include <BulletCollision/CollisionDispatch/btSimulationIslandManager.h>
+
 #include "platform/physics/hinge_joint.h"
 #include "platform/physics/wheel_collider.h"
 #include "platform/scene/loop.h"
@@ -21,8 +23,59 @@ struct pair_filter : btOverlapFilterCallback {
     }
 } filter;
 
+// The bodies' collision objects, in the order of the world's array. Static colliders are never among them: they join
+// asleep, and only a forced change wakes a static object or gives it a place in an island.
+const std::vector<btCollisionObject*>& bodies_in_world_order() {
+    static std::vector<btCollisionObject*> cores;
+    cores.clear();
+    for (body_state* body : physics().bodies) {
+        if (body->core.getWorldArrayIndex() >= 0) cores.push_back(&body->core);
+    }
+    std::ranges::sort(cores, {}, &btCollisionObject::getWorldArrayIndex);
+    return cores;
+}
+
+// Bullet's own island manager, with the same numbering, walks every collision object twice in every step to write its
+// place in an island: a cold line for each of hundreds of static colliders, whose place never changes from none.
+struct body_islands : btSimulationIslandManager {
+    void updateActivationState(btCollisionWorld* world, btDispatcher* dispatcher) override {
+        const auto& cores = bodies_in_world_order();
+        int index = 0;
+        for (btCollisionObject* core : cores) {
+            if (!core->isStaticOrKinematicObject()) core->setIslandTag(index++);
+            core->setCompanionId(-1);
+            core->setHitFraction(1);
+        }
+        initUnionFind(index);
+        findUnions(dispatcher, world);
+    }
+
+    void storeIslandActivationState(btCollisionWorld* /*world*/) override {
+        const auto& cores = bodies_in_world_order();
+        int index = 0;
+        for (btCollisionObject* core : cores) {
+            if (core->isStaticOrKinematicObject()) {
+                core->setIslandTag(-1);
+                core->setCompanionId(-2);
+                continue;
+            }
+            core->setIslandTag(getUnionFind().find(index));
+            getUnionFind().getElement(index).m_sz = core->getWorldArrayIndex();
+            core->setCompanionId(-1);
+            ++index;
+        }
+    }
+};
+
 struct seamless_world : btDiscreteDynamicsWorld {
-    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+    seamless_world(btDispatcher* dispatcher, btBroadphaseInterface* broadphase, btConstraintSolver* solver,
+                   btCollisionConfiguration* configuration)
+        : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, configuration) {
+        // Made and given back as the base class does, which owns it.
+        m_islandManager->~btSimulationIslandManager();
+        btAlignedFree(m_islandManager);
+        m_islandManager = new (btAlignedAlloc(sizeof(body_islands), 16)) body_islands;
+    }
 
     void performDiscreteCollisionDetection() override {
         btDiscreteDynamicsWorld::performDiscreteCollisionDetection();
@@ -30,6 +83,16 @@ struct seamless_world : btDiscreteDynamicsWorld {
     }
     // It would visit every static collider in every step, for a kind of body that we do not use.
     void saveKinematicState(btScalar) override {}
+
+    // Bullet's own walk reads every collision object's activation in every step: a cold line for each of hundreds of
+    // static colliders. Those are never awake, as they join asleep and only a forced change wakes a static object.
+    // So only the bodies are asked, in the order of the world's array: the same boxes, updated in the same order.
+    void updateAabbs() override {
+        if (getForceUpdateAllAabbs()) return btDiscreteDynamicsWorld::updateAabbs();
+        for (btCollisionObject* core : bodies_in_world_order()) {
+            if (core->isActive()) updateSingleAabb(core);
+        }
+    }
 };
 
 const loop_hook restoring{phase::before_steps, [] {
