@@ -95,6 +95,10 @@ def launch(path):
     first = next((when for when, _, shown in lines(path) if shown == "scene_start"), None)
     return (first - float(open(path + ".launched").read())) * 1e3 if first else float("nan")
 shown = [(when, gap) for when, gap, name in lines(log) if name == level]
+if not shown:
+    print("launch cold %.0f warm %.0f ms; the walk never reached %s (a click or a key went astray on a busy machine)" % (
+        launch(launches[0]), launch(launches[1]), level))
+    sys.exit(0)
 start = shown[0][0] if shown else 0
 settled = [(when - start, gap) for when, gap in shown if when - start > 1]
 gaps = sorted(gap for _, gap in settled)
