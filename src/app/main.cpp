@@ -89,9 +89,9 @@ int main(int argc, char** argv) try {
         ->type_name("FILE");
     if (const auto exit_code = parse_command_line(command_line, argc, argv)) return *exit_code;
 
+    frame_log log{frame_times};  // before the window, so that a path that cannot be written opens none
     window screen{{.title = "Talvik", .size = options.size, .fullscreen = fullscreen, .mouse_as_touch = options.touch}};
     const audio_device speakers;
-    frame_log log{frame_times};
     boot(options);
     play(screen, log);
 } catch (const std::exception& error) {
