@@ -1,6 +1,11 @@
 #include <CLI/CLI.hpp>
 #include <chrono>
+#include <cstdio>
+#include <memory>
+#include <optional>
 #include <random>
+#include <stdexcept>
+#include <string>
 #include <thread>
 
 #include "app/boot.h"
@@ -10,6 +15,7 @@
 #include "platform/render/renderer.h"
 #include "platform/scene/loop.h"
 #include "platform/scene/pacer.h"
+#include "platform/scene/spawn.h"
 
 namespace talvik {
 namespace {
@@ -17,12 +23,39 @@ namespace {
 using real_clock = std::chrono::steady_clock;
 using real_seconds = std::chrono::duration<double>;
 
+// For measuring in a real window: a line for each picture shown, "SECONDS MS LEVEL", the wall clock when it was
+// shown, in seconds since 1970 so that a launch can be timed from outside, the ms since the picture before it, and
+// the level that it shows. Each line is written at once, so a game that is ended still leaves all of it.
+class frame_log {
+public:
+    explicit frame_log(const std::string& path) : file_{path.empty() ? nullptr : std::fopen(path.c_str(), "w")} {
+        if (!path.empty() && !file_) throw std::runtime_error("cannot write the frame times to " + path);
+        if (file_) std::setvbuf(file_.get(), nullptr, _IOLBF, 0);
+    }
+
+    void shown() {
+        if (!file_) return;
+        const auto now = real_clock::now();
+        const double since_last = last_ ? real_seconds{now - *last_}.count() * 1e3 : 0;
+        last_ = now;
+        const double wall = real_seconds{std::chrono::system_clock::now().time_since_epoch()}.count();
+        std::fprintf(file_.get(), "%.6f %.3f %s\n", wall, since_last, current_level().c_str());
+    }
+
+private:
+    struct closer {
+        void operator()(std::FILE* file) const { std::fclose(file); }
+    };
+    std::unique_ptr<std::FILE, closer> file_;
+    std::optional<real_clock::time_point> last_;
+};
+
 void show_picture(window& screen) {
     draw_frame();
     screen.present(quality.vertical_sync);
 }
 
-void play(window& screen) {
+void play(window& screen, frame_log& log) {
     draw_into_window();
     frame_pacer pacer;
     auto last = real_clock::now();
@@ -32,6 +65,7 @@ void play(window& screen) {
         run_frames(frames);
         if (frames > 0 && screen.visible()) {
             show_picture(screen);
+            log.shown();
         } else {
             std::this_thread::sleep_for(real_seconds{pacer.seconds_to_next_frame()});
         }
@@ -47,15 +81,19 @@ int main(int argc, char** argv) try {
     boot_options options;
     options.seed = std::random_device{}();
     bool fullscreen = false;
+    std::string frame_times;
     CLI::App command_line{"Talvik: life in a small college town.", "talvik"};
     add_boot_options(command_line, options);
     command_line.add_flag("--fullscreen", fullscreen, "Fill the whole display");
+    command_line.add_option("--frame-times", frame_times, "Write when each picture was shown, for measuring")
+        ->type_name("FILE");
     if (const auto exit_code = parse_command_line(command_line, argc, argv)) return *exit_code;
 
+    frame_log log{frame_times};  // before the window, so that a path that cannot be written opens none
     window screen{{.title = "Talvik", .size = options.size, .fullscreen = fullscreen, .mouse_as_touch = options.touch}};
     const audio_device speakers;
     boot(options);
-    play(screen);
+    play(screen, log);
 } catch (const std::exception& error) {
     talvik::log_info("talvik: {}", error.what());
     return 1;

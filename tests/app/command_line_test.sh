@@ -12,6 +12,8 @@ check 0 '^talvik [0-9.]+$' ./talvik --version
 check 2 "^$line--frobnicate$line\$" ./talvik --frobnicate
 check 2 "^$line--size$line\$" ./talvik --size 0x9
 check 1 "^talvik: cannot open the display$line\$" env SDL_VIDEODRIVER=x11 ./talvik --data-dir "$scratch"
+check 1 "^talvik: cannot write the frame times to $scratch/none/times$line\$" \
+    ./talvik --data-dir "$scratch" --frame-times "$scratch/none/times"
 
 check 1 '-:2: expect level "moon".*found "' ./talvik-play - <<<$'wait 1\nexpect level "moon"'
 check 1 'unknown command "dance"' ./talvik-play - <<<dance

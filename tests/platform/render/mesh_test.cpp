@@ -234,6 +234,21 @@ TEST_F(lighting, shadows_follow_what_hides_and_what_starts_to_move) {
     EXPECT_FALSE(shaded({3, 0, 0}));
 }
 
+// In a level too wide for the far shadow map to hold whole, a caster that goes is taken out of the map where it lay,
+// and the map keeps the shadow of the one beside it.
+TEST_F(lighting, a_caster_that_goes_takes_only_its_own_shadow_in_a_wide_level) {
+    show(square(), {300, 0, 0})->edit_material().shader = shading::toon;  // far past what the map can hold
+    const ref<mesh_renderer> beside = show(square(), {0, 2, -2});         // whose shadow falls at (3, 0, 0)
+    beside->edit_material().shader = shading::toon;
+    EXPECT_TRUE(shaded({0, 0, 0}));
+    EXPECT_TRUE(shaded({3, 0, 0}));
+    card->enabled = false;
+    EXPECT_FALSE(shaded({0, 0, 0}));
+    EXPECT_TRUE(shaded({3, 0, 0}));
+    beside->enabled = false;
+    EXPECT_FALSE(shaded({3, 0, 0}));
+}
+
 // The far shadow map slides along with the camera, drawing only the strips that come into it over those that left.
 // A second wall and card stand so far along that the map holds them only after the walk, and the first pair has left
 // it by then: both must throw their shadows, and no shadow of one may be left on the other.

@@ -1,6 +1,8 @@
 #include "platform/render/drawing/shadows.h"
 
+#include <algorithm>
 #include <glm/ext/matrix_clip_space.hpp>
+#include <iterator>
 
 #include "platform/render/device/commands.h"
 #include "platform/render/drawing/surfaces.h"
@@ -58,13 +60,8 @@ bounds with_shadow(bounds box, vec3 to_sun) {
     return box;
 }
 
-uint64_t fingerprint(std::span<mesh_renderer* const> casters) {
-    constexpr uint64_t mixer = 0x100000001b3;
-    uint64_t print = 1;
-    for (mesh_renderer* caster : casters) {
-        print = (print * mixer ^ caster->self().serial()) * mixer ^ caster->drawn().first_picture;
-    }
-    return print;
+bool before(const auto& one, const auto& other) {
+    return std::pair{one.serial, one.first_picture} < std::pair{other.serial, other.first_picture};
 }
 
 }  // namespace
@@ -109,6 +106,22 @@ mat4 sun_shadows::ring_map::to_clip(ivec2 corner) const {
     const vec2 low = vec2{corner} * texel, high = vec2{corner + size()} * texel;
     return glm::orthoLH_NO(low.x, high.x, low.y, high.y, depth_middle - depth_reach, depth_middle + depth_reach) *
            to_light;
+}
+
+sun_shadows::region sun_shadows::ring_map::texels_of(const bounds& box, bool& whole) const {
+    vec2 low{INFINITY}, high{-INFINITY};
+    for (int corner = 0; corner < 8; ++corner) {
+        const vec3 point{corner & 1 ? box.high.x : box.low.x, corner & 2 ? box.high.y : box.low.y,
+                         corner & 4 ? box.high.z : box.low.z};
+        const vec2 light{in_light(point)};
+        low = glm::min(low, light);
+        high = glm::max(high, light);
+    }
+    const region covered{ivec2{glm::floor(low / texel)} - 1, ivec2{glm::ceil(high / texel)} + 1};
+    const region seen = window();
+    whole =
+        glm::all(glm::greaterThanEqual(covered.low, seen.low)) && glm::all(glm::lessThanEqual(covered.high, seen.high));
+    return {glm::max(covered.low, seen.low), glm::min(covered.high, seen.high)};
 }
 
 // A texel of the ring's texture holds every texel of the plane that lies a whole number of map sizes from it, so a
@@ -172,15 +185,42 @@ bool sun_shadows::follow(vec3 wanted, draw_list& list) {
     return true;
 }
 
+// A caster that settles or goes changes only the texels that it covers: drawing the whole map anew for one of them
+// stopped a walk round the college for a tenth of a second. Where the changes cover much of the map, or one falls
+// outside a map that holds the whole level, it is drawn anew whole.
+bool sun_shadows::renew_changed(const std::vector<held_caster>& held, draw_list& list) {
+    std::vector<held_caster> changed;
+    std::ranges::set_symmetric_difference(held, far_held_, std::back_inserter(changed),
+                                          [](const auto& one, const auto& other) { return before(one, other); });
+    std::vector<region> parts;
+    int64_t area = 0;
+    for (const held_caster& each : changed) {
+        bool whole = false;
+        const region part = far_.texels_of(each.box, whole);
+        if (far_holds_all_ && !whole) return false;
+        if (glm::any(glm::lessThanEqual(part.high, part.low))) continue;
+        area += int64_t{part.high.x - part.low.x} * (part.high.y - part.low.y);
+        parts.push_back(part);
+    }
+    constexpr int64_t most_renewed = 4;  // of the map's area: past a quarter, one whole drawing costs less
+    if (area * most_renewed > int64_t{far_.size()} * far_.size()) return false;
+    for (const region& part : parts) far_.renew(part, settled_, list);
+    return true;
+}
+
 void sun_shadows::plan_far(const view& seen, vec3 to_sun, draw_list& list, bool made) {
     // From high up, the ground that is looked at lies further off.
     const vec3 wanted = seen.position + seen.forward() * std::max(far_lead, seen.position.y * 1.5f);
-    const uint64_t content = fingerprint(settled_);
-    if (!made && content == far_content_ && angle_between(to_sun, far_to_sun_) < sun_slack &&
-        (far_holds_all_ || follow(wanted, list)))
-        return;
+    std::vector<held_caster> held;
+    held.reserve(settled_.size());
+    for (mesh_renderer* caster : settled_)
+        held.push_back({caster->self().serial(), caster->drawn().first_picture, caster->drawn().box});
+    std::ranges::sort(held, [](const auto& one, const auto& other) { return before(one, other); });
+    const bool kept = !made && angle_between(to_sun, far_to_sun_) < sun_slack &&
+                      (far_holds_all_ || follow(wanted, list)) && renew_changed(held, list);
+    far_held_ = std::move(held);
+    if (kept) return;
     far_following_ = false;
-    far_content_ = content;
     far_to_sun_ = to_sun;
 
     const bounds all = box_round(settled_);

@@ -6,10 +6,11 @@
 
 namespace talvik {
 
-// The sun's two shadow maps. The far one holds what has settled, and is drawn again whole only when that or the sun
-// changes. It is addressed as a ring: as the camera wanders, its window slides a few texels a picture, and only the
-// strips that come into it are drawn, over those that left it, so that one map serves and no second is ever made.
-// The near one holds what moves close to the camera, and is drawn for every picture.
+// The sun's two shadow maps. The far one holds what has settled, and is drawn again whole only when the sun moves;
+// when something settles or goes, only the texels that it covers are. It is addressed as a ring: as the camera wanders,
+// its window slides a few texels a picture, and only the strips that come into it are drawn, over those that left it,
+// so that one map serves and no second is ever made. The near one holds what moves close to the camera, and is drawn
+// for every picture.
 class sun_shadows {
 public:
     // Finds what casts shadows, and gives the places where moving ones can fall.
@@ -48,6 +49,9 @@ private:
         vec3 in_light(vec3 world) const { return vec3{to_light * vec4{world, 1}}; }
         // Into the clip space of a square of the map's size, of which the corner lies at that texel.
         mat4 to_clip(ivec2 corner) const;
+        // The texels of the window that a box in the world covers, with a texel to spare round it; `whole` when the
+        // window holds all of them.
+        region texels_of(const bounds& box, bool& whole) const;
 
         gl::target depths;
         mat4 to_light{1};
@@ -66,6 +70,13 @@ private:
     // Slides the far map's window toward the texel wanted in its middle; false where it cannot, so that the map must be
     // drawn anew.
     bool follow(vec3 wanted, draw_list& list);
+    // What settled or went since the far map was drawn, renewed where it lies; false where the map must be drawn anew.
+    struct held_caster {
+        uint64_t serial = 0;
+        int64_t first_picture = -1;
+        bounds box;  // in the world, as drawn into the map
+    };
+    bool renew_changed(const std::vector<held_caster>& held, draw_list& list);
     void plan_near(const view& seen, vec3 to_sun, draw_list& list);
 
     std::vector<mesh_renderer*> settled_, moving_;
@@ -73,7 +84,7 @@ private:
     map near_;
     bool far_following_ = false;  // its window lags, and slides each picture until it has caught up
     vec3 far_to_sun_;
-    uint64_t far_content_ = 0;
+    std::vector<held_caster> far_held_;  // by serial and first picture
     bool far_holds_all_ = false;
 };
 

@@ -1,0 +1,132 @@
+#!/usr/bin/env bash
+# The game as a player meets it: a real 1280x720 window on a virtual X display, the game's own settings (shadows and
+# the edge filter), and a walk in each town level by real keys. For each level and each build named, interleaved in
+# turns so that the load of a shared machine falls on all alike, it prints the launch to the title's first picture
+# with an empty shader folder (cold) and with the one that the launch before filled (warm), and then, of the pictures
+# shown more than a second after the level's first, the frame rate, the middle, 99th percentile and longest gap
+# between two pictures in ms, and how many gaps were over 50 ms, the longest with their second in the level. The load average is printed
+# before each turn. Each level is reached by continuing a game that talvik-play saved at DAY and HOUR, which leads
+# home, and taking the map by the door there, all by keys and clicks.
+#   [GAMES="build/release/talvik other/talvik"] [LEVELS="scene_school ..."] [TURNS=2] [DISPLAY_NUMBER=64]
+#   [DAY=7] [HOUR=11.5] [KEEP=folder] bench/window.sh
+set -euo pipefail
+here=$(dirname "$(readlink -f "$0")")
+games=${GAMES:-$here/../build/release/talvik}
+play=${PLAY:-$here/../build/release/talvik-play}
+display=:${DISPLAY_NUMBER:-64}
+work=$(mktemp -d)
+export ALSOFT_DRIVERS=null
+
+Xvfb "$display" -screen 0 1280x720x24 -nolisten tcp >/dev/null 2>&1 &
+server=$!
+game=
+finish() {
+    [ -z "$game" ] || kill "$game" 2>/dev/null || true
+    kill "$server" 2>/dev/null || true
+    [ -n "${KEEP:-}" ] && cp -r "$work" "$KEEP" || true
+    rm -rf "$work"
+}
+trap finish EXIT
+export DISPLAY=$display
+for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break || sleep 0.1; done
+
+# A save in slot 1, made without a window.
+save_at() {
+    "$play" --size 1280x720 --data-dir "$1" - >/dev/null <<EOF
+start 0
+set player.daycount ${DAY:-7}
+set player.timecount ${HOUR:-11.5}
+level scene_apart
+click gui_phone_btn
+wait 30
+click gui_pbtn_save
+press slot1/btn_save
+release
+expect @gui_req_text.text "Your game is saved."
+EOF
+    rm -rf "$1/shaders"
+}
+
+# Starts a build on a data folder, logging into the file given; returns once the title has shown for a while.
+launch() {
+    date +%s.%N >"$3.launched"
+    "$1" --size 1280x720 --data-dir "$2" --frame-times "$3" >/dev/null 2>&1 &
+    game=$!
+    for _ in $(seq 300); do grep -q ' scene_start$' "$3" 2>/dev/null && break || sleep 0.05; done
+    sleep 2
+}
+
+quit() {
+    kill "$game" && wait "$game" 2>/dev/null || true
+    game=
+}
+
+hold() {
+    xdotool keydown "$1" && sleep "$2" && xdotool keyup "$1"
+}
+
+# Where each level's button lies on the map, at 1280x720.
+declare -A on_map=([scene_school]="460 298" [scene_jinja]="933 298" [scene_park]="686 481" [scene_akihabara]="966 581")
+
+# Continues slot 1 by clicks where the title and its load panel show them at 1280x720, which leads home; from there
+# walks to the map by the door and takes it to the level; and walks there.
+walk() {
+    xdotool mousemove 300 398 click 1 && sleep 1
+    xdotool mousemove 414 526 click 1
+    for _ in $(seq 600); do grep -q " scene_apart$" "$2" 2>/dev/null && break || sleep 0.05; done
+    sleep 4
+    if [ "$1" != scene_apart ]; then
+        hold d 0.6 && hold s 2.2 && sleep 0.5 && xdotool key e && sleep 1.5
+        # shellcheck disable=SC2086 # a point's two numbers
+        xdotool mousemove ${on_map[$1]} click 1
+        for _ in $(seq 600); do grep -q " $1$" "$2" 2>/dev/null && break || sleep 0.05; done
+        sleep 2
+    fi
+    hold w 4 && hold d 2 && hold w 3 && hold a 2
+}
+
+summarise() {
+    python3 - "$@" <<'EOF'
+import sys
+level, launches, log = sys.argv[1], sys.argv[2:4], sys.argv[4]
+def lines(path):
+    return [(float(a), float(b), c) for a, b, c in (line.split() for line in open(path) if len(line.split()) == 3)]
+def launch(path):
+    first = next((when for when, _, shown in lines(path) if shown == "scene_start"), None)
+    return (first - float(open(path + ".launched").read())) * 1e3 if first else float("nan")
+shown = [(when, gap) for when, gap, name in lines(log) if name == level]
+if not shown:
+    print("launch cold %.0f warm %.0f ms; the walk never reached %s (a click or a key went astray on a busy machine)" % (
+        launch(launches[0]), launch(launches[1]), level))
+    sys.exit(0)
+start = shown[0][0] if shown else 0
+settled = [(when - start, gap) for when, gap in shown if when - start > 1]
+gaps = sorted(gap for _, gap in settled)
+pick = lambda share: gaps[min(len(gaps) - 1, len(gaps) * share // 100)] if gaps else 0
+span = settled[-1][0] - settled[0][0] if len(settled) > 1 else 0
+fps = (len(settled) - 1) / span if span else 0
+over = [each for each in settled if each[1] > 50]
+slow = "%d, the longest %s" % (len(over), " ".join("%.1fs:%.0f" % each for each in sorted(over, key=lambda each: -each[1])[:6])) if over else ""
+print("launch cold %.0f warm %.0f ms; %.1f fps, p50 %.1f p99 %.1f max %.1f ms (p99 %.2f x p50) over %d pictures; over 50 ms: %s" % (
+    launch(launches[0]), launch(launches[1]), fps, pick(50), pick(99), gaps[-1] if gaps else 0,
+    pick(99) / pick(50) if gaps else 0, len(gaps), slow or "none"))
+EOF
+}
+
+save_at "$work/save"
+for turn in $(seq "${TURNS:-2}"); do
+    for level in ${LEVELS:-scene_school scene_park scene_akihabara scene_jinja scene_apart}; do
+        number=0
+        for build in $games; do
+            number=$((number + 1))
+            run=$work/$turn-$level-$number
+            rm -rf "$run.data" && cp -r "$work/save" "$run.data"
+            echo "turn $turn, $level, $build; load$(uptime | sed 's/.*load average//')"
+            launch "$build" "$run.data" "$run.cold" && quit
+            launch "$build" "$run.data" "$run.log"
+            walk "$level" "$run.log" && quit
+            printf '  '
+            summarise "$level" "$run.cold" "$run.log" "$run.log"
+        done
+    done
+done
