@@ -78,22 +78,39 @@ bool turned_to_front(const use_front& front, const cs_body& body, bool offered) 
            off_square(front, body) <= use_reach::square_within + (offered ? use_reach::thing_kept : 0);
 }
 
+// Whether she stands at an end of a thing that stands out from the wall, beside it and no deeper than its back, turned
+// to that end: come along the wall to a kitchen's store, she rests against its end, and it is the store she looks at.
+// A door in a wall has no such side to stand at.
+bool turned_to_end(const use_front& front, const cs_body& body, bool offered) {
+    const vec3 from = body.obj_h_dummy.position() - front.origin;
+    const float out = dot(from, front.out) - front.high.z;
+    if (out >= 0 || out < front.low.z - front.high.z) return false;
+    const float x = dot(from, front.along);
+    if (x >= front.low.x && x <= front.high.x) return false;
+    const vec3 inward = x > front.high.x ? -front.along : front.along;
+    const float end_yaw = degrees(std::atan2(inward.x, inward.z));
+    return std::abs(delta_angle(body.self().euler().y, end_yaw)) <=
+           use_reach::square_within + (offered ? use_reach::thing_kept : 0);
+}
+
 // Whether, a step or more back from a thing's front, she is turned to the thing itself.
 bool looks_at_from_back(const use_front& front, const cs_body& body, float off, bool offered) {
     return out_from(front, body) <= use_reach::close_against ||
            off <= use_reach::thing_within + (offered ? use_reach::thing_kept : 0);
 }
 
-// Whether the thing whose use a point offers lets the point count as faced: not from behind or beside its face, nor
-// turned along it, and a step or more back from it, only while she is turned to the thing itself. The way to a
-// point's origin may lie wide of the thing, to leave room for where the keys bring her to rest at its front; from
-// farther back, that much room sweeps over what stands beside it, as the house plan beside the front door.
+// Whether the thing whose use a point offers lets the point count as faced: not from behind or beside its face, save at
+// its end turned to it, nor turned along it, and a step or more back from it, only while she is turned to the thing
+// itself. The way to a point's origin may lie wide of the thing, to leave room for where the keys bring her to rest at
+// its front; from farther back, that much room sweeps over what stands beside it, as the house plan beside the front
+// door.
 bool thing_lets_face(object point, const cs_body& body) {
     // A table or a bench is sat at from either side.
     if (kind_of(point) != seat_kind::unknown) return true;
     const std::optional<use_front> front = front_of(point);
     if (!front) return true;
     const bool offered = point == cs_body::action_trigger;
+    if (turned_to_end(*front, body, offered)) return true;
     return turned_to_front(*front, body, offered) &&
            looks_at_from_back(*front, body, off_front_face(*front, body).value_or(INFINITY), offered);
 }
