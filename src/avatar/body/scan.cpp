@@ -78,10 +78,12 @@ bool turned_to_front(const use_front& front, const cs_body& body, bool offered) 
            off_square(front, body) <= use_reach::square_within + (offered ? use_reach::thing_kept : 0);
 }
 
-// Whether she stands at an end of a thing that stands out from the wall, beside it and no deeper than its back, turned
-// to that end: come along the wall to a kitchen's store, she rests against its end, and it is the store she looks at.
-// A door in a wall has no such side to stand at.
+// Whether she stands at an end of a low thing that stands out from the wall, beside it and no deeper than its back,
+// turned to that end: come along the wall to a kitchen's store, she rests against its end and reaches over its top. A
+// tall one, as a wardrobe, is used only by its front, and a door in a wall has no such side to stand at.
 bool turned_to_end(const use_front& front, const cs_body& body, bool offered) {
+    constexpr float reached_over = 1.2f;  // m; a counter's top, not a cupboard's
+    if (front.top > reached_over) return false;
     const vec3 from = body.obj_h_dummy.position() - front.origin;
     const float out = dot(from, front.out) - front.high.z;
     if (out >= 0 || out < front.low.z - front.high.z) return false;
