@@ -17,10 +17,25 @@ def bubble(name):
     )
 
 
+def lit_bubble(name):
+    """The bubble of the point that the use button stands for: coral like the button, ringed in white to stand out
+    from a coral door."""
+    return svg(
+        128,
+        128,
+        dot("white", 64, 56, 55),
+        shape("white", "M42 98L64 128L86 98z"),
+        dot("coral", 64, 56, 49),
+        shape("coral", "M48 100L64 121L80 100z"),
+        pictogram(name, 64, 56, 80, "white"),
+    )
+
+
 def marker(name):
     return quad(SIZE, SIZE, f"props/markers/{name}_picture", shader="unlit", blend="cutout", two_sided=True)
 
 
 for each in PICTOGRAMS:
     picture(f"props/markers/{each}_picture", each)(bubble)
+    picture(f"props/markers/{each}_lit", each)(lit_bubble)
     model(f"props/markers/{each}", each, ao=0)(marker)

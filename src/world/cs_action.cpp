@@ -1,5 +1,6 @@
 #include "world/cs_action.h"
 
+#include "avatar/cs_body.h"
 #include "avatar/cs_camera.h"
 #include "platform/input/input.h"
 #include "platform/physics/collider.h"
@@ -14,7 +15,7 @@
 namespace talvik {
 
 TALVIK_COMPONENT(cs_action) {
-    FIELDS(action, obtain, message, stamina, obtain_infinite, obj_ico, parent_obj);
+    FIELDS(action, obtain, message, stamina, obtain_infinite, obj_ico, parent_obj, marker_lit);
     SHARED(interact_spot, date_spot);
 }
 
@@ -44,12 +45,32 @@ void cs_action::size_marker(vec3 lens, float field_of_view) {
     if (!input_is_free(cs_main::gui_state) || cs_camera::in_talk()) return obj_ico.set_local_scale(vec3{0});
     // A seat's bubble is tapped by touch, so it is drawn a fingertip wide.
     const bool tapped = cs_main::mobile && sibling<cs_trigger_menu>();
+    const bool offered = self() == cs_body::action_trigger;
+    light_marker(offered);
     const float away = distance(lens, obj_ico.position());
     // A point on a thing drawn larger than life, as a squirrel is, would swell its bubble with it.
     const object holder = obj_ico.parent();
     const float inherited = holder ? holder.world_scale().x : 1;
-    const float size = markers::scale(away, field_of_view, tapped);
+    const float size = markers::scale(away, field_of_view, tapped) * (offered ? markers::offered_growth : 1);
     obj_ico.set_local_scale(vec3{inherited > 0 ? size / inherited : size});
+}
+
+// The bubble of the point that E would use is lit, coral as the use button is, so that among the bubbles of a crowded
+// wall the one that the button stands for is plain; the others stay white.
+void cs_action::light_marker(bool offered) {
+    if (offered == marker_lit) return;
+    const auto mesh = obj_ico.get<mesh_renderer>();
+    if (!mesh) return;
+    if (!plain_picture) {
+        plain_picture = mesh->material_at(0).main.picture;
+        const std::string_view plain = plain_picture.name();
+        const std::string_view suffix = "_picture";
+        if (!plain.ends_with(suffix)) return;
+        lit_picture = texture::load(std::string(plain.substr(0, plain.size() - suffix.size())) + "_lit");
+    }
+    if (!lit_picture) return;
+    marker_lit = offered;
+    mesh->edit_material(0).main.picture = offered ? lit_picture : plain_picture;
 }
 
 void cs_action::keep_marker_clear() {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/render/texture.h"
 #include "platform/scene/component.h"
 #include "platform/ui/rect.h"
 #include "state/item_value.h"
@@ -38,18 +39,21 @@ public:
     int stamina = 0;      // its cost; from 2 up, a hungry or wet partner refuses
     bool obtain_infinite = false;
     object obj_ico;
-    object parent_obj;  // whom it belongs to
+    object parent_obj;        // whom it belongs to
+    bool marker_lit = false;  // its bubble is drawn lit, as the point that the use button stands for
 
 private:
     void set_usable(bool usable);
     void draw_curtain();
     void size_marker(vec3 lens, float field_of_view);
     void keep_marker_clear();
+    void light_marker(bool offered);
 
     float cweight = 0;
     float cweight_target = 0;
     vec3 icon_home{0};  // the marker's own place, from which it is moved clear
     bool icon_moved = false;
+    texture plain_picture, lit_picture;
 };
 
 }  // namespace talvik

@@ -13,6 +13,8 @@ namespace markers {
 constexpr float quad_size = 0.26f;      // m; the marker's picture, tail and all
 constexpr float bubble_across = 0.18f;  // m; its white face inside the ring, which a finger aims at
 constexpr float full_size_from = 3;     // m; any nearer and a bubble would swell over the picture
+// The bubble of the point that the use button stands for is drawn this much larger, and lit.
+constexpr float offered_growth = 1.2f;
 
 // Its scale at `distance` m from a lens of that vertical field of view. Nearer than `full_size_from` it shrinks with
 // the distance, so that it keeps one size on the screen; by touch it never shrinks below a fingertip's width.

@@ -24,6 +24,16 @@ constexpr float facing_kept = 60;
 constexpr float front_within = 80;
 // m; a point already offered stays within reach this much farther out, as it stays faced farther round.
 constexpr float reach_kept = 0.1f;
+// m from a thing's front to her eyes within which she stands against it, where the keys leave her; farther back, the
+// way to a point's origin is no longer enough, and she must be turned to the thing itself.
+constexpr float close_against = 0.6f;
+// Degrees between the way she faces and the nearest end of a thing's front, for one who stands back from it; a point
+// already offered stays so this much farther round.
+constexpr float thing_within = 15;
+constexpr float thing_kept = 10;
+// Degrees between the way she faces and facing a front squarely, beyond which she is turned along it rather than to
+// it, as she is who walks along a wall past a door.
+constexpr float square_within = 60;
 // Degrees: a person faced this squarely is spoken to rather than offered the seat beside her, which one who walks up
 // to her never means; turned farther toward the seat, she is offered the seat.
 constexpr float talk_within = 35;

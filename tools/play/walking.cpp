@@ -247,15 +247,63 @@ std::vector<vec3> places_beside(object target) {
     return places;
 }
 
+// Where a player stands to use a thing, and a place in it that she turns to: before the middle of the front of a
+// counter, a cooker or a board, or at a seat's way in. None for what has no front, as a date spot or a bed.
+struct approach {
+    vec3 feet, faced;
+};
+
+std::optional<approach> way_in(object target) {
+    // A table is a seat too, whose way in is on the side where the player sits.
+    if (const seat_plan* plan = plan_for(target)) {
+        if (plan->kind == seat_kind::bed) return std::nullopt;
+        const vec3 place = plan->place_on(target, 0);
+        return approach{place + target.rotation() * plan->exit, place};
+    }
+    // One sits on the floor at a low table, where its spot says.
+    if (const object spot = target.child("trigger_spot")) return approach{spot.position(), target.position()};
+    const std::optional<use_front> front = target.get<cs_action>() ? front_of(target) : std::nullopt;
+    if (!front) return std::nullopt;
+    return approach{front->stand(0), front->middle - front->out};
+}
+
+// All the way there, or to where something stops her: whether she got there is for the caller to see.
+void walk_as_far_as_she_can(object target, vec3 goal) {
+    try {
+        walk_to(target, goal, true);
+    } catch (const data_error& stopped) {
+        log_info("{}: {}", target.path(), stopped.what());
+    }
+}
+
+// As a player would: to the front, then facing the thing. Whatever was offered on the way does not count.
+void walk_up_front(object target, const approach& way) {
+    // From a little way out, so that her last steps bring her up to it facing it: steered by direction, a turn
+    // where she stands carries her a step along the front.
+    constexpr float run_up = 0.6f;  // m
+    const vec3 out = flattened(way.feet - way.faced);
+    // Where something stands there, she comes up from where it stops her.
+    if (length(out) > 0) walk_as_far_as_she_can(target, way.feet + normalized(out) * run_up);
+    // Where a chair or a neighbour leaves her a hand's breadth short, she is used from there, as a player would:
+    // whether it is offered there is for the caller to see.
+    walk_as_far_as_she_can(target, way.feet);
+    face(way.faced, target);
+    advance(patience / 6);
+}
+
 // Her last steps can carry her past the thing, or leave her facing along it: then she turns to it again.
 void walk_up_to(object target) {
     constexpr int most_approaches = 4;
+    // Where the way to a thing's point ends beside or behind it, as at a map board whose point is set back behind the
+    // board, she comes round to its front, as a player does: a thing is not used from its side.
+    const std::optional<approach> front = target.tag() == "tag_action" ? way_in(target) : std::nullopt;
     try {
         walk_to(target, target.position());
     } catch (const data_error&) {
         // The way to the thing itself may end on the far side of its wall.
-        walk_to(target, middle_of(target));
+        if (!front) walk_to(target, middle_of(target));
     }
+    if (front && !within_reach(target)) walk_up_front(target, *front);
     for (int approach = 1; approach < most_approaches && target.get<collider>() && !within_reach(target); ++approach) {
         turn_to(target);
         walk_to(target, target.position());
@@ -322,50 +370,6 @@ void sit_and_rise() {
     if (!advance_until([] { return cs_body::sit_state == posture::free; }, 5 * patience))
         throw data_error("cannot rise");
     advance(patience / 2);
-}
-
-// Where a player stands to use a thing, and a place in it that she turns to: before the middle of the front of a
-// counter, a cooker or a board, or at a seat's way in. None for what has no front, as a date spot or a bed.
-struct approach {
-    vec3 feet, faced;
-};
-
-std::optional<approach> way_in(object target) {
-    // A table is a seat too, whose way in is on the side where the player sits.
-    if (const seat_plan* plan = plan_for(target)) {
-        if (plan->kind == seat_kind::bed) return std::nullopt;
-        const vec3 place = plan->place_on(target, 0);
-        return approach{place + target.rotation() * plan->exit, place};
-    }
-    // One sits on the floor at a low table, where its spot says.
-    if (const object spot = target.child("trigger_spot")) return approach{spot.position(), target.position()};
-    const std::optional<use_front> front = target.get<cs_action>() ? front_of(target) : std::nullopt;
-    if (!front) return std::nullopt;
-    return approach{front->stand(0), front->middle - front->out};
-}
-
-// All the way there, or to where something stops her: whether she got there is for the caller to see.
-void walk_as_far_as_she_can(object target, vec3 goal) {
-    try {
-        walk_to(target, goal, true);
-    } catch (const data_error& stopped) {
-        log_info("{}: {}", target.path(), stopped.what());
-    }
-}
-
-// As a player would: to the front, then facing the thing. Whatever was offered on the way does not count.
-void walk_up_front(object target, const approach& way) {
-    // From a little way out, so that her last steps bring her up to it facing it: steered by direction, a turn
-    // where she stands carries her a step along the front.
-    constexpr float run_up = 0.6f;  // m
-    const vec3 out = flattened(way.feet - way.faced);
-    // Where something stands there, she comes up from where it stops her.
-    if (length(out) > 0) walk_as_far_as_she_can(target, way.feet + normalized(out) * run_up);
-    // Where a chair or a neighbour leaves her a hand's breadth short, she is used from there, as a player would:
-    // whether it is offered there is for the caller to see.
-    walk_as_far_as_she_can(target, way.feet);
-    face(way.faced, target);
-    advance(patience / 6);
 }
 
 // What the player is offered shows as the use button.

@@ -109,7 +109,8 @@ def wardrobe():
             # from either end of its front.
             size=(2, 1.3, 1.1),
             center=(0, 0.65, 0.45),
-            icon_at=(0, 1.45, 0.7),
+            # Over her head, as the view from behind one who stands at the doors has it, rather than behind it.
+            icon_at=(0, 1.75, 0.7),
             position=(0.5, 0, -0.55),
         )
     )

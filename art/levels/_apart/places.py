@@ -31,7 +31,11 @@ def _places():
 
 def house_array():
     spots = [points.display_spot("house_array", i, (x, 0, z), yaw) for i, (x, z, yaw) in enumerate(_places())]
-    plan = points.point("house", "house", name="trigger_house", size=(0.7, 1.4, 1.6), icon_at=(0, 2, 0.25))
+    # It reaches as far into the room as the front door's beside it, so that one who stands back to read the plan is
+    # offered the plan and not the door.
+    plan = points.point(
+        "house", "house", name="trigger_house", size=(0.74, 1.4, 1.3), center=(0, 0.7, 0.6), icon_at=(0, 2, 0.25)
+    )
     # The plan hangs on the wall over the shoe cabinet, which is what the player walks up to. The places are its
     # siblings, as the screen that it opens redraws them.
     cabinet = {"size": (0.74, 1.85, 0.32), "center": (PLAN_X, 0.925, 0.23 - room.NORTH)}

@@ -60,6 +60,63 @@ std::optional<float> off_front_face(const use_front& front, const cs_body& body)
     return std::min(std::abs(one), std::abs(other));
 }
 
+// How far out from a thing's front her eyes are, in m: below 0 behind its face or beside it.
+float out_from(const use_front& front, const cs_body& body) {
+    return dot(body.obj_h_dummy.position() - front.origin, front.out) - front.high.z;
+}
+
+// How far round she is turned from facing a thing's front squarely, in degrees.
+float off_square(const use_front& front, const cs_body& body) {
+    return std::abs(delta_angle(body.self().euler().y, front.facing_yaw()));
+}
+
+// Whether she stands before a thing's front turned to it, not along it, as she is who walks along a wall past a door.
+// Seen along a front, its far end lies nearly ahead of her, so how far round she is turned from its nearer parts
+// cannot tell.
+bool turned_to_front(const use_front& front, const cs_body& body, bool offered) {
+    return out_from(front, body) >= 0 &&
+           off_square(front, body) <= use_reach::square_within + (offered ? use_reach::thing_kept : 0);
+}
+
+// Whether she stands at an end of a low thing that stands out from the wall, beside it and no deeper than its back,
+// turned to that end: come along the wall to a kitchen's store, she rests against its end and reaches over its top. A
+// tall one, as a wardrobe, is used only by its front, and a door in a wall has no such side to stand at.
+bool turned_to_end(const use_front& front, const cs_body& body, bool offered) {
+    constexpr float reached_over = 1.2f;  // m; a counter's top, not a cupboard's
+    if (front.top > reached_over) return false;
+    const vec3 from = body.obj_h_dummy.position() - front.origin;
+    const float out = dot(from, front.out) - front.high.z;
+    if (out >= 0 || out < front.low.z - front.high.z) return false;
+    const float x = dot(from, front.along);
+    if (x >= front.low.x && x <= front.high.x) return false;
+    const vec3 inward = x > front.high.x ? -front.along : front.along;
+    const float end_yaw = degrees(std::atan2(inward.x, inward.z));
+    return std::abs(delta_angle(body.self().euler().y, end_yaw)) <=
+           use_reach::square_within + (offered ? use_reach::thing_kept : 0);
+}
+
+// Whether, a step or more back from a thing's front, she is turned to the thing itself.
+bool looks_at_from_back(const use_front& front, const cs_body& body, float off, bool offered) {
+    return out_from(front, body) <= use_reach::close_against ||
+           off <= use_reach::thing_within + (offered ? use_reach::thing_kept : 0);
+}
+
+// Whether the thing whose use a point offers lets the point count as faced: not from behind or beside its face, save at
+// its end turned to it, nor turned along it, and a step or more back from it, only while she is turned to the thing
+// itself. The way to a point's origin may lie wide of the thing, to leave room for where the keys bring her to rest at
+// its front; from farther back, that much room sweeps over what stands beside it, as the house plan beside the front
+// door.
+bool thing_lets_face(object point, const cs_body& body) {
+    // A table or a bench is sat at from either side.
+    if (kind_of(point) != seat_kind::unknown) return true;
+    const std::optional<use_front> front = front_of(point);
+    if (!front) return true;
+    const bool offered = point == cs_body::action_trigger;
+    if (turned_to_end(*front, body, offered)) return true;
+    return turned_to_front(*front, body, offered) &&
+           looks_at_from_back(*front, body, off_front_face(*front, body).value_or(INFINITY), offered);
+}
+
 // How far round she is turned from the front of the thing whose use the point offers, or infinity for a point of no
 // thing and from behind its face.
 float turned_from_thing(object point, const cs_body& body) {
@@ -144,7 +201,7 @@ claim claim_of(object point, const cs_body& body) {
         if (cs_main::vr == event_game::cafe_job && cs_main::held() && point.name() == "obj_h_dummy") return claim::none;
         if (held_by_another(point, body)) return claim::none;
         const bool able = is_any(pose, posture::free, posture::at_table, posture::on_floor, posture::swimming);
-        if (able && (faced() || pick_up_at_feet(point, body))) return claim::faced;
+        if (able && ((faced() && thing_lets_face(point, body)) || pick_up_at_feet(point, body))) return claim::faced;
         // A point that she faces still goes first.
         return able && serving_beside(point, body, off_facing) ? claim::any_direction : claim::none;
     }
@@ -184,6 +241,9 @@ bool faces_part_of_front(object point, const cs_body& body, float off) {
     const bool past_end =
         front && front->half_width >= wide && std::abs(dot(eye - front->middle, front->along)) > front->half_width;
     const bool offered = point == cs_body::action_trigger;
+    if (front && !past_end &&
+        !(turned_to_front(*front, body, offered) && looks_at_from_back(*front, body, off, offered)))
+        return false;
     const float kept = offered ? use_reach::facing_kept - use_reach::facing_within : 0;
     return off < (past_end ? use_reach::front_within : use_reach::facing_within) + kept;
 }
