@@ -5,8 +5,9 @@
 # run after a picture and so find the caches cold: the same frames cost 3 to 4 times what they cost undrawn), the
 # picture's mean, middle and 99th percentile in ms, the middle, 99th percentile and most of the pictures that came
 # more than a second after their level loaded (in a walk only the walked level's: the title and the first level
-# before it last less), the mean as a multiple of a picture that only clears the screen (measured in the same run),
-# the same for the processor time of all threads (work), the time of each pass in the pictures that were timed pass
+# before it last less), the mean as a multiple of the middle of pictures that only clear the screen and show it (the
+# floor: one is drawn after each counted picture, so that both meet the same load) and that floor in ms, the same for
+# the processor time of all threads (work), the time of each pass in the pictures that were timed pass
 # by pass (those wait between passes, so their sum exceeds a picture's), how many times
 # each pixel was shaded (overdraw) and rasterised (hidden or not, which software GL pays for either way; and of that,
 # each kind of thing's share, by the kind of each draw's first piece), how many
@@ -18,8 +19,11 @@
 # rest day fills the park and the district and a class day the college and the shrine (bench/soak.sh lists each
 # level's busiest day and hour).
 # --check fails when a level's work multiple is 20 % over the one in bench/levels.expected; --store writes that file.
-# Work, and not real time, as other programs on the machine stretch the real time of both pictures unevenly.
-# Pin it to cores of its own (taskset -c 8-14 bench/levels.sh) and compare only runs made side by side.
+# Work, and not real time, as other programs on the machine stretch the real time of both pictures unevenly. The floor
+# is measured beside the pictures, and its middle counts, as a floor measured once, after the walk, in a burst of empty
+# pictures of which the quickest counted, took from 0.6 to 2.1 ms from one walk to the next on a crowded machine, and
+# took the multiples with it. For figures to compare across builds, pin it to cores of its own
+# (taskset -c 8-14 bench/levels.sh) and compare only runs made side by side.
 #   [PLAY=talvik-play] [PLACES=12] [LEVELS="scene_park ..."] [DAY=7] [HOUR=11.5] [SMOOTHING=4] bench/levels.sh [--check|--store] [options]
 set -euo pipefail
 here=$(dirname "$(readlink -f "$0")")
@@ -57,7 +61,7 @@ print("logic %.2f p99 %.2f ms; mean %.1f p50 %.1f p99 %.1f max %.1f ms (after th
       " %.1f x empty %.2f ms; passes %s; overdraw %.2f, rasterised %.2f (%s), samples %.2f; %d late programs; %d triangles, %d draws, load %.0f ms, %d MiB; mean triangles: %s" % (
           got["logic_ms_mean"], got["logic_ms_p99"], got["draw_ms_mean"], got["draw_ms_p50"], got["draw_ms_p99"], got["draw_ms_max"],
           got.get("settled_ms_p50", 0), got.get("settled_ms_p99", 0), got.get("settled_ms_max", 0), got["draw_multiple"],
-          got["empty_ms_mean"], got["draw_work_ms_mean"], got["work_multiple"], got["empty_work_ms_mean"], passes,
+          got["empty_ms_p50"], got["draw_work_ms_mean"], got["work_multiple"], got["empty_work_ms_p50"], passes,
           got.get("overdraw", 0), got.get("rasterised", 0), hidden, got.get("samples_per_fragment", 0),
           sum(made for _, made in got.get("late_programs", [])), got["triangles_max"], got["draws_max"],
           got["load_ms_max"], got["peak_rss_mib"], shapes))

@@ -29,7 +29,11 @@ bool drawing = false, measuring = false;
 // In ms, of each frame that did not load a level. Logic is the processor's time, which other programs leave alone.
 std::vector<float> logic_times, draw_times;
 std::vector<float> draw_work;  // ms of all threads' processor time, which a busy machine disturbs far less
-float longest_load = 0;        // ms, with its first picture
+// The same of a picture that only clears the screen and shows it, drawn after each of those: a floor measured beside
+// the pictures, and so under the same load. Quick as it is, how busy the machine is at that moment swings its time
+// more than the pictures', so its middle counts.
+std::vector<float> empty_times, empty_work;
+float longest_load = 0;  // ms, with its first picture
 // Pictures over the slowest that a player should meet, after a level's first second, by frame: hitches to find.
 constexpr float slow_picture = 50;  // ms
 constexpr int settling_frames = 60;
@@ -111,23 +115,9 @@ void draw() {
     measured_sum.pixels += figures.pixels;
 }
 
-// In ms, real and of all threads: pictures that only clear the screen and show it, in a few rounds, of which the
-// quickest counts, as a floor.
-cost empty_frame() {
-    constexpr int rounds = 5, frames = 20;
-    cost quickest{INFINITY, INFINITY, INFINITY};
+void draw_empty() {
+    draw_empty_frame();
     finish_drawing();
-    for (int round = 0; round < rounds; ++round) {
-        const cost empty = cost_of([] {
-            for (int frame = 0; frame < frames; ++frame) {
-                draw_empty_frame();
-                finish_drawing();
-            }
-        });
-        quickest.real = std::min(quickest.real, empty.real / frames);
-        quickest.all_threads = std::min(quickest.all_threads, empty.all_threads / frames);
-    }
-    return quickest;
 }
 
 void add_pass_figures(json& figures) {
@@ -201,6 +191,9 @@ void advance(int frames) {
             draw_times.push_back(picture.real);
             if (frame_count() - level_loaded_at > settling_frames) settled_times.push_back(picture.real);
             draw_work.push_back(picture.all_threads);
+            const cost empty = measuring ? cost_of(draw_empty) : cost{};
+            empty_times.push_back(empty.real);
+            empty_work.push_back(empty.all_threads);
         }
     }
 }
@@ -236,14 +229,13 @@ json run_statistics() {
     figures["late_programs"] = late;
     if (measured > 0) add_pass_figures(figures);
     if (pictures > 0) figures["pass_triangles_mean"] = triangle_figures();
-    // Before the empty pictures, whose screen of their own is no part of the game's.
     figures["peak_rss_mib"] = peak_resident_mib();
-    if (drawing) {
-        const cost empty = empty_frame();
-        figures["empty_ms_mean"] = empty.real;
-        figures["draw_multiple"] = mean(draw_times) / std::max(empty.real, 1e-3f);
-        figures["empty_work_ms_mean"] = empty.all_threads;
-        figures["work_multiple"] = mean(draw_work) / std::max(empty.all_threads, 1e-3f);
+    if (measuring && !empty_work.empty()) {
+        const float empty = percentile(empty_times, 50), empty_of_all = percentile(empty_work, 50);
+        figures["empty_ms_p50"] = empty;
+        figures["draw_multiple"] = mean(draw_times) / std::max(empty, 1e-3f);
+        figures["empty_work_ms_p50"] = empty_of_all;
+        figures["work_multiple"] = mean(draw_work) / std::max(empty_of_all, 1e-3f);
     }
     figures["triangles_max"] = most_triangles;
     figures["draws_max"] = most_draws;
