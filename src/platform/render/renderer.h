@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 
 #include "platform/core/math.h"
 #include "platform/storage/image.h"
@@ -55,8 +56,13 @@ inline bool measure_next_picture = false;
 // Once, before the first picture, when a window has made its context current.
 void draw_into_window();
 
-// Every camera on screen and then the interface, at `input::screen_size()`, into the window if there is one.
-draw_figures draw_frame();
+// Every camera on screen and then the interface, at `input::screen_size()`, into the window if there is one, all sent
+// to the device, which may still be drawing it on return. `surveyed` is called once the processor has worked out what
+// the first camera will draw and before anything is drawn: there a window can show the picture before this one, which
+// the device finished meanwhile, so that the processor's share of each picture overlaps the device's of the last.
+draw_figures draw_frame(const std::function<void()>& surveyed = {});
+// Whether the device has finished the last picture that draw_frame sent.
+bool frame_drawn();
 // Of the whole screen, since the start.
 inline int64_t pictures_drawn = 0;
 // Draws the same now, and gives it as a picture. Black, with a warning, on a machine that cannot draw.
