@@ -23,10 +23,11 @@ namespace {
 using real_clock = std::chrono::steady_clock;
 using real_seconds = std::chrono::duration<double>;
 
-// For measuring in a real window: a line for each picture shown, "SECONDS MS LEVEL LOGIC SURVEY SEND WAIT", the wall
-// clock when it was shown, in seconds since 1970 so that a launch can be timed from outside, the ms since the picture
-// before it, the level that it shows, and the main thread's ms for it: running the game's frames before it, surveying
-// its first camera, sending the rest of it, and waiting for the device to finish it and show it.
+// For measuring in a real window: a line for each picture shown, "SECONDS MS LEVEL LOGIC SURVEY SEND FINISH SHOW", the
+// wall clock when it was shown, in seconds since 1970 so that a launch can be timed from outside, the ms since the
+// picture before it, the level that it shows, and the main thread's ms for it: running the game's frames before it,
+// surveying its first camera, sending the rest of it, waiting for the device to finish it (in software), and the
+// window's showing it.
 // Each line is written at once, so a game that is ended still leaves all of it.
 class frame_log {
 public:
@@ -36,7 +37,7 @@ public:
     }
 
     struct main_thread {
-        double logic = 0, survey = 0, send = 0, wait = 0;  // ms
+        double logic = 0, survey = 0, send = 0, finish = 0, show = 0;  // ms
     };
 
     void shown(main_thread spent) {
@@ -45,8 +46,8 @@ public:
         const double since_last = last_ ? real_seconds{now - *last_}.count() * 1e3 : 0;
         last_ = now;
         const double wall = real_seconds{std::chrono::system_clock::now().time_since_epoch()}.count();
-        std::fprintf(file_.get(), "%.6f %.3f %s %.3f %.3f %.3f %.3f\n", wall, since_last, current_level().c_str(),
-                     spent.logic, spent.survey, spent.send, spent.wait);
+        std::fprintf(file_.get(), "%.6f %.3f %s %.3f %.3f %.3f %.3f %.3f\n", wall, since_last, current_level().c_str(),
+                     spent.logic, spent.survey, spent.send, spent.finish, spent.show);
     }
 
 private:
@@ -75,8 +76,10 @@ void play(window& screen, frame_log& log) {
             frame_log::main_thread spent{.logic = ms_since(mark)};
             draw_frame([&] { spent.survey = ms_since(mark); });
             spent.send = ms_since(mark);
+            wait_for_sent_picture();
+            spent.finish = ms_since(mark);
             screen.present(quality.vertical_sync);
-            spent.wait = ms_since(mark);
+            spent.show = ms_since(mark);
             log.shown(spent);
         } else {
             std::this_thread::sleep_for(real_seconds{pacer.seconds_to_next_frame()});

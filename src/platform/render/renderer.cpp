@@ -74,9 +74,6 @@ const gl::target& smoothed(const gl::target& jagged) {
 // levels would be held at once. The driver frees what is deleted only once it has finished drawing with it.
 bool made_a_picture = false;
 
-// The end of the last picture that draw_frame sent.
-GLsync picture_sent = nullptr;
-
 const loop_hook letting_go_of_the_old_level{phase::level_released, [] {
                                                 if (!made_a_picture) return;  // nothing was made to draw
                                                 gl::delete_unused();
@@ -131,18 +128,12 @@ draw_figures draw_frame(const std::function<void()>& surveyed) {
     // kind of surface comes into view.
     pace_program_making(true);
     const gl::target& finished = draw_screen(surveyed);
-    if (!gl::device().has_window) return gl::figures;
-    finished.copy_to_window();
-    // Sent now, the device starts on the rest of the picture at once rather than when the window shows it.
-    if (picture_sent != nullptr) glDeleteSync(picture_sent);
-    picture_sent = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
-    glFlush();
+    if (gl::device().has_window) finished.copy_to_window();
     return gl::figures;
 }
 
-bool frame_drawn() {
-    if (picture_sent == nullptr || !gl::open_device()) return true;
-    return glClientWaitSync(picture_sent, 0, 0) != GL_TIMEOUT_EXPIRED;
+void wait_for_sent_picture() {
+    if (gl::open_device() && gl::device().software) glFinish();
 }
 
 image capture_screen() {

@@ -58,11 +58,11 @@ void draw_into_window();
 
 // Every camera on screen and then the interface, at `input::screen_size()`, into the window if there is one, all sent
 // to the device, which may still be drawing it on return. `surveyed` is called once the processor has worked out what
-// the first camera will draw and before anything is drawn: there a window can show the picture before this one, which
-// the device finished meanwhile, so that the processor's share of each picture overlaps the device's of the last.
+// the first camera will draw and before anything is drawn, for timing.
 draw_figures draw_frame(const std::function<void()>& surveyed = {});
-// Whether the device has finished the last picture that draw_frame sent.
-bool frame_drawn();
+// In software OpenGL, waits for the device to finish what was sent, as showing it would anyway: so that the wait can
+// be timed apart from the window's own copy. Elsewhere it returns at once, as a graphics card queues pictures.
+void wait_for_sent_picture();
 // Of the whole screen, since the start.
 inline int64_t pictures_drawn = 0;
 // Draws the same now, and gives it as a picture. Black, with a warning, on a machine that cannot draw.
