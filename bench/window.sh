@@ -4,9 +4,10 @@
 # turns so that the load of a shared machine falls on all alike, it prints the launch to the title's first picture
 # with an empty shader folder (cold) and with the one that the launch before filled (warm), and then, of the pictures
 # shown more than a second after the level's first, the frame rate, the middle, 99th percentile and longest gap
-# between two pictures in ms, and how many gaps were over 50 ms, the longest with their second in the level. The load average is printed
-# before each turn. Each level is reached by continuing a game that talvik-play saved at DAY and HOUR, which leads
-# home, and taking the map by the door there, all by keys and clicks.
+# between two pictures in ms, and how many gaps were over 50 ms, the longest with their second in the level, and how
+# the main thread spent each picture: the game's frames, the first camera's survey, sending, the wait for the device
+# to finish it, and the window's showing it. The load average is printed before each turn. Each level is reached by continuing a game that talvik-play
+# saved at DAY and HOUR, which leads home, and taking the map by the door there, all by keys and clicks.
 #   [GAMES="build/release/talvik other/talvik"] [LEVELS="scene_school ..."] [TURNS=2] [DISPLAY_NUMBER=64]
 #   [DAY=7] [HOUR=11.5] [KEEP=folder] bench/window.sh
 set -euo pipefail
@@ -90,26 +91,31 @@ summarise() {
 import sys
 level, launches, log = sys.argv[1], sys.argv[2:4], sys.argv[4]
 def lines(path):
-    return [(float(a), float(b), c) for a, b, c in (line.split() for line in open(path) if len(line.split()) == 3)]
+    return [(float(f[0]), float(f[1]), f[2]) + tuple(map(float, f[3:8])) for f in (line.split() for line in open(path)) if len(f) >= 3]
 def launch(path):
-    first = next((when for when, _, shown in lines(path) if shown == "scene_start"), None)
+    first = next((each[0] for each in lines(path) if each[2] == "scene_start"), None)
     return (first - float(open(path + ".launched").read())) * 1e3 if first else float("nan")
-shown = [(when, gap) for when, gap, name in lines(log) if name == level]
+shown = [(each[0], each[1]) + tuple(each[3:]) for each in lines(log) if each[2] == level]
 if not shown:
     print("launch cold %.0f warm %.0f ms; the walk never reached %s (a click or a key went astray on a busy machine)" % (
         launch(launches[0]), launch(launches[1]), level))
     sys.exit(0)
 start = shown[0][0] if shown else 0
-settled = [(when - start, gap) for when, gap in shown if when - start > 1]
-gaps = sorted(gap for _, gap in settled)
+settled = [(each[0] - start,) + each[1:] for each in shown if each[0] - start > 1]
+gaps = sorted(each[1] for each in settled)
 pick = lambda share: gaps[min(len(gaps) - 1, len(gaps) * share // 100)] if gaps else 0
 span = settled[-1][0] - settled[0][0] if len(settled) > 1 else 0
 fps = (len(settled) - 1) / span if span else 0
-over = [each for each in settled if each[1] > 50]
+over = [each[:2] for each in settled if each[1] > 50]
 slow = "%d, the longest %s" % (len(over), " ".join("%.1fs:%.0f" % each for each in sorted(over, key=lambda each: -each[1])[:6])) if over else ""
 print("launch cold %.0f warm %.0f ms; %.1f fps, p50 %.1f p99 %.1f max %.1f ms (p99 %.2f x p50) over %d pictures; over 50 ms: %s" % (
     launch(launches[0]), launch(launches[1]), fps, pick(50), pick(99), gaps[-1] if gaps else 0,
     pick(99) / pick(50) if gaps else 0, len(gaps), slow or "none"))
+spent = [each[2:7] for each in settled if len(each) == 7]
+if spent:
+    mean = lambda column: sum(each[column] for each in spent) / len(spent)
+    print("    main thread, mean ms a picture: logic %.1f, survey %.1f, sending %.1f, waiting for the device %.1f, showing %.1f" % (
+        mean(0), mean(1), mean(2), mean(3), mean(4)))
 EOF
 }
 

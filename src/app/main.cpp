@@ -23,9 +23,12 @@ namespace {
 using real_clock = std::chrono::steady_clock;
 using real_seconds = std::chrono::duration<double>;
 
-// For measuring in a real window: a line for each picture shown, "SECONDS MS LEVEL", the wall clock when it was
-// shown, in seconds since 1970 so that a launch can be timed from outside, the ms since the picture before it, and
-// the level that it shows. Each line is written at once, so a game that is ended still leaves all of it.
+// For measuring in a real window: a line for each picture shown, "SECONDS MS LEVEL LOGIC SURVEY SEND FINISH SHOW", the
+// wall clock when it was shown, in seconds since 1970 so that a launch can be timed from outside, the ms since the
+// picture before it, the level that it shows, and the main thread's ms for it: running the game's frames before it,
+// surveying its first camera, sending the rest of it, waiting for the device to finish it (in software), and the
+// window's showing it.
+// Each line is written at once, so a game that is ended still leaves all of it.
 class frame_log {
 public:
     explicit frame_log(const std::string& path) : file_{path.empty() ? nullptr : std::fopen(path.c_str(), "w")} {
@@ -33,13 +36,18 @@ public:
         if (file_) std::setvbuf(file_.get(), nullptr, _IOLBF, 0);
     }
 
-    void shown() {
+    struct main_thread {
+        double logic = 0, survey = 0, send = 0, finish = 0, show = 0;  // ms
+    };
+
+    void shown(main_thread spent) {
         if (!file_) return;
         const auto now = real_clock::now();
         const double since_last = last_ ? real_seconds{now - *last_}.count() * 1e3 : 0;
         last_ = now;
         const double wall = real_seconds{std::chrono::system_clock::now().time_since_epoch()}.count();
-        std::fprintf(file_.get(), "%.6f %.3f %s\n", wall, since_last, current_level().c_str());
+        std::fprintf(file_.get(), "%.6f %.3f %s %.3f %.3f %.3f %.3f %.3f\n", wall, since_last, current_level().c_str(),
+                     spent.logic, spent.survey, spent.send, spent.finish, spent.show);
     }
 
 private:
@@ -50,9 +58,9 @@ private:
     std::optional<real_clock::time_point> last_;
 };
 
-void show_picture(window& screen) {
-    draw_frame();
-    screen.present(quality.vertical_sync);
+double ms_since(real_clock::time_point& since) {
+    const auto now = real_clock::now();
+    return real_seconds{now - std::exchange(since, now)}.count() * 1e3;
 }
 
 void play(window& screen, frame_log& log) {
@@ -62,10 +70,17 @@ void play(window& screen, frame_log& log) {
     while (screen.poll() && !quit_requested()) {
         const auto now = real_clock::now();
         const int frames = pacer.frames_due(real_seconds{now - std::exchange(last, now)}.count());
+        auto mark = real_clock::now();
         run_frames(frames);
         if (frames > 0 && screen.visible()) {
-            show_picture(screen);
-            log.shown();
+            frame_log::main_thread spent{.logic = ms_since(mark)};
+            draw_frame([&] { spent.survey = ms_since(mark); });
+            spent.send = ms_since(mark);
+            wait_for_sent_picture();
+            spent.finish = ms_since(mark);
+            screen.present(quality.vertical_sync);
+            spent.show = ms_since(mark);
+            log.shown(spent);
         } else {
             std::this_thread::sleep_for(real_seconds{pacer.seconds_to_next_frame()});
         }

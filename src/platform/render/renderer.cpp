@@ -30,12 +30,12 @@ public:
     }
 
     // `viewport` is in fractions of the whole.
-    void draw(const scenery& scene, const camera& eye, vec4 viewport) {
+    void draw(const scenery& scene, const camera& eye, vec4 viewport, const std::function<void()>& surveyed = {}) {
         const vec2 size{finished_.size()}, corner{viewport};
         const ivec2 low{glm::round(corner * size)}, high{glm::round((corner + vec2{viewport.z, viewport.w}) * size)};
         if (high.x <= low.x || high.y <= low.y) return;
         const view seen{eye, {low, high - low}};
-        draw_view(scene, seen, drawn_into());
+        draw_view(scene, seen, drawn_into(), surveyed);
         apply_screen_effects(seen, drawn_into());
         gl::end_pass(draw_pass::effects);
     }
@@ -81,8 +81,13 @@ const loop_hook letting_go_of_the_old_level{phase::level_released, [] {
                                                 gl::return_freed_memory();
                                             }};
 
-const gl::target& draw_screen() {
+// `before_drawing` is called once, before the first draw is sent.
+const gl::target& draw_screen(const std::function<void()>& before_drawing = {}) {
     static canvas screen;
+    std::function<void()> pending = before_drawing;
+    const auto call_pending = [&] {
+        if (const auto call = std::exchange(pending, {})) call();
+    };
     gl::delete_unused();
     gl::figures = {.measured = std::exchange(measure_next_picture, false)};
     gl::end_pass(std::nullopt);
@@ -90,7 +95,8 @@ const gl::target& draw_screen() {
     // In software, samples would more than double the time of a picture.
     const bool filter_edges = gl::device().software && quality.anti_aliasing > 1;
     screen.begin(input::screen_size(), filter_edges ? 0 : quality.anti_aliasing);
-    for (const camera* eye : cameras_on_screen()) screen.draw(scene, *eye, eye->viewport);
+    for (const camera* eye : cameras_on_screen()) screen.draw(scene, *eye, eye->viewport, call_pending);
+    call_pending();  // no camera was on screen
     give_back_unused_screen_effects();
     const gl::target& finished = filter_edges ? smoothed(screen.finish()) : screen.finish();
     gl::end_pass(draw_pass::edge_filter);
@@ -113,14 +119,21 @@ void draw_into_window() {
     gl::adopt_window_context();
 }
 
-draw_figures draw_frame() {
-    if (!gl::open_device()) return {};
+draw_figures draw_frame(const std::function<void()>& surveyed) {
+    if (!gl::open_device()) {
+        if (surveyed) surveyed();
+        return {};
+    }
     // A first launch would otherwise stop for a second or more before its first picture, and again wherever a new
     // kind of surface comes into view.
     pace_program_making(true);
-    const gl::target& finished = draw_screen();
+    const gl::target& finished = draw_screen(surveyed);
     if (gl::device().has_window) finished.copy_to_window();
     return gl::figures;
+}
+
+void wait_for_sent_picture() {
+    if (gl::open_device() && gl::device().software) glFinish();
 }
 
 image capture_screen() {

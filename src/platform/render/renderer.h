@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 
 #include "platform/core/math.h"
 #include "platform/storage/image.h"
@@ -55,8 +56,13 @@ inline bool measure_next_picture = false;
 // Once, before the first picture, when a window has made its context current.
 void draw_into_window();
 
-// Every camera on screen and then the interface, at `input::screen_size()`, into the window if there is one.
-draw_figures draw_frame();
+// Every camera on screen and then the interface, at `input::screen_size()`, into the window if there is one, all sent
+// to the device, which may still be drawing it on return. `surveyed` is called once the processor has worked out what
+// the first camera will draw and before anything is drawn, for timing.
+draw_figures draw_frame(const std::function<void()>& surveyed = {});
+// In software OpenGL, waits for the device to finish what was sent, as showing it would anyway: so that the wait can
+// be timed apart from the window's own copy. Elsewhere it returns at once, as a graphics card queues pictures.
+void wait_for_sent_picture();
 // Of the whole screen, since the start.
 inline int64_t pictures_drawn = 0;
 // Draws the same now, and gives it as a picture. Black, with a warning, on a machine that cannot draw.

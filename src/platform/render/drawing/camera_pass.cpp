@@ -156,7 +156,8 @@ void count_fragments(const draw_list& list, const camera_draws& draws, const vie
 
 }  // namespace
 
-void draw_view(const scenery& scene, const view& seen, const gl::target& canvas) {
+void draw_view(const scenery& scene, const view& seen, const gl::target& canvas,
+               const std::function<void()>& surveyed) {
     static draw_list list;
     static sun_shadows shadows;
     const daylight light = light_for(seen);
@@ -180,6 +181,7 @@ void draw_view(const scenery& scene, const view& seen, const gl::target& canvas)
     if (rehearsing.going) rehearsals = list.add_rehearsals(draws, rehearsing.done);
     list.upload();
     gl::end_pass(draw_pass::survey);
+    if (surveyed) surveyed();
     if (light.shadows) shadows.draw(list, uniforms);
     gl::end_pass(draw_pass::shadows);
 
