@@ -159,6 +159,9 @@ private:
     // The share of the picture from there that a solid a step from her fills, at her chest; or, `by_lens`, also one
     // within reach of the lens, across her height.
     float crowding(const orbit& place, object used, bool by_lens = false) const;
+    // The share of the picture across her height that a solid well before her fills, by how much larger than her it
+    // shows there.
+    float fronting(const orbit& place) const;
     void tilt_clear();
     void see_past_obstacles();
     static std::optional<float> nearest_hit(vec3 from, float radius, vec3 to, layer_mask layers);

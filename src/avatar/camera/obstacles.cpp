@@ -111,6 +111,35 @@ float cs_camera::crowding(const orbit& place, object used, bool by_lens) const {
     return static_cast<float>(crowded) / static_cast<float>(columns * rows.size());
 }
 
+// The share of the picture from her head to her knees that a solid fills which stands well before her, a floor lamp
+// or a plant between the lens and her though beside the line of sight, each ray by how much larger than her it shows.
+float cs_camera::fronting(const orbit& place) const {
+    constexpr float well_before = 1;                                      // m nearer the lens than she is
+    constexpr std::array<float, 5> heights{0.6f, 0.3f, 0, -0.3f, -0.7f};  // of the picture's half height
+    constexpr int columns = 40;
+    constexpr float wide_screen = 16.0f / 9;
+    constexpr float floor_like = 0.6f;
+    const float slope = std::tan(radians(usual_field_of_view / 2));
+    const vec3 lens = spot_of(place);
+    const quat looking = from_euler(place.pitch, place.yaw, 0);
+    const query_filter solid{only_layers(layer::scenery, layer::seats, layer::props, layer::blocker, layer::player),
+                             false};
+    float before = 0;
+    for (const float row : heights) {
+        for (int column = 0; column < columns; ++column) {
+            const float across = (static_cast<float>(column) + 0.5f) / columns * 2 - 1;  // of the half width
+            const vec3 local{across * slope * wide_screen, row * slope, 1};
+            const float reach = (place.distance - well_before) * length(local);
+            if (reach <= 0) return 0;  // a lens that near her has nothing well before her
+            const auto hit = raycast(lens, looking * normalize(local), reach, solid);
+            if (!hit || std::abs(hit->normal.y) >= floor_like || hit->target.is_within(cs_main::obj_player)) continue;
+            // Nearer the lens, it shows larger than she does.
+            before += place.distance / std::max(hit->distance / length(local), lens_radius);
+        }
+    }
+    return before / static_cast<float>(columns * heights.size());
+}
+
 // When she has come to a counter, a cooker or a board and stands there, the lens glides round behind her, squarely
 // before it, if it stands by a stall's side or among the wares, or a wall or a post beside her crowds the picture;
 // else to the least crowded view near where it was. Once for each thing, so that she may turn it as she likes while
@@ -162,16 +191,19 @@ void cs_camera::keep_off_stalls() {
 }
 
 // A post or a wall a step from her or beside the lens fills a side of the picture while she stands there, though
-// neither is between the lens and her, so the line of sight leaves it: once she has stood for a moment, the view
-// comes round, by the least turn that clears it, to where she and the room are seen. Once for each stop, so that the
-// user may turn it back; not while she walks, as the keys steer by the camera, nor at a counter, whose own turn frames
-// it, nor where a drag, a seat, a talk or a game sets the view.
+// neither is between the lens and her, so the line of sight leaves it; so does a floor lamp or a plant that stands
+// well before her beside the line, and looms in the picture larger than she does: once she has stood for a
+// moment, the view comes round, by the least turn that clears it, to where she and the room are seen. Once for each
+// stop, so that the user may turn it back; not while she walks, as the keys steer by the camera, nor at a counter,
+// whose own turn frames it, nor where a drag, a seat, a talk or a game sets the view.
 void cs_camera::ease_from_crowding() {
     constexpr float settled = 0.4f;         // s that she has stood
     constexpr float widest = 90, step = 5;  // degrees
     constexpr float most_crowded = 0.15f;   // of the picture
     constexpr float clearly_better = 0.1f;  // of the picture, that another view must gain to be taken
     constexpr float turn_cost = 0.0015f;    // of the picture, for each degree turned
+    constexpr float most_fronted = 0.06f;   // of the picture, by `fronting`
+    constexpr float front_clear = 0.03f;    // of the picture, by `fronting`: a corner of a thing at most
     constexpr float enough = 2.4f;          // m of room, from which her head and shoulders no longer fill it
     constexpr float moved = 0.5f;           // m that she is put elsewhere without walking, as by a door
     const auto body = cs_main::body();
@@ -201,6 +233,18 @@ void cs_camera::ease_from_crowding() {
     };
     const orbit now = at(camera_x_target);
     const float crowded_now = crowding(now, {}, true);
+    // A lamp or a plant that stands before her: the least turn that leaves the picture's front and sides clear.
+    if (fronting(now) > most_fronted) {
+        for (float swing = step; swing <= widest; swing += step) {
+            for (const float side : {1.0f, -1.0f}) {
+                const orbit there = at(camera_x_target + side * swing);
+                if (there.distance < std::min(enough, wanted) - 0.01f) continue;
+                if (fronting(there) > front_clear || crowding(there, {}, true) > most_crowded) continue;
+                camera_x_target = there.yaw;
+                return;
+            }
+        }
+    }
     if (crowded_now <= most_crowded) return;
     std::optional<float> best;
     float best_score = crowded_now - clearly_better;
