@@ -322,8 +322,11 @@ void cs_camera::rise_over_wall() {
     };
     float best = room_at(camera_y_target);
     if (best >= wanted - 0.01f) return;
-    // Under a ceiling it rises no higher than a drag may take it.
-    const float top = std::min(highest, std::max(drag_pitch_range(camera_dist_target).highest, camera_y_target));
+    // Under a ceiling it stays near the room's own pitch: there is little room above her, and a lens raised toward the
+    // ceiling looks down past her onto the floor, so it comes in and widens instead.
+    constexpr float above_room = 10;  // degrees over the room's own pitch
+    const pitch_range range = drag_pitch_range(camera_dist_target);
+    const float top = range.lowest > min_angle ? std::max(range.lowest, camera_y_target) + above_room : highest;
     for (float pitch = camera_y_target + step; pitch <= top + 0.01f; pitch += step) {
         const float room = room_at(pitch);
         if (room <= best + 0.05f) continue;
