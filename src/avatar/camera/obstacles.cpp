@@ -113,7 +113,7 @@ float cs_camera::crowding(const orbit& place, object used, bool by_lens) const {
 
 // The share of the picture from her head to her knees that a solid fills which stands well before her, a floor lamp
 // or a plant between the lens and her though beside the line of sight, each ray by how much larger than her it shows.
-float cs_camera::fronting(const orbit& place) const {
+float cs_camera::fronting(const orbit& place, float above) const {
     constexpr float well_before = 1;                                      // m nearer the lens than she is
     constexpr std::array<float, 5> heights{0.6f, 0.3f, 0, -0.3f, -0.7f};  // of the picture's half height
     constexpr int columns = 40;
@@ -124,6 +124,7 @@ float cs_camera::fronting(const orbit& place) const {
     const quat looking = from_euler(place.pitch, place.yaw, 0);
     const query_filter solid{only_layers(layer::scenery, layer::seats, layer::props, layer::blocker, layer::player),
                              false};
+    const auto total = static_cast<float>(columns * heights.size());
     float before = 0;
     for (const float row : heights) {
         for (int column = 0; column < columns; ++column) {
@@ -135,9 +136,11 @@ float cs_camera::fronting(const orbit& place) const {
             if (!hit || std::abs(hit->normal.y) >= floor_like || hit->target.is_within(cs_main::obj_player)) continue;
             // Nearer the lens, it shows larger than she does.
             before += place.distance / std::max(hit->distance / length(local), lens_radius);
+            // It only grows: once past what is asked, the rest of the rays cannot bring it back.
+            if (before / total > above) return before / total;
         }
     }
-    return before / static_cast<float>(columns * heights.size());
+    return before / total;
 }
 
 // When she has come to a counter, a cooker or a board and stands there, the lens glides round behind her, squarely
@@ -195,70 +198,100 @@ void cs_camera::keep_off_stalls() {
 // well before her beside the line, and looms in the picture larger than she does: once she has stood for a
 // moment, the view comes round, by the least turn that clears it, to where she and the room are seen. Once for each
 // stop, so that the user may turn it back; not while she walks, as the keys steer by the camera, nor at a counter,
-// whose own turn frames it, nor where a drag, a seat, a talk or a game sets the view.
+// whose own turn frames it, nor where a drag, a seat, a talk or a game sets the view. The views round it are judged a
+// few in each frame, as each costs some hundreds of rays, and the turn comes once all are.
 void cs_camera::ease_from_crowding() {
-    constexpr float settled = 0.4f;         // s that she has stood
-    constexpr float widest = 90, step = 5;  // degrees
-    constexpr float most_crowded = 0.15f;   // of the picture
-    constexpr float clearly_better = 0.1f;  // of the picture, that another view must gain to be taken
-    constexpr float turn_cost = 0.0015f;    // of the picture, for each degree turned
-    constexpr float most_fronted = 0.06f;   // of the picture, by `fronting`
-    constexpr float front_clear = 0.03f;    // of the picture, by `fronting`: a corner of a thing at most
-    constexpr float enough = 2.4f;          // m of room, from which her head and shoulders no longer fill it
-    constexpr float moved = 0.5f;           // m that she is put elsewhere without walking, as by a door
+    constexpr float settled = 0.4f;      // s that she has stood
+    constexpr float moved = 0.5f;        // m that she is put elsewhere without walking, as by a door
+    constexpr int judged_per_frame = 2;  // views
     const auto body = cs_main::body();
     if (!body || body->stick_deflected() || mouse_rb_active) {
         stood_at.reset();
+        searching.reset();
         return;
     }
     if (!stood_at || distance(*stood_at, player_pos) >= moved) {
         stood_at = player_pos;
         stood_for = 0;
         crowd_judged = false;
+        searching.reset();
     }
     stood_for += frame_time;
-    if (crowd_judged || stood_for < settled) return;
-    crowd_judged = true;
+    if (!searching) {
+        if (crowd_judged || stood_for < settled) return;
+        crowd_judged = true;
+        searching = crowd_search{camera_y_target, camera_x_target, camera_dist_remember};
+    }
+    // Whatever turned the view meanwhile, or made it another's to set, has the last word.
+    if (!may_ease_from_crowding() || camera_x_target != searching->yaw || camera_y_target != searching->pitch) {
+        searching.reset();
+        return;
+    }
+    if (!judge_crowding(*searching, judged_per_frame)) return;
+    if (searching->best) camera_x_target = *searching->best;
+    searching.reset();
+}
+
+bool cs_camera::may_ease_from_crowding() const {
+    const auto body = cs_main::body();
     if (camera_target != body->self() || camera_lock != camera_mode::follow || runner || user_turned ||
         turned_into_wall || cs_body::sit_state != posture::free || cs_main::gui_state != "none" || cs_main::chase_agent)
-        return;
+        return false;
     // A counter, a cooker or a board has its own turn; a seat or a desk that she stands by has none.
     const object point = cs_body::action_trigger;
-    if (point && is_any(point.tag(), "tag_action", "tag_action360") && front_of(point)) return;
-    const float wanted = camera_dist_remember;
+    return !(point && is_any(point.tag(), "tag_action", "tag_action360") && front_of(point));
+}
+
+// Judges the view itself first, then the views round it by the least turn first, `budget` of them at most; whether
+// all that matter are judged, and `best` holds the view to turn to, if any.
+bool cs_camera::judge_crowding(crowd_search& search, int budget) const {
+    constexpr float step = 5;                 // degrees between the views judged
+    constexpr int candidates = 2 * (90 / 5);  // each way round, to a quarter turn
+    constexpr float most_crowded = 0.15f;     // of the picture
+    constexpr float clearly_better = 0.1f;    // of the picture, that another view must gain to be taken
+    constexpr float turn_cost = 0.0015f;      // of the picture, for each degree turned
+    constexpr float most_fronted = 0.06f;     // of the picture, by `fronting`
+    constexpr float front_clear = 0.03f;      // of the picture, by `fronting`: a corner of a thing at most
+    constexpr float enough = 2.4f;            // m of room, from which her head and shoulders no longer fill it
     // Where a wall holds the lens in, the picture is judged from where it stands.
     const auto at = [&](float yaw) {
-        const orbit full{camera_y_target, yaw, wanted};
-        return orbit{full.pitch, yaw, std::clamp(obstacle_before(full).value_or(wanted), min_dist, wanted)};
+        const orbit full{search.pitch, yaw, search.distance};
+        return orbit{full.pitch, yaw,
+                     std::clamp(obstacle_before(full).value_or(search.distance), min_dist, search.distance)};
     };
-    const orbit now = at(camera_x_target);
-    const float crowded_now = crowding(now, {}, true);
-    // A lamp or a plant that stands before her: the least turn that leaves the picture's front and sides clear.
-    if (fronting(now) > most_fronted) {
-        for (float swing = step; swing <= widest; swing += step) {
-            for (const float side : {1.0f, -1.0f}) {
-                const orbit there = at(camera_x_target + side * swing);
-                if (there.distance < std::min(enough, wanted) - 0.01f) continue;
-                if (fronting(there) > front_clear || crowding(there, {}, true) > most_crowded) continue;
-                camera_x_target = there.yaw;
-                return;
-            }
+    for (; budget > 0; --budget) {
+        if (search.next < 0) {
+            const orbit now = at(search.yaw);
+            const float crowded_now = crowding(now, {}, true);
+            search.fronted = fronting(now, most_fronted) > most_fronted;
+            search.crowded = crowded_now > most_crowded;
+            search.best_score = crowded_now - clearly_better;
+            search.next = 0;
+            if (!search.fronted && !search.crowded) return true;
+            continue;
         }
-    }
-    if (crowded_now <= most_crowded) return;
-    std::optional<float> best;
-    float best_score = crowded_now - clearly_better;
-    for (float swing = step; swing <= widest; swing += step) {
-        for (const float side : {1.0f, -1.0f}) {
-            const orbit there = at(camera_x_target + side * swing);
-            if (there.distance < std::min(enough, wanted) - 0.01f) continue;
-            const float score = crowding(there, {}, true) + turn_cost * swing;
-            if (score >= best_score) continue;
-            best_score = score;
-            best = there.yaw;
+        // No view clears the lamp or the plant: the least crowded one, if the picture is crowded too.
+        if (search.next == candidates && search.fronted) {
+            search.fronted = false;
+            search.next = 0;
         }
+        if (search.next == candidates || (!search.fronted && !search.crowded)) return true;
+        const int candidate = search.next++;
+        const float swing = step * static_cast<float>(candidate / 2 + 1);
+        const orbit there = at(search.yaw + (candidate % 2 == 0 ? swing : -swing));
+        if (there.distance < std::min(enough, search.distance) - 0.01f) continue;
+        if (search.fronted) {
+            // A lamp or a plant that stands before her: the least turn that leaves the picture's front and sides clear.
+            if (fronting(there, front_clear) > front_clear || crowding(there, {}, true) > most_crowded) continue;
+            search.best = there.yaw;
+            return true;
+        }
+        const float score = crowding(there, {}, true) + turn_cost * swing;
+        if (score >= search.best_score) continue;
+        search.best_score = score;
+        search.best = there.yaw;
     }
-    if (best) camera_x_target = *best;
+    return false;
 }
 
 // A wall or a pillar behind the lens, which she walks toward or stands in a corner before, presses it in until her
