@@ -222,8 +222,9 @@ void cs_camera::ease_from_crowding() {
         crowd_judged = true;
         searching = crowd_search{camera_y_target, camera_x_target, camera_dist_remember};
     }
-    // Whatever turned the view meanwhile, or made it another's to set, has the last word.
-    if (!may_ease_from_crowding() || camera_x_target != searching->yaw || camera_y_target != searching->pitch) {
+    // Whatever turned the view meanwhile, or made it another's to set, has the last word; a pitch that eases on under a
+    // ceiling changes little of what is judged.
+    if (!may_ease_from_crowding() || camera_x_target != searching->yaw) {
         searching.reset();
         return;
     }
