@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -154,11 +155,25 @@ private:
     void turn_from_crowding();
     void rise_over_wall();
     void keep_off_stalls();
+    // The views round one that crowds the picture, judged a few in each frame; the turn comes once all are judged.
+    struct crowd_search {
+        float pitch, yaw, distance;  // of the view judged
+        bool fronted = false;        // a lamp or a plant stands before her: the least turn that clears it, first
+        bool crowded = false;        // else, or where none clears it, the least crowded view
+        int next = -1;               // the candidate judged next, by the least turn first; -1 for the view itself
+        std::optional<float> best;   // degrees of yaw, of the least crowded view so far
+        float best_score = 0;
+    };
     void ease_from_crowding();
+    bool may_ease_from_crowding() const;
+    bool judge_crowding(crowd_search& search, int budget) const;
     bool grazes(const orbit& place) const;
     // The share of the picture from there that a solid a step from her fills, at her chest; or, `by_lens`, also one
     // within reach of the lens, across her height.
     float crowding(const orbit& place, object used, bool by_lens = false) const;
+    // The share of the picture across her height that a solid well before her fills, by how much larger than her it
+    // shows there; or, once that is past `above`, what it is by then.
+    float fronting(const orbit& place, float above = std::numeric_limits<float>::infinity()) const;
     void tilt_clear();
     void see_past_obstacles();
     static std::optional<float> nearest_hit(vec3 from, float radius, vec3 to, layer_mask layers);
@@ -226,7 +241,8 @@ private:
     std::optional<vec3> stood_at;   // where she has stood still, for the crowding turn
     float stood_for = 0;            // s that she has stood there
     bool crowd_judged = false;      // whether the view has been judged for crowding since she stood there
-    object swung_past;              // the point of the seated person or find that the lens last swung aside to show
+    std::optional<crowd_search> searching;
+    object swung_past;  // the point of the seated person or find that the lens last swung aside to show
 };
 
 }  // namespace talvik

@@ -3,6 +3,7 @@
 
 #include "avatar/character/cs_walk.h"
 #include "avatar/character/seat_plans.h"
+#include "avatar/character/seats.h"
 #include "avatar/cs_body.h"
 #include "avatar/cs_camera.h"
 #include "platform/core/log.h"
@@ -149,6 +150,13 @@ private:
     int own_ = 0;
 };
 
+// Whether she uses it by coming up against it, so that only its being offered tells that she is there: a thing that
+// offers nothing, as an animal in its pen does, is walked to as near as she gets, like a point inside something.
+bool used_by_touch(object target) {
+    const bool seat = target.tag() == "tag_bench" || kind_of(target) != seat_kind::unknown;
+    return target.get<collider>() && (seat || target.get_in_children<cs_action>());
+}
+
 // Until the thing is offered, or, for a goal beside it, until she is there; with `all_the_way`, until she is there.
 void walk_to(object target, vec3 goal, bool all_the_way = false) {
     movement_keys keys;
@@ -172,7 +180,7 @@ void walk_to(object target, vec3 goal, bool all_the_way = false) {
 
         const vec3 place = cs_main::obj_player.position();
         if (distance(place, std::exchange(last_place, place)) > arrived && frame < 100 * patience) continue;
-        if (left < 1.5f && !target.get<collider>()) break;  // it is inside something
+        if (left < 1.5f && !used_by_touch(target)) break;  // it is inside something, or behind a fence
         // As near as she gets, where a part of its front offered it while she stood: not where it once did on the
         // way, as one who walks off is offered in passing.
         if (frame - offered_at <= patience) break;
@@ -304,10 +312,11 @@ void walk_up_to(object target) {
         if (!front) walk_to(target, middle_of(target));
     }
     if (front && !within_reach(target)) walk_up_front(target, *front);
-    for (int approach = 1; approach < most_approaches && target.get<collider>() && !within_reach(target); ++approach) {
+    for (int approach = 1; approach < most_approaches && used_by_touch(target) && !within_reach(target); ++approach) {
         turn_to(target);
         walk_to(target, target.position());
     }
+    if (!used_by_touch(target)) return;
     // Something else in front of it may be offered first, as a bed under a window is: then she tries its sides.
     constexpr int most_sides = 6;
     const std::vector<vec3> sides = places_beside(target);

@@ -42,7 +42,11 @@ def _class():
     return entered_at(lessons, *GATE)
 
 
-RACE_LANE_Z = TRACK_Z + (LANES / 2 - 1.5) * LANE_WIDTH  # m; lane two, beside the pupils' laps in lane three
+RACE_LANE_Z = TRACK_Z + (LANES / 2 - 1.5) * LANE_WIDTH  # m; lane two
+# The pupils' laps keep a lane between them and the race's, so that one who stands aside at either end of a lap, where
+# another stands already, is still out of the runner's way.
+LAPS_LANE_Z = TRACK_Z - (LANES / 2 - 0.5) * LANE_WIDTH  # m; lane four
+NEAR_GRASS_Z = TRACK_Z - LANES * LANE_WIDTH / 2 - 1.2  # m; a step off the track beside the laps' lane
 RACE_STAMINA = 10
 BLOCKS_LENGTH = 0.7  # m
 START_AHEAD = 0.4  # m from the blocks' front to where the runner is put, at the start line: clear of them, yet faced
@@ -83,9 +87,11 @@ def _sports():
             route(
                 "wp_sports",
                 waypoint("wp_clothes_sports", -4, 22.2, 0),
-                waypoint("wp_start", START_X + 0.5, TRACK_Z - 0.6, 90),
-                waypoint("wp_lap", -START_X - 1, TRACK_Z - 0.6, 90),
-                waypoint("wp_rewind", -START_X - 3, TRACK_Z + 2.8, 270),
+                waypoint("wp_start", START_X + 0.5, LAPS_LANE_Z, 90),
+                waypoint("wp_lap", -START_X - 1, LAPS_LANE_Z, 90),
+                # Back on the near side's grass, whence the way to the start never crosses the race lane, where
+                # she would walk head on into a runner of the 100 m.
+                waypoint("wp_rewind", -START_X - 3, NEAR_GRASS_Z, 270),
             ).add(waypoint("wp_teacher", START_X + 3, TRACK_Z - 3.2, 20), _race()),
             *GATE,
         ),

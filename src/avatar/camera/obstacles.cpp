@@ -111,6 +111,38 @@ float cs_camera::crowding(const orbit& place, object used, bool by_lens) const {
     return static_cast<float>(crowded) / static_cast<float>(columns * rows.size());
 }
 
+// The share of the picture from her head to her knees that a solid fills which stands well before her, a floor lamp
+// or a plant between the lens and her though beside the line of sight, each ray by how much larger than her it shows.
+float cs_camera::fronting(const orbit& place, float above) const {
+    constexpr float well_before = 1;                                      // m nearer the lens than she is
+    constexpr std::array<float, 5> heights{0.6f, 0.3f, 0, -0.3f, -0.7f};  // of the picture's half height
+    constexpr int columns = 40;
+    constexpr float wide_screen = 16.0f / 9;
+    constexpr float floor_like = 0.6f;
+    const float slope = std::tan(radians(usual_field_of_view / 2));
+    const vec3 lens = spot_of(place);
+    const quat looking = from_euler(place.pitch, place.yaw, 0);
+    const query_filter solid{only_layers(layer::scenery, layer::seats, layer::props, layer::blocker, layer::player),
+                             false};
+    const auto total = static_cast<float>(columns * heights.size());
+    float before = 0;
+    for (const float row : heights) {
+        for (int column = 0; column < columns; ++column) {
+            const float across = (static_cast<float>(column) + 0.5f) / columns * 2 - 1;  // of the half width
+            const vec3 local{across * slope * wide_screen, row * slope, 1};
+            const float reach = (place.distance - well_before) * length(local);
+            if (reach <= 0) return 0;  // a lens that near her has nothing well before her
+            const auto hit = raycast(lens, looking * normalize(local), reach, solid);
+            if (!hit || std::abs(hit->normal.y) >= floor_like || hit->target.is_within(cs_main::obj_player)) continue;
+            // Nearer the lens, it shows larger than she does.
+            before += place.distance / std::max(hit->distance / length(local), lens_radius);
+            // It only grows: once past what is asked, the rest of the rays cannot bring it back.
+            if (before / total > above) return before / total;
+        }
+    }
+    return before / total;
+}
+
 // When she has come to a counter, a cooker or a board and stands there, the lens glides round behind her, squarely
 // before it, if it stands by a stall's side or among the wares, or a wall or a post beside her crowds the picture;
 // else to the least crowded view near where it was. Once for each thing, so that she may turn it as she likes while
@@ -162,59 +194,105 @@ void cs_camera::keep_off_stalls() {
 }
 
 // A post or a wall a step from her or beside the lens fills a side of the picture while she stands there, though
-// neither is between the lens and her, so the line of sight leaves it: once she has stood for a moment, the view
-// comes round, by the least turn that clears it, to where she and the room are seen. Once for each stop, so that the
-// user may turn it back; not while she walks, as the keys steer by the camera, nor at a counter, whose own turn frames
-// it, nor where a drag, a seat, a talk or a game sets the view.
+// neither is between the lens and her, so the line of sight leaves it; so does a floor lamp or a plant that stands
+// well before her beside the line, and looms in the picture larger than she does: once she has stood for a
+// moment, the view comes round, by the least turn that clears it, to where she and the room are seen. Once for each
+// stop, so that the user may turn it back; not while she walks, as the keys steer by the camera, nor at a counter,
+// whose own turn frames it, nor where a drag, a seat, a talk or a game sets the view. The views round it are judged a
+// few in each frame, as each costs some hundreds of rays, and the turn comes once all are.
 void cs_camera::ease_from_crowding() {
-    constexpr float settled = 0.4f;         // s that she has stood
-    constexpr float widest = 90, step = 5;  // degrees
-    constexpr float most_crowded = 0.15f;   // of the picture
-    constexpr float clearly_better = 0.1f;  // of the picture, that another view must gain to be taken
-    constexpr float turn_cost = 0.0015f;    // of the picture, for each degree turned
-    constexpr float enough = 2.4f;          // m of room, from which her head and shoulders no longer fill it
-    constexpr float moved = 0.5f;           // m that she is put elsewhere without walking, as by a door
+    constexpr float settled = 0.4f;      // s that she has stood
+    constexpr float moved = 0.5f;        // m that she is put elsewhere without walking, as by a door
+    constexpr int judged_per_frame = 2;  // views
     const auto body = cs_main::body();
     if (!body || body->stick_deflected() || mouse_rb_active) {
         stood_at.reset();
+        searching.reset();
         return;
     }
     if (!stood_at || distance(*stood_at, player_pos) >= moved) {
         stood_at = player_pos;
         stood_for = 0;
         crowd_judged = false;
+        searching.reset();
     }
     stood_for += frame_time;
-    if (crowd_judged || stood_for < settled) return;
-    crowd_judged = true;
+    if (!searching) {
+        if (crowd_judged || stood_for < settled) return;
+        crowd_judged = true;
+        searching = crowd_search{camera_y_target, camera_x_target, camera_dist_remember};
+    }
+    // Whatever turned the view meanwhile, or made it another's to set, has the last word; a pitch that eases on under a
+    // ceiling changes little of what is judged.
+    if (!may_ease_from_crowding() || camera_x_target != searching->yaw) {
+        searching.reset();
+        return;
+    }
+    if (!judge_crowding(*searching, judged_per_frame)) return;
+    if (searching->best) camera_x_target = *searching->best;
+    searching.reset();
+}
+
+bool cs_camera::may_ease_from_crowding() const {
+    const auto body = cs_main::body();
     if (camera_target != body->self() || camera_lock != camera_mode::follow || runner || user_turned ||
         turned_into_wall || cs_body::sit_state != posture::free || cs_main::gui_state != "none" || cs_main::chase_agent)
-        return;
+        return false;
     // A counter, a cooker or a board has its own turn; a seat or a desk that she stands by has none.
     const object point = cs_body::action_trigger;
-    if (point && is_any(point.tag(), "tag_action", "tag_action360") && front_of(point)) return;
-    const float wanted = camera_dist_remember;
+    return !(point && is_any(point.tag(), "tag_action", "tag_action360") && front_of(point));
+}
+
+// Judges the view itself first, then the views round it by the least turn first, `budget` of them at most; whether
+// all that matter are judged, and `best` holds the view to turn to, if any.
+bool cs_camera::judge_crowding(crowd_search& search, int budget) const {
+    constexpr float step = 5;                 // degrees between the views judged
+    constexpr int candidates = 2 * (90 / 5);  // each way round, to a quarter turn
+    constexpr float most_crowded = 0.15f;     // of the picture
+    constexpr float clearly_better = 0.1f;    // of the picture, that another view must gain to be taken
+    constexpr float turn_cost = 0.0015f;      // of the picture, for each degree turned
+    constexpr float most_fronted = 0.06f;     // of the picture, by `fronting`
+    constexpr float front_clear = 0.03f;      // of the picture, by `fronting`: a corner of a thing at most
+    constexpr float enough = 2.4f;            // m of room, from which her head and shoulders no longer fill it
     // Where a wall holds the lens in, the picture is judged from where it stands.
     const auto at = [&](float yaw) {
-        const orbit full{camera_y_target, yaw, wanted};
-        return orbit{full.pitch, yaw, std::clamp(obstacle_before(full).value_or(wanted), min_dist, wanted)};
+        const orbit full{search.pitch, yaw, search.distance};
+        return orbit{full.pitch, yaw,
+                     std::clamp(obstacle_before(full).value_or(search.distance), min_dist, search.distance)};
     };
-    const orbit now = at(camera_x_target);
-    const float crowded_now = crowding(now, {}, true);
-    if (crowded_now <= most_crowded) return;
-    std::optional<float> best;
-    float best_score = crowded_now - clearly_better;
-    for (float swing = step; swing <= widest; swing += step) {
-        for (const float side : {1.0f, -1.0f}) {
-            const orbit there = at(camera_x_target + side * swing);
-            if (there.distance < std::min(enough, wanted) - 0.01f) continue;
-            const float score = crowding(there, {}, true) + turn_cost * swing;
-            if (score >= best_score) continue;
-            best_score = score;
-            best = there.yaw;
+    for (; budget > 0; --budget) {
+        if (search.next < 0) {
+            const orbit now = at(search.yaw);
+            const float crowded_now = crowding(now, {}, true);
+            search.fronted = fronting(now, most_fronted) > most_fronted;
+            search.crowded = crowded_now > most_crowded;
+            search.best_score = crowded_now - clearly_better;
+            search.next = 0;
+            if (!search.fronted && !search.crowded) return true;
+            continue;
         }
+        // No view clears the lamp or the plant: the least crowded one, if the picture is crowded too.
+        if (search.next == candidates && search.fronted) {
+            search.fronted = false;
+            search.next = 0;
+        }
+        if (search.next == candidates || (!search.fronted && !search.crowded)) return true;
+        const int candidate = search.next++;
+        const float swing = step * static_cast<float>(candidate / 2 + 1);
+        const orbit there = at(search.yaw + (candidate % 2 == 0 ? swing : -swing));
+        if (there.distance < std::min(enough, search.distance) - 0.01f) continue;
+        if (search.fronted) {
+            // A lamp or a plant that stands before her: the least turn that leaves the picture's front and sides clear.
+            if (fronting(there, front_clear) > front_clear || crowding(there, {}, true) > most_crowded) continue;
+            search.best = there.yaw;
+            return true;
+        }
+        const float score = crowding(there, {}, true) + turn_cost * swing;
+        if (score >= search.best_score) continue;
+        search.best_score = score;
+        search.best = there.yaw;
     }
-    if (best) camera_x_target = *best;
+    return false;
 }
 
 // A wall or a pillar behind the lens, which she walks toward or stands in a corner before, presses it in until her
@@ -278,8 +356,11 @@ void cs_camera::rise_over_wall() {
     };
     float best = room_at(camera_y_target);
     if (best >= wanted - 0.01f) return;
-    // Under a ceiling it rises no higher than a drag may take it.
-    const float top = std::min(highest, std::max(drag_pitch_range(camera_dist_target).highest, camera_y_target));
+    // Under a ceiling it stays near the room's own pitch: there is little room above her, and a lens raised toward the
+    // ceiling looks down past her onto the floor, so it comes in and widens instead.
+    constexpr float above_room = 10;  // degrees over the room's own pitch
+    const pitch_range range = drag_pitch_range(camera_dist_target);
+    const float top = range.lowest > min_angle ? std::max(range.lowest, camera_y_target) + above_room : highest;
     for (float pitch = camera_y_target + step; pitch <= top + 0.01f; pitch += step) {
         const float room = room_at(pitch);
         if (room <= best + 0.05f) continue;
