@@ -278,7 +278,8 @@ bool cs_camera::judge_crowding(crowd_search& search, int budget) const {
         }
         if (search.next == candidates || (!search.fronted && !search.crowded)) return true;
         const int candidate = search.next++;
-        const float swing = step * static_cast<float>(candidate / 2 + 1);
+        const int turns = candidate / 2 + 1;  // steps round, each way in turn
+        const float swing = step * static_cast<float>(turns);
         const orbit there = at(search.yaw + (candidate % 2 == 0 ? swing : -swing));
         if (there.distance < std::min(enough, search.distance) - 0.01f) continue;
         if (search.fronted) {
