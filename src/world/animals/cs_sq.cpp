@@ -126,17 +126,25 @@ std::optional<vec3> cs_sq::flight_goal() const {
     const vec3 her = player.position(), off = normalized(from_her);
     std::vector<vec3> ways{usual};
     if (sq_escape) ways.push_back(sq_spawn.position());
-    for (int way = 0; way < flight_ways; ++way) {
-        const float turn = -90.0f + 180.0f * static_cast<float>(way) / (flight_ways - 1);
-        ways.push_back(here + angle_axis(turn, world_up) * off * flight_reach);
+    for (const float reach : {flight_reach, flight_reach / 2}) {
+        for (int way = 0; way < flight_ways; ++way) {
+            const float turn = -90.0f + 180.0f * static_cast<float>(way) / (flight_ways - 1);
+            ways.push_back(here + angle_axis(turn, world_up) * off * reach);
+        }
     }
+    // It keeps to its own wood: near its home, or near the escape point.
+    const auto at_home = [&](vec3 point) {
+        return distance(point, sq_spawn.position()) <= home_range ||
+               (sq_escape && distance(point, sq_escape.position()) <= wander_reach);
+    };
     std::optional<vec3> best;
     float best_score = 0;
     for (const vec3 way : ways) {
         const auto ground = nearest_walkable(way, wander_reach);
         if (!ground) continue;
         const vec3 run = flattened(*ground - here);
-        if (length(run) < shortest_flight || distance(*ground, her) <= distance(here, her)) continue;
+        if (length(run) < shortest_flight || distance(*ground, her) <= distance(here, her) || !at_home(*ground))
+            continue;
         const vec3 heading = normalized(run);
         const float score = dot(heading, off) + std::abs(dot(heading, view->right)) -
                             lens_penalty * std::max(0.0f, -dot(heading, view->ahead));
@@ -177,11 +185,11 @@ routine cs_sq::f_keep_in_view() {
 }
 
 // The waypoint that her view shows best: inside the picture, clear of her body and of her feet, and the farthest
-// beside her there; where the picture shows none, the one farthest ahead of her. As she comes up to it, the view
-// turns to show it beyond her, a little aside, as it does a guard who has seen her: inside the pen the lens looks
+// beside her there; where the picture shows none, one beside her rather than beyond her. As she comes up to it, the
+// view turns to show it beyond her, a little aside, as it does a guard who has seen her: inside the pen the lens looks
 // over its fence, past an animal at her feet.
 void cs_sq::keep_in_view_once() {
-    constexpr float margin = 0.08f;  // of the picture, for its body round its middle
+    constexpr float margin = 0.1f;   // of the picture, for its body round its middle; twice that below, for its feet
     constexpr float middle = 0.15f;  // m over its feet
     const object player = cs_main::obj_player;
     const auto view = player_view();
@@ -192,7 +200,7 @@ void cs_sq::keep_in_view_once() {
     if (apart > parted_beyond) met = false;
     const auto shown = [&](vec3 point) {
         const vec3 at = lens->world_to_viewport(point + vec3{0, middle, 0});
-        const bool framed = at.z > 0 && at.x > margin && at.x < 1 - margin && at.y > margin && at.y < 1 - margin;
+        const bool framed = at.z > 0 && at.x > margin && at.x < 1 - margin && at.y > 2 * margin && at.y < 1 - margin;
         return framed && length(flattened(point - her)) >= underfoot && !hidden_by(*view, her, point, her_breadth);
     };
     const auto goal = agent ? agent->destination() : std::nullopt;
@@ -204,7 +212,10 @@ void cs_sq::keep_in_view_once() {
         for (size_t at = 1; at < wp_array.size(); ++at) {
             const vec3 point = wp_array[at].position(), offset = flattened(point - her);
             const bool in_view = shown(point);
-            const float score = in_view ? std::abs(dot(offset, view->right)) : dot(offset, view->ahead);
+            const float aside = std::abs(dot(offset, view->right));
+            const float score = in_view ? aside
+                                        : aside + 0.3f * dot(offset, view->ahead) -
+                                              (hidden_by(*view, her, point, her_breadth) ? 10.0f : 0.0f);
             if (best && (best_shown > in_view || (best_shown == in_view && score <= best_score))) continue;
             best = point;
             best_score = score;

@@ -27,10 +27,11 @@ public:
     static constexpr float flight_speed = 2;    // m/s
     static constexpr int shortest_wait = 180;   // physics steps between wandering decisions
     static constexpr int longest_wait = 599;
-    static constexpr float flight_reach = 8;       // m: how far ahead it looks for a way to run
-    static constexpr float shortest_flight = 2;    // m: a way that ends nearer than this is no escape
-    static constexpr float underfoot = 1;          // m: nearer the player than this, a penned one is at her feet
-    static constexpr float her_breadth = 0.45f;    // m each side of her middle that her body hides from the lens
+    static constexpr float flight_reach = 8;     // m: how far ahead it looks for a way to run
+    static constexpr float shortest_flight = 2;  // m: a way that ends nearer than this is no escape
+    static constexpr float home_range = 6;  // m round its spawner, or the escape point's reach, where a flight ends
+    static constexpr float underfoot = 1;   // m: nearer the player than this, a penned one is at her feet
+    static constexpr float her_breadth = 0.55f;    // m each side of her middle that her body hides from the lens
     static constexpr float meeting_within = 2.5f;  // m: nearer than this, she has come up to a penned one
     static constexpr float parted_beyond = 4;      // m: farther than this, she has left it
 
