@@ -5,8 +5,8 @@ set -euo pipefail
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
-# Rounds of the levels that fill the caches, and then twenty: by default three, and all five levels; the tests with
-# drawing take two levels each, side by side. A level builds the shaders that its loading left over in its first
+# Rounds of the levels that fill the caches, and then twenty: by default three, and all five levels; the test without
+# drawing fills for thirty (ROUNDS=50), and the tests with drawing take two levels each, side by side. A level builds the shaders that its loading left over in its first
 # second, as many as the machine's load lets it, and what is left the next time it comes: on a busy machine the
 # drawing tests' early rounds still built some, so they fill for thirteen rounds (ROUNDS=33), and change levels 198
 # times between them. Each level is given its first second and a half before the next.

@@ -163,6 +163,57 @@ json read_at_edge(std::string_view name) {
     return json{cut};
 }
 
+// Where a thing's meshes, by their bounds, lie in the camera's picture: none for one without meshes, or reaching
+// behind the lens.
+std::optional<ui_box> picture_box(const camera& view, object thing) {
+    bounds box;
+    for (const auto& renderer : thing.get_all_in_children<mesh_renderer>()) box.add(renderer->world_bounds());
+    if (box.empty()) return std::nullopt;
+    ui_box covers{vec2{std::numeric_limits<float>::max()}, vec2{std::numeric_limits<float>::lowest()}};
+    for (int corner = 0; corner < 8; ++corner) {
+        const vec3 at =
+            view.world_to_viewport({corner & 1 ? box.high.x : box.low.x, corner & 2 ? box.high.y : box.low.y,
+                                    corner & 4 ? box.high.z : box.low.z});
+        if (at.z <= 0) return std::nullopt;
+        covers.low = glm::min(covers.low, vec2{at});
+        covers.high = glm::max(covers.high, vec2{at});
+    }
+    return covers;
+}
+
+// How the main camera shows a thing: how far ahead of the lens it stands, where in the picture, and how much of it
+// the player hides.
+struct sighting {
+    float depth = 0;          // m ahead of the lens, of its place; below 0 behind it
+    vec2 at{0};               // its place in the picture, in fractions of it from the bottom left
+    float in_picture = 0;     // the share of its meshes' box inside the picture's edges
+    float behind_player = 0;  // the share of that shown part that her box covers, where she stands nearer the lens
+    TALVIK_RECORD(depth, at, in_picture, behind_player);
+};
+
+json read_seen(std::string_view path) {
+    const object thing = find_anywhere(path);
+    if (!thing) detail::refuse_name("object", path);
+    const auto view = camera::main();
+    if (!view) throw data_error("no camera looks at the world");
+    sighting seen;
+    const vec3 place = view->world_to_viewport(thing.position());
+    seen.depth = place.z;
+    seen.at = vec2{place};
+    const auto box = picture_box(*view, thing);
+    const ui_box picture{{0, 0}, {1, 1}};
+    if (!box || box->empty()) return to_json(seen);
+    const ui_box shown = box->cut_to(picture);
+    if (shown.empty()) return to_json(seen);
+    const auto area = [](const ui_box& part) { return part.empty() ? 0.0f : part.size().x * part.size().y; };
+    seen.in_picture = area(shown) / area(*box);
+    const object her = cs_main::obj_player;
+    const auto hers = her && her != thing ? picture_box(*view, her) : std::nullopt;
+    if (hers && view->world_to_viewport(her.position()).z < seen.depth)
+        seen.behind_player = area(shown.cut_to(*hers)) / area(shown);
+    return to_json(seen);
+}
+
 // How many pairs of a lit panel of the first name and a thing of the second, by its meshes' bounds, cover one another
 // in the main camera's picture, where it shows them: "meeting(screen,obj_pendant)", the tea room's screens and lamps.
 json read_meeting(std::string_view names) {
@@ -174,20 +225,7 @@ json read_meeting(std::string_view names) {
     const ui_box picture{{0, 0}, {1, 1}};
     std::vector<ui_box> seen;
     for (const object thing : find_all_named(things)) {
-        bounds box;
-        for (const auto& renderer : thing.get_all_in_children<mesh_renderer>()) box.add(renderer->world_bounds());
-        if (box.empty()) continue;
-        ui_box covers{vec2{std::numeric_limits<float>::max()}, vec2{std::numeric_limits<float>::lowest()}};
-        bool ahead = true;
-        for (int corner = 0; corner < 8; ++corner) {
-            const vec3 at =
-                view->world_to_viewport({corner & 1 ? box.high.x : box.low.x, corner & 2 ? box.high.y : box.low.y,
-                                         corner & 4 ? box.high.z : box.low.z});
-            ahead = ahead && at.z > 0;
-            covers.low = glm::min(covers.low, vec2{at});
-            covers.high = glm::max(covers.high, vec2{at});
-        }
-        if (ahead) seen.push_back(covers);
+        if (const auto covers = picture_box(*view, thing)) seen.push_back(*covers);
     }
     int pairs = 0;
     for (const lit_panel& each : lit_panels_of(*view, panels)) {
@@ -287,6 +325,7 @@ const std::pair<std::string_view, json (*)(std::string_view)> calls[] = {
     {"from_table", read_from_table},
     {"meeting", read_meeting},
     {"at_edge", read_at_edge},
+    {"seen", read_seen},
 };
 
 const std::pair<std::string_view, json (*)(object, int)> object_queries[] = {
