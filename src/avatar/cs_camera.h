@@ -160,6 +160,7 @@ private:
         float pitch, yaw, distance;  // of the view judged
         bool fronted = false;        // a lamp or a plant stands before her: the least turn that clears it, first
         bool with_room = true;       // in the first round for a lamp, only views in which the room shows past her
+        bool walled = false;         // only a bare wall shows past one who has just got up: a view of the room
         bool crowded = false;        // else, or where none clears it, the least crowded view
         int next = -1;               // the candidate judged next, by the least turn first; -1 for the view itself
         std::optional<float> best;   // degrees of yaw, of the least crowded view so far
@@ -250,6 +251,8 @@ private:
     std::optional<crowd_search> searching;
     object swung_past;         // the point of the seated person or find that the lens last swung aside to show
     bool seat_framed = false;  // since she last sat down at a desk or a table
+    bool just_rose = false;    // she has got up from a bed or a seat and not yet walked
+    posture last_posture = posture::free;
 };
 
 }  // namespace talvik

@@ -249,7 +249,9 @@ void cs_camera::keep_off_stalls() {
 // A post or a wall a step from her or beside the lens fills a side of the picture while she stands there, though
 // neither is between the lens and her, so the line of sight leaves it; so does a floor lamp or a plant that stands
 // well before her beside the line, and looms in the picture larger than she does: once she has stood for a
-// moment, the view comes round, by the least turn that clears it, to where she and the room are seen. Once for each
+// moment, the view comes round, by the least turn that clears it, to where she and the room are seen. So it does for
+// one who has just got up from a bed or a seat, where the view behind her shows only the wall that it left her
+// facing, and the bed beside her veiled. Once for each
 // stop, so that the user may turn it back; not while she walks, as the keys steer by the camera, nor at a counter,
 // whose own turn frames it, nor where a drag, a seat, a talk or a game sets the view. The views round it are judged a
 // few in each frame, as each costs some hundreds of rays, and the turn comes once all are.
@@ -258,7 +260,14 @@ void cs_camera::ease_from_crowding() {
     constexpr float moved = 0.5f;        // m that she is put elsewhere without walking, as by a door
     constexpr int judged_per_frame = 2;  // views
     const auto body = cs_main::body();
+    const posture before = std::exchange(last_posture, cs_body::sit_state);
+    if (cs_body::sit_state == posture::free && before != posture::free) {
+        just_rose = true;
+        crowd_judged = false;  // judged, if at all, while she sat
+        stood_for = 0;
+    }
     if (!body || body->stick_deflected() || mouse_rb_active) {
+        if (!body || body->stick_deflected()) just_rose = false;
         stood_at.reset();
         searching.reset();
         return;
@@ -274,6 +283,7 @@ void cs_camera::ease_from_crowding() {
         if (crowd_judged || stood_for < settled) return;
         crowd_judged = true;
         searching = crowd_search{camera_y_target, camera_x_target, camera_dist_remember};
+        searching->walled = std::exchange(just_rose, false);
     }
     // Whatever turned the view meanwhile, or made it another's to set, has the last word; a pitch that eases on under a
     // ceiling changes little of what is judged.
@@ -308,6 +318,8 @@ bool cs_camera::judge_crowding(crowd_search& search, int budget) const {
     constexpr float front_clear = 0.03f;      // of the picture, by `fronting`: a corner of a thing at most
     constexpr float enough = 2.4f;            // m of room, from which her head and shoulders no longer fill it
     constexpr float most_walled = 0.6f;       // of the picture, by `walled_in`: the rest shows the room
+    // m; by a bed in a corner the room shows only from nearer, over the bed, where the lens widens
+    constexpr float enough_risen = 1.8f;
     // Where a wall holds the lens in, the picture is judged from where it stands.
     const auto at = [&](float yaw) {
         const orbit full{search.pitch, yaw, search.distance};
@@ -319,6 +331,9 @@ bool cs_camera::judge_crowding(crowd_search& search, int budget) const {
             const orbit now = at(search.yaw);
             const float crowded_now = crowding(now, {}, true);
             search.fronted = fronting(now, most_fronted) > most_fronted;
+            // Got up from a bed or a seat, she faces whichever way it left her, often the wall beside it.
+            search.walled = search.walled && !search.fronted && walled_in(now) > most_walled;
+            search.fronted = search.fronted || search.walled;
             search.crowded = crowded_now > most_crowded;
             search.best_score = crowded_now - clearly_better;
             search.next = 0;
@@ -328,7 +343,7 @@ bool cs_camera::judge_crowding(crowd_search& search, int budget) const {
         // No view clears the lamp or the plant and shows the room: one that clears it before the wall; else the least
         // crowded one, if the picture is crowded too.
         if (search.next == candidates && search.fronted) {
-            search.fronted = std::exchange(search.with_room, false);
+            search.fronted = std::exchange(search.with_room, false) && !search.walled;
             search.next = 0;
         }
         if (search.next == candidates || (!search.fronted && !search.crowded)) return true;
@@ -336,7 +351,7 @@ bool cs_camera::judge_crowding(crowd_search& search, int budget) const {
         const int turns = candidate / 2 + 1;  // steps round, each way in turn
         const float swing = step * static_cast<float>(turns);
         const orbit there = at(search.yaw + (candidate % 2 == 0 ? swing : -swing));
-        if (there.distance < std::min(enough, search.distance) - 0.01f) continue;
+        if (there.distance < std::min(search.walled ? enough_risen : enough, search.distance) - 0.01f) continue;
         if (search.fronted) {
             // A lamp or a plant that stands before her: the least turn that leaves the picture's front and sides clear.
             if (fronting(there, front_clear) > front_clear || crowding(there, {}, true) > most_crowded) continue;
