@@ -216,9 +216,12 @@ void cs_camera::keep_off_stalls() {
     const float crowded_now = crowding(wanted, thing);
     // Seen from far along its face, as one who walked up to a door along the wall sees it, the thing is a sliver at the
     // picture's edge behind her shoulder; a counter seen down its length, with its middle well within the picture, is
-    // seen whole.
+    // seen whole, and the view stays.
+    const auto far_along = [&](const orbit& there) {
+        return std::abs(delta_angle(there.yaw, front->facing_yaw())) > side_view;
+    };
     const auto aside = [&](const orbit& there) {
-        if (std::abs(delta_angle(there.yaw, front->facing_yaw())) <= side_view) return false;
+        if (!far_along(there)) return false;
         const vec3 middle = front->middle + world_up * (front->top / 2);
         const vec3 seen = inverse(from_euler(there.pitch, there.yaw, 0)) * (middle - spot_of(there));
         const float half_width = std::tan(radians(usual_field_of_view / 2)) * wide_screen;
@@ -234,11 +237,11 @@ void cs_camera::keep_off_stalls() {
         return;
     }
     std::optional<float> best;
-    float best_score = grazes(wanted) ? INFINITY : crowded_now - clearly_better + (aside(wanted) ? 1 : 0);
+    float best_score = grazes(wanted) ? INFINITY : crowded_now - clearly_better + (far_along(wanted) ? 1 : 0);
     for (float swing = -widest; swing <= widest; swing += step) {
         const orbit there{wanted.pitch, wanted.yaw + swing, wanted.distance};
         if (swing == 0 || !open(there)) continue;
-        const float score = crowding(there, thing) + turn_cost * std::abs(swing) + (aside(there) ? 1 : 0);
+        const float score = crowding(there, thing) + turn_cost * std::abs(swing) + (far_along(there) ? 1 : 0);
         if (score >= best_score) continue;
         best_score = score;
         best = there.yaw;
