@@ -252,7 +252,7 @@ private:
     object swung_past;         // the point of the seated person or find that the lens last swung aside to show
     bool seat_framed = false;  // since she last sat down at a desk or a table
     bool just_rose = false;    // she has got up from a bed or a seat and not yet walked
-    posture last_posture = posture::free;
+    posture last_posture = posture::free;  // in the last frame, to tell when she gets up
 };
 
 }  // namespace talvik
