@@ -161,6 +161,8 @@ private:
     struct crowd_search {
         float pitch, yaw, distance;  // of the view judged
         bool fronted = false;        // a lamp or a plant stands before her: the least turn that clears it, first
+        bool with_room = true;       // in the first round for a lamp, only views in which the room shows past her
+        bool walled = false;         // only a bare wall shows past one who has just got up: a view of the room
         bool crowded = false;        // else, or where none clears it, the least crowded view
         int next = -1;               // the candidate judged next, by the least turn first; -1 for the view itself
         std::optional<float> best;   // degrees of yaw, of the least crowded view so far
@@ -176,6 +178,9 @@ private:
     // The share of the picture across her height that a solid well before her fills, by how much larger than her it
     // shows there; or, once that is past `above`, what it is by then.
     float fronting(const orbit& place, float above = std::numeric_limits<float>::infinity()) const;
+    // The share of the picture across her height in which a wall stands within a few steps beyond her, as it does all
+    // over a view of the wall that she stands before, where nothing of the room shows.
+    float walled_in(const orbit& place) const;
     void tilt_clear();
     void see_past_obstacles();
     static std::optional<float> nearest_hit(vec3 from, float radius, vec3 to, layer_mask layers);
@@ -183,6 +188,8 @@ private:
     std::optional<float> room_in_cabin(const orbit& place) const;
     std::optional<float> room_at_crane(const orbit& place) const;
     float first_view_yaw(float behind) const;
+    // Sat down at a desk or a table, she is seen from behind, a little aside, over what lies before her.
+    void frame_seated();
     // The nearest to `best` from which the whole body can be seen.
     std::optional<float> find_clear_yaw(float best) const;
 
@@ -244,7 +251,10 @@ private:
     float stood_for = 0;            // s that she has stood there
     bool crowd_judged = false;      // whether the view has been judged for crowding since she stood there
     std::optional<crowd_search> searching;
-    object swung_past;  // the point of the seated person or find that the lens last swung aside to show
+    object swung_past;         // the point of the seated person or find that the lens last swung aside to show
+    bool seat_framed = false;  // since she last sat down at a desk or a table
+    bool just_rose = false;    // she has got up from a bed or a seat and not yet walked
+    posture last_posture = posture::free;  // in the last frame, to tell when she gets up
 };
 
 }  // namespace talvik

@@ -114,7 +114,7 @@ float cs_camera::crowding(const orbit& place, object used, bool by_lens) const {
 // The share of the picture from her head to her knees that a solid fills which stands well before her, a floor lamp
 // or a plant between the lens and her though beside the line of sight, each ray by how much larger than her it shows.
 float cs_camera::fronting(const orbit& place, float above) const {
-    constexpr float well_before = 1;                                      // m nearer the lens than she is
+    constexpr float well_before = 0.5f;  // m nearer the lens than she is: a lamp just beside her shows larger too
     constexpr std::array<float, 5> heights{0.6f, 0.3f, 0, -0.3f, -0.7f};  // of the picture's half height
     constexpr int columns = 40;
     constexpr float wide_screen = 16.0f / 9;
@@ -124,6 +124,22 @@ float cs_camera::fronting(const orbit& place, float above) const {
     const quat looking = from_euler(place.pitch, place.yaw, 0);
     const query_filter solid{only_layers(layer::scenery, layer::seats, layer::props, layer::blocker, layer::player),
                              false};
+    // Furniture that covers her from there, from her shoulders down to her knees, is faded whole by the picture, and
+    // fills none of it; what stands only beside her stays.
+    constexpr std::array<float, 3> across_her{-0.3f, 0, 0.3f};       // m
+    constexpr std::array<float, 4> down_her{0.3f, 0, -0.5f, -1.0f};  // m from the view point
+    constexpr float short_of_her = 0.5f;                             // m: what stands at her side is no veil
+    std::vector<object> faded;
+    const vec3 side = looking * world_right;
+    for (const float x : across_her) {
+        for (const float y : down_her) {
+            const vec3 way = player_pos + side * x + world_up * y - lens;
+            const float reach = length(way) - short_of_her;
+            if (reach <= 0) continue;
+            for (const cast_hit& hit : raycast_all(lens, way, reach, {only_layers(layer::seats), false}))
+                faded.push_back(hit.target);
+        }
+    }
     const auto total = static_cast<float>(columns * heights.size());
     float before = 0;
     for (const float row : heights) {
@@ -134,6 +150,7 @@ float cs_camera::fronting(const orbit& place, float above) const {
             if (reach <= 0) return 0;  // a lens that near her has nothing well before her
             const auto hit = raycast(lens, looking * normalize(local), reach, solid);
             if (!hit || std::abs(hit->normal.y) >= floor_like || hit->target.is_within(cs_main::obj_player)) continue;
+            if (std::ranges::find(faded, hit->target) != faded.end()) continue;
             // Nearer the lens, it shows larger than she does.
             before += place.distance / std::max(hit->distance / length(local), lens_radius);
             // It only grows: once past what is asked, the rest of the rays cannot bring it back.
@@ -143,17 +160,43 @@ float cs_camera::fronting(const orbit& place, float above) const {
     return before / total;
 }
 
+float cs_camera::walled_in(const orbit& place) const {
+    constexpr float beyond_her = 3;                          // m farther off than she is
+    constexpr std::array<float, 3> heights{0.3f, 0, -0.3f};  // of the picture's half height
+    constexpr int columns = 20;
+    constexpr float wide_screen = 16.0f / 9;
+    constexpr float floor_like = 0.6f;
+    const float slope = std::tan(radians(usual_field_of_view / 2));
+    const vec3 lens = spot_of(place);
+    const quat looking = from_euler(place.pitch, place.yaw, 0);
+    const query_filter walls{only_layers(layer::scenery), false};
+    int walled = 0;
+    for (const float row : heights) {
+        for (int column = 0; column < columns; ++column) {
+            const float across = (static_cast<float>(column) + 0.5f) / columns * 2 - 1;  // of the half width
+            const vec3 local{across * slope * wide_screen, row * slope, 1};
+            const auto hit =
+                raycast(lens, looking * normalize(local), (place.distance + beyond_her) * length(local), walls);
+            if (hit && std::abs(hit->normal.y) < floor_like) ++walled;
+        }
+    }
+    return static_cast<float>(walled) / static_cast<float>(columns * heights.size());
+}
+
 // When she has come to a counter, a cooker or a board and stands there, the lens glides round behind her, squarely
-// before it, if it stands by a stall's side or among the wares, or a wall or a post beside her crowds the picture;
-// else to the least crowded view near where it was. Once for each thing, so that she may turn it as she likes while
-// she shops; not while she walks, as the keys steer by the camera, and only once the button has stayed on that thing
-// for a moment, so that the turn follows her choice.
+// before it, if it stands by a stall's side or among the wares, a wall or a post beside her crowds the picture, or it
+// sees the thing from far along its face; else to the least crowded view near where it was. Once for each thing, so
+// that she may turn it as she likes while she shops; not while she walks, as the keys steer by the camera, and only
+// once the button has stayed on that thing for a moment, so that the turn follows her choice.
 void cs_camera::keep_off_stalls() {
     constexpr float widest = 90, step = 5;   // degrees
     constexpr float settled = 0.4f;          // s that the same thing has been offered while she stood
     constexpr float most_crowded = 0.15f;    // of the picture
     constexpr float clearly_better = 0.05f;  // of the picture, that another view must gain to be taken
     constexpr float turn_cost = 0.0015f;     // of the picture, for each degree turned
+    constexpr float side_view = 50;          // degrees off facing it squarely
+    constexpr float towards_edge = 0.5f;     // of the picture's half width from its middle
+    constexpr float wide_screen = 16.0f / 9;
     const auto body = cs_main::body();
     const object point = cs_body::action_trigger;
     if (!point) framed_at = {};
@@ -171,9 +214,22 @@ void cs_camera::keep_off_stalls() {
     const object thing = point.parent();
     const orbit wanted{camera_y_target, camera_x_target, camera_dist_remember};
     const float crowded_now = crowding(wanted, thing);
-    if (!grazes(wanted) && crowded_now <= most_crowded) return;
+    // Seen from far along its face, as one who walked up to a door along the wall sees it, the thing is a sliver at the
+    // picture's edge behind her shoulder; a counter seen down its length, with its middle well within the picture, is
+    // seen whole, and the view stays.
+    const auto far_along = [&](const orbit& there) {
+        return std::abs(delta_angle(there.yaw, front->facing_yaw())) > side_view;
+    };
+    const auto aside = [&](const orbit& there) {
+        if (!far_along(there)) return false;
+        const vec3 middle = front->middle + world_up * (front->top / 2);
+        const vec3 seen = inverse(from_euler(there.pitch, there.yaw, 0)) * (middle - spot_of(there));
+        const float half_width = std::tan(radians(usual_field_of_view / 2)) * wide_screen;
+        return seen.z <= 0 || std::abs(seen.x) / seen.z > half_width * towards_edge;
+    };
+    if (!grazes(wanted) && crowded_now <= most_crowded && !aside(wanted)) return;
     // Squarely before it if that is clear; else the least crowded open view within a quarter turn, a turn counting
-    // against it, so that of two alike it takes the nearer.
+    // against it, so that of two alike it takes the nearer, and one from its side only where no other is open.
     const auto open = [&](const orbit& there) { return !grazes(there) && !obstacle_before(there); };
     const orbit squarely{wanted.pitch, front->facing_yaw(), wanted.distance};
     if (open(squarely) && crowding(squarely, thing) <= most_crowded) {
@@ -181,11 +237,11 @@ void cs_camera::keep_off_stalls() {
         return;
     }
     std::optional<float> best;
-    float best_score = grazes(wanted) ? INFINITY : crowded_now - clearly_better;
+    float best_score = grazes(wanted) ? INFINITY : crowded_now - clearly_better + (far_along(wanted) ? 1 : 0);
     for (float swing = -widest; swing <= widest; swing += step) {
         const orbit there{wanted.pitch, wanted.yaw + swing, wanted.distance};
         if (swing == 0 || !open(there)) continue;
-        const float score = crowding(there, thing) + turn_cost * std::abs(swing);
+        const float score = crowding(there, thing) + turn_cost * std::abs(swing) + (far_along(there) ? 1 : 0);
         if (score >= best_score) continue;
         best_score = score;
         best = there.yaw;
@@ -196,7 +252,9 @@ void cs_camera::keep_off_stalls() {
 // A post or a wall a step from her or beside the lens fills a side of the picture while she stands there, though
 // neither is between the lens and her, so the line of sight leaves it; so does a floor lamp or a plant that stands
 // well before her beside the line, and looms in the picture larger than she does: once she has stood for a
-// moment, the view comes round, by the least turn that clears it, to where she and the room are seen. Once for each
+// moment, the view comes round, by the least turn that clears it, to where she and the room are seen. So it does for
+// one who has just got up from a bed or a seat, where the view behind her shows only the wall that it left her
+// facing, and the bed beside her veiled. Once for each
 // stop, so that the user may turn it back; not while she walks, as the keys steer by the camera, nor at a counter,
 // whose own turn frames it, nor where a drag, a seat, a talk or a game sets the view. The views round it are judged a
 // few in each frame, as each costs some hundreds of rays, and the turn comes once all are.
@@ -205,7 +263,14 @@ void cs_camera::ease_from_crowding() {
     constexpr float moved = 0.5f;        // m that she is put elsewhere without walking, as by a door
     constexpr int judged_per_frame = 2;  // views
     const auto body = cs_main::body();
+    const posture before = std::exchange(last_posture, cs_body::sit_state);
+    if (cs_body::sit_state == posture::free && before != posture::free) {
+        just_rose = true;
+        crowd_judged = false;  // judged, if at all, while she sat
+        stood_for = 0;
+    }
     if (!body || body->stick_deflected() || mouse_rb_active) {
+        if (!body || body->stick_deflected()) just_rose = false;
         stood_at.reset();
         searching.reset();
         return;
@@ -221,6 +286,7 @@ void cs_camera::ease_from_crowding() {
         if (crowd_judged || stood_for < settled) return;
         crowd_judged = true;
         searching = crowd_search{camera_y_target, camera_x_target, camera_dist_remember};
+        searching->walled = std::exchange(just_rose, false);
     }
     // Whatever turned the view meanwhile, or made it another's to set, has the last word; a pitch that eases on under a
     // ceiling changes little of what is judged.
@@ -254,6 +320,9 @@ bool cs_camera::judge_crowding(crowd_search& search, int budget) const {
     constexpr float most_fronted = 0.06f;     // of the picture, by `fronting`
     constexpr float front_clear = 0.03f;      // of the picture, by `fronting`: a corner of a thing at most
     constexpr float enough = 2.4f;            // m of room, from which her head and shoulders no longer fill it
+    constexpr float most_walled = 0.6f;       // of the picture, by `walled_in`: the rest shows the room
+    // m; by a bed in a corner the room shows only from nearer, over the bed, where the lens widens
+    constexpr float enough_risen = 1.8f;
     // Where a wall holds the lens in, the picture is judged from where it stands.
     const auto at = [&](float yaw) {
         const orbit full{search.pitch, yaw, search.distance};
@@ -265,15 +334,19 @@ bool cs_camera::judge_crowding(crowd_search& search, int budget) const {
             const orbit now = at(search.yaw);
             const float crowded_now = crowding(now, {}, true);
             search.fronted = fronting(now, most_fronted) > most_fronted;
+            // Got up from a bed or a seat, she faces whichever way it left her, often the wall beside it.
+            search.walled = search.walled && !search.fronted && walled_in(now) > most_walled;
+            search.fronted = search.fronted || search.walled;
             search.crowded = crowded_now > most_crowded;
             search.best_score = crowded_now - clearly_better;
             search.next = 0;
             if (!search.fronted && !search.crowded) return true;
             continue;
         }
-        // No view clears the lamp or the plant: the least crowded one, if the picture is crowded too.
+        // No view clears the lamp or the plant and shows the room: one that clears it before the wall; else the least
+        // crowded one, if the picture is crowded too.
         if (search.next == candidates && search.fronted) {
-            search.fronted = false;
+            search.fronted = std::exchange(search.with_room, false) && !search.walled;
             search.next = 0;
         }
         if (search.next == candidates || (!search.fronted && !search.crowded)) return true;
@@ -281,10 +354,11 @@ bool cs_camera::judge_crowding(crowd_search& search, int budget) const {
         const int turns = candidate / 2 + 1;  // steps round, each way in turn
         const float swing = step * static_cast<float>(turns);
         const orbit there = at(search.yaw + (candidate % 2 == 0 ? swing : -swing));
-        if (there.distance < std::min(enough, search.distance) - 0.01f) continue;
+        if (there.distance < std::min(search.walled ? enough_risen : enough, search.distance) - 0.01f) continue;
         if (search.fronted) {
             // A lamp or a plant that stands before her: the least turn that leaves the picture's front and sides clear.
             if (fronting(there, front_clear) > front_clear || crowding(there, {}, true) > most_crowded) continue;
+            if (search.with_room && walled_in(there) > most_walled) continue;
             search.best = there.yaw;
             return true;
         }
@@ -454,6 +528,39 @@ std::optional<float> cs_camera::room_at_crane(const orbit& place) const {
         if (hit.distance > 0) return hit.distance;
     }
     return {};
+}
+
+// Wherever the lens stood as she came to the seat, from before her it shows her face and the room past the desk, and
+// pressed in by the wall beside the desk it looks past her: once she sits, it comes round behind her, by the nearer
+// side first, to where it has room to stand back over the desk before her. Once for each sitting, so that the user may
+// turn it away.
+void cs_camera::frame_seated() {
+    constexpr float turns[] = {20, 35, 0, 50, 65, 80};  // degrees aside of straight behind her
+    constexpr float enough = 2.4f;                      // m, from which she and the desk show together
+    const auto body = cs_main::body();
+    if (!body || cs_body::sit_state != posture::at_table) {
+        seat_framed = false;
+        return;
+    }
+    if (seat_framed || camera_target != body->self() || runner || mouse_rb_active) return;
+    if (!is_any(camera_lock, camera_mode::follow, camera_mode::close)) return;
+    seat_framed = true;
+    const float behind = body->self().euler().y;
+    const float nearer = delta_angle(behind, camera_x_target) < 0 ? -1.0f : 1.0f;
+    const float wanted = std::min(enough, camera_dist_remember);
+    float best_room = -1, best_yaw = camera_x_target;
+    for (const float turn : turns) {
+        for (const float side : {nearer, -nearer}) {
+            const float yaw = behind + side * turn;
+            const float room =
+                obstacle_before({camera_y_target, yaw, camera_dist_remember}).value_or(camera_dist_remember);
+            if (room <= best_room + 0.05f) continue;
+            best_room = room;
+            best_yaw = yaw;
+        }
+        if (best_room >= wanted - 0.01f) break;
+    }
+    camera_x_target = best_yaw;
 }
 
 // A level or a day opens from `behind` if the way there is clear; else from the nearest way round that is. Furniture

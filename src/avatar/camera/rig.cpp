@@ -105,6 +105,7 @@ void cs_camera::on_after_animation() {
     if (camera_lock == camera_mode::follow && (!mouse_rb_active || looks_about)) keep_pitch_under_ceiling();
     rise_over_wall();
     keep_off_stalls();
+    frame_seated();
     ease_from_crowding();
     ease();
     if (is_any(camera_lock, camera_mode::follow, camera_mode::look_at, camera_mode::close) && !using_phone()) {
