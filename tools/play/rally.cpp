@@ -310,7 +310,8 @@ private:
         input::post(input::button_event{pointer(), dragged_, false});
     }
 
-    // A ball out of the court is played back in through the gate: from afar, first up to before the gate.
+    // A ball out of the court is played back in through the gate, at a little way past it, from before the gate, where
+    // one that misses it meets the fence beside it and stays near; from elsewhere, first to before the gate.
     std::optional<vec3> way_back() const {
         const vec3 net = net_.position(), at = ball_.position();
         if (on_court(at, net)) return std::nullopt;
@@ -318,10 +319,11 @@ private:
     }
 
     static vec3 in_through(vec3 at, vec3 net) {
-        constexpr float near_gate = 5, before = 2, past = 2;  // m
+        constexpr float past = 2, before = 5;  // m
         const vec3 way_in = gate(net);
-        if (length(flattened(way_in - at)) > near_gate) return way_in - world_forward * before;
-        return way_in + world_forward * past;
+        const vec3 off = flattened(at - way_in);
+        const bool before_gate = off.z < -0.5f && std::abs(off.x) < -off.z * 1.5f;
+        return before_gate ? way_in + world_forward * past : way_in - world_forward * before;
     }
 
     object net_, ball_, partner_;
