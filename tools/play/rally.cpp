@@ -1,11 +1,14 @@
-// `rally`: a player of tennis who waits mid-court, steps across into the line of each ball that comes back and swings
-// as it rises from its bounce, fetches one that got past her, by the movement keys and a click, until the match is
-// over.
+// `rally`: a player of tennis who reads each ball's flight, its bounces too, runs to where she can first meet it on
+// her side, swings so that the racket meets it there, and keeps her aim on the far half, drawing her partner away
+// from the gate's side; she fetches one that got past her or left the court, by the movement keys and a click, until
+// the match is over.
+#include <limits>
 #include <optional>
 #include <ranges>
 #include <set>
 
 #include "avatar/cs_camera.h"
+#include "minigames/tennis/partner.h"
 #include "platform/core/log.h"
 #include "platform/input/input.h"
 #include "platform/navigation/nav_surface.h"
@@ -16,13 +19,30 @@
 namespace talvik::play {
 namespace {
 
-constexpr float net_distance = 7.5f;   // m before the net where she waits, to meet a return as it rises from its bounce
-constexpr float deepest = 14.3f;       // m before the net that she goes: nearer the fence, the camera swings aside
-constexpr float close_enough = 0.15f;  // m off her place that she lets be
-constexpr float swing_delay = 0.35f;   // s from the click until the racket meets the ball, and a frame or two more
-constexpr float reach = 0.8f;      // m across from the racket; it sweeps 1.5 m round, but a ball at its edge flies wild
-constexpr int recovery = 45;       // frames between swings: the racket is not back up any sooner
-constexpr int longest = 200 * 60;  // frames; a match has 90 s of play, and waits while the ball is out of play
+constexpr float frame_time = 1.0f / 60;  // s
+constexpr float gravity = 9.81f;         // m/s²
+constexpr float ball_radius = 0.05f;     // m
+constexpr float ball_bounce = 0.6f;      // share of its speed into the court that a ball keeps
+constexpr float ball_glide = 0.72f;      // share of its speed along the court that a ball keeps at a bounce
+constexpr float net_distance = 7.5f;     // m before the net where she waits while she cannot tell where a ball goes
+constexpr float deepest = 14.3f;         // m before the net that she goes: nearer the fence, the camera swings aside
+constexpr float half_width = 8.5f;       // m from the middle of the court to its side fences
+constexpr float fence = 15;              // m from the net to the fences behind each half
+constexpr float fence_height = 2.6f;     // m
+constexpr float off_net = 0.8f;          // m that she keeps before the net
+constexpr float close_enough = 0.15f;    // m off her place that she lets be
+constexpr int swing_lead = 20;           // frames from the press until the racket meets the ball: a tap and the swing
+constexpr float racket_ahead = 0.5f;     // m ahead of her feet, and as high, the middle of the racket's sweep
+constexpr float reach = 1.3f;            // m round it that she trusts
+constexpr float sweep = 1.5f;            // m round it that it sweeps
+constexpr float top_speed = 4.5f;        // m/s that she is sure to make good on the way, slowing to stop at its end
+constexpr float start_up = 0.2f;         // s that she loses getting going
+constexpr float settling = 0.2f;         // s that she would stand at her place before the ball comes
+constexpr int recovery = 45;             // frames between swings: the racket is not back up any sooner
+constexpr int foresight = 240;           // frames of a flight that she reads ahead
+constexpr int longest = 200 * 60;        // frames; a match has 90 s of play, and waits while the ball is out of play
+constexpr float partner_stroke = 12.5f;  // m/s that her stroke gives the ball from mid-half, and more from deeper
+constexpr float partner_lift = 25;       // degrees up
 
 // The keys that she holds, so that each is pressed and let go once.
 class held_keys {
@@ -56,53 +76,153 @@ void toward(float from, float to, const char* less, const char* more, std::set<s
     keys.insert(to < from ? less : more);
 }
 
-// Where the ball will be in `time` seconds, as if nothing stood in its way.
-vec3 flight(vec3 at, vec3 velocity, float time) {
-    constexpr float gravity = 9.81f;  // m/s²
-    return at + velocity * time - world_up * (gravity * time * time / 2);
+bool on_court(vec3 at, vec3 net) {
+    return std::abs(at.x - net.x) < half_width && std::abs(at.z - net.z) < fence;
+}
+
+// The way in, a gap in the fence behind her half at its far right: a ball may leave the court by it too.
+vec3 gate(vec3 net) {
+    constexpr float gate_middle = 7.5f;  // m right of the middle of the court
+    return net + world_right * gate_middle - world_forward * fence;
+}
+
+bool through_gate(vec3 at, vec3 net) {
+    constexpr float gate_half = 1;  // m
+    return at.z < net.z - fence && std::abs(at.x - gate(net).x) < gate_half;
+}
+
+// Where a ball will be in each of the frames to come: it falls, bounces off the court losing some of its speed, and
+// comes off a fence that it meets lower than its top. `net` is the foot of the net.
+std::vector<vec3> flight(vec3 at, vec3 velocity, vec3 net, int frames = foresight) {
+    std::vector<vec3> path;
+    path.reserve(static_cast<size_t>(frames));
+    bool inside = on_court(at, net);
+    for (int frame = 0; frame < frames; ++frame) {
+        velocity.y -= gravity * frame_time;
+        at += velocity * frame_time;
+        if (at.y < net.y + ball_radius && velocity.y < 0) {
+            at.y = net.y + ball_radius;
+            velocity = vec3{velocity.x * ball_glide, -velocity.y * ball_bounce, velocity.z * ball_glide};
+        }
+        if (inside && !on_court(at, net)) {
+            if (at.y > net.y + fence_height || through_gate(at, net)) {
+                inside = false;  // over it or through the gate, and out
+            } else {
+                if (std::abs(at.x - net.x) >= half_width) velocity.x *= -ball_bounce;
+                if (std::abs(at.z - net.z) >= fence) velocity.z *= -ball_bounce;
+                at.x = std::clamp(at.x, net.x - half_width, net.x + half_width);
+                at.z = std::clamp(at.z, net.z - fence, net.z + fence);
+            }
+        }
+        path.push_back(at);
+    }
+    return path;
+}
+
+// Where a stroke of hers from `from` will come up from its bounce, on the player's side, to meet the racket: she sends
+// it on a little toward the middle of the court, and farther from deeper.
+vec3 partner_return(vec3 from, vec3 net) {
+    constexpr float inward = 10;  // degrees toward the middle, about as much as she turns it on the whole
+    const float depth = from.z - net.z;
+    const float speed = partner_stroke * std::clamp(depth / 10, 1.0f, 1.5f);
+    const float lift = radians(partner_lift), turn = radians(from.x > net.x ? -inward : inward);
+    const vec3 way{std::cos(lift) * std::sin(turn), std::sin(lift), -std::cos(lift) * std::cos(turn)};
+    const std::vector<vec3> path = flight(from + world_up - world_forward, way * speed, net);
+    bool bounced = false;
+    for (const vec3 at : path) {
+        bounced = bounced || at.y <= net.y + ball_radius;
+        if (bounced && at.y > net.y + racket_ahead) return at;
+    }
+    return path.back();
 }
 
 class tennis_player {
 public:
-    tennis_player() : net_(find_object("obj_tennis_net")), ball_(net_.child("pf_tennis_ball")) {
+    tennis_player()
+        : net_(find_object("obj_tennis_net")),
+          ball_(net_.child("pf_tennis_ball")),
+          partner_(ball_game_partner::find().self()) {
         if (!net_ || !ball_) throw data_error("there is no tennis court");
     }
 
     void play() {
         held_keys keys;
-        for (int frame = 0; cs_main::vr == event_game::tennis; ++frame) {
-            if (frame == longest) throw data_error("the match does not end");
+        for (frame_ = 0; cs_main::vr == event_game::tennis; ++frame_) {
+            if (frame_ == longest) throw data_error("the match does not end");
+            read();
             keys.set(steer());
-            if (!turning_ && swing_due(frame)) swing(frame);
-            if (frame > swung_ + 2) aim(frame);
+            if (swing_due()) {
+                if (turning_) stop_turning();
+                swing();
+            }
+            if (frame_ > swung_ + 2) aim();
             advance();
-            if (frame == swung_ + 2) tap(false);
+            if (frame_ == swung_ + 2) tap(false);
         }
-        if (turning_) input::post(input::button_event{pointer(), dragged_, false});
+        if (turning_) stop_turning();
     }
 
 private:
-    // Across into the ball's line as it comes over, back before the net as it goes; after a ball that has got past
-    // her, or lies on her side, round the fence if it has left the court.
-    std::set<std::string> steer() const {
-        const vec3 own = cs_main::obj_player.position(), at = ball_.position();
-        vec3 goal = net_.position() - world_forward * net_distance;
-        const vec3 velocity = ball_.get<rigid_body>()->velocity();
-        const bool mine = at.z < net_.position().z;
-        if (mine && (velocity.z > -1 || at.z < own.z)) {
-            goal = at - world_forward * 0.8f;  // behind it, so that it lies ahead
-        } else if (velocity.z < -1 && at.z > own.z) {
-            goal.x = flight(at, velocity, (at.z - own.z) / -velocity.z).x;
+    // The ball's flight from here on, and the first frame of it in which she can meet it, and where she stands then:
+    // under it, with the racket's sweep round it, where she can be in time.
+    void read() {
+        const vec3 net = net_.position(), own = cs_main::obj_player.position();
+        path_ = flight(ball_.position(), ball_.get<rigid_body>()->velocity(), net);
+        meet_.reset();
+        if (!on_court(ball_.position(), net)) return;  // fetched, by the way round
+        const vec3 facing = flattened(cs_main::obj_player.forward());
+        // Where she cannot be in time, she still runs for the place that she comes nearest to making.
+        float least_short = std::numeric_limits<float>::max();
+        for (int frame = swing_lead; frame < static_cast<int>(path_.size()); ++frame) {
+            const vec3 at = path_[static_cast<size_t>(frame)];
+            if (at.z > net.z + 0.3f) continue;
+            if (!on_court(at, net)) break;
+            const float rise = at.y - (net.y + racket_ahead);
+            if (std::abs(rise) > reach - 0.3f) continue;  // leaves room to be off her place
+            vec3 stand = vec3{at.x, own.y, at.z} - facing * racket_ahead;
+            stand.z = std::clamp(stand.z, net.z - deepest, net.z - off_net);
+            const float way = length(flattened(stand - own));
+            const float short_by = way - top_speed * (static_cast<float>(frame) * frame_time - start_up - settling);
+            if (short_by < least_short) {
+                least_short = short_by;
+                meet_ = {frame, stand};
+            }
+            if (short_by <= 0) break;
         }
-        // Within the fence she keeps off it; a ball beyond it has left the court, and is fetched.
-        if (at.z > net_.position().z - deepest) goal.z = std::max(goal.z, net_.position().z - deepest);
+    }
+
+    // To where she meets the ball; else where her partner's next stroke will come down, or behind a ball that lies
+    // on her side or beyond the fence, to play it back.
+    std::set<std::string> steer() const {
+        const vec3 own = cs_main::obj_player.position(), at = ball_.position(), net = net_.position();
+        const vec3 velocity = ball_.get<rigid_body>()->velocity();
+        vec3 goal = net - world_forward * net_distance;
+        const bool mine = at.z < net.z;
+        if (!on_court(at, net)) {
+            // Out of the court: after it, the way round, and behind it from the gate, to play it in through the gate.
+            goal = at - normalized(flattened(in_through(at, net) - at)) * racket_ahead;
+        } else {
+            if (meet_) {
+                goal = meet_->second;
+            } else if (mine && (length(velocity) < 2 || at.z < own.z)) {
+                // Lying about, or got past her: behind it, so that it lies ahead.
+                goal = at - world_forward * racket_ahead;
+            } else if (partner_) {
+                const vec3 from = partner_.position();
+                const vec3 coming = partner_return({from.x, net.y, std::max(from.z, net.z + 1)}, net);
+                goal = {coming.x, own.y, coming.z - racket_ahead};
+            }
+            // She keeps off the fence: nearer it, the camera swings aside.
+            goal.z = std::clamp(goal.z, net.z - deepest, net.z - off_net);
+            goal.x = std::clamp(goal.x, net.x - half_width + 1, net.x + half_width - 1);
+        }
         // The keys push along the view, which she turns to aim: the way there is taken in its terms.
         const float view_yaw = cs_main::camera_rig()->self().euler().y;
         const vec3 way = angle_axis(-view_yaw, world_up) * flattened(next_corner(own, goal) - own);
         std::set<std::string> keys;
         toward(0, way.x, "a", "d", keys);
         toward(0, way.z, "s", "w", keys);
-        if (distance(own, goal) > 2) keys.insert("left shift");
+        if (distance(own, goal) > 1) keys.insert("left shift");
         return keys;
     }
 
@@ -114,19 +234,30 @@ private:
         return goal;
     }
 
-    bool swing_due(int frame) const {
-        if (frame < swung_ + recovery) return false;
+    // When the racket, pressed now, meets the ball where it will be then, where she will be then: on her way to where
+    // she meets it, as far as she runs in that time, and still where she has arrived. When the moment that she chose
+    // has come, she swings at whatever the sweep may reach.
+    bool swing_due() const {
+        if (frame_ < swung_ + recovery) return false;
         const object player = cs_main::obj_player;
-        const vec3 racket = player.position() + (player.forward() + player.up()) * 0.5f;
-        const vec3 ahead = flight(ball_.position(), ball_.get<rigid_body>()->velocity(), swing_delay);
-        // Heights are left loose: a ball that the flight puts under the court has bounced up again.
-        constexpr float highest = 2;  // m
-        return distance(flattened(ahead), flattened(racket)) < reach && ahead.y < highest &&
-               ball_.position().z < net_.position().z + 1;
+        const vec3 net = net_.position(), own = player.position();
+        const vec3 ahead = path_[static_cast<size_t>(swing_lead)];
+        if (ahead.z > net.z + 0.3f) return false;
+        const auto body = player.get<rigid_body>();
+        const float speed = body ? length(flattened(body->velocity())) : 0;
+        const float run = std::max(speed, 2.0f) * static_cast<float>(swing_lead) * frame_time;
+        vec3 feet = own;
+        if (meet_) {
+            const vec3 way = flattened(meet_->second - own);
+            feet += length(way) > run ? normalized(way) * run : way;
+        }
+        const vec3 racket = feet + (player.forward() + player.up()) * racket_ahead;
+        const bool now_or_never = meet_ && meet_->first == swing_lead;
+        return distance(ahead, racket) < (now_or_never ? sweep : reach);
     }
 
-    void swing(int frame) {
-        swung_ = frame;
+    void swing() {
+        swung_ = frame_;
         tap(true);
     }
 
@@ -138,17 +269,29 @@ private:
         input::post(input::button_event{pointer(), centre(), down});
     }
 
-    // The body turns with the camera: she keeps it on the middle of the far half, dragging it round when it is off by
-    // much, as a fence close behind her swings it aside, and holds still meanwhile. A drag is no tap, so no swing.
-    void aim(int frame) {
-        constexpr float square = 1.5f, askew = 6;  // degrees
+    // Into the far half on the side away from the gate, farther aside where her partner stands on the gate's side, so
+    // that she has far to run: her return comes back a little toward the middle, and from the gate's side it would
+    // leave the court by the gate.
+    vec3 aimed_at() const {
+        constexpr float aimed_depth = 8, aside = 3, nearer = 1;  // m left of the middle
+        const vec3 net = net_.position();
+        const bool her_right = partner_ && partner_.position().x > net.x;
+        return net + world_forward * aimed_depth - world_right * (her_right ? aside : nearer);
+    }
+
+    // The body turns with the camera: she keeps it on her aim, dragging it round when it is off by much, as a fence
+    // close behind her swings it aside, and holds still meanwhile. A drag is no tap, so no swing: she does not begin
+    // one when a swing is near.
+    void aim() {
+        constexpr float square = 1.5f, askew = 5;  // degrees
         constexpr float pixels_a_degree = 0.5f, fastest = 8;
-        constexpr float aimed_depth = 6;  // m beyond the net
+        constexpr int busy = swing_lead + 25;  // frames before she meets a ball in which she does not start a turn
         const vec3 own = cs_main::obj_player.position();
-        const vec3 aimed = way_back(own).value_or(net_.position() + world_forward * aimed_depth);
+        const vec3 aimed = way_back().value_or(aimed_at());
         const float wanted = degrees(std::atan2(aimed.x - own.x, aimed.z - own.z));
         const float off = delta_angle(wanted, cs_main::camera_rig()->camera_x_target);
-        if (!turning_ && (std::abs(off) < askew || frame < swung_ + recovery)) return;
+        if (!turning_ && (std::abs(off) < askew || frame_ < swung_ + recovery || (meet_ && meet_->first < busy)))
+            return;
         if (!turning_) {
             turning_ = true;
             dragged_ = centre();
@@ -156,30 +299,40 @@ private:
             input::post(input::button_event{pointer(), dragged_, true});
             return;
         }
-        if (std::abs(off) < square) {
-            turning_ = false;
-            input::post(input::button_event{pointer(), dragged_, false});
-            return;
-        }
+        if (std::abs(off) < square) return stop_turning();
         const vec2 move{-std::copysign(std::clamp(std::abs(off) * pixels_a_degree, 1.0f, fastest), off), 0};
         dragged_ += move;
         input::post(input::motion_event{pointer(), dragged_, move});
     }
 
-    // Out of the court, she plays the ball back in by the way that she would walk, through the gate.
-    std::optional<vec3> way_back(vec3 own) const {
-        constexpr float far_enough = 1;  // m
-        const std::vector<vec3> way = find_path(own, net_.position() - world_forward * net_distance);
-        for (const vec3 corner : way | std::views::take(way.empty() ? 0 : way.size() - 1)) {
-            if (length(flattened(corner - own)) > far_enough) return corner;
-        }
-        return std::nullopt;
+    void stop_turning() {
+        turning_ = false;
+        input::post(input::button_event{pointer(), dragged_, false});
     }
 
-    object net_, ball_;
+    // A ball out of the court is played back in through the gate, at a little way past it, from before the gate, where
+    // one that misses it meets the fence beside it and stays near; from elsewhere, first to before the gate.
+    std::optional<vec3> way_back() const {
+        const vec3 net = net_.position(), at = ball_.position();
+        if (on_court(at, net)) return std::nullopt;
+        return in_through(at, net);
+    }
+
+    static vec3 in_through(vec3 at, vec3 net) {
+        constexpr float past = 2, before = 5;  // m
+        const vec3 way_in = gate(net);
+        const vec3 off = flattened(at - way_in);
+        const bool before_gate = off.z < -0.5f && std::abs(off.x) < -off.z * 1.5f;
+        return before_gate ? way_in + world_forward * past : way_in - world_forward * before;
+    }
+
+    object net_, ball_, partner_;
+    int frame_ = 0;
     int swung_ = -recovery;
     bool turning_ = false;
     vec2 dragged_;
+    std::vector<vec3> path_;
+    std::optional<std::pair<int, vec3>> meet_;
 };
 
 void rally(arguments&) {

@@ -190,6 +190,9 @@ void walk_to(object target, vec3 goal, bool all_the_way = false) {
         throw data_error(fmt::format("stuck at {}, {:.1f} m from {}", to_json(place).dump(), left, target.path()));
     }
     keys.release();
+    // One who walks on is spoken to the moment she is caught up with, as a player presses at once: a pause behind
+    // her lets her walk out of reach again, among the others about her.
+    if (follows && within_reach(target)) return;
     advance(patience / 6);
 }
 
