@@ -122,9 +122,12 @@ void open_house(cs_action& point) {
     open_screen(point);
 }
 
-// Beside a salon chair, where the other one waits.
+// Beside a salon chair, where the other one waits: a step before it and to its side, along the chair's own axes, as
+// its mirror stands less than 2 m before it and a waiter put past that is shut out behind the wall.
 vec3 waiting_place(object chair, object waiter) {
-    return {chair.position().x + 2, waiter.position().y, chair.position().z - 0.5f};
+    const object seat = chair.parent();
+    const vec3 spot = seat.position() + seat.rotation() * vec3{0.5f, 0, 1};
+    return {spot.x, waiter.position().y, spot.z};
 }
 
 quat facing_back(object chair) {
