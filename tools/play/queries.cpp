@@ -10,6 +10,7 @@
 #include "platform/animation/animator.h"
 #include "platform/animation/controller.h"
 #include "platform/core/text.h"
+#include "platform/input/input.h"
 #include "platform/navigation/nav_surface.h"
 #include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
@@ -17,6 +18,7 @@
 #include "platform/scene/query.h"
 #include "platform/scene/time.h"
 #include "platform/ui/image.h"
+#include "platform/ui/pointer.h"
 #include "platform/ui/rect.h"
 #include "play/frames.h"
 #include "state/cs_main.h"
@@ -248,6 +250,24 @@ json read_over_player(std::string_view name) {
     return json{covering};
 }
 
+// How many of the points of the player's face (her eyes, chin and crown) the interface covers in the picture, or the
+// picture leaves out: 0 where a screen leaves her face in sight.
+json read_face_covered() {
+    constexpr float chin = 0.12f;   // m under her eyes
+    constexpr float crown = 0.12f;  // m over them
+    const auto view = camera::main();
+    const auto her = cs_main::body();
+    if (!view || !her || !her->obj_h_dummy || !cs_main::obj_player.active()) return json{0};
+    const vec3 eyes = her->obj_h_dummy.position();
+    int covered = 0;
+    for (const vec3 point : {eyes, eyes - vec3{0, chin, 0}, eyes + vec3{0, crown, 0}}) {
+        const vec3 at = view->world_to_viewport(point);
+        const bool in_picture = at.z > 0 && ui_box{{0, 0}, {1, 1}}.contains(vec2{at});
+        if (!in_picture || control_at(vec2{at} * vec2{input::screen_size()})) ++covered;
+    }
+    return json{covered};
+}
+
 json read_morph(object target, int morph) {
     const auto mesh = target.get<mesh_renderer>();
     if (!mesh || !mesh->mesh()) throw data_error(fmt::format("{} shows no mesh", target.path()));
@@ -273,6 +293,7 @@ const std::pair<std::string_view, json (*)()> plain_queries[] = {
     {"fog", read_fog},
     {"partner", [] { return to_json(cs_main::partner()); }},
     {"activities", activities_entered},
+    {"face_covered", read_face_covered},
 };
 
 const std::pair<std::string_view, json (*)(std::string_view)> calls[] = {
