@@ -168,6 +168,9 @@ private:
     };
     void ease_from_crowding();
     bool may_ease_from_crowding() const;
+    // Standing, or taking the step off a bed, which ends where she stands.
+    bool on_her_feet() const;
+    void turn_when_clear();
     bool judge_crowding(crowd_search& search, int budget) const;
     bool grazes(const orbit& place) const;
     // The share of the picture from there that a solid a step from her fills, at her chest; or, `by_lens`, also one
@@ -253,6 +256,8 @@ private:
     bool seat_framed = false;  // since she last sat down at a desk or a table
     bool just_rose = false;    // she has got up from a bed or a seat and not yet walked
     posture last_posture = posture::free;  // in the last frame, to tell when she gets up
+    bool stepping_off = false;             // the step that she takes off a bed, on her feet
+    std::optional<float> turn_on_rising;   // degrees of yaw that the view comes round to once the way is clear
 };
 
 }  // namespace talvik
