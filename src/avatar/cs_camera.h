@@ -188,7 +188,9 @@ private:
     // Riding a wheel's cabin: how far the lens may go along `place` and stay within its walls.
     std::optional<float> room_in_cabin(const orbit& place) const;
     std::optional<float> room_at_crane(const orbit& place) const;
-    float first_view_yaw(float behind) const;
+    static constexpr float first_view_pitch = 5;  // degrees
+    static constexpr float over_bed = 15;         // degrees higher, for one asleep
+    float first_view_yaw(float behind, float pitch) const;
     // Sat down at a desk or a table, she is seen from behind, a little aside, over what lies before her.
     void frame_seated();
     // The nearest to `best` from which the whole body can be seen.
@@ -256,6 +258,7 @@ private:
     bool seat_framed = false;  // since she last sat down at a desk or a table
     bool just_rose = false;    // she has got up from a bed or a seat and not yet walked
     posture last_posture = posture::free;  // in the last frame, to tell when she gets up
+    float raised_over_bed = 0;             // degrees that the day's first view rose over her bed
     bool stepping_off = false;             // the step that she takes off a bed, on her feet
     std::optional<float> turn_on_rising;   // degrees of yaw that the view comes round to once the way is clear
 };

@@ -269,6 +269,9 @@ void cs_camera::ease_from_crowding() {
     const posture before = std::exchange(last_posture, cs_body::sit_state);
     const bool stood_before = before == posture::free || stepping_off;
     stepping_off = cs_body::sit_state == posture::leaving_table && (stepping_off || before == posture::leaving_bed);
+    // Up, she is seen from as low as any other day's first view.
+    if (stepping_off && before == posture::leaving_bed)
+        camera_y_target = std::max(camera_y_target - std::exchange(raised_over_bed, 0.0f), min_angle);
     if (on_her_feet() && !stood_before) {
         just_rose = true;
         crowd_judged = false;  // judged, if at all, while she sat
@@ -599,9 +602,8 @@ void cs_camera::frame_seated() {
 
 // A level or a day opens from `behind` if the way there is clear; else from the nearest way round that is. Furniture
 // that stands there anyway is faded by the picture.
-float cs_camera::first_view_yaw(float behind) const {
+float cs_camera::first_view_yaw(float behind, float pitch) const {
     constexpr float turns[] = {0, 20, -20, 40, -40, 60, -60, 90, -90, 120, -120, 150, -150, 180};  // degrees
-    constexpr float pitch = 5;                                                                     // degrees
     constexpr float distance = 3.3f;                                                               // m
     for (const float turn : turns) {
         const float yaw = behind + turn;
