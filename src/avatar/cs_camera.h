@@ -170,6 +170,9 @@ private:
     };
     void ease_from_crowding();
     bool may_ease_from_crowding() const;
+    // Standing, or taking the step off a bed, which ends where she stands.
+    bool on_her_feet() const;
+    void turn_when_clear();
     bool judge_crowding(crowd_search& search, int budget) const;
     bool grazes(const orbit& place) const;
     // The share of the picture from there that a solid a step from her fills, at her chest; or, `by_lens`, also one
@@ -187,7 +190,9 @@ private:
     // Riding a wheel's cabin: how far the lens may go along `place` and stay within its walls.
     std::optional<float> room_in_cabin(const orbit& place) const;
     std::optional<float> room_at_crane(const orbit& place) const;
-    float first_view_yaw(float behind) const;
+    static constexpr float first_view_pitch = 5;  // degrees
+    static constexpr float over_bed = 15;         // degrees higher, for one asleep
+    float first_view_yaw(float behind, float pitch) const;
     // Sat down at a desk or a table, she is seen from behind, a little aside, over what lies before her.
     void frame_seated();
     // The nearest to `best` from which the whole body can be seen.
@@ -255,6 +260,9 @@ private:
     bool seat_framed = false;  // since she last sat down at a desk or a table
     bool just_rose = false;    // she has got up from a bed or a seat and not yet walked
     posture last_posture = posture::free;  // in the last frame, to tell when she gets up
+    float raised_over_bed = 0;             // degrees that the day's first view rose over her bed
+    bool stepping_off = false;             // the step that she takes off a bed, on her feet
+    std::optional<float> turn_on_rising;   // degrees of yaw that the view comes round to once the way is clear
 };
 
 }  // namespace talvik

@@ -10,13 +10,16 @@
 #include "platform/animation/animator.h"
 #include "platform/animation/controller.h"
 #include "platform/core/text.h"
+#include "platform/input/input.h"
 #include "platform/navigation/nav_surface.h"
+#include "platform/physics/queries.h"
 #include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/sky.h"
 #include "platform/scene/query.h"
 #include "platform/scene/time.h"
 #include "platform/ui/image.h"
+#include "platform/ui/pointer.h"
 #include "platform/ui/rect.h"
 #include "play/frames.h"
 #include "state/cs_main.h"
@@ -286,6 +289,50 @@ json read_over_player(std::string_view name) {
     return json{covering};
 }
 
+// How many of the points of the player's face (her eyes, chin and crown) the interface covers in the picture, or the
+// picture leaves out: 0 where a screen leaves her face in sight.
+json read_face_covered() {
+    constexpr float chin = 0.12f;   // m under her eyes
+    constexpr float crown = 0.12f;  // m over them
+    const auto view = camera::main();
+    const auto her = cs_main::body();
+    if (!view || !her || !her->obj_h_dummy || !cs_main::obj_player.active()) return json{0};
+    const vec3 eyes = her->obj_h_dummy.position();
+    int covered = 0;
+    for (const vec3 point : {eyes, eyes - vec3{0, chin, 0}, eyes + vec3{0, crown, 0}}) {
+        const vec3 at = view->world_to_viewport(point);
+        const bool in_picture = at.z > 0 && ui_box{{0, 0}, {1, 1}}.contains(vec2{at});
+        if (!in_picture || control_at(vec2{at} * vec2{input::screen_size()})) ++covered;
+    }
+    return json{covered};
+}
+
+// The share of the picture in which a wall, furniture or a prop faces the lens well nearer to it than her face is, as
+// the end of a bed across the foot of the picture does; floors and tops are left out, which show the room.
+json read_foreground() {
+    constexpr float well_nearer = 0.5f;  // m
+    constexpr float floor_like = 0.6f;   // the least upright share of a floor's or a top's normal
+    constexpr int columns = 32, rows = 18;
+    const auto view = camera::main();
+    const auto her = cs_main::body();
+    if (!view || !her || !her->obj_h_dummy) return json{0};
+    const float her_depth = view->world_to_viewport(her->obj_h_dummy.position()).z;
+    const vec3 lens = view->self().position();
+    const query_filter solid{only_layers(layer::scenery, layer::seats, layer::props), false};
+    int near = 0;
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            const vec2 at{(static_cast<float>(column) + 0.5f) / columns, (static_cast<float>(row) + 0.5f) / rows};
+            const vec3 ahead = view->viewport_to_world({at, 1});
+            const vec3 way = normalize(ahead - lens);
+            const float per_metre = distance(ahead, lens);  // along the ray, for each metre ahead
+            const auto hit = raycast(lens, way, (her_depth - well_nearer) * per_metre, solid);
+            if (hit && std::abs(hit->normal.y) < floor_like && !hit->target.is_within(cs_main::obj_player)) ++near;
+        }
+    }
+    return json{static_cast<float>(near) / (columns * rows)};
+}
+
 json read_morph(object target, int morph) {
     const auto mesh = target.get<mesh_renderer>();
     if (!mesh || !mesh->mesh()) throw data_error(fmt::format("{} shows no mesh", target.path()));
@@ -311,6 +358,8 @@ const std::pair<std::string_view, json (*)()> plain_queries[] = {
     {"fog", read_fog},
     {"partner", [] { return to_json(cs_main::partner()); }},
     {"activities", activities_entered},
+    {"face_covered", read_face_covered},
+    {"foreground", read_foreground},
 };
 
 const std::pair<std::string_view, json (*)(std::string_view)> calls[] = {

@@ -128,8 +128,9 @@ void cs_camera::look_at_point(object target) {
     const float yaw = target.euler().y;
     camera_angled = side_offset::none;
     if (target == cs_main::obj_player) {
+        // An item screen stands the bag and the thing's own panel either side of the picture's middle, where she shows
+        // between them; turned aside, she was behind the thing's panel.
         aim_at(target, target_height, {10, camera_x_target, 3});
-        camera_angled = side_offset::beside_book;
     } else if (target.name() == "arrest_spot") {
         aim_at(target, 1.25f, {5, yaw + 195, 4});
     } else if (target.name() == "trigger_hair") {

@@ -262,14 +262,23 @@ void cs_camera::ease_from_crowding() {
     constexpr float settled = 0.4f;      // s that she has stood
     constexpr float moved = 0.5f;        // m that she is put elsewhere without walking, as by a door
     constexpr int judged_per_frame = 2;  // views
+    // Risen, the view comes round as she stands: a player who has seen her up starts walking at once, and the keys
+    // then steer by a view that still faces the wall.
+    constexpr int judged_as_she_rises = 12;  // views in a frame
     const auto body = cs_main::body();
     const posture before = std::exchange(last_posture, cs_body::sit_state);
-    if (cs_body::sit_state == posture::free && before != posture::free) {
+    const bool stood_before = before == posture::free || stepping_off;
+    stepping_off = cs_body::sit_state == posture::leaving_table && (stepping_off || before == posture::leaving_bed);
+    // Up, she is seen from as low as any other day's first view.
+    if (stepping_off && before == posture::leaving_bed)
+        camera_y_target = std::max(camera_y_target - std::exchange(raised_over_bed, 0.0f), min_angle);
+    if (on_her_feet() && !stood_before) {
         just_rose = true;
         crowd_judged = false;  // judged, if at all, while she sat
         stood_for = 0;
     }
     if (!body || body->stick_deflected() || mouse_rb_active) {
+        turn_on_rising.reset();
         if (!body || body->stick_deflected()) just_rose = false;
         stood_at.reset();
         searching.reset();
@@ -282,8 +291,9 @@ void cs_camera::ease_from_crowding() {
         searching.reset();
     }
     stood_for += frame_time;
+    if (turn_on_rising) return turn_when_clear();
     if (!searching) {
-        if (crowd_judged || stood_for < settled) return;
+        if (crowd_judged || (stood_for < settled && !just_rose)) return;
         crowd_judged = true;
         searching = crowd_search{camera_y_target, camera_x_target, camera_dist_remember};
         searching->walled = std::exchange(just_rose, false);
@@ -294,15 +304,42 @@ void cs_camera::ease_from_crowding() {
         searching.reset();
         return;
     }
-    if (!judge_crowding(*searching, judged_per_frame)) return;
-    if (searching->best) camera_x_target = *searching->best;
+    // Stepping off a bed, she is judged where the step ends.
+    const vec3 view_point = player_pos;
+    if (stepping_off) player_pos += flattened(body->target_pos - body->self().position());
+    const bool judged = judge_crowding(*searching, searching->walled ? judged_as_she_rises : judged_per_frame);
+    player_pos = view_point;
+    if (!judged) return;
+    turn_on_rising = searching->best;
     searching.reset();
+    turn_when_clear();
+}
+
+// The turn comes as soon as the lens may come round with room to stand back all the way: while she steps off the bed,
+// the wall beside it would press the lens in and then slide it aside at once, losing the turn. Once she stands free, it
+// comes anyway.
+void cs_camera::turn_when_clear() {
+    constexpr float step = 5;       // degrees
+    constexpr float enough = 2.4f;  // m of room all the way round, which a lens pressed in by the wall lacks
+    if (!turn_on_rising) return;
+    const float room = std::min(enough, camera_dist_remember) - 0.01f;
+    const float turn = delta_angle(camera_x_current, *turn_on_rising);
+    const int steps = static_cast<int>(std::ceil(std::abs(turn) / step));
+    for (int i = 1; i <= steps && stepping_off; ++i) {
+        const float yaw = camera_x_current + turn * static_cast<float>(i) / static_cast<float>(steps);
+        if (obstacle_before({camera_y_current, yaw, camera_dist_remember}).value_or(INFINITY) < room) return;
+    }
+    camera_x_target = *std::exchange(turn_on_rising, {});
+}
+
+bool cs_camera::on_her_feet() const {
+    return cs_body::sit_state == posture::free || stepping_off;
 }
 
 bool cs_camera::may_ease_from_crowding() const {
     const auto body = cs_main::body();
     if (camera_target != body->self() || camera_lock != camera_mode::follow || runner || user_turned ||
-        turned_into_wall || cs_body::sit_state != posture::free || cs_main::gui_state != "none" || cs_main::chase_agent)
+        turned_into_wall || !on_her_feet() || cs_main::gui_state != "none" || cs_main::chase_agent)
         return false;
     // A counter, a cooker or a board has its own turn; a seat or a desk that she stands by has none.
     const object point = cs_body::action_trigger;
@@ -565,9 +602,8 @@ void cs_camera::frame_seated() {
 
 // A level or a day opens from `behind` if the way there is clear; else from the nearest way round that is. Furniture
 // that stands there anyway is faded by the picture.
-float cs_camera::first_view_yaw(float behind) const {
+float cs_camera::first_view_yaw(float behind, float pitch) const {
     constexpr float turns[] = {0, 20, -20, 40, -40, 60, -60, 90, -90, 120, -120, 150, -150, 180};  // degrees
-    constexpr float pitch = 5;                                                                     // degrees
     constexpr float distance = 3.3f;                                                               // m
     for (const float turn : turns) {
         const float yaw = behind + turn;
