@@ -170,11 +170,30 @@ void cs_sq::check_player_once() {
         return;
     }
     if (behavior != "run") return;
+    follow_flight();
     const auto goal = agent ? agent->destination() : std::nullopt;
     const bool arrived = goal && distance(*goal, self().position()) < arrived_within;
     if (away <= safe_beyond && !arrived) return;
     behavior = "idle";
     if (agent) agent->speed = calm_speed;
+}
+
+// Out of the picture while it runs, it brings the view round behind her towards the end of its flight: the
+// following view swings as she walks sideways after it, and one who chases it would lose it. Not while she is turning
+// the view herself.
+void cs_sq::follow_flight() {
+    constexpr float middle = 0.15f;   // m over its feet
+    constexpr float lost_beyond = 3;  // m from her: nearer, it is at her feet or about to run into the picture
+    const auto lens = camera::main();
+    const auto rig = cs_main::camera_rig();
+    if (!lens || !rig || cs_camera::mouse_rb_active) return;
+    const object player = cs_main::obj_player;
+    const vec3 here = self().position();
+    if (!player || length(flattened(here - player.position())) < lost_beyond) return;
+    const vec3 at = lens->world_to_viewport(here + vec3{0, middle, 0});
+    if (at.z > 0 && at.x > 0 && at.x < 1 && at.y > 0 && at.y < 1) return;
+    const auto goal = agent ? agent->destination() : std::nullopt;
+    rig->f_look_toward(goal ? *goal : here);
 }
 
 routine cs_sq::f_keep_in_view() {

@@ -60,6 +60,7 @@ private:
     void on_after_animation() override;
     void on_contact(const contact& touch) override;
     void go_near(vec3 point);
+    void follow_flight();
     std::optional<vec3> flight_goal() const;
 
     ref<nav_agent> agent;
