@@ -7,7 +7,9 @@
 #include "platform/render/drawing/noise.h"
 #include "platform/render/drawing/surface_shaders.h"
 #include "platform/render/drawing/view_uniforms.h"
+#include "platform/render/texture_data.h"
 #include "platform/scene/loop.h"
+#include "platform/storage/assets.h"
 
 namespace talvik {
 namespace {
@@ -31,8 +33,36 @@ const loop_hook forgetting_programs{
         std::erase_if(programs, [](const auto& each) { return each.second.last_level < levels_left - 1; });
     }};
 
+// A small picture of one opaque colour samples as that colour everywhere, so a surface with no other layer takes it
+// in its tint and each of its fragments is spared a sample: the plain white of many garments is one.
+constexpr int largest_plain = 16;  // pixels, such as a 3 x 4 stand-in; larger pictures are not read to find out
+
+bool is_plain(const texture& picture) {
+    texture_data& data = *picture.data();
+    if (data.plain < 0) {
+        data.plain = 0;
+        const ivec2 size = picture.size();
+        if (data.name.empty() || size.x * size.y > largest_plain) return false;
+        const asset<image> decoded = decode_asset<image>(data.shown);
+        if (!decoded || decoded->pixels.empty()) return false;
+        const pixel first = decoded->pixels.front();
+        if (first.a != 255 || std::ranges::any_of(decoded->pixels, [&](pixel each) { return each != first; })) {
+            return false;
+        }
+        data.plain = 1;
+        data.plain_colour = vec3{first.r, first.g, first.b} / 255.0f;
+    }
+    return data.plain == 1;
+}
+
+bool main_is_tint(const material& surface) {
+    return surface.main.picture && !surface.second.picture && !surface.third.picture &&
+           surface.shader != shading::water && is_plain(surface.main.picture);
+}
+
 int layer_count(const material& surface) {
     if (surface.shader == shading::water) return surface.main.picture ? 1 : 0;
+    if (main_is_tint(surface)) return 0;
     return surface.third.picture ? 3 : surface.second.picture ? 2 : surface.main.picture ? 1 : 0;
 }
 
@@ -170,7 +200,8 @@ void bind_material(gl::program& shader, const material& surface, surface_pass pa
     for (int index = 0; index < std::max(layers, 1); ++index) {
         const material_layer& layer = surface.*slots[index].layer;
         const bool absent = index > 0 && !layer.picture;
-        shader.set(slots[index].tint, vec4{layer.tint.rgb() * layer.gain, absent ? 0 : layer.tint.a});
+        const vec3 picture_colour = index == 0 && main_is_tint(surface) ? layer.picture.data()->plain_colour : vec3{1};
+        shader.set(slots[index].tint, vec4{layer.tint.rgb() * layer.gain * picture_colour, absent ? 0 : layer.tint.a});
         if (layers == 0) break;
         shader.set(slots[index].placing, vec4{layer.tiling, layer.offset.x, -layer.offset.y});
         gl::bind_texture(slots[index].unit, layer.picture, gl::wrap::repeat, distant ? middling_picture : never_halved);
