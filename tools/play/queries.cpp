@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <vector>
 
 #include <fmt/core.h>
 
@@ -268,17 +269,25 @@ json read_largest_share(std::string_view name) {
     return json{largest};
 }
 
-// How many of the lit panels of that name cover the player's face in the picture: her eyes, or her chin or her crown.
-json read_over_player(std::string_view name) {
+// The player's eyes, and her chin and crown under and over them, where the checks of the picture look for her face;
+// none while she is not there.
+std::vector<vec3> face_points() {
     constexpr float chin = 0.12f;   // m under her eyes
     constexpr float crown = 0.12f;  // m over them
-    const auto view = camera::main();
     const auto her = cs_main::body();
-    if (!view || !her || !her->obj_h_dummy || !cs_main::obj_player.active()) return json{0};
+    if (!her || !her->obj_h_dummy || !cs_main::obj_player.active()) return {};
     const vec3 eyes = her->obj_h_dummy.position();
+    return {eyes, eyes - vec3{0, chin, 0}, eyes + vec3{0, crown, 0}};
+}
+
+// How many of the lit panels of that name cover the player's face in the picture: her eyes, or her chin or her crown.
+json read_over_player(std::string_view name) {
+    const auto view = camera::main();
+    const std::vector<vec3> face = face_points();
+    if (!view || face.empty()) return json{0};
     int covering = 0;
     for (const ui_box& each : lit_panels(*view, name)) {
-        for (const vec3 point : {eyes, eyes - vec3{0, chin, 0}, eyes + vec3{0, crown, 0}}) {
+        for (const vec3 point : face) {
             const vec3 at = view->world_to_viewport(point);
             if (at.z > 0 && each.contains(vec2{at}) && ui_box{{0, 0}, {1, 1}}.contains(vec2{at})) {
                 ++covering;
@@ -292,14 +301,11 @@ json read_over_player(std::string_view name) {
 // How many of the points of the player's face (her eyes, chin and crown) the interface covers in the picture, or the
 // picture leaves out: 0 where a screen leaves her face in sight.
 json read_face_covered() {
-    constexpr float chin = 0.12f;   // m under her eyes
-    constexpr float crown = 0.12f;  // m over them
     const auto view = camera::main();
-    const auto her = cs_main::body();
-    if (!view || !her || !her->obj_h_dummy || !cs_main::obj_player.active()) return json{0};
-    const vec3 eyes = her->obj_h_dummy.position();
+    const std::vector<vec3> face = face_points();
+    if (!view || face.empty()) return json{0};
     int covered = 0;
-    for (const vec3 point : {eyes, eyes - vec3{0, chin, 0}, eyes + vec3{0, crown, 0}}) {
+    for (const vec3 point : face) {
         const vec3 at = view->world_to_viewport(point);
         const bool in_picture = at.z > 0 && ui_box{{0, 0}, {1, 1}}.contains(vec2{at});
         if (!in_picture || control_at(vec2{at} * vec2{input::screen_size()})) ++covered;

@@ -30,6 +30,22 @@ constexpr layer_mask mask_stalls = only_layers(layer::scenery, layer::seats);
 constexpr int widest_swing = 90;  // degrees
 constexpr int refinements = 5;    // halvings of the last degree, so that the slide is smooth
 
+// A ray from the lens through one of `columns` points spaced evenly across the picture, at `up` of its half height:
+// its way, and how far it runs for each metre of depth along the view.
+struct picture_ray {
+    vec3 way;
+    float per_metre;
+};
+
+picture_ray ray_through(const quat& looking, int column, int columns, float up) {
+    constexpr float wide_screen = 16.0f / 9;
+    const float slope = std::tan(radians(cs_camera::usual_field_of_view / 2));
+    const float across =
+        (static_cast<float>(column) + 0.5f) / static_cast<float>(columns) * 2 - 1;  // of the half width
+    const vec3 local{across * slope * wide_screen, up * slope, 1};
+    return {looking * normalize(local), length(local)};
+}
+
 }  // namespace
 
 std::optional<float> cs_camera::f_check_obstacles(const orbit& place, float reach) const {
@@ -85,9 +101,7 @@ float cs_camera::crowding(const orbit& place, object used, bool by_lens) const {
     constexpr float chest = -0.3f;      // of the picture's half height, under the view point
     constexpr std::array<float, 5> heights{0.6f, 0.3f, 0, chest, -0.7f};  // of the half height, by the lens
     constexpr int columns = 20;
-    constexpr float wide_screen = 16.0f / 9;
     constexpr float floor_like = 0.6f;  // the least upright share of a floor's or a ceiling's normal
-    const float slope = std::tan(radians(usual_field_of_view / 2));
     const vec3 lens = spot_of(place);
     const quat looking = from_euler(place.pitch, place.yaw, 0);
     const query_filter solid{only_layers(layer::scenery, layer::seats, layer::props, layer::blocker, layer::player),
@@ -96,13 +110,11 @@ float cs_camera::crowding(const orbit& place, object used, bool by_lens) const {
     int crowded = 0;
     for (const float row : rows) {
         for (int column = 0; column < columns; ++column) {
-            const float across = (static_cast<float>(column) + 0.5f) / columns * 2 - 1;  // of the half width
-            const vec3 local{across * slope * wide_screen, row * slope, 1};
-            const auto hit =
-                raycast(lens, looking * normalize(local), (place.distance + beyond_her) * length(local), solid);
+            const picture_ray ray = ray_through(looking, column, columns, row);
+            const auto hit = raycast(lens, ray.way, (place.distance + beyond_her) * ray.per_metre, solid);
             if (!hit || std::abs(hit->normal.y) >= floor_like || hit->target.is_within(used)) continue;
             if (hit->target.is_within(cs_main::obj_player)) continue;
-            const float depth = hit->distance / length(local);  // along the view, as she stands at its distance
+            const float depth = hit->distance / ray.per_metre;  // along the view, as she stands at its distance
             if (distance(flattened(hit->point), flattened(player_pos)) < round_her ||
                 (by_lens && depth < place.distance - before_her))
                 ++crowded;
@@ -117,9 +129,7 @@ float cs_camera::fronting(const orbit& place, float above) const {
     constexpr float well_before = 0.5f;  // m nearer the lens than she is: a lamp just beside her shows larger too
     constexpr std::array<float, 5> heights{0.6f, 0.3f, 0, -0.3f, -0.7f};  // of the picture's half height
     constexpr int columns = 40;
-    constexpr float wide_screen = 16.0f / 9;
     constexpr float floor_like = 0.6f;
-    const float slope = std::tan(radians(usual_field_of_view / 2));
     const vec3 lens = spot_of(place);
     const quat looking = from_euler(place.pitch, place.yaw, 0);
     const query_filter solid{only_layers(layer::scenery, layer::seats, layer::props, layer::blocker, layer::player),
@@ -144,15 +154,14 @@ float cs_camera::fronting(const orbit& place, float above) const {
     float before = 0;
     for (const float row : heights) {
         for (int column = 0; column < columns; ++column) {
-            const float across = (static_cast<float>(column) + 0.5f) / columns * 2 - 1;  // of the half width
-            const vec3 local{across * slope * wide_screen, row * slope, 1};
-            const float reach = (place.distance - well_before) * length(local);
+            const picture_ray ray = ray_through(looking, column, columns, row);
+            const float reach = (place.distance - well_before) * ray.per_metre;
             if (reach <= 0) return 0;  // a lens that near her has nothing well before her
-            const auto hit = raycast(lens, looking * normalize(local), reach, solid);
+            const auto hit = raycast(lens, ray.way, reach, solid);
             if (!hit || std::abs(hit->normal.y) >= floor_like || hit->target.is_within(cs_main::obj_player)) continue;
             if (std::ranges::find(faded, hit->target) != faded.end()) continue;
             // Nearer the lens, it shows larger than she does.
-            before += place.distance / std::max(hit->distance / length(local), lens_radius);
+            before += place.distance / std::max(hit->distance / ray.per_metre, lens_radius);
             // It only grows: once past what is asked, the rest of the rays cannot bring it back.
             if (before / total > above) return before / total;
         }
@@ -164,19 +173,15 @@ float cs_camera::walled_in(const orbit& place) const {
     constexpr float beyond_her = 3;                          // m farther off than she is
     constexpr std::array<float, 3> heights{0.3f, 0, -0.3f};  // of the picture's half height
     constexpr int columns = 20;
-    constexpr float wide_screen = 16.0f / 9;
     constexpr float floor_like = 0.6f;
-    const float slope = std::tan(radians(usual_field_of_view / 2));
     const vec3 lens = spot_of(place);
     const quat looking = from_euler(place.pitch, place.yaw, 0);
     const query_filter walls{only_layers(layer::scenery), false};
     int walled = 0;
     for (const float row : heights) {
         for (int column = 0; column < columns; ++column) {
-            const float across = (static_cast<float>(column) + 0.5f) / columns * 2 - 1;  // of the half width
-            const vec3 local{across * slope * wide_screen, row * slope, 1};
-            const auto hit =
-                raycast(lens, looking * normalize(local), (place.distance + beyond_her) * length(local), walls);
+            const picture_ray ray = ray_through(looking, column, columns, row);
+            const auto hit = raycast(lens, ray.way, (place.distance + beyond_her) * ray.per_metre, walls);
             if (hit && std::abs(hit->normal.y) < floor_like) ++walled;
         }
     }
