@@ -5,10 +5,12 @@
 #include "platform/core/random.h"
 #include "platform/navigation/nav_agent.h"
 #include "platform/navigation/nav_surface.h"
+#include "platform/physics/collider.h"
 #include "platform/render/camera.h"
 #include "platform/scene/declare.h"
 #include "state/cs_main.h"
 #include "world/animals/cs_sq_spawn.h"
+#include "world/use_front.h"
 #include "world/waypoints.h"
 
 namespace talvik {
@@ -71,7 +73,8 @@ void cs_sq::on_create() {
 }
 
 void cs_sq::on_step() {
-    if (--walk_counter <= 0) {
+    check_caught_up();
+    if (--walk_counter <= 0 && still_steps == 0) {
         walk_counter = random_int(shortest_wait, longest_wait + 1);
         wp_array.empty() ? f_random_pos() : f_wp_pos();
     }
@@ -155,6 +158,31 @@ std::optional<vec3> cs_sq::flight_goal() const {
     return best ? best : nearest_walkable(usual + random_in_ball() * wander_reach, wander_reach);
 }
 
+// Whether she is near enough to catch it: the reach of its pick-up meets hers round her knees.
+bool cs_sq::catch_reaches_her() const {
+    const object player = cs_main::obj_player;
+    const object point = self().child("trigger_obtain");
+    const auto volume = point ? point.get<sphere_collider>() : nullptr;
+    if (!player || !volume || !volume->enabled) return false;
+    const float reach = use_reach::radius + volume->radius() * point.world_scale().x;
+    return distance(point.position(), player.position() + world_up * use_reach::height) < reach;
+}
+
+// A fleeing stray that she runs down holds still for a while, and then bolts; it is startled again only once she has
+// been out of its reach. A penned one is not for catching.
+void cs_sq::check_caught_up() {
+    const bool near = wp_array.empty() && catch_reaches_her();
+    const bool came_up = near && !in_reach && behavior == "run";
+    in_reach = near;
+    if (still_steps > 0) {
+        if (--still_steps == 0) f_run_pos();
+        return;
+    }
+    if (!came_up) return;
+    still_steps = static_cast<int>(std::lround(startled_for / step_time));
+    if (agent) agent->clear_destination();
+}
+
 routine cs_sq::f_check_player() {
     for (;;) {
         co_await seconds(1);
@@ -163,6 +191,7 @@ routine cs_sq::f_check_player() {
 }
 
 void cs_sq::check_player_once() {
+    if (still_steps > 0) return;
     const object player = cs_main::obj_player;
     const float away = player ? distance(self().position(), player.position()) : no_player;
     if (behavior == "idle") {

@@ -34,6 +34,9 @@ public:
     static constexpr float her_breadth = 0.55f;    // m each side of her middle that her body hides from the lens
     static constexpr float meeting_within = 2.5f;  // m: nearer than this, she has come up to a penned one
     static constexpr float parted_beyond = 4;      // m: farther than this, she has left it
+    // s: caught up with, a stray holds still this long before it bolts again, as a startled one does: one who sees the
+    // hand over it light up needs that long to press E.
+    static constexpr float startled_for = 3;
 
     void f_hit();
     void f_random_pos();
@@ -61,11 +64,15 @@ private:
     void on_contact(const contact& touch) override;
     void go_near(vec3 point);
     void follow_flight();
+    bool catch_reaches_her() const;
+    void check_caught_up();
     std::optional<vec3> flight_goal() const;
 
     ref<nav_agent> agent;
     ref<animator> motion;
-    bool met = false;  // the player has come up to it, and not yet left
+    bool met = false;       // the player has come up to it, and not yet left
+    bool in_reach = false;  // she could catch it in the last step
+    int still_steps = 0;    // physics steps that a startled stray has yet to hold still
 };
 
 }  // namespace talvik
