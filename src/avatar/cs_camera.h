@@ -72,10 +72,12 @@ public:
     // her, to see her face at a finish.
     void f_follow_behind(object runner);
     void f_follow_free(float turn = 0);
-    // The following view turns round behind the player so that `point` shows beyond her, a little aside of her. The
-    // usual pitch shows the ground up to a thing some metres off; a steeper one, a thing a metre or two from her feet.
-    static constexpr float look_toward_pitch = 8;  // degrees
-    void f_look_toward(vec3 point, float pitch = look_toward_pitch);
+    // The following view turns round behind the player so that `point` shows beyond her, `aside` degrees aside of
+    // her as she sees it. The usual pitch shows the ground up to a thing some metres off; a steeper one, a thing a
+    // metre or two from her feet, which needs to lie farther round to clear her body.
+    static constexpr float look_toward_pitch = 8;   // degrees
+    static constexpr float look_toward_aside = 20;  // degrees: straight behind her, she would hide what is to be seen
+    void f_look_toward(vec3 point, float pitch = look_toward_pitch, float aside = look_toward_aside);
 
     // ---- Close-ups: close_ups.cpp
 

@@ -61,8 +61,7 @@ void cs_camera::follow_player() {
 }
 
 // The point is shown on the far side of the player from the companion, so that neither of them hides it.
-void cs_camera::f_look_toward(vec3 point, float pitch) {
-    constexpr float aside = 20;  // degrees: straight behind her, she would hide what is to be seen
+void cs_camera::f_look_toward(vec3 point, float pitch, float aside) {
     if (camera_lock != camera_mode::follow) return;
     const vec3 from = cs_main::obj_player.position();
     const auto bearing = [&](vec3 to) { return degrees(std::atan2(to.x - from.x, to.z - from.z)); };

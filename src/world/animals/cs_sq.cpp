@@ -8,6 +8,7 @@
 #include "platform/physics/collider.h"
 #include "platform/render/camera.h"
 #include "platform/scene/declare.h"
+#include "platform/ui/pointer.h"
 #include "state/cs_main.h"
 #include "world/animals/cs_sq_spawn.h"
 #include "world/use_front.h"
@@ -38,13 +39,28 @@ std::optional<ground_view> player_view() {
     return ground_view{lens->self().position(), normalized(ahead), normalized(right)};
 }
 
-// How far beside the player, at her depth, the line from the lens to a point passes, and whether the point lies
-// beyond her: where both, her body hides it.
+// How far beside the player, at her depth, the line from the lens to a point passes: near enough, her body hides an
+// animal there beyond her, and one before her lies across her, its tail over her skirt.
 bool hidden_by(const ground_view& view, vec3 her, vec3 point, float breadth) {
+    constexpr float tail_reach = 0.35f;  // m that its tail reaches out beside it, drawn larger than life
     const float her_depth = dot(her - view.lens, view.ahead), depth = dot(point - view.lens, view.ahead);
-    if (her_depth <= 0 || depth <= her_depth) return false;
+    if (her_depth <= 0 || depth <= 0) return false;
     const float beside = dot(point - view.lens, view.right) * her_depth / depth - dot(her - view.lens, view.right);
-    return std::abs(beside) < breadth;
+    const float reach = depth < her_depth ? breadth + tail_reach * her_depth / depth : breadth;
+    return std::abs(beside) < reach;
+}
+
+// Whether the interface covers a point in the picture, as the buttons along its foot do.
+bool under_controls(const camera& lens, vec3 point) {
+    const vec3 at = lens.world_to_screen(point);
+    return at.z > 0 && control_at(vec2{at});
+}
+
+// Degrees round from her view's way that a penned animal so near her must lie, to be seen clear of her body.
+float aside_to_clear(float apart) {
+    constexpr float margin = 1.4f;  // of her breadth
+    const float share = std::min(1.0f, margin * cs_sq::her_breadth / std::max(apart, 0.01f));
+    return std::clamp(degrees(std::asin(share)), cs_camera::look_toward_aside, 50.0f);
 }
 
 }  // namespace
@@ -207,9 +223,9 @@ void cs_sq::check_player_once() {
     if (agent) agent->speed = calm_speed;
 }
 
-// Out of the picture while it runs, it brings the view round behind her towards the end of its flight: the
-// following view swings as she walks sideways after it, and one who chases it would lose it. Not while she is turning
-// the view herself.
+// Out of the picture while it runs, or hidden at its edge, it brings the view round behind her towards the end of its
+// flight: the following view swings as she walks sideways after it, and one who chases it would lose it. Not while she
+// is turning the view herself.
 void cs_sq::follow_flight() {
     constexpr float middle = 0.15f;   // m over its feet
     constexpr float lost_beyond = 3;  // m from her: nearer, it is at her feet or about to run into the picture
@@ -219,8 +235,11 @@ void cs_sq::follow_flight() {
     const object player = cs_main::obj_player;
     const vec3 here = self().position();
     if (!player || length(flattened(here - player.position())) < lost_beyond) return;
+    // At the picture's very edge, or under the buttons along its foot, it is as good as out of it.
+    constexpr float edge = 0.05f;  // of the picture
     const vec3 at = lens->world_to_viewport(here + vec3{0, middle, 0});
-    if (at.z > 0 && at.x > 0 && at.x < 1 && at.y > 0 && at.y < 1) return;
+    const bool framed = at.z > 0 && at.x > edge && at.x < 1 - edge && at.y > edge && at.y < 1 - edge;
+    if (framed && !under_controls(*lens, here + vec3{0, middle, 0})) return;
     const auto goal = agent ? agent->destination() : std::nullopt;
     rig->f_look_toward(goal ? *goal : here);
 }
@@ -239,6 +258,7 @@ routine cs_sq::f_keep_in_view() {
 void cs_sq::keep_in_view_once() {
     constexpr float margin = 0.1f;   // of the picture, for its body round its middle; twice that below, for its feet
     constexpr float middle = 0.15f;  // m over its feet
+    constexpr float top = 0.5f;      // m over its feet, its ears, drawn larger than life
     const object player = cs_main::obj_player;
     const auto view = player_view();
     const auto lens = camera::main();
@@ -249,7 +269,8 @@ void cs_sq::keep_in_view_once() {
     const auto shown = [&](vec3 point) {
         const vec3 at = lens->world_to_viewport(point + vec3{0, middle, 0});
         const bool framed = at.z > 0 && at.x > margin && at.x < 1 - margin && at.y > 2 * margin && at.y < 1 - margin;
-        return framed && length(flattened(point - her)) >= underfoot && !hidden_by(*view, her, point, her_breadth);
+        return framed && length(flattened(point - her)) >= underfoot && !hidden_by(*view, her, point, her_breadth) &&
+               !under_controls(*lens, point) && !under_controls(*lens, point + vec3{0, top, 0});
     };
     const auto goal = agent ? agent->destination() : std::nullopt;
     vec3 going = goal ? *goal : here;
@@ -274,9 +295,11 @@ void cs_sq::keep_in_view_once() {
             going = *best;
         }
     }
-    if (met || apart >= meeting_within) return;
+    // Beside her, where the picture shows no place in the pen clear of her, the view comes round again.
+    if (apart >= meeting_within || (met && shown(going)) || cs_camera::mouse_rb_active) return;
     met = true;
-    if (const auto rig = cs_main::camera_rig()) rig->f_look_toward(going, pen_view_pitch);
+    if (const auto rig = cs_main::camera_rig())
+        rig->f_look_toward(going, pen_view_pitch, aside_to_clear(length(flattened(going - her))));
 }
 
 void cs_sq::on_contact(const contact& touch) {
