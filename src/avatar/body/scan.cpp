@@ -4,7 +4,6 @@
 #include "avatar/cs_camera.h"
 #include "avatar/shortcuts.h"
 #include "companion/cs_chara.h"
-#include "platform/physics/collider.h"
 #include "platform/physics/queries.h"
 #include "state/cs_main.h"
 #include "world/cs_action.h"
@@ -166,20 +165,11 @@ bool pick_up_at_feet(object point, const cs_body& body) {
     return length(flattened(from_feet)) < use_reach::body_radius && std::abs(from_feet.y) < use_reach::height;
 }
 
-// A thing to pick up that will not wait, as a stray that bolts again or a shell that the tide takes: one that a place
-// hands out for ever, as a fountain does, waits as a counter does.
+// A thing to pick up that will not wait, as a stray that bolts again: within reach, it goes before whatever she faces,
+// as a thing dropped at her feet does. One that a place hands out for ever waits as a counter does.
 bool fleeting_pick_up(object point) {
     const auto own = point.get<cs_action>();
     return own && own->action == "obtain" && !own->obtain_infinite;
-}
-
-// Whether the reach of a point takes in her feet: a stray drawn larger than life holds its body too far off for her
-// to stand over it, though it sits at her feet.
-bool reaches_her_feet(object point, const cs_body& body) {
-    const auto volume = point.get<sphere_collider>();
-    if (!volume) return false;
-    const float reach = volume->radius() * point.world_scale().x;
-    return distance(point.position(), body.self().position()) < reach;
 }
 
 // A seat that somebody else has is not offered: she could not sit there. A tea room guest's is, at work, to the player
@@ -230,7 +220,7 @@ claim claim_of(object point, const cs_body& body) {
     // faced point: else the counter beside a drinks machine would take the button from one who faces the machine.
     const bool able = is_any(pose, posture::free, posture::on_floor);
     if (point.tag() != "tag_action360" || !able) return claim::none;
-    if (fleeting_pick_up(point) && (faced() || reaches_her_feet(point, body))) return claim::pick_up;
+    if (fleeting_pick_up(point)) return claim::pick_up;
     return faced() ? claim::faced : claim::any_direction;
 }
 

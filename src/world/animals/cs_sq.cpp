@@ -197,6 +197,13 @@ void cs_sq::check_caught_up() {
     if (!came_up) return;
     still_steps = static_cast<int>(std::lround(startled_for / step_time));
     if (agent) agent->clear_destination();
+    // Run down at her feet, it may be under the lens or at the picture's foot: the view comes round to show it beyond
+    // her, as it does a penned one that she comes up to.
+    const auto rig = cs_main::camera_rig();
+    const object player = cs_main::obj_player;
+    if (!rig || !player || cs_camera::mouse_rb_active) return;
+    const vec3 here = self().position();
+    rig->f_look_toward(here, pen_view_pitch, aside_to_clear(length(flattened(here - player.position()))));
 }
 
 routine cs_sq::f_check_player() {
