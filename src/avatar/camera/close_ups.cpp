@@ -217,7 +217,7 @@ void cs_camera::centre_on_talk() {
 }
 
 // Whoever she dines with, or one seated low or a find lying before her, would be hidden behind her, so the view swings
-// a little aside.
+// a little aside; a find under the lens, so it comes round.
 void cs_camera::look_past_player() {
     constexpr float aside = 35;  // degrees
     if (frame_talk()) return;
@@ -228,7 +228,11 @@ void cs_camera::look_past_player() {
         (dining ? cs_main::obj_chara : cs_body::action_trigger).position() - cs_main::obj_player.position();
     const float towards_her = degrees(std::atan2(way.x, way.z));
     const float off = delta_angle(towards_her, camera_x_target);
-    if (std::abs(off) >= aside) return;
+    // A find on the lens's side of her lies under the lens, out of the picture's foot: the view comes round behind
+    // her to it as well.
+    constexpr float lens_side = 120;  // degrees round from the view's way
+    const bool under_lens = !dining && std::abs(off) > lens_side;
+    if (std::abs(off) >= aside && !under_lens) return;
     // The nearer side first; where a wall stands there, the other.
     for (const float side : {std::copysign(aside, off), -std::copysign(aside, off)}) {
         const float yaw = towards_her + side;
