@@ -59,7 +59,7 @@ struct cstats {
 };
 
 // One of the people the player can grow close to.
-// A field that a save lacks takes the look of the story's companion, who wears her braid, soft eyes and tights.
+// A field that a save lacks takes the look that `cs_main::f_chara_build` gives the story companion.
 struct gstats {
     std::string name = "Nobody";  // also how a save from before the students had names shows itself
     std::string hair = "braid";
