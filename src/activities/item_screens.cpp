@@ -296,7 +296,8 @@ void cs_hud::f_hairstyle_player() {
     serve_chair(cs_body::bench_spot);
     if (cs_main::companion_present()) {
         const vec3 waiting = waiting_place(chair, cs_main::obj_chara);
-        seat_companion_aside(waiting, facing_chair(chair, waiting));
+        // On her feet, as the player waits by the other chair.
+        stand_companion_aside(waiting, facing_chair(chair, waiting));
     }
     show_item_screen("hair_player");
 }

@@ -75,15 +75,32 @@ object overlay_camera() {
     return view ? view->self().child("camera_overlay") : object{};
 }
 
-void seat_companion_aside(vec3 position, quat rotation) {
+namespace {
+
+void put_companion_aside(vec3 position, quat rotation) {
     const object her = cs_main::obj_chara;
     if (const auto agent = her.get<nav_agent>()) agent->enabled = false;
     her.set_pose(position, rotation);
     cs_chara::behavior = companion_behavior::ufo;
-    if (cs_chara::sit_state == posture::on_floor) return;
-    play_state(her, "metarig|AAAIdle");
+}
+
+void stand_companion() {
+    play_state(cs_main::obj_chara, "metarig|AAAIdle");
     cs_chara::sit_state = posture::free;
+}
+
+}  // namespace
+
+void seat_companion_aside(vec3 position, quat rotation) {
+    put_companion_aside(position, rotation);
+    if (cs_chara::sit_state == posture::on_floor) return;
+    stand_companion();
     cs_main::companion()->f_ground_down();
+}
+
+void stand_companion_aside(vec3 position, quat rotation) {
+    put_companion_aside(position, rotation);
+    stand_companion();
 }
 
 void play_state(object body, std::string_view state) {

@@ -37,6 +37,8 @@ object overlay_camera();
 
 // Sits the companion down on the ground there, to watch.
 void seat_companion_aside(vec3 position, quat rotation);
+// Stands her there on her feet, to watch.
+void stand_companion_aside(vec3 position, quat rotation);
 void play_state(object body, std::string_view state);
 void set_kinematic(object thing, bool kinematic);
 

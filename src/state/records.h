@@ -59,12 +59,13 @@ struct cstats {
 };
 
 // One of the people the player can grow close to.
+// A field that a save lacks takes the look that `cs_main::f_chara_build` gives the story companion.
 struct gstats {
-    std::string name = "Nobody";
-    std::string hair = "2tail";
-    std::string hcolor = "red";
-    int eyes = 4;
-    std::string face;
+    std::string name = "Nobody";  // also how a save from before the students had names shows itself
+    std::string hair = "braid";
+    std::string hcolor = "black";
+    int eyes = 3;
+    std::string face;  // empty in a save from before the women had faces of their own, which the loader gives back
     std::string ecolor = "blue";
     int mouth = 0;
     std::string emotion = "std";
@@ -72,7 +73,7 @@ struct gstats {
     int kissready = 0;  // 1 once today's kiss window has opened
     float food = 55;
     float drink = 55;
-    outfit_array bequip{"11008", "10008", "71003", "72001", "80001", "60001"};  // what she wears each morning
+    outfit_array bequip{"11008", "10007", "70001", "72007", "80001", "60010"};  // what she wears each morning
     outfit_array equip = bequip;
     grade_array grades{};
     std::string message = "npcschool-gen1";  // the key of her small talk

@@ -123,13 +123,15 @@ void cs_main::f_chara_build() {
     her.remfood.clear();
     her.reqfood.clear();
     her.message = "randtalk";
-    her.hair = "braid";
-    her.hcolor = "black";
-    her.eyes = 3;  // gentle, to go with her soft face
+    // A new record's look is hers, so that a save that lacks it loads her as she was.
+    const gstats plain;
+    her.hair = plain.hair;
+    her.hcolor = plain.hcolor;
+    her.eyes = plain.eyes;  // gentle, to go with her soft face
     her.face = "soft";
-    her.ecolor = "blue";
-    her.bscale = 0;
-    her.equip = her.bequip = {"11008", "10007", "70001", "72007", "80001", "60010"};
+    her.ecolor = plain.ecolor;
+    her.bscale = plain.bscale;
+    her.equip = her.bequip = plain.bequip;
     her.food = her.drink = 45;
     her.score = her.dayscore = 0;
     her.kissready = her.kisses = 0;

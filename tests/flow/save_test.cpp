@@ -117,6 +117,28 @@ TEST_F(saving, a_slot_from_before_faces_gives_each_woman_hers_and_keeps_the_rest
     EXPECT_EQ(girls[9].face, "");  // the player's own companion, as she was made
 }
 
+TEST_F(saving, a_companion_saved_before_her_looks_were_kept_loads_as_the_story_makes_her) {
+    cs_main::f_chara_build();
+    const gstats made = girls[girl_slot::created];
+    std::string text;
+    for (int line = 0; const std::string& each : split(slot_text(), '\n')) {
+        json record = json::parse(each);
+        if (line++ == 3 + girl_slot::created) {
+            for (const char* key : {"hair", "hcolor", "eyes", "ecolor", "bscale", "bequip", "equip"}) record.erase(key);
+        }
+        text += record.dump() + '\n';
+    }
+    put_slot(text);
+    cs_main::f_newgame_reset();
+    ASSERT_TRUE(cs_save::f_load_game(1));
+    const gstats& loaded = girls[girl_slot::created];
+    EXPECT_EQ(std::tie(loaded.hair, loaded.hcolor, loaded.eyes, loaded.ecolor, loaded.bscale),
+              std::tie(made.hair, made.hcolor, made.eyes, made.ecolor, made.bscale));
+    EXPECT_EQ(to_json(loaded.bequip).dump(), to_json(made.bequip).dump());
+    EXPECT_EQ(to_json(loaded.equip).dump(), to_json(made.equip).dump());
+    EXPECT_EQ(loaded.face, made.face);
+}
+
 TEST_F(saving, a_game_that_would_not_load_does_not_replace_one_that_does) {
     ASSERT_TRUE(cs_save::f_save_game(1));
     player.gfref = 77;
