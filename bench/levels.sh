@@ -9,7 +9,7 @@
 # floor: one is drawn after each counted picture, so that both meet the same load) and that floor in ms, the same for
 # the processor time of all threads (work), the time of each pass in the pictures that were timed pass
 # by pass (those wait between passes, so their sum exceeds a picture's), how many times
-# each pixel was shaded (overdraw) and rasterised (hidden or not, which software GL pays for either way; and of that,
+# each pixel was shaded (overdraw; at best, as many as the best order of the solids would shade) and rasterised (hidden or not, which software GL pays for either way; and of that,
 # each kind of thing's share, by the kind of each draw's first piece), how many
 # texture samples each shaded fragment took, and last the mean triangles
 # that each pass drew, of each kind of thing. Late programs counts the shader programs made after the level's first
@@ -58,11 +58,11 @@ hidden = " ".join("%s %.2f" % each for each in got.get("rasterised_by_kind", {})
 shapes = "; ".join("%s %.0fk (%s)" % (name, sum(kinds.values()) / 1e3, " ".join("%s %.1fk" % (kind, count / 1e3) for kind, count in kinds.items()))
                    for name, kinds in got.get("pass_triangles_mean", {}).items())
 print("logic %.2f p99 %.2f ms; mean %.1f p50 %.1f p99 %.1f max %.1f ms (after the first second p50 %.1f p99 %.1f max %.1f), %.1f x empty %.2f ms; work %.1f ms,"
-      " %.1f x empty %.2f ms; passes %s; overdraw %.2f, rasterised %.2f (%s), samples %.2f; %d late programs; %d triangles, %d draws, load %.0f ms, %d MiB; mean triangles: %s" % (
+      " %.1f x empty %.2f ms; passes %s; overdraw %.2f (at best %.2f), rasterised %.2f (%s), samples %.2f; %d late programs; %d triangles, %d draws, load %.0f ms, %d MiB; mean triangles: %s" % (
           got["logic_ms_mean"], got["logic_ms_p99"], got["draw_ms_mean"], got["draw_ms_p50"], got["draw_ms_p99"], got["draw_ms_max"],
           got.get("settled_ms_p50", 0), got.get("settled_ms_p99", 0), got.get("settled_ms_max", 0), got["draw_multiple"],
           got["empty_ms_p50"], got["draw_work_ms_mean"], got["work_multiple"], got["empty_work_ms_p50"], passes,
-          got.get("overdraw", 0), got.get("rasterised", 0), hidden, got.get("samples_per_fragment", 0),
+          got.get("overdraw", 0), got.get("overdraw_at_best", 0), got.get("rasterised", 0), hidden, got.get("samples_per_fragment", 0),
           sum(made for _, made in got.get("late_programs", [])), got["triangles_max"], got["draws_max"],
           got["load_ms_max"], got["peak_rss_mib"], shapes))
 with open(sys.argv[2], "a") as out:

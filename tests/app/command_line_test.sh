@@ -164,4 +164,15 @@ check 1 "t.xml:2: no font has \"$(printf '\U00013000')\" \(U\+13000\)$line
 ${line}t.xml:2: \"$(printf '\U00020BB7')\" \(U\+20BB7\) would be drawn in Chinese shapes" \
     ./talvik-check --assets "$scratch/glyphs" glyphs
 
+# The title's measured pictures: the overdraw of the solids' best order lies below what they shade as drawn, which
+# leaves some to save there, and above nothing.
+overdraws() {
+    ALSOFT_DRIVERS=null ./talvik-play --draw --stats - <<<'wait 24' | tail -1 |
+        python3 -c 'import json, sys
+got = json.load(sys.stdin)
+best, drawn = got["overdraw_at_best"], got["overdraw"]
+print("below" if 0 < best < drawn else "at best %s of %s" % (best, drawn))'
+}
+check 0 '^below$' overdraws
+
 exit $failed

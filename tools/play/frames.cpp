@@ -109,6 +109,7 @@ void draw() {
     for (size_t pass = 0; pass < figures.pass_ms.size(); ++pass) measured_sum.pass_ms[pass] += figures.pass_ms[pass];
     measured_sum.fragments += figures.fragments;
     measured_sum.texture_samples += figures.texture_samples;
+    measured_sum.fragments_at_best += figures.fragments_at_best;
     measured_sum.rasterised += figures.rasterised;
     for (size_t kind = 0; kind < figures.rasterised_of.size(); ++kind)
         measured_sum.rasterised_of[kind] += figures.rasterised_of[kind];
@@ -127,6 +128,7 @@ void add_pass_figures(json& figures) {
     }
     figures["pass_ms_mean"] = passes;
     figures["overdraw"] = static_cast<float>(measured_sum.fragments / std::max(measured_sum.pixels, 1));
+    figures["overdraw_at_best"] = static_cast<float>(measured_sum.fragments_at_best / std::max(measured_sum.pixels, 1));
     figures["rasterised"] = static_cast<float>(measured_sum.rasterised / std::max(measured_sum.pixels, 1));
     json kinds;
     for (size_t kind = 0; kind < measured_sum.rasterised_of.size(); ++kind) {

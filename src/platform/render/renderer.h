@@ -40,8 +40,9 @@ struct draw_figures {
     // Only in a measured picture.
     bool measured = false;
     std::array<float, static_cast<size_t>(draw_pass::count)> pass_ms{};
-    double fragments = 0;        // of surfaces, shaded: divided by the pixels of the screen, the overdraw
-    double texture_samples = 0;  // that those fragments took
+    double fragments = 0;          // of surfaces, shaded: divided by the pixels of the screen, the overdraw
+    double texture_samples = 0;    // that those fragments took
+    double fragments_at_best = 0;  // as `fragments`, had the solids been drawn in the best order: near to far
     // Of surfaces, also those that nearer ones hide: software GL pays for rasterising each, shaded or not.
     double rasterised = 0;
     std::array<double, static_cast<size_t>(drawn_kind::count)>

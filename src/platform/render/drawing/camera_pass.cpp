@@ -99,8 +99,10 @@ void rehearse(const draw_list& list, std::span<const draw_call> calls, surface_l
 }
 
 // Draws the camera's surfaces again, each fragment adding to a count, and books what they add up to: once as the
-// picture shades them, and then with the depth test off, for all that is rasterised, one kind of thing at a time to
-// find what lies hidden behind others.
+// picture shades them; once with the solids' depth laid down first, which shades each pixel's nearest solid alone, as
+// the best order of the solids would, so that the first count tells how much any order could still save; and then
+// with the depth test off, for all that is rasterised, one kind of thing at a time to find what lies hidden behind
+// others.
 // The canvas's depth serves the counts, as each view clears its own before it draws: a depth of the screen's size
 // otherwise stays with the game for the counts alone.
 void count_fragments(const draw_list& list, const camera_draws& draws, const view& seen, surface_lighting lighting,
@@ -115,10 +117,15 @@ void count_fragments(const draw_list& list, const camera_draws& draws, const vie
     const bool paced = pace_program_making(false);
     std::vector<glm::u8vec4> counted(static_cast<size_t>(seen.area.z) * seen.area.w);
     std::vector<draw_call> solid, outlined, see_through, faded;
-    const auto count = [&](const camera_draws& drawn, auto&& add) {
+    const auto count = [&](const camera_draws& drawn, auto&& add, bool depth_first = false) {
         glClearColor(0, 0, 0, 0);
         glDepthMask(true);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        if (depth_first) {
+            glColorMask(false, false, false, false);
+            draw_surfaces(list, drawn.solid, surface_pass::color, lighting);
+            glColorMask(true, true, true, true);
+        }
         draw_surfaces(list, drawn.solid, surface_pass::color, lighting);
         draw_surfaces(list, drawn.outlined, surface_pass::outline, lighting);
         draw_surfaces(list, drawn.see_through, surface_pass::color, lighting);
@@ -131,6 +138,7 @@ void count_fragments(const draw_list& list, const camera_draws& draws, const vie
         gl::figures.fragments += each.r;
         gl::figures.texture_samples += each.g;
     });
+    count(draws, [](glm::u8vec4 each) { gl::figures.fragments_at_best += each.r; }, true);
     lighting.every_fragment = true;
     for (size_t kind = 0; kind < static_cast<size_t>(drawn_kind::count); ++kind) {
         const auto of_kind = [&](const std::vector<draw_call>& calls) {
