@@ -1,6 +1,6 @@
 """The cafe and the hair salon. Each has its front at z = 0 and reaches back towards -Z."""
 
-from kit import Node, box, cylinder, join, lathe, quad, sphere
+from kit import Node, box, cylinder, join, lathe, quad, rod, sphere
 from kit.level import FURNITURE, detail, leaves, put, solid, with_solid
 from levels._district import fronts, signage
 from levels._district.fittings import lined_up, sample, tin
@@ -48,10 +48,10 @@ def _cook_spot():
     """The kitchen's cooker, which cooks on the cafe's own slots during the job, not on a rack of the flat."""
     slots = {f"obj_spawn_top{place}": {"cs_spawn_top": {"array_ref": "cafecook_array"}} for place in (0, 9)}
     cooker = Node("obj_cafe_cooker", template="items/cooker", overrides={"trigger_cook": {"cs_action": {"action": "cafecook", "stamina": 0}}, **slots})
-    # Its view while cooking: from the player's left at a little over her height, onto the hob where the pan, the timer
+    # Its view while cooking: from the player's left and well over her height, onto the hob where the pan, the timer
     # and the finished dish stand, with her out of the picture's lower edge; its "cook" sign shows between the two
-    # panels, below the job's pay.
-    return cooker.anchor("cam_pos", (-1.5, 1.9, 0.8)).anchor("cam_look", (0.38, 1.1, 0))
+    # panels, below the job's pay. From 1.9 m the crown of her head rose over the bag's top edge.
+    return cooker.anchor("cam_pos", (-1.5, 2.15, 0.8)).anchor("cam_look", (0.38, 1.1, 0))
 
 
 # Everything that the cafe's dishes are made of, shown only while the player works here.
@@ -81,7 +81,10 @@ def _kitchen():
     jars = household.wall_shelf(3, *((-1.2 + 0.4 * i, household.jar(colour)) for i, colour in enumerate(("orange", "berry", "lime", "butter", "walnut", "pink", "gold"))))
     bar = patterned(box((8, 0.92, 0.6), "pink"), "panels") + box((8.1, 0.06, 0.75), "walnut", bevel=0.02).move(y=0.92)
     cake = lathe([(0.08, 0), (0.03, 0.08), (0.2, 0.1), (0.15, 0.11, "pink"), (0.15, 0.22, "white"), (0, 0.23)], "white", 10) + sphere(0.025, "red", 4).move(0, 0.24, 0.1).around(6)
-    urn = join(box((0.6, 0.45, 0.4), "coral", bevel=0.04), box((0.44, 0.2, 0.02), "charcoal").move(0, 0.05, 0.2), household.mug("white").move(0.12, 0.45).mirror())
+    # Round, lidded and with its tap, a tea urn reads as one from the room and from the kitchen: a box did not.
+    urn_body = lathe([(0.12, 0), (0.13, 0.03, "coral"), (0.16, 0.08), (0.16, 0.32), (0.13, 0.38, "steel"), (0.04, 0.41), (0.025, 0.44, "charcoal"), (0, 0.45)], "charcoal", 14, smooth=60)
+    tap = join(rod((0, 0.1, 0.15), (0, 0.1, 0.22), 0.014, "steel"), box((0.06, 0.02, 0.02), "charcoal").move(0, 0.115, 0.2))
+    urn = join(urn_body, tap, household.mug("white").move(0, 0, 0.24))
     # The menu board doubles as the kitchen's recipe board.
     recipes = points.thing(
         "obj_recipe_board",

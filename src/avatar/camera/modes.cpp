@@ -216,7 +216,7 @@ void cs_camera::ride_along() {
 void cs_camera::keep_behind() {
     constexpr float over_shoulder = 0.3f;    // m to her right
     constexpr float behind_distance = 3.0f;  // m
-    constexpr float behind_pitch = 11;       // degrees down
+    constexpr float behind_pitch = 7;        // degrees down
     if (!runner || camera_lock != camera_mode::follow) return;
     camera_x_target = runner.euler().y;
     camera_y_target = behind_pitch;
