@@ -41,8 +41,7 @@ def scene_school():
         animals.animals(),
         routes.routes(),
         standard.arrivals(0, -18.5, 0),
-        # The court's way in is hung with a curtain that people walk through and balls meet.
-        standard.walkable(BOUNDS, ignored_layers=[8, 10, 11, 12, 13, 15]),
+        standard.walkable(BOUNDS),
         standard.music("bgm_school"),
         standard.birdsong(),
         standard.sunlight(46, -32, "#e2d6dc"),

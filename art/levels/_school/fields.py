@@ -12,8 +12,6 @@ from props.surfaces import netting
 TRACK_Z, LANES, LANE_WIDTH, TRACK_LENGTH = 26, 4, 1.2, 100  # m
 COURT, HOME_PLATE = (-16, 48), (36, 60)
 PAINT_Y = 0.008  # m
-COURT_FENCE = 3.6  # m: over the top of a return that comes down beside it
-OTHER_BLOCKER = 15  # a layer that the player and the companion pass, no path is laid round, and balls meet
 
 
 def _line(length, width=0.07):
@@ -67,25 +65,9 @@ def _tall_fence(length, height=2.6):
     ]
 
 
-def _curtained_way_in(length, height):
-    """Canvas strips hung from a bar across a gap in a fence: people walk through them, and a ball stops."""
-    lintel, strips, gap = 2.3, 8, 0.05
-    width = length / strips
-    hanging = [
-        box((width - gap, lintel - 0.12, 0.01), ("white", "teal")[i % 2]).move(x, 0.08)
-        for i, x in enumerate(np.linspace((width - length) / 2, (length - width) / 2, strips))
-    ]
-    return [
-        join(box((length, 0.08, 0.08), "pine").move(y=lintel), box((length, 0.05, 0.05), "pine").move(y=height)),
-        netting(length, height - lintel, "pine", 0.22).move(y=lintel),
-        hanging,
-        solid((length, height, 0.15), layer=OTHER_BLOCKER),
-    ]
-
-
 def _tennis():
     """The net runs along X. The fence is closed but for the way in, a gap in its south side at the east corner, where
-    the path comes up, and a curtain of strips hangs there: a ball that gets past stays on the court."""
+    the path comes up: a ball that gets past stays on the court."""
     x, singles, z, service = 5.5, 4.1, 11.9, 6.4
     lines = [
         through([(-x, -z), (x, -z), (x, z), (-x, z)], _line, closed=True),
@@ -106,9 +88,7 @@ def _tennis():
         ground.patch(-x, -z, x, z, "#6f9fd0", 0.002),
         lines,
         net,
-        through([(6.5, -15), (-8.5, -15), (-8.5, 15), (8.5, 15), (8.5, -15)],
-                lambda length: _tall_fence(length, COURT_FENCE)),
-        along((8.5, -15), (6.5, -15), lambda length: _curtained_way_in(length, COURT_FENCE)),
+        through([(6.5, -15), (-8.5, -15), (-8.5, 15), (8.5, 15), (8.5, -15)], _tall_fence),
         put(seats.bench("white", "teal"), -7.7, -3, 90),
         put(ball_games.ball_cart(), 7, -ball_games.HALF_COURT - 0.5, -90),
         signs.sign(Words("Tennis", ja="テニスコート", ar="ملعب التنس"), 1.6, 0.45, "white", "pine", icon="star").turn(y=180).move(3.4, 1.7, -15.06),
