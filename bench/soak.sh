@@ -9,7 +9,9 @@
 # talvik-play's soak fails on a warning, a walker stuck, at the origin or out of the world, an animal or pet out of
 # the world, a chase that does not end or that fines more than once, a cafe order, guest, waitress's errand or job
 # that does not end, and on a screen that cannot be left.
-#   [MINUTES=60] [SEED=1] [PLAY=talvik-play] bench/soak.sh
+# ROWS, a pattern, keeps only the rows that it matches (as "scene_akihabara 2 11 job"), so that rows can run side by
+# side, each in a soak.sh of its own.
+#   [MINUTES=60] [SEED=1] [ROWS=PATTERN] [PLAY=talvik-play] bench/soak.sh
 set -uo pipefail
 here=$(dirname "$(readlink -f "$0")")
 tests=$here/../tests/play
@@ -32,6 +34,7 @@ busiest=(
 
 failed=0
 for row in "${busiest[@]}"; do
+    [[ -n ${ROWS:-} && ! $row =~ $ROWS ]] && continue
     read -r level day hour extra <<<"$row"
     printf '%-16s day %s %5s %-8s ' "$level" "$day" "$hour" "$extra"
     soak="soak ${MINUTES:-60} here"
@@ -71,8 +74,17 @@ wait 120" ;;
         *) script+="
 level $level" ;;
     esac
+    seed=${SEED:-1}
+    # She gets away only when nobody stands in her way to the water, as on some seeds alone: the row plays from the
+    # first seed on from SEED on which she does, and says which.
+    if [[ $extra == getaway ]]; then
+        for ((tried = 0; tried < 20; ++tried, ++seed)); do
+            printf '%s\n' "$script" | "$play" --seed "$seed" - >/dev/null 2>&1 && break
+        done
+        printf 'seed %s ' "$seed"
+    fi
     # The figures, and what became of the chases, the tea room and the nights where there were any.
-    if ! printf '%s\n%s\n' "$script" "$soak" | "$play" --seed "${SEED:-1}" --stats - | grep -E '^(soak: |\{)'; then
+    if ! printf '%s\n%s\n' "$script" "$soak" | "$play" --seed "$seed" --stats - | grep -E '^(soak: |\{)'; then
         failed=1
     fi
 done

@@ -30,6 +30,7 @@ FINGERS = [
 
 def _neck():
     sections = [
+        (1.30, 0.039, 0.016, -0.06),  # below the front of every neckline
         (1.32, 0.036, 0.014, -0.058),
         (1.35, 0.029, 0.011, -0.050),
         (1.38, 0.027, 0.015, -0.043),
@@ -105,7 +106,9 @@ def _t_shirt():
     trunk = loft(figure.torso_point, [(y, 0) for y in heights], TORSO_SIDES // 2)
     sleeve = loft(figure.arm_point, [(distance, 0.002) for distance in (ARM[0][0], 0.008, SLEEVE_END)], ARM_SIDES)
     shirt = join(trunk.skinned(figure.torso_weights), sleeve.skinned(figure.arm_weights).paired())
-    return _tucked(shirt, lambda point: TUCK * ramp(point[1], 1.337, 1.315), UNDER_SLEEVES, UNDER_TOP)
+    # From the neckline, which falls to the throat, down to where a top covers it.
+    tuck = lambda point: TUCK * ramp(point[1] + figure.neck_dip_at(point), 1.337, 1.315)  # noqa: E731
+    return _tucked(shirt, tuck, UNDER_SLEEVES, UNDER_TOP)
 
 
 def _shorts():

@@ -54,10 +54,10 @@ FACES = {
                              lip_strength=0.6, cheek="#f08c96", cheek_strength=0.14, mark=(-30, 22),
                              eye_corner=1.5, own_eyes=(12, Eye(-2, 3.5, 5.5, 6.5, 0.62)),
                              iris=0.86, pupil=0.22, rim=0.13),  # fmt: skip
-    # Broad, square and the shortest face of the six: a wide jaw with a flat, firm chin, round, open eyes set wide and
-    # level with clear, light irises, a wide mouth and a strong neck; straight, thick brows, freckles and a light tan
-    # flush.
-    "anette": PLAIN._replace(chin=10, midface=2, width=4, jaw=-9, point=-4.5, chin_forward=2, throat=5, cheeks=2,
+    # Broad and square: a wide jaw with a flat, firm chin under a long lower face, so that the breadth reads as
+    # strength and not as a child's round cheeks; round, open eyes set wide and level with clear, light irises, a wide
+    # mouth and a strong neck; straight, thick brows, freckles and a light tan flush.
+    "anette": PLAIN._replace(chin=12, midface=3, width=1.5, jaw=-7.5, point=-4.5, chin_forward=2, throat=5, cheeks=2,
                              eyes_up=2, eyes_apart=3.5, eye_size=-0.12, eye_tilt=0, nose=0.5, mouth=3.5, neck=0.5,
                              brows=(24, 25, 22.5), brow_weight=3.8, brow_colour="#4a3026", lids="#c8907c",
                              lid_strength=0.5, lips="#cc6462", lip_strength=0.7, cheek="#f4907a", cheek_strength=0.06,
@@ -81,9 +81,10 @@ FACES = {
                            lid_strength=0.6, lips="#c02834", lip_strength=0.9, cheek_strength=0.16,
                            eye_corner=1, own_eyes=(4, Eye(-1, 1.5, 6, 5, 0.36)),
                            iris=0.92, pupil=0.38, rim=0.15, iris_light=0.5),  # fmt: skip
-    # Heart-shaped: broad, high cheekbones over a narrow, pointed chin, the widest eyes of the six, round above and
-    # flat below as if smiling, with bright irises, and a wide smile; round, full brows, peach lids, coral lips.
-    "elke": PLAIN._replace(chin=10, midface=0.5, width=3, jaw=10, point=6, throat=5, cheeks=5, eyes_up=1.5,
+    # Heart-shaped and the shortest face of the six: broad, high cheekbones over a narrow, pointed chin, the widest
+    # eyes of the six, round above and flat below as if smiling, with bright irises, and a wide smile; round, full
+    # brows, peach lids, coral lips.
+    "elke": PLAIN._replace(chin=12, midface=1.5, width=3, jaw=10, point=6, throat=5, cheeks=5, eyes_up=1.5,
                            eyes_apart=2, eye_size=0.02, eye_tilt=2, nose=0.5, mouth=3.5, neck=-2, brows=(22, 31, 19),
                            brow_weight=3.1, brow_colour="#33282c", lids="#e88c66", lid_strength=0.7, lips="#ea5e50",
                            lip_strength=0.85, cheek="#ff9a8a", cheek_strength=0.16, mark=(14, 50),
@@ -102,7 +103,7 @@ FACES = {
     "oval": PLAIN._replace(chin=9, midface=2.5, width=-1, jaw=4.5, point=2, throat=5, eyes_up=1.5, eye_size=-0.06,
                            eye_tilt=0.5, neck=-2, cheek_strength=0.14, brows=(23.5, 28, 22), lids="#c08a80",
                            lid_strength=0.5, lips="#d8707a", lip_strength=0.7, rim=0.1),  # fmt: skip
-    "angular": PLAIN._replace(chin=9, midface=3, width=2, jaw=-8, point=-3, chin_forward=2.5, throat=5, cheeks=5,
+    "angular": PLAIN._replace(chin=11, midface=3.5, width=1, jaw=-8, point=-3, chin_forward=2.5, throat=5, cheeks=5,
                               eyes_up=1.5, eye_size=-0.08, eye_tilt=2.5, nose=2, mouth=-0.5, brows=(19.5, 24.5, 25.5),
                               brow_weight=3.2, lids="#868aa6", lid_strength=0.55, lips="#c06a76", lip_strength=0.6,
                               cheek_strength=0.1,
@@ -117,7 +118,7 @@ FACES = {
                            lids="#9c7490", lid_strength=0.65, lips="#b04058", lip_strength=0.65, cheek_strength=0.12,
                            mark=(-32, 26),
                            iris=0.88, pupil=0.27, rim=0.12, iris_light=0.75),  # fmt: skip
-    "bright": PLAIN._replace(chin=8.5, midface=1, width=3, jaw=6, point=3.5, throat=5, cheeks=4, eyes_up=1.5,
+    "bright": PLAIN._replace(chin=11, midface=2, width=3, jaw=6, point=3.5, throat=5, cheeks=4, eyes_up=1.5,
                              eyes_apart=2, eye_size=-0.02, mouth=2, neck=-1.5, brows=(25.5, 31, 23.5), brow_weight=2.6,
                              lids="#e29a74", lid_strength=0.55, lips="#ec7070", lip_strength=0.7,
                              cheek_strength=0.16,
@@ -127,19 +128,19 @@ FACES = {
     "oval_dark": PLAIN._replace(throat=5, chin=9, midface=1.5, jaw=4, point=1, eyes_up=2.1, eye_size=-0.05,
                                 brows=(24, 27, 23.5), brow_weight=3.4, brow_colour="#2a2024", lids="#8a6c70",
                                 lid_strength=0.45, lips="#b45a64", lip_strength=0.65, cheek_strength=0.12),  # fmt: skip
-    "angular_mark": PLAIN._replace(throat=5, eyes_up=1.5, chin=7, midface=3, width=3, jaw=-7.5, point=-3, cheeks=3,
+    "angular_mark": PLAIN._replace(throat=5, eyes_up=1.5, chin=9.5, midface=3.5, width=2, jaw=-7.5, point=-3, cheeks=3,
                                    nose=1.5, neck=1, eye_size=-0.06, eye_tilt=-1, brows=(20.5, 25, 24), brow_weight=2.8,
                                    brow_colour="#6a4030", lids="#c49478", lid_strength=0.4, lips="#cc7a74",
                                    lip_strength=0.5, cheek_strength=0.14, mark=(22, 34)),  # fmt: skip
-    "soft_plain": PLAIN._replace(throat=5, eyes_up=1.5, chin=7.5, width=2.5, cheeks=3, mouth=0.8, eyes_apart=1,
-                                 eye_size=-0.03, brows=(25, 27, 22.5), brow_weight=2.2, brow_colour="#4e3a34",
+    "soft_plain": PLAIN._replace(throat=5, eyes_up=1.5, chin=10, midface=1.5, width=1.5, cheeks=3, mouth=0.8,
+                                 eyes_apart=1, eye_size=-0.03, brows=(25, 27, 22.5), brow_weight=2.2, brow_colour="#4e3a34",
                                  lids="#e2b0a0", lid_strength=0.35, lips="#e49a94", lip_strength=0.55, cheek="#f8a494",
                                  cheek_strength=0.18),  # fmt: skip
     "long_freckled": PLAIN._replace(throat=5, chin=12, midface=4, width=-2.5, jaw=4, point=2.5, eyes_up=2.5, nose=1.8,
                                     mouth=-0.5, eye_size=-0.06, eye_tilt=1.5, brows=(22, 26, 22.5), brow_weight=2.4,
                                     brow_colour="#7a4a32", lids="#b88a72", lid_strength=0.5, lips="#c4646a",
                                     lip_strength=0.6, cheek_strength=0.16, freckles=True),  # fmt: skip
-    "bright_rose": PLAIN._replace(throat=5, eyes_up=1.5, chin=8.5, width=1.5, jaw=1.5, point=2.5, cheeks=1,
+    "bright_rose": PLAIN._replace(throat=5, eyes_up=1.5, chin=10, midface=1.5, width=1.5, jaw=1.5, point=2.5, cheeks=1,
                                   eyes_apart=0.5, eye_size=-0.01, eye_tilt=1, mouth=1.5, brows=(24.5, 30, 22),
                                   brow_weight=2, brow_colour="#3a2a2e", lids="#d88498", lid_strength=0.6,
                                   lips="#d24c68", lip_strength=0.8, cheek_strength=0.15),  # fmt: skip

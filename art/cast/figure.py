@@ -72,11 +72,28 @@ def stations(table, start, end):
     return [start] + [row[0] for row in table if start + 0.008 < row[0] < end - 0.008] + [end]
 
 
+# m that the base of the neck falls from the nape to the throat. A level neckline sits high under the chin and hides
+# the neck, which reads as a child's; a grown woman's neck shows beneath her chin.
+NECK_DIP = 0.02
+NECK_AXIS_Z = -0.022  # m; the middle of the neck's base, front to back
+
+
+def neck_dip(angle):
+    """How far a neckline at `angle` (0 at the front) lies below its height at the nape."""
+    return NECK_DIP * (1 + np.cos(angle)) / 2
+
+
+def neck_dip_at(point):
+    """`neck_dip` for a point round the neck."""
+    return neck_dip(np.arctan2(point[0], point[2] - NECK_AXIS_Z))
+
+
 def torso_point(angle, y, ease=0.0):
     half_width, front, back = look_up(TORSO, y)
     rise = ease * ramp(y, 1.24, 1.31) * 0.8  # on the shoulders, ease is upward
     spread = ease * (1 - 0.5 * ramp(y, 1.28, 1.34))
-    return oval(angle, y + rise, half_width + spread, front + spread, back - spread, SQUARENESS)
+    fall = neck_dip(angle) * ramp(y, TORSO[-3][0], TORSO[-1][0])
+    return oval(angle, y + rise - fall, half_width + spread, front + spread, back - spread, SQUARENESS)
 
 
 def leg_point(angle, y, ease=0.0):

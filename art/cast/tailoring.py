@@ -122,7 +122,7 @@ def belt(colour, low=1.005, high=WAIST_Y + 0.004, ease=0.012):
 
 
 def _round_neck(angle, y, ease):
-    return oval(angle, y, 0.031 + ease, 0.012 + ease, -0.053 - ease)
+    return oval(angle, y - figure.neck_dip(angle), 0.031 + ease, 0.012 + ease, -0.053 - ease)
 
 
 def neckband(colour, height=0.009):
@@ -163,10 +163,14 @@ def collar(colour, rounded=False):
 
 
 def hood(colour):
-    course = spline(
-        [(0.004, 1.318, 0.036), (0.05, 1.342, 0.005), (0.066, 1.345, -0.05), (0.04, 1.335, -0.088), (0, 1.33, -0.096)],
-        5,
-    )
+    course = [
+        (0.004, 1.318, 0.036),
+        (0.05, 1.342, 0.005),
+        (0.066, 1.345, -0.05),
+        (0.04, 1.335, -0.088),
+        (0, 1.33, -0.096),
+    ]
+    course = spline([(x, y - figure.neck_dip_at((x, y, z)), z) for x, y, z in course], 5)
     roll = tube(course, np.linspace(0.008, 0.024, 5), sides=5, facing=Y).paired().smoothed()
     return join(roll, ball((0.072, 0.062, 0.024), (0, 1.283, -0.094))).painted(colour).skinned({"chest": 1})
 
@@ -209,7 +213,7 @@ def bow(size, colour, tails=1.3):
 
 
 def neck_bow(colour, size=0.03):
-    return bow(size, colour).placed((0, 1.318, 0.038), turn(-34)).skinned({"chest": 1})
+    return bow(size, colour).placed((0, 1.318 - figure.NECK_DIP, 0.038), turn(-34)).skinned({"chest": 1})
 
 
 def waist_bow(colour, size=0.06, behind=True):

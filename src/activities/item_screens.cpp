@@ -122,13 +122,16 @@ void open_house(cs_action& point) {
     open_screen(point);
 }
 
-// Beside a salon chair, where the other one waits.
+// Beside a salon chair, where the other one waits, turned to the one in it: a step to its side along the chair's own
+// axes, as its mirror stands less than 2 m before it and a waiter put past that was shut out behind the wall.
 vec3 waiting_place(object chair, object waiter) {
-    return {chair.position().x + 2, waiter.position().y, chair.position().z - 0.5f};
+    const object seat = chair.parent();
+    const vec3 spot = seat.position() + seat.rotation() * vec3{1, 0, 0.4f};
+    return {spot.x, waiter.position().y, spot.z};
 }
 
-quat facing_back(object chair) {
-    return chair.rotation() * from_euler(0, 180, 0);
+quat facing_chair(object chair, vec3 from) {
+    return look_rotation(flattened(chair.parent().position() - from));
 }
 
 // The chair in the salon's view: its bubbles would float over the head whose hair is being done, so they are hidden
@@ -156,7 +159,8 @@ void open_her_salon(cs_action& point) {
         return cs_message::f_gui_message("notnow");
     cs_main::gui_state = "hair_chara";
     frame_camera(camera_mode::look_at, point.self());
-    player.set_pose(waiting_place(point.self(), player), facing_back(point.self()));
+    const vec3 waiting = waiting_place(point.self(), player);
+    player.set_pose(waiting, facing_chair(point.self(), waiting));
     cs_chara::walk_spot = point.self();
     cs_chara::behavior = companion_behavior::walktospot;
     serve_chair(point.self().parent());
@@ -290,8 +294,10 @@ void cs_hud::f_hairstyle_player() {
     cs_main::gui_state = "hair_player";
     frame_camera(camera_mode::look_at, chair);
     serve_chair(cs_body::bench_spot);
-    if (cs_main::companion_present())
-        seat_companion_aside(waiting_place(chair, cs_main::obj_chara), facing_back(chair));
+    if (cs_main::companion_present()) {
+        const vec3 waiting = waiting_place(chair, cs_main::obj_chara);
+        seat_companion_aside(waiting, facing_chair(chair, waiting));
+    }
     show_item_screen("hair_player");
 }
 

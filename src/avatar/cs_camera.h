@@ -72,8 +72,10 @@ public:
     // her, to see her face at a finish.
     void f_follow_behind(object runner);
     void f_follow_free(float turn = 0);
-    // The following view turns round behind the player so that `point` shows beyond her, a little aside of her.
-    void f_look_toward(vec3 point);
+    // The following view turns round behind the player so that `point` shows beyond her, a little aside of her. The
+    // usual pitch shows the ground up to a thing some metres off; a steeper one, a thing a metre or two from her feet.
+    static constexpr float look_toward_pitch = 8;  // degrees
+    void f_look_toward(vec3 point, float pitch = look_toward_pitch);
 
     // ---- Close-ups: close_ups.cpp
 
@@ -159,6 +161,8 @@ private:
     struct crowd_search {
         float pitch, yaw, distance;  // of the view judged
         bool fronted = false;        // a lamp or a plant stands before her: the least turn that clears it, first
+        bool with_room = true;       // in the first round for a lamp, only views in which the room shows past her
+        bool walled = false;         // only a bare wall shows past one who has just got up: a view of the room
         bool crowded = false;        // else, or where none clears it, the least crowded view
         int next = -1;               // the candidate judged next, by the least turn first; -1 for the view itself
         std::optional<float> best;   // degrees of yaw, of the least crowded view so far
@@ -166,6 +170,9 @@ private:
     };
     void ease_from_crowding();
     bool may_ease_from_crowding() const;
+    // Standing, or taking the step off a bed, which ends where she stands.
+    bool on_her_feet() const;
+    void turn_when_clear();
     bool judge_crowding(crowd_search& search, int budget) const;
     bool grazes(const orbit& place) const;
     // The share of the picture from there that a solid a step from her fills, at her chest; or, `by_lens`, also one
@@ -174,13 +181,20 @@ private:
     // The share of the picture across her height that a solid well before her fills, by how much larger than her it
     // shows there; or, once that is past `above`, what it is by then.
     float fronting(const orbit& place, float above = std::numeric_limits<float>::infinity()) const;
+    // The share of the picture across her height in which a wall stands within a few steps beyond her, as it does all
+    // over a view of the wall that she stands before, where nothing of the room shows.
+    float walled_in(const orbit& place) const;
     void tilt_clear();
     void see_past_obstacles();
     static std::optional<float> nearest_hit(vec3 from, float radius, vec3 to, layer_mask layers);
     // Riding a wheel's cabin: how far the lens may go along `place` and stay within its walls.
     std::optional<float> room_in_cabin(const orbit& place) const;
     std::optional<float> room_at_crane(const orbit& place) const;
-    float first_view_yaw(float behind) const;
+    static constexpr float first_view_pitch = 5;  // degrees
+    static constexpr float over_bed = 15;         // degrees higher, for one asleep
+    float first_view_yaw(float behind, float pitch) const;
+    // Sat down at a desk or a table, she is seen from behind, a little aside, over what lies before her.
+    void frame_seated();
     // The nearest to `best` from which the whole body can be seen.
     std::optional<float> find_clear_yaw(float best) const;
 
@@ -242,7 +256,13 @@ private:
     float stood_for = 0;            // s that she has stood there
     bool crowd_judged = false;      // whether the view has been judged for crowding since she stood there
     std::optional<crowd_search> searching;
-    object swung_past;  // the point of the seated person or find that the lens last swung aside to show
+    object swung_past;         // the point of the seated person or find that the lens last swung aside to show
+    bool seat_framed = false;  // since she last sat down at a desk or a table
+    bool just_rose = false;    // she has got up from a bed or a seat and not yet walked
+    posture last_posture = posture::free;  // in the last frame, to tell when she gets up
+    float raised_over_bed = 0;             // degrees that the day's first view rose over her bed
+    bool stepping_off = false;             // the step that she takes off a bed, on her feet
+    std::optional<float> turn_on_rising;   // degrees of yaw that the view comes round to once the way is clear
 };
 
 }  // namespace talvik

@@ -23,9 +23,10 @@ gstats default_companion() {
     her.hair = "yuu";
     her.hcolor = "yellow";
     her.face = "bright";
-    her.bscale = 0.05f;
+    her.bscale = 0.02f;
     her.message = "randtalk";
-    her.equip = her.bequip = {"11008", "10007", "0", "72007", "80201", "61006", "0", "51014"};
+    // A tea dress and a sun hat: a grown woman's summer clothes, where a checked pinafore read as a child's.
+    her.equip = her.bequip = {"11008", "10007", "0", "72007", "80201", "62002", "0", "51012"};
     return her;
 }
 

@@ -205,9 +205,10 @@ void cs_npc::f_serve_return() {
     appearance->f_emotion("std");
     sub_behavior = npc_sub_behavior::returning;
     if (wp_array.empty()) return f_serve_stop();
+    // To the floor nearest her place: one set nearer a counter than the floor reaches could never be reached.
     const object rest = wp_array.front();
-    follow_plan(
-        {walk_step::go_exactly(rest.position(), walking_speed, serving_reach), walk_step::face(rest.rotation())});
+    const vec3 place = nearest_walkable(rest.position(), seat_search).value_or(rest.position());
+    follow_plan({walk_step::go_exactly(place, walking_speed, serving_reach), walk_step::face(rest.rotation())});
 }
 
 void cs_npc::f_serve_stop() {

@@ -5,15 +5,18 @@ set -euo pipefail
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
-# Rounds of the levels that fill the caches, and then twenty: by default three, and all five levels; the tests with
-# drawing take two levels each, side by side. A level builds the shaders that its loading left over in its first
-# second, as many as the machine's load lets it, and what is left the next time it comes: on a busy machine the
-# drawing tests' early rounds still built some, so they fill for thirteen rounds (ROUNDS=33), and change levels 198
-# times between them. Each level is given its first second and a half before the next.
+# Rounds of the levels that fill the caches, and then twenty: by default three, and all five levels; the test without
+# drawing fills for thirty (ROUNDS=50), and the tests with drawing take two levels each, side by side, and fill for
+# thirteen (ROUNDS=33). Each level is given its first second and a half before the next.
+# A level builds the shaders and uploads the pictures that it may draw in its first second, as many as the machine's
+# load lets it, and the rest when they are first drawn; a shader that drew nothing in the level before is let go. So
+# on a busy machine which of them a round held came and went by megabytes, and the heap still grew at the thirteenth
+# round. Here the first picture of a level makes all of them, however long that takes.
 rounds=${ROUNDS:-23}
 script() {
     local level
     echo 'start 0'
+    echo 'rehearse_whole'
     for _ in $(seq "$rounds"); do
         for level in "${@:2}"; do printf 'level scene_%s\nwait 90\n%s\n' "$level" "$1"; done
         echo memory

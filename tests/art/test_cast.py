@@ -32,6 +32,21 @@ def most_triangles(surfaces):
     return max(len(surface.triangles) for surface in surfaces)
 
 
+def silhouette(points, triangles, y):
+    """How wide a surface is at height `y`, seen from the front: the widest of its triangles' edges that cross it."""
+    triangles = triangles[(triangles < len(points)).all(axis=1)]
+    widest = 0.0
+    for first, second in ((0, 1), (1, 2), (2, 0)):
+        start, end = points[triangles[:, first]], points[triangles[:, second]]
+        crossing = (start[:, 1] - y) * (end[:, 1] - y) <= 0
+        start, end = start[crossing], end[crossing]
+        rise = end[:, 1] - start[:, 1]
+        share = (y - start[:, 1]) / np.where(rise == 0, 1, rise)
+        if len(share):
+            widest = max(widest, 2 * np.abs(start[:, 0] + share * (end[:, 0] - start[:, 0])).max())
+    return widest
+
+
 class CastTest(unittest.TestCase):
     def test_every_hem_is_below_the_knee(self):
         for uid, surface in {**BOTTOMS, **DRESSES, "shorts": BODY["shorts"]}.items():
@@ -153,6 +168,28 @@ class CastTest(unittest.TestCase):
             chin = (skin.points + skin.morphs[faces.morph_of(name)])[:, 1].min()
             eyes = faces.EYE_LINE + face.eyes_up * faces.MM
             self.assertGreater((eyes - chin) / (crown - chin), 0.455, name)
+
+    def test_every_face_is_as_long_as_a_grown_womans(self):
+        # A short, broad face reads as a child's, however its chin is shaped: from the eyes to the chin every face is
+        # at least 0.72 of its widest, seen from the front (a grown woman's runs to about 0.75 in this style).
+        skin = BODY["face"]
+        skull = len(head._skull().points)
+        for name, face in faces.FACES.items():
+            points = (skin.points + skin.morphs[faces.morph_of(name)])[:skull]
+            chin = points[:, 1].min()
+            eyes = faces.EYE_LINE + face.eyes_up * faces.MM
+            widest = max(silhouette(points, skin.triangles, y) for y in np.linspace(chin + 0.01, eyes, 24))
+            self.assertGreater((eyes - chin) / widest, 0.72, name)
+
+    def test_the_neck_shows_beneath_every_chin(self):
+        # A neckline that sits level round the neck comes up under the chin at the front and hides the neck, as a
+        # child's is hidden: the neckline falls to the throat, and at least a tenth of the head's height shows there.
+        skin, shirt = BODY["face"], BODY["t_shirt"].points
+        front = shirt[(np.abs(shirt[:, 0]) < 0.005) & (shirt[:, 2] > 0), 1].max()
+        crown = skin.points[:, 1].max()
+        for name in faces.FACES:
+            chin = (skin.points + skin.morphs[faces.morph_of(name)])[:, 1].min()
+            self.assertGreater((chin - front) / (crown - chin), 0.1, name)
 
     def test_each_woman_has_a_face_of_her_own(self):
         text = (ROOT / "data/catalogues/roster.json").read_text()

@@ -3,6 +3,7 @@
 #include "platform/navigation/nav_agent.h"
 #include "platform/navigation/nav_surface.h"
 #include "platform/physics/rigid_body.h"
+#include "platform/render/camera.h"
 #include "platform/scene/spawn.h"
 #include "state/codes.h"
 #include "support/physics_yard.h"
@@ -59,6 +60,17 @@ protected:
     static void player_at(const ref<cs_sq>& squirrel, float away) {
         cs_main::obj_player.set_position(squirrel->self().position() + vec3{away, 0, 0});
     }
+
+    // The player's camera, a few metres behind her and above, looking past her along `ahead`.
+    void lens_behind_her(vec3 ahead) {
+        if (!lens) lens = object::create("lens");
+        if (!lens.get<camera>()) lens.add<camera>();
+        const vec3 her = cs_main::obj_player.position();
+        lens.set_position(her - ahead * 3.5f + vec3{0, 1.8f, 0});
+        lens.look_at(her + vec3{0, 1, 0});
+    }
+
+    object lens;
 };
 
 TEST_F(animals, eyes_shut_for_five_steps_in_each_cycle_and_stay_shut_in_sleep) {
@@ -99,6 +111,70 @@ TEST_F(animals, a_squirrel_flees_nearer_than_five_metres_and_calms_beyond_ten) {
     EXPECT_FLOAT_EQ(agent->speed, cs_sq::flight_speed);
     ASSERT_TRUE(agent->destination());
     EXPECT_LT(distance(*agent->destination(), vec3{2, 0, 8}), cs_sq::wander_reach + 0.5f) << "for the escape point";
+}
+
+// Its escape point lies past her, towards the lens: running there, it would come at the camera, where one who chases
+// it cannot see it. It runs away from her, and across her view. Each case is where she stands from it, and the way
+// that the lens looks.
+TEST_F(animals, a_squirrel_runs_away_from_her_and_across_her_view_never_towards_the_lens) {
+    struct meeting {
+        vec3 her;
+        vec3 ahead;
+    };
+    const meeting cases[] = {{{0, 0, 3}, {0, 0, -1}},  // between it and its escape point, coming at it
+                             {{0, 0, -3}, {0, 0, 1}},  // from behind, the escape point ahead of them both
+                             {{3, 0, 1}, normalized(vec3{-1, 0, -0.3f})},
+                             {{-2, 0, 2}, normalized(vec3{0.5f, 0, -1})}};
+    for (const meeting& each : cases) {
+        const auto home = spawner();
+        const auto squirrel = home->f_spawn("1", true).get<cs_sq>();
+        ASSERT_TRUE(squirrel);
+        const vec3 here = squirrel->self().position();
+        cs_main::obj_player.set_position(here + each.her);
+        lens_behind_her(each.ahead);
+        squirrel->check_player_once();
+        ASSERT_EQ(squirrel->behavior, "run");
+        const auto goal = squirrel->sibling<nav_agent>()->destination();
+        ASSERT_TRUE(goal);
+        const vec3 run = normalized(flattened(*goal - here));
+        const vec3 right = normalized(flattened(camera::main()->self().right()));
+        EXPECT_GT(distance(*goal, cs_main::obj_player.position()), length(each.her) + cs_sq::shortest_flight)
+            << "away from her, at " << to_json(each.her).dump();
+        EXPECT_GE(dot(run, each.ahead), 0) << "never towards the lens, at " << to_json(each.her).dump();
+        EXPECT_GT(std::abs(dot(run, right)), 0.3f) << "across her view, at " << to_json(each.her).dump();
+        home->self().destroy();
+        run_frame();
+    }
+}
+
+// In a pen it never flees, but where it stands behind her in the camera's picture, or at her feet, it goes to the
+// waypoint that her view shows: beside her in the picture.
+TEST_F(animals, a_penned_squirrel_comes_out_from_behind_her_in_the_picture) {
+    const object home = object::create("obj_sq_spawn");
+    home.set_active(false);
+    const object all = object::create("all_wp", home);
+    for (const vec3 place : {vec3{0, 0, 0}, vec3{0, 0, 2}, vec3{-1.1f, 0, 1.2f}, vec3{1.2f, 0, 1.5f}})
+        object::create("wp", all).set_position(place);
+    const auto pen = home.add<cs_sq_spawn>([](cs_sq_spawn& spawn) {
+        spawn.map = cs_sq_spawn::pet_area;
+        spawn.scatter = 0;
+    });
+    home.set_active(true);
+    const auto squirrel = pen->f_spawn("1", false).get<cs_sq>();
+    ASSERT_TRUE(squirrel);
+    squirrel->self().set_position({0, 0, 2});
+    // Straight beyond her, as the lens looks: her body hides it.
+    cs_main::obj_player.set_position({0, 0, 0.5f});
+    lens_behind_her({0, 0, 1});
+    squirrel->keep_in_view_once();
+    const auto goal = squirrel->sibling<nav_agent>()->destination();
+    ASSERT_TRUE(goal);
+    EXPECT_THAT(*goal, is_near(vec3{1.2f, 0, 1.5f}, 0.1f)) << "to the waypoint farthest beside her";
+    // Where it stands in the clear, it stays.
+    squirrel->self().set_position({-1.1f, 0, 1.2f});
+    squirrel->sibling<nav_agent>()->set_destination({-1.1f, 0, 1.2f});
+    squirrel->keep_in_view_once();
+    EXPECT_THAT(*squirrel->sibling<nav_agent>()->destination(), is_near(vec3{-1.1f, 0, 1.2f}, 0.1f));
 }
 
 TEST_F(animals, a_squirrel_with_waypoints_never_flees_and_wanders_only_to_later_ones) {

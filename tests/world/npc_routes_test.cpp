@@ -200,6 +200,38 @@ TEST_F(walker, a_route_of_one_waypoint_still_takes_a_visitor_home) {
     EXPECT_TRUE(run_until([&] { return !npc; }, 20));
 }
 
+// The waitress has no stuck check: she must come within her 0.1 m of her place from wherever she starts, also from
+// just outside the distance at which her path agent stops braking, and in shoes, which lift her off the floor.
+TEST_F(walker, the_waitress_comes_within_a_tenth_of_a_metre_of_her_place) {
+    const object route = add_route("wp_waitress", {{"wp_rest", {2, 0, 0}}});
+    for (const float off : {0.101f, 0.105f, 0.11f, 0.13f, 0.2f, 0.6f, 3.0f}) {
+        for (const bool shod : {false, true}) {
+            const auto npc = add({2 - off, 0, 0}, npc_behavior::waitress, route, [&](cs_npc& made) {
+                made.clothes_array[outfit::shoes] = shod ? item_value{"72001"} : item_value{};
+            });
+            run_frames(2);
+            npc->f_serve_return();
+            EXPECT_TRUE(run_until([&] { return npc->sub_behavior == npc_sub_behavior::wait; }, 10))
+                << off << " m off, " << (shod ? "in shoes" : "barefoot") << ", stopped at "
+                << distance(npc->self().position(), {2, 0, 0}) << " m";
+            npc->self().destroy();
+            run_frame();
+        }
+    }
+}
+
+// A place set a hand's breadth from a counter, nearer to it than the walkable floor reaches, is the floor beside it.
+TEST_F(walker, the_waitress_rests_on_the_floor_nearest_a_place_too_near_a_counter) {
+    add_box("counter", {3, 0.5f, 0}, {1, 1, 3});
+    const object route = add_route("wp_waitress", {{"wp_rest", {2.3f, 0, 0}}});
+    const auto npc = add({-1, 0, 0}, npc_behavior::waitress, route);
+    run_frames(2);
+    npc->f_serve_return();
+    EXPECT_TRUE(run_until([&] { return npc->sub_behavior == npc_sub_behavior::wait; }, 10))
+        << "stopped " << distance(npc->self().position(), {2.3f, 0, 0}) << " m from her place";
+    EXPECT_LT(distance(npc->self().position(), {2.3f, 0, 0}), 0.5f);
+}
+
 // A pupil with a desk beside her study waypoint, and a way home.
 class pupil : public walker {
 protected:

@@ -161,6 +161,7 @@ int heap_kib() {
 }
 
 const command printing_memory{"memory", [](arguments&) { fmt::print("{} {}\n", heap_kib(), peak_resident_mib()); }};
+const command rehearsing_whole{"rehearse_whole", [](arguments&) { rehearsing_whole_levels = true; }};
 const command smoothing{"anti_aliasing", [](arguments& line) { quality.anti_aliasing = line.number(); }};
 
 }  // namespace

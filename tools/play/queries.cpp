@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <vector>
 
 #include <fmt/core.h>
 
@@ -10,13 +11,16 @@
 #include "platform/animation/animator.h"
 #include "platform/animation/controller.h"
 #include "platform/core/text.h"
+#include "platform/input/input.h"
 #include "platform/navigation/nav_surface.h"
+#include "platform/physics/queries.h"
 #include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/sky.h"
 #include "platform/scene/query.h"
 #include "platform/scene/time.h"
 #include "platform/ui/image.h"
+#include "platform/ui/pointer.h"
 #include "platform/ui/rect.h"
 #include "play/frames.h"
 #include "state/cs_main.h"
@@ -163,6 +167,57 @@ json read_at_edge(std::string_view name) {
     return json{cut};
 }
 
+// Where a thing's meshes, by their bounds, lie in the camera's picture: none for one without meshes, or reaching
+// behind the lens.
+std::optional<ui_box> picture_box(const camera& view, object thing) {
+    bounds box;
+    for (const auto& renderer : thing.get_all_in_children<mesh_renderer>()) box.add(renderer->world_bounds());
+    if (box.empty()) return std::nullopt;
+    ui_box covers{vec2{std::numeric_limits<float>::max()}, vec2{std::numeric_limits<float>::lowest()}};
+    for (int corner = 0; corner < 8; ++corner) {
+        const vec3 at =
+            view.world_to_viewport({corner & 1 ? box.high.x : box.low.x, corner & 2 ? box.high.y : box.low.y,
+                                    corner & 4 ? box.high.z : box.low.z});
+        if (at.z <= 0) return std::nullopt;
+        covers.low = glm::min(covers.low, vec2{at});
+        covers.high = glm::max(covers.high, vec2{at});
+    }
+    return covers;
+}
+
+// How the main camera shows a thing: how far ahead of the lens it stands, where in the picture, and how much of it
+// the player hides.
+struct sighting {
+    float depth = 0;          // m ahead of the lens, of its place; below 0 behind it
+    vec2 at{0};               // its place in the picture, in fractions of it from the bottom left
+    float in_picture = 0;     // the share of its meshes' box inside the picture's edges
+    float behind_player = 0;  // the share of that shown part that her box covers, where she stands nearer the lens
+    TALVIK_RECORD(depth, at, in_picture, behind_player);
+};
+
+json read_seen(std::string_view path) {
+    const object thing = find_anywhere(path);
+    if (!thing) detail::refuse_name("object", path);
+    const auto view = camera::main();
+    if (!view) throw data_error("no camera looks at the world");
+    sighting seen;
+    const vec3 place = view->world_to_viewport(thing.position());
+    seen.depth = place.z;
+    seen.at = vec2{place};
+    const auto box = picture_box(*view, thing);
+    const ui_box picture{{0, 0}, {1, 1}};
+    if (!box || box->empty()) return to_json(seen);
+    const ui_box shown = box->cut_to(picture);
+    if (shown.empty()) return to_json(seen);
+    const auto area = [](const ui_box& part) { return part.empty() ? 0.0f : part.size().x * part.size().y; };
+    seen.in_picture = area(shown) / area(*box);
+    const object her = cs_main::obj_player;
+    const auto hers = her && her != thing ? picture_box(*view, her) : std::nullopt;
+    if (hers && view->world_to_viewport(her.position()).z < seen.depth)
+        seen.behind_player = area(shown.cut_to(*hers)) / area(shown);
+    return to_json(seen);
+}
+
 // How many pairs of a lit panel of the first name and a thing of the second, by its meshes' bounds, cover one another
 // in the main camera's picture, where it shows them: "meeting(screen,obj_pendant)", the tea room's screens and lamps.
 json read_meeting(std::string_view names) {
@@ -174,20 +229,7 @@ json read_meeting(std::string_view names) {
     const ui_box picture{{0, 0}, {1, 1}};
     std::vector<ui_box> seen;
     for (const object thing : find_all_named(things)) {
-        bounds box;
-        for (const auto& renderer : thing.get_all_in_children<mesh_renderer>()) box.add(renderer->world_bounds());
-        if (box.empty()) continue;
-        ui_box covers{vec2{std::numeric_limits<float>::max()}, vec2{std::numeric_limits<float>::lowest()}};
-        bool ahead = true;
-        for (int corner = 0; corner < 8; ++corner) {
-            const vec3 at =
-                view->world_to_viewport({corner & 1 ? box.high.x : box.low.x, corner & 2 ? box.high.y : box.low.y,
-                                         corner & 4 ? box.high.z : box.low.z});
-            ahead = ahead && at.z > 0;
-            covers.low = glm::min(covers.low, vec2{at});
-            covers.high = glm::max(covers.high, vec2{at});
-        }
-        if (ahead) seen.push_back(covers);
+        if (const auto covers = picture_box(*view, thing)) seen.push_back(*covers);
     }
     int pairs = 0;
     for (const lit_panel& each : lit_panels_of(*view, panels)) {
@@ -227,17 +269,25 @@ json read_largest_share(std::string_view name) {
     return json{largest};
 }
 
-// How many of the lit panels of that name cover the player's face in the picture: her eyes, or her chin or her crown.
-json read_over_player(std::string_view name) {
+// The player's eyes, and her chin and crown under and over them, where the checks of the picture look for her face;
+// none while she is not there.
+std::vector<vec3> face_points() {
     constexpr float chin = 0.12f;   // m under her eyes
     constexpr float crown = 0.12f;  // m over them
-    const auto view = camera::main();
     const auto her = cs_main::body();
-    if (!view || !her || !her->obj_h_dummy || !cs_main::obj_player.active()) return json{0};
+    if (!her || !her->obj_h_dummy || !cs_main::obj_player.active()) return {};
     const vec3 eyes = her->obj_h_dummy.position();
+    return {eyes, eyes - vec3{0, chin, 0}, eyes + vec3{0, crown, 0}};
+}
+
+// How many of the lit panels of that name cover the player's face in the picture: her eyes, or her chin or her crown.
+json read_over_player(std::string_view name) {
+    const auto view = camera::main();
+    const std::vector<vec3> face = face_points();
+    if (!view || face.empty()) return json{0};
     int covering = 0;
     for (const ui_box& each : lit_panels(*view, name)) {
-        for (const vec3 point : {eyes, eyes - vec3{0, chin, 0}, eyes + vec3{0, crown, 0}}) {
+        for (const vec3 point : face) {
             const vec3 at = view->world_to_viewport(point);
             if (at.z > 0 && each.contains(vec2{at}) && ui_box{{0, 0}, {1, 1}}.contains(vec2{at})) {
                 ++covering;
@@ -246,6 +296,47 @@ json read_over_player(std::string_view name) {
         }
     }
     return json{covering};
+}
+
+// How many of the points of the player's face (her eyes, chin and crown) the interface covers in the picture, or the
+// picture leaves out: 0 where a screen leaves her face in sight.
+json read_face_covered() {
+    const auto view = camera::main();
+    const std::vector<vec3> face = face_points();
+    if (!view || face.empty()) return json{0};
+    int covered = 0;
+    for (const vec3 point : face) {
+        const vec3 at = view->world_to_viewport(point);
+        const bool in_picture = at.z > 0 && ui_box{{0, 0}, {1, 1}}.contains(vec2{at});
+        if (!in_picture || control_at(vec2{at} * vec2{input::screen_size()})) ++covered;
+    }
+    return json{covered};
+}
+
+// The share of the picture in which a wall, furniture or a prop faces the lens well nearer to it than her face is, as
+// the end of a bed across the foot of the picture does; floors and tops are left out, which show the room.
+json read_foreground() {
+    constexpr float well_nearer = 0.5f;  // m
+    constexpr float floor_like = 0.6f;   // the least upright share of a floor's or a top's normal
+    constexpr int columns = 32, rows = 18;
+    const auto view = camera::main();
+    const auto her = cs_main::body();
+    if (!view || !her || !her->obj_h_dummy) return json{0};
+    const float her_depth = view->world_to_viewport(her->obj_h_dummy.position()).z;
+    const vec3 lens = view->self().position();
+    const query_filter solid{only_layers(layer::scenery, layer::seats, layer::props), false};
+    int near = 0;
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            const vec2 at{(static_cast<float>(column) + 0.5f) / columns, (static_cast<float>(row) + 0.5f) / rows};
+            const vec3 ahead = view->viewport_to_world({at, 1});
+            const vec3 way = normalize(ahead - lens);
+            const float per_metre = distance(ahead, lens);  // along the ray, for each metre ahead
+            const auto hit = raycast(lens, way, (her_depth - well_nearer) * per_metre, solid);
+            if (hit && std::abs(hit->normal.y) < floor_like && !hit->target.is_within(cs_main::obj_player)) ++near;
+        }
+    }
+    return json{static_cast<float>(near) / (columns * rows)};
 }
 
 json read_morph(object target, int morph) {
@@ -273,6 +364,8 @@ const std::pair<std::string_view, json (*)()> plain_queries[] = {
     {"fog", read_fog},
     {"partner", [] { return to_json(cs_main::partner()); }},
     {"activities", activities_entered},
+    {"face_covered", read_face_covered},
+    {"foreground", read_foreground},
 };
 
 const std::pair<std::string_view, json (*)(std::string_view)> calls[] = {
@@ -287,6 +380,7 @@ const std::pair<std::string_view, json (*)(std::string_view)> calls[] = {
     {"from_table", read_from_table},
     {"meeting", read_meeting},
     {"at_edge", read_at_edge},
+    {"seen", read_seen},
 };
 
 const std::pair<std::string_view, json (*)(object, int)> object_queries[] = {

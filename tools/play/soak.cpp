@@ -107,6 +107,40 @@ public:
         watch_job();
     }
 
+    // Nobody who walks a route stands still in mid-walk for long, is out of the world, or is put down at the origin,
+    // as a position that was never set would put her. Looked at after every frame: a single move may take minutes, in
+    // which a guard pauses at a waypoint and walks on, and one look before and one after would see her stand there
+    // all along. One who walks across the origin, as the college's paths do, walked there from the last frame.
+    void watch_walkers() {
+        constexpr float at_origin = 0.05f;  // m
+        constexpr float walked = 0.25f;     // m in a frame, more than a run
+        std::erase_if(walkers_, [](const walker& each) { return !each.npc; });
+        for_each_live<cs_npc>([&](const cs_npc& npc) {
+            const vec3 at = npc.self().position();
+            if (!std::isfinite(length(at)) || at.y < lowest_ground)
+                note(fmt::format("{} is out of the world at {}", npc.self().path(), to_json(at).dump()));
+            auto seen = std::ranges::find(walkers_, &npc, [](const walker& each) { return each.npc.get(); });
+            const bool came = seen == walkers_.end() || distance(seen->last, at) > walked;
+            if (length(at) < at_origin && came)
+                note(fmt::format("{} was put down at the origin, at {}", npc.self().path(), to_json(at).dump()));
+            if (seen == walkers_.end()) {
+                walkers_.push_back({ref<cs_npc>{const_cast<cs_npc*>(&npc)}, at, game_time(), at});
+                return;
+            }
+            seen->last = at;
+            // On her way: walking or turning at a waypoint, or a guard on her circuit or back to it after a fine.
+            const bool walking =
+                is_any(npc.sub_behavior, npc_sub_behavior::walk, npc_sub_behavior::rotate, npc_sub_behavior::patrol) ||
+                (npc.sub_behavior == npc_sub_behavior::cooldown && cs_main::gui_state != "arrest");
+            if (!walking || distance(at, seen->at) > getting_on) {
+                seen->at = at;
+                seen->since = game_time();
+            } else if (game_time() - seen->since > stuck_for) {
+                note(fmt::format("{} has been stuck at {} for {} s", npc.self().path(), to_json(at).dump(), stuck_for));
+            }
+        });
+    }
+
     static inline soak* watched = nullptr;  // the soak that is running
 
 private:
@@ -282,8 +316,9 @@ private:
             return;
         }
         // At work in the cafe she now and then cooks and brings a guest's order, at times the wrong dish, as random
-        // keys would hardly ever do.
-        if (cafe_ledger::job_running() && dice_.whole(0, 20) == 0) {
+        // keys would hardly ever do: from the street, as a screen left open (a shop, the bag) holds her where she
+        // stands, and every walk of the errand would stop short there.
+        if (cafe_ledger::job_running() && cs_main::gui_state == "none" && dice_.whole(0, 20) == 0) {
             if (attempt("serve_order", dice_.whole(0, 4) == 0 ? "wrong" : "")) ++orders_brought_;
             return;
         }
@@ -321,7 +356,6 @@ private:
         nights_ += std::max(cs_main::player.daycount - std::exchange(day_, cs_main::player.daycount), 0);
         if (const auto warnings = logged_warnings(); !warnings.empty()) fail(warnings.front());
         if (fault_) fail(*fault_);
-        check_walkers();
         check_animals();
         check_chase();
         for (const object body : {cs_main::obj_player, cs_main::obj_chara}) {
@@ -373,29 +407,6 @@ private:
         chase_.reset();
     }
 
-    // Nobody who walks a route stands still in mid-walk for long, at the origin or out of the world.
-    void check_walkers() {
-        std::erase_if(walkers_, [](const walker& each) { return !each.npc; });
-        for_each_live<cs_npc>([&](const cs_npc& npc) {
-            const vec3 at = npc.self().position();
-            if (!std::isfinite(length(at)) || at.y < lowest_ground || length(at) < 0.05f)
-                fail(fmt::format("{} is out of the world at {}", npc.self().path(), to_json(at).dump()));
-            const auto seen = std::ranges::find(walkers_, &npc, [](const walker& each) { return each.npc.get(); });
-            // On her way: walking or turning at a waypoint, or a guard on her circuit or back to it after a fine.
-            const bool walking =
-                is_any(npc.sub_behavior, npc_sub_behavior::walk, npc_sub_behavior::rotate, npc_sub_behavior::patrol) ||
-                (npc.sub_behavior == npc_sub_behavior::cooldown && cs_main::gui_state != "arrest");
-            if (seen == walkers_.end())
-                return walkers_.push_back({ref<cs_npc>{const_cast<cs_npc*>(&npc)}, at, game_time()});
-            if (!walking || distance(at, seen->at) > getting_on) {
-                seen->at = at;
-                seen->since = game_time();
-            } else if (game_time() - seen->since > stuck_for) {
-                fail(fmt::format("{} has been stuck at {} for {} s", npc.self().path(), to_json(at).dump(), stuck_for));
-            }
-        });
-    }
-
     struct order {
         ref<cs_screen> screen;
         bool open;    // when last seen
@@ -425,6 +436,7 @@ private:
         ref<cs_npc> npc;
         vec3 at;      // where she was when last seen getting on, or not walking
         float since;  // s of game time
+        vec3 last;    // where she was in the last frame
     };
 
     struct chase {
@@ -452,9 +464,11 @@ private:
     std::deque<std::string> history_;
 };
 
-// A failure thrown inside a frame would be taken for a refused move, so the watch only notes it.
+// A failure thrown inside a frame would be taken for a refused move, so the watches only note it.
 const loop_hook watching{phase::effects, [] {
-                             if (soak::watched) soak::watched->watch_tea_room();
+                             if (!soak::watched) return;
+                             soak::watched->watch_tea_room();
+                             soak::watched->watch_walkers();
                          }};
 
 const command soaking{"soak", [](arguments& line) {

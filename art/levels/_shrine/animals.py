@@ -13,11 +13,12 @@ from props.signs import Words
 
 PEN = (-5.5, -18.8)  # m, the pet area's middle, beside the keeper's hut and open to the gravel round
 PEN_SIZE = (3.6, 2.4)
-# From its middle; the first is never a goal. All lie within the open front's width, where no rail hides an animal from
-# the visitors, and in the back half: a visitor who steps in sees them ahead of her, where the lens looks past her, and
-# not at her feet, below its view.
-PEN_WAYPOINTS = [(0, 0.2), (-0.6, 0.4), (0.75, 0.55), (0.3, 0.65), (-0.35, 0.65), (0, 0.45)]
-WOOD_STRAYS, WOOD_ESCAPE = (-13.2, -9), (-17.2, -22.5)
+# From its middle; the first is never a goal. Most lie within the open front's width, where no rail hides an animal from
+# the visitors, and in the back half, ahead of a visitor who steps in; the rest spread to the sides and the front, so
+# that wherever she stands one of them is in her view, and an animal at her feet or behind her goes there.
+PEN_WAYPOINTS = [(0, 0.2), (-0.6, 0.4), (0.75, 0.55), (0.3, 0.65), (-0.35, 0.65), (0, 0.45), (1.25, 0.1), (-1.3, 0.05), (0.9, -0.55), (-0.85, -0.6)]
+WOOD_STRAYS = [((-13.2, -9), (-18, -8.5)), ((-9, -9.6), (-18, -8.5)), ((-17.2, -12.6), (-18, -8.5)),
+               ((-18, -19.5), (-17.2, -24)), ((-13.6, -26.4), (-17.2, -24))]
 ROOST = (-17.2, -16.8)
 ROOST_IN_PEN = (1.5, 1.45)  # m from the pen's middle, behind its back fence; its beam reaches towards -X
 
@@ -73,10 +74,9 @@ def pet_area():
 
 
 def wood_strays():
-    """One stray turns up on some days, and runs for the bamboo when someone comes close."""
-    x, z = WOOD_STRAYS
-    escape = Node("obj_escape", position=(WOOD_ESCAPE[0] - x, 0, WOOD_ESCAPE[1] - z))
-    return [Node("obj_sq_spawn", escape, position=(x, 0, z), cs_sq_spawn={"map": 0, "obj_escape": "obj_escape"})]
+    """A stray turns up at some of these on a given day, and runs for the bamboo when someone comes close."""
+    return [Node("obj_sq_spawn", Node("obj_escape", position=(ex - x, 0, ez - z)), position=(x, 0, z), cs_sq_spawn={"map": 0, "obj_escape": "obj_escape"})
+            for (x, z), (ex, ez) in WOOD_STRAYS]
 
 
 def bat_roost():

@@ -61,9 +61,8 @@ void cs_camera::follow_player() {
 }
 
 // The point is shown on the far side of the player from the companion, so that neither of them hides it.
-void cs_camera::f_look_toward(vec3 point) {
+void cs_camera::f_look_toward(vec3 point, float pitch) {
     constexpr float aside = 20;  // degrees: straight behind her, she would hide what is to be seen
-    constexpr float pitch = 8;   // degrees, low enough to show the ground up to it
     if (camera_lock != camera_mode::follow) return;
     const vec3 from = cs_main::obj_player.position();
     const auto bearing = [&](vec3 to) { return degrees(std::atan2(to.x - from.x, to.z - from.z)); };
@@ -129,8 +128,9 @@ void cs_camera::look_at_point(object target) {
     const float yaw = target.euler().y;
     camera_angled = side_offset::none;
     if (target == cs_main::obj_player) {
+        // An item screen stands the bag and the thing's own panel either side of the picture's middle, where she shows
+        // between them; turned aside, she was behind the thing's panel.
         aim_at(target, target_height, {10, camera_x_target, 3});
-        camera_angled = side_offset::beside_book;
     } else if (target.name() == "arrest_spot") {
         aim_at(target, 1.25f, {5, yaw + 195, 4});
     } else if (target.name() == "trigger_hair") {

@@ -30,6 +30,22 @@ constexpr layer_mask mask_stalls = only_layers(layer::scenery, layer::seats);
 constexpr int widest_swing = 90;  // degrees
 constexpr int refinements = 5;    // halvings of the last degree, so that the slide is smooth
 
+// A ray from the lens through one of `columns` points spaced evenly across the picture, at `up` of its half height:
+// its way, and how far it runs for each metre of depth along the view.
+struct picture_ray {
+    vec3 way;
+    float per_metre;
+};
+
+picture_ray ray_through(const quat& looking, int column, int columns, float up) {
+    constexpr float wide_screen = 16.0f / 9;
+    const float slope = std::tan(radians(cs_camera::usual_field_of_view / 2));
+    const float across =
+        (static_cast<float>(column) + 0.5f) / static_cast<float>(columns) * 2 - 1;  // of the half width
+    const vec3 local{across * slope * wide_screen, up * slope, 1};
+    return {looking * normalize(local), length(local)};
+}
+
 }  // namespace
 
 std::optional<float> cs_camera::f_check_obstacles(const orbit& place, float reach) const {
@@ -85,9 +101,7 @@ float cs_camera::crowding(const orbit& place, object used, bool by_lens) const {
     constexpr float chest = -0.3f;      // of the picture's half height, under the view point
     constexpr std::array<float, 5> heights{0.6f, 0.3f, 0, chest, -0.7f};  // of the half height, by the lens
     constexpr int columns = 20;
-    constexpr float wide_screen = 16.0f / 9;
     constexpr float floor_like = 0.6f;  // the least upright share of a floor's or a ceiling's normal
-    const float slope = std::tan(radians(usual_field_of_view / 2));
     const vec3 lens = spot_of(place);
     const quat looking = from_euler(place.pitch, place.yaw, 0);
     const query_filter solid{only_layers(layer::scenery, layer::seats, layer::props, layer::blocker, layer::player),
@@ -96,13 +110,11 @@ float cs_camera::crowding(const orbit& place, object used, bool by_lens) const {
     int crowded = 0;
     for (const float row : rows) {
         for (int column = 0; column < columns; ++column) {
-            const float across = (static_cast<float>(column) + 0.5f) / columns * 2 - 1;  // of the half width
-            const vec3 local{across * slope * wide_screen, row * slope, 1};
-            const auto hit =
-                raycast(lens, looking * normalize(local), (place.distance + beyond_her) * length(local), solid);
+            const picture_ray ray = ray_through(looking, column, columns, row);
+            const auto hit = raycast(lens, ray.way, (place.distance + beyond_her) * ray.per_metre, solid);
             if (!hit || std::abs(hit->normal.y) >= floor_like || hit->target.is_within(used)) continue;
             if (hit->target.is_within(cs_main::obj_player)) continue;
-            const float depth = hit->distance / length(local);  // along the view, as she stands at its distance
+            const float depth = hit->distance / ray.per_metre;  // along the view, as she stands at its distance
             if (distance(flattened(hit->point), flattened(player_pos)) < round_her ||
                 (by_lens && depth < place.distance - before_her))
                 ++crowded;
@@ -114,28 +126,42 @@ float cs_camera::crowding(const orbit& place, object used, bool by_lens) const {
 // The share of the picture from her head to her knees that a solid fills which stands well before her, a floor lamp
 // or a plant between the lens and her though beside the line of sight, each ray by how much larger than her it shows.
 float cs_camera::fronting(const orbit& place, float above) const {
-    constexpr float well_before = 1;                                      // m nearer the lens than she is
+    constexpr float well_before = 0.5f;  // m nearer the lens than she is: a lamp just beside her shows larger too
     constexpr std::array<float, 5> heights{0.6f, 0.3f, 0, -0.3f, -0.7f};  // of the picture's half height
     constexpr int columns = 40;
-    constexpr float wide_screen = 16.0f / 9;
     constexpr float floor_like = 0.6f;
-    const float slope = std::tan(radians(usual_field_of_view / 2));
     const vec3 lens = spot_of(place);
     const quat looking = from_euler(place.pitch, place.yaw, 0);
     const query_filter solid{only_layers(layer::scenery, layer::seats, layer::props, layer::blocker, layer::player),
                              false};
+    // Furniture that covers her from there, from her shoulders down to her knees, is faded whole by the picture, and
+    // fills none of it; what stands only beside her stays.
+    constexpr std::array<float, 3> across_her{-0.3f, 0, 0.3f};       // m
+    constexpr std::array<float, 4> down_her{0.3f, 0, -0.5f, -1.0f};  // m from the view point
+    constexpr float short_of_her = 0.5f;                             // m: what stands at her side is no veil
+    std::vector<object> faded;
+    const vec3 side = looking * world_right;
+    for (const float x : across_her) {
+        for (const float y : down_her) {
+            const vec3 way = player_pos + side * x + world_up * y - lens;
+            const float reach = length(way) - short_of_her;
+            if (reach <= 0) continue;
+            for (const cast_hit& hit : raycast_all(lens, way, reach, {only_layers(layer::seats), false}))
+                faded.push_back(hit.target);
+        }
+    }
     const auto total = static_cast<float>(columns * heights.size());
     float before = 0;
     for (const float row : heights) {
         for (int column = 0; column < columns; ++column) {
-            const float across = (static_cast<float>(column) + 0.5f) / columns * 2 - 1;  // of the half width
-            const vec3 local{across * slope * wide_screen, row * slope, 1};
-            const float reach = (place.distance - well_before) * length(local);
+            const picture_ray ray = ray_through(looking, column, columns, row);
+            const float reach = (place.distance - well_before) * ray.per_metre;
             if (reach <= 0) return 0;  // a lens that near her has nothing well before her
-            const auto hit = raycast(lens, looking * normalize(local), reach, solid);
+            const auto hit = raycast(lens, ray.way, reach, solid);
             if (!hit || std::abs(hit->normal.y) >= floor_like || hit->target.is_within(cs_main::obj_player)) continue;
+            if (std::ranges::find(faded, hit->target) != faded.end()) continue;
             // Nearer the lens, it shows larger than she does.
-            before += place.distance / std::max(hit->distance / length(local), lens_radius);
+            before += place.distance / std::max(hit->distance / ray.per_metre, lens_radius);
             // It only grows: once past what is asked, the rest of the rays cannot bring it back.
             if (before / total > above) return before / total;
         }
@@ -143,17 +169,39 @@ float cs_camera::fronting(const orbit& place, float above) const {
     return before / total;
 }
 
+float cs_camera::walled_in(const orbit& place) const {
+    constexpr float beyond_her = 3;                          // m farther off than she is
+    constexpr std::array<float, 3> heights{0.3f, 0, -0.3f};  // of the picture's half height
+    constexpr int columns = 20;
+    constexpr float floor_like = 0.6f;
+    const vec3 lens = spot_of(place);
+    const quat looking = from_euler(place.pitch, place.yaw, 0);
+    const query_filter walls{only_layers(layer::scenery), false};
+    int walled = 0;
+    for (const float row : heights) {
+        for (int column = 0; column < columns; ++column) {
+            const picture_ray ray = ray_through(looking, column, columns, row);
+            const auto hit = raycast(lens, ray.way, (place.distance + beyond_her) * ray.per_metre, walls);
+            if (hit && std::abs(hit->normal.y) < floor_like) ++walled;
+        }
+    }
+    return static_cast<float>(walled) / static_cast<float>(columns * heights.size());
+}
+
 // When she has come to a counter, a cooker or a board and stands there, the lens glides round behind her, squarely
-// before it, if it stands by a stall's side or among the wares, or a wall or a post beside her crowds the picture;
-// else to the least crowded view near where it was. Once for each thing, so that she may turn it as she likes while
-// she shops; not while she walks, as the keys steer by the camera, and only once the button has stayed on that thing
-// for a moment, so that the turn follows her choice.
+// before it, if it stands by a stall's side or among the wares, a wall or a post beside her crowds the picture, or it
+// sees the thing from far along its face; else to the least crowded view near where it was. Once for each thing, so
+// that she may turn it as she likes while she shops; not while she walks, as the keys steer by the camera, and only
+// once the button has stayed on that thing for a moment, so that the turn follows her choice.
 void cs_camera::keep_off_stalls() {
     constexpr float widest = 90, step = 5;   // degrees
     constexpr float settled = 0.4f;          // s that the same thing has been offered while she stood
     constexpr float most_crowded = 0.15f;    // of the picture
     constexpr float clearly_better = 0.05f;  // of the picture, that another view must gain to be taken
     constexpr float turn_cost = 0.0015f;     // of the picture, for each degree turned
+    constexpr float side_view = 50;          // degrees off facing it squarely
+    constexpr float towards_edge = 0.5f;     // of the picture's half width from its middle
+    constexpr float wide_screen = 16.0f / 9;
     const auto body = cs_main::body();
     const object point = cs_body::action_trigger;
     if (!point) framed_at = {};
@@ -171,9 +219,22 @@ void cs_camera::keep_off_stalls() {
     const object thing = point.parent();
     const orbit wanted{camera_y_target, camera_x_target, camera_dist_remember};
     const float crowded_now = crowding(wanted, thing);
-    if (!grazes(wanted) && crowded_now <= most_crowded) return;
+    // Seen from far along its face, as one who walked up to a door along the wall sees it, the thing is a sliver at the
+    // picture's edge behind her shoulder; a counter seen down its length, with its middle well within the picture, is
+    // seen whole, and the view stays.
+    const auto far_along = [&](const orbit& there) {
+        return std::abs(delta_angle(there.yaw, front->facing_yaw())) > side_view;
+    };
+    const auto aside = [&](const orbit& there) {
+        if (!far_along(there)) return false;
+        const vec3 middle = front->middle + world_up * (front->top / 2);
+        const vec3 seen = inverse(from_euler(there.pitch, there.yaw, 0)) * (middle - spot_of(there));
+        const float half_width = std::tan(radians(usual_field_of_view / 2)) * wide_screen;
+        return seen.z <= 0 || std::abs(seen.x) / seen.z > half_width * towards_edge;
+    };
+    if (!grazes(wanted) && crowded_now <= most_crowded && !aside(wanted)) return;
     // Squarely before it if that is clear; else the least crowded open view within a quarter turn, a turn counting
-    // against it, so that of two alike it takes the nearer.
+    // against it, so that of two alike it takes the nearer, and one from its side only where no other is open.
     const auto open = [&](const orbit& there) { return !grazes(there) && !obstacle_before(there); };
     const orbit squarely{wanted.pitch, front->facing_yaw(), wanted.distance};
     if (open(squarely) && crowding(squarely, thing) <= most_crowded) {
@@ -181,11 +242,11 @@ void cs_camera::keep_off_stalls() {
         return;
     }
     std::optional<float> best;
-    float best_score = grazes(wanted) ? INFINITY : crowded_now - clearly_better;
+    float best_score = grazes(wanted) ? INFINITY : crowded_now - clearly_better + (far_along(wanted) ? 1 : 0);
     for (float swing = -widest; swing <= widest; swing += step) {
         const orbit there{wanted.pitch, wanted.yaw + swing, wanted.distance};
         if (swing == 0 || !open(there)) continue;
-        const float score = crowding(there, thing) + turn_cost * std::abs(swing);
+        const float score = crowding(there, thing) + turn_cost * std::abs(swing) + (far_along(there) ? 1 : 0);
         if (score >= best_score) continue;
         best_score = score;
         best = there.yaw;
@@ -196,7 +257,9 @@ void cs_camera::keep_off_stalls() {
 // A post or a wall a step from her or beside the lens fills a side of the picture while she stands there, though
 // neither is between the lens and her, so the line of sight leaves it; so does a floor lamp or a plant that stands
 // well before her beside the line, and looms in the picture larger than she does: once she has stood for a
-// moment, the view comes round, by the least turn that clears it, to where she and the room are seen. Once for each
+// moment, the view comes round, by the least turn that clears it, to where she and the room are seen. So it does for
+// one who has just got up from a bed or a seat, where the view behind her shows only the wall that it left her
+// facing, and the bed beside her veiled. Once for each
 // stop, so that the user may turn it back; not while she walks, as the keys steer by the camera, nor at a counter,
 // whose own turn frames it, nor where a drag, a seat, a talk or a game sets the view. The views round it are judged a
 // few in each frame, as each costs some hundreds of rays, and the turn comes once all are.
@@ -204,8 +267,24 @@ void cs_camera::ease_from_crowding() {
     constexpr float settled = 0.4f;      // s that she has stood
     constexpr float moved = 0.5f;        // m that she is put elsewhere without walking, as by a door
     constexpr int judged_per_frame = 2;  // views
+    // Risen, the view comes round as she stands: a player who has seen her up starts walking at once, and the keys
+    // then steer by a view that still faces the wall.
+    constexpr int judged_as_she_rises = 12;  // views in a frame
     const auto body = cs_main::body();
+    const posture before = std::exchange(last_posture, cs_body::sit_state);
+    const bool stood_before = before == posture::free || stepping_off;
+    stepping_off = cs_body::sit_state == posture::leaving_table && (stepping_off || before == posture::leaving_bed);
+    // Up, she is seen from as low as any other day's first view.
+    if (stepping_off && before == posture::leaving_bed)
+        camera_y_target = std::max(camera_y_target - std::exchange(raised_over_bed, 0.0f), min_angle);
+    if (on_her_feet() && !stood_before) {
+        just_rose = true;
+        crowd_judged = false;  // judged, if at all, while she sat
+        stood_for = 0;
+    }
     if (!body || body->stick_deflected() || mouse_rb_active) {
+        turn_on_rising.reset();
+        if (!body || body->stick_deflected()) just_rose = false;
         stood_at.reset();
         searching.reset();
         return;
@@ -217,10 +296,12 @@ void cs_camera::ease_from_crowding() {
         searching.reset();
     }
     stood_for += frame_time;
+    if (turn_on_rising) return turn_when_clear();
     if (!searching) {
-        if (crowd_judged || stood_for < settled) return;
+        if (crowd_judged || (stood_for < settled && !just_rose)) return;
         crowd_judged = true;
         searching = crowd_search{camera_y_target, camera_x_target, camera_dist_remember};
+        searching->walled = std::exchange(just_rose, false);
     }
     // Whatever turned the view meanwhile, or made it another's to set, has the last word; a pitch that eases on under a
     // ceiling changes little of what is judged.
@@ -228,15 +309,42 @@ void cs_camera::ease_from_crowding() {
         searching.reset();
         return;
     }
-    if (!judge_crowding(*searching, judged_per_frame)) return;
-    if (searching->best) camera_x_target = *searching->best;
+    // Stepping off a bed, she is judged where the step ends.
+    const vec3 view_point = player_pos;
+    if (stepping_off) player_pos += flattened(body->target_pos - body->self().position());
+    const bool judged = judge_crowding(*searching, searching->walled ? judged_as_she_rises : judged_per_frame);
+    player_pos = view_point;
+    if (!judged) return;
+    turn_on_rising = searching->best;
     searching.reset();
+    turn_when_clear();
+}
+
+// The turn comes as soon as the lens may come round with room to stand back all the way: while she steps off the bed,
+// the wall beside it would press the lens in and then slide it aside at once, losing the turn. Once she stands free, it
+// comes anyway.
+void cs_camera::turn_when_clear() {
+    constexpr float step = 5;       // degrees
+    constexpr float enough = 2.4f;  // m of room all the way round, which a lens pressed in by the wall lacks
+    if (!turn_on_rising) return;
+    const float room = std::min(enough, camera_dist_remember) - 0.01f;
+    const float turn = delta_angle(camera_x_current, *turn_on_rising);
+    const int steps = static_cast<int>(std::ceil(std::abs(turn) / step));
+    for (int i = 1; i <= steps && stepping_off; ++i) {
+        const float yaw = camera_x_current + turn * static_cast<float>(i) / static_cast<float>(steps);
+        if (obstacle_before({camera_y_current, yaw, camera_dist_remember}).value_or(INFINITY) < room) return;
+    }
+    camera_x_target = *std::exchange(turn_on_rising, {});
+}
+
+bool cs_camera::on_her_feet() const {
+    return cs_body::sit_state == posture::free || stepping_off;
 }
 
 bool cs_camera::may_ease_from_crowding() const {
     const auto body = cs_main::body();
     if (camera_target != body->self() || camera_lock != camera_mode::follow || runner || user_turned ||
-        turned_into_wall || cs_body::sit_state != posture::free || cs_main::gui_state != "none" || cs_main::chase_agent)
+        turned_into_wall || !on_her_feet() || cs_main::gui_state != "none" || cs_main::chase_agent)
         return false;
     // A counter, a cooker or a board has its own turn; a seat or a desk that she stands by has none.
     const object point = cs_body::action_trigger;
@@ -254,6 +362,9 @@ bool cs_camera::judge_crowding(crowd_search& search, int budget) const {
     constexpr float most_fronted = 0.06f;     // of the picture, by `fronting`
     constexpr float front_clear = 0.03f;      // of the picture, by `fronting`: a corner of a thing at most
     constexpr float enough = 2.4f;            // m of room, from which her head and shoulders no longer fill it
+    constexpr float most_walled = 0.6f;       // of the picture, by `walled_in`: the rest shows the room
+    // m; by a bed in a corner the room shows only from nearer, over the bed, where the lens widens
+    constexpr float enough_risen = 1.8f;
     // Where a wall holds the lens in, the picture is judged from where it stands.
     const auto at = [&](float yaw) {
         const orbit full{search.pitch, yaw, search.distance};
@@ -265,15 +376,19 @@ bool cs_camera::judge_crowding(crowd_search& search, int budget) const {
             const orbit now = at(search.yaw);
             const float crowded_now = crowding(now, {}, true);
             search.fronted = fronting(now, most_fronted) > most_fronted;
+            // Got up from a bed or a seat, she faces whichever way it left her, often the wall beside it.
+            search.walled = search.walled && !search.fronted && walled_in(now) > most_walled;
+            search.fronted = search.fronted || search.walled;
             search.crowded = crowded_now > most_crowded;
             search.best_score = crowded_now - clearly_better;
             search.next = 0;
             if (!search.fronted && !search.crowded) return true;
             continue;
         }
-        // No view clears the lamp or the plant: the least crowded one, if the picture is crowded too.
+        // No view clears the lamp or the plant and shows the room: one that clears it before the wall; else the least
+        // crowded one, if the picture is crowded too.
         if (search.next == candidates && search.fronted) {
-            search.fronted = false;
+            search.fronted = std::exchange(search.with_room, false) && !search.walled;
             search.next = 0;
         }
         if (search.next == candidates || (!search.fronted && !search.crowded)) return true;
@@ -281,10 +396,11 @@ bool cs_camera::judge_crowding(crowd_search& search, int budget) const {
         const int turns = candidate / 2 + 1;  // steps round, each way in turn
         const float swing = step * static_cast<float>(turns);
         const orbit there = at(search.yaw + (candidate % 2 == 0 ? swing : -swing));
-        if (there.distance < std::min(enough, search.distance) - 0.01f) continue;
+        if (there.distance < std::min(search.walled ? enough_risen : enough, search.distance) - 0.01f) continue;
         if (search.fronted) {
             // A lamp or a plant that stands before her: the least turn that leaves the picture's front and sides clear.
             if (fronting(there, front_clear) > front_clear || crowding(there, {}, true) > most_crowded) continue;
+            if (search.with_room && walled_in(there) > most_walled) continue;
             search.best = there.yaw;
             return true;
         }
@@ -456,11 +572,43 @@ std::optional<float> cs_camera::room_at_crane(const orbit& place) const {
     return {};
 }
 
+// Wherever the lens stood as she came to the seat, from before her it shows her face and the room past the desk, and
+// pressed in by the wall beside the desk it looks past her: once she sits, it comes round behind her, by the nearer
+// side first, to where it has room to stand back over the desk before her. Once for each sitting, so that the user may
+// turn it away.
+void cs_camera::frame_seated() {
+    constexpr float turns[] = {20, 35, 0, 50, 65, 80};  // degrees aside of straight behind her
+    constexpr float enough = 2.4f;                      // m, from which she and the desk show together
+    const auto body = cs_main::body();
+    if (!body || cs_body::sit_state != posture::at_table) {
+        seat_framed = false;
+        return;
+    }
+    if (seat_framed || camera_target != body->self() || runner || mouse_rb_active) return;
+    if (!is_any(camera_lock, camera_mode::follow, camera_mode::close)) return;
+    seat_framed = true;
+    const float behind = body->self().euler().y;
+    const float nearer = delta_angle(behind, camera_x_target) < 0 ? -1.0f : 1.0f;
+    const float wanted = std::min(enough, camera_dist_remember);
+    float best_room = -1, best_yaw = camera_x_target;
+    for (const float turn : turns) {
+        for (const float side : {nearer, -nearer}) {
+            const float yaw = behind + side * turn;
+            const float room =
+                obstacle_before({camera_y_target, yaw, camera_dist_remember}).value_or(camera_dist_remember);
+            if (room <= best_room + 0.05f) continue;
+            best_room = room;
+            best_yaw = yaw;
+        }
+        if (best_room >= wanted - 0.01f) break;
+    }
+    camera_x_target = best_yaw;
+}
+
 // A level or a day opens from `behind` if the way there is clear; else from the nearest way round that is. Furniture
 // that stands there anyway is faded by the picture.
-float cs_camera::first_view_yaw(float behind) const {
+float cs_camera::first_view_yaw(float behind, float pitch) const {
     constexpr float turns[] = {0, 20, -20, 40, -40, 60, -60, 90, -90, 120, -120, 150, -150, 180};  // degrees
-    constexpr float pitch = 5;                                                                     // degrees
     constexpr float distance = 3.3f;                                                               // m
     for (const float turn : turns) {
         const float yaw = behind + turn;

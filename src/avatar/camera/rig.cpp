@@ -105,6 +105,7 @@ void cs_camera::on_after_animation() {
     if (camera_lock == camera_mode::follow && (!mouse_rb_active || looks_about)) keep_pitch_under_ceiling();
     rise_over_wall();
     keep_off_stalls();
+    frame_seated();
     ease_from_crowding();
     ease();
     if (is_any(camera_lock, camera_mode::follow, camera_mode::look_at, camera_mode::close) && !using_phone()) {
@@ -235,14 +236,18 @@ void cs_camera::f_cam_start() {
     yaw_before_screen.reset();
     runner = {};
     camera_target = cs_main::obj_player;
-    camera_y_current = camera_y_target = 5;
+    // One asleep is seen from over the bed's end, which from lower down fills the foot of the picture.
+    const bool asleep = cs_body::sit_state == posture::asleep;
+    raised_over_bed = asleep ? over_bed : 0;
+    camera_y_current = camera_y_target = first_view_pitch + raised_over_bed;
     // A level opens at the distance the player chose, not at whatever the screen before it framed.
     camera_dist_current = camera_dist_target = camera_dist_remember;
     current_height = target_height = default_height;
     find_view_point();
     // One who sits on a sofa or a bench is seen from before it: behind it, its back would fill the foot of the picture.
     const bool on_a_seat = camera_target == cs_main::obj_player && cs_body::sit_state == posture::seated;
-    camera_x_current = camera_x_target = first_view_yaw(camera_target.euler().y + (on_a_seat ? 180.0f : 0.0f));
+    camera_x_current = camera_x_target =
+        first_view_yaw(camera_target.euler().y + (on_a_seat ? 180.0f : 0.0f), first_view_pitch);
     place_on_orbit();
     f_default_height();
 }

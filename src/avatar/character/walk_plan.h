@@ -12,9 +12,11 @@ struct walk_step {
     enum class kind { go, face };
 
     static walk_step go(vec3 point, float speed, float stopping) { return {kind::go, point, {}, speed, stopping}; }
-    // A go that ends only `within` of its point, however long it takes: for one who must put a thing down there.
+    // A go that ends only `within` of its point, however long it takes: for one who must put a thing down there. The
+    // agent brakes to stop on the point itself: braking from `within` on, it came to rest a hair outside that, and
+    // she waited there for ever.
     static walk_step go_exactly(vec3 point, float speed, float within) {
-        return {kind::go, point, {}, speed, within, within, false};
+        return {kind::go, point, {}, speed, 0, within, false};
     }
     static walk_step face(quat heading) { return {kind::face, {}, heading}; }
 

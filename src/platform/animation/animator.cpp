@@ -36,7 +36,8 @@ struct animator::machine {
     }
 
     float* float_named(std::string_view name) {
-        if (const auto found = parameters.floats.find(name); found != parameters.floats.end()) return &found->second;
+        const size_t index = source ? source->float_index(name) : 0;
+        if (index < parameters.floats.size()) return &parameters.floats[index];
         warn_unknown("parameter", name);
         return nullptr;
     }
@@ -58,7 +59,6 @@ struct animator::machine {
     std::vector<state_machine> layers;
     rig bones;
     bool bound = false;  // put off until the first pose, as the bones may be made after the animator
-    std::vector<local_pose> poses;
 };
 
 TALVIK_COMPONENT(animator) {
@@ -85,7 +85,8 @@ void animator::set_controller(std::string_view name) {
     machine_->layers.clear();
     machine_->bound = false;
     if (!machine_->source) return;
-    machine_->parameters.floats = machine_->source->floats;
+    for (const auto& [name, first] : machine_->source->floats) machine_->parameters.floats.push_back(first);
+    machine_->parameters.set_triggers.assign(machine_->source->triggers.size(), false);
     for (const controller_layer& layer : machine_->source->layers) machine_->layers.emplace_back(layer);
 }
 
@@ -106,15 +107,14 @@ void animator::cross_fade_seconds(std::string_view state, float duration, int la
 }
 
 void animator::set_trigger(std::string_view name) {
-    if (!machine_->source || !contains(machine_->source->triggers, name)) {
-        return machine_->warn_unknown("trigger", name);
-    }
-    auto& set = machine_->parameters.set_triggers;
-    if (!contains(set, name)) set.emplace_back(name);
+    const size_t index = machine_->source ? machine_->source->trigger_index(name) : 0;
+    if (index >= machine_->parameters.set_triggers.size()) return machine_->warn_unknown("trigger", name);
+    machine_->parameters.set_triggers[index] = true;
 }
 
 void animator::reset_trigger(std::string_view name) {
-    std::erase(machine_->parameters.set_triggers, name);
+    const size_t index = machine_->source ? machine_->source->trigger_index(name) : 0;
+    if (index < machine_->parameters.set_triggers.size()) machine_->parameters.set_triggers[index] = false;
 }
 
 void animator::set_float(std::string_view name, float value) {
@@ -188,9 +188,9 @@ void animator::evaluate_in_frame(float step) {
 
 void animator::pose() {
     machine& running = *machine_;
-    running.poses = running.bones.rest();
-    for (const state_machine& layer : running.layers) layer.cover(running.poses);
-    running.bones.apply(running.poses);
+    running.bones.pose([&](std::vector<local_pose>& poses) {
+        for (const state_machine& layer : running.layers) layer.cover(poses);
+    });
 }
 
 }  // namespace talvik

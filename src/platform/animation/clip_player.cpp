@@ -44,7 +44,6 @@ struct clip_player::playback {
     std::vector<rig_slot> slots;
     rig parts;
     fade_stack shown;
-    std::vector<local_pose> poses;
 };
 
 TALVIK_COMPONENT(clip_player) {
@@ -107,9 +106,7 @@ void clip_player::evaluate(float step) {
     for (fade_stack::entry& entry : shown.entries) entry.time += step * speed;
     shown.advance_fades(step);
 
-    playback_->poses = playback_->parts.rest();
-    shown.cover(playback_->poses);
-    playback_->parts.apply(playback_->poses);
+    playback_->parts.pose([&](std::vector<local_pose>& poses) { shown.cover(poses); });
     // Last, as an event may start another clip.
     if (before.clip->source) call_events(self(), *before.clip->source, before.time, shown.entries.back().time);
 }

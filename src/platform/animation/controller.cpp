@@ -50,10 +50,30 @@ void gather_triggers(const controller_layer& layer, std::vector<std::string>& tr
     }
 }
 
+void find_indices(controller_layer& layer, const animation_controller& decoded) {
+    for (controller_state& state : layer.states) {
+        if (!state.speed_parameter.empty()) state.speed_index = decoded.float_index(state.speed_parameter);
+        for (state_transition& way : state.transitions) {
+            way.to_index = layer.index_of(way.to);
+            if (!way.trigger.empty()) way.trigger_index = decoded.trigger_index(way.trigger);
+        }
+    }
+}
+
 }  // namespace
 
 size_t controller_layer::index_of(std::string_view state) const {
     return static_cast<size_t>(std::ranges::find(states, state, &controller_state::name) - states.begin());
+}
+
+size_t animation_controller::float_index(std::string_view name) const {
+    const auto found = std::ranges::lower_bound(float_names, name, std::less<>{});
+    return found != float_names.end() && *found == name ? static_cast<size_t>(found - float_names.begin())
+                                                        : float_names.size();
+}
+
+size_t animation_controller::trigger_index(std::string_view name) const {
+    return static_cast<size_t>(std::ranges::find(triggers, name) - triggers.begin());
 }
 
 animation_controller animation_controller::decode(std::string_view bytes) {
@@ -62,6 +82,7 @@ animation_controller animation_controller::decode(std::string_view bytes) {
 
     animation_controller decoded;
     decoded.floats = source.floats;
+    for (const auto& [name, first] : decoded.floats) decoded.float_names.push_back(name);
     for (const layer_source& written : source.layers) {
         controller_layer& layer = decoded.layers.emplace_back();
         layer.mask = written.mask;
@@ -71,6 +92,7 @@ animation_controller animation_controller::decode(std::string_view bytes) {
         if (layer.states.empty()) throw data_error("has a layer without states");
         gather_triggers(layer, decoded.triggers);
     }
+    for (controller_layer& layer : decoded.layers) find_indices(layer, decoded);
     return decoded;
 }
 

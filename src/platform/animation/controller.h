@@ -10,6 +10,10 @@ struct state_transition {
     float fade = 0.15f;       // s
     bool keep_phase = false;  // for two gaits, so that the same foot stays down
     TALVIK_RECORD(to, trigger, fade, keep_phase);
+
+    // Found on decoding, so that a frame compares no names: the state in its layer, and the trigger in the controller.
+    size_t to_index = 0;
+    size_t trigger_index = 0;
 };
 
 struct controller_state {
@@ -22,6 +26,7 @@ struct controller_state {
 
     std::string name;
     bound_clip motion;
+    size_t speed_index = 0;  // in the controller's floats, where there is a speed parameter
 };
 
 struct controller_layer {
@@ -37,7 +42,12 @@ struct animation_controller {
     static constexpr std::string_view ending = ".json";
     static animation_controller decode(std::string_view bytes);
 
+    // The place of a float or a trigger among the controller's; the number of them where there is none of that name.
+    size_t float_index(std::string_view name) const;
+    size_t trigger_index(std::string_view name) const;
+
     std::map<std::string, float, std::less<>> floats;  // with their first values
+    std::vector<std::string> float_names;              // those of `floats`, in its order
     std::vector<std::string> triggers;
     std::vector<controller_layer> layers;
     std::vector<rig_slot> slots;

@@ -132,6 +132,11 @@ std::vector<bool> rig::mask_of(object root, std::span<const std::string> branche
     return mask;
 }
 
+std::vector<local_pose>& rig::shared_poses() {
+    static std::vector<local_pose> poses;
+    return poses;
+}
+
 void rig::apply(std::span<const local_pose> poses) const {
     for (size_t slot = 0; slot < objects_.size(); ++slot) {
         const rig_slot& parts = slots_[slot];

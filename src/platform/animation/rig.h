@@ -77,8 +77,20 @@ public:
     // Flags the slots that are, or lie below, one of the objects named.
     std::vector<bool> mask_of(object root, std::span<const std::string> branches) const;
     void apply(std::span<const local_pose> poses) const;
+    // Sets every slot's object to its rest pose with what `cover` lays over it. The poses are worked out in one buffer
+    // that every rig shares, which stays in the caches from one rig to the next, where one of each rig's own would be
+    // cold in every frame, as the picture pushes it out.
+    template <class Cover>
+    void pose(Cover&& cover) const {
+        std::vector<local_pose>& poses = shared_poses();
+        poses = rest_;
+        cover(poses);
+        apply(poses);
+    }
 
 private:
+    static std::vector<local_pose>& shared_poses();
+
     std::span<const rig_slot> slots_;
     std::vector<object> objects_;
     std::vector<local_pose> rest_;

@@ -19,7 +19,7 @@ void state_machine::advance(float step, machine_parameters& parameters) {
     if (!in_transition()) take_transition(parameters);
     for (fade_stack::entry& entry : shown_.entries) {
         const controller_state& state = layer_->states[entry.id];
-        const float factor = state.speed_parameter.empty() ? 1 : parameters.floats.at(state.speed_parameter);
+        const float factor = state.speed_parameter.empty() ? 1 : parameters.floats[state.speed_index];
         entry.time += step * state.speed * factor;
     }
     shown_.advance_fades(step);
@@ -35,10 +35,15 @@ const fade_stack::entry& state_machine::current_entry() const {
 
 void state_machine::take_transition(machine_parameters& parameters) {
     const controller_state& state = current();
+    const auto take = [&](size_t trigger) {
+        const bool set = parameters.set_triggers[trigger];
+        parameters.set_triggers[trigger] = false;
+        return set;
+    };
     for (const state_transition& way : state.transitions) {
-        const bool due = way.trigger.empty() ? current_entry().time >= state.motion.length() - way.fade
-                                             : std::erase(parameters.set_triggers, way.trigger) > 0;
-        if (due) return go_to(layer_->index_of(way.to), way.fade, way.keep_phase ? repeat(normalized_time(), 1) : 0);
+        const bool due =
+            way.trigger.empty() ? current_entry().time >= state.motion.length() - way.fade : take(way.trigger_index);
+        if (due) return go_to(way.to_index, way.fade, way.keep_phase ? repeat(normalized_time(), 1) : 0);
     }
 }
 

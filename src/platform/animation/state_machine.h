@@ -6,10 +6,10 @@
 
 namespace talvik {
 
-// The values that steer one animator's layers.
+// The values that steer one animator's layers, in the order of the controller's floats and triggers.
 struct machine_parameters {
-    std::map<std::string, float, std::less<>> floats;
-    std::vector<std::string> set_triggers;
+    std::vector<float> floats;
+    std::vector<bool> set_triggers;
 };
 
 // One layer of one animator, as it runs.

@@ -53,6 +53,11 @@ struct draw_figures {
 // the fragments that its surfaces shade. That takes longer than the picture itself: measure only now and then.
 inline bool measure_next_picture = false;
 
+// A level's first second rehearses what its first pictures leave undrawn, as much as the machine gets through in
+// that time. For measuring, the first picture rehearses all of it instead, so that what the level holds after it does
+// not depend on how busy the machine was.
+inline bool rehearsing_whole_levels = false;
+
 // Once, before the first picture, when a window has made its context current.
 void draw_into_window();
 

@@ -53,6 +53,7 @@ void set_picture_language(std::string_view code) {
         data.uploaded = {};  // drawn again in its new form, whose size is read from it
         data.resizing = {};
         data.size = ivec2{0};
+        data.plain = -1;
     }
 }
 

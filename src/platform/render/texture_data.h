@@ -29,6 +29,8 @@ struct texture_data {
     int64_t last_wanted_whole = -1;  // in `pictures_drawn`
     int64_t last_drawn = -1;         // at either size
     bool has_mipmaps = false;
+    int plain = -1;     // 1 for a small asset of one opaque colour, which a surface takes as a tint; -1 until known
+    vec3 plain_colour;  // 0..1, as sampled
     // The picture at its other size, on its way, while the one uploaded is still drawn.
     std::future<picture_levels> resizing;
 };

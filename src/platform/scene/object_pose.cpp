@@ -31,7 +31,7 @@ quat to_parent_space(scene_node* parent, quat world_rotation) {
     return mirrored(glm::conjugate(parent->world_rotation) * world_rotation, parent->mirror);
 }
 
-static_assert(offsetof(scene_node, local_rotation) == 64 && offsetof(scene_node, world) == 128,
+static_assert(offsetof(scene_node, layer) + sizeof(int) <= 64 && offsetof(scene_node, world) == 128,
               "the lines that a pose reads and writes");
 
 // Moves on with every change of a local pose that was up to date.

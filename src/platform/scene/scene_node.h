@@ -23,12 +23,13 @@ struct alignas(64) scene_node {
     // After `children` changed for a child with `watched_below`.
     void list_watched_children();
 
-    // The first cache line: what finding out whether a pose is out of date reads, and a pose's position.
+    // The first cache line: all that posing a bone that does not scale reads and writes, which in a crowd is most of
+    // what the frame's animation costs, as the picture has pushed every bone out of the caches since the last frame.
     uint64_t changed_at = 1;  // on the clock, when its own local pose last changed
     uint64_t valid_at = 0;    // when its world pose was last worked out
-    uint64_t seen_at = 0;     // when `latest_change` was last asked, which holds until the clock moves
-    uint64_t seen_change = 0;
     scene_node* parent = nullptr;
+    vec3 local_position;
+    quat local_rotation;
     bool watched_below = false;  // it, or a descendant, has had a watcher; never cleared
     bool active_self = true;
     bool active = false;
@@ -36,9 +37,10 @@ struct alignas(64) scene_node {
     bool kept = false;
     bool always_keeps_local = false;
     int layer = 0;
-    vec3 local_position;
-    // The second: the rest of what posing a bone writes, and what a move walks down.
-    quat local_rotation;
+    // The second: what asking whether a pose that did not change itself is out of date reads, and what a move walks
+    // down.
+    uint64_t seen_at = 0;  // when `latest_change` was last asked, which holds until the clock moves
+    uint64_t seen_change = 0;
     vec3 local_scale{1};
     vec3 mirror{1};  // the signs of all the scales from the root down
     std::vector<object> children;

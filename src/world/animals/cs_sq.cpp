@@ -1,9 +1,11 @@
 #include "world/animals/cs_sq.h"
 
+#include "avatar/cs_camera.h"
 #include "platform/animation/animator.h"
 #include "platform/core/random.h"
 #include "platform/navigation/nav_agent.h"
 #include "platform/navigation/nav_surface.h"
+#include "platform/render/camera.h"
 #include "platform/scene/declare.h"
 #include "state/cs_main.h"
 #include "world/animals/cs_sq_spawn.h"
@@ -16,7 +18,32 @@ constexpr float walking_above = 0.1f;  // m/s
 constexpr float tail_per_speed = 5, tail_most = 6;
 constexpr float resting_wag = 0.5f, walking_wag = 1.5f;
 constexpr int tail_layer = 1;
-constexpr float no_player = 100;  // m
+constexpr float no_player = 100;      // m
+constexpr int flight_ways = 7;        // ways tried, from straight away from her to square across on either side
+constexpr float lens_penalty = 2;     // how much a way towards the lens counts against it
+constexpr float pen_view_pitch = 30;  // degrees: steep enough to show the ground a metre or two before her
+
+// The level's ground directions of the picture: where the lens looks, and its right.
+struct ground_view {
+    vec3 lens{0}, ahead{world_forward}, right{world_right};
+};
+
+std::optional<ground_view> player_view() {
+    const auto lens = camera::main();
+    if (!lens) return std::nullopt;
+    const vec3 ahead = flattened(lens->self().forward()), right = flattened(lens->self().right());
+    if (length(ahead) < 1e-3f || length(right) < 1e-3f) return std::nullopt;
+    return ground_view{lens->self().position(), normalized(ahead), normalized(right)};
+}
+
+// How far beside the player, at her depth, the line from the lens to a point passes, and whether the point lies
+// beyond her: where both, her body hides it.
+bool hidden_by(const ground_view& view, vec3 her, vec3 point, float breadth) {
+    const float her_depth = dot(her - view.lens, view.ahead), depth = dot(point - view.lens, view.ahead);
+    if (her_depth <= 0 || depth <= her_depth) return false;
+    const float beside = dot(point - view.lens, view.right) * her_depth / depth - dot(her - view.lens, view.right);
+    return std::abs(beside) < breadth;
+}
 
 }  // namespace
 
@@ -40,7 +67,7 @@ void cs_sq::on_create() {
         motion->play("Rig|Tail", tail_layer);
         motion->set_float("sqtail_speed", resting_wag);
     }
-    if (wp_array.empty()) start(f_check_player());
+    start(wp_array.empty() ? f_check_player() : f_keep_in_view());
 }
 
 void cs_sq::on_step() {
@@ -76,14 +103,56 @@ void cs_sq::f_wp_pos() {
     go_near(wp_array[static_cast<size_t>(random_int(1, static_cast<int>(wp_array.size())))].position());
 }
 
-// It runs for whichever of its home and the escape point lies farther from it.
+// It runs away from the player and across her view: back past her it would run towards the lens, where one who
+// chases it cannot see it. Of the ways that the ground allows, its home and the escape point among them, it takes
+// the one that leads most across the view and away from her; with nobody near, the farther of those two.
 void cs_sq::f_run_pos() {
     if (!sq_spawn) return;
     behavior = "run";
+    if (const auto goal = flight_goal(); goal && agent) agent->set_destination(*goal);
+    if (agent) agent->speed = flight_speed;
+}
+
+std::optional<vec3> cs_sq::flight_goal() const {
     const vec3 here = self().position();
     const bool away = sq_escape && distance(here, sq_escape.position()) > distance(here, sq_spawn.position());
-    go_near((away ? sq_escape : sq_spawn).position() + random_in_ball() * wander_reach);
-    if (agent) agent->speed = flight_speed;
+    const vec3 usual = (away ? sq_escape : sq_spawn).position();
+    const object player = cs_main::obj_player;
+    const auto view = player_view();
+    const vec3 from_her = player ? flattened(here - player.position()) : vec3{0};
+    if (!view || length(from_her) < 1e-3f)
+        return nearest_walkable(usual + random_in_ball() * wander_reach, wander_reach);
+
+    const vec3 her = player.position(), off = normalized(from_her);
+    std::vector<vec3> ways{usual};
+    if (sq_escape) ways.push_back(sq_spawn.position());
+    for (const float reach : {flight_reach, flight_reach / 2}) {
+        for (int way = 0; way < flight_ways; ++way) {
+            const float turn = -90.0f + 180.0f * static_cast<float>(way) / (flight_ways - 1);
+            ways.push_back(here + angle_axis(turn, world_up) * off * reach);
+        }
+    }
+    // It keeps to its own wood: near its home, or near the escape point.
+    const auto at_home = [&](vec3 point) {
+        return distance(point, sq_spawn.position()) <= home_range ||
+               (sq_escape && distance(point, sq_escape.position()) <= wander_reach);
+    };
+    std::optional<vec3> best;
+    float best_score = 0;
+    for (const vec3 way : ways) {
+        const auto ground = nearest_walkable(way, wander_reach);
+        if (!ground) continue;
+        const vec3 run = flattened(*ground - here);
+        if (length(run) < shortest_flight || distance(*ground, her) <= distance(here, her) || !at_home(*ground))
+            continue;
+        const vec3 heading = normalized(run);
+        const float score = dot(heading, off) + std::abs(dot(heading, view->right)) -
+                            lens_penalty * std::max(0.0f, -dot(heading, view->ahead));
+        if (best && score <= best_score) continue;
+        best = ground;
+        best_score = score;
+    }
+    return best ? best : nearest_walkable(usual + random_in_ball() * wander_reach, wander_reach);
 }
 
 routine cs_sq::f_check_player() {
@@ -101,11 +170,84 @@ void cs_sq::check_player_once() {
         return;
     }
     if (behavior != "run") return;
+    follow_flight();
     const auto goal = agent ? agent->destination() : std::nullopt;
     const bool arrived = goal && distance(*goal, self().position()) < arrived_within;
     if (away <= safe_beyond && !arrived) return;
     behavior = "idle";
     if (agent) agent->speed = calm_speed;
+}
+
+// Out of the picture while it runs, it brings the view round behind her towards the end of its flight: the
+// following view swings as she walks sideways after it, and one who chases it would lose it. Not while she is turning
+// the view herself.
+void cs_sq::follow_flight() {
+    constexpr float middle = 0.15f;   // m over its feet
+    constexpr float lost_beyond = 3;  // m from her: nearer, it is at her feet or about to run into the picture
+    const auto lens = camera::main();
+    const auto rig = cs_main::camera_rig();
+    if (!lens || !rig || cs_camera::mouse_rb_active) return;
+    const object player = cs_main::obj_player;
+    const vec3 here = self().position();
+    if (!player || length(flattened(here - player.position())) < lost_beyond) return;
+    const vec3 at = lens->world_to_viewport(here + vec3{0, middle, 0});
+    if (at.z > 0 && at.x > 0 && at.x < 1 && at.y > 0 && at.y < 1) return;
+    const auto goal = agent ? agent->destination() : std::nullopt;
+    rig->f_look_toward(goal ? *goal : here);
+}
+
+routine cs_sq::f_keep_in_view() {
+    for (;;) {
+        co_await seconds(0.5f);
+        keep_in_view_once();
+    }
+}
+
+// The waypoint that her view shows best: inside the picture, clear of her body and of her feet, and the farthest
+// beside her there; where the picture shows none, one beside her rather than beyond her. As she comes up to it, the
+// view turns to show it beyond her, a little aside, as it does a guard who has seen her: inside the pen the lens looks
+// over its fence, past an animal at her feet.
+void cs_sq::keep_in_view_once() {
+    constexpr float margin = 0.1f;   // of the picture, for its body round its middle; twice that below, for its feet
+    constexpr float middle = 0.15f;  // m over its feet
+    const object player = cs_main::obj_player;
+    const auto view = player_view();
+    const auto lens = camera::main();
+    if (!player || !view || !lens || behavior != "idle" || wp_array.size() < 2) return;
+    const vec3 her = player.position(), here = self().position();
+    const float apart = length(flattened(here - her));
+    if (apart > parted_beyond) met = false;
+    const auto shown = [&](vec3 point) {
+        const vec3 at = lens->world_to_viewport(point + vec3{0, middle, 0});
+        const bool framed = at.z > 0 && at.x > margin && at.x < 1 - margin && at.y > 2 * margin && at.y < 1 - margin;
+        return framed && length(flattened(point - her)) >= underfoot && !hidden_by(*view, her, point, her_breadth);
+    };
+    const auto goal = agent ? agent->destination() : std::nullopt;
+    vec3 going = goal ? *goal : here;
+    if (!shown(going)) {
+        std::optional<vec3> best;
+        float best_score = 0;
+        bool best_shown = false;
+        for (size_t at = 1; at < wp_array.size(); ++at) {
+            const vec3 point = wp_array[at].position(), offset = flattened(point - her);
+            const bool in_view = shown(point);
+            const float aside = std::abs(dot(offset, view->right));
+            const float score = in_view ? aside
+                                        : aside + 0.3f * dot(offset, view->ahead) -
+                                              (hidden_by(*view, her, point, her_breadth) ? 10.0f : 0.0f);
+            if (best && (best_shown > in_view || (best_shown == in_view && score <= best_score))) continue;
+            best = point;
+            best_score = score;
+            best_shown = in_view;
+        }
+        if (best && distance(*best, going) > arrived_within / 4) {
+            go_near(*best);
+            going = *best;
+        }
+    }
+    if (met || apart >= meeting_within) return;
+    met = true;
+    if (const auto rig = cs_main::camera_rig()) rig->f_look_toward(going, pen_view_pitch);
 }
 
 void cs_sq::on_contact(const contact& touch) {

@@ -1,8 +1,10 @@
 // A squirrel that lives round its spawner: it wanders between the spawner's waypoints, or at random near it, and one
 // without waypoints runs off towards the escape point when the player comes close. A water ball or a racket makes it
-// squeak. Catching it is the ordinary pick-up on its child "trigger_obtain".
+// squeak. Catching it is the ordinary pick-up on its child "trigger_obtain". It runs away from the player and across
+// her view, and one in a pen steps out from behind her, so that she always sees it.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +27,13 @@ public:
     static constexpr float flight_speed = 2;    // m/s
     static constexpr int shortest_wait = 180;   // physics steps between wandering decisions
     static constexpr int longest_wait = 599;
+    static constexpr float flight_reach = 8;     // m: how far ahead it looks for a way to run
+    static constexpr float shortest_flight = 2;  // m: a way that ends nearer than this is no escape
+    static constexpr float home_range = 6;  // m round its spawner, or the escape point's reach, where a flight ends
+    static constexpr float underfoot = 1;   // m: nearer the player than this, a penned one is at her feet
+    static constexpr float her_breadth = 0.55f;    // m each side of her middle that her body hides from the lens
+    static constexpr float meeting_within = 2.5f;  // m: nearer than this, she has come up to a penned one
+    static constexpr float parted_beyond = 4;      // m: farther than this, she has left it
 
     void f_hit();
     void f_random_pos();
@@ -33,6 +42,10 @@ public:
     routine f_check_player();
     // One flee check, as the routine makes it every second.
     void check_player_once();
+    // A penned one's look at the player, twice a second: hidden behind her in the picture, or at her feet, it goes to
+    // the waypoint that her view shows best.
+    routine f_keep_in_view();
+    void keep_in_view_once();
 
     blinker face;
     tail_bones tail;
@@ -47,9 +60,12 @@ private:
     void on_after_animation() override;
     void on_contact(const contact& touch) override;
     void go_near(vec3 point);
+    void follow_flight();
+    std::optional<vec3> flight_goal() const;
 
     ref<nav_agent> agent;
     ref<animator> motion;
+    bool met = false;  // the player has come up to it, and not yet left
 };
 
 }  // namespace talvik

@@ -16,7 +16,7 @@ const std::map<std::string, std::string> files{
     {"wave", R"({"times": [0, 0.5], "tracks": {"leg": {"position": [[9, 9, 9]]}, "hand": {"position": [[0, 5, 0]]}}})"},
     {"strip", R"({"times": [0, 0.5, 1], "curve": "linear",
         "tracks": {"hand": {"position": [[0, 2, 0], [0, 3, 0], [0, 4, 0]], "weight": [0, 1, 1]}}})"},
-    {"body", R"({"floats": {"pace": 1}, "layers": [
+    {"body", R"({"floats": {"aim": 0, "pace": 1, "zest": 1}, "layers": [
         {"states": {
             "Idle": {"clip": "idle", "tag": "tag_idle", "transitions": [{"trigger": "go", "to": "Walk", "fade": 0.2}]},
             "Walk": {"clip": "walk", "tag": "tag_walk", "speed_parameter": "pace",
@@ -107,6 +107,24 @@ TEST_F(animator_test, a_parameter_drives_speed_also_backwards) {
     run_seconds(1);
     EXPECT_NEAR(posed->phase(), 0.75f, 1e-3f);
     EXPECT_NEAR(leg.local_position().x, 0.5f, 1e-3f);
+}
+
+TEST_F(animator_test, each_parameter_and_trigger_is_its_own) {
+    posed->play("Walk");
+    posed->set_float("aim", 9);  // named before and after the speed's own
+    posed->set_float("zest", 4);
+    posed->set_float("pace", 0.5f);
+    run_seconds(1);
+    EXPECT_NEAR(posed->phase(), 0.5f, 1e-3f);
+    EXPECT_EQ(posed->get_float("aim"), 9);
+    EXPECT_EQ(posed->get_float("zest"), 4);
+
+    posed->play("Idle");
+    posed->set_trigger("hurry");
+    posed->set_trigger("go");
+    posed->reset_trigger("hurry");
+    run_seconds(1);
+    EXPECT_EQ(posed->state(), "Walk");
 }
 
 TEST_F(animator_test, a_strip_is_frozen_does_not_wrap_and_poses_at_once_while_disabled) {

@@ -149,6 +149,25 @@ TEST_F(cameras, a_measured_picture_counts_the_texture_samples_of_each_draw) {
     EXPECT_NEAR(measured.texture_samples, 3 * 20 * 20, 60);
 }
 
+// A garment's plain white stand-in is drawn as its tint, and its fragments take no sample.
+TEST_F(cameras, a_small_picture_of_one_colour_is_drawn_as_a_tint_without_sampling_it) {
+    const temporary_folder assets;
+    image two_tone{3, 4, red};
+    two_tone.paste({3, 2, blue}, 0, 0);
+    ASSERT_TRUE(write_file(assets.path() / "plain.png", image{3, 4, pixel{200, 100, 50, 255}}.to_png()));
+    ASSERT_TRUE(write_file(assets.path() / "two_tone.png", two_tone.to_png()));
+    set_asset_folder(assets.path());
+    material& plain = show(square(), {-3, 0, 0})->edit_material();
+    plain.main.picture = texture::load("plain");
+    plain.main.gain = 0.5f;
+    show(square(), {3, 0, 0})->edit_material().main.picture = texture::load("two_tone");
+    EXPECT_EQ(seen_at({-3, 0, 0}), (pixel{100, 50, 25, 255}));
+    EXPECT_EQ(seen_at({3, 0.5f, 0}), blue);
+    EXPECT_EQ(seen_at({3, -0.5f, 0}), red);
+    measure_next_picture = true;
+    EXPECT_NEAR(draw_frame().texture_samples, 20 * 20, 40) << "only the two-tone square is sampled";
+}
+
 // What lies hidden is booked to its own kind: a building's wall behind a card in the middle of the view is rasterised
 // in full, and the card once.
 TEST_F(cameras, a_measured_picture_books_what_it_rasterises_by_kind) {

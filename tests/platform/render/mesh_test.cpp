@@ -199,6 +199,23 @@ TEST_F(meshes, lay_tinted_layers_over_each_other_and_slide_them) {
     EXPECT_EQ(seen_at({0, -0.2f, 0}), red);
 }
 
+// The main picture is placed per vertex, where a mistake would slide every textured surface in the game.
+TEST_F(meshes, slide_and_repeat_their_main_picture) {
+    image halves{1, 16, green};
+    halves.paste({1, 8, red}, 0, 0);
+    material& paint = show(square())->edit_material();
+    paint.main.picture = texture{halves};
+    EXPECT_EQ(seen_at({0, 0.5f, 0}), red);
+    EXPECT_EQ(seen_at({0, -0.5f, 0}), green);
+    paint.main.offset.y = 0.25f;
+    EXPECT_EQ(seen_at({0, -0.2f, 0}), red);
+    paint.main.offset.y = 0;
+    paint.main.tiling = {1, 2};
+    for (const auto& [height, seen] : {std::pair{0.75f, red}, {0.25f, green}, {-0.25f, red}, {-0.75f, green}}) {
+        EXPECT_EQ(seen_at({0, height, 0}), seen) << "at " << height;
+    }
+}
+
 TEST_F(meshes, take_material_changes_from_data_and_refuse_unknown_keys) {
     show(square());
     write_query("@mesh.materials", json::parse(R"([{"_Color": "#0000ff"}])"));
@@ -275,6 +292,14 @@ TEST_F(lighting, shadows_hold_on_a_walk_far_beyond_the_shadow_map) {
     EXPECT_TRUE(shaded({0, 0, 0}));
     EXPECT_FALSE(shaded({3, 0, 0}));
     EXPECT_FALSE(shaded({-3, 3, 0}));
+}
+
+TEST_F(lighting, a_glowing_surface_ignores_shadow_and_sun) {
+    wall->edit_material().emission = 1;
+    EXPECT_EQ(seen_at({0, 0, 0}), white);
+    EXPECT_EQ(seen_at({3, 0, 0}), white);
+    wall->edit_material().emission = 0;
+    EXPECT_TRUE(shaded({0, 0, 0}));
 }
 
 TEST_F(lighting, at_night_a_lamp_lights_what_is_in_its_range) {

@@ -88,6 +88,9 @@ play 1 'obj_npc_waitress has been on her way to table[0-5] for 30 s' \
 # A guard whose circuit lies out of reach stands where she is.
 play 1 'npc_vera has been stuck at .* for 20 s' \
     $'start 0\nlevel scene_park\nset @wp_guard_gate.position [400, 0, 400]\nset @wp_guard_fountain.position [400, 0, 400]\nset @wp_guard_kiosk.position [400, 0, 400]\nset @wp_guard_lagoon.position [400, 0, 400]\nsoak 3 here'
+# A townsperson put down at the origin, where a position that was never set puts her.
+play 1 'npc_teacher was put down at the origin, at \[0,0,0\]' \
+    $'start 0\nlevel scene_school\nset @npc_teacher.position [0, 0, 0]\nsoak 1 here'
 # A bat lost below the ground.
 play 1 'obj_bat0 is out of the world at \[0,-20,0\]' $'start 0\nlevel scene_jinja\nset @obj_bat0.position [0, -20, 0]\nsoak 1 here'
 

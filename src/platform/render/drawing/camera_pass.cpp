@@ -88,7 +88,7 @@ void rehearse(const draw_list& list, std::span<const draw_call> calls, surface_l
     const auto deadline = std::chrono::steady_clock::now() + allowed;
     const bool paced = pace_program_making(false);  // nobody waits for a loading screen
     for (const draw_call& call : calls) {
-        if (std::chrono::steady_clock::now() > deadline) break;
+        if (!rehearsing_whole_levels && std::chrono::steady_clock::now() > deadline) break;
         state.done.insert(call.key);
         // A refinement is rehearsed once for each program, not for every material that may come to need it.
         if (call.key.soft_shadows && program_made(call.key, surface_pass::color, lighting)) continue;
@@ -176,7 +176,7 @@ void draw_view(const scenery& scene, const view& seen, const gl::target& canvas,
         rehearsing = {.began = now,
                       .going = light.has_sky && !scene.renderers.empty() && std::exchange(shown_world, true)};
     }
-    rehearsing.going = rehearsing.going && now - rehearsing.began < rehearsal_lasts;
+    rehearsing.going = rehearsing.going && (rehearsing_whole_levels || now - rehearsing.began < rehearsal_lasts);
     std::vector<draw_call> rehearsals;
     if (rehearsing.going) rehearsals = list.add_rehearsals(draws, rehearsing.done);
     list.upload();

@@ -54,33 +54,27 @@ void main() {
 constexpr std::string_view edge_shader = R"(
 out vec4 result;
 
-vec4 texel(ivec2 at) {
-    return texelFetch(main_picture, clamp(at, ivec2(0), textureSize(main_picture, 0) - 1), 0);
-}
-
 float brightness(vec4 sum_of_four) {
     return dot(sum_of_four.rgb, vec3(0.3, 0.55, 0.15) * 0.25);
 }
 
-// What a filtered sample would read `by` texels from `middle` toward `side`, `above` and `corner`.
-vec4 between(vec4 middle, vec4 side, vec4 above, vec4 corner, vec2 by) {
-    return mix(mix(middle, side, by.x), mix(above, corner, by.x), by.y);
-}
-
 void main() {
-    ivec2 at = ivec2(gl_FragCoord.xy);
-    vec4 c = texel(at), w = texel(at + ivec2(-1, 0)), e = texel(at + ivec2(1, 0));
-    vec4 s = texel(at + ivec2(0, -1)), n = texel(at + ivec2(0, 1));
-    vec4 sw = texel(at + ivec2(-1, -1)), se = texel(at + ivec2(1, -1));
-    vec4 nw = texel(at + ivec2(-1, 1)), ne = texel(at + ivec2(1, 1));
+    // The columns and rows to either side are kept within the picture once, rather than for each of the nine.
+    ivec2 at = ivec2(gl_FragCoord.xy), low = max(at - 1, 0), high = min(at + 1, textureSize(main_picture, 0) - 1);
+    vec4 c = texelFetch(main_picture, at, 0);
+    vec4 w = texelFetch(main_picture, ivec2(low.x, at.y), 0), e = texelFetch(main_picture, ivec2(high.x, at.y), 0);
+    vec4 s = texelFetch(main_picture, ivec2(at.x, low.y), 0), n = texelFetch(main_picture, ivec2(at.x, high.y), 0);
+    vec4 sw = texelFetch(main_picture, low, 0), se = texelFetch(main_picture, ivec2(high.x, low.y), 0);
+    vec4 nw = texelFetch(main_picture, ivec2(low.x, high.y), 0), ne = texelFetch(main_picture, high, 0);
     float rising = brightness(c + e + n + ne) - brightness(c + w + s + sw);
     float falling = brightness(c + e + s + se) - brightness(c + w + n + nw);
     vec2 along = vec2(rising - falling, -rising - falling);
     vec2 step = along * (0.6 / max(length(along), 0.1)), by = abs(step);  // in texels, under one
-    bool right = step.x > 0.0, up = step.y > 0.0;
-    vec4 ahead = between(c, right ? e : w, up ? n : s, right ? (up ? ne : se) : (up ? nw : sw), by);
-    vec4 behind = between(c, right ? w : e, up ? s : n, right ? (up ? sw : nw) : (up ? se : ne), by);
-    result = 0.5 * (ahead + behind);
+    // Two filtered samples, `by` texels ahead along the edge and as far behind it, averaged. The one reads toward the
+    // neighbours that the other reads away from, so their sum holds both sides of each row and column whichever way
+    // the edge runs, and of the corners only the two on the diagonal that it crosses.
+    vec4 corners = (step.x > 0.0) == (step.y > 0.0) ? ne + sw : nw + se;
+    result = 0.5 * mix(mix(2.0 * c, e + w, by.x), mix(n + s, corners, by.x), by.y);
 }
 )";
 

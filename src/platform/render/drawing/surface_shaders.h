@@ -14,11 +14,11 @@ in vec2 in_uv;
 in vec4 in_tint;
 in vec4 in_normal;  // w: its share of the sway
 uniform mat4 to_world;
-uniform vec4 main_tint;
+uniform vec4 main_tint, main_placing;
 uniform vec4 back_side;  // x: -1 where it is lit as a face of its own
 uniform vec4 traits;  // outline in m, emission, sway in m, and 0 for a surface that only adds light
 out vec4 tint;
-out vec2 uv;
+out vec2 uv, main_uv;
 out vec3 place, normal, far_place, near_place;
 out vec3 ambient;
 out vec2 turned;  // how far the surface faces the light, and how much of a rim light it gets
@@ -65,6 +65,7 @@ void main() {
     clearness = (1.0 - clamp((away - fog.x) * fog.y, 0.0, 1.0)) / (1.0 + away * fog.z);
     tint = in_tint * main_tint;
     uv = in_uv;
+    main_uv = in_uv * main_placing.xy + main_placing.zw;  // linear across a triangle, so the same placed per vertex
     place = world;
     normal = facing;
     gl_Position = to_clip * vec4(world, 1.0);
@@ -74,9 +75,9 @@ void main() {
 inline constexpr std::string_view surface_fragment_shader = R"(
 uniform sampler2D main_picture, second_picture, third_picture;
 uniform sampler2DShadow far_shadows, near_shadows;
-uniform vec4 main_placing, second_placing, third_placing, second_tint, third_tint, traits;
+uniform vec4 second_placing, third_placing, second_tint, third_tint, traits;
 in vec4 tint;
-in vec2 uv;
+in vec2 uv, main_uv;
 in vec3 place, normal, far_place, near_place, ambient;
 in vec2 turned;
 in float clearness;
@@ -99,7 +100,7 @@ vec4 surface() {
     paint *= tint.a;
 #endif
 #if LAYERS > 0
-    paint *= texture(main_picture, uv * main_placing.xy + main_placing.zw);
+    paint *= texture(main_picture, main_uv);
 #endif
 #if LAYERS > 1
     paint = lay_over(paint, second_picture, second_placing, second_tint);
@@ -169,13 +170,21 @@ vec3 add_lamps(vec3 light) {
 vec3 light_on(vec3 paint) {
     vec3 full = shade.rgb + sun.rgb * mix(0.55, 1.0, sunshine());
     vec3 tone = mix(vec3(0.85, 0.77, 0.83), vec3(1.0), band(turned.x, 0.4, 0.06)) + 0.07 * band(turned.y, 0.7, 0.08);
-    return add_lamps(full * mix(tone, vec3(1.0), traits.y));
+#if GLOWS
+    tone = mix(tone, vec3(1.0), traits.y);
+#endif
+    return add_lamps(full * tone);
 }
 #else
-// Two tones of sun, over a shade that is richer in the surface's own colour.
+// Two tones of sun, over a shade that is richer in the surface's own colour: the shade's share,
+// mix(0.84 + 0.2 * paint, 1, lit), is worked out with its factors of paint summed first, as paint has three of them.
 vec3 light_on(vec3 paint) {
     float lit = (0.68 * band(turned.x, 0.12, 0.08) + 0.32 * band(turned.x, 0.5, 0.09)) * sunshine();
-    return mix(add_lamps(ambient * mix(0.84 + 0.2 * paint, vec3(1.0), lit) + sun.rgb * lit), vec3(1.0), traits.y);
+    vec3 light = add_lamps(ambient * ((0.84 + 0.16 * lit) + (0.2 - 0.2 * lit) * paint) + sun.rgb * lit);
+#if GLOWS
+    light = mix(light, vec3(1.0), traits.y);
+#endif
+    return light;
 }
 #endif
 

@@ -7,7 +7,9 @@
 #include "platform/render/drawing/noise.h"
 #include "platform/render/drawing/surface_shaders.h"
 #include "platform/render/drawing/view_uniforms.h"
+#include "platform/render/texture_data.h"
 #include "platform/scene/loop.h"
+#include "platform/storage/assets.h"
 
 namespace talvik {
 namespace {
@@ -31,8 +33,36 @@ const loop_hook forgetting_programs{
         std::erase_if(programs, [](const auto& each) { return each.second.last_level < levels_left - 1; });
     }};
 
+// A small picture of one opaque colour samples as that colour everywhere, so a surface with no other layer takes it
+// in its tint and each of its fragments is spared a sample: the plain white of many garments is one.
+constexpr int largest_plain = 16;  // pixels, such as a 3 x 4 stand-in; larger pictures are not read to find out
+
+bool is_plain(const texture& picture) {
+    texture_data& data = *picture.data();
+    if (data.plain < 0) {
+        data.plain = 0;
+        const ivec2 size = picture.size();
+        if (data.name.empty() || size.x * size.y > largest_plain) return false;
+        const asset<image> decoded = decode_asset<image>(data.shown);
+        if (!decoded || decoded->pixels.empty()) return false;
+        const pixel first = decoded->pixels.front();
+        if (first.a != 255 || std::ranges::any_of(decoded->pixels, [&](pixel each) { return each != first; })) {
+            return false;
+        }
+        data.plain = 1;
+        data.plain_colour = vec3{first.r, first.g, first.b} / 255.0f;
+    }
+    return data.plain == 1;
+}
+
+bool main_is_tint(const material& surface) {
+    return surface.main.picture && !surface.second.picture && !surface.third.picture &&
+           surface.shader != shading::water && is_plain(surface.main.picture);
+}
+
 int layer_count(const material& surface) {
     if (surface.shader == shading::water) return surface.main.picture ? 1 : 0;
+    if (main_is_tint(surface)) return 0;
     return surface.third.picture ? 3 : surface.second.picture ? 2 : surface.main.picture ? 1 : 0;
 }
 
@@ -43,7 +73,7 @@ int layers_read(const material& surface, surface_pass pass) {
     return casts && surface.blend != blending::cutout ? 0 : layer_count(surface);
 }
 
-using switch_list = std::array<std::pair<const char*, int>, 13>;
+using switch_list = std::array<std::pair<const char*, int>, 14>;
 
 switch_list switches_for(const draw_key& key, surface_pass pass, surface_lighting lighting) {
     const material& surface = *key.surface;
@@ -60,6 +90,7 @@ switch_list switches_for(const draw_key& key, surface_pass pass, surface_lightin
         {"SHADOWS", shaded && lighting.shadows ? shadow_samples : 0},
         {"MOVING_SHADOWS", shaded && lighting.shadows && key.moving_shadows},
         {"LAMPS", toon && key.lamps > 0 ? lighting.lamps : 0},
+        {"GLOWS", toon && surface.emission != 0},
         {"CUTOUT", surface.blend == blending::cutout},
         {"BLENDED", surface.see_through()},
         {"WIND", surface.wind != 0 && pass != surface_pass::caster},
@@ -67,13 +98,13 @@ switch_list switches_for(const draw_key& key, surface_pass pass, surface_lightin
     }};
 }
 
-// Soft shadows, the shadows of what moves, lamps and wind only refine a picture, which can do without them for a
-// moment.
+// Soft shadows, the shadows of what moves, lamps, wind and a glow only refine a picture, which can do without them for
+// a moment: a thing that starts to glow at dusk stops no picture.
 switch_list without_refinements(switch_list all) {
     for (auto& [name, value] : all) {
         const std::string_view which = name;
         if (which == "SHADOWS") value = std::min(value, 1);
-        if (which == "MOVING_SHADOWS" || which == "LAMPS" || which == "WIND") value = 0;
+        if (which == "MOVING_SHADOWS" || which == "LAMPS" || which == "WIND" || which == "GLOWS") value = 0;
     }
     return all;
 }
@@ -169,7 +200,8 @@ void bind_material(gl::program& shader, const material& surface, surface_pass pa
     for (int index = 0; index < std::max(layers, 1); ++index) {
         const material_layer& layer = surface.*slots[index].layer;
         const bool absent = index > 0 && !layer.picture;
-        shader.set(slots[index].tint, vec4{layer.tint.rgb() * layer.gain, absent ? 0 : layer.tint.a});
+        const vec3 picture_colour = index == 0 && main_is_tint(surface) ? layer.picture.data()->plain_colour : vec3{1};
+        shader.set(slots[index].tint, vec4{layer.tint.rgb() * layer.gain * picture_colour, absent ? 0 : layer.tint.a});
         if (layers == 0) break;
         shader.set(slots[index].placing, vec4{layer.tiling, layer.offset.x, -layer.offset.y});
         gl::bind_texture(slots[index].unit, layer.picture, gl::wrap::repeat, distant ? middling_picture : never_halved);
