@@ -107,7 +107,7 @@ def _tennis():
         along((LANE_MOUTH - 0.2, -15 - LANE), (LANE_MOUTH - 0.2, -15), _kick_board),
         put(seats.bench("white", "teal"), -7.7, -3, 90),
         put(ball_games.ball_cart(), 7, -ball_games.HALF_COURT - 0.5, -90),
-        signs.sign(Words("Tennis", ja="テニスコート", ar="ملعب التنس"), 1.6, 0.45, "white", "pine", icon="star").turn(y=180).move(LANE_MOUTH - 1.2, 1.7, -15.06 - LANE),
+        signs.sign(Words("Tennis", ja="テニスコート", ar="ملعب التنس"), 1.6, 0.45, "white", "pine", icon="star").turn(y=90).move(8.56, 1.7, -13.2),
     ]
 
 
