@@ -167,6 +167,9 @@ public:
             advance();
             if (frame_ == swung_ + 2) tap(false);
         }
+        // A match that ends within a swing's tap would leave the button down, and the next press, as on a thing in
+        // the bag, would be taken for none.
+        if (frame_ <= swung_ + 2) tap(false);
         if (turning_) stop_turning();
     }
 
