@@ -78,7 +78,6 @@ def _kick_board(length):
     return [box((length, KICK_BOARD, 0.04), "pine"), solid((length, KICK_BOARD, 0.04), layer=OTHER_BLOCKER)]
 
 
-
 def _tennis():
     """The net runs along X. The fence is closed but for the way in, behind the south baseline at the east corner:
     a ball that gets past stays on the court."""
