@@ -41,7 +41,8 @@ def scene_school():
         animals.animals(),
         routes.routes(),
         standard.arrivals(0, -18.5, 0),
-        standard.walkable(BOUNDS),
+        # The kick board across the tennis court's way in is stepped over, and balls meet it.
+        standard.walkable(BOUNDS, ignored_layers=[8, 10, 11, 12, 13, 15]),
         standard.music("bgm_school"),
         standard.birdsong(),
         standard.sunlight(46, -32, "#e2d6dc"),

@@ -23,6 +23,8 @@ public:
     // A few steps towards the beach, which lies at -Z.
     void wade_on(float stopping_distance);
     void f_tennis_check();
+    // Where she runs to meet a ball at `ball`, going `ball_speed` along Z, on the court of the net at `net`.
+    static vec3 tennis_chase_point(vec3 net, vec3 ball, float ball_speed, float height);
     void f_baseball_check();
 
     enum class pitching { waiting, fetching, returning };

@@ -1,4 +1,6 @@
 // Her half of tennis and of baseball. A tennis court runs along Z, and her side is beyond the net.
+#include <algorithm>
+
 #include "appearance/animation_layers.h"
 #include "appearance/cs_clothes.h"
 #include "companion/cs_behavior.h"
@@ -55,16 +57,24 @@ void cs_behavior::play_tennis() {
     tennis_ball = tennis_net.child("pf_tennis_ball");
 }
 
+// Where the ball will be, but inside the fence, which stands 15 m behind the net and 8.5 m to each side of its middle:
+// a point beyond it would send her round the net and out through the gate.
+vec3 cs_behavior::tennis_chase_point(vec3 net, vec3 ball, float ball_speed, float height) {
+    constexpr float court_depth = 14.4f, court_half_width = 7.9f;  // m, clear of the fence by her racket's swing
+    const float x = std::clamp(ball.x, net.x - court_half_width, net.x + court_half_width);
+    return {x, height, std::min(ball.z + ball_speed / 1.25f, net.z + court_depth)};
+}
+
 void cs_behavior::f_tennis_check() {
-    constexpr float highest = 3, court_depth = 17.5f, racket_reach = 2;  // m
-    constexpr float returning = -0.5f;                                   // m/s along Z
+    constexpr float highest = 3, racket_reach = 2;  // m
+    constexpr float returning = -0.5f;              // m/s along Z
     const vec3 net = tennis_net.position(), ball = tennis_ball.position(), own = self().position();
     const float depth = ball.z - net.z;
     const float ball_speed = tennis_ball.get<rigid_body>()->velocity().z;
     if (ball.y - net.y >= highest || depth <= 0 || ball_speed <= returning) return;
 
     agent()->speed = running_speed;
-    walk_to({ball.x, own.y, std::min(ball.z + ball_speed / 1.25f, net.z + court_depth)}, 0.3f);
+    walk_to(tennis_chase_point(net, ball, ball_speed, own.y), 0.3f);
     if (distance(ball, own + self().up()) >= racket_reach) return;
     const int inward = own.x < net.x ? random_int(-20, 0) : random_int(0, 20);
     const vec3 way = angle_axis(static_cast<float>(inward), self().up()) * pitched_up(self(), 25);

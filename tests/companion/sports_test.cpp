@@ -43,6 +43,31 @@ TEST_F(sports_test, she_runs_for_a_ball_on_her_side_and_hits_it_back_over_the_ne
     EXPECT_LE(flight->velocity().x, 0.5f);  // towards the middle
 }
 
+// The court's fence stands 15 m behind the net, at (-10, 0, -10), and 8.5 m to each side: she runs for a ball no
+// further than she can go inside it, and to where it is headed when that is on the court.
+TEST_F(sports_test, she_runs_for_a_ball_only_as_far_as_the_fence) {
+    struct chase {
+        const char* ball;
+        vec3 at, velocity, near;
+    };
+    const chase chases[] = {
+        {"rolling deep", {-10, 0.05f, 2}, {0, 0, 8}, {-10, 0, 4.4f}},
+        {"far behind her", {-9, 0.05f, 6}, {0, 0, 1}, {-9, 0, 4.4f}},
+        {"wide of the court", {-1, 1, -5}, {0, 0, 1}, {-2.1f, 0, -4.2f}},
+        {"on the court", {-8, 1, -4}, {1, 0, 2.5f}, {-8, 0, -2}},
+    };
+    const object ball = serve({-10, 0.05f, -15}, {});
+    for (const chase& each : chases) {
+        SCOPED_TRACE(each.ball);
+        ball.set_position(each.at);
+        ball.get<rigid_body>()->set_velocity(each.velocity);
+        will->f_tennis_check();
+        const std::optional<vec3> going = her_body.get<nav_agent>()->destination();
+        ASSERT_TRUE(going);
+        EXPECT_THAT(flattened(*going), is_near(each.near, 0.01f));
+    }
+}
+
 TEST_F(sports_test, she_leaves_a_ball_on_the_players_side_alone) {
     serve({-7, 1, -12}, {});
     run_seconds(2);

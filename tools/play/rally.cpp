@@ -80,15 +80,23 @@ bool on_court(vec3 at, vec3 net) {
     return std::abs(at.x - net.x) < half_width && std::abs(at.z - net.z) < fence;
 }
 
-// The way in, a gap in the fence behind her half at its far right: a ball may leave the court by it too.
+// The way in, a gap in the fence behind her half at its far right, opens into a lane outside the fence, closed toward
+// the middle and open to the right, with a kick board across its mouth: a ball may lie in the lane.
+constexpr float gap_middle = 7.5f;                   // m right of the middle of the court
+constexpr float lane_width = 1.6f, lane_closed = 5;  // m; and where its closed end stands right of the middle
+constexpr float lane_mouth = 11.8f;                  // m right of the middle: its kick board
 vec3 gate(vec3 net) {
-    constexpr float gate_middle = 7.5f;  // m right of the middle of the court
-    return net + world_right * gate_middle - world_forward * fence;
+    return net + world_right * gap_middle - world_forward * fence;
 }
 
 bool through_gate(vec3 at, vec3 net) {
     constexpr float gate_half = 1;  // m
     return at.z < net.z - fence && std::abs(at.x - gate(net).x) < gate_half;
+}
+
+bool in_lane(vec3 at, vec3 net) {
+    const vec3 off = at - net;
+    return off.z < -fence && off.z > -fence - lane_width && off.x > lane_closed && off.x < lane_mouth;
 }
 
 // Where a ball will be in each of the frames to come: it falls, bounces off the court losing some of its speed, and
@@ -159,6 +167,9 @@ public:
             advance();
             if (frame_ == swung_ + 2) tap(false);
         }
+        // A match that ends within a swing's tap would leave the button down, and the next press, as on a thing in
+        // the bag, would be taken for none.
+        if (frame_ <= swung_ + 2) tap(false);
         if (turning_) stop_turning();
     }
 
@@ -310,8 +321,10 @@ private:
         input::post(input::button_event{pointer(), dragged_, false});
     }
 
-    // A ball out of the court is played back in through the gate, at a little way past it, from before the gate, where
-    // one that misses it meets the fence beside it and stays near; from elsewhere, first to before the gate.
+    // A ball out of the court is played back in by the way in: one before the gap in the lane, through the gap to a
+    // little way past it, where one that misses meets the fence beside it and stays in the lane; one elsewhere in the
+    // lane, along it to before the gap; one before the lane's mouth, over the kick board into the lane, toward the gap;
+    // from elsewhere, first to before the mouth.
     std::optional<vec3> way_back() const {
         const vec3 net = net_.position(), at = ball_.position();
         if (on_court(at, net)) return std::nullopt;
@@ -319,11 +332,16 @@ private:
     }
 
     static vec3 in_through(vec3 at, vec3 net) {
-        constexpr float past = 2, before = 5;  // m
-        const vec3 way_in = gate(net);
-        const vec3 off = flattened(at - way_in);
-        const bool before_gate = off.z < -0.5f && std::abs(off.x) < -off.z * 1.5f;
-        return before_gate ? way_in + world_forward * past : way_in - world_forward * before;
+        constexpr float past = 2, before = 5, in_line = 0.6f;  // m
+        const vec3 way_in = gate(net), lane_middle = way_in - world_forward * (lane_width / 2);
+        if (in_lane(at, net)) {
+            const bool before_gap = std::abs(at.x - way_in.x) < in_line;
+            return before_gap ? way_in + world_forward * past : lane_middle;
+        }
+        const vec3 mouth = net + world_right * lane_mouth - world_forward * (fence + lane_width / 2);
+        const vec3 off = flattened(at - mouth);
+        const bool before_mouth = off.x > 0.3f && std::abs(off.z) < off.x * 0.5f;
+        return before_mouth ? lane_middle : mouth + world_right * before;
     }
 
     object net_, ball_, partner_;

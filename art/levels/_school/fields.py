@@ -65,9 +65,22 @@ def _tall_fence(length, height=2.6):
     ]
 
 
+# The way in: a gap in the fence's south side at the east corner opens into a lane between the fence and a panel set
+# outside it, closed to the west and open to the east, where the path comes up. People walk round the bend; a ball
+# that rolls or bounces out through the gap meets the panel, and one that creeps along the lane, the kick board
+# across its mouth, which people step over.
+GAP, LANE, LANE_END, LANE_MOUTH = (6.5, 8.5), 1.6, 5, 12  # m
+KICK_BOARD = 0.09  # m: taller than a ball's radius, so that one rolling cannot climb it
+OTHER_BLOCKER = 15  # a layer that the player and the companion pass, and balls meet
+
+
+def _kick_board(length):
+    return [box((length, KICK_BOARD, 0.04), "pine"), solid((length, KICK_BOARD, 0.04), layer=OTHER_BLOCKER)]
+
+
 def _tennis():
-    """The net runs along X. The fence is closed but for the way in, a gap in its south side at the east corner, where
-    the path comes up: a ball that gets past stays on the court."""
+    """The net runs along X. The fence is closed but for the way in, behind the south baseline at the east corner:
+    a ball that gets past stays on the court."""
     x, singles, z, service = 5.5, 4.1, 11.9, 6.4
     lines = [
         through([(-x, -z), (x, -z), (x, z), (-x, z)], _line, closed=True),
@@ -88,10 +101,12 @@ def _tennis():
         ground.patch(-x, -z, x, z, "#6f9fd0", 0.002),
         lines,
         net,
-        through([(6.5, -15), (-8.5, -15), (-8.5, 15), (8.5, 15), (8.5, -15)], _tall_fence),
+        through([(GAP[0], -15), (-8.5, -15), (-8.5, 15), (8.5, 15), (GAP[1], -15), (LANE_MOUTH, -15)], _tall_fence),
+        through([(LANE_END, -15), (LANE_END, -15 - LANE), (LANE_MOUTH, -15 - LANE)], _tall_fence),
+        along((LANE_MOUTH - 0.2, -15 - LANE), (LANE_MOUTH - 0.2, -15), _kick_board),
         put(seats.bench("white", "teal"), -7.7, -3, 90),
         put(ball_games.ball_cart(), 7, -ball_games.HALF_COURT - 0.5, -90),
-        signs.sign(Words("Tennis", ja="テニスコート", ar="ملعب التنس"), 1.6, 0.45, "white", "pine", icon="star").turn(y=180).move(3.4, 1.7, -15.06),
+        signs.sign(Words("Tennis", ja="テニスコート", ar="ملعب التنس"), 1.6, 0.45, "white", "pine", icon="star").turn(y=90).move(8.56, 1.7, -13.2),
     ]
 
 
@@ -163,7 +178,7 @@ def fields():
         put(ground.paving(44, 2.4, slab=(1.2, 0.8)), 0, 22.2),
         put(ground.paving(4, 2.8), 0, 19.6),
         ground.path([(0, 28.6), (-0.5, 33), (-0.6, 38), (0, 42.6)], 1.8),
-        ground.path([(-0.5, 31.5), (-5, 31), (-9, 33.2)], 1.6, kerbs=None).move(y=0.003),
+        ground.path([(-0.5, 31.5), (-3, 32.2), (-8.5, 32.2), (-8.5, 33.6)], 1.2, kerbs=None).move(y=0.003),
         [put(seats.bench(), x, 20.6) for x in (-9.9, 9.9)],
         [put(street.lamp(banner="teal", icon="star"), x, 20.7) for x in (-3, 3)],
         [

@@ -80,6 +80,30 @@ TEST_F(bodies, a_fast_ball_bounces_off_a_thin_wall) {
     EXPECT_NEAR(ball->velocity().z, -30, 1);
 }
 
+// A low ball that meets the floor in the same step as a thin wall beyond it: the wall must still stop it, from
+// wherever in a step's travel it starts.
+TEST_F(bodies, a_fast_low_ball_bounces_off_a_thin_wall_over_a_floor) {
+    struct launch {
+        float height;
+        vec3 velocity;
+    };
+    const launch launches[] = {{0.05f, {0, 0, 11}}, {0.3f, {0, -4, 11}}, {0.12f, {0, -2, 11}}, {0.05f, {1, 1.5f, 11}}};
+    for (const launch& thrown : launches) {
+        for (int phase = 0; phase < 11; ++phase) {
+            SCOPED_TRACE(testing::Message() << "from " << thrown.height << " m, " << thrown.velocity.y << " m/s up, "
+                                            << phase << " hundredths on");
+            const object floor = add_floor(), fence = add_box("fence", {0, 1.3f, 3}, {10, 2.6f, 0.15f});
+            const auto ball = add_ball({0, thrown.height, 0.02f * static_cast<float>(phase)}, 0.05f, 0.6f);
+            ball->set_mass(1.6f);
+            ball->set_velocity(thrown.velocity);
+            run_seconds(1);
+            EXPECT_LT(ball->self().position().z, 3);
+            for (const object thing : {floor, fence, ball->self()}) thing.destroy();
+            run_steps(1);
+        }
+    }
+}
+
 TEST_F(bodies, a_kinematic_rider_is_carried_and_does_not_push_its_ride) {
     const auto ride = add_ball({}, 0.5f);
     const auto rider = add_person({0, 0.1f, 0});

@@ -137,7 +137,12 @@ void body_state::stop_at_walls() {
                                 if (!other.solid() || other.body == this) return;
                                 if (!collide(identity, other.body ? other.body->identity : other.identity)) return;
                                 const auto hit = sweep_sphere_at(other.placed, path, radius, travel);
-                                if (hit && hit->distance > 0) free_way = std::min(free_way, hit->distance);
+                                if (!hit || hit->distance <= 0) return;
+                                // What it only grazes, as a rolling ball does its floor, the step finds anyway;
+                                // stopping there would leave unswept the rest of the way, and a wall on it.
+                                const float into = (travel - hit->distance) * -dot(hit->normal, path.direction);
+                                if (into < inner_radius_ / 2) return;
+                                free_way = std::min(free_way, hit->distance);
                             });
     if (free_way < travel) core.translate(to_bullet(path.direction * free_way));
 }
