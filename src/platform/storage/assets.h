@@ -32,14 +32,21 @@ std::vector<std::string> list_assets(std::string_view prefix, std::string_view e
 // Uncached. Warns when the file is missing.
 std::optional<std::string> read_asset(std::string_view name, std::string_view ending);
 
-// Uncached, for what is used once, such as a picture on its way to the graphics card.
+// Uncached and the caller's own, so that it can be taken apart rather than copied: a large picture is held once.
 template <class T>
-asset<T> decode_asset(std::string_view name) try {
+std::optional<T> decode_owned_asset(std::string_view name) try {
     const auto bytes = read_asset(name, T::ending);
-    return bytes ? std::make_shared<const T>(T::decode(*bytes)) : nullptr;
+    return bytes ? std::optional<T>{T::decode(*bytes)} : std::nullopt;
 } catch (const data_error& error) {
     log_warning("{}{}: {}", name, T::ending, error.what());
-    return nullptr;
+    return std::nullopt;
+}
+
+// Uncached, for what is used once, such as a picture on its way to the graphics card.
+template <class T>
+asset<T> decode_asset(std::string_view name) {
+    std::optional<T> decoded = decode_owned_asset<T>(name);
+    return decoded ? std::make_shared<const T>(std::move(*decoded)) : nullptr;
 }
 
 namespace detail {

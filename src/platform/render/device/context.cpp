@@ -11,6 +11,11 @@ namespace {
 
 bool window_is_current = false;
 
+// Before any thread starts: each thread that allocates would otherwise be given a heap of its own, which keeps all that
+// it once held. Software GL's drawing threads and those that decode pictures then held some 10 MiB more at the peak of
+// a walk round the college than one heap shared by all, which reuses what the others gave back.
+[[maybe_unused]] const int one_heap = mallopt(M_ARENA_MAX, 1);
+
 std::vector<std::pair<kind, GLuint>>& unused() {
     // Never destroyed, as names in other files' statics die into it at exit.
     static auto& names = *new std::vector<std::pair<kind, GLuint>>;
