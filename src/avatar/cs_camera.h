@@ -78,6 +78,9 @@ public:
     static constexpr float look_toward_pitch = 8;   // degrees
     static constexpr float look_toward_aside = 20;  // degrees: straight behind her, she would hide what is to be seen
     void f_look_toward(vec3 point, float pitch = look_toward_pitch, float aside = look_toward_aside);
+    // Whether the view has come round to show the counter, the cooker or the board that she stands at, which is what
+    // she came for and keeps the view while she stays.
+    bool frames_a_front() const;
 
     // ---- Close-ups: close_ups.cpp
 
@@ -180,6 +183,7 @@ private:
     // The share of the picture from there that a solid a step from her fills, at her chest; or, `by_lens`, also one
     // within reach of the lens, across her height.
     float crowding(const orbit& place, object used, bool by_lens = false) const;
+    float flank(const orbit& place, object used) const;
     // The share of the picture across her height that a solid well before her fills, by how much larger than her it
     // shows there; or, once that is past `above`, what it is by then.
     float fronting(const orbit& place, float above = std::numeric_limits<float>::infinity()) const;

@@ -74,6 +74,44 @@ TEST_F(camera_rig, turns_with_a_drag_and_zooms_with_the_wheel) {
     EXPECT_NEAR(rig->camera_dist_current, 4.3f, 0.01f);
 }
 
+// The same drag turns the view by the same amount however its movement reaches the game: in one event, in many small
+// ones each in a frame of its own, or bunched into a few frames, as a loaded machine that runs several frames for each
+// picture delivers them, with the release in the same frame as the last of the movement or after it; by the mouse or
+// by a finger on the world.
+TEST_F(camera_rig, turns_by_the_length_of_a_drag_alone) {
+    input::set_screen_size({1024, 576});
+    const vec2 middle = vec2{input::screen_size()} / 2.0f;
+    struct way {
+        int events, frames_between;  // frames run after each event but the last
+        bool released_with_last;
+    };
+    constexpr way ways[] = {{1, 1, false}, {24, 1, false}, {24, 1, true}, {24, 0, true}, {12, 3, true}, {3, 8, true}};
+    constexpr float length = 240;  // pixels
+    const auto turned = [&](int pointer, way drag) {
+        const float before = rig->camera_x_target;
+        vec2 at = middle;
+        input::post(input::button_event{pointer, at, true});
+        run_frames(2);
+        const vec2 step{length / static_cast<float>(drag.events), 0};
+        for (int each = 0; each < drag.events; ++each) {
+            at += step;
+            input::post(input::motion_event{pointer, at, step});
+            if (each + 1 < drag.events || !drag.released_with_last) run_frames(drag.frames_between);
+        }
+        input::post(input::button_event{pointer, at, false});
+        run_seconds(2);
+        return delta_angle(before, rig->camera_x_target);
+    };
+    for (const int pointer : {input::mouse_id, 7}) {
+        const float first = turned(pointer, ways[0]);
+        EXPECT_GT(first, 30);  // degrees: the drag did turn it
+        for (const way drag : ways) {
+            EXPECT_NEAR(turned(pointer, drag), first, 0.5f) << "pointer " << pointer << ", " << drag.events
+                                                            << " events, " << drag.frames_between << " frames apart";
+        }
+    }
+}
+
 // Long drags in a real window, each ending past its right edge: the window keeps the mouse until the release, which
 // comes from outside it, and the next press comes back in by a jump that moves nothing. Nothing of them may be left to
 // turn the view on a mere hover, or to keep the use button and E from what she then faces.

@@ -128,7 +128,8 @@ def _way_out():
     """The front door, where the map of the town hangs."""
     return [
         signs.sign(Words("Next stop: Talvik", ja="次は タルヴィク", ar="المحطة التالية: تالفيك"), 1.7, 0.28, "navy", "butter", emission=0.8).move(y=2.3),
-        points.thing("obj_carriage_door", points.map_point((2.6, 1.6, 2), (0, 1.9, 0.15), points.set_back(0.75, 0.05)), size=(1.5, 2.2, 0.1)),
+        # Its volume lies before the door, as the flat's does, so that one who walks up the aisle is offered it as far off.
+        points.thing("obj_carriage_door", points.map_point((2.6, 1.6, 1.3), (0, 1.9, 0.15), points.set_back(0.75, 0.05), center=(0, 0.8, 0.6)), size=(1.5, 2.2, 0.1)),
         box((1.06, 0.73, 0.03), "oak").move(-1.19, 1.14),
         street.town_map(1, 0.67).move(-1.19, 1.505, 0.022),
         # A player who walks up to the map beside the door, to choose where to go, is offered it there too; the door's

@@ -123,6 +123,29 @@ float cs_camera::crowding(const orbit& place, object used, bool by_lens) const {
     return static_cast<float>(crowded) / static_cast<float>(columns * rows.size());
 }
 
+// The share of the picture across her height that the thing she uses fills nearer the lens than she stands: its own
+// side, its flap or its roof beside the lens, as a stall's is to one who sees it from along its counter.
+float cs_camera::flank(const orbit& place, object used) const {
+    constexpr float before_her = 0.5f;                                    // m nearer the lens than she is
+    constexpr std::array<float, 5> heights{0.6f, 0.3f, 0, -0.3f, -0.7f};  // of the picture's half height
+    constexpr int columns = 20;
+    constexpr float floor_like = 0.6f;
+    const vec3 lens = spot_of(place);
+    const quat looking = from_euler(place.pitch, place.yaw, 0);
+    const float reach = place.distance - before_her;
+    if (reach <= 0) return 0;
+    const query_filter solid{all_layers_but(layer::ignored_by_casts, layer::player), false};
+    int near = 0;
+    for (const float row : heights) {
+        for (int column = 0; column < columns; ++column) {
+            const picture_ray ray = ray_through(looking, column, columns, row);
+            const auto hit = raycast(lens, ray.way, reach * ray.per_metre, solid);
+            if (hit && std::abs(hit->normal.y) < floor_like && hit->target.is_within(used)) ++near;
+        }
+    }
+    return static_cast<float>(near) / static_cast<float>(columns * heights.size());
+}
+
 // The share of the picture from her head to her knees that a solid fills which stands well before her, a floor lamp
 // or a plant between the lens and her though beside the line of sight, each ray by how much larger than her it shows.
 float cs_camera::fronting(const orbit& place, float above) const {
@@ -218,15 +241,24 @@ void cs_camera::keep_off_stalls() {
     framed_at = point;
     const object thing = point.parent();
     const orbit wanted{camera_y_target, camera_x_target, camera_dist_remember};
-    const float crowded_now = crowding(wanted, thing);
+    // Its own side beside the lens crowds the picture as much as a neighbour's.
+    const auto crowded = [&](const orbit& there) { return crowding(there, thing) + flank(there, thing); };
+    const float crowded_now = crowded(wanted);
     // Seen from far along its face, as one who walked up to a door along the wall sees it, the thing is a sliver at the
     // picture's edge behind her shoulder; a counter seen down its length, with its middle well within the picture, is
-    // seen whole, and the view stays.
+    // seen whole, and the view stays. A board or a door, flat, shows only its edge from there, wherever it lies, to one
+    // who has turned to it; one who walks past it along the street keeps the view down the street, as the keys steer by
+    // it.
     const auto far_along = [&](const orbit& there) {
         return std::abs(delta_angle(there.yaw, front->facing_yaw())) > side_view;
     };
+    constexpr float flat = 0.5f;        // m deep, under which a thing's face is all that it shows
+    constexpr float turned_to_it = 70;  // degrees between the way she faces and facing it squarely
+    const bool flat_before_her = front->high.z - front->low.z < flat &&
+                                 std::abs(delta_angle(body->self().euler().y, front->facing_yaw())) < turned_to_it;
     const auto aside = [&](const orbit& there) {
         if (!far_along(there)) return false;
+        if (flat_before_her) return true;
         const vec3 middle = front->middle + world_up * (front->top / 2);
         const vec3 seen = inverse(from_euler(there.pitch, there.yaw, 0)) * (middle - spot_of(there));
         const float half_width = std::tan(radians(usual_field_of_view / 2)) * wide_screen;
@@ -237,7 +269,7 @@ void cs_camera::keep_off_stalls() {
     // against it, so that of two alike it takes the nearer, and one from its side only where no other is open.
     const auto open = [&](const orbit& there) { return !grazes(there) && !obstacle_before(there); };
     const orbit squarely{wanted.pitch, front->facing_yaw(), wanted.distance};
-    if (open(squarely) && crowding(squarely, thing) <= most_crowded) {
+    if (open(squarely) && crowded(squarely) <= most_crowded) {
         camera_x_target = squarely.yaw;
         return;
     }
@@ -246,12 +278,16 @@ void cs_camera::keep_off_stalls() {
     for (float swing = -widest; swing <= widest; swing += step) {
         const orbit there{wanted.pitch, wanted.yaw + swing, wanted.distance};
         if (swing == 0 || !open(there)) continue;
-        const float score = crowding(there, thing) + turn_cost * std::abs(swing) + (far_along(there) ? 1 : 0);
+        const float score = crowded(there) + turn_cost * std::abs(swing) + (far_along(there) ? 1 : 0);
         if (score >= best_score) continue;
         best_score = score;
         best = there.yaw;
     }
     if (best) camera_x_target = *best;
+}
+
+bool cs_camera::frames_a_front() const {
+    return framed_at && framed_at == cs_body::action_trigger;
 }
 
 // A post or a wall a step from her or beside the lens fills a side of the picture while she stands there, though

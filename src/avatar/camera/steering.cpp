@@ -62,7 +62,11 @@ float zoom_input() {
 
 void cs_camera::read_presses() {
     const bool held = input::button_held(0) || input::button_held(1);
-    if (!held) mouse_rb_active = false;
+    // The movement that came in the same frame as the release is part of the drag: a loaded machine, which runs several
+    // frames for a picture and takes all that came meanwhile in the first, would otherwise turn a drag's last stretch
+    // by nothing, and a quick one not at all.
+    const bool let_go = input::button_released(0) || input::button_released(1);
+    if (!held && !let_go) mouse_rb_active = false;
     for (const input::pointer& each : input::pointers()) {
         if (each.on_interface) continue;
         if (each.pressed) f_mouse_rb();
