@@ -1,5 +1,6 @@
 #include "platform/input/input.h"
 
+#include <algorithm>
 #include <deque>
 #include <map>
 
@@ -67,14 +68,25 @@ void release_keys() {
     for (auto& [name, key] : state.keys) release(key);
 }
 
+// Typing and a press keep their order across a frame: a name typed and then a click on "Next" in one frame would
+// otherwise reach the screen as the click first, with the last letters lost, and a click on another box and the
+// letters typed after it would land in the box before it.
+bool pressed_this_frame() {
+    return std::ranges::any_of(state.pointers, &pointer::pressed);
+}
+
 bool apply(const key_event& key) {
     if (!state.text_entry) return change(state.keys[key.name], key.down);
-    if (key.down) state.typed.push_back({"", key.name});
+    if (!key.down) return true;
+    if (pressed_this_frame()) return false;
+    state.typed.push_back({"", key.name});
     return true;
 }
 
 bool apply(const text_event& entered) {
-    if (state.text_entry) state.typed.push_back({entered.text, ""});
+    if (!state.text_entry) return true;
+    if (pressed_this_frame()) return false;
+    state.typed.push_back({entered.text, ""});
     return true;
 }
 
@@ -96,6 +108,7 @@ bool apply(const button_event& button) {
         target = &state.pointers.emplace_back();
         target->id = button.pointer_id;
     }
+    if (button.down && !state.typed.empty()) return false;
     if (!change(*target, button.down)) return false;
     target->position = button.position;
     // A drag starts where the press lands: the way the pointer came there is no part of it. A locked mouse never

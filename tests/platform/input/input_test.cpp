@@ -46,6 +46,24 @@ TEST_F(input_queue, typing_fires_no_game_keys) {
     EXPECT_EQ(typed().back().text, "e");
 }
 
+TEST_F(input_queue, typing_and_a_press_in_one_frame_keep_their_order) {
+    set_text_entry(true);
+    post(text_event{"m"});
+    post(button_event{});
+    post(text_event{"i"});
+    run_frame();
+    ASSERT_EQ(typed().size(), 1u);
+    EXPECT_EQ(typed().front().text, "m");
+    EXPECT_FALSE(button_pressed(0));
+    run_frame();
+    EXPECT_TRUE(button_pressed(0));
+    EXPECT_TRUE(typed().empty());
+    run_frame();
+    ASSERT_EQ(typed().size(), 1u);
+    EXPECT_EQ(typed().front().text, "i");
+    set_text_entry(false);
+}
+
 // A pointer that jumps to where it is pressed, as a finger's does and as a quick hand's can in one frame, would
 // otherwise turn the camera by the whole jump.
 TEST_F(input_queue, a_drag_starts_where_the_press_lands) {
