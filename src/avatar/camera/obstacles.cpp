@@ -53,7 +53,10 @@ std::optional<float> rail_across(vec3 from, vec3 to, float reach) {
     constexpr float thinnest = 0.3f;                         // m through; a cupboard or a shelf is deeper, and faded
     constexpr std::array<float, 3> down_her{0, 0.6f, 1.1f};  // m under the view point
     const query_filter furniture{only_layers(layer::seats), false};
+    // Only one on her feet, whom a rail crosses from her waist down: a seat's back behind one who sits is no rail.
+    if (cs_body::sit_state != posture::free) return {};
     std::optional<float> nearest;
+    int crossing = 0;
     for (const float down : down_her) {
         const vec3 start = from - world_up * down;
         const vec3 along = normalize(to - start);
@@ -63,8 +66,12 @@ std::optional<float> rail_across(vec3 from, vec3 to, float reach) {
         const auto back = raycast(hit->point + along * thinnest, -along, thinnest, furniture);
         // Along the line of sight, where the lens stands: rays from lower down meet the rail farther along theirs.
         const float at = dot(hit->point - from, normalize(to - from));
-        if (back && back->distance > 0 && back->target == hit->target && (!nearest || at < *nearest)) nearest = at;
+        if (!back || back->distance <= 0 || back->target != hit->target) continue;
+        ++crossing;
+        if (!nearest || at < *nearest) nearest = at;
     }
+    // A low thing that only one of the rays meets, a footboard or a bench's back, is faded as before.
+    if (crossing < 2) return {};
     return nearest;
 }
 
