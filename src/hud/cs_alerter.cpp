@@ -19,8 +19,9 @@ constexpr std::string_view pf_item_alert = "panels/pf_item_alert";
 // A notice's life: it slides in while it fades in, stands, and slides on while it fades out.
 class cs_item_alert : public component {
 public:
+    static constexpr int slide_steps = 10;
+
     void on_step() override {
-        constexpr int slide_steps = 10;
         constexpr float speed = 30;  // canvas units a step
         if (counter >= counter_target) return self().destroy();
         const bool entering = counter < slide_steps;
@@ -30,6 +31,9 @@ public:
         }
         ++counter;
     }
+
+    // It slides on from where it stands, rather than vanishing.
+    void finish() { counter = std::max(counter, counter_target - slide_steps); }
 
     int value = 1;             // a loss comes down, and anything else goes up
     int counter_target = 100;  // steps
@@ -167,6 +171,10 @@ void cs_alerter::on_create() {
 
 void cs_alerter::f_alert(std::string_view what, std::string_view kind, std::string_view option) {
     if (obj_ref) start_routine(obj_ref, f_alrt(std::string{what}, std::string{kind}, std::string{option}));
+}
+
+void cs_alerter::f_end_notice() {
+    if (const auto notice = obj_item_alert.get<cs_item_alert>()) notice->finish();
 }
 
 void cs_alerter::f_scale(const item_value& item, object cell) {

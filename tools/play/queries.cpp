@@ -188,11 +188,12 @@ std::optional<ui_box> picture_box(const camera& view, object thing) {
 // How the main camera shows a thing: how far ahead of the lens it stands, where in the picture, and how much of it
 // the player hides.
 struct sighting {
-    float depth = 0;          // m ahead of the lens, of its place; below 0 behind it
-    vec2 at{0};               // its place in the picture, in fractions of it from the bottom left
-    float in_picture = 0;     // the share of its meshes' box inside the picture's edges
-    float behind_player = 0;  // the share of that shown part that her box covers, where she stands nearer the lens
-    TALVIK_RECORD(depth, at, in_picture, behind_player);
+    float depth = 0;            // m ahead of the lens, of its place; below 0 behind it
+    vec2 at{0};                 // its place in the picture, in fractions of it from the bottom left
+    float in_picture = 0;       // the share of its meshes' box inside the picture's edges
+    float behind_player = 0;    // the share of that shown part that her box covers, where she stands nearer the lens
+    float under_interface = 0;  // the share of that shown part that the interface covers
+    TALVIK_RECORD(depth, at, in_picture, behind_player, under_interface);
 };
 
 json read_seen(std::string_view path) {
@@ -215,6 +216,15 @@ json read_seen(std::string_view path) {
     const auto hers = her && her != thing ? picture_box(*view, her) : std::nullopt;
     if (hers && view->world_to_viewport(her.position()).z < seen.depth)
         seen.behind_player = area(shown.cut_to(*hers)) / area(shown);
+    constexpr int columns = 12, rows = 24;  // a body stands taller than it is broad
+    int under = 0;
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            const vec2 fraction{(static_cast<float>(column) + 0.5f) / columns, (static_cast<float>(row) + 0.5f) / rows};
+            if (control_at(shown.at(fraction) * vec2{input::screen_size()})) ++under;
+        }
+    }
+    seen.under_interface = static_cast<float>(under) / (columns * rows);
     return to_json(seen);
 }
 

@@ -6,7 +6,7 @@ from kit import Node
 from kit.level import put
 from levels._school.garden import POND, POND_RADII
 
-KOI_Y = 0.05  # m; the bed lies at 0.02, the surface at 0.07 and the lily pads at 0.09: their backs show between
+KOI_Y = 0.1  # m; the bed lies at 0.02 and the surface at 0.2: their backs just under it, seen through it
 
 
 def koi():

@@ -5,7 +5,7 @@ import numpy as np
 from kit import Node, arc, cylinder, disc, join, lathe, sweep
 from kit.level import FURNITURE, invisible_wall, put, solid, through
 from props import ground, nature, points, seats, street
-from props.surfaces import WATER
+from props.surfaces import CLEAR_WATER
 
 POND, POND_RADII = (-14.5, -13.5), (3.6, 2.6)
 WALK = [(-5.8, -3), (-10, -3.6), (-14.5, -7.2), (-18.5, -8.2), (-21.6, -7.8), (-22.4, -5.6)]
@@ -20,16 +20,18 @@ def _pond():
     ]
     pad = lathe([(0.22, 0), (0, 0)], "leaf", 7, start=20, end=350)
     lilies = [
-        put([pad, nature.bloom("pink", 0.24).move(y=0.04) if i % 2 else None], x, z, i * 80, y=0.09)
+        put([pad, nature.bloom("pink", 0.24).move(y=0.04) if i % 2 else None], x, z, i * 80, y=0.22)
         for i, (x, z) in enumerate(
             ((-1.6, 0.4), (-1.2, 0.9), (-1.1, 0.2), (1.3, -0.8), (1.8, -0.4), (0.4, 1.3), (0.2, -1.4))
         )
     ]
     reeds = [put(nature.tuft(0.9, "leaf").scale(0.6, 1, 0.6), x, z) for x, z in arc(radii * 0.86, 120, 200, 5)]
-    water = disc(1, "#7cc4d2", 20).scale(radii[0], 1, radii[1])
+    # Deep enough for the koi to swim under it, and clear enough to show them, tinted by the water over a darker bed.
+    water = disc(1, "#4f98a6", 20).scale(radii[0], 1, radii[1])
+    surface = disc(1, "#6cc2d060", 20).scale(radii[0], 1, radii[1])
     return [
         water.move(y=0.02),
-        water.material(WATER).move(y=0.07),
+        surface.material(CLEAR_WATER).move(y=0.2),
         stones,
         lilies,
         reeds,

@@ -87,7 +87,7 @@ def bat_roost():
     return [put(post, x, z, 0), bats]
 
 
-KOI_DEPTH = 0.06  # m from the surface to a koi's middle: the ridge of its back and its fin break the water, the rest is under it
+KOI_DEPTH = 0.12  # m from the surface to a koi's middle: its back just under the water, only the tip of its fin breaks it
 
 
 def koi():

@@ -4,6 +4,7 @@
 #include "avatar/cs_body.h"
 #include "avatar/cs_camera.h"
 #include "companion/cs_chara.h"
+#include "hud/cs_alerter.h"
 #include "hud/cs_hud.h"
 #include "hud/cs_message.h"
 #include "hud/cs_sfx.h"
@@ -44,6 +45,8 @@ constexpr float player_before_spot = 1.5f;              // m ahead of the spot
 constexpr float companion_aside = 0.9f;                 // m to the spot's right
 constexpr float companion_turn = 100;                   // degrees from the spot's heading
 constexpr float call_shown = 2;                         // s that her call stays up before the runaway needs the view
+constexpr float call_view_height = 0.5f;                // m above her feet: both stand above the call's box
+constexpr float call_view_distance = 6;                 // m, at the least, so that all of her fits above it
 constexpr float arrest_view_turn = -135;                // degrees from the spot's heading
 constexpr float arrest_view_pitch = 15;                 // degrees
 constexpr float arrest_view_height = 0.9f;              // m above the spot: both above the message box
@@ -72,8 +75,33 @@ bool afloat() {
 }
 
 // The call is read at a glance; left up, its box would hide the way out from a player on the run.
+// The player's own distance, from before the call drew the view back; none while the view is her own.
+std::optional<float> distance_before_call;
+
+// Her call's box holds the foot of the picture: while it stands, the view draws back and down so that the runaway
+// and the guard coming both stand above it.
+void frame_call(cs_camera& rig) {
+    if (rig.camera_lock != camera_mode::follow) return;
+    if (!distance_before_call) distance_before_call = rig.camera_dist_remember;
+    rig.target_height = call_view_height;
+    rig.camera_dist_remember = rig.camera_dist_target = std::max(*distance_before_call, call_view_distance);
+}
+
+void end_call_view() {
+    const auto before = std::exchange(distance_before_call, std::nullopt);
+    const auto rig = cs_main::camera_rig();
+    if (!before || !rig) return;
+    rig->camera_dist_remember = *before;
+    if (rig->camera_lock != camera_mode::follow) return;
+    rig->target_height = rig->default_height;
+    rig->camera_dist_target = *before;
+}
+
 routine put_call_away() {
     co_await seconds(call_shown);
+    // The kiss's notice has been read by now; on the run it would only stand over the way.
+    cs_alerter::f_end_notice();
+    end_call_view();
     if (cs_main::gui_state != "nogui" || cs_message::message != "npcstop") co_return;
     if (const auto box = cs_message::box()) box->f_mess_hide();
 }
@@ -203,7 +231,10 @@ void cs_npc::f_chase_begin() {
         body->target_pos_counter = 0;
     }
     // The player should see who is coming, rather than the two of them where the kiss left the view.
-    if (const auto rig = cs_main::camera_rig()) rig->f_look_toward(self().position());
+    if (const auto rig = cs_main::camera_rig()) {
+        rig->f_look_toward(self().position());
+        frame_call(*rig);
+    }
     npc_spot = obj_h_dummy;
     ui().say("npcstop");
     npc_spot = {};
@@ -257,6 +288,8 @@ routine cs_npc::f_arrest() {
         body->target_pos_counter = held_still;
     }
     cs_main::gui_state = "arrest";
+    cs_alerter::f_end_notice();
+    end_call_view();
     // She caught up from behind, or came face to face: the view turns so that she stands beside the runaway.
     if (const auto rig = cs_main::camera_rig()) rig->f_look_toward(self().position());
     cs_message::f_gui_announce("arrested", cs_message::banner::standing);

@@ -64,7 +64,11 @@ image half_of(const image& whole) {
 picture_levels decoded_levels(const std::string& name, int halved_over) {
     std::optional<image> picture = decode_owned_asset<image>(name);
     picture_levels levels;
-    levels.push_back(picture ? std::move(*picture) : white_dot);
+    if (picture) {
+        levels.push_back(std::move(*picture));
+    } else {
+        levels.push_back(white_dot);
+    }
     picture.reset();
     if (levels[0].width * levels[0].height > halved_over) levels[0] = half_of(levels[0]);
     while (levels.back().width > 1 || levels.back().height > 1) levels.push_back(half_of(levels.back()));

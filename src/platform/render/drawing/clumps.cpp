@@ -52,8 +52,17 @@ bool post_sized(const bounds& box) {
     return width_of(box) <= post_width;
 }
 
+// A thin slab that reaches a low ceiling, as a carriage's wall between two windows, is a wall, which keeps the camera
+// out by its collider: faded as a thing, it would open the picture onto the world outside. A board or a door is lower.
+bool wall_sized(const bounds& box) {
+    constexpr float wall_thickness = 0.2f;  // m, at most
+    constexpr float wall_height = 2.1f;     // m, at least
+    const vec3 size = box.size();
+    return std::min(size.x, size.z) <= wall_thickness && width_of(box) > post_width && size.y >= wall_height;
+}
+
 bool thing_sized(const bounds& box) {
-    return width_of(box) <= thing_width && box.size().y <= thing_height;
+    return width_of(box) <= thing_width && box.size().y <= thing_height && !wall_sized(box);
 }
 
 // For boxes that overlap, the share of the smaller that lies in the other; for boxes apart, minus the gap between them
@@ -78,7 +87,8 @@ bool lies_under(const island& flat, const island& standing) {
 }
 
 bool may_join(const island& a, const island& b) {
-    if (a.foliage != b.foliage) return false;
+    // A wall with the bench against it would make one thing of the two, which fades whole.
+    if (a.foliage != b.foliage || wall_sized(a.box) || wall_sized(b.box)) return false;
     bounds both = a.box;
     both.add(b.box);
     return a.foliage ? width_of(both) <= crown_width && both.size().y <= crown_height
