@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "avatar/cs_body.h"
 #include "avatar/cs_camera.h"
 #include "platform/physics/queries.h"
@@ -52,6 +54,9 @@ picture_ray ray_through(const quat& looking, int column, int columns, float up) 
 std::optional<float> rail_across(vec3 from, vec3 to, float reach) {
     constexpr float thinnest = 0.3f;                         // m through; a cupboard or a shelf is deeper, and faded
     constexpr std::array<float, 3> down_her{0, 0.6f, 1.1f};  // m under the view point
+    // m over the view point: a railing's collider, which reaches a little above its handrail, stays under this
+    constexpr float over_her = 0.4f;
+    constexpr float above_reach = 2;  // m, down from high over her to there
     const query_filter furniture{only_layers(layer::seats), false};
     // Only one on her feet, whom a rail crosses from her waist down: a seat's back behind one who sits is no rail.
     if (cs_body::sit_state != posture::free) return {};
@@ -67,6 +72,13 @@ std::optional<float> rail_across(vec3 from, vec3 to, float reach) {
         // Along the line of sight, where the lens stands: rays from lower down meet the rail farther along theirs.
         const float at = dot(hit->point - from, normalize(to - from));
         if (!back || back->distance <= 0 || back->target != hit->target) continue;
+        // Through from face to face: a ray that cuts the corner of something deeper meets as little of it.
+        if (dot(hit->normal, back->normal) > -0.9f) continue;
+        // One seen over: a board, a screen or a counter as thin stands above her head, and is faded as before.
+        const vec3 inside = (hit->point + back->point) / 2.0f;
+        const vec3 above{inside.x, from.y + over_her + above_reach, inside.z};
+        const auto over = raycast_all(above, -world_up, above_reach, furniture);
+        if (std::ranges::any_of(over, [&](const cast_hit& top) { return top.target == hit->target; })) continue;
         ++crossing;
         if (!nearest || at < *nearest) nearest = at;
     }
