@@ -38,6 +38,8 @@ void cs_body::f_sit() {
 
     const object seat = seat_to_sit_on();
     if (!seat) {
+        // Beside a seat that she cannot come to from where she stands, across its back, she stays on her feet.
+        if (seat_beside(self().position())) return ui().say("cantsit");
         if (std::abs(sea_level) >= dry_depth) return;
         return floor_is_clear() ? sit_on_floor() : ui().say("cantsit");
     }
@@ -51,7 +53,8 @@ void cs_body::f_sit() {
 
 object cs_body::seat_to_sit_on() {
     if (const object seat = f_check_bench(false)) return seat;
-    return seat_beside(self().position());
+    const object beside = seat_beside(self().position());
+    return beside && seat_open_from(self().position(), beside) ? beside : object{};
 }
 
 void cs_body::rise_if_resting() {

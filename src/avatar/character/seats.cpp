@@ -96,18 +96,21 @@ object seat_beside(vec3 feet) {
     // m round her knees: a bench's end at her side, or its front a step ahead, where she would sit on the ground
     // beside it and nobody means to
     constexpr float beside = 1;
-    const query_filter solids{all_layers_but(layer::player, layer::companion, layer::townspeople), false};
     object found;
     float nearest = 0;
     for (const object candidate : overlap_sphere(feet + lap, beside)) {
         if (!is_seat(candidate)) continue;
         const float apart = distance(feet, candidate.position());
         if (found && apart >= nearest) continue;
-        if (linecast(feet + lap, candidate.position() + lap, solids)) continue;
         found = candidate;
         nearest = apart;
     }
     return found;
+}
+
+bool seat_open_from(vec3 feet, object seat) {
+    const query_filter solids{all_layers_but(layer::player, layer::companion, layer::townspeople), false};
+    return !linecast(feet + lap, seat.position() + lap, solids);
 }
 
 bool seat_is_free(object seat, object sitter) {
