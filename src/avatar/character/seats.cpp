@@ -93,9 +93,9 @@ object seat_in_reach(vec3 feet) {
 }
 
 object seat_beside(vec3 feet) {
-    // m round her knees: a bench's end at her side, or its front a step ahead, where she would sit on the ground
-    // beside it and nobody means to
-    constexpr float beside = 1;
+    // m round her knees to its seat: a bench's end at her side, its front a step ahead or its back behind her, where
+    // she would sit on the ground beside it and nobody means to
+    constexpr float beside = 1.2f;
     object found;
     float nearest = 0;
     for (const object candidate : overlap_sphere(feet + lap, beside)) {
