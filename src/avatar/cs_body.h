@@ -51,6 +51,8 @@ public:
 
     // The sit button: down or up, as the posture and the place allow.
     void f_sit();
+    // The seat that the sit button sits her on: the one in reach, or else one at her side.
+    object seat_to_sit_on();
     void f_bench_down();
     void f_crawl_down();
     // To the right, as far as the bench goes.
@@ -144,6 +146,7 @@ private:
     // sitting.cpp
     void rise_if_resting();
     void sit_on(object seat);
+    void take_seat(object seat);
     bool floor_is_clear() const;
     void crawl_if_asked();
 

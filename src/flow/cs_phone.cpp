@@ -122,6 +122,15 @@ void close_phone_camera() {
     cs_main::camera_rig()->f_player_unhide();
 }
 
+void put_camera_away() {
+    const auto rig = cs_main::camera_rig();
+    cs_main::gui_state = "none";
+    rig->f_player_unhide();
+    phone()->f_phone_reset();
+    rig->cam3_rem ? rig->f_camera_lock(camera_mode::room, rig->cam3_rem) : rig->f_cam_restore();
+    cs_hud::f_close_all();
+}
+
 }  // namespace
 
 void cs_phone::f_phone_btn() {
@@ -138,15 +147,17 @@ void cs_phone::f_phone_fast() {
     if (cs_main::obj_player.parent() || !can_take_phone_out() || cs_main::vr != event_game::none) return;
     if (cs_main::gui_state == "none") {
         open_phone();
-        return phone()->f_camera_btn();
+        phone()->f_camera_btn();
+        phone()->camera_by_key = true;
+        return;
     }
     if (!in_camera_mode()) return;
-    const auto rig = cs_main::camera_rig();
-    cs_main::gui_state = "none";
-    rig->f_player_unhide();
-    phone()->f_phone_reset();
-    rig->cam3_rem ? rig->f_camera_lock(camera_mode::room, rig->cam3_rem) : rig->f_cam_restore();
-    cs_hud::f_close_all();
+    put_camera_away();
+}
+
+void cs_phone::leave_camera() {
+    if (!phone()->camera_by_key) return back_to_phone();
+    put_camera_away();
 }
 
 // The phone's own pages go back to its home page, and the home page closes it.
@@ -176,6 +187,8 @@ TALVIK_ACTIVITY(phone_camera) {
     activity.open = cs_phone::f_phone_fast;
     activity.close = close_phone_camera;
     activity.back = back_to_phone;
+    // Taken out by its key, Escape puts it away as the key does, rather than opening the menu under it.
+    activity.escape = cs_phone::leave_camera;
 }
 
 namespace {

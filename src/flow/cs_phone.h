@@ -26,6 +26,8 @@ public:
     static void f_phone_btn();
     static void f_phone_fast();
     static bool in_camera_mode();
+    // Escape in the camera: out of it, to where it was taken out from.
+    static void leave_camera();
 
     // ---- The camera: phone_camera.cpp
 
@@ -51,9 +53,10 @@ private:
     void update_viewfinder() const;
     void f_phone_cooldown();
 
-    image save_photo;           // the frozen shot; empty while the view is live
-    float shutter_free_at = 0;  // s of game time
-    float rot_target = 0;       // degrees
+    bool camera_by_key = false;  // taken out by its quick key, straight into the camera, not from the menu
+    image save_photo;            // the frozen shot; empty while the view is live
+    float shutter_free_at = 0;   // s of game time
+    float rot_target = 0;        // degrees
     float rot_current = 0;
 };
 

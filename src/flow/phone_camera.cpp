@@ -35,6 +35,7 @@ bool cs_phone::in_camera_mode() {
 }
 
 void cs_phone::f_camera_btn() {
+    if (cs_main::gui_state == "phone") camera_by_key = false;
     cs_main::gui_state = "phone_zoom";
     turn(true);
     show_shot({});

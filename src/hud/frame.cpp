@@ -158,8 +158,7 @@ void cs_hud::refresh_sit_button() {
         --check_bench_counter;
     } else if (const auto searcher = cs_main::body()) {
         check_bench_counter = frames_between_searches;
-        set_sprite(gui_sit_btn.child("gui_img"),
-                   searcher->f_check_bench(false) ? "ui/icons/sit" : "ui/icons/sit_floor");
+        set_sprite(gui_sit_btn.child("gui_img"), searcher->seat_to_sit_on() ? "ui/icons/sit" : "ui/icons/sit_floor");
     }
 }
 

@@ -95,10 +95,13 @@ float face_height_on(object stand) {
 
 void read_game_keys() {
     if (input::key_pressed("escape")) {
-        if (cs_main::gui_state != "none")
-            cs_hud::f_inv_btn();
-        else
+        const activity* open = activity_of_screen(cs_main::gui_state);
+        if (cs_main::gui_state == "none")
             open_activity("leaving");
+        else if (open && open->escape && !cs_camera::action_details)
+            open->escape();
+        else
+            cs_hud::f_inv_btn();
     }
     if (input::key_pressed("tab")) cs_hud::f_inv_btn();
     // One press picks once: asking her out by key opens the invitation's answers, which must wait for the next.

@@ -66,6 +66,7 @@ struct activity {
     step open = nullptr;                    // how code that does not know it opens it, by its name
     step close = nullptr;                   // how the close-all ends it
     step back = nullptr;                    // what back does, when it is not the close-all
+    step escape = nullptr;                  // what Escape does, when it leaves more than back does
     bool back_keeps_preview = false;        // back closes this screen, not the 3-D preview over it
     scores score_display = scores::none;    // of an event game
     std::vector<panel> panels;

@@ -36,8 +36,10 @@ void cs_body::f_sit() {
     if (!standing) return rise_if_resting();
     if (!is_any(animator_comp->state_tag(), "tag_idle", "tag_walk", "tag_rotate")) return;
 
-    const object seat = f_check_bench(false);
+    const object seat = seat_to_sit_on();
     if (!seat) {
+        // Beside a seat that she cannot come to from where she stands, across its back, she stays on her feet.
+        if (seat_beside(self().position())) return ui().say("cantsit");
         if (std::abs(sea_level) >= dry_depth) return;
         return floor_is_clear() ? sit_on_floor() : ui().say("cantsit");
     }
@@ -46,7 +48,13 @@ void cs_body::f_sit() {
     if (cs_main::held() && !is_any(kind_of(seat), seat_kind::bench, seat_kind::gondola)) {
         return ui().say("handsfull");
     }
-    f_bench_down();
+    take_seat(f_check_occupied(seat));
+}
+
+object cs_body::seat_to_sit_on() {
+    if (const object seat = f_check_bench(false)) return seat;
+    const object beside = seat_beside(self().position());
+    return beside && seat_open_from(self().position(), beside) ? beside : object{};
 }
 
 void cs_body::rise_if_resting() {
@@ -61,7 +69,10 @@ void cs_body::rise_if_resting() {
 }
 
 void cs_body::f_bench_down() {
-    const object seat = f_check_bench(true);
+    take_seat(f_check_bench(true));
+}
+
+void cs_body::take_seat(object seat) {
     if (!seat) return ui().say("cantsit");
     if (!can_be_taken(seat)) return;
 

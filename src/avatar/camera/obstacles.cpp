@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "avatar/cs_body.h"
 #include "avatar/cs_camera.h"
 #include "platform/physics/queries.h"
@@ -46,15 +48,63 @@ picture_ray ray_through(const quat& looking, int column, int columns, float up) 
     return {looking * normalize(local), length(local)};
 }
 
+// How far from her a railing or a fence stands between the lens and her, from her eyes down to her knees: furniture no
+// thicker than a rail. Fading it would leave its bars across the picture nearer than her, as at a closed gate, and a
+// wall's slide aside would bring the gate's pillar beside the lens instead.
+std::optional<float> rail_across(vec3 from, vec3 to, float reach) {
+    constexpr float thinnest = 0.3f;                         // m through; a cupboard or a shelf is deeper, and faded
+    constexpr std::array<float, 3> down_her{0, 0.6f, 1.1f};  // m under the view point
+    // m over the view point: a railing's collider, which reaches a little above its handrail, stays under this
+    constexpr float over_her = 0.4f;
+    constexpr float above_reach = 2;  // m, down from high over her to there
+    const query_filter furniture{only_layers(layer::seats), false};
+    // Only one on her feet, whom a rail crosses from her waist down: a seat's back behind one who sits is no rail.
+    if (cs_body::sit_state != posture::free) return {};
+    std::optional<float> nearest;
+    int crossing = 0;
+    for (const float down : down_her) {
+        const vec3 start = from - world_up * down;
+        const vec3 along = normalize(to - start);
+        const auto hit = raycast(start, along, reach, furniture);
+        if (!hit) continue;
+        // From just past its far side, back: a ray that starts inside something deeper meets nothing of it.
+        const auto back = raycast(hit->point + along * thinnest, -along, thinnest, furniture);
+        // Along the line of sight, where the lens stands: rays from lower down meet the rail farther along theirs.
+        const float at = dot(hit->point - from, normalize(to - from));
+        if (!back || back->distance <= 0 || back->target != hit->target) continue;
+        // Through from face to face: a ray that cuts the corner of something deeper meets as little of it.
+        if (dot(hit->normal, back->normal) > -0.9f) continue;
+        // One seen over: a board, a screen or a counter as thin stands above her head, and is faded as before.
+        const vec3 inside = (hit->point + back->point) / 2.0f;
+        const vec3 above{inside.x, from.y + over_her + above_reach, inside.z};
+        const auto over = raycast_all(above, -world_up, above_reach, furniture);
+        if (std::ranges::any_of(over, [&](const cast_hit& top) { return top.target == hit->target; })) continue;
+        ++crossing;
+        if (!nearest || at < *nearest) nearest = at;
+    }
+    // A low thing that only one of the rays meets, a footboard or a bench's back, is faded as before.
+    if (crossing < 2) return {};
+    return nearest;
+}
+
 }  // namespace
 
 std::optional<float> cs_camera::f_check_obstacles(const orbit& place, float reach) const {
     const vec3 spot = spot_of(place);
     const layer_mask mask = overlap_sphere(spot, lens_radius, {mask_sphere, false}).empty() ? mask_line : mask_min;
+    std::optional<float> blocked;
     for (const cast_hit& hit : sweep_sphere_all(player_pos, lens_radius, spot - player_pos, reach, {mask, false})) {
-        if (hit.distance > 0) return hit.distance;
+        if (hit.distance > 0) {
+            blocked = hit.distance;
+            break;
+        }
     }
-    return {};
+    // A rail far enough from her holds the lens on her side of it; one nearer than that is looked past, as she stands
+    // at it, since the lens may come no nearer her.
+    if (const auto rail = rail_across(player_pos, spot, blocked.value_or(reach))) {
+        if (const float before = *rail - lens_radius; before > min_dist) return before;
+    }
+    return blocked;
 }
 
 void cs_camera::extend_again() {
@@ -470,11 +520,16 @@ void cs_camera::turn_from_crowding() {
     if (dot(body->self().forward(), normalize(vec3{to_lens.x, 0, to_lens.z})) < 0.5f) return;
     constexpr float enough = 2.4f;  // m, from which her head and shoulders no longer fill the picture
     const float wanted = std::min(camera_dist_remember, 3.3f);  // m
-    if (camera_dist_target >= std::min(nearest_chosen, wanted) - 0.01f && risen == 0) return;
+    // So does a railing that she has walked up to with the lens beyond it, where its bars cross her and the picture.
+    const auto railed = [&](const orbit& there) {
+        return rail_across(player_pos, spot_of(there), there.distance).has_value();
+    };
+    const bool beyond_rail = railed({camera_y_target, camera_x_target, camera_dist_target});
+    if (!beyond_rail && camera_dist_target >= std::min(nearest_chosen, wanted) - 0.01f && risen == 0) return;
     for (float swing = step; swing <= widest; swing += step) {
         for (const float side : {1.0f, -1.0f}) {
             const orbit there{camera_y_target, camera_x_target + side * swing, wanted};
-            if (obstacle_before(there).value_or(wanted) < std::min(enough, wanted)) continue;
+            if (obstacle_before(there).value_or(wanted) < std::min(enough, wanted) || railed(there)) continue;
             camera_x_target = there.yaw;
             return;
         }
@@ -509,6 +564,10 @@ void cs_camera::rise_over_wall() {
     };
     float best = room_at(camera_y_target);
     if (best >= wanted - 0.01f) return;
+    // Risen over a railing that holds it in, it would come down beyond it as it eased, with the bars across the
+    // picture.
+    const vec3 spot = spot_of({camera_y_target, camera_x_target, camera_dist_remember});
+    if (rail_across(player_pos, spot, camera_dist_remember)) return;
     // Under a ceiling it stays near the room's own pitch: there is little room above her, and a lens raised toward the
     // ceiling looks down past her onto the floor, so it comes in and widens instead.
     constexpr float above_room = 10;  // degrees over the room's own pitch

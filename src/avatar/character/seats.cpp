@@ -92,6 +92,27 @@ object seat_in_reach(vec3 feet) {
     return found;
 }
 
+object seat_beside(vec3 feet) {
+    // m round her knees to its seat: a bench's end at her side, its front a step ahead or its back behind her, where
+    // she would sit on the ground beside it and nobody means to
+    constexpr float beside = 1.2f;
+    object found;
+    float nearest = 0;
+    for (const object candidate : overlap_sphere(feet + lap, beside)) {
+        if (!is_seat(candidate)) continue;
+        const float apart = distance(feet, candidate.position());
+        if (found && apart >= nearest) continue;
+        found = candidate;
+        nearest = apart;
+    }
+    return found;
+}
+
+bool seat_open_from(vec3 feet, object seat) {
+    const query_filter solids{all_layers_but(layer::player, layer::companion, layer::townspeople), false};
+    return !linecast(feet + lap, seat.position() + lap, solids);
+}
+
 bool seat_is_free(object seat, object sitter) {
     const auto takes_it = [&](object other) {
         if (other.is_within(sitter)) return false;

@@ -40,6 +40,10 @@ object ride_of(object seat);
 
 // The seat within reach of somebody who stands or sits at `feet`; of several, the newest.
 object seat_in_reach(vec3 feet);
+// A seat that stands at the side of somebody at `feet`: of several, the nearest.
+object seat_beside(vec3 feet);
+// Nothing solid, as its back or a rail, stands between `feet` and the place on it.
+bool seat_open_from(vec3 feet, object seat);
 // Whether `sitter` may have it. Townspeople take a whole seat; the player and the partner share those made for two.
 bool seat_is_free(object seat, object sitter);
 
