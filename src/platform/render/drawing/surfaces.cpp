@@ -249,6 +249,10 @@ void draw_surfaces(const draw_list& list, std::span<const draw_call> calls, surf
     glDisable(GL_STENCIL_TEST);
 }
 
+void forget_programs_of_earlier_levels() {
+    std::erase_if(programs, [](const auto& each) { return each.second.last_level < levels_left; });
+}
+
 bool program_made(const draw_key& key, surface_pass pass, surface_lighting lighting) {
     return programs.contains(number_of(switches_for(key, pass, lighting)));
 }
