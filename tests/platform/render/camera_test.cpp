@@ -5,6 +5,7 @@
 #include "platform/render/overlay.h"
 #include "platform/render/sky.h"
 #include "platform/render/texture_data.h"
+#include "platform/scene/scene_node.h"
 #include "platform/storage/assets.h"
 #include "stage.h"
 
@@ -236,6 +237,42 @@ TEST_F(cameras, walking_up_to_a_wall_makes_no_shader_program_once_the_level_has_
     lens->self().set_position({0, 0, -0.8f});  // so near that its shadows are drawn soft
     capture_screen();                          // which waits for no program
     EXPECT_EQ(gl::figures.programs_made, 0);
+}
+
+// Software GL holds about a megabyte for each program, so those of the level before that this one never draws with go
+// once its rehearsal is over, rather than when it is left in turn.
+TEST_F(cameras, a_level_gives_back_the_programs_of_the_one_before_once_it_has_rehearsed) {
+    const auto lit_wall = [] {
+        object::create("sky").add<sky>();
+        object::create("sun").add<directional_light>()->self().set_rotation(look_rotation({3, -2, 2}));
+        const ref<mesh_renderer> wall = show(square());
+        wall->self().set_local_scale(vec3{5});
+        wall->edit_material().shader = shading::toon;
+        return wall;
+    };
+    const auto lens = [] { object::create("camera").add<camera>()->self().set_position({0, 0, -10}); };
+    const auto rehearse_level = [] {
+        const auto began = std::chrono::steady_clock::now();
+        while (std::chrono::steady_clock::now() - began < std::chrono::milliseconds{1200}) draw_frame();
+    };
+    lit_wall();
+    capture_screen();
+    reset_scene();
+    detail::announce_level_unloaded();
+
+    lens();
+    object::create("sky").add<sky>();
+    show(square());  // unlit, which the wall's programs do not draw
+    rehearse_level();
+    lit_wall();
+    EXPECT_GT(draw_frame().programs_made, 0) << "the wall's programs were given back";
+
+    reset_scene();
+    detail::announce_level_unloaded();
+    lens();
+    lit_wall();
+    rehearse_level();
+    EXPECT_EQ(draw_frame().programs_made, 0) << "what the level draws with is kept";
 }
 
 }  // namespace

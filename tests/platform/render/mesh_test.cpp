@@ -1,3 +1,4 @@
+#include "platform/render/device/commands.h"
 #include "platform/render/drawing/prepared_mesh.h"
 #include "platform/render/drawing/scenery.h"
 #include "platform/render/lights.h"
@@ -147,43 +148,54 @@ TEST_F(meshes, morph_by_weights_out_of_a_hundred) {
 // A character's large picture is uploaded at half its size while its finest level is never read, which shows the
 // same pixels: here a 2 m card whose picture alternates red and blue in every texel, so that its finest level shows
 // stripes and the next one purple. At 1000 pixels across, a pixel covers 2.56 of its texels from 10 m and 1.28 from 5.
-TEST_F(meshes, halve_a_character_picture_only_where_its_finest_level_is_never_read) {
+// Scenery as well as people: a college's atlas of drawings, seen only from afar, held 13 MiB whole.
+TEST_F(meshes, halve_a_large_picture_only_where_its_finest_level_is_never_read) {
     input::set_screen_size({1000, 1000});
     image stripes{512, 512};
     for (int y = 0; y < stripes.height; ++y) {
         for (int x = 0; x < stripes.width; ++x) stripes.at(x, y) = (x + y) % 2 ? red : blue;
     }
     const temporary_folder assets;
-    // Two of them, as each is uploaded at its size once.
-    for (const char* name : {"stripes.png", "stripes_worn.png"}) {
-        ASSERT_TRUE(write_file(assets.path() / name, stripes.to_png()));
+    // Two for each, as each is uploaded at its size once.
+    for (const char* name : {"near_scenery", "far_scenery", "near_character", "far_character"}) {
+        ASSERT_TRUE(write_file(assets.path() / fmt::format("{}.png", name), stripes.to_png()));
     }
     set_asset_folder(assets.path());
-    const auto card = [&](mesh_data mesh, const texture& picture) {
+    const auto card = [&](bool character, const texture& picture) {
+        mesh_data mesh = character ? skinned(square()) : square();
         mesh.parts[0].material = json::parse(R"({"shader": "unlit"})");
-        const object holder = object::create("holder"), bone = object::create("bone", holder);
-        const ref<mesh_renderer> renderer = show(std::move(mesh), {}, holder);
-        renderer->edit_material().main.picture = picture;
-        return std::pair{holder, bone};
+        const object holder = object::create("holder");
+        object::create("bone", holder);
+        show(std::move(mesh), {}, holder)->edit_material().main.picture = picture;
+        return holder;
     };
+    const vec3 far{0, 0, -10}, near{0, 0, -5};  // 2.6 and 1.3 texels to a pixel
 
-    const texture scenery = texture::load("stripes");
-    const object plain = card(square(), scenery).first;
-    const image whole = capture_screen();
-    EXPECT_EQ(scenery.data()->uploaded_size, ivec2(512)) << "scenery is always whole";
-    plain.destroy();
-    run_frame();
+    for (const bool character : {false, true}) {
+        const std::string kind = character ? "character" : "scenery";
+        SCOPED_TRACE(kind);
+        eye->self().set_position(near);
+        const texture seen_near = texture::load("near_" + kind);
+        const object first = card(character, seen_near);
+        capture_screen();
+        eye->self().set_position(far);
+        const image whole = capture_screen();  // kept whole for a while after it was near
+        EXPECT_EQ(seen_near.data()->uploaded_size, ivec2(512));
+        first.destroy();
+        run_frame();
 
-    const texture picture = texture::load("stripes_worn");
-    const auto [character, bone] = card(skinned(square()), picture);
-    const image halved = capture_screen();
-    EXPECT_EQ(picture.data()->uploaded_size, ivec2(256));
-    EXPECT_TRUE(halved.pixels == whole.pixels) << "the same pixels from half the picture";
+        const texture seen_far = texture::load("far_" + kind);
+        const object second = card(character, seen_far);
+        const image halved = capture_screen();
+        EXPECT_EQ(seen_far.data()->uploaded_size, ivec2(256));
+        EXPECT_TRUE(halved.pixels == whole.pixels) << "the same pixels from half the picture";
 
-    bone.set_position({0, 0, -5});
-    capture_screen();
-    EXPECT_EQ(picture.data()->uploaded_size, ivec2(512)) << "from closer by its finest level is read";
-    character.destroy();
+        eye->self().set_position(near);
+        capture_screen();
+        EXPECT_EQ(seen_far.data()->uploaded_size, ivec2(512)) << "from closer by its finest level is read";
+        second.destroy();
+        run_frame();
+    }
 }
 
 TEST_F(meshes, lay_tinted_layers_over_each_other_and_slide_them) {
@@ -294,9 +306,12 @@ TEST_F(lighting, shadows_hold_on_a_walk_far_beyond_the_shadow_map) {
     EXPECT_FALSE(shaded({-3, 3, 0}));
 }
 
-TEST_F(lighting, a_glowing_surface_ignores_shadow_and_sun) {
+TEST_F(lighting, a_glowing_surface_ignores_shadow_and_sun_without_a_program_of_its_own) {
+    EXPECT_TRUE(shaded({0, 0, 0}));
     wall->edit_material().emission = 1;
     EXPECT_EQ(seen_at({0, 0, 0}), white);
+    // A glow is a uniform, as a switch of its own made twins of some twenty programs, each a megabyte in software GL.
+    EXPECT_EQ(gl::figures.programs_made, 0);
     EXPECT_EQ(seen_at({3, 0, 0}), white);
     wall->edit_material().emission = 0;
     EXPECT_TRUE(shaded({0, 0, 0}));

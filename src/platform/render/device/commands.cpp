@@ -20,14 +20,14 @@ bool resizing_at_once = false;
 
 // Whether the other size, once decoded, replaced the one uploaded.
 bool take_other_size(texture_data& data) {
-    const picture_levels levels = data.resizing.get();
+    picture_levels levels = data.resizing.get();
     const ivec2 size{levels[0].width, levels[0].height};
     // Left far away, or seen again from close by, while it was on its way.
     const int64_t idle = pictures_drawn - data.last_wanted_whole;
     if (size == data.uploaded_size || (size == data.size) != (idle <= pictures_kept_whole)) return false;
     data.uploaded = name{kind::texture};
     glBindTexture(GL_TEXTURE_2D, data.uploaded);
-    upload_levels(data, levels);
+    upload_levels(data, std::move(levels));
     return true;
 }
 

@@ -77,11 +77,13 @@ picture_levels decoded_levels(const std::string& name, int halved_over) {
 
 }  // namespace
 
-void upload_levels(texture_data& data, const picture_levels& levels) {
+void upload_levels(texture_data& data, picture_levels levels) {
     data.uploaded_size = {levels[0].width, levels[0].height};
     glTexStorage2D(GL_TEXTURE_2D, static_cast<int>(levels.size()), GL_RGBA8, levels[0].width, levels[0].height);
     for (size_t level = 0; level < levels.size(); ++level) {
         upload_rows(levels[level], static_cast<int>(level), 0, levels[level].height);
+        // Given back at once, as the texture fills: a district's atlas of drawings held its 25 MiB of levels twice.
+        levels[level] = image{};
     }
     data.has_mipmaps = true;
 }

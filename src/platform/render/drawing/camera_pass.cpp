@@ -184,7 +184,9 @@ void draw_view(const scenery& scene, const view& seen, const gl::target& canvas,
         rehearsing = {.began = now,
                       .going = light.has_sky && !scene.renderers.empty() && std::exchange(shown_world, true)};
     }
+    const bool was_going = rehearsing.going;
     rehearsing.going = rehearsing.going && (rehearsing_whole_levels || now - rehearsing.began < rehearsal_lasts);
+    if (was_going && !rehearsing.going) forget_programs_of_earlier_levels();
     std::vector<draw_call> rehearsals;
     if (rehearsing.going) rehearsals = list.add_rehearsals(draws, rehearsing.done);
     list.upload();

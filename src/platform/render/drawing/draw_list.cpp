@@ -170,12 +170,16 @@ void draw_list::append(const item& piece, faces wanted) {
     }
 }
 
-// Each draw comes where its first item stood, and keeps its items' order.
+// Each draw comes where its first item stood, and keeps its items' order. Pieces of a still mesh that differ only in
+// how near they are share a draw, which is distant only if all of them are: one near piece wants the whole picture,
+// and splitting the draw would cost software GL more than the picture's size.
 std::vector<draw_call> draw_list::merge(std::span<const item> items, faces wanted, draw_pass pass) {
     std::vector<std::vector<const item*>> groups;
     std::map<draw_key, size_t> group_of_key;
     for (const item& each : items) {
-        const auto [entry, is_new] = group_of_key.try_emplace(each.key, groups.size());
+        draw_key key = each.key;
+        if (!key.character) key.distant = false;
+        const auto [entry, is_new] = group_of_key.try_emplace(key, groups.size());
         if (is_new) groups.emplace_back();
         groups[entry->second].push_back(&each);
     }
@@ -188,8 +192,10 @@ std::vector<draw_call> draw_list::merge(std::span<const item> items, faces wante
             gl::figures.triangles_of[static_cast<size_t>(pass)][static_cast<size_t>(each->kind)] +=
                 static_cast<int>((indices_.size() - before) / 3);
         }
-        if (indices_.size() > first)
-            calls.push_back({group[0]->key, first, indices_.size() - first, group[0]->distance, group[0]->kind});
+        if (indices_.size() <= first) continue;
+        draw_key key = group[0]->key;
+        key.distant = std::ranges::all_of(group, [](const item* each) { return each->key.distant; });
+        calls.push_back({key, first, indices_.size() - first, group[0]->distance, group[0]->kind});
     }
     return calls;
 }
@@ -224,10 +230,9 @@ camera_draws draw_list::add_visible(const view& seen, const light_reach& reach) 
             const float error = pixel * (is_character(*renderer, part) ? character_error : scenery_error);
             const float detail = renderer->material_at(part).detail;
             item made = make_item(*renderer, part, piece.level_for(error / (state.scale * detail)));
-            // A character's large pictures are kept at half their size while their finest level is never read.
-            made.key.distant =
-                made.key.character && !shows_finest_level(renderer->material_at(part),
-                                                          state.mesh->parts[part].uv_density, pixel / state.scale);
+            // Large pictures are kept at half their size while their finest level is never read.
+            made.key.distant = !shows_finest_level(renderer->material_at(part), state.mesh->parts[part].uv_density,
+                                                   pixel / state.scale);
             const std::vector<uint32_t>& clump_of = state.mesh->parts[part].clump_of;
             if (!fates.empty() && !clump_of.empty() && touches_any(box, {&cleared_box, 1})) {
                 item veiled = made;
@@ -266,7 +271,9 @@ std::vector<draw_call> draw_list::add_casters(std::span<mesh_renderer* const> ca
             item& made = items.emplace_back(make_item(*renderer, part, piece.level_for(allowed_error / state.scale)));
             made.kind = kind_of(made.key, box);
             if (surface.blend != blending::cutout) made.key.surface = &any_solid;
-            made.key.distant = made.key.character;
+            // Only what cuts out reads its pictures here, and a shadow's texel is seldom finer than theirs.
+            made.key.distant = made.key.character || !shows_finest_level(surface, state.mesh->parts[part].uv_density,
+                                                                         allowed_error / state.scale);
             made.key.mirrored = made.key.character = false;
         });
     }
@@ -296,7 +303,9 @@ std::vector<draw_call> draw_list::add_rehearsals(const camera_draws& seen, const
     for (mesh_renderer* renderer : scene_->renderers) {
         for (int part = 0; part < renderer->material_count(); ++part) {
             draw_key key{&renderer->material_at(part), one_vertex};
-            key.character = key.distant = is_character(*renderer, part);
+            // Distant, as a large picture that is first seen from afar would otherwise be uploaded whole.
+            key.character = is_character(*renderer, part);
+            key.distant = true;
             draw_key near = key;
             choose_light(key, here, soft_shadow_range, {});
             rehearse(key);

@@ -19,7 +19,7 @@ struct draw_key {
     const mat4* matrix = nullptr;  // none for vertices in world space
     bool mirrored = false;
     bool character = false;  // lit more gently, and never by its own shadow
-    bool distant = false;    // a character whose large pictures may be halved
+    bool distant = false;    // its large pictures may be halved, as their finest level is never read
     bool faded = false;      // stands between the camera and its subject, and is drawn as a veil
     // Each of these costs time on every pixel, so only the triangles that need it get it.
     bool soft_shadows = false;

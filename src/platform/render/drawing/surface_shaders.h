@@ -165,15 +165,19 @@ vec3 add_lamps(vec3 light) {
     return light;
 }
 
+// A glow, by the emission in `traits.y`, evens the light out toward white. It is a uniform and not a switch of its
+// own, as each switch doubles the programs that software GL holds, at about a megabyte each, for a mix that costs
+// a fragment little.
+vec3 glowing(vec3 light) {
+    return mix(light, vec3(1.0), traits.y);
+}
+
 #if CHARACTER
 // Two tones, of which the darker is warm for the sake of skin. Emission only evens them out: no face glows at night.
 vec3 light_on(vec3 paint) {
     vec3 full = shade.rgb + sun.rgb * mix(0.55, 1.0, sunshine());
     vec3 tone = mix(vec3(0.85, 0.77, 0.83), vec3(1.0), band(turned.x, 0.4, 0.06)) + 0.07 * band(turned.y, 0.7, 0.08);
-#if GLOWS
-    tone = mix(tone, vec3(1.0), traits.y);
-#endif
-    return add_lamps(full * tone);
+    return add_lamps(full * glowing(tone));
 }
 #else
 // Two tones of sun, over a shade that is richer in the surface's own colour: the shade's share,
@@ -181,10 +185,7 @@ vec3 light_on(vec3 paint) {
 vec3 light_on(vec3 paint) {
     float lit = (0.68 * band(turned.x, 0.12, 0.08) + 0.32 * band(turned.x, 0.5, 0.09)) * sunshine();
     vec3 light = add_lamps(ambient * ((0.84 + 0.16 * lit) + (0.2 - 0.2 * lit) * paint) + sun.rgb * lit);
-#if GLOWS
-    light = mix(light, vec3(1.0), traits.y);
-#endif
-    return light;
+    return glowing(light);
 }
 #endif
 

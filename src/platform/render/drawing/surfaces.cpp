@@ -73,7 +73,7 @@ int layers_read(const material& surface, surface_pass pass) {
     return casts && surface.blend != blending::cutout ? 0 : layer_count(surface);
 }
 
-using switch_list = std::array<std::pair<const char*, int>, 14>;
+using switch_list = std::array<std::pair<const char*, int>, 13>;
 
 switch_list switches_for(const draw_key& key, surface_pass pass, surface_lighting lighting) {
     const material& surface = *key.surface;
@@ -90,7 +90,6 @@ switch_list switches_for(const draw_key& key, surface_pass pass, surface_lightin
         {"SHADOWS", shaded && lighting.shadows ? shadow_samples : 0},
         {"MOVING_SHADOWS", shaded && lighting.shadows && key.moving_shadows},
         {"LAMPS", toon && key.lamps > 0 ? lighting.lamps : 0},
-        {"GLOWS", toon && surface.emission != 0},
         {"CUTOUT", surface.blend == blending::cutout},
         {"BLENDED", surface.see_through()},
         {"WIND", surface.wind != 0 && pass != surface_pass::caster},
@@ -98,13 +97,13 @@ switch_list switches_for(const draw_key& key, surface_pass pass, surface_lightin
     }};
 }
 
-// Soft shadows, the shadows of what moves, lamps, wind and a glow only refine a picture, which can do without them for
-// a moment: a thing that starts to glow at dusk stops no picture.
+// Soft shadows, the shadows of what moves, lamps and wind only refine a picture, which can do without them for a
+// moment.
 switch_list without_refinements(switch_list all) {
     for (auto& [name, value] : all) {
         const std::string_view which = name;
         if (which == "SHADOWS") value = std::min(value, 1);
-        if (which == "MOVING_SHADOWS" || which == "LAMPS" || which == "WIND" || which == "GLOWS") value = 0;
+        if (which == "MOVING_SHADOWS" || which == "LAMPS" || which == "WIND") value = 0;
     }
     return all;
 }
@@ -248,6 +247,10 @@ void draw_surfaces(const draw_list& list, std::span<const draw_call> calls, surf
         if (is_new && making.paced) making.allowance -= milliseconds_since(started);
     }
     glDisable(GL_STENCIL_TEST);
+}
+
+void forget_programs_of_earlier_levels() {
+    std::erase_if(programs, [](const auto& each) { return each.second.last_level < levels_left; });
 }
 
 bool program_made(const draw_key& key, surface_pass pass, surface_lighting lighting) {

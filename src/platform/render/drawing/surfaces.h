@@ -21,6 +21,10 @@ struct surface_lighting {
 // what was.
 bool pace_program_making(bool paced);
 
+// Gives back the programs that the level has not drawn with, once it has rehearsed all that it draws: those that the
+// level before it drew with are otherwise kept until it is left in turn, some megabytes in software GL.
+void forget_programs_of_earlier_levels();
+
 // Whether the program that would draw it in that pass has been made.
 bool program_made(const draw_key& key, surface_pass pass, surface_lighting lighting);
 
