@@ -10,7 +10,7 @@
 # talvik-play's soak fails on a warning, a walker stuck, at the origin or out of the world, an animal or pet out of
 # the world, a chase that does not end or that fines more than once, a cafe order, guest, waitress's errand or job
 # that does not end, and on a screen that cannot be left.
-# MODE 1 plays them with the pillow in place of the companion (the story's row plays the story whatever it says).
+# MODE 1 plays them with the pillow in place of the companion, but for the story and the rows begun in a game or job.
 # ROWS, a pattern, keeps only the rows that it matches (as "scene_akihabara 2 11 job"), so that rows can run side by
 # side, each in a soak.sh of its own.
 #   [MINUTES=60] [SEED=1] [MODE=0] [ROWS=PATTERN] [PLAY=talvik-play] bench/soak.sh
@@ -49,6 +49,8 @@ for row in "${busiest[@]}"; do
     script="start ${MODE:-0}
 set player.daycount $day
 set player.timecount $hour"
+    # The games and jobs are begun as the companion's: the pillow's mode asks other steps of them.
+    [[ $extra =~ ^(tennis|piano|baseball|leaves|hide|recipes)$ ]] && script=${script/#start ${MODE:-0}/start 0}
     case $extra in
         # Its gun raised and turned a little to the right, as it shoots right of where she faces.
         bat) script+='
