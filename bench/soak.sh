@@ -35,6 +35,8 @@ busiest=(
     "scene_jinja 2 9.05 leaves"
     "scene_jinja 2 9.05 hide"
     "scene_akihabara 2 11 recipes"
+    "scene_school 3 9.5 race"
+    "scene_park - - carousel"
     "scene_park - - chase"
     "scene_park - - getaway"
     "scene_intro - - story"
@@ -50,7 +52,7 @@ for row in "${busiest[@]}"; do
 set player.daycount $day
 set player.timecount $hour"
     # The games and jobs are begun as the companion's: the pillow's mode asks other steps of them.
-    [[ $extra =~ ^(tennis|piano|baseball|leaves|hide|recipes)$ ]] && script=${script/#start ${MODE:-0}/start 0}
+    [[ $extra =~ ^(tennis|piano|baseball|leaves|hide|recipes|race)$ ]] && script=${script/#start ${MODE:-0}/start 0}
     case $extra in
         # Its gun raised and turned a little to the right, as it shoots right of where she faces.
         bat) script+='
@@ -134,6 +136,30 @@ level $level
 walk trigger_recipes
 include $tests/hud/use.steps
 expect gui_state \"cafe_recipes\"" ;;
+        # The 100 m on the morning of the sports class, and the merry-go-round with her on the next horse.
+        race) script+="
+set player.equip[5] \"60003\"
+set player.equip[4] \"80004\"
+set player.food 80
+set player.drink 80
+set girls[9].food 80
+set girls[9].drink 80
+level $level
+until @trigger_100m.active true
+walk trigger_race
+include $tests/hud/use.steps
+click gui_req_ok
+expect gui_state \"100m\"" ;;
+        carousel) script="include $tests/park/together.steps
+walk obj_horse0/trigger_horse
+key space
+until cs_body.sit_state 9
+until cs_chara.sit_state 9 1500
+wait 60
+key e
+until req_action \"mgrreq\"
+click gui_req_ok
+until @mgr_rot.step {\"not\": \"idle\"}" ;;
         chase) script="include $tests/park/kiss_in_sight.steps" ;;
         # The soak takes over in the river, before the guard has quite given her up.
         getaway) script="include $tests/park/getaway.steps
