@@ -1,17 +1,19 @@
 #!/usr/bin/env bash
 # An hour of random play in each level, staying there, on the day and at the hour when it holds the most people: the
-# college as its pupils leave, its visitors come and its lecturers begin their patrol, the shrine as its visitors
-# come, with a bat knocked from its roost, the district and the park on the rest day, when a named student keeps a
-# seat there too, the park with a squirrel riding on the player's head, the flat with a fruit tree on its terrace;
-# the district again with the cafe job taken, kept at to its end, and its tea room after; the park from a kiss in its
-# guard's sight, so that a chase runs, once as the player stands and once from the river, where she has all but got
-# away; and the story from its first scene, roaming the town.
+# college as its pupils leave, its visitors come and its lecturers begin their patrol, the shrine as its visitors come,
+# with a bat knocked from its roost, the district and the park on the rest day, when a named student keeps a seat there
+# too, the park with a squirrel riding on the player's head, the flat with a fruit tree on its terrace; the college at a
+# tennis match, at the piano and at the diamond under way, the shrine at its leaf job and at hide and seek, the
+# district's recipe board open; the district again with the cafe job taken, kept at to its end, and its tea room after;
+# the park from a kiss in its guard's sight, so that a chase runs, once as the player stands and once from the river,
+# where she has all but got away; and the story from its first scene, roaming the town.
 # talvik-play's soak fails on a warning, a walker stuck, at the origin or out of the world, an animal or pet out of
 # the world, a chase that does not end or that fines more than once, a cafe order, guest, waitress's errand or job
 # that does not end, and on a screen that cannot be left.
+# MODE 1 plays them with the pillow in place of the companion, but for the story and the rows begun in a game or job.
 # ROWS, a pattern, keeps only the rows that it matches (as "scene_akihabara 2 11 job"), so that rows can run side by
 # side, each in a soak.sh of its own.
-#   [MINUTES=60] [SEED=1] [ROWS=PATTERN] [PLAY=talvik-play] bench/soak.sh
+#   [MINUTES=60] [SEED=1] [MODE=0] [ROWS=PATTERN] [PLAY=talvik-play] bench/soak.sh
 set -uo pipefail
 here=$(dirname "$(readlink -f "$0")")
 tests=$here/../tests/play
@@ -27,6 +29,14 @@ busiest=(
     "scene_akihabara 2 11 job"
     "scene_park 7 11.5 pet"
     "scene_apart 2 8 tree"
+    "scene_school 2 16 tennis"
+    "scene_school 2 16 piano"
+    "scene_school 2 16 baseball"
+    "scene_jinja 2 9.05 leaves"
+    "scene_jinja 2 9.05 hide"
+    "scene_akihabara 2 11 recipes"
+    "scene_school 3 9.5 race"
+    "scene_park - - carousel"
     "scene_park - - chase"
     "scene_park - - getaway"
     "scene_intro - - story"
@@ -38,9 +48,11 @@ for row in "${busiest[@]}"; do
     read -r level day hour extra <<<"$row"
     printf '%-16s day %s %5s %-8s ' "$level" "$day" "$hour" "$extra"
     soak="soak ${MINUTES:-60} here"
-    script="start 0
+    script="start ${MODE:-0}
 set player.daycount $day
 set player.timecount $hour"
+    # The games and jobs are begun as the companion's: the pillow's mode asks other steps of them.
+    [[ $extra =~ ^(tennis|piano|baseball|leaves|hide|recipes|race)$ ]] && script=${script/#start ${MODE:-0}/start 0}
     case $extra in
         # Its gun raised and turned a little to the right, as it shoots right of where she faces.
         bat) script+='
@@ -65,6 +77,89 @@ level scene_park' ;;
         tree) script+='
 set storage.house[17] "94312"
 level scene_apart' ;;
+        # A match under way, and a duet at the piano, each asked for and begun, for random play to take over.
+        tennis) script+="
+set player.equip[8] \"90701\"
+set player.food 80
+set player.drink 80
+set girls[9].food 80
+set girls[9].drink 80
+level $level
+walk trigger_tennis
+include $tests/hud/use.steps
+click gui_req_ok
+expect vr 2" ;;
+        piano) script+="
+set girls[9].food 90
+set girls[9].drink 90
+set girls[9].reqfood \"\"
+level $level
+walk obj_chair_piano/trigger_deskr
+key space
+until cs_body.sit_state 6
+until cs_chara.sit_state 6 1800
+key e
+click gui_req_ok
+until gui_state \"book_piano\"
+click book_entry1
+expect gui_state \"piano\"" ;;
+        # A game of catch at the diamond, the shrine's leaf job, hide and seek there, and the cafe's recipe board.
+        baseball) script+="
+set player.equip[8] \"90704\"
+set player.food 80
+set player.drink 80
+set girls[9].food 80
+set girls[9].drink 80
+level $level
+walk trigger_baseball
+include $tests/hud/use.steps
+click gui_req_ok
+expect gui_state \"nogui\"" ;;
+        leaves) script+="
+set player.gfref 0
+set player.equip[5] \"61007\"
+set player.equip[8] \"90702\"
+level $level
+walk trigger_arubaito
+include $tests/hud/use.steps
+click gui_req_ok" ;;
+        hide) script+="
+set girls[9].food 80
+set girls[9].drink 80
+level $level
+walk trigger_hs
+include $tests/hud/use.steps
+click gui_req_ok
+expect message \"hsstart\"" ;;
+        recipes) script+="
+level $level
+walk trigger_recipes
+include $tests/hud/use.steps
+expect gui_state \"cafe_recipes\"" ;;
+        # The 100 m on the morning of the sports class, and the merry-go-round with her on the next horse.
+        race) script+="
+set player.equip[5] \"60003\"
+set player.equip[4] \"80004\"
+set player.food 80
+set player.drink 80
+set girls[9].food 80
+set girls[9].drink 80
+level $level
+until @trigger_100m.active true
+walk trigger_race
+include $tests/hud/use.steps
+click gui_req_ok
+expect gui_state \"100m\"" ;;
+        carousel) script="include $tests/park/together.steps
+walk obj_horse0/trigger_horse
+key space
+until cs_body.sit_state 9
+until cs_chara.sit_state 9 1500
+wait 60
+key e
+until req_action \"mgrreq\"
+click gui_req_ok
+until @mgr_rot.step {\"not\": \"idle\"}" ;;
         chase) script="include $tests/park/kiss_in_sight.steps" ;;
         # The soak takes over in the river, before the guard has quite given her up.
         getaway) script="include $tests/park/getaway.steps
@@ -83,8 +178,9 @@ level $level" ;;
         done
         printf 'seed %s ' "$seed"
     fi
-    # The figures, and what became of the chases, the tea room and the nights where there were any.
-    if ! printf '%s\n%s\n' "$script" "$soak" | "$play" --seed "$seed" --stats - | grep -E '^(soak: |\{)'; then
+    # The figures, what became of the chases, the tea room and the nights where there were any, and the activities
+    # that the row entered and never entered.
+    if ! printf '%s\n%s\nprint activities\n' "$script" "$soak" | "$play" --seed "$seed" --stats - | grep -E '^(soak: |\{)'; then
         failed=1
     fi
 done

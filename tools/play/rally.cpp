@@ -164,8 +164,10 @@ public:
                 swing();
             }
             if (frame_ > swung_ + 2) aim();
+            const vec3 before = ball_.position();
             advance();
             if (frame_ == swung_ + 2) tap(false);
+            check_fences(before);
         }
         // A match that ends within a swing's tap would leave the button down, and the next press, as on a thing in
         // the bag, would be taken for none.
@@ -319,6 +321,17 @@ private:
     void stop_turning() {
         turning_ = false;
         input::post(input::button_event{pointer(), dragged_, false});
+    }
+
+    // A ball leaves the court over its fences or through the gate, never through a fence: that would be a hole in it.
+    void check_fences(vec3 before) const {
+        const vec3 net = net_.position(), at = ball_.position();
+        if (!on_court(before, net) || on_court(at, net) || through_gate(at, net)) return;
+        if (std::max(before.y, at.y) > net.y + fence_height - ball_radius) return;
+        throw data_error(
+            fmt::format("the ball went through the fence from [{:.2f}, {:.2f}, {:.2f}] to [{:.2f}, {:.2f}, "
+                        "{:.2f}]",
+                        before.x, before.y, before.z, at.x, at.y, at.z));
     }
 
     // A ball out of the court is played back in by the way in: one before the gap in the lane, through the gap to a

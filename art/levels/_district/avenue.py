@@ -62,7 +62,7 @@ def _signs():
               (1, -19.6, 3.3, "ようふく", "shirt", "rose"), (1, -10.2, 3.6, "カメラ", "camera", "navy"), (1, -6.8, 3.2, "くつ", "shoe", "violet"),
               (1, 3.6, 3.2, "ラジオ", "radio", "yellow", "red"), (1, 13.7, 3.3, "家具", "sofa", "teal"), (1, 0.6, 4.6, "パソコン", "screen", "aqua", "navy"),
               (-1, 6.5, 5.2, "ゲーム", "pad", "violet")]
-    stacks = [(-1, -12, 3.3, ((Words("Records", ja="レコード", ar="أسطوانات"), "music", "plum"), (Words("Books", ja="本", ar="كتب"), "book", "denim"), (Words("Tea room", ja="喫茶", ar="مقهى"), "cup", "caramel"))),
+    stacks = [(-1, -12, 3.3, ((Words("Records", ja="レコード", ar="أسطوانات"), "music", "plum"), (Words("Books", ja="本", ar="كتب"), "book", "denim"), (Words("Bakery", ja="パン", ar="مخبز"), "sweet", "caramel"))),
               (1, -16.8, 3.3, ((Words("Tailor", ja="仕立て", ar="خيّاط"), "scissors", "teal"), (Words("Photos", ja="写真", ar="تصوير"), "camera", "orange"), (Words("Dance", ja="ダンス", ar="رقص"), "music", "red"))),
               (-1, 3.8, 3.3, ((Words("Models", ja="模型", ar="مجسّمات"), "star", "teal"), (Words("Valves", ja="真空管", ar="صمامات"), "bolt", "orange"), (Words("Comics", ja="漫画", ar="قصص مصوّرة"), "book", "rose"), (Words("Chess", ja="チェス", ar="شطرنج"), "heart", "navy"))),
               (1, -4.6, 3.3, ((Words("Hi-fi", ja="オーディオ", ar="صوتيات"), "phones", "red"), (Words("Repairs", ja="修理", ar="تصليح"), "radio", "blue"), (Words("Noodles", ja="ラーメン", ar="نودلز"), "meal", "gold"), (Words("Cables", ja="ケーブル", ar="كابلات"), "bolt", "leaf"))),

@@ -104,6 +104,29 @@ TEST_F(bodies, a_fast_low_ball_bounces_off_a_thin_wall_over_a_floor) {
     }
 }
 
+// Driven into the corner of a fence, a ball that the first wall stops slides on along it within the same step: the
+// second wall must stop it too, whatever the speed and the angle.
+TEST_F(bodies, a_fast_ball_stays_inside_the_corner_of_a_thin_fence) {
+    for (const float speed : {12.0f, 20.0f, 28.0f, 36.0f}) {
+        for (const float angle : {10.0f, 30.0f, 45.0f, 60.0f, 80.0f}) {
+            for (const float height : {0.05f, 1.0f}) {
+                SCOPED_TRACE(testing::Message() << speed << " m/s at " << angle << " degrees, from " << height << " m");
+                const object floor = add_floor(), south = add_box("south", {5, 1.3f, 0}, {10, 2.6f, 0.15f}),
+                             west = add_box("west", {0, 1.3f, 5}, {0.15f, 2.6f, 10});
+                const vec3 heading{std::cos(radians(angle)), 0, std::sin(radians(angle))};
+                const auto ball = add_ball(vec3{0.3f, height, 0.3f} + heading * (0.1f * speed), 0.05f, 0.6f);
+                ball->set_mass(1.6f);
+                ball->set_velocity(-heading * speed);
+                run_seconds(1);
+                EXPECT_GT(ball->self().position().x, 0);
+                EXPECT_GT(ball->self().position().z, 0);
+                for (const object thing : {floor, south, west, ball->self()}) thing.destroy();
+                run_steps(1);
+            }
+        }
+    }
+}
+
 TEST_F(bodies, a_kinematic_rider_is_carried_and_does_not_push_its_ride) {
     const auto ride = add_ball({}, 0.5f);
     const auto rider = add_person({0, 0.1f, 0});

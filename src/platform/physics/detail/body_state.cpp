@@ -122,29 +122,40 @@ void body_state::apply_forces() {
     core.setAngularVelocity(to_bullet(clamp_length(spin * free_axes, max_spin)));
 }
 
-// A fast body is put against whatever it would pass through in this step, so that the contact is found.
+// A fast body is put against whatever it would pass through in this step, so that the contact is found. The step
+// then moves it on along that wall, unswept: into a second wall at a corner, as a ball driven into the corner of a
+// fence, it would pass through that one. So the way along the wall is swept too, and so on round a corner of three.
 void body_state::stop_at_walls() {
     constexpr float core_share = 0.95f;  // of the inner radius: clear of the floor that it slides on
-    const float travel = length(velocity_before_contacts) * step_time;
-    if (travel < inner_radius_ / 2) return;
+    constexpr int most_walls = 3;
+    vec3 way = velocity_before_contacts * step_time;
+    for (int wall = 0; wall < most_walls; ++wall) {
+        const float travel = length(way);
+        if (travel < inner_radius_ / 2) return;
 
-    const ray path{from_bullet(core.getCenterOfMassPosition()), normalized(velocity_before_contacts)};
-    const float radius = inner_radius_ * core_share;
-    const vec3 end = path.at(travel);
-    float free_way = travel;
-    physics().for_each_near({glm::min(path.origin, end) - radius, glm::max(path.origin, end) + radius},
-                            [&](const collider_state& other) {
-                                if (!other.solid() || other.body == this) return;
-                                if (!collide(identity, other.body ? other.body->identity : other.identity)) return;
-                                const auto hit = sweep_sphere_at(other.placed, path, radius, travel);
-                                if (!hit || hit->distance <= 0) return;
-                                // What it only grazes, as a rolling ball does its floor, the step finds anyway;
-                                // stopping there would leave unswept the rest of the way, and a wall on it.
-                                const float into = (travel - hit->distance) * -dot(hit->normal, path.direction);
-                                if (into < inner_radius_ / 2) return;
-                                free_way = std::min(free_way, hit->distance);
-                            });
-    if (free_way < travel) core.translate(to_bullet(path.direction * free_way));
+        const ray path{from_bullet(core.getCenterOfMassPosition()), way / travel};
+        const float radius = inner_radius_ * core_share;
+        const vec3 end = path.at(travel);
+        float free_way = travel;
+        vec3 met;
+        physics().for_each_near({glm::min(path.origin, end) - radius, glm::max(path.origin, end) + radius},
+                                [&](const collider_state& other) {
+                                    if (!other.solid() || other.body == this) return;
+                                    if (!collide(identity, other.body ? other.body->identity : other.identity)) return;
+                                    const auto hit = sweep_sphere_at(other.placed, path, radius, travel);
+                                    if (!hit || hit->distance <= 0) return;
+                                    // What it only grazes, as a rolling ball does its floor, the step finds anyway;
+                                    // stopping there would leave unswept the rest of the way, and a wall on it.
+                                    const float into = (travel - hit->distance) * -dot(hit->normal, path.direction);
+                                    if (into < inner_radius_ / 2 || hit->distance >= free_way) return;
+                                    free_way = hit->distance;
+                                    met = hit->normal;
+                                });
+        if (free_way >= travel) return;
+        core.translate(to_bullet(path.direction * free_way));
+        // The step keeps the whole of the motion along the wall, wherever on its way the wall was met.
+        way -= met * dot(way, met);
+    }
 }
 
 void body_state::finish_step() {
