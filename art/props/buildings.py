@@ -80,7 +80,9 @@ def glazing(width, height, frame="white", panes=(2, 2), *, bar=0.06, depth=0.08,
 @cache
 def door(colour="teal", width=1.05, height=2.15, frame="white"):
     """A closed, panelled door with a light in it."""
-    panel = box((width * 0.3, height * 0.33, 0.02), lighter(colour, 0.14)).move(width * 0.19, 0.2, 0.085).mirror()
+    # Sunk a shade darker than the door, with a rounded edge: a paler panel read as the door seen through a veil.
+    panel = box((width * 0.3, height * 0.33, 0.02), darker(colour, 0.1), bevel=0.008)
+    panel = panel.move(width * 0.19, 0.2, 0.085).mirror()
     light = flat(pane_outline(width * 0.56, height * 0.34, True), "white", 0.088).gradient("#8fb0d0", "ice")
     return join(
         box((width + 0.24, height + 0.12, 0.06), frame).move(z=0.03),

@@ -82,18 +82,10 @@ void keep_order_screens_clear(object controls) {
     if (cs_hud::gui_action.active()) boxes.push_back(screen_box(cs_hud::gui_action));
 }
 
-void refresh_buttons() {
+// The use button follows the point in reach in every frame: a picture shows several frames' worth of play, and a
+// button refreshed more rarely could show for a point left behind, or be missing for the one that E would use.
+void refresh_use_button() {
     const std::string& state = cs_main::gui_state;
-    const object controls = cs_main::mobile ? cs_hud::touch_controls.child("btns_main") : object{};
-    if (cs_main::mobile) controls.set_active(input_is_free(state));
-    keep_markers_clear(controls);
-    keep_order_screens_clear(controls);
-    if (cs_main::mobile) {
-        // It shows what a press will do, whether it, the wheel or a pinch brought the view where it is.
-        set_sprite(cs_hud::touch_controls.child("btns_main/btn_zoom/gui_img"),
-                   view_zoomed_in() ? "ui/icons/zoom_out" : "ui/icons/zoom_in");
-    }
-
     const auto point = cs_body::action_trigger.get<cs_action>();
     const bool can_use = point ? offered_now(*point) : cs_body::action_trigger && is_any(state, "none", "nogui");
     const bool at_companion = point && point->action == "chara";
@@ -110,6 +102,19 @@ void refresh_buttons() {
         key.set_active(can_use && !input::touch_mode());
         set_text(key, by_enter ? "Enter" : "E");
         key.get<ui_rect>()->size = by_enter ? wide_hint : narrow_hint;
+    }
+}
+
+void refresh_buttons() {
+    const std::string& state = cs_main::gui_state;
+    const object controls = cs_main::mobile ? cs_hud::touch_controls.child("btns_main") : object{};
+    if (cs_main::mobile) controls.set_active(input_is_free(state));
+    keep_markers_clear(controls);
+    keep_order_screens_clear(controls);
+    if (cs_main::mobile) {
+        // It shows what a press will do, whether it, the wheel or a pinch brought the view where it is.
+        set_sprite(cs_hud::touch_controls.child("btns_main/btn_zoom/gui_img"),
+                   view_zoomed_in() ? "ui/icons/zoom_out" : "ui/icons/zoom_in");
     }
 
     set_sprite(cs_hud::gui_tl.child("gui_tl_ico/gui_img"), state == "none" ? "ui/icons/bag" : "ui/icons/close");
@@ -134,7 +139,10 @@ void cs_hud::on_frame() {
     // The town's signs are in the language of the words, however it was chosen.
     set_picture_language(cs_main::sett.lang == "en" ? "" : cs_main::sett.lang);
     update_collisions();
+    // E acts on what is in reach now, and the picture shows what is in reach after the keys.
+    refresh_use_button();
     if (!is_any(cs_main::gui_state, "title", "disable")) read_game_keys();
+    refresh_use_button();
     refresh_sit_button();
     refresh_money();
     refresh_crosshair();

@@ -37,6 +37,9 @@ constexpr float square_within = 60;
 // Degrees: a person faced this squarely is spoken to rather than offered the seat beside her, which one who walks up
 // to her never means; turned farther toward the seat, she is offered the seat.
 constexpr float talk_within = 35;
+// m, level, from her eyes to the head of a townsperson who sits: her knees and the bench hold one who walks up to her
+// a step farther off than one who stands, so that from the middle of a train's aisle, turned to her, she is spoken to.
+constexpr float seated_talk = 1.45f;
 
 // Whether a point's volume is within reach of feet there.
 bool touches(vec3 feet, object point);

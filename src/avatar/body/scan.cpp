@@ -7,6 +7,7 @@
 #include "platform/physics/queries.h"
 #include "state/cs_main.h"
 #include "world/cs_action.h"
+#include "world/cs_npc.h"
 #include "world/use_front.h"
 
 namespace talvik {
@@ -302,6 +303,24 @@ object front_beside(object chosen, const std::vector<object>& within, const cs_b
     return meant;
 }
 
+// A townsperson who sits, whose head is within talking reach of her eyes though her knees keep the player's out of the
+// head's volume.
+bool seated_within_talk(object point, const cs_body& body) {
+    if (point.name() != "obj_h_dummy" || point.tag() != "tag_action" || point == body.obj_h_dummy) return false;
+    const auto own = point.get<cs_action>();
+    const auto her = own ? own->parent_obj.get<cs_npc>() : ref<cs_npc>{};
+    if (!her || !is_any(her->sit_state, posture::seated, posture::at_table)) return false;
+    return length(flattened(point.position() - body.obj_h_dummy.position())) <= use_reach::seated_talk;
+}
+
+// The townspeople who sit within talking reach, whom the sphere round her knees may not touch.
+void add_seated_people(vec3 knees, const cs_body& body, std::vector<object>& within) {
+    constexpr float farther = 0.4f;  // m beyond the reach, enough for a head's volume that the bench holds back
+    for (const object near : overlap_sphere(knees, use_reach::radius + farther)) {
+        if (!contains(within, near) && seated_within_talk(near, body)) within.push_back(near);
+    }
+}
+
 void follow_camera_volume(object volume) {
     const auto rig = cs_main::camera_rig();
     if (!rig) return;
@@ -324,6 +343,7 @@ void cs_body::scan_surroundings() {
     if (action_trigger && !contains(within, action_trigger) &&
         contains(overlap_sphere(knees, use_reach::radius + use_reach::reach_kept), action_trigger))
         within.push_back(action_trigger);
+    if (sit_state == posture::free) add_seated_people(knees, *this, within);
     for (const object near : within) {
         if (!volume && near.tag() == "tag_camera") volume = near;
         const rank own{claim_of(near, *this),     turned_from_thing(near, *this),

@@ -150,6 +150,18 @@ TEST_F(stage, the_halves_of_a_thing_share_their_fate) {
     expect_veil(mix_seen({2, 0, -5}, green));
 }
 
+// A door hung flat in a wall beside the lens is the wall's: faded or cleared as a thing, it opened the picture onto the
+// world outside. Free of the wall, the same panel is a board, and goes.
+TEST_F(stage, what_is_set_in_a_wall_beside_the_lens_stays_with_the_wall) {
+    eye->subject_distance = 10;
+    const block wall{{2.05f, 0, 0.85f}, {4, 2.4f, 0.12f}}, door{{0.85f, 0, 0.8f}, {1.5f, 2, 0.1f}};
+    const object hung = show(mesh_of({boxes({wall}, blue, false), boxes({door}, green, false)}), {0, 0, -10})->self();
+    EXPECT_EQ(share_seen({0.2f, 0, -9.35f}, green), 1);
+    hung.set_active(false);
+    show(mesh_of({boxes({door}, green, false)}), {0, 0, -10});
+    EXPECT_LT(share_seen({0.2f, 0, -9.35f}, green), 1);
+}
+
 // A stump that covers her and a counter beside the line stand on one floorboard: only the stump fades.
 TEST_F(stage, what_stands_on_one_floor_fades_alone) {
     eye->subject_distance = 10;

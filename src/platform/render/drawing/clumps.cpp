@@ -61,6 +61,19 @@ bool wall_sized(const bounds& box) {
     return std::min(size.x, size.z) <= wall_thickness && width_of(box) > post_width && size.y >= wall_height;
 }
 
+// What is set into a wall or hung flat on it, as a window's frame and glass or a door in its side, is part of the wall:
+// faded or cleared as a thing beside the lens, it would open the picture onto the world outside.
+bool set_in_a_wall(const island& part, const std::vector<bounds>& walls) {
+    constexpr float thin = 0.2f;    // m through, at most
+    constexpr float proud = 0.05f;  // m that it may stand out of the wall's faces
+    const vec3 size = part.box.size();
+    if (part.foliage || wall_sized(part.box) || std::min(size.x, size.z) > thin) return false;
+    return std::ranges::any_of(walls, [&](const bounds& wall) {
+        return glm::all(glm::greaterThanEqual(part.box.low, wall.low - proud)) &&
+               glm::all(glm::lessThanEqual(part.box.high, wall.high + proud));
+    });
+}
+
 bool thing_sized(const bounds& box) {
     return width_of(box) <= thing_width && box.size().y <= thing_height && !wall_sized(box);
 }
@@ -175,11 +188,18 @@ void find_clumps(prepared_mesh& mesh) {
         uint32_t a, b;
     };
     std::vector<pair> pairs;
+    std::vector<bounds> walls;
+    for (const island& each : islands) {
+        if (!each.foliage && wall_sized(each.box)) walls.push_back(each.box);
+    }
+    std::vector<bool> in_wall(islands.size());
+    for (size_t each = 0; each < islands.size(); ++each) in_wall[each] = set_in_a_wall(islands[each], walls);
     for (size_t i = 0; i < by_left.size(); ++i) {
         const island& here = islands[by_left[i]];
-        if (!here.foliage && !post_sized(here.box) && !thing_sized(here.box)) continue;
+        if (in_wall[by_left[i]] || (!here.foliage && !post_sized(here.box) && !thing_sized(here.box))) continue;
         for (size_t j = i + 1; j < by_left.size() && islands[by_left[j]].box.low.x <= here.box.high.x + touching; ++j) {
             const island& there = islands[by_left[j]];
+            if (in_wall[by_left[j]]) continue;
             if (there.foliage != here.foliage || lies_under(here, there) || lies_under(there, here)) continue;
             const float share = overlap(here.box, there.box);
             if (share >= (here.foliage ? crown_overlap : -touching)) pairs.push_back({share, by_left[i], by_left[j]});
@@ -200,7 +220,7 @@ void find_clumps(prepared_mesh& mesh) {
     for (uint32_t each = 0; each < islands.size(); ++each) {
         const island& whole = clumped[sets.root(each)];
         uint32_t& number = clump_of_root[sets.root(each)];
-        const std::optional<clump_kind> kind = kind_of(whole);
+        const std::optional<clump_kind> kind = in_wall[each] ? std::nullopt : kind_of(whole);
         if (number != no_clump || !kind) continue;
         number = static_cast<uint32_t>(mesh.clumps.size());
         mesh.clumps.push_back({.box = whole.box, .kind = *kind});
