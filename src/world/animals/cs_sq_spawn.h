@@ -36,6 +36,11 @@ public:
 private:
     void on_start() override;
     object spawn_bat(bool obtain);
+    std::string_view stray_kind() const;
+    void promise_a_stray();
+
+    bool drawn_ = false;  // has had its chance of a stray on this visit
+    object stray_;        // what that chance put here
 };
 
 }  // namespace talvik
