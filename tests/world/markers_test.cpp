@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/render/camera.h"
+#include "support/physics_yard.h"
+#include "support/rules_test.h"
+#include "world/cs_action.h"
 #include "world/markers.h"
 
 namespace talvik {
@@ -58,6 +62,47 @@ TEST(markers, a_marker_under_a_control_is_drawn_just_clear_of_it_and_on_the_scre
         EXPECT_LE(distance(shown, near), 30) << at.x << "," << at.y << " -> " << shown.x << "," << shown.y;
         EXPECT_GE(shown.x, radius);
         EXPECT_LE(shown.x, screen.x - radius);
+    }
+}
+
+// A marker says that its point can be used from where she is: a wall between her and it hides it, though the lens
+// behind her looks over the wall; the box of the counter that it hangs before does not.
+class walled_markers : public rules_test {};
+
+TEST_F(walled_markers, a_marker_is_hidden_by_a_wall_between_her_and_it_but_not_by_its_own_counter) {
+    struct layout {
+        const char* name;
+        float her_z;        // m; the marker hangs at z 0, 1.6 m up
+        bool wall_between;  // a wall across at z -1.5, 2 m high
+        bool shown;
+    };
+    const layout cases[] = {
+        {"in the open", -4, false, true},
+        {"before the counter", -1, false, true},
+        {"behind a wall", -4, true, false},
+        {"behind the counter", 3, false, false},
+    };
+    cs_main::gui_state = "none";
+    for (const layout& each : cases) {
+        SCOPED_TRACE(each.name);
+        // The counter's box stands behind the marker, towards +Z, up to 2.6 m, as a booth's does round its bubble.
+        const object counter = add_box("counter", {0, 1.3f, 1.2f}, {3, 2.6f, 2.2f});
+        const object wall = each.wall_between ? add_box("wall", {0, 1, -1.5f}, {6, 2, 0.2f}) : object{};
+        const object point = object::create("trigger_sellsq");
+        object::create("obj_ico", point).set_position({0, 1.6f, 0});
+        point.add<cs_action>();
+        cs_main::obj_player = object::create("obj_player");
+        cs_main::obj_player.set_position({0, 0, each.her_z});
+        // The lens high behind her, looking at the marker, clear over the wall.
+        const object lens = object::create("lens");
+        lens.add<camera>();
+        const float behind = each.her_z < 0 ? -1.0f : 1.0f;
+        lens.set_position({0, 6, each.her_z + 3 * behind});
+        lens.look_at({0, 1.6f, 0});
+        run_frame();
+        EXPECT_EQ(point.child("obj_ico").local_scale().x > 0, each.shown);
+        for (const object made : {counter, wall, point, cs_main::obj_player, lens}) made.destroy();
+        run_frame();
     }
 }
 
