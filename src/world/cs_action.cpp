@@ -23,21 +23,24 @@ TALVIK_COMPONENT(cs_action) {
 
 namespace {
 
-// A marker says that its point can be used from here. Walking behind the keeper's hut, she saw the bubble of its
-// counter through the back wall as the hut was veiled for her: what stands between her and a marker hides it, as she
-// could not use its point from where she is. What lies within a hand of the bubble does not hide it: the box of a
-// counter reaches up round the bubble over its front.
+// Behind the keeper's hut, a bubble on its back wall read as the bubble of its counter showing through. A marker that
+// a wall parts both from her and from the lens is not drawn: its point cannot be used from where she is, and nothing
+// shows it but a veil. One that either sees is: the counter that she stands at, seen through the veil of its hut, or
+// one beyond the corner of a stall that she leans on, in the lens's plain view. What lies within a hand of the bubble
+// does not hide it, as the box of a counter reaches up round the bubble over its front.
 bool walled_off(const camera& view, vec3 marker) {
     constexpr float her_eyes = 1.45f;                         // m over her feet
     constexpr float own_room = 0.5f;                          // m short of the marker
     if (view.world_to_viewport(marker).z <= 0) return false;  // out of the picture, it shows nowhere
-    const object her = cs_main::obj_player;
-    const vec3 from = her ? her.position() + world_up * her_eyes * her.world_scale().y : view.self().position();
-    const vec3 way = marker - from;
-    const float apart = length(way);
-    if (apart <= own_room) return false;
     const query_filter walls{.layers = only_layers(layer::scenery), .triggers = false, .bodies = false};
-    return raycast(from, way / apart, apart - own_room, walls).has_value();
+    const auto parted = [&](vec3 from) {
+        const vec3 way = marker - from;
+        const float apart = length(way);
+        return apart > own_room && raycast(from, way / apart, apart - own_room, walls).has_value();
+    };
+    const object her = cs_main::obj_player;
+    if (her && !parted(her.position() + world_up * her_eyes * her.world_scale().y)) return false;
+    return parted(view.self().position());
 }
 
 }  // namespace

@@ -65,22 +65,25 @@ TEST(markers, a_marker_under_a_control_is_drawn_just_clear_of_it_and_on_the_scre
     }
 }
 
-// A marker says that its point can be used from where she is: a wall between her and it hides it, though the lens
-// behind her looks over the wall; the box of the counter that it hangs before does not.
+// A marker that a wall parts both from her and from the lens is hidden; one that either of them sees is drawn, and
+// the box of the counter that it hangs before does not hide it.
 class walled_markers : public rules_test {};
 
-TEST_F(walled_markers, a_marker_is_hidden_by_a_wall_between_her_and_it_but_not_by_its_own_counter) {
+TEST_F(walled_markers, a_marker_is_hidden_by_a_wall_only_from_her_and_the_lens_together) {
     struct layout {
         const char* name;
-        float her_z;        // m; the marker hangs at z 0, 1.6 m up
-        bool wall_between;  // a wall across at z -1.5, 2 m high
+        float her_z, lens_z;  // m; the marker hangs at z 0, 1.6 m up, before its counter
+        float lens_y;         // m
+        bool wall_between;    // a wall across at z -1.5, 2 m high
         bool shown;
     };
     const layout cases[] = {
-        {"in the open", -4, false, true},
-        {"before the counter", -1, false, true},
-        {"behind a wall", -4, true, false},
-        {"behind the counter", 3, false, false},
+        {"in the open", -4, -7, 3, false, true},
+        {"before the counter", -1, -4, 3, false, true},
+        {"behind a wall, the lens too", -4, -7, 2.5f, true, false},
+        {"behind a wall, the lens looking over it", -4, -7, 6, true, true},
+        {"behind the counter, the lens too", 3, 6, 2.5f, false, false},
+        {"before the counter, the lens behind it", -1, 6, 2.5f, false, true},
     };
     cs_main::gui_state = "none";
     for (const layout& each : cases) {
@@ -93,11 +96,9 @@ TEST_F(walled_markers, a_marker_is_hidden_by_a_wall_between_her_and_it_but_not_b
         point.add<cs_action>();
         cs_main::obj_player = object::create("obj_player");
         cs_main::obj_player.set_position({0, 0, each.her_z});
-        // The lens high behind her, looking at the marker, clear over the wall.
         const object lens = object::create("lens");
         lens.add<camera>();
-        const float behind = each.her_z < 0 ? -1.0f : 1.0f;
-        lens.set_position({0, 6, each.her_z + 3 * behind});
+        lens.set_position({0, each.lens_y, each.lens_z});
         lens.look_at({0, 1.6f, 0});
         run_frame();
         EXPECT_EQ(point.child("obj_ico").local_scale().x > 0, each.shown);
