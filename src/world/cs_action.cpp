@@ -23,11 +23,11 @@ TALVIK_COMPONENT(cs_action) {
 
 namespace {
 
-// Behind the keeper's hut, a bubble on its back wall read as the bubble of its counter showing through. A marker that
-// a wall parts both from her and from the lens is not drawn: its point cannot be used from where she is, and nothing
-// shows it but a veil. One that either sees is: the counter that she stands at, seen through the veil of its hut, or
-// one beyond the corner of a stall that she leans on, in the lens's plain view. What lies within a hand of the bubble
-// does not hide it, as the box of a counter reaches up round the bubble over its front.
+// A marker says that its point can be used from where she is. One that a wall parts both from her and from the lens
+// is not drawn: it could show only through a wall veiled for her, and its point is out of her reach. One that either
+// of them sees is: the counter that she stands at, seen through the veil of its hut, or one beyond the corner of a
+// stall that she leans on, in the lens's plain view. What lies within a hand of the bubble does not hide it, as the
+// box of a counter reaches up round the bubble over its front.
 bool walled_off(const camera& view, vec3 marker) {
     constexpr float her_eyes = 1.45f;                         // m over her feet
     constexpr float own_room = 0.5f;                          // m short of the marker

@@ -238,8 +238,29 @@ TEST_F(animals, the_pet_area_shows_each_released_animal_as_it_was) {
     EXPECT_THAT(shown, ::testing::UnorderedElementsAre("pf_sq_walkb", "pf_bat", "pf_sq_walk"));
 }
 
-// Each spawner of a wood has its chance of one in three, and a visit on a day when strays are about finds at least
-// one: with five spawners, one visit in seven would otherwise find none.
+TEST_F(animals, no_stray_after_five_special_finds_in_a_day) {
+    // Strays that turn up over so many visits to a spawner of the wood.
+    const auto strays_over = [](int visits) {
+        int strays = 0;
+        for (int visit = 0; visit < visits; ++visit) {
+            const auto home = spawner();
+            run_frame();
+            strays += static_cast<int>(walkers(home).size());
+            home->self().destroy();
+            run_frame();
+        }
+        return strays;
+    };
+    player.limits[daily::special_pickups] = 5;
+    EXPECT_EQ(strays_over(30), 0);
+    player.limits[daily::special_pickups] = 4;
+    const int strays = strays_over(30);
+    EXPECT_GT(strays, 3) << "about one visit in three";
+    EXPECT_LT(strays, 20);
+}
+
+// Each spawner of a wood to which players are sent has its chance of one in three, and a visit on a day when strays are
+// about finds at least one: with five spawners, one visit in seven would otherwise find none.
 TEST_F(animals, a_visit_finds_a_stray_unless_the_days_finds_are_used_up) {
     constexpr int visits = 30, spawners = 5;
     // The strays of each visit to a wood of five spawners.
@@ -249,6 +270,7 @@ TEST_F(animals, a_visit_finds_a_stray_unless_the_days_finds_are_used_up) {
             std::vector<ref<cs_sq_spawn>> wood;
             for (int i = 0; i < spawners; ++i) {
                 wood.push_back(spawner());
+                wood.back()->promised = true;
                 wood.back()->self().set_position({4.0f * static_cast<float>(i), 0, 0});
             }
             run_frame();

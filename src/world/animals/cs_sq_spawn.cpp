@@ -33,7 +33,7 @@ std::string kind_of(const item_value& animal) {
 }  // namespace
 
 TALVIK_COMPONENT(cs_sq_spawn) {
-    FIELDS(map, scatter, pf_sq_walk, pf_sq_walkb, pf_bat, bat_nest, obj_escape);
+    FIELDS(map, scatter, promised, pf_sq_walk, pf_sq_walkb, pf_bat, bat_nest, obj_escape);
 }
 
 // On the first frame rather than at creation, so that the level's walking mesh is there to stand on.
@@ -59,13 +59,14 @@ std::string_view cs_sq_spawn::stray_kind() const {
 }
 
 // One in three at each spawner leaves a fair share of visits with none at all, and a player sent to the wood to catch
-// one calls that broken: on a day when strays are about, the last spawner of the level to draw puts one at a spawner
-// of those that drew nothing, if none of them has.
+// one calls that broken: on a day when strays are about, the last promised spawner of the level to draw puts one at a
+// promised spawner of those that drew nothing, if none of them has.
 void cs_sq_spawn::promise_a_stray() {
+    if (!promised) return;
     std::vector<cs_sq_spawn*> wood;
     bool waiting = false, found = false;
     for_each_live<cs_sq_spawn>([&](cs_sq_spawn& spawner) {
-        if (spawner.map == pet_area) return;
+        if (spawner.map == pet_area || !spawner.promised) return;
         waiting = waiting || !spawner.drawn_;
         found = found || spawner.stray_;
         wood.push_back(&spawner);
