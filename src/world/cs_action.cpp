@@ -4,10 +4,12 @@
 #include "avatar/cs_camera.h"
 #include "platform/input/input.h"
 #include "platform/physics/collider.h"
+#include "platform/physics/queries.h"
 #include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/declare.h"
 #include "state/activity.h"
+#include "state/codes.h"
 #include "state/cs_main.h"
 #include "world/cs_trigger_menu.h"
 #include "world/markers.h"
@@ -18,6 +20,30 @@ TALVIK_COMPONENT(cs_action) {
     FIELDS(action, obtain, message, stamina, obtain_infinite, obj_ico, parent_obj, marker_lit);
     SHARED(interact_spot, date_spot);
 }
+
+namespace {
+
+// A marker says that its point can be used from where she is. One that a wall parts both from her and from the lens
+// is not drawn: it could show only through a wall veiled for her, and its point is out of her reach. One that either
+// of them sees is: the counter that she stands at, seen through the veil of its hut, or one beyond the corner of a
+// stall that she leans on, in the lens's plain view. What lies within a hand of the bubble does not hide it, as the
+// box of a counter reaches up round the bubble over its front.
+bool walled_off(const camera& view, vec3 marker) {
+    constexpr float her_eyes = 1.45f;                         // m over her feet
+    constexpr float own_room = 0.5f;                          // m short of the marker
+    if (view.world_to_viewport(marker).z <= 0) return false;  // out of the picture, it shows nowhere
+    const query_filter walls{.layers = only_layers(layer::scenery), .triggers = false, .bodies = false};
+    const auto parted = [&](vec3 from) {
+        const vec3 way = marker - from;
+        const float apart = length(way);
+        return apart > own_room && raycast(from, way / apart, apart - own_room, walls).has_value();
+    };
+    const object her = cs_main::obj_player;
+    if (her && !parted(her.position() + world_up * her_eyes * her.world_scale().y)) return false;
+    return parted(view.self().position());
+}
+
+}  // namespace
 
 void cs_action::on_create() {
     if (const object icon = self().child("obj_ico")) obj_ico = icon;
@@ -34,6 +60,7 @@ void cs_action::on_frame() {
     if (!view) return;
     if (std::exchange(icon_moved, false)) obj_ico.set_local_position(icon_home);
     size_marker(view->self().position(), view->field_of_view);
+    if (obj_ico.local_scale().x > 0 && walled_off(*view, obj_ico.position())) obj_ico.set_local_scale(vec3{0});
     if (!kept_clear.empty() && obj_ico.local_scale().x > 0) keep_marker_clear();
     obj_ico.look_at(view->self().position());
 }

@@ -1,3 +1,5 @@
+#include <numeric>
+
 #include "companion/cs_chara.h"
 #include "platform/animation/animator.h"
 #include "platform/navigation/nav_agent.h"
@@ -255,6 +257,42 @@ TEST_F(animals, no_stray_after_five_special_finds_in_a_day) {
     const int strays = strays_over(30);
     EXPECT_GT(strays, 3) << "about one visit in three";
     EXPECT_LT(strays, 20);
+}
+
+// Each spawner of a wood to which players are sent has its chance of one in three, and a visit on a day when strays are
+// about finds at least one: with five spawners, one visit in seven would otherwise find none.
+TEST_F(animals, a_visit_finds_a_stray_unless_the_days_finds_are_used_up) {
+    constexpr int visits = 30, spawners = 5;
+    // The strays of each visit to a wood of five spawners.
+    const auto strays_over = [](int count) {
+        std::vector<int> found;
+        for (int visit = 0; visit < count; ++visit) {
+            std::vector<ref<cs_sq_spawn>> wood;
+            for (int i = 0; i < spawners; ++i) {
+                wood.push_back(spawner());
+                wood.back()->promised = true;
+                wood.back()->self().set_position({4.0f * static_cast<float>(i), 0, 0});
+            }
+            run_frame();
+            int strays = 0;
+            for (const auto& home : wood) {
+                for (const auto& squirrel : walkers(home)) strays += catchable(squirrel->self());
+            }
+            found.push_back(strays);
+            for (const auto& home : wood) home->self().destroy();
+            run_frame();
+        }
+        return found;
+    };
+    player.limits[daily::special_pickups] = 5;
+    EXPECT_THAT(strays_over(visits), ::testing::Each(0));
+    player.limits[daily::special_pickups] = 4;
+    const std::vector<int> found = strays_over(visits);
+    EXPECT_THAT(found, ::testing::Each(::testing::Ge(1)));
+    // Still about one at each spawner in three, and not one at every spawner.
+    const int strays = std::accumulate(found.begin(), found.end(), 0);
+    EXPECT_GT(strays, visits * spawners / 5);
+    EXPECT_LT(strays, visits * spawners / 2);
 }
 
 TEST_F(animals, a_sold_animal_goes_free_at_the_nearest_spawner_and_counts_for_the_day) {

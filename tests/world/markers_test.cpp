@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/render/camera.h"
+#include "support/physics_yard.h"
+#include "support/rules_test.h"
+#include "world/cs_action.h"
 #include "world/markers.h"
 
 namespace talvik {
@@ -58,6 +62,48 @@ TEST(markers, a_marker_under_a_control_is_drawn_just_clear_of_it_and_on_the_scre
         EXPECT_LE(distance(shown, near), 30) << at.x << "," << at.y << " -> " << shown.x << "," << shown.y;
         EXPECT_GE(shown.x, radius);
         EXPECT_LE(shown.x, screen.x - radius);
+    }
+}
+
+// A marker that a wall parts both from her and from the lens is hidden; one that either of them sees is drawn, and
+// the box of the counter that it hangs before does not hide it.
+class walled_markers : public rules_test {};
+
+TEST_F(walled_markers, a_marker_is_hidden_by_a_wall_only_from_her_and_the_lens_together) {
+    struct layout {
+        const char* name;
+        float her_z, lens_z;  // m; the marker hangs at z 0, 1.6 m up, before its counter
+        float lens_y;         // m
+        bool wall_between;    // a wall across at z -1.5, 2 m high
+        bool shown;
+    };
+    const layout cases[] = {
+        {"in the open", -4, -7, 3, false, true},
+        {"before the counter", -1, -4, 3, false, true},
+        {"behind a wall, the lens too", -4, -7, 2.5f, true, false},
+        {"behind a wall, the lens looking over it", -4, -7, 6, true, true},
+        {"behind the counter, the lens too", 3, 6, 2.5f, false, false},
+        {"before the counter, the lens behind it", -1, 6, 2.5f, false, true},
+    };
+    cs_main::gui_state = "none";
+    for (const layout& each : cases) {
+        SCOPED_TRACE(each.name);
+        // The counter's box stands behind the marker, towards +Z, up to 2.6 m, as a booth's does round its bubble.
+        const object counter = add_box("counter", {0, 1.3f, 1.2f}, {3, 2.6f, 2.2f});
+        const object wall = each.wall_between ? add_box("wall", {0, 1, -1.5f}, {6, 2, 0.2f}) : object{};
+        const object point = object::create("trigger_sellsq");
+        object::create("obj_ico", point).set_position({0, 1.6f, 0});
+        point.add<cs_action>();
+        cs_main::obj_player = object::create("obj_player");
+        cs_main::obj_player.set_position({0, 0, each.her_z});
+        const object lens = object::create("lens");
+        lens.add<camera>();
+        lens.set_position({0, each.lens_y, each.lens_z});
+        lens.look_at({0, 1.6f, 0});
+        run_frame();
+        EXPECT_EQ(point.child("obj_ico").local_scale().x > 0, each.shown);
+        for (const object made : {counter, wall, point, cs_main::obj_player, lens}) made.destroy();
+        run_frame();
     }
 }
 

@@ -74,8 +74,9 @@ def pet_area():
 
 
 def wood_strays():
-    """A stray turns up at some of these on a given day, and runs for the bamboo when someone comes close."""
-    return [Node("obj_sq_spawn", Node("obj_escape", position=(ex - x, 0, ez - z)), position=(x, 0, z), cs_sq_spawn={"map": 0, "obj_escape": "obj_escape"})
+    """A stray turns up at some of these on a given day, and runs for the bamboo when someone comes close. The map sends
+    players here for them, so a visit always finds one while the day's finds last."""
+    return [Node("obj_sq_spawn", Node("obj_escape", position=(ex - x, 0, ez - z)), position=(x, 0, z), cs_sq_spawn={"map": 0, "obj_escape": "obj_escape", "promised": True})
             for (x, z), (ex, ez) in WOOD_STRAYS]
 
 

@@ -42,7 +42,9 @@ def _leaf_ground():
     rack_z = -3.9
     leaves = Node("leaves", *(Node(f"leaf{i + 1}", template="props/leaf_drift", position=(x, 0.02, z - rack_z), rotation=(0, i * 53, 0))
                               for i, (x, z) in enumerate(DRIFTS)))
-    job = points.point("arubaito", "coin", name="trigger_arubaito", size=(1.4, 1.4, 1.2), icon_at=(0, 1.7, 0),
+    # Its bubble shows what the job is, as the tea room's shows a cup: a coin, beside the back of the keeper's hut, read
+    # as the bubble of the keeper's counter showing through the hut's back wall.
+    job = points.point("arubaito", "leaf", name="trigger_arubaito", size=(1.4, 1.4, 1.2), icon_at=(0, 1.7, 0),
                        stamina=SWEEP_STAMINA)
     # The view over the ground turns a little east, away from the row of little gates.
     job.component("cs_arubaito", view_yaw=25).add(leaves)

@@ -3,7 +3,7 @@
 import numpy as np
 
 from kit import Node, cylinder, join, rod, sphere
-from kit.level import FURNITURE, along, put, with_solid
+from kit.level import FURNITURE, along, put, solid, with_solid
 from levels._shrine import booths
 from levels._shrine.approach import STEPS_Z, stairs
 from levels._shrine.parts import GRANITE, STRING_POLE, banner, cherry, felt_bench, gate, lantern_string, paper_parasol, pole, shrubs, stone_lantern
@@ -36,6 +36,12 @@ def _moss_island():
     return [mound, border, put(stone_lantern(), y=0.15, scale=0.55), Node("solid", layer=FURNITURE).capsule_collider(1.05, 4, (0, 0.5, 0))]
 
 
+def _tunnel_sides():
+    """The little gates' posts stand closer than she is wide, so each gap between two of them is a notch that holds her;
+    a rail along each row lets her slide along it."""
+    return [solid((0.3, 1.6, 8.3), (TUNNEL_X + side * 1.25, 0, -9), layer=FURNITURE) for side in (-1, 1)]
+
+
 def _is_lawn(x, z):
     return np.hypot(x - TEA[0], z - TEA[1]) > 4.3 and abs(z - TEA[1]) > 1.2 and (abs(x - TUNNEL_X) > 1.4 or z < TEA[1]) and not (x > -7.2 and -9 < z < -5)
 
@@ -44,15 +50,15 @@ def grove():
     x, z = TEA
     poles = [(x + 3.9, z - 2), (x - 1, z - 4.2), (x + 3.9, z + 2), (x - 1.6, z + 4.4)]
     return [put(ground.round_paving(4.2, "#e6dac6", GRANITE, inner=1), x, z), put(_moss_island(), x, z), ground.path([(-2.8, -20.7), (-5, -20.5), (-7.6, z)], 1.9, GRAVEL, kerbs=None),
-            put(booths.food_stall(), x - 4.6, z - 1.4, 75), put(booths.keepers_hut(), x + 1.4, z + 5.3, 190),
+            put(booths.food_stall(), x - 4.6, z - 1.4, 75), put(booths.keepers_hut(), x + 1.4, z + 4.7, 190),
             put(felt_bench(), x + 1.2, z - 3.1, -15), put(paper_parasol(), x + 2.5, z - 3.4), put(paper_parasol(), x - 3, z - 3.3),
             nature.fallen_petals(4.5, 140).move(x, 0, z), put(banner("denim"), x - 4, z + 1, 75), put(felt_bench(), x - 1.6, z - 3.2, 20),
             [put(pole(STRING_POLE), *place) for place in poles], [along(poles[a], poles[b], lantern_string, y=STRING_POLE - 0.05) for a, b in ((0, 1), (0, 2), (1, 3))],
             ground.path([(x - 2, z + 2.6), (TUNNEL_X + 0.4, -16), (TUNNEL_X, -13.8)], 2, GRAVEL, kerbs=None),
             put(ground.paving(2.2, STEPS_Z + 14, FLAGSTONE, (1.1, 0.7)), TUNNEL_X, (STEPS_Z - 14) / 2), put(stairs(2.6), TUNNEL_X, STEPS_Z),
-            [put(gate(2.5, 2.9, 6), TUNNEL_X, depth) for depth in np.arange(-13, -4.5, 1)], [put(stone_lantern(), TUNNEL_X + side * 1.9, -14.2, scale=0.75) for side in (-1, 1)],
+            [put(gate(2.5, 2.9, 6), TUNNEL_X, depth) for depth in np.arange(-13, -4.5, 1)], _tunnel_sides(), [put(stone_lantern(), TUNNEL_X + side * 1.9, -14.2, scale=0.75) for side in (-1, 1)],
             [put(_bamboo(i % 3), -18.6 + i % 2 * 0.5, depth, i * 70) for i, depth in enumerate(np.arange(-15, -1, 1.8))],
             put(nature.broadleaf(1, MAPLE), -10.6, -9.6, scale=0.9), put(nature.broadleaf(0, nature.DEEP_GREENS), -17.5, -28), put(cherry(9, 1.1), -11.6, -27),
             put(_squirrel(*RED_SQUIRREL), -8.4, -11.4, 120), put(_squirrel(*GREY_SQUIRREL), -11.8, -6, 160), put(_squirrel(*RED_SQUIRREL), -15.4, -26.6, 50),
-            shrubs((-18.6, -17.6), (-18.8, -25.4), (-14.4, -29.8), (-10.4, -29.8), (-7.2, -16.4), (-12.4, -12), (-8.4, -24.8), (-12.6, -3.4)),
+            shrubs((-18.1, -18.2), (-18.05, -25.4), (-14.4, -29.05), (-10.4, -29.1), (-6.9, -15.9), (-12.05, -12), (-8.4, -24.8), (-12.6, -3.4)),
             nature.wild_grass(-19, -27.5, -3.4, -2, density=1.4, where=_is_lawn)]

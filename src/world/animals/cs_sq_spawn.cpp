@@ -1,5 +1,7 @@
 #include "world/animals/cs_sq_spawn.h"
 
+#include <vector>
+
 #include "platform/core/random.h"
 #include "platform/navigation/nav_agent.h"
 #include "platform/navigation/nav_surface.h"
@@ -31,7 +33,7 @@ std::string kind_of(const item_value& animal) {
 }  // namespace
 
 TALVIK_COMPONENT(cs_sq_spawn) {
-    FIELDS(map, scatter, pf_sq_walk, pf_sq_walkb, pf_bat, bat_nest, obj_escape);
+    FIELDS(map, scatter, promised, pf_sq_walk, pf_sq_walkb, pf_bat, bat_nest, obj_escape);
 }
 
 // On the first frame rather than at creation, so that the level's walking mesh is there to stand on.
@@ -46,8 +48,37 @@ void cs_sq_spawn::on_start() {
         }
         return;
     }
-    if (cs_main::player.limits[daily::special_pickups] > daily_strays || random_int(0, 3) != 1) return;
-    f_spawn(map == grey_squirrels ? grey_kind : red_kind, true);
+    if (cs_main::player.limits[daily::special_pickups] > daily_strays) return;
+    drawn_ = true;
+    if (random_int(0, 3) == 1) stray_ = f_spawn(stray_kind(), true);
+    promise_a_stray();
+}
+
+std::string_view cs_sq_spawn::stray_kind() const {
+    return map == grey_squirrels ? grey_kind : red_kind;
+}
+
+// One in three at each spawner leaves a fair share of visits with none at all, and a player sent to the wood to catch
+// one calls that broken: on a day when strays are about, the last promised spawner of the level to draw puts one at a
+// promised spawner of those that drew nothing, if none of them has.
+void cs_sq_spawn::promise_a_stray() {
+    if (!promised) return;
+    std::vector<cs_sq_spawn*> wood;
+    bool waiting = false, found = false;
+    for_each_live<cs_sq_spawn>([&](cs_sq_spawn& spawner) {
+        if (spawner.map == pet_area || !spawner.promised) return;
+        waiting = waiting || !spawner.drawn_;
+        found = found || spawner.stray_;
+        wood.push_back(&spawner);
+    });
+    if (waiting || found || wood.empty()) return;
+    // From one drawn at random, on to the next where a spawner has no ground to put it on.
+    const auto first = static_cast<std::size_t>(random_int(0, static_cast<int>(wood.size())));
+    for (std::size_t tried = 0; tried < wood.size() && !found; ++tried) {
+        cs_sq_spawn& chosen = *wood[(first + tried) % wood.size()];
+        chosen.stray_ = chosen.f_spawn(chosen.stray_kind(), true);
+        found = static_cast<bool>(chosen.stray_);
+    }
 }
 
 object cs_sq_spawn::f_spawn(std::string_view sq_id, bool obtain) {

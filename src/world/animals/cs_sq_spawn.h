@@ -27,6 +27,9 @@ public:
 
     int map = 0;
     float scatter = 2;  // m round the spawner where a walker is put; a pen keeps it within its fence
+    // Of a wood to which the map and the Guide send a player for strays: a visit there finds one among its spawners on
+    // any day when strays are about, whatever each spawner's own chance gave.
+    bool promised = false;
     std::string pf_sq_walk = "templates/animals/pf_sq_walk";
     std::string pf_sq_walkb = "templates/animals/pf_sq_walkb";
     std::string pf_bat = "templates/animals/pf_bat";
@@ -36,6 +39,11 @@ public:
 private:
     void on_start() override;
     object spawn_bat(bool obtain);
+    std::string_view stray_kind() const;
+    void promise_a_stray();
+
+    bool drawn_ = false;  // has had its chance of a stray on this visit
+    object stray_;        // what that chance put here
 };
 
 }  // namespace talvik
