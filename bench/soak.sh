@@ -6,7 +6,10 @@
 # tennis match, at the piano and at the diamond under way, the shrine at its leaf job and at hide and seek, the
 # district's recipe board open; the district again with the cafe job taken, kept at to its end, and its tea room after;
 # the park from a kiss in its guard's sight, so that a chase runs, once as the player stands and once from the river,
-# where she has all but got away; and the story from its first scene, roaming the town.
+# where she has all but got away; the pillow's own page, a kiss played out, the kanji book read, the VR arena's game and
+# the coaster under way; the story from its first scene, roaming the town, and from its survey, a class test, the rent
+# on the map, the last day's confession and an expulsion; and the title with each of its panels and a damaged slot
+# loaded from the version that it replaced.
 # talvik-play's soak fails on a warning, a walker stuck, at the origin or out of the world, an animal or pet out of
 # the world, a chase that does not end or that fines more than once, a cafe order, guest, waitress's errand or job
 # that does not end, and on a screen that cannot be left.
