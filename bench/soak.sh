@@ -6,7 +6,10 @@
 # tennis match, at the piano and at the diamond under way, the shrine at its leaf job and at hide and seek, the
 # district's recipe board open; the district again with the cafe job taken, kept at to its end, and its tea room after;
 # the park from a kiss in its guard's sight, so that a chase runs, once as the player stands and once from the river,
-# where she has all but got away; and the story from its first scene, roaming the town.
+# where she has all but got away; the pillow's own page, a kiss played out, the kanji book read, the VR arena's game and
+# the coaster under way; the story from its first scene, roaming the town, and from its survey, a class test, the rent
+# on the map, the last day's confession and an expulsion; and the title with each of its panels and a damaged slot
+# loaded from the version that it replaced.
 # talvik-play's soak fails on a warning, a walker stuck, at the origin or out of the world, an animal or pet out of
 # the world, a chase that does not end or that fines more than once, a cafe order, guest, waitress's errand or job
 # that does not end, and on a screen that cannot be left.
@@ -40,6 +43,17 @@ busiest=(
     "scene_park - - chase"
     "scene_park - - getaway"
     "scene_intro - - story"
+    "scene_start - - title"
+    "scene_school 2 10.9 pillow"
+    "scene_school 2 10.9 kiss"
+    "scene_school 2 12 books"
+    "scene_school 2 9.5 test"
+    "scene_apart 1 7 survey"
+    "scene_apart 7 20 confession"
+    "scene_apart 6 20 expelled"
+    "scene_apart 2 8 rent"
+    "scene_park 7 11.5 coaster"
+    "scene_akihabara 2 11 shooter"
 )
 
 failed=0
@@ -51,8 +65,13 @@ for row in "${busiest[@]}"; do
     script="start ${MODE:-0}
 set player.daycount $day
 set player.timecount $hour"
-    # The games and jobs are begun as the companion's: the pillow's mode asks other steps of them.
-    [[ $extra =~ ^(tennis|piano|baseball|leaves|hide|recipes|race)$ ]] && script=${script/#start ${MODE:-0}/start 0}
+    # The games and jobs are begun as the companion's: the pillow's mode asks other steps of them. The pillow's own
+    # rows are in its mode, and the story's in the story.
+    [[ $extra =~ ^(tennis|piano|baseball|leaves|hide|recipes|race|kiss|shooter)$ ]] &&
+        script=${script/#start ${MODE:-0}/start 0}
+    [[ $extra =~ ^(pillow|coaster)$ ]] && script=${script/#start ${MODE:-0}/start 1}
+    [[ $extra =~ ^(test|survey|confession|expelled|rent)$ ]] && script=${script/#start ${MODE:-0}/start 2}
+    data=()
     case $extra in
         # Its gun raised and turned a little to the right, as it shoots right of where she faces.
         bat) script+='
@@ -136,6 +155,120 @@ level $level
 walk trigger_recipes
 include $tests/hud/use.steps
 expect gui_state \"cafe_recipes\"" ;;
+        # Every panel of the title, and a damaged slot loaded from the version that it replaced (made below). The
+        # title begins a new game as soon as the soak takes over, which then roams.
+        title) script="include $tests/flow/loaded.steps
+click btn_credits
+key escape
+click btn_achievements
+key escape
+click gui_sett_btn
+expect gui_state \"settings\"
+key escape
+click btn_load_game
+expect gui_state \"load\"
+click slot1/btn_load
+expect req_action \"loadprevious\"
+click gui_req_ok
+include $tests/flow/loaded.steps"
+            soak="soak ${MINUTES:-60}" ;;
+        # The pillow's own page, from the bag; a kiss played to its end, with the companion.
+        pillow) script+="
+level $level
+wait 30
+key tab
+wait 30
+click outfit8
+expect gui_state \"stats_pillow\"" ;;
+        kiss) script+="
+set player.equip[8] \"32104\"
+include $tests/kiss/couple.steps
+place trigger_simkiss
+wait 30
+key e
+rhythm 25
+until gui_state \"afterkiss\" 2000" ;;
+        # The kanji book read from the hand, and Tuesday's class test at a desk.
+        books) script+="
+set storage.inventory[5] \"90009\"
+level $level
+key tab
+wait 30
+drag bag5 outfit8
+expect gui_state \"book_kanji\"" ;;
+        test) script+="
+level $level
+walk trigger_sdesk
+key space
+until cs_body.sit_state 6
+wait 30
+key e
+expect req_action \"kanjireq\"
+click gui_req_ok
+expect gui_state \"book_test\"" ;;
+        # The story's survey of the first morning, the last day's confession, the expulsion at the week's end and the
+        # rent on the map: each leads on to another day or to the title, and so the soak roams from them.
+        survey) script+="
+level $level
+include $tests/playthroughs/story_survey_open.steps"
+            soak="soak ${MINUTES:-60}" ;;
+        confession) script+="
+level $level
+set girls[2].score 150
+include $tests/flow/night.steps
+until cs_loader.load_kind \"\"
+place trigger_final
+include $tests/hud/use.steps
+expect gui_state \"final\""
+            soak="soak ${MINUTES:-60}" ;;
+        expelled) script+="
+set player.grades [10, 10, 10, 10, 5, 4, 0]
+level $level
+include $tests/flow/night.steps
+expect gui_state \"exit\""
+            soak="soak ${MINUTES:-60}" ;;
+        rent) script+="
+level $level
+include $tests/flow/open_map.steps
+wait 30
+click map_rent
+expect gui_state \"rent\"" ;;
+        # The coaster asked for and begun with the pillow on the next seat, and the VR arena's game begun.
+        coaster) script+="
+level $level
+place trigger_rc
+click gui_drop_btn
+key space
+until cs_body.sit_state 9
+wait 30
+key e
+until req_action \"rcreq\"
+click gui_req_ok" ;;
+        shooter) script+="
+set player.money 10000
+set player.food 80
+set player.drink 80
+set girls[9].food 80
+set girls[9].drink 80
+set storage.inventory[7] \"90700/100\"
+level $level
+walk trigger_vr_arena
+include $tests/hud/use.steps
+wait 30
+click shop90102/gui_btn_gen
+click shop90804/gui_btn_gen
+include $tests/hud/back.steps
+key tab
+wait 30
+drag bag6 outfit11
+drag bag7 outfit8
+key tab
+wait 30
+walk trigger_wg
+include $tests/hud/use.steps
+expect req_action \"wgreq\"
+click gui_req_ok
+expect gui_state \"nogui\"" ;;
         # The 100 m on the morning of the sports class, and the merry-go-round with her on the next horse.
         race) script+="
 set player.equip[5] \"60003\"
@@ -170,6 +303,14 @@ wait 120" ;;
 level $level" ;;
     esac
     seed=${SEED:-1}
+    # A game saved twice to the first slot, and the slot then damaged, for the title's row to load the version that
+    # it replaced.
+    if [[ $extra == title ]]; then
+        data=(--data-dir "$(mktemp -d)")
+        printf 'start 0\nlevel scene_apart\ninclude %s\n' "$tests/flow/save_twice.steps" |
+            "$play" "${data[@]}" - >/dev/null 2>&1
+        truncate --size=-40 "${data[1]}/savedata1.dat"
+    fi
     # She gets away only when nobody stands in her way to the water, as on some seeds alone: the row plays from the
     # first seed on from SEED on which she does, and says which.
     if [[ $extra == getaway ]]; then
@@ -180,8 +321,9 @@ level $level" ;;
     fi
     # The figures, what became of the chases, the tea room and the nights where there were any, and the activities
     # that the row entered and never entered.
-    if ! printf '%s\n%s\nprint activities\n' "$script" "$soak" | "$play" --seed "$seed" --stats - | grep -E '^(soak: |\{)'; then
+    if ! printf '%s\n%s\nprint activities\n' "$script" "$soak" | "$play" "${data[@]}" --seed "$seed" --stats - | grep -E '^(soak: |\{)'; then
         failed=1
     fi
+    [[ ${#data[@]} -gt 0 ]] && rm -rf "${data[1]}"
 done
 exit $failed

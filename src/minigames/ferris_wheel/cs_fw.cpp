@@ -111,6 +111,7 @@ void cs_fw_trigger::on_start() {
 }
 
 void cs_fw_trigger::on_step() {
+    hold_seated_rider();
     if (!is_any(step, state::opening, state::closing)) return;
     const bool opening = step == state::opening;
     if (move_current < travel_steps) {
@@ -122,10 +123,17 @@ void cs_fw_trigger::on_step() {
     place_doors(opening ? move_target : vec3{});
     step = opening ? state::open : state::closed;
     if (!opening) f_check_inside();
-    // Seated, she stays so until the doors open again: rising on the way she would step out into the air.
+}
+
+// Seated, she stays so until the doorway faces the platform again, whether or not the doors are still open: rising
+// on the way she would step out into the air, and drop into the wheel's pit.
+void cs_fw_trigger::hold_seated_rider() const {
+    if (!obj_entrance) return;
     const object cabin = self().parent();
-    if (!opening && cs_body::bench_spot && cs_body::bench_spot.is_within(cabin)) cs_body::ride_under_way = cabin;
-    if (opening && cs_body::ride_under_way == cabin) cs_body::ride_under_way = {};
+    const bool aligned = distance(self().position(), obj_entrance.position()) < cs_fw::aligned_reach;
+    const bool seated_here = cs_body::bench_spot && cs_body::bench_spot.is_within(cabin);
+    if (seated_here && !aligned) cs_body::ride_under_way = cabin;
+    if (aligned && cs_body::ride_under_way == cabin) cs_body::ride_under_way = {};
 }
 
 void cs_fw_trigger::slide_doors(float toward) {

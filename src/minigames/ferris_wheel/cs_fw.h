@@ -94,6 +94,7 @@ private:
     bool carries() const;
     void make_solid(bool solid) const;
     void let_off_standing() const;
+    void hold_seated_rider() const;
 };
 
 TALVIK_ENUM(cs_fw_trigger::state, closed, opening, open, closing);
