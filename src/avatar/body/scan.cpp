@@ -139,6 +139,14 @@ struct rank {
     float off_facing = 0;  // degrees
     bool person = false;
     bool seat = false;
+    float away = 0;  // m from her eyes, level
+
+    // Of two things that will not wait, the one before her, and then the nearer: a stray run down in front of a
+    // squirrel that sits on a stump behind it is the one she means, though the stump may lie more squarely ahead.
+    bool nearer_pick_up(const rank& other) const {
+        if (seen != other.seen) return seen;
+        return away < other.away;
+    }
 
     bool spoken_to_before(const rank& other) const {
         return person && other.seat && off_facing < use_reach::talk_within;
@@ -147,6 +155,7 @@ struct rank {
     bool beats(const rank& other) const {
         if (strength(kind) != strength(other.kind)) return strength(kind) > strength(other.kind);
         if (spoken_to_before(other) || other.spoken_to_before(*this)) return spoken_to_before(other);
+        if (kind == claim::pick_up && other.kind == claim::pick_up) return nearer_pick_up(other);
         // A thing looked at goes before any other; of two things not looked at, the one she is turned nearer to.
         const bool either_looked_at = off_thing == 0 || other.off_thing == 0;
         const bool both_things = std::isfinite(off_thing) && std::isfinite(other.off_thing);
@@ -346,9 +355,13 @@ void cs_body::scan_surroundings() {
     if (sit_state == posture::free) add_seated_people(knees, *this, within);
     for (const object near : within) {
         if (!volume && near.tag() == "tag_camera") volume = near;
-        const rank own{claim_of(near, *this),     turned_from_thing(near, *this),
-                       marker_ahead(near, *this), std::abs(bearing(self(), obj_h_dummy.position(), near.position())),
-                       is_person(near, *this),    is_seat(near)};
+        const rank own{claim_of(near, *this),
+                       turned_from_thing(near, *this),
+                       marker_ahead(near, *this),
+                       std::abs(bearing(self(), obj_h_dummy.position(), near.position())),
+                       is_person(near, *this),
+                       is_seat(near),
+                       length(flattened(near.position() - obj_h_dummy.position()))};
         if (own.kind == claim::none || (chosen && !own.beats(best))) continue;
         best = own;
         chosen = near;
