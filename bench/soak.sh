@@ -23,6 +23,19 @@ tests=$here/../tests/play
 play=${PLAY:-$here/../build/release/talvik-play}
 export ALSOFT_DRIVERS=null
 
+# A game asked of the companion at its place, with its thing in the player's hand and both fed enough to agree.
+asked_for() {
+    printf '\n%s' "set player.equip[8] \"$1\"
+set player.food 80
+set player.drink 80
+set girls[9].food 80
+set girls[9].drink 80
+level $level
+walk $2
+include $tests/hud/use.steps
+click gui_req_ok"
+}
+
 # level, day, hour, what else
 busiest=(
     "scene_school 2 10.9 -"
@@ -97,16 +110,7 @@ level scene_park' ;;
 set storage.house[17] "94312"
 level scene_apart' ;;
         # A match under way, and a duet at the piano, each asked for and begun, for random play to take over.
-        tennis) script+="
-set player.equip[8] \"90701\"
-set player.food 80
-set player.drink 80
-set girls[9].food 80
-set girls[9].drink 80
-level $level
-walk trigger_tennis
-include $tests/hud/use.steps
-click gui_req_ok
+        tennis) script+="$(asked_for 90701 trigger_tennis)
 expect vr 2" ;;
         piano) script+="
 set girls[9].food 90
@@ -123,16 +127,7 @@ until gui_state \"book_piano\"
 click book_entry1
 expect gui_state \"piano\"" ;;
         # A game of catch at the diamond, the shrine's leaf job, hide and seek there, and the cafe's recipe board.
-        baseball) script+="
-set player.equip[8] \"90704\"
-set player.food 80
-set player.drink 80
-set girls[9].food 80
-set girls[9].drink 80
-level $level
-walk trigger_baseball
-include $tests/hud/use.steps
-click gui_req_ok
+        baseball) script+="$(asked_for 90704 trigger_baseball)
 expect gui_state \"nogui\"" ;;
         leaves) script+="
 set player.gfref 0
