@@ -12,6 +12,8 @@
 
 namespace talvik {
 
+class cs_body;
+
 // The game's camera. It orbits a view point above its target, eases toward what the pointer and the current mode ask
 // for, and keeps clear of walls. "x" is its yaw and "y" its pitch, in degrees. Within 3 m of a character it never
 // looks up from below their hips. Each group below names its file in avatar/camera/.
@@ -201,6 +203,8 @@ private:
     float first_view_yaw(float behind, float pitch) const;
     // Sat down at a desk or a table, she is seen from behind, a little aside, over what lies before her.
     void frame_seated();
+    bool seat_has_back(const cs_body& body) const;
+    void frame_past_seat_back(const cs_body& body);
     // The nearest to `best` from which the whole body can be seen.
     std::optional<float> find_clear_yaw(float best) const;
 

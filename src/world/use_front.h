@@ -40,6 +40,9 @@ constexpr float talk_within = 35;
 // m, level, from her eyes to the head of a townsperson who sits: her knees and the bench hold one who walks up to her
 // a step farther off than one who stands, so that from the middle of a train's aisle, turned to her, she is spoken to.
 constexpr float seated_talk = 1.45f;
+// m, level, to the head of a townsperson who sits, for one turned to her within `talk_within`: walking straight at her,
+// the seat beside her comes within reach a step before she does.
+constexpr float seated_talk_faced = 1.8f;
 
 // Whether a point's volume is within reach of feet there.
 bool touches(vec3 feet, object point);

@@ -313,18 +313,23 @@ object front_beside(object chosen, const std::vector<object>& within, const cs_b
 }
 
 // A townsperson who sits, whose head is within talking reach of her eyes though her knees keep the player's out of the
-// head's volume.
+// head's volume; farther, while the player walks straight at her, so that the free seat beside her, which comes into
+// reach first, does not take the button from the woman she is walking up to.
 bool seated_within_talk(object point, const cs_body& body) {
     if (point.name() != "obj_h_dummy" || point.tag() != "tag_action" || point == body.obj_h_dummy) return false;
     const auto own = point.get<cs_action>();
     const auto her = own ? own->parent_obj.get<cs_npc>() : ref<cs_npc>{};
     if (!her || !is_any(her->sit_state, posture::seated, posture::at_table)) return false;
-    return length(flattened(point.position() - body.obj_h_dummy.position())) <= use_reach::seated_talk;
+    const vec3 eye = body.obj_h_dummy.position();
+    const bool squarely = std::abs(bearing(body.self(), eye, point.position())) < use_reach::talk_within;
+    return length(flattened(point.position() - eye)) <=
+           (squarely ? use_reach::seated_talk_faced : use_reach::seated_talk);
 }
 
 // The townspeople who sit within talking reach, whom the sphere round her knees may not touch.
 void add_seated_people(vec3 knees, const cs_body& body, std::vector<object>& within) {
-    constexpr float farther = 0.4f;  // m beyond the reach, enough for a head's volume that the bench holds back
+    // m beyond the reach, enough for a head's volume that the bench holds back, at the farthest that she is spoken to
+    constexpr float farther = use_reach::seated_talk_faced - use_reach::radius;
     for (const object near : overlap_sphere(knees, use_reach::radius + farther)) {
         if (!contains(within, near) && seated_within_talk(near, body)) within.push_back(near);
     }

@@ -675,13 +675,17 @@ void cs_camera::frame_seated() {
     constexpr float turns[] = {20, 35, 0, 50, 65, 80};  // degrees aside of straight behind her
     constexpr float enough = 2.4f;                      // m, from which she and the desk show together
     const auto body = cs_main::body();
-    if (!body || cs_body::sit_state != posture::at_table) {
+    if (!body || !is_any(cs_body::sit_state, posture::at_table, posture::seated)) {
         seat_framed = false;
         return;
     }
     if (seat_framed || camera_target != body->self() || runner || mouse_rb_active) return;
     if (!is_any(camera_lock, camera_mode::follow, camera_mode::close)) return;
     seat_framed = true;
+    if (cs_body::sit_state == posture::seated) {
+        frame_past_seat_back(*body);
+        return;
+    }
     const float behind = body->self().euler().y;
     const float nearer = delta_angle(behind, camera_x_target) < 0 ? -1.0f : 1.0f;
     const float wanted = std::min(enough, camera_dist_remember);
@@ -698,6 +702,40 @@ void cs_camera::frame_seated() {
         if (best_room >= wanted - 0.01f) break;
     }
     camera_x_target = best_yaw;
+}
+
+// Whether the seat that she sits on has a back, as a bench or a sofa does: a seat's solid just behind her waist.
+bool cs_camera::seat_has_back(const cs_body& body) const {
+    constexpr float waist = 0.15f;  // m above her hips
+    constexpr float reach = 0.5f;   // m behind her
+    // From behind toward her, as the seat's solid may take in her waist.
+    const vec3 on_her = body.hips() + world_up * waist;
+    const vec3 back = -body.self().forward();
+    return linecast(on_her + normalize(vec3{back.x, 0, back.z}) * reach, on_her, {only_layers(layer::seats), false})
+        .has_value();
+}
+
+// Seen from behind, the back of a bench fills the foot of the picture: once she sits, the view comes round to the side
+// that it stands on, until the back is seen nearly end on, where it has room to stand back. Once for each sitting,
+// so that the user may turn it back.
+void cs_camera::frame_past_seat_back(const cs_body& body) {
+    constexpr float back_hides = 75;          // degrees either side of straight behind her
+    constexpr float turns[] = {80, 90, 100};  // degrees aside of straight behind her
+    const float behind = body.self().euler().y;
+    if (std::abs(delta_angle(behind, camera_x_target)) >= back_hides || !seat_has_back(body)) return;
+    const float nearer = delta_angle(behind, camera_x_target) < 0 ? -1.0f : 1.0f;
+    const float wanted = std::min(2.4f, camera_dist_remember);
+    // The far side only if the near one has no room: easing across behind her, it would meet whatever stands there.
+    for (const float side : {nearer, -nearer}) {
+        for (const float turn : turns) {
+            const float yaw = behind + side * turn;
+            const float room =
+                obstacle_before({camera_y_target, yaw, camera_dist_remember}).value_or(camera_dist_remember);
+            if (room < wanted - 0.01f) continue;
+            camera_x_target = yaw;
+            return;
+        }
+    }
 }
 
 // A level or a day opens from `behind` if the way there is clear; else from the nearest way round that is. Furniture
