@@ -12,7 +12,7 @@
 # loaded from the version that it replaced.
 # talvik-play's soak fails on a warning, a walker stuck, at the origin or out of the world, an animal or pet out of
 # the world, a chase that does not end or that fines more than once, a cafe order, guest, waitress's errand or job
-# that does not end, and on a screen that cannot be left.
+# that does not end, a player trapped where every walk is refused, and on a screen that cannot be left.
 # MODE 1 plays them with the pillow in place of the companion, but for the story and the rows begun in a game or job.
 # ROWS, a pattern, keeps only the rows that it matches (as "scene_akihabara 2 11 job"), so that rows can run side by
 # side, each in a soak.sh of its own.

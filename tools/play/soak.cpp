@@ -41,6 +41,10 @@ constexpr float longest_errand = 30;  // s that the waitress takes to a table, o
 // the next comes 30 s after, once a table is free
 constexpr float longest_lull = 600;
 constexpr int fine = 1000;
+// The player is trapped once every walk that she set out on in this long was refused, several in a row: a walk that
+// finds no way takes half a minute to give up, and hardly one in a hundred is refused where the ways are open.
+constexpr float trapped_for = 60;  // s
+constexpr int refusals_in_a_row = 3;
 
 constexpr std::string_view tapped_keys[] = {"e",      "e", "e", "e", "space", "space", "tab",
                                             "escape", "q", "a", "d", "left",  "right"};
@@ -283,7 +287,7 @@ private:
         const object target = seat ? any<box_collider>([](object each) { return each.tag() == "tag_bench"; })
                                    : any<cs_action>([](object) { return true; });
         if (!target || cs_main::gui_state != "none" || cs_body::sit_state != posture::free) return;
-        attempt("walk", target);
+        walked(attempt("walk", target));
         attempt("key", seat ? "space" : "e");
     }
 
@@ -348,6 +352,19 @@ private:
             if (press == most_presses) fail("the screen cannot be left");
             attempt("key", "escape");
             advance(45);
+        }
+    }
+
+    // Where every walk is refused, on and on, she cannot get out: random keys would keep her there for the rest of the
+    // soak, and a player would have to quit.
+    void walked(bool got_there) {
+        if (got_there) return refused_.reset();
+        if (!refused_ || refused_->level != current_level())
+            refused_ = refusals{std::string{current_level()}, game_time()};
+        ++refused_->count;
+        if (refused_->count >= refusals_in_a_row && game_time() - refused_->since > trapped_for) {
+            fail(fmt::format("the player is trapped at {}: every walk for {} s was refused, {} in a row",
+                             to_json(cs_main::obj_player.position()).dump(), trapped_for, refused_->count));
         }
     }
 
@@ -439,6 +456,13 @@ private:
         vec3 last;    // where she was in the last frame
     };
 
+    // Walks refused one after another, in a level.
+    struct refusals {
+        std::string level;
+        float since;  // s of game time
+        int count = 0;
+    };
+
     struct chase {
         ref<cs_npc> guard;
         float since;  // s of game time
@@ -458,6 +482,7 @@ private:
     int jobs_ = 0, jobs_finished_ = 0, jobs_stopped_ = 0, orders_brought_ = 0;
     std::string job_ends_;  // how each ended
     std::optional<chase> chase_;
+    std::optional<refusals> refused_;
     int chases_ = 0, arrests_ = 0, given_up_ = 0;
     int day_ = 0, nights_ = 0, new_games_ = 0;
     random_stream dice_{static_cast<uint64_t>(random_int(0, INT32_MAX))};

@@ -451,11 +451,13 @@ bool cs_camera::judge_crowding(crowd_search& search, int budget) const {
     constexpr float most_walled = 0.6f;       // of the picture, by `walled_in`: the rest shows the room
     // m; by a bed in a corner the room shows only from nearer, over the bed, where the lens widens
     constexpr float enough_risen = 1.8f;
-    // Where a wall holds the lens in, the picture is judged from where it stands.
+    // Where a wall holds the lens in, the picture is judged from where it stands; a distance remembered from a
+    // close-up may be nearer than any wall holds it.
+    const float nearest = std::min(min_dist, search.distance);
     const auto at = [&](float yaw) {
         const orbit full{search.pitch, yaw, search.distance};
         return orbit{full.pitch, yaw,
-                     std::clamp(obstacle_before(full).value_or(search.distance), min_dist, search.distance)};
+                     std::clamp(obstacle_before(full).value_or(search.distance), nearest, search.distance)};
     };
     for (; budget > 0; --budget) {
         if (search.next < 0) {

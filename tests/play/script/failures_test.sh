@@ -91,6 +91,12 @@ play 1 'npc_vera has been stuck at .* for 20 s' \
 # A townsperson put down at the origin, where a position that was never set puts her.
 play 1 'npc_teacher was put down at the origin, at \[0,0,0\]' \
     $'start 0\nlevel scene_school\nset @npc_teacher.position [0, 0, 0]\nsoak 1 here'
+# And one put down below the ground.
+play 1 'npc_teacher is out of the world at \[0,-20,0\]' \
+    $'start 0\nlevel scene_school\nset @npc_teacher.position [0, -20, 0]\nsoak 1 here'
+# The player put down in the Ferris wheel's pit, whose fence she cannot get over: every walk out is refused.
+play 1 'the player is trapped at .*: every walk for 60 s was refused, 3 in a row' \
+    $'start 0\nlevel scene_park\nset @obj_player.position [1.5, 0.5, 29.4]\nsoak 10 here'
 # A bat lost below the ground.
 play 1 'obj_bat0 is out of the world at \[0,-20,0\]' $'start 0\nlevel scene_jinja\nset @obj_bat0.position [0, -20, 0]\nsoak 1 here'
 
