@@ -125,7 +125,7 @@ private:
     // rig.cpp
     static bool using_phone();
     vec3 spot_of(const orbit& place) const;
-    orbit current_orbit() const { return {camera_y_current, camera_x_current, camera_dist_current, lean}; }
+    orbit current_orbit() const { return {camera_y_current, camera_x_current, camera_dist_current}; }
     void aim_at(object target, float height, const orbit& place);
     void find_view_point();
     void ease();

@@ -374,10 +374,13 @@ void cs_camera::lean_off_walls() {
     const bool free = body && camera_target == body->self() && camera_lock == camera_mode::follow && !runner &&
                       !turned_into_wall && !using_phone() && cs_body::sit_state == posture::free &&
                       cs_main::gui_state == "none";
-    if (!free) {
+    // Where she is offered something, or plays a game or is chased, the view frames that, and she stands where it
+    // puts her in the picture.
+    const bool own_view = cs_body::action_trigger || cs_main::vr != event_game::none || cs_main::chase_agent;
+    if (!free || own_view) {
         lean_wanted = 0;
-        // Another mode frames its own view, from the place that it chose.
-        if (camera_lock != camera_mode::follow || using_phone()) lean = 0;
+        // Seated, in a talk or a screen, or in another mode, the view is framed anew, from the place that it chose.
+        if (!free) lean = 0;
     } else {
         const orbit now{camera_y_current, camera_x_current, camera_dist_current};
         // A lean that the way to the lens does not allow, or that only pulls it in, is no room.

@@ -184,6 +184,13 @@ void cs_camera::place_on_orbit() {
     }
     if (const auto room = room_in_cabin(place)) place.distance = std::min(place.distance, *room);
     if (const auto room = room_at_crane(place)) place.distance = std::min(place.distance, *room);
+    // The lean only moves the lens where it has room; where the way there closes, it goes at once, rather than turning
+    // or pulling in the view, which the keys and the rest of the rig go by.
+    if (lean != 0) {
+        const orbit leaning{place.pitch, place.yaw, place.distance, lean};
+        if (obstacle_before(leaning).value_or(place.distance) < place.distance - 0.01f) lean = lean_wanted = 0;
+        place.lean = lean;
+    }
     self().set_pose(spot_of(place), from_euler(place.pitch, place.yaw + inv_offset, 0));
     // At the crane it looks in through the glass at the claw, which crosses the line of sight and must never be faded
     // as a thing in the way, nor the case with it.
