@@ -113,6 +113,7 @@ public:
 private:
     struct orbit {
         float pitch, yaw, distance;
+        float lean = 0;  // degrees that the lens stands round from `yaw`, looking on along it
     };
     struct ride_pose {
         vec3 position;
@@ -164,6 +165,12 @@ private:
     void turn_from_crowding();
     void rise_over_wall();
     void keep_off_stalls();
+    // A wall or a stall's end that runs beside the lens, as one that she walks along, fills that side of the picture:
+    // the lens eases round her toward the open side and looks on along the same heading, so that the keys steer as
+    // they did and she stands a little aside in the picture.
+    void lean_off_walls();
+    // m from the lens, across the view, to the nearest wall or prop beside it that stands nearer than she does.
+    float room_beside(const orbit& place) const;
     // The views round one that crowds the picture, judged a few in each frame; the turn comes once all are judged.
     struct crowd_search {
         float pitch, yaw, distance;  // of the view judged
@@ -248,6 +255,7 @@ private:
     float lerp_time = 0;   // s that this has been easing
     float extra_view = 0;  // degrees that the lens has widened
     float risen = 0;       // degrees that the lens has risen over her, above the pitch asked for, to keep off a wall
+    float lean = 0, lean_wanted = 0;  // degrees that the lens stands round from its heading, off a wall beside it
     std::optional<float> yaw_before_screen;
     cooldown mouse_click;  // runs while a release would be a tap
     ivec2 fitted_screen{0};

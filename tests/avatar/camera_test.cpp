@@ -371,6 +371,35 @@ TEST_F(camera_rig, frames_a_talk_past_a_bystander) {
     other.destroy();
 }
 
+// Walking along a wall a step beside her, the lens behind her stands off it toward the open side, where its face no
+// longer fills that side of the picture, and keeps its heading, so that she walks on as straight as the keys send her.
+// Between two walls as near, leaning toward either leaves it less room, and it stays between them.
+TEST_F(camera_rig, stands_off_a_wall_that_she_walks_along) {
+    constexpr float face = 0.55f;  // m from her to each wall's face
+    for (const bool both_sides : {false, true}) {
+        SCOPED_TRACE(both_sides ? "between two walls" : "along one wall");
+        const object right = add_box("wall", here + vec3{face + 0.15f, 2, 0}, {0.3f, 4, 40});
+        const object left = both_sides ? add_box("wall", here + vec3{-face - 0.15f, 2, 0}, {0.3f, 4, 40}) : object{};
+        body->self().set_position(here);
+        run_seconds(1);
+        const float heading = rig->self().euler().y;
+        input::post(input::key_event{"w", true});
+        run_seconds(3);
+        const float lens_x = lens().x - here.x;
+        EXPECT_NEAR(delta_angle(rig->self().euler().y, heading), 0, 0.5f);
+        EXPECT_NEAR(body->self().position().x, here.x, 0.1f);
+        if (both_sides) {
+            EXPECT_NEAR(lens_x, 0, 0.05f);
+        } else {
+            EXPECT_GT(face - lens_x, 1.0f);
+        }
+        input::post(input::key_event{"w", false});
+        run_seconds(1);
+        right.destroy();
+        if (left) left.destroy();
+    }
+}
+
 // Turned toward a wall just beside her, the camera goes where it was turned and draws nothing on its side of the wall.
 TEST_F(camera_rig, turns_freely_by_a_wall_and_sees_through_it) {
     add_box("wall", here + vec3{0.65f, 2, 0}, {0.3f, 4, 20});

@@ -336,6 +336,84 @@ void cs_camera::keep_off_stalls() {
     if (best) camera_x_target = *best;
 }
 
+float cs_camera::room_beside(const orbit& place) const {
+    constexpr std::array<float, 2> aside{90, 50};  // degrees off the view, each way
+    constexpr std::array<float, 2> down{0, 0.5f};  // m under the lens
+    constexpr float reach = 2;                     // m
+    constexpr float before_her = 0.5f;             // m nearer the lens than she is
+    constexpr float floor_like = 0.6f;
+    const vec3 lens = spot_of(place);
+    const quat heading = from_euler(0, place.yaw, 0);
+    const query_filter walls{only_layers(layer::scenery, layer::props), false};
+    float room = reach;
+    for (const float angle : aside) {
+        for (const float side : {1.0f, -1.0f}) {
+            const vec3 way = heading * vec3{side * std::sin(radians(angle)), 0, std::cos(radians(angle))};
+            for (const float below : down) {
+                const auto hit = raycast(lens - world_up * below, way, reach, walls);
+                if (!hit || std::abs(hit->normal.y) >= floor_like) continue;
+                // What stands beside her, or beyond, is the room she stands in.
+                if (hit->distance * std::cos(radians(angle)) > place.distance - before_her) continue;
+                room = std::min(room, hit->distance * std::sin(radians(angle)));
+            }
+        }
+    }
+    return room;
+}
+
+// Walking along a wall, the lens behind her stands as near the wall as she does, and its cap or its face fills that
+// side of the picture; so does a stall's end that runs along the line of sight. The lens eases round her, by the
+// least lean that gives it room, and keeps its heading, as the keys steer by it. It comes back as the room does.
+void cs_camera::lean_off_walls() {
+    constexpr float wanted = 1.1f;  // m beside the lens, from which a wall along it fills only the picture's edge
+    constexpr float widest = 12;    // degrees; beyond it she stands too far aside in the picture
+    constexpr float step = 2;       // degrees
+    constexpr float worth = 0.2f;   // m of room that a lean short of `wanted` must gain to be taken
+    constexpr float easing = 2.5f;  // per second: slower than a turn, as it follows the wall and not the player
+    const auto body = cs_main::body();
+    const bool free = body && camera_target == body->self() && camera_lock == camera_mode::follow && !runner &&
+                      !turned_into_wall && !using_phone() && cs_body::sit_state == posture::free &&
+                      cs_main::gui_state == "none";
+    // Where she is offered something, or plays a game or is chased, the view frames that, and she stands where it
+    // puts her in the picture.
+    const bool own_view = cs_body::action_trigger || cs_main::vr != event_game::none || cs_main::chase_agent;
+    if (!free || own_view) {
+        lean_wanted = 0;
+        // Seated, in a talk or a screen, or in another mode, the view is framed anew, from the place that it chose.
+        if (!free) lean = 0;
+    } else {
+        const orbit now{camera_y_current, camera_x_current, camera_dist_current};
+        // A lean that the way to the lens does not allow, or that only pulls it in, is no room.
+        const auto room_at = [&](float leaning) {
+            const orbit there{now.pitch, now.yaw, now.distance, leaning};
+            if (obstacle_before(there).value_or(now.distance) < now.distance - 0.01f) return -1.0f;
+            return room_beside(there);
+        };
+        const float upright = room_at(0);
+        float best = 0, best_room = upright;
+        // The least lean that gives it room, the side that it leans to now first; else the one with most room.
+        const float first_side = lean_wanted < 0 ? -1.0f : 1.0f;
+        for (float swing = 0; swing <= widest + 0.01f && best_room < wanted; swing += step) {
+            for (const float side : {first_side, -first_side}) {
+                if (swing == 0 && side != first_side) continue;
+                const float room = swing == 0 ? upright : room_at(side * swing);
+                if (room >= wanted) {
+                    best = side * swing;
+                    best_room = room;
+                    break;
+                }
+                if (room > best_room + 0.01f) {
+                    best = side * swing;
+                    best_room = room;
+                }
+            }
+        }
+        lean_wanted = best_room >= wanted || best_room >= upright + worth ? best : 0;
+    }
+    lean = std::abs(lean - lean_wanted) < 0.01f ? lean_wanted
+                                                : lerp(lean, lean_wanted, std::min(1.0f, easing * frame_time));
+}
+
 bool cs_camera::frames_a_front() const {
     return framed_at && framed_at == cs_body::action_trigger;
 }

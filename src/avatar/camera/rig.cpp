@@ -105,6 +105,7 @@ void cs_camera::on_after_animation() {
     if (camera_lock == camera_mode::follow && (!mouse_rb_active || looks_about)) keep_pitch_under_ceiling();
     rise_over_wall();
     keep_off_stalls();
+    lean_off_walls();
     frame_seated();
     ease_from_crowding();
     ease();
@@ -133,7 +134,7 @@ void cs_camera::on_after_animation() {
 }
 
 vec3 cs_camera::spot_of(const orbit& place) const {
-    return player_pos + from_euler(place.pitch, place.yaw, 0) * vec3{0, 0, -place.distance};
+    return player_pos + from_euler(place.pitch, place.yaw + place.lean, 0) * vec3{0, 0, -place.distance};
 }
 
 void cs_camera::aim_at(object target, float height, const orbit& place) {
@@ -183,11 +184,18 @@ void cs_camera::place_on_orbit() {
     }
     if (const auto room = room_in_cabin(place)) place.distance = std::min(place.distance, *room);
     if (const auto room = room_at_crane(place)) place.distance = std::min(place.distance, *room);
+    // The lean only moves the lens where it has room; where the way there closes, it goes at once, rather than turning
+    // or pulling in the view, which the keys and the rest of the rig go by.
+    if (lean != 0) {
+        const orbit leaning{place.pitch, place.yaw, place.distance, lean};
+        if (obstacle_before(leaning).value_or(place.distance) < place.distance - 0.01f) lean = lean_wanted = 0;
+        place.lean = lean;
+    }
     self().set_pose(spot_of(place), from_euler(place.pitch, place.yaw + inv_offset, 0));
     // At the crane it looks in through the glass at the claw, which crosses the line of sight and must never be faded
     // as a thing in the way, nor the case with it.
     sibling<camera>()->subject_distance = cs_main::gui_state == "ufo" ? 0 : place.distance;
-    sibling<camera>()->subject_bearing = -inv_offset;
+    sibling<camera>()->subject_bearing = place.lean - inv_offset;
 }
 
 // A wall that pushes the camera in would fill the picture with her head, so the lens widens to make up for it.
@@ -242,6 +250,7 @@ void cs_camera::f_cam_start() {
     camera_y_current = camera_y_target = first_view_pitch + raised_over_bed;
     // A level opens at the distance the player chose, not at whatever the screen before it framed.
     camera_dist_current = camera_dist_target = camera_dist_remember;
+    lean = lean_wanted = 0;
     current_height = target_height = default_height;
     find_view_point();
     // One who sits on a sofa or a bench is seen from before it: behind it, its back would fill the foot of the picture.
