@@ -11,6 +11,7 @@
 #include "hud/cs_hud.h"
 #include "hud/cs_message.h"
 #include "hud/cs_sfx.h"
+#include "platform/core/text.h"
 #include "platform/scene/declare.h"
 #include "platform/ui/ui.h"
 #include "state/activity.h"
@@ -22,6 +23,14 @@ namespace {
 
 constexpr color chosen_language = color::from_bytes(48, 255, 109);
 constexpr int rivals_on_report = 3;
+
+// A newcomer to the story needs its own section, the guide's last, before the rest.
+std::string story_first(std::string_view page) {
+    constexpr std::string_view heading = "<color='accent'>";
+    const size_t last = page.rfind(heading);
+    if (last == std::string_view::npos || last == 0) return std::string{page};
+    return fmt::format("{}\n\n{}", page.substr(last), trim(page.substr(0, last)));
+}
 
 void click() {
     cs_sfx::f_gui_sfx("sfx_click");
@@ -91,8 +100,9 @@ void cs_gui_btns::show_news() {
     if (!news) return;
     const xml_element& page = news->root()["item"];
     const std::string_view translated = trim(translation(page).text);
-    set_text(screen.child("gui_scroll_parent/gui_scroll_rect/Text"),
-             std::string{translated.empty() ? trim(page.text) : translated});
+    const std::string_view text = translated.empty() ? trim(page.text) : translated;
+    const bool in_story = cs_main::player.mode == game_mode::story;
+    set_text(screen.child("gui_scroll_parent/gui_scroll_rect/Text"), in_story ? story_first(text) : std::string{text});
 }
 
 void cs_gui_btns::open(std::string_view id_on_phone, std::string_view id_on_title) {

@@ -5,6 +5,7 @@
 #include "flow/cs_loader.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
+#include "platform/core/text.h"
 #include "state/catalogues.h"
 #include "state/cs_main.h"
 
@@ -94,7 +95,8 @@ std::vector<std::string> class_day_names() {
 }
 
 std::string score_text(const grade_array& grades) {
-    return fmt::format("{}/{}点", week_score(grades), cs_loader::pass_mark);
+    return replace_all(system_text("weekscore"), "[[]]",
+                       fmt::format("{}/{}", week_score(grades), cs_loader::pass_mark));
 }
 
 }  // namespace talvik

@@ -20,7 +20,7 @@ int week_score(const grade_array& grades);
 std::string_view week_verdict(const pstats& player);
 // Of the days that have classes, in the current language.
 std::vector<std::string> class_day_names();
-// "38/50点"
+// Out of the pass mark, as the current language writes it: "38/50", "38/50点".
 std::string score_text(const grade_array& grades);
 
 }  // namespace talvik

@@ -87,7 +87,7 @@ void cs_trigger_menu::on_frame() {
     const auto target = sibling<collider>();
     const bool offered = cs_main::gui_state == "none" && target && target->live();
     self().child("obj_ico").set_active(offered);
-    if (!offered || !eye || !input::world_pressed()) return;
+    if (!offered || !eye || !input::world_clicked()) return;
     const vec2 finger = input::primary().position;
     if (target->distance_along(eye->screen_ray(finger), reach) || on_bubble(self().child("obj_ico"), *eye, finger))
         f_trigger_action();

@@ -38,7 +38,7 @@ void cs_book::f_book_survey() {
 }
 
 void cs_book::f_survey_load(std::string_view id) {
-    show_task_page("学校調査", task_current + 1);
+    show_task_page(system_text("survey_title"), task_current + 1);
     book_test.child("gui_text").set_active(true);
     book_test.child("gui_task").set_active(false);
     book_test.child("gui_cross").set_active(false);
@@ -63,7 +63,8 @@ void cs_book::f_survey_end() {
     if (std::ranges::count(questions, 0) > 0) return ui().say("testcheck");
     task_current = survey_questions + 1;
     f_survey_load("thankyou");
-    set_text(book_test.child("gui_title"), fmt::format("学校調査 ({}/{})", survey_questions + 1, survey_questions + 1));
+    set_text(book_test.child("gui_title"),
+             fmt::format("{} ({}/{})", system_text("survey_title"), survey_questions + 1, survey_questions + 1));
     book_test.child("gui_check").set_active(false);
     // Handed in: the pages no longer turn, and the way home follows.
     btn_prev.set_active(false);

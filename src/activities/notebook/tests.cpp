@@ -6,6 +6,7 @@
 #include "avatar/shortcuts.h"
 #include "hud/cs_message.h"
 #include "platform/core/random.h"
+#include "platform/core/text.h"
 #include "platform/storage/assets.h"
 #include "platform/ui/theme.h"
 #include "platform/ui/ui.h"
@@ -45,7 +46,8 @@ void cs_book::f_test_names() {
     entry_total = kanji ? notebook::kanji_groups(static_cast<int>(kanji->entries().size())) : 0;
     for (int group = 0; group < entry_total; ++group) {
         const int first = notebook::kanji_per_group * group + 1;
-        entry_list.push_back(fmt::format("漢字 {} - {}", first, first + notebook::kanji_per_group - 1));
+        entry_list.push_back(replace_all(system_text("kanji_group"), "[[]]",
+                                         fmt::format("{} - {}", first, first + notebook::kanji_per_group - 1)));
     }
 }
 
@@ -108,7 +110,7 @@ void cs_book::f_book_kanji(int num) {
 }
 
 void cs_book::f_kanji_load() {
-    show_task_page("漢字試験", task_current + 1);
+    show_task_page(system_text("test_kanji"), task_current + 1);
     book_test.child("gui_text").set_active(false);
     book_test.child("gui_task").set_active(true);
     book_test.child("gui_check").set_active(false);
@@ -157,7 +159,7 @@ void cs_book::show_answers(bool asks, const std::function<std::string(int positi
 }
 
 void cs_book::f_test_load() {
-    show_task("漢字試験", entry_or_missing(task_list, task_current));
+    show_task(system_text("test_kanji"), entry_or_missing(task_list, task_current));
     // The wrong choices are the next answers of the group, or for its last tasks answers from further back.
     const int base = task_current > std::ssize(answer_list) - 5 ? task_current - 10 : task_current;
     const int right = correct_list.at(static_cast<size_t>(task_current));
@@ -183,7 +185,7 @@ void cs_book::f_book_math() {
 
 void cs_book::f_math_load() {
     const math_task& task = math_list.at(static_cast<size_t>(task_current));
-    show_task("数学試験", task.text);
+    show_task(system_text("test_math"), task.text);
     const int right = correct_list.at(static_cast<size_t>(task_current));
     show_answers(true, [&](int position) {
         return std::to_string(position == right ? task.answer : task.wrong[static_cast<size_t>(position - 1)]);

@@ -111,6 +111,7 @@ bool apply(const button_event& button) {
     if (button.down && !state.typed.empty()) return false;
     if (!change(*target, button.down)) return false;
     target->position = button.position;
+    if (button.down) target->pressed_at = button.position;
     // A drag starts where the press lands: the way the pointer came there is no part of it. A locked mouse never
     // jumps, and all its movement is looking round.
     if (button.down && !(state.mouse_locked && target->id == mouse_id)) target->delta = {};
@@ -217,6 +218,13 @@ void claim_for_interface(int pointer_id) {
 
 bool world_pressed() {
     return primary().pressed && !primary().on_interface;
+}
+
+bool world_clicked() {
+    constexpr float slop = 0.02f;  // of the screen's height, that a click may stray
+    const pointer& it = primary();
+    const float reach = slop * static_cast<float>(screen_size().y);
+    return it.released && !it.cancelled && !it.on_interface && distance(it.position, it.pressed_at) <= reach;
 }
 
 bool button_held(int button) {

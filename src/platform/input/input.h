@@ -32,6 +32,7 @@ inline constexpr int mouse_id = -1;
 struct pointer {
     int id = mouse_id;
     vec2 position;
+    vec2 pressed_at;
     vec2 delta;  // in this frame
     bool pressed = false;
     bool held = false;
@@ -49,6 +50,9 @@ const pointer& primary();
 void claim_for_interface(int pointer_id);
 // The primary pointer went down in this frame, and not on the interface.
 bool world_pressed();
+// The primary pointer came up in this frame near where it went down, and not on the interface: a click or a tap on
+// the world, which a drag to look round is not.
+bool world_clicked();
 
 // Button 0 is the primary pointer, so a touch counts; 1 is the right button and 2 the middle one.
 bool button_held(int button);

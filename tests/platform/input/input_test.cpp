@@ -95,6 +95,31 @@ TEST_F(input_queue, a_locked_mouse_keeps_its_movement_in_the_frame_of_a_press) {
     set_mouse_locked(false);
 }
 
+// A press on the world that comes up where it went down is a click; one that wandered off was a drag to look round.
+TEST_F(input_queue, a_click_on_the_world_comes_up_near_where_it_went_down) {
+    set_screen_size({1280, 720});
+    struct release_case {
+        vec2 at;
+        bool clicked;
+    };
+    for (const release_case& each : {release_case{{400, 300}, true}, release_case{{410, 305}, true},
+                                     release_case{{500, 300}, false}, release_case{{400, 340}, false}}) {
+        post(button_event{.position = {400, 300}});
+        run_frame();
+        EXPECT_FALSE(world_clicked());
+        post(motion_event{.position = each.at, .delta = each.at - vec2{400, 300}});
+        post(button_event{.position = each.at, .down = false});
+        run_frame();
+        EXPECT_EQ(world_clicked(), each.clicked) << each.at.x << ", " << each.at.y;
+    }
+    post(button_event{.pointer_id = 4, .position = {100, 100}});
+    run_frame();
+    claim_for_interface(4);
+    post(button_event{.pointer_id = 4, .position = {100, 100}, .down = false});
+    run_frame();
+    EXPECT_FALSE(world_clicked());
+}
+
 TEST_F(input_queue, a_touch_is_the_first_button_until_the_interface_claims_it) {
     post(button_event{.pointer_id = 4, .position = {10, 20}});
     run_frame();
