@@ -127,7 +127,7 @@ class _Writer:
 
     def write(self, content, chunk, reach):
         things = list(leaves(content))
-        whole = pack_drawings(meshes_of(things), self.out, f"{self.folder}/drawings")
+        whole = pack_drawings(meshes_of(things), self.out, f"{self.folder}/drawings", region=chunk)
         whole = scenery.finish(whole, reach, self.out, f"{self.folder}/shade")
         write_model(self.out, f"{self.folder}/scenery", Node("scenery", scenery.chunks(whole, chunk)), ao=0)
         nodes = [each for each in things if isinstance(each, Node)]

@@ -360,6 +360,29 @@ TEST_F(meshes, sway_only_while_the_wind_blows) {
     EXPECT_FALSE(moves());
 }
 
+// The sway is a uniform: a switch of its own made a twin of each program that leaves drew with, some 8 MiB in a
+// level. What does not sway stays where it is beside what does.
+TEST_F(meshes, sway_without_programs_of_their_own) {
+    show(square(), {-3, 0, 0});
+    const ref<mesh_renderer> leaf = show(square(), {3, 0, 0});
+    capture_screen();
+    leaf->edit_material().wind = 1;
+    const image before = capture_screen();
+    EXPECT_EQ(gl::figures.programs_made, 0);
+    run_seconds(0.7f);
+    const image after = capture_screen();
+    const auto half = [](const image& screen, bool right) {
+        std::vector<pixel> kept;
+        for (int y = 0; y < screen.height; ++y) {
+            for (int x = right ? screen.width / 2 : 0; x < (right ? screen.width : screen.width / 2); ++x)
+                kept.push_back(screen.at(x, y));
+        }
+        return kept;
+    };
+    EXPECT_EQ(half(after, false), half(before, false));
+    EXPECT_NE(half(after, true), half(before, true));
+}
+
 TEST_F(meshes, vanish_in_fog) {
     show(square(red), {-3, 0, 0});
     show(square(blue), {3, 0, 0});

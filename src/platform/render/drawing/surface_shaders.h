@@ -42,14 +42,16 @@ void main() {
     vec3 at_rest = world, to_eye = eye.xyz - world;
     float away = length(to_eye) + 1e-6;
     to_eye /= away;
-#if TOON && !WIND  // light passes through leaves, so both their faces take the same
+#if TOON
     if (dot(facing, to_eye) < -0.15) facing *= back_side.x;
 #endif
-#if WIND
-    float gust = sin(eye.w * 1.3 + (world.x + world.z) * 0.21) + 0.4 * sin(eye.w * 3.1 + world.x * 1.7 + world.y);
-    float shiver = 0.35 * sin(eye.w * 2.3 + world.z * 1.3 + world.y * 0.9);
-    world += (wind.xyz * gust * 0.7 + vec3(wind.z, 0.0, -wind.x) * shiver) * traits.z * in_normal.w;
-#endif
+    // A sway by a uniform rather than a switch, as a switch made a twin of each program that leaves draw with; the
+    // branch is the same for a whole draw, so what does not sway skips it.
+    if (traits.z != 0.0) {
+        float gust = sin(eye.w * 1.3 + (world.x + world.z) * 0.21) + 0.4 * sin(eye.w * 3.1 + world.x * 1.7 + world.y);
+        float shiver = 0.35 * sin(eye.w * 2.3 + world.z * 1.3 + world.y * 0.9);
+        world += (wind.xyz * gust * 0.7 + vec3(wind.z, 0.0, -wind.x) * shiver) * traits.z * in_normal.w;
+    }
 #if OUTLINE
     // Never much thinner than a pixel, and set back so that it shows at silhouettes and not in every fold.
     float thinnest = away * to_sun.w * sun.w;

@@ -73,7 +73,7 @@ int layers_read(const material& surface, surface_pass pass) {
     return casts && surface.blend != blending::cutout ? 0 : layer_count(surface);
 }
 
-using switch_list = std::array<std::pair<const char*, int>, 13>;
+using switch_list = std::array<std::pair<const char*, int>, 12>;
 
 switch_list switches_for(const draw_key& key, surface_pass pass, surface_lighting lighting) {
     const material& surface = *key.surface;
@@ -92,18 +92,16 @@ switch_list switches_for(const draw_key& key, surface_pass pass, surface_lightin
         {"LAMPS", toon && key.lamps > 0 ? lighting.lamps : 0},
         {"CUTOUT", surface.blend == blending::cutout},
         {"BLENDED", surface.see_through()},
-        {"WIND", surface.wind != 0 && pass != surface_pass::caster},
         {"COUNTING", lighting.counting},
     }};
 }
 
-// Soft shadows, the shadows of what moves, lamps and wind only refine a picture, which can do without them for a
-// moment.
+// Soft shadows, the shadows of what moves and lamps only refine a picture, which can do without them for a moment.
 switch_list without_refinements(switch_list all) {
     for (auto& [name, value] : all) {
         const std::string_view which = name;
         if (which == "SHADOWS") value = std::min(value, 1);
-        if (which == "MOVING_SHADOWS" || which == "LAMPS" || which == "WIND") value = 0;
+        if (which == "MOVING_SHADOWS" || which == "LAMPS") value = 0;
     }
     return all;
 }
@@ -125,8 +123,8 @@ switch_list for_counting(switch_list all) {
     const bool cuts_out = switch_value(all, "CUTOUT") != 0;
     for (auto& [name, value] : all) {
         const std::string_view which = name;
-        const bool decides = which == "OUTLINE" || which == "WIND" || which == "CUTOUT" || which == "COUNTING" ||
-                             (which == "LAYERS" && cuts_out);
+        const bool decides =
+            which == "OUTLINE" || which == "CUTOUT" || which == "COUNTING" || (which == "LAYERS" && cuts_out);
         if (!decides) value = 0;
     }
     return all;
@@ -206,8 +204,12 @@ void bind_material(gl::program& shader, const material& surface, surface_pass pa
         gl::bind_texture(slots[index].unit, layer.picture, gl::wrap::repeat, distant ? middling_picture : never_halved);
     }
     if (surface.shader == shading::water) gl::bind_texture(gl::texture_unit::second, smooth_noise(), gl::wrap::repeat);
-    shader.set("back_side", vec4{surface.two_sided && pass == surface_pass::color ? -1.0f : 1.0f});
-    shader.set("traits", vec4{surface.outline, surface.emission, surface.wind, surface.blend != blending::add});
+    // Light passes through leaves, so both their faces take the same.
+    const bool own_back = surface.two_sided && surface.wind == 0 && pass == surface_pass::color;
+    shader.set("back_side", vec4{own_back ? -1.0f : 1.0f});
+    // Shadows stay still, as the far map keeps what it drew.
+    const float sway = pass == surface_pass::caster ? 0 : surface.wind;
+    shader.set("traits", vec4{surface.outline, surface.emission, sway, surface.blend != blending::add});
 }
 
 void set_state(const draw_key& key, surface_pass pass) {
