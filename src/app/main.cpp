@@ -16,6 +16,7 @@
 #include "platform/scene/loop.h"
 #include "platform/scene/pacer.h"
 #include "platform/scene/spawn.h"
+#include "state/journey.h"
 
 namespace talvik {
 namespace {
@@ -113,6 +114,8 @@ int main(int argc, char** argv) try {
 
     frame_log log{frame_times};  // before the window, so that a path that cannot be written opens none
     log.step("main", started);
+    // The title shows the town; cutting its meshes is work for the cores that sit idle while the window opens.
+    prepare_level_ahead(level_name::title);
     window screen{{.title = "Talvik", .size = options.size, .fullscreen = fullscreen, .mouse_as_touch = options.touch}};
     log.step("window");
     const audio_device speakers;
