@@ -116,6 +116,7 @@ int main(int argc, char** argv) try {
     log.step("main", started);
     // The title shows the town; cutting its meshes is work for the cores that sit idle while the window opens.
     prepare_level_ahead(level_name::title);
+    check_levels_in_background();
     window screen{{.title = "Talvik", .size = options.size, .fullscreen = fullscreen, .mouse_as_touch = options.touch}};
     log.step("window");
     const audio_device speakers;
