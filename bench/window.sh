@@ -91,7 +91,7 @@ summarise() {
 import sys
 level, launches, log = sys.argv[1], sys.argv[2:4], sys.argv[4]
 def lines(path):
-    return [(float(f[0]), float(f[1]), f[2]) + tuple(map(float, f[3:8])) for f in (line.split() for line in open(path)) if len(f) >= 3]
+    return [(float(f[0]), float(f[1]), f[2]) + tuple(map(float, f[3:8])) for f in (line.split() for line in open(path)) if len(f) >= 3 and f[0] != "#"]
 def launch(path):
     first = next((each[0] for each in lines(path) if each[2] == "scene_start"), None)
     return (first - float(open(path + ".launched").read())) * 1e3 if first else float("nan")

@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 #include <csignal>
+#include <future>
 #include <stdexcept>
 
 #include "platform/core/log.h"
@@ -54,6 +55,8 @@ void check_levels() {
     }
 }
 
+std::future<void> checking;
+
 // One game at a time on a data folder, or each would replace the other's files.
 void claim_data_folder() {
     const std::string folder = user_files::folder().string();
@@ -70,11 +73,20 @@ void claim_data_folder() {
 
 }  // namespace
 
+void check_levels_in_background() {
+    asset_folder();  // lists the files, which the other thread must find done
+    checking = std::async(std::launch::async, check_levels);
+}
+
 void boot(const boot_options& options) {
     // A full quota is a refused write, which the player is told of, and not the end of the game.
     std::signal(SIGXFSZ, SIG_IGN);
     if (!options.data_dir.empty()) user_files::set_folder(options.data_dir);
-    check_levels();
+    if (checking.valid()) {
+        checking.get();
+    } else {
+        check_levels();
+    }
     claim_data_folder();
     input::set_touch_mode(options.touch);
     seed_random(options.seed);

@@ -24,6 +24,9 @@ void add_boot_options(CLI::App& command_line, boot_options& options);
 // The exit code, when the program should end here: after --help, --version or a mistake.
 std::optional<int> parse_command_line(CLI::App& command_line, int argc, char** argv);
 
+// Starts the checks of the levels that `boot` makes on another thread, so that they take none of the launch's time
+// while the window opens. Nothing may decode assets on this thread until `boot`, which waits for them.
+void check_levels_in_background();
 // Sets the platform up and asks for the boot level, which the first frame loads.
 void boot(const boot_options& options);
 

@@ -16,6 +16,7 @@
 #include "platform/scene/loop.h"
 #include "platform/scene/pacer.h"
 #include "platform/scene/spawn.h"
+#include "state/journey.h"
 
 namespace talvik {
 namespace {
@@ -27,7 +28,8 @@ using real_seconds = std::chrono::duration<double>;
 // wall clock when it was shown, in seconds since 1970 so that a launch can be timed from outside, the ms since the
 // picture before it, the level that it shows, and the main thread's ms for it: running the game's frames before it,
 // surveying its first camera, sending the rest of it, waiting for the device to finish it (in software), and the
-// window's showing it.
+// window's showing it. Before them come the launch's steps, "# SECONDS STEP", each when it was done, from "main" (the
+// program's start, after its libraries were loaded) by way of "window", "audio" and "boot".
 // Each line is written at once, so a game that is ended still leaves all of it.
 class frame_log {
 public:
@@ -40,15 +42,20 @@ public:
         double logic = 0, survey = 0, send = 0, finish = 0, show = 0;  // ms
     };
 
+    void step(const char* done, double wall = now_on_wall()) {
+        if (file_) std::fprintf(file_.get(), "# %.6f %s\n", wall, done);
+    }
+
     void shown(main_thread spent) {
         if (!file_) return;
         const auto now = real_clock::now();
         const double since_last = last_ ? real_seconds{now - *last_}.count() * 1e3 : 0;
         last_ = now;
-        const double wall = real_seconds{std::chrono::system_clock::now().time_since_epoch()}.count();
-        std::fprintf(file_.get(), "%.6f %.3f %s %.3f %.3f %.3f %.3f %.3f\n", wall, since_last, current_level().c_str(),
-                     spent.logic, spent.survey, spent.send, spent.finish, spent.show);
+        std::fprintf(file_.get(), "%.6f %.3f %s %.3f %.3f %.3f %.3f %.3f\n", now_on_wall(), since_last,
+                     current_level().c_str(), spent.logic, spent.survey, spent.send, spent.finish, spent.show);
     }
+
+    static double now_on_wall() { return real_seconds{std::chrono::system_clock::now().time_since_epoch()}.count(); }
 
 private:
     struct closer {
@@ -93,6 +100,7 @@ void play(window& screen, frame_log& log) {
 
 int main(int argc, char** argv) try {
     using namespace talvik;
+    const double started = frame_log::now_on_wall();
     boot_options options;
     options.seed = std::random_device{}();
     bool fullscreen = false;
@@ -105,9 +113,16 @@ int main(int argc, char** argv) try {
     if (const auto exit_code = parse_command_line(command_line, argc, argv)) return *exit_code;
 
     frame_log log{frame_times};  // before the window, so that a path that cannot be written opens none
+    log.step("main", started);
+    // The title shows the town; cutting its meshes is work for the cores that sit idle while the window opens.
+    prepare_level_ahead(level_name::title);
+    check_levels_in_background();
     window screen{{.title = "Talvik", .size = options.size, .fullscreen = fullscreen, .mouse_as_touch = options.touch}};
+    log.step("window");
     const audio_device speakers;
+    log.step("audio");
     boot(options);
+    log.step("boot");
     play(screen, log);
 } catch (const std::exception& error) {
     talvik::log_info("talvik: {}", error.what());

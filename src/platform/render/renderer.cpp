@@ -6,6 +6,7 @@
 #include "platform/render/device/commands.h"
 #include "platform/render/drawing/camera_pass.h"
 #include "platform/render/drawing/interface_layer.h"
+#include "platform/render/drawing/prepared_mesh.h"
 #include "platform/render/drawing/screen_effects.h"
 #include "platform/render/drawing/surfaces.h"
 #include "platform/render/texture_data.h"
@@ -117,6 +118,16 @@ const gl::target& draw_screen(const std::function<void()>& before_drawing = {}) 
 
 void draw_into_window() {
     gl::adopt_window_context();
+}
+
+void prepare_level_ahead(std::string_view name) {
+    const auto level = decode_asset<json_file>(fmt::format("levels/{}", name));
+    const json* objects = level ? level->root.find("objects") : nullptr;
+    if (!objects || !objects->is_list()) return;
+    for (const json& description : objects->items()) {
+        const json* base = description.find("template");
+        if (base && base->is_text() && asset_exists(base->as_text(), model::ending)) prepare_ahead(base->as_text());
+    }
 }
 
 draw_figures draw_frame(const std::function<void()>& surveyed) {

@@ -61,6 +61,9 @@ inline bool rehearsing_whole_levels = false;
 
 // Once, before the first picture, when a window has made its context current.
 void draw_into_window();
+// Starts decoding the models that the level is built of, and cutting their meshes for drawing, on other threads, so
+// that its first picture need not wait for it. For the level that a launch shows first.
+void prepare_level_ahead(std::string_view name);
 
 // Every camera on screen and then the interface, at `input::screen_size()`, into the window if there is one, all sent
 // to the device, which may still be drawing it on return. `surveyed` is called once the processor has worked out what

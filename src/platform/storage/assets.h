@@ -71,10 +71,10 @@ asset<T> load_asset(std::string_view name) {
 }
 
 // Starts decoding in the background, for a `load_asset` some frames later. That one waits if it must, so how fast
-// the disk is never changes what happens in the game.
+// the disk is never changes what happens in the game. The asset can also be waited for on another thread.
 template <class T>
-void preload_asset(std::string_view name) {
-    detail::request_asset<T>(name, std::launch::async);
+std::shared_future<asset<T>> preload_asset(std::string_view name) {
+    return detail::request_asset<T>(name, std::launch::async);
 }
 
 // Like `preload_asset` for many at once, decoded one after another on a single thread.
@@ -97,6 +97,12 @@ void preload_assets(const std::vector<std::string>& names) {
 template <class T>
 void forget_assets(std::string_view prefix) {
     std::erase_if(detail::asset_cache<T>, [&](const auto& entry) { return entry.first.starts_with(prefix); });
+}
+
+// Puts back an asset that was preloaded and then forgotten, for a `load_asset` to find it decoded.
+template <class T>
+void keep_asset(std::string_view name, const std::shared_future<asset<T>>& decoded) {
+    detail::asset_cache<T>.try_emplace(std::string{name}, decoded);
 }
 
 struct json_file {

@@ -5,6 +5,7 @@
 #include "platform/render/sky.h"
 #include "platform/render/texture_data.h"
 #include "platform/scene/query.h"
+#include "platform/scene/scene_node.h"
 #include "platform/storage/assets.h"
 #include "stage.h"
 
@@ -388,6 +389,63 @@ TEST_F(meshes, vanish_in_fog) {
     show(square(blue), {3, 0, 0});
     fog = {.start = 0, .end = 8};
     EXPECT_EQ(seen_at({-3, 0, 0}), seen_at({3, 0, 0}));
+}
+
+void expect_same_boxes(const bounds& a, const bounds& b) {
+    EXPECT_EQ(a.low, b.low);
+    EXPECT_EQ(a.high, b.high);
+}
+
+void expect_same(const prepared_mesh& a, const prepared_mesh& b) {
+    EXPECT_EQ(a.vertex_count, b.vertex_count);
+    ASSERT_EQ(a.parts.size(), b.parts.size());
+    for (size_t part = 0; part < a.parts.size(); ++part) {
+        const prepared_part &one = a.parts[part], &other = b.parts[part];
+        EXPECT_EQ(one.uv_density, other.uv_density);
+        EXPECT_EQ(one.clump_of, other.clump_of);
+        EXPECT_EQ(one.vertices.size(), other.vertices.size());
+        ASSERT_EQ(one.pieces.size(), other.pieces.size());
+        for (size_t piece = 0; piece < one.pieces.size(); ++piece) {
+            expect_same_boxes(one.pieces[piece].box, other.pieces[piece].box);
+            ASSERT_EQ(one.pieces[piece].levels.size(), other.pieces[piece].levels.size());
+            for (size_t level = 0; level < one.pieces[piece].levels.size(); ++level) {
+                const detail_level &x = one.pieces[piece].levels[level], &y = other.pieces[piece].levels[level];
+                EXPECT_EQ(x.error, y.error);
+                EXPECT_EQ(x.indices, y.indices);
+                EXPECT_EQ(x.planes, y.planes);
+            }
+        }
+    }
+    ASSERT_EQ(a.clumps.size(), b.clumps.size());
+    for (size_t clump = 0; clump < a.clumps.size(); ++clump) {
+        EXPECT_EQ(a.clumps[clump].kind, b.clumps[clump].kind);
+        expect_same_boxes(a.clumps[clump].box, b.clumps[clump].box);
+        ASSERT_EQ(a.clumps[clump].islands.size(), b.clumps[clump].islands.size());
+        for (size_t island = 0; island < a.clumps[clump].islands.size(); ++island) {
+            EXPECT_EQ(a.clumps[clump].islands[island].triangles, b.clumps[clump].islands[island].triangles);
+        }
+    }
+}
+
+// The title's town is cut for drawing on other threads while the game opens its window, and its first picture takes
+// that, as it would have cut it itself, also after the change to the boot level on the way, which forgets the models
+// of levels.
+TEST_F(meshes, prepared_ahead_are_taken_as_the_first_picture_would_have_cut_them) {
+    constexpr std::string_view town = "levels/scene_start/scenery";
+    prepare_ahead(town);
+    forget_assets<model>("levels/");
+    detail::announce_level_unloaded();
+    const asset<model> own = decode_asset<model>(town);  // a copy of its own, cut here
+    ASSERT_TRUE(own);
+    ASSERT_GT(own->meshes.size(), 10u);
+    for (size_t mesh = 0; mesh < own->meshes.size(); ++mesh) {
+        SCOPED_TRACE(mesh);
+        const std::shared_ptr<prepared_mesh> ahead = prepare(load_mesh(fmt::format("{}#{}", town, mesh)));
+        ASSERT_FALSE(ahead->parts.empty()) << "cut before any picture asked for it";
+        const std::shared_ptr<prepared_mesh> here = prepare({own, &own->meshes[mesh]});
+        finish_preparing();
+        expect_same(*ahead, *here);
+    }
 }
 
 }  // namespace

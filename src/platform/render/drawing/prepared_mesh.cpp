@@ -1,10 +1,15 @@
 #include "platform/render/drawing/prepared_mesh.h"
 
 #include <atomic>
+#include <future>
 #include <thread>
+
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include "platform/render/drawing/clumps.h"
 #include "platform/render/drawing/simplify.h"
+#include "platform/scene/loop.h"
 
 namespace talvik {
 namespace {
@@ -18,6 +23,29 @@ using triangle = std::array<uint32_t, 3>;
 
 std::unordered_map<const mesh_data*, std::shared_ptr<prepared_mesh>> prepared;
 std::vector<std::shared_ptr<prepared_mesh>> waiting;
+
+// All the meshes of a model, prepared on other threads before any renderer asks for one. Those threads give way to
+// the rest of the game, and whoever wants the meshes before they are done takes what is left to do.
+struct prepared_ahead {
+    struct work {
+        std::vector<std::shared_ptr<prepared_mesh>> meshes;
+        std::atomic<size_t> next = 0;
+        std::atomic<size_t> left = 0;
+
+        void help();
+    };
+
+    std::string name;
+    std::shared_future<asset<model>> source;
+    std::shared_future<std::shared_ptr<work>> listed;  // once the model is decoded
+};
+std::vector<prepared_ahead> ahead;
+
+// A level change forgets the models of levels, and the level that it leads to would then decode its own again, whose
+// meshes are none of those prepared: such as the boot level's, on the way to the title.
+const loop_hook keeping_models_ahead{phase::level_unloaded, [] {
+                                         for (const prepared_ahead& job : ahead) keep_asset(job.name, job.source);
+                                     }};
 
 std::vector<mesh_vertex> interleave(const mesh_part& part, const bounds& whole) {
     std::vector<mesh_vertex> vertices;
@@ -214,7 +242,79 @@ const detail_level& mesh_piece::level_for(float allowed_error) const {
     return levels[level];
 }
 
+namespace {
+
+void prepared_ahead::work::help() {
+    for (size_t job = next++; job < meshes.size(); job = next++) {
+        build(*meshes[job]);
+        if (--left == 0) left.notify_all();
+    }
+}
+
+// Builds each on one of the processor's cores.
+void build_all(std::span<const std::shared_ptr<prepared_mesh>> meshes) {
+    std::atomic<size_t> next = 0;
+    const auto work = [&] {
+        for (size_t job = next++; job < meshes.size(); job = next++) build(*meshes[job]);
+    };
+    std::vector<std::jthread> workers;
+    while (workers.size() + 1 < std::min<size_t>(meshes.size(), std::thread::hardware_concurrency())) {
+        workers.emplace_back(work);
+    }
+    work();
+}
+
+// A mesh of a model that was prepared ahead is taken with all its model's others; those that no renderer holds go
+// with the rest of the unused. A model that is still being decoded holds none of the meshes in use.
+void take_prepared_ahead(const mesh_data* mesh) {
+    for (auto job = ahead.begin(); job != ahead.end(); ++job) {
+        if (job->source.wait_for(std::chrono::seconds{0}) != std::future_status::ready) continue;
+        const asset<model>& owner = job->source.get();
+        if (!owner || owner->meshes.empty() || mesh < &owner->meshes.front() || mesh > &owner->meshes.back()) continue;
+        prepared_ahead::work& left = *job->listed.get();
+        left.help();
+        for (size_t still = left.left; still > 0; still = left.left) left.left.wait(still);
+        for (std::shared_ptr<prepared_mesh>& made : left.meshes) prepared[made->source.get()] = std::move(made);
+        ahead.erase(job);
+        return;
+    }
+}
+
+// Below the game's own threads, so that they take only what it leaves.
+void give_way() {
+    constexpr int lower = 10;  // steps of niceness
+    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), getpriority(PRIO_PROCESS, 0) + lower);
+}
+
+}  // namespace
+
+void prepare_ahead(std::string_view model_name) {
+    std::shared_future<asset<model>> source = preload_asset<model>(model_name);
+    std::promise<std::shared_ptr<prepared_ahead::work>> listing;
+    ahead.push_back({std::string{model_name}, source, listing.get_future().share()});
+    detail::keep_working(std::async(std::launch::async, [source, listing = std::move(listing)]() mutable {
+        give_way();
+        auto work = std::make_shared<prepared_ahead::work>();
+        if (const asset<model>& owner = source.get()) {
+            for (const mesh_data& mesh : owner->meshes) {
+                work->meshes.push_back(std::make_shared<prepared_mesh>(asset<mesh_data>{owner, &mesh}));
+            }
+        }
+        work->left = work->meshes.size();
+        listing.set_value(work);
+        std::vector<std::jthread> helpers;
+        while (helpers.size() + 1 < std::min<size_t>(work->meshes.size(), std::thread::hardware_concurrency())) {
+            helpers.emplace_back([work] {
+                give_way();
+                work->help();
+            });
+        }
+        work->help();
+    }));
+}
+
 std::shared_ptr<prepared_mesh> prepare(const asset<mesh_data>& mesh) {
+    if (!ahead.empty() && !prepared.contains(mesh.get())) take_prepared_ahead(mesh.get());
     std::shared_ptr<prepared_mesh>& entry = prepared[mesh.get()];
     if (!entry) waiting.push_back(entry = std::make_shared<prepared_mesh>(mesh));
     return entry;
@@ -226,16 +326,7 @@ std::vector<mesh_vertex> vertices_of(const prepared_mesh& mesh, size_t part) {
 }
 
 void finish_preparing() {
-    std::atomic<size_t> next = 0;
-    const auto work = [&] {
-        for (size_t job = next++; job < waiting.size(); job = next++) build(*waiting[job]);
-    };
-    std::vector<std::jthread> workers;
-    while (workers.size() + 1 < std::min<size_t>(waiting.size(), std::thread::hardware_concurrency())) {
-        workers.emplace_back(work);
-    }
-    work();
-    workers.clear();
+    build_all(waiting);
     waiting.clear();
 }
 

@@ -80,8 +80,12 @@ struct prepared_mesh {
     size_t vertex_count = 0;
 };
 
-// Has no parts until `finish_preparing`, which shares the work for all new meshes among the processor's cores.
+// Has no parts until `finish_preparing`, which shares the work for all new meshes among the processor's cores, unless
+// its model was prepared ahead.
 std::shared_ptr<prepared_mesh> prepare(const asset<mesh_data>& mesh);
+// Decodes the model and prepares all its meshes on other threads, for a `prepare` of any of them later, which then
+// waits for them if it must.
+void prepare_ahead(std::string_view model_name);
 void finish_preparing();
 // A part's vertices: a still mesh keeps none once it is built, as they are only read when it goes into a buffer.
 std::vector<mesh_vertex> vertices_of(const prepared_mesh& mesh, size_t part);
