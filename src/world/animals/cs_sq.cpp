@@ -6,6 +6,7 @@
 #include "platform/navigation/nav_agent.h"
 #include "platform/navigation/nav_surface.h"
 #include "platform/physics/collider.h"
+#include "platform/physics/rigid_body.h"
 #include "platform/render/camera.h"
 #include "platform/scene/declare.h"
 #include "platform/ui/pointer.h"
@@ -243,6 +244,16 @@ void cs_sq::follow_flight() {
     const object player = cs_main::obj_player;
     const vec3 here = self().position();
     if (!player || length(flattened(here - player.position())) < lost_beyond) return;
+    // Walking on her way past one that bolts across her way, she is not after it, even where a shrub turns her aside
+    // towards it: swung round to it, her keys took her off her way, into the row of gates between them.
+    constexpr float walking = 0.5f;  // m/s
+    constexpr float after = 0.5f;    // cosine of the angle between her way and it
+    const auto body = player.get<rigid_body>();
+    const vec3 going = body ? flattened(body->velocity()) : vec3{0};
+    const vec3 facing = flattened(player.forward());
+    if (length(going) > walking && length(facing) > 1e-3f &&
+        dot(normalized(facing), normalized(flattened(here - player.position()))) < after)
+        return;
     // At the picture's very edge, or under the buttons along its foot, it is as good as out of it.
     constexpr float edge = 0.05f;  // of the picture
     const vec3 at = lens->world_to_viewport(here + vec3{0, middle, 0});
