@@ -41,13 +41,14 @@ std::optional<ground_view> player_view() {
 }
 
 // How far beside the player, at her depth, the line from the lens to a point passes: near enough, her body hides an
-// animal there beyond her, and one before her lies across her, its tail over her skirt.
+// animal there beyond her, and one before her lies across her, its tail over her skirt. Its tail reaches out beside
+// it either way, and one a step beyond her, beside her in the picture, had its tail behind her.
 bool hidden_by(const ground_view& view, vec3 her, vec3 point, float breadth) {
     constexpr float tail_reach = 0.35f;  // m that its tail reaches out beside it, drawn larger than life
     const float her_depth = dot(her - view.lens, view.ahead), depth = dot(point - view.lens, view.ahead);
     if (her_depth <= 0 || depth <= 0) return false;
     const float beside = dot(point - view.lens, view.right) * her_depth / depth - dot(her - view.lens, view.right);
-    const float reach = depth < her_depth ? breadth + tail_reach * her_depth / depth : breadth;
+    const float reach = breadth + tail_reach * her_depth / depth;
     return std::abs(beside) < reach;
 }
 
