@@ -2,6 +2,7 @@
 
 #include "platform/core/random.h"
 #include "platform/render/billboard.h"
+#include "platform/render/camera.h"
 #include "platform/scene/declare.h"
 #include "platform/scene/spawn.h"
 
@@ -65,9 +66,14 @@ void cs_ico_alert::on_frame() {
         self().move(world_up * food_rise * frame_time);
         return fade();
     }
+    // It sways across the picture, not to and from the lens: drifting at it, the sleep over the bats' roost swelled
+    // across the view of one who stood before them.
     const icon_kind& motion = kind_named(kind);
-    const vec2 drift = glm::sin(game_time() + sin_offset) * motion.sway;
-    self().move(vec3{drift.x, motion.rise, drift.y} * frame_time);
+    const float sway = std::sin(game_time() + sin_offset.x) * motion.sway;
+    const auto lens = camera::main();
+    const vec3 across = lens ? flattened(lens->self().right()) : vec3{0};
+    const vec3 aside = length(across) > 1e-3f ? normalized(across) : world_right;
+    self().move((aside * sway + world_up * motion.rise) * frame_time);
     if (counter < fade_steps) fade();
 }
 

@@ -26,7 +26,7 @@ private:
     void fade();
 
     int counter = 109;  // steps left
-    vec2 sin_offset{};  // phases of the drift along X and Z
+    vec2 sin_offset{};  // phases of its drift; the first sways it across the view
 };
 
 }  // namespace talvik

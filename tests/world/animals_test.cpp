@@ -14,6 +14,7 @@
 #include "world/animals/cs_pets.h"
 #include "world/animals/cs_sq.h"
 #include "world/animals/cs_sq_spawn.h"
+#include "world/cs_ico_alert.h"
 
 namespace talvik {
 namespace {
@@ -399,6 +400,28 @@ TEST_F(animals, a_sleeping_bat_ignores_taps_until_knocked_down_and_then_can_be_c
     EXPECT_FALSE(bat->is_sleeping);
     EXPECT_LT(bat->self().position().y, hanging - 1) << "it falls";
     EXPECT_TRUE(bat->self().child("trigger_obtain").active_self());
+}
+
+// A bat's sleep rises over it and sways across the picture, however the view looks at it: swaying to and fro along
+// the world's axes, it drifted at the lens of one who stood before the roost.
+TEST_F(animals, a_sleep_icon_sways_across_the_view_and_never_towards_the_lens) {
+    cs_main::obj_player.set_position({0, 0, 0});
+    for (const vec3 ahead : {vec3{0, 0, 1}, vec3{1, 0, 0}, normalized(vec3{-1, 0, 1})}) {
+        lens_behind_her(ahead);
+        const vec3 start{0, 1.4f, 0}, eye = lens.position(), forward = normalized(flattened(lens.forward()));
+        const object icon = cs_ico_alert::show("zzz", start);
+        const float depth = dot(start - eye, forward);
+        float nearest = depth, widest = 0;
+        for (int frame = 0; frame < 600 && icon; ++frame) {
+            run_frame();
+            if (!icon) break;
+            nearest = std::min(nearest, dot(icon.position() - eye, forward));
+            widest = std::max(widest, std::abs(dot(icon.position() - start, lens.right())));
+        }
+        EXPECT_FALSE(icon) << "it goes";
+        EXPECT_GT(nearest, depth - 0.05f) << "looking along " << to_json(ahead).dump();
+        EXPECT_GT(widest, 0.05f) << "it still sways, looking along " << to_json(ahead).dump();
+    }
 }
 
 TEST_F(animals, a_koi_swims_to_points_inside_its_pond_and_rests_there) {

@@ -23,6 +23,12 @@ def _squirrel(item, model):
     return [with_solid(stump, layer=FURNITURE), Node(f"obj_{model}", Node("model", template=f"items/{model}", position=(0, 0.425, 0), scale=1.6), catch)]
 
 
+def _shaded_bench():
+    """A felt bench under a parasol whose pole stands against the middle of its back: beside an end, the pole left a
+    gap narrower than she is, that held her, and another beside the food stall."""
+    return [felt_bench(), put(paper_parasol(), 0, -0.38)]
+
+
 def _bamboo(seed):
     random = np.random.default_rng(seed)
     tips = [(*random.uniform(-0.8, 0.8, 1), random.uniform(3.6, 5), *random.uniform(-0.8, 0.8, 1)) for _ in range(6)]
@@ -48,11 +54,12 @@ def _is_lawn(x, z):
 
 def grove():
     x, z = TEA
-    poles = [(x + 3.9, z - 2), (x - 1, z - 4.2), (x + 3.9, z + 2), (x - 1.6, z + 4.4)]
+    # The second stands clear of the west bench's end by more than she is wide: a step nearer, she stuck between them.
+    poles = [(x + 3.9, z - 2), (x - 0.6, z - 4.9), (x + 3.9, z + 2), (x - 1.6, z + 4.4)]
     return [put(ground.round_paving(4.2, "#e6dac6", GRANITE, inner=1), x, z), put(_moss_island(), x, z), ground.path([(-2.8, -20.7), (-5, -20.5), (-7.6, z)], 1.9, GRAVEL, kerbs=None),
-            put(booths.food_stall(), x - 4.6, z - 1.4, 75), put(booths.keepers_hut(), x + 1.4, z + 4.7, 190),
-            put(felt_bench(), x + 1.2, z - 3.1, -15), put(paper_parasol(), x + 2.5, z - 3.4), put(paper_parasol(), x - 3, z - 3.3),
-            nature.fallen_petals(4.5, 140).move(x, 0, z), put(banner("denim"), x - 4, z + 1, 75), put(felt_bench(), x - 1.6, z - 3.2, 20),
+            put(booths.food_stall(), x - 5.1, z - 1.4, 75), put(booths.keepers_hut(), x + 1.4, z + 4.7, 190),
+            put(_shaded_bench(), x + 1.2, z - 3.1, -15), put(_shaded_bench(), x - 1.6, z - 3.2, 20),
+            nature.fallen_petals(4.5, 140).move(x, 0, z), put(banner("denim"), x - 4, z + 1, 75),
             [put(pole(STRING_POLE), *place) for place in poles], [along(poles[a], poles[b], lantern_string, y=STRING_POLE - 0.05) for a, b in ((0, 1), (0, 2), (1, 3))],
             ground.path([(x - 2, z + 2.6), (TUNNEL_X + 0.4, -16), (TUNNEL_X, -13.8)], 2, GRAVEL, kerbs=None),
             put(ground.paving(2.2, STEPS_Z + 14, FLAGSTONE, (1.1, 0.7)), TUNNEL_X, (STEPS_Z - 14) / 2), put(stairs(2.6), TUNNEL_X, STEPS_Z),

@@ -6,6 +6,7 @@
 #include "platform/navigation/nav_agent.h"
 #include "platform/navigation/nav_surface.h"
 #include "platform/physics/collider.h"
+#include "platform/physics/rigid_body.h"
 #include "platform/render/camera.h"
 #include "platform/scene/declare.h"
 #include "platform/ui/pointer.h"
@@ -40,13 +41,14 @@ std::optional<ground_view> player_view() {
 }
 
 // How far beside the player, at her depth, the line from the lens to a point passes: near enough, her body hides an
-// animal there beyond her, and one before her lies across her, its tail over her skirt.
+// animal there beyond her, and one before her lies across her, its tail over her skirt. Its tail reaches out beside
+// it either way, and one a step beyond her, beside her in the picture, had its tail behind her.
 bool hidden_by(const ground_view& view, vec3 her, vec3 point, float breadth) {
     constexpr float tail_reach = 0.35f;  // m that its tail reaches out beside it, drawn larger than life
     const float her_depth = dot(her - view.lens, view.ahead), depth = dot(point - view.lens, view.ahead);
     if (her_depth <= 0 || depth <= 0) return false;
     const float beside = dot(point - view.lens, view.right) * her_depth / depth - dot(her - view.lens, view.right);
-    const float reach = depth < her_depth ? breadth + tail_reach * her_depth / depth : breadth;
+    const float reach = breadth + tail_reach * her_depth / depth;
     return std::abs(beside) < reach;
 }
 
@@ -243,6 +245,16 @@ void cs_sq::follow_flight() {
     const object player = cs_main::obj_player;
     const vec3 here = self().position();
     if (!player || length(flattened(here - player.position())) < lost_beyond) return;
+    // Walking on her way past one that bolts across her way, she is not after it, even where a shrub turns her aside
+    // towards it: swung round to it, her keys took her off her way, into the row of gates between them.
+    constexpr float walking = 0.5f;  // m/s
+    constexpr float after = 0.5f;    // cosine of the angle between her way and it
+    const auto body = player.get<rigid_body>();
+    const vec3 going = body ? flattened(body->velocity()) : vec3{0};
+    const vec3 facing = flattened(player.forward());
+    if (length(going) > walking && length(facing) > 1e-3f &&
+        dot(normalized(facing), normalized(flattened(here - player.position()))) < after)
+        return;
     // At the picture's very edge, or under the buttons along its foot, it is as good as out of it.
     constexpr float edge = 0.05f;  // of the picture
     const vec3 at = lens->world_to_viewport(here + vec3{0, middle, 0});

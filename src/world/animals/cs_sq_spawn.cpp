@@ -17,6 +17,7 @@ namespace talvik {
 namespace {
 
 constexpr float sample_reach = 50;  // m
+constexpr float own_ground = 0.5f;  // m above or below the spawner
 constexpr int daily_strays = 4;     // special finds in a day after which no stray turns up
 constexpr std::string_view bat_kind = "4", grey_kind = "3", red_kind = "1";
 
@@ -84,8 +85,11 @@ void cs_sq_spawn::promise_a_stray() {
 object cs_sq_spawn::f_spawn(std::string_view sq_id, bool obtain) {
     if (std::ssize(self().get_all_in_children<nav_agent>()) >= most_walkers) return {};
     if (sq_id == bat_kind) return spawn_bat(obtain);
-    const auto ground = nearest_walkable(self().position() + random_in_ball() * scatter, sample_reach);
-    if (!ground) return {};
+    // Round it on its own ground: a point drawn in a ball round it found the top of the food stall's roof, where a
+    // stray sat out of everyone's reach.
+    const vec3 offset = random_in_ball() * scatter;
+    const auto ground = nearest_walkable(self().position() + vec3{offset.x, 0, offset.z}, sample_reach);
+    if (!ground || std::abs(ground->y - self().position().y) > own_ground) return {};
     const object animal = spawn(sq_id == grey_kind ? pf_sq_walkb : pf_sq_walk, *ground, self().rotation(), self());
     animal.set_local_scale(vec3{squirrel_scale});
     if (!obtain) animal.child("trigger_obtain").destroy();
