@@ -57,7 +57,7 @@ def grove():
     # The second stands clear of the west bench's end by more than she is wide: a step nearer, she stuck between them.
     poles = [(x + 3.9, z - 2), (x - 0.6, z - 4.9), (x + 3.9, z + 2), (x - 1.6, z + 4.4)]
     return [put(ground.round_paving(4.2, "#e6dac6", GRANITE, inner=1), x, z), put(_moss_island(), x, z), ground.path([(-2.8, -20.7), (-5, -20.5), (-7.6, z)], 1.9, GRAVEL, kerbs=None),
-            put(booths.food_stall(), x - 5.1, z - 1.4, 75), put(booths.keepers_hut(), x + 1.4, z + 4.7, 190),
+            put(booths.food_stall(), x - 4.85, z - 1.4, 75), put(booths.keepers_hut(), x + 1.4, z + 4.7, 190),
             put(_shaded_bench(), x + 1.2, z - 3.1, -15), put(_shaded_bench(), x - 1.6, z - 3.2, 20),
             nature.fallen_petals(4.5, 140).move(x, 0, z), put(banner("denim"), x - 4, z + 1, 75),
             [put(pole(STRING_POLE), *place) for place in poles], [along(poles[a], poles[b], lantern_string, y=STRING_POLE - 0.05) for a, b in ((0, 1), (0, 2), (1, 3))],
