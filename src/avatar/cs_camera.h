@@ -105,9 +105,11 @@ public:
     float camera_y_current = 0, camera_y_target = 0;
     float camera_y_wgun = 0;                                      // the pitch that tools are aimed at
     float camera_dist_current = 3.3f, camera_dist_target = 3.3f;  // m
-    float camera_dist_remember = 3.3f;                            // m to go back to, after a wall or a close-up
-    float target_height = 1.5f, current_height = 1.5f;            // m of the view point above the target
-    float default_height = 1.5f;                                  // m, for the player's posture
+    // m that the player chose by the wheel or the zoom button, which the lens goes back to after a wall or a close-up.
+    // Neither of those changes it: a close-up opened by a wall would else bring the lens back to the wall's distance.
+    float camera_dist_remember = 3.3f;
+    float target_height = 1.5f, current_height = 1.5f;  // m of the view point above the target
+    float default_height = 1.5f;                        // m, for the player's posture
     side_offset camera_angled = side_offset::none;
 
 private:

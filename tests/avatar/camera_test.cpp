@@ -1,7 +1,9 @@
-#include "platform/render/camera.h"
+#include <functional>
+
 #include "avatar/yard_test.h"
 #include "hud/cs_hud.h"
 #include "platform/physics/queries.h"
+#include "platform/render/camera.h"
 #include "platform/ui/rect.h"
 #include "world/cs_action.h"
 #include "world/cs_npc.h"
@@ -213,6 +215,39 @@ TEST_F(camera_rig, comes_in_before_a_wall_and_goes_out_again) {
     wall.destroy();
     run_seconds(2);
     EXPECT_NEAR(rig->camera_dist_current, 3.3f, 0.01f);
+}
+
+// A close-up opened while a wall holds the lens in, and a notch of the wheel there, leave the distance that the player
+// chose: once the wall is gone the lens stands back to it, not to where the wall held it.
+TEST_F(camera_rig, goes_back_to_the_chosen_distance_after_a_wall_and_a_close_up) {
+    struct close_up {
+        const char* name;
+        std::function<void()> open;
+        float chosen;  // m that the lens stands back to afterwards
+    };
+    const object spot = add_box("spot", here + vec3{0, 1, 1}, vec3{0.1f}, true);
+    const close_up close_ups[] = {
+        {"the phone or a book", [&] { rig->f_camera_lock(camera_mode::close); }, 3.3f},
+        {"a talk", [&] { rig->f_zoom_spot(spot); }, 3.3f},
+        {"a close look", [&] { rig->f_zoom_simple(spot); }, 3.3f},
+        {"a notch of the wheel out", [] { input::post(input::wheel_event{-1}); }, 3.8f},
+    };
+    for (const auto& [name, open, chosen] : close_ups) {
+        SCOPED_TRACE(name);
+        const object wall = add_box("wall", here + vec3{0, 2, -1.6f}, {20, 4, 0.2f});
+        run_seconds(1);
+        ASSERT_LT(rig->camera_dist_current, 1.6f);
+        open();
+        run_seconds(1);
+        cs_hud::f_close_all();
+        run_seconds(1);
+        wall.destroy();
+        run_seconds(2);
+        EXPECT_NEAR(rig->camera_dist_remember, chosen, 0.01f);
+        EXPECT_NEAR(rig->camera_dist_current, chosen, 0.01f);
+        rig->f_zoom_to(3.3f);
+        run_seconds(2);
+    }
 }
 
 TEST_F(camera_rig, never_enters_a_wall_that_the_player_backs_into) {

@@ -120,7 +120,6 @@ void cs_camera::f_zoom_spot(object spot) {
                                                : default_height - 0.1f;
     const float height = at_crane ? crane_height : people_height;
     const float yaw = spot.euler().y + (cs_main::gui_state == "dateinvite" ? 180 : 0);
-    if (camera_lock != camera_mode::talk) camera_dist_remember = camera_dist_target;
     camera_lock = camera_mode::talk;
     aim_at(spot, height, {at_crane ? crane_pitch : 50 * taller + 5, yaw, at_crane ? crane_distance : 1});
 
@@ -133,7 +132,6 @@ void cs_camera::f_zoom_spot(object spot) {
 
 void cs_camera::f_zoom_simple(object spot) {
     camera_lock = camera_mode::spot;
-    camera_dist_remember = camera_dist_target;
     aim_at(spot, 0, {0, spot.euler().y, 1});
     self().set_position(spot.position() - spot.forward());
     self().look_at(spot.position());

@@ -171,7 +171,6 @@ void cs_camera::place_in_volume() {
 }
 
 void cs_camera::view_closely() {
-    if (camera_lock != camera_mode::close) camera_dist_remember = camera_dist_target;
     camera_dist_target = near_distance;
     if (cs_body::sit_state == posture::free) target_height = default_height - 0.2f;
     camera_angled = side_offset::beside_book;

@@ -94,12 +94,13 @@ bool cs_camera::steer() {
     return use_turn(mouse_rb_active ? turn_input() : vec2{}, amount) || zoom_blocked;
 }
 
+// A step from the distance the player chose, not from where a wall holds the lens: a notch out by a wall would else
+// forget the choice, and the lens would come back from the wall no farther than the nearest it may be chosen.
 bool cs_camera::zoom(float amount) {
-    const float wanted = std::clamp(camera_dist_target - 5 * amount, nearest_chosen, max_dist);
+    const float wanted = std::clamp(camera_dist_remember - 5 * amount, nearest_chosen, max_dist);
     const auto blocked_at = f_check_obstacles({camera_y_current, camera_x_current, wanted}, camera_dist_target);
     if (!blocked_at || wanted < *blocked_at) camera_dist_target = wanted;
-    // Where a wall holds the lens nearer, it goes back out to no less than the user may choose.
-    camera_dist_remember = std::max(camera_dist_target, nearest_chosen);
+    camera_dist_remember = wanted;
     return blocked_at.has_value();
 }
 

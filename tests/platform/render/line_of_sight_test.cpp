@@ -40,7 +40,7 @@ mesh_data mesh_of(std::vector<mesh_part> parts) {
     return mesh;
 }
 
-constexpr vec3 cube{1, 1, 1}, post{0.3f, 3, 0.3f};
+constexpr vec3 cube{1, 1, 1}, post{0.3f, 3, 0.3f}, lamp{0.54f, 1, 0.54f};
 
 // How much of a thing a picture shows.
 enum class shown { whole, veiled, none };
@@ -122,6 +122,24 @@ INSTANTIATE_TEST_SUITE_P(
                    10,
                    shown::whole,
                    {0.4f, 0, 1.4f}},
+        // A pendant lamp, which has no collider to keep the lens off: two steps from the lens it fills a corner of
+        // the picture while she is farther on; over her head it is a lamp of the room.
+        sight_case{"lamp_that_hangs_between_the_lens_and_her",
+                   lamp,
+                   false,
+                   {0.6f, 0.75f, 1.9f},
+                   3.3f,
+                   shown::veiled,
+                   {0.45f, 0.6f, 1.63f}},
+        sight_case{"lamp_that_hangs_just_before_her_face",
+                   lamp,
+                   false,
+                   {0.5f, 1, 1.2f},
+                   2.2f,
+                   shown::veiled,
+                   {0.4f, 0.5f, 1.2f}},
+        sight_case{
+            "lamp_that_hangs_over_her_head", lamp, false, {0.6f, 1, 2.3f}, 2.6f, shown::whole, {0.6f, 0.5f, 2.3f}},
         sight_case{"board_beside_a_lens_that_follows_nothing",
                    {1.5f, 2, 0.3f},
                    false,

@@ -38,6 +38,13 @@ constexpr float foliage_lens_room = 0.6f;  // m
 // of a sofa. One that reaches nearly to her, such as the sofa that she sits on, stays.
 constexpr float looming_reach = 1;  // m from the lens
 constexpr float clear_of_her = 1;   // m from the point that the camera follows
+// A thing a little farther off, as a lamp that hangs between the lens and her, crowds a corner of the picture by its
+// size alone once it is well nearer than she is.
+constexpr float crowding_reach = 2.5f;   // m from the lens
+constexpr float crowding_share = 0.04f;  // of the picture, at least
+constexpr float well_before_her = 0.5f;  // m nearer the lens than her, all of it
+// What hangs this far over the point that the camera follows is over her head, and never reaches to her as a seat does.
+constexpr float over_her_head = 0.3f;  // m
 // One who sits on the front edge of a sofa leans her head this far out past it: from behind, its back would be veiled
 // in a band across the picture as a thing that covers her.
 constexpr float seat_lean = 0.15f;  // m
@@ -97,13 +104,35 @@ struct sight_line {
     }
     bool looms(const bounds& box, float hold) const {
         if (subject_distance <= 0) return false;
-        if (away(box, lens) > looming_reach + hold || away(box, subject()) < clear_of_her - hold) return false;
+        const bool overhead = box.low.y >= subject().y + over_her_head;
+        if (!overhead && away(box, subject()) < clear_of_her - hold) return false;
+        float farthest_ahead = -INFINITY;
+        for (int corner = 0; corner < 8; ++corner)
+            farthest_ahead = std::max(farthest_ahead, (to_view * (corner_of(box, corner) - lens)).z);
+        if (farthest_ahead <= before_lens) return false;
+        const float from_lens = away(box, lens);
+        if (from_lens <= looming_reach + hold) return true;
+        // Once faded, it stays so until it fills much less, so that it does not flicker as the camera turns.
+        const float least_share = hold > 0 ? crowding_share / 2 : crowding_share;
+        return from_lens <= crowding_reach + hold && farthest_ahead <= subject_distance - well_before_her + hold &&
+               share_of_picture(box) >= least_share;
+    }
+    static vec3 corner_of(const bounds& box, int corner) {
+        return {corner & 1 ? box.high.x : box.low.x, corner & 2 ? box.high.y : box.low.y,
+                corner & 4 ? box.high.z : box.low.z};
+    }
+    // The share of the picture that the box covers, wholly ahead of the lens, by the slopes of its corners.
+    float share_of_picture(const bounds& box) const {
+        vec2 low{INFINITY}, high{-INFINITY};
         for (int corner = 0; corner < 8; ++corner) {
-            const vec3 point{corner & 1 ? box.high.x : box.low.x, corner & 2 ? box.high.y : box.low.y,
-                             corner & 4 ? box.high.z : box.low.z};
-            if ((to_view * (point - lens)).z > before_lens) return true;
+            const vec3 seen = picture_to_view * (corner_of(box, corner) - lens);
+            if (seen.z <= before_lens) return 0;
+            low = glm::min(low, vec2{seen} / seen.z);
+            high = glm::max(high, vec2{seen} / seen.z);
         }
-        return false;
+        if (half_picture.x <= 0 || half_picture.y <= 0) return 0;
+        const vec2 inside = glm::max(glm::min(high, half_picture) - glm::max(low, -half_picture), vec2{0});
+        return inside.x * inside.y / (4 * half_picture.x * half_picture.y);
     }
     vec3 subject() const { return lens + rotation * world_forward * subject_distance; }
     static float away(const bounds& box, vec3 point) { return distance(point, glm::clamp(point, box.low, box.high)); }
@@ -185,6 +214,10 @@ struct sight_line {
     quat rotation;
     float subject_distance = 0;  // m
     quat to_view = inverse(rotation);
+    // The picture itself, which a lens that frames its subject to one side turns away from `rotation`: its slopes
+    // from the middle to the edges, across and up.
+    quat picture_to_view = to_view;
+    vec2 half_picture{0};
 };
 
 // The child of its root object that holds it, or the root itself.
@@ -196,7 +229,10 @@ object branch_of(object thing) {
 // Toward what the camera follows, which a lens that frames it to one side does not look straight at.
 sight_line sight_of(const view& seen) {
     const quat toward = angle_axis(seen.eye.subject_bearing, world_up) * seen.rotation;
-    return {seen.position, toward, seen.eye.subject_distance};
+    sight_line sight{seen.position, toward, seen.eye.subject_distance};
+    sight.picture_to_view = inverse(seen.rotation);
+    sight.half_picture = {1 / seen.projection[0][0], 1 / seen.projection[1][1]};
+    return sight;
 }
 
 }  // namespace
