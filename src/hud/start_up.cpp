@@ -86,6 +86,7 @@ void bind_panels(object root) {
 void detect_touch() {
     cs_main::mobile = input::touch_mode();
     cs_hud::touch_controls.set_active(cs_main::mobile);
+    cs_hud::f_text_align();
     if (!cs_main::mobile) return;
     cs_main::sett.aa = 2;
     cs_main::sett.shadows = 0;

@@ -52,18 +52,26 @@ TEST_F(interface, a_framed_screen_opens_by_its_name) {
     EXPECT_TRUE(take_warnings().empty());
 }
 
-// Arabic mirrors the panels as it is chosen, but not the map and what sits under a thumb on a touch screen.
+// Arabic mirrors the panels as it is chosen, but not the map and what sits under a thumb on a touch screen. Under a
+// mouse the use button and the toolbar's sit and phone buttons go to the left with the rest.
 TEST_F(interface, arabic_mirrors_the_panels_but_not_the_maps_and_thumbs) {
+    const object thumbs[] = {cs_hud::gui_toolbar, cs_hud::gui_sit_btn, cs_hud::gui_action};
     cs_main::sett.lang = "ar";
     cs_hud::f_text_align();
     EXPECT_TRUE(laid_out_mirrored(cs_hud::gui_mess.child("gui_mess_text")));
     EXPECT_TRUE(laid_out_mirrored(cs_hud::gui_tl));
-    for (const object kept : {cs_hud::gui_map.child("town"), cs_hud::gui_toolbar, cs_hud::touch_controls}) {
+    for (const object mirrored : thumbs) EXPECT_TRUE(laid_out_mirrored(mirrored)) << mirrored.name();
+    for (const object kept : {cs_hud::gui_map.child("town"), cs_hud::touch_controls}) {
         EXPECT_FALSE(laid_out_mirrored(kept)) << kept.name();
     }
+    cs_main::mobile = true;
+    cs_hud::f_text_align();
+    for (const object kept : thumbs) EXPECT_FALSE(laid_out_mirrored(kept)) << kept.name();
+    cs_main::mobile = false;
     cs_main::sett.lang = "en";
     cs_hud::f_text_align();
     EXPECT_FALSE(laid_out_mirrored(cs_hud::gui_mess.child("gui_mess_text")));
+    for (const object thumb : thumbs) EXPECT_FALSE(laid_out_mirrored(thumb)) << thumb.name();
 }
 
 TEST_F(interface, the_counts_of_an_event_game_reach_its_panels) {
