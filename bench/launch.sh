@@ -11,20 +11,7 @@ set -euo pipefail
 here=$(dirname "$(readlink -f "$0")")
 games=${GAMES:-$here/../build/release/talvik}
 display=:${DISPLAY_NUMBER:-65}
-work=$(mktemp -d)
-export ALSOFT_DRIVERS=null
-
-Xvfb "$display" -screen 0 1280x720x24 -nolisten tcp >/dev/null 2>&1 &
-server=$!
-game=
-finish() {
-    [ -z "$game" ] || kill "$game" 2>/dev/null || true
-    kill "$server" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap finish EXIT
-export DISPLAY=$display
-for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break || sleep 0.1; done
+. "$here/real_window.sh"
 
 # Launches a build on a data folder and a driver's cache, logging into the file given, and ends it once the title has
 # shown for a second; with SHOTS, the screen is kept then.

@@ -15,21 +15,7 @@ here=$(dirname "$(readlink -f "$0")")
 games=${GAMES:-$here/../build/release/talvik}
 play=${PLAY:-$here/../build/release/talvik-play}
 display=:${DISPLAY_NUMBER:-64}
-work=$(mktemp -d)
-export ALSOFT_DRIVERS=null
-
-Xvfb "$display" -screen 0 1280x720x24 -nolisten tcp >/dev/null 2>&1 &
-server=$!
-game=
-finish() {
-    [ -z "$game" ] || kill "$game" 2>/dev/null || true
-    kill "$server" 2>/dev/null || true
-    [ -n "${KEEP:-}" ] && cp -r "$work" "$KEEP" || true
-    rm -rf "$work"
-}
-trap finish EXIT
-export DISPLAY=$display
-for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break || sleep 0.1; done
+. "$here/real_window.sh"
 
 # A save in slot 1, made without a window.
 save_at() {
