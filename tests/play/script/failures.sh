@@ -1,4 +1,4 @@
-# shellcheck shell=bash
+# shellcheck shell=bash disable=SC2034 # what it sets is read by the scripts that source it
 # Shared by the checks of talvik-play that must fail, and say what they found, so that a check that always passes
 # shows there. They are split by how long they play, so that they run side by side. Sourced with the build folder as
 # its argument.
