@@ -17,14 +17,16 @@ inline double milliseconds_on(clockid_t clock) {
     return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
-cost cost_of(auto&& work) {
+// The time of all threads is read only where asked for: it is a call into the kernel that adds up every thread, which
+// in every frame of a long script costs more than some of what it measures.
+cost cost_of(auto&& work, bool of_all_threads = true) {
     const auto stopwatch = [](clockid_t clock) {
         return [clock, began = milliseconds_on(clock)] { return static_cast<float>(milliseconds_on(clock) - began); };
     };
-    const auto all_threads = stopwatch(CLOCK_PROCESS_CPUTIME_ID), own_thread = stopwatch(CLOCK_THREAD_CPUTIME_ID),
-               real = stopwatch(CLOCK_MONOTONIC);
+    const auto all_threads = stopwatch(of_all_threads ? CLOCK_PROCESS_CPUTIME_ID : CLOCK_MONOTONIC),
+               own_thread = stopwatch(CLOCK_THREAD_CPUTIME_ID), real = stopwatch(CLOCK_MONOTONIC);
     work();
-    return {real(), own_thread(), all_threads()};
+    return {real(), own_thread(), of_all_threads ? all_threads() : 0};
 }
 
 }  // namespace talvik::play

@@ -178,7 +178,7 @@ void advance(int frames) {
         const bool loads_level = level_pending();
         measure_next_picture = measuring && !loads_level && frame_count() % measured_every == measured_every - 1;
         const bool measures = measure_next_picture;
-        const cost logic = cost_of(run_frame), picture = drawing ? cost_of(draw) : cost{};
+        const cost logic = cost_of(run_frame, false), picture = drawing ? cost_of(draw) : cost{};
         note_activities();
         if (loads_level) {
             longest_load = std::max(longest_load, logic.real + picture.real);

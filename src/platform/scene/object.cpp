@@ -1,7 +1,9 @@
 // An object's identity and life, and the searches over the whole scene.
 #include "platform/scene/object.h"
 
+#include <algorithm>
 #include <map>
+#include <optional>
 
 #include "platform/core/log.h"
 #include "platform/core/text.h"
@@ -78,6 +80,7 @@ node_pool& node_cells = *new node_pool;  // never torn down, as the nodes in it 
 const std::string no_text;
 active_index names;
 active_index tags;
+active_index every_name;          // active or not, for the searches that look among the inactive too
 by_age& all_nodes = *new by_age;  // owns them; the scene is not torn down at exit
 std::vector<object> doomed_objects;
 std::vector<timed_destruction> timed_destructions;
@@ -92,9 +95,36 @@ std::vector<object> handles(const by_age& nodes) {
 void relabel(scene_node* node, std::string scene_node::* label, active_index& index, std::string_view text) {
     if (!node) return;
     index.update(node->*label, *node, false);
+    if (label == &scene_node::name) every_name.update(node->name, *node, false);
     node->*label = text;
     index.update(node->*label, *node, node->active);
+    if (label == &scene_node::name) every_name.update(node->name, *node, true);
 }
+
+// Where a search from the roots meets a node: its root's age, then its depth, then the places of its forebears and
+// itself among their siblings, from the top down.
+struct search_rank {
+    uint64_t root_serial = 0;
+    std::vector<size_t> places;
+
+    explicit search_rank(const scene_node& node) {
+        const scene_node* at = &node;
+        for (; at->parent; at = at->parent) {
+            const auto& siblings = at->parent->children;
+            places.push_back(static_cast<size_t>(
+                std::ranges::find_if(siblings, [at](object sibling) { return sibling.node_of_child() == at; }) -
+                siblings.begin()));
+        }
+        root_serial = at->serial;
+        std::ranges::reverse(places);
+    }
+
+    bool operator<(const search_rank& other) const {
+        if (root_serial != other.root_serial) return root_serial < other.root_serial;
+        if (places.size() != other.places.size()) return places.size() < other.places.size();
+        return places < other.places;
+    }
+};
 
 void spread_activity(scene_node& node, std::vector<ref<component>>& affected) {
     const bool active = node.active_self && (!node.parent || node.parent->active);
@@ -132,6 +162,7 @@ void destroy_now(object top) {
     std::vector<scene_node*> gone;
     collect_tree(top, gone);
     for (scene_node* node : gone) {
+        every_name.update(node->name, *node, false);
         detail::release_slot(node->slot);
         all_nodes.erase(node->serial);
         node_cells.give_back(node);
@@ -149,6 +180,7 @@ object object::create(std::string_view name, object parent) {
     node->name = name;
     node->parent = parent.node();
     all_nodes.emplace_hint(all_nodes.end(), node->serial, node);
+    every_name.update(node->name, *node, true);
     const object created{node};
     if (node->parent) node->parent->children.push_back(created);
     created.set_active(true);
@@ -258,6 +290,20 @@ std::vector<object> find_all_named(std::string_view name) {
 
 std::vector<object> find_all_tagged(std::string_view tag) {
     return handles(tags[tag]);
+}
+
+object find_first_reached(std::string_view path) {
+    const scene_node* first = nullptr;
+    std::optional<search_rank> first_rank;
+    for (const auto& [serial, node] : every_name[path.substr(path.rfind('/') + 1)]) {
+        if (!object{node}.matches(path)) continue;
+        search_rank rank{*node};
+        if (!first_rank || rank < *first_rank) {
+            first = node;
+            first_rank = std::move(rank);
+        }
+    }
+    return object{const_cast<scene_node*>(first)};
 }
 
 std::vector<object> root_objects() {

@@ -145,5 +145,9 @@ std::vector<object> find_all_tagged(std::string_view tag);
 
 // Active or not, oldest first.
 std::vector<object> root_objects();
+// Active or not: the first that matches `path` in a search that takes the roots oldest first, each before what is
+// below it, and goes down breadth first, as `object::find_deep` does below each. It costs the same however large the
+// scene is.
+object find_first_reached(std::string_view path);
 
 }  // namespace talvik

@@ -155,11 +155,7 @@ void write_query(std::string_view query, const json& value) {
 
 object find_anywhere(std::string_view path) {
     if (const object active = find_object(path)) return active;
-    for (const object root : root_objects()) {
-        if (root.matches(path)) return root;
-        if (const object below = root.find_deep(path)) return below;
-    }
-    return {};
+    return find_first_reached(path);
 }
 
 uint64_t state_hash() {

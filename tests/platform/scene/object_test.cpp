@@ -110,6 +110,48 @@ TEST_F(objects, scene_searches_see_only_the_active_and_tree_searches_all) {
     EXPECT_THAT(room.children(), testing::ElementsAre(shelf, shallow, deep));
 }
 
+// Scripts look up inactive objects by name in every frame, so the search is indexed; it must still find what a walk
+// from the roots, each breadth first, finds first.
+TEST_F(objects, the_first_reached_is_the_one_a_walk_from_the_roots_meets_first) {
+    const auto walked = [](std::string_view path) {
+        for (const object root : root_objects()) {
+            if (root.matches(path)) return root;
+            if (const object below = root.find_deep(path)) return below;
+        }
+        return object{};
+    };
+    const object hall = object::create("hall");
+    const object deep_box = object::create("box", object::create("shelf", object::create("room", hall)));
+    const object late_root = object::create("box");
+    const object near_box = object::create("box", object::create("cupboard", hall));
+    const object first_room = hall.child("room");
+    object::create("lid", deep_box);
+    hall.set_active(false);
+    const std::vector<std::string_view> paths{"box",     "shelf/box", "room/shelf/box", "cupboard/box", "lid",
+                                              "box/lid", "hall",      "nobody",         "room/box"};
+    const auto agree = [&](std::string_view when) {
+        for (const std::string_view path : paths)
+            EXPECT_EQ(find_first_reached(path), walked(path)) << path << ' ' << when;
+    };
+    agree("at first");
+    EXPECT_EQ(find_first_reached("box"), near_box);
+    near_box.parent().set_sibling_index(0);
+    agree("with the cupboard first");
+    first_room.set_sibling_index(0);
+    agree("with the rooms' order changed");
+    near_box.set_name("crate");
+    agree("with one renamed");
+    EXPECT_EQ(find_first_reached("box"), deep_box);
+    deep_box.set_parent(hall);
+    object::create("box", hall).set_sibling_index(0);
+    agree("moved, and with a new one in front");
+    hall.destroy();
+    run_frame();
+    agree("with the hall gone");
+    EXPECT_EQ(find_first_reached("box"), late_root);
+    EXPECT_FALSE(find_first_reached("lid"));
+}
+
 TEST_F(objects, reparenting_keeps_the_world_pose_even_under_a_mirror) {
     for (const vec3 scale : {vec3{2}, vec3{-2, 2, 2}, vec3{3, -3, -3}}) {
         const object parent = object::create("parent");

@@ -1,17 +1,7 @@
 #!/usr/bin/env bash
-# Checks of talvik-play that must fail, and say what they found, so that a check that always passes shows here.
-set -u
-cd "$1" || exit 1
-failed=0
-
-# play EXIT-CODE PATTERN SCRIPT
-play() {
-    local code=$1 pattern=$2 output
-    output=$(./talvik-play - <<<"$3" 2>&1)
-    [ $? = "$code" ] && [[ $output =~ $pattern ]] && return
-    printf 'FAILED: %s\n%s\n' "$3" "$output"
-    failed=1
-}
+# Checks of talvik-play's commands and queries that must fail, and say what they found.
+# shellcheck source-path=SCRIPTDIR source=failures.sh
+source "$(dirname "$0")/failures.sh"
 
 money=$'set player.money 500\nset player.skills[2] 41'
 play 0 '^$' "$money"$'\nexpect player.money = player.money\nexpect player.money = player.skills[2] + 480 - 22 + 1'
@@ -69,36 +59,6 @@ play 0 'obj_counter/trigger_greengrocer at \[-2,0,-18.1\]: is not offered before
 
 # A rally needs a match under way.
 play 1 '-:1: rally'$'\n''  no match is being played$' $'rally'
-
-# An order left open on a cafe table with no countdown is one that never ends.
-play 1 'the order 33004 on .*table1/obj_screen has stood at 180 s for 3 s' \
-    $'start 0\nlevel scene_akihabara\nset @table1/obj_screen.order_id "33004"\nsoak 1'
-
-# A guest whose dish can never be put down, with an order that counts far past its time, never leaves. At work, as
-# the soak keeps at it there and so stays in the room.
-job=$'start 0\nset player.equip[7] "50028"\nset player.equip[5] "61008"\nlevel scene_akihabara\nwalk trigger_arubaito\nkey e\nuntil @gui_req_ok.active true\nclick gui_req_ok\nuntil vr 5'
-play 1 'npc_customer, a guest at table [0-5], has not left in 600 s \("order", 6\)' \
-    "$job"$'\npick t ["0", "1", "2", "3", "4", "5"] @table*/obj_screen.order_id {"not": "0"} 7200\nset @table$t/obj_spawn_top.array_ref "none"\nset @table$t/obj_screen.counter 100000\nsoak 11 here working'
-# A job that makes no more guests never ends.
-play 1 'the cafe job has gone 600 s with no guest coming or going, [0-4] of 5 gone' \
-    "$job"$'\nset @obj_cafe.npc_count 5\nsoak 17 here working'
-# The waitress, halted on her way to a table, never gets there.
-play 1 'obj_npc_waitress has been on her way to table[0-5] for 30 s' \
-    $'start 0\nlevel scene_akihabara\nuntil @obj_npc_waitress.sub_behavior "serve" 7200\nset @obj_npc_waitress.speed 0\nsoak 2 here'
-# A guard whose circuit lies out of reach stands where she is.
-play 1 'npc_vera has been stuck at .* for 20 s' \
-    $'start 0\nlevel scene_park\nset @wp_guard_gate.position [400, 0, 400]\nset @wp_guard_fountain.position [400, 0, 400]\nset @wp_guard_kiosk.position [400, 0, 400]\nset @wp_guard_lagoon.position [400, 0, 400]\nsoak 3 here'
-# A townsperson put down at the origin, where a position that was never set puts her.
-play 1 'npc_teacher was put down at the origin, at \[0,0,0\]' \
-    $'start 0\nlevel scene_school\nset @npc_teacher.position [0, 0, 0]\nsoak 1 here'
-# And one put down below the ground.
-play 1 'npc_teacher is out of the world at \[0,-20,0\]' \
-    $'start 0\nlevel scene_school\nset @npc_teacher.position [0, -20, 0]\nsoak 1 here'
-# The player put down in the Ferris wheel's pit, whose fence she cannot get over: every walk out is refused.
-play 1 'the player is trapped at .*: every walk for 60 s was refused, 3 in a row' \
-    $'start 0\nlevel scene_park\nset @obj_player.position [1.5, 0.5, 29.4]\nsoak 10 here'
-# A bat lost below the ground.
-play 1 'obj_bat0 is out of the world at \[0,-20,0\]' $'start 0\nlevel scene_jinja\nset @obj_bat0.position [0, -20, 0]\nsoak 1 here'
 
 # Serving at the cafe needs the job, and a guest who has ordered.
 play 1 '-:3: serve_order'$'\n''  nobody is at work in the cafe$' $'start 0\nlevel scene_akihabara\nserve_order'
