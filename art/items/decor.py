@@ -13,13 +13,11 @@ def standing(name, *parts, height=1.2, **components):
     return Node(name, *parts, layer=FURNITURE, **components).capsule_collider(0.24, height)
 
 
-def fruiting(fruit, unripe, ripe, spots, bubble):
-    """A plant's three places for fruit, on the side that faces the room, and how its fruit looks. `bubble` is over its
-    crown, where the one bubble that tells of its ripe fruit stands."""
+def fruiting(fruit, unripe, ripe, spots):
+    """A plant's three places for fruit, on the side that faces the room, and how its fruit looks."""
     places = [Node(f"spawn{i}", position=place) for i, place in enumerate(spots)]
-    places.append(Node("fruit_bubble", position=bubble))
     rules = {"pf_fruit": f"templates/garden/pf_fruit_{fruit}", "color1": unripe, "color2": ripe}
-    rules |= {f"spawn{i}": f"spawn{i}" for i in range(len(spots))} | {"bubble_at": "fruit_bubble"}
+    rules |= {f"spawn{i}": f"spawn{i}" for i in range(len(spots))}
     # The leaves rustle when a fruit is picked.
     return places, {"cs_fruit_spawn": rules, "audio_source": {"clip": "sfx/sfx_rustle", "spatial": True}}
 
@@ -42,7 +40,7 @@ def tomato_plant():
         rod((0, 0, 0), (0, 0, 0.11), 0.005, "leaf", 3),
     )
     spots, growing = fruiting(
-        "tomato", "#93c95a", "#e8432e", ((0.1, 0.52, 0.12), (-0.11, 0.7, 0.11), (0.07, 0.88, 0.11)), (0, 1.42, 0.05)
+        "tomato", "#93c95a", "#e8432e", ((0.1, 0.52, 0.12), (-0.11, 0.7, 0.11), (0.07, 0.88, 0.11))
     )
     return standing(
         "obj_plant",
@@ -66,7 +64,7 @@ def fruit_tree(pot, greens, fruit, blossom):
     flowers = [(0.3 * sin(radians(137 * i)), 1.02 + 0.04 * i, 0.3 * cos(radians(137 * i))) for i in range(2, 9)]
     # The fruit hangs at the crown's front, clear of the sprays, where a hand reaches it; none lower than its short stalk
     # reaches from the crown's lowest sprays, or it would hang in the air below them.
-    spots, growing = fruiting(*fruit, ((0.14, 1.01, 0.31), (-0.24, 1.06, 0.32), (0.06, 1.22, 0.36)), (0, 1.78, 0.1))
+    spots, growing = fruiting(*fruit, ((0.14, 1.01, 0.31), (-0.24, 1.06, 0.32), (0.06, 1.22, 0.36)))
     return standing(
         "obj_plant",
         flower_pot(0.24, 0.36, pot),

@@ -22,7 +22,7 @@ bool close_to(const json& found, const json& wanted, float tolerance) {
 
 // Besides a plain value: {"above": 1, "below": 2}, {"not": "none"}, {"near": [0, 0, 1], "within": 0.5}, and
 // {"has": "x"} for a part of a text or an element of a list, and {"distinct": true} for a list of which no two
-// elements are the same.
+// elements are the same, or with "within" no two lie within that of one another in every coordinate.
 bool satisfies(const json& found, const json& wanted);
 
 bool has(const json& found, const json& part) {
@@ -30,11 +30,11 @@ bool has(const json& found, const json& part) {
     return std::ranges::any_of(found.items(), [&](const json& item) { return satisfies(item, part); });
 }
 
-bool distinct(const json& found) {
+bool distinct(const json& found, float tolerance) {
     const std::vector<json>& items = found.items();
     for (size_t one = 0; one < items.size(); ++one) {
         for (size_t other = one + 1; other < items.size(); ++other) {
-            if (close_to(items[one], items[other], default_tolerance)) return false;
+            if (close_to(items[one], items[other], tolerance)) return false;
         }
     }
     return true;
@@ -49,7 +49,11 @@ bool satisfies(const json& found, const json& wanted) {
         if (test.key == "below") return found.as_float() < test.value.as_float();
         if (test.key == "not") return !satisfies(found, test.value);
         if (test.key == "has") return has(found, test.value);
-        if (test.key == "distinct") return distinct(found) == test.value.as_bool();
+        if (test.key == "distinct") {
+            const float apart = wanted.find("within") ? wanted.at("within").as_float() : default_tolerance;
+            return distinct(found, apart) == test.value.as_bool();
+        }
+        if (test.key == "within" && !wanted.find("near")) return true;  // the reach of "distinct"
         if (test.key == "near" || test.key == "within") {
             return close_to(found, wanted.at("near"), wanted.at("within").as_float());
         }

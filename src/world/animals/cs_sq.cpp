@@ -121,7 +121,21 @@ void cs_sq::f_random_pos() {
 // The first waypoint is where the group stands, never a destination; a group of one has nowhere to go.
 void cs_sq::f_wp_pos() {
     if (!sq_spawn || behavior != "idle" || random_int(0, 2) != 1 || wp_array.size() < 2) return;
-    go_near(wp_array[static_cast<size_t>(random_int(1, static_cast<int>(wp_array.size())))].position());
+    const vec3 point = wp_array[static_cast<size_t>(random_int(1, static_cast<int>(wp_array.size())))].position();
+    if (!spoken_for(point)) go_near(point);
+}
+
+// Whether another of its spawner's animals stands at a point or is on its way there: two let go in the pen went to
+// the same best-shown place and stood inside one another.
+bool cs_sq::spoken_for(vec3 point) const {
+    bool taken = false;
+    for_each_live<cs_sq>([&](const cs_sq& other) {
+        if (taken || &other == this || other.sq_spawn != sq_spawn) return;
+        const auto goal = other.agent ? other.agent->destination() : std::nullopt;
+        taken = length(flattened(other.self().position() - point)) < keep_apart ||
+                (goal && length(flattened(*goal - point)) < keep_apart);
+    });
+    return taken;
 }
 
 // It runs away from the player and across her view: back past her it would run towards the lens, where one who
@@ -294,12 +308,13 @@ void cs_sq::keep_in_view_once() {
     };
     const auto goal = agent ? agent->destination() : std::nullopt;
     vec3 going = goal ? *goal : here;
-    if (!shown(going)) {
+    if (!shown(going) || spoken_for(going)) {
         std::optional<vec3> best;
         float best_score = 0;
         bool best_shown = false;
         for (size_t at = 1; at < wp_array.size(); ++at) {
             const vec3 point = wp_array[at].position(), offset = flattened(point - her);
+            if (spoken_for(point)) continue;
             const bool in_view = shown(point);
             const float aside = std::abs(dot(offset, view->right));
             const float score = in_view ? aside

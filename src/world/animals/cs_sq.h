@@ -34,6 +34,7 @@ public:
     static constexpr float her_breadth = 0.55f;    // m each side of her middle that her body hides from the lens
     static constexpr float meeting_within = 2.5f;  // m: nearer than this, she has come up to a penned one
     static constexpr float parted_beyond = 4;      // m: farther than this, she has left it
+    static constexpr float keep_apart = 0.6f;      // m between two penned ones, drawn larger than life, tails and all
     // s: caught up with, a stray holds still this long before it bolts again, as a startled one does: one who sees the
     // hand over it light up needs that long to press E.
     static constexpr float startled_for = 3;
@@ -65,6 +66,7 @@ private:
     void go_near(vec3 point);
     void follow_flight();
     bool catch_reaches_her() const;
+    bool spoken_for(vec3 point) const;
     void check_caught_up();
     std::optional<vec3> flight_goal() const;
 

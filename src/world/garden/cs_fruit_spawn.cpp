@@ -12,8 +12,7 @@
 namespace talvik {
 
 TALVIK_COMPONENT(cs_fruit_spawn) {
-    FIELDS(pf_fruit, color1, color2, spawn0, spawn1, spawn2, bubble_at, item_obtain, house_id, item_id, item_quality,
-           item_count);
+    FIELDS(pf_fruit, color1, color2, spawn0, spawn1, spawn2, item_obtain, house_id, item_id, item_quality, item_count);
     OPERATIONS(f_grow, f_spawn);
 }
 
@@ -70,18 +69,31 @@ void cs_fruit_spawn::f_spawn() {
 }
 
 // A bubble on each ripe fruit ran together with the next into a blot; each E still picks one fruit, the one faced.
+// The one bubble stands just over the ripe fruit left: over the crown's middle it stood off to the crown's far side,
+// away from the fruit that it told of.
 void cs_fruit_spawn::mark_ripe(object leaving) {
-    bool marked = false;
+    constexpr float over_fruit = 0.2f;  // m over the highest of them
+    cs_action* marking = nullptr;
+    vec3 sum{0};
+    float top = 0;
+    int ripe = 0;
     for (int index = 0; index < plant_growth::spots; ++index) {
         const object fruit = spot(index).child(spawned_name);
         const object point = fruit.child("pf_item_obtain");
         const auto action = point.get<cs_action>();
         if (!action || !action->obj_ico) continue;
-        const bool shown = !marked && point.active() && point != leaving && !fruit.doomed();
-        action->obj_ico.set_active(shown);
-        if (shown && bubble_at) action->place_marker(bubble_at.position());
-        marked = marked || shown;
+        const bool left = point.active() && point != leaving && !fruit.doomed();
+        action->obj_ico.set_active(left && !marking);
+        if (!left) continue;
+        if (!marking) marking = action.get();
+        const vec3 at = fruit.position();
+        top = ripe == 0 ? at.y : std::max(top, at.y);
+        sum += at;
+        ++ripe;
     }
+    if (!marking) return;
+    const vec3 middle = sum / static_cast<float>(ripe);
+    marking->place_marker(vec3{middle.x, top + over_fruit, middle.z});
 }
 
 object cs_fruit_spawn::spot(int index) const {

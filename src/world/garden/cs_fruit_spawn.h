@@ -24,7 +24,7 @@ public:
     void f_grow();
     // Shows the fruit of the stored growth; fruit already shown is kept, and only recoloured.
     void f_spawn();
-    // One bubble over the crown tells that the plant has ripe fruit, on the first ripe one still on it other than
+    // One bubble just over its ripe fruit tells that the plant has some, on the first ripe one still on it other than
     // `leaving`, which is being picked.
     void mark_ripe(object leaving = {});
 
@@ -32,7 +32,6 @@ public:
     std::string color1;   // unripe
     std::string color2;   // ripe
     object spawn0, spawn1, spawn2;
-    object bubble_at;    // over the crown
     object item_obtain;  // the pick-up of the fruit shown last
     int house_id = -1;   // -1 while the plant stands on no house spot
     std::string item_id = "0";
