@@ -78,6 +78,11 @@ void check_levels_in_background() {
     checking = std::async(std::launch::async, check_levels);
 }
 
+void finish_background_work_at_exit() {
+    if (checking.valid()) checking.wait();
+    finish_background_work();
+}
+
 void boot(const boot_options& options) {
     // A full quota is a refused write, which the player is told of, and not the end of the game.
     std::signal(SIGXFSZ, SIG_IGN);

@@ -27,6 +27,8 @@ std::optional<int> parse_command_line(CLI::App& command_line, int argc, char** a
 // Starts the checks of the levels that `boot` makes on another thread, so that they take none of the launch's time
 // while the window opens. Nothing may decode assets on this thread until `boot`, which waits for them.
 void check_levels_in_background();
+// Waits for those checks and for all other work on other threads; at the end of the program, however it ends.
+void finish_background_work_at_exit();
 // Sets the platform up and asks for the boot level, which the first frame loads.
 void boot(const boot_options& options);
 

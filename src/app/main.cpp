@@ -114,6 +114,9 @@ int main(int argc, char** argv) try {
 
     frame_log log{frame_times};  // before the window, so that a path that cannot be written opens none
     log.step("main", started);
+    const struct finished {
+        ~finished() { finish_background_work_at_exit(); }
+    } background_work_done;  // whatever the end, before the statics that the work reads go
     // The title shows the town; cutting its meshes is work for the cores that sit idle while the window opens.
     prepare_level_ahead(level_name::title);
     check_levels_in_background();

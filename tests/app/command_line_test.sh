@@ -11,7 +11,12 @@ check 0 '--data-dir' ./talvik --help
 check 0 '^talvik [0-9.]+$' ./talvik --version
 check 2 "^$line--frobnicate$line\$" ./talvik --frobnicate
 check 2 "^$line--size$line\$" ./talvik --size 0x9
-check 1 "^talvik: cannot open the display$line\$" env SDL_VIDEODRIVER=x11 ./talvik --data-dir "$scratch"
+# On two cores the launch's work on other threads is still going when the failed window ends the program.
+two_cores=$(python3 -c 'import os; print(",".join(map(str, sorted(os.sched_getaffinity(0))[:2])))')
+for _ in 1 2 3 4 5 6; do
+    check 1 "^talvik: cannot open the display$line\$" env SDL_VIDEODRIVER=x11 taskset -c "$two_cores" ./talvik \
+        --data-dir "$scratch"
+done
 check 1 "^talvik: cannot write the frame times to $scratch/none/times$line\$" \
     ./talvik --data-dir "$scratch" --frame-times "$scratch/none/times"
 

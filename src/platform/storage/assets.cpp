@@ -68,12 +68,23 @@ std::optional<std::string> read_asset(std::string_view name, std::string_view en
     return bytes;
 }
 
-void detail::keep_working(std::future<void> work) {
+namespace {
+std::vector<std::future<void>>& going() {
     index();  // made first, so that it outlives the work
-    static std::vector<std::future<void>> going;
-    std::erase_if(going,
+    static std::vector<std::future<void>> kept;
+    return kept;
+}
+}  // namespace
+
+void detail::keep_working(std::future<void> work) {
+    std::erase_if(going(),
                   [](const auto& each) { return each.wait_for(std::chrono::seconds{0}) == std::future_status::ready; });
-    going.push_back(std::move(work));
+    going().push_back(std::move(work));
+}
+
+void finish_background_work() {
+    for (std::future<void>& work : going()) work.wait();
+    going().clear();
 }
 
 void asset_name::from_json(const json& source, read_context&) {

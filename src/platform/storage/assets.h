@@ -60,9 +60,13 @@ const std::shared_future<asset<T>>& request_asset(std::string_view name, std::la
     return asset_cache<T>[std::string{name}] = std::async(when, decode_asset<T>, std::string{name}).share();
 }
 
-// Waited for at exit, before the list of files that it reads goes.
+// Waited for by `finish_background_work`.
 void keep_working(std::future<void> work);
 }  // namespace detail
+
+// Waits for every decoding and preparing still running on other threads. Before the program ends, while the caches
+// that they read and fill still stand: a launch that fails at once would otherwise tear them down under that work.
+void finish_background_work();
 
 // An empty name loads as nothing, silently.
 template <class T>
