@@ -24,6 +24,9 @@ int main(int argc, char** argv) try {
     if (const auto exit_code = parse_command_line(command_line, argc, argv)) return *exit_code;
 
     const temporary_folder scratch;
+    const struct finished {
+        ~finished() { finish_background_work_at_exit(); }
+    } background_work_done;  // a script may end while the next level is still being decoded
     if (options.data_dir.empty()) options.data_dir = scratch.path();
     if (options.size) input::set_screen_size(*options.size);
     if (draw) play::draw_every_frame(stats);
