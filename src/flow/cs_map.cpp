@@ -8,6 +8,18 @@
 
 namespace talvik {
 
+std::string_view map_name_key(std::string_view level) {
+    constexpr std::pair<std::string_view, std::string_view> names[] = {{level_name::home, "map-home"},
+                                                                       {level_name::college, "map-school"},
+                                                                       {level_name::shrine, "map-jinja"},
+                                                                       {level_name::park, "map-park"},
+                                                                       {level_name::district, "map-akihabara"}};
+    for (const auto& [each, key] : names) {
+        if (each == level) return key;
+    }
+    return {};
+}
+
 void cs_map::on_enable() {
     self().child("map_rent").set_active(cs_main::player.mode == game_mode::story && cs_main::player.rent > 0);
     const std::pair<std::string_view, object> places[] = {{level_name::home, obj_btn_home},

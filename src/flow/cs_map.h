@@ -6,6 +6,9 @@
 
 namespace talvik {
 
+// The key of the name that the map gives the level.
+std::string_view map_name_key(std::string_view level);
+
 // The town map, from which the player travels. Every place is always open.
 class cs_map : public component {
 public:
