@@ -1,5 +1,6 @@
 #include "flow/cs_map.h"
 
+#include "hud/cs_alerter.h"
 #include "hud/cs_hud.h"
 #include "hud/pops.h"
 #include "platform/scene/declare.h"
@@ -28,6 +29,10 @@ void cs_map::on_enable() {
                                                           {level_name::park, obj_btn_park},
                                                           {level_name::district, obj_btn_akihabara}};
     for (const auto& [level, button] : places) button.child("gui_here").set_active(level == current_level());
+}
+
+void cs_map::on_disable() {
+    if (cs_alerter::obj_item_alert.is_within(self())) std::exchange(cs_alerter::obj_item_alert, {}).destroy();
 }
 
 void cs_map::travel(std::string_view level, object button) {

@@ -13,6 +13,8 @@ std::string_view map_name_key(std::string_view level);
 class cs_map : public component {
 public:
     void on_enable() override;
+    // A notice that stands on the map goes with it.
+    void on_disable() override;
 
     void f_map_home() { travel(level_name::home, obj_btn_home); }
     void f_map_school() { travel(level_name::college, obj_btn_school); }
