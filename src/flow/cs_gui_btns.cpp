@@ -46,7 +46,8 @@ std::string what_slot_holds(int slot) {
     const auto player = cs_save::saved_player(slot);
     if (!player) return {};
     const std::string_view place = map_name_key(level_continued_in(*player));
-    return fmt::format("{}  ·  {}  ·  {}", day_text(*player), cs_hud::time_text(player->timecount),
+    // The hour reads from left to right in any language: in Arabic its minutes stood before the hour.
+    return fmt::format("{}  ·  {}  ·  {}", day_text(*player), isolated_text(cs_hud::time_text(player->timecount)),
                        cs_message::f_gui_string(place));
 }
 
