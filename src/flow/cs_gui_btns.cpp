@@ -3,6 +3,7 @@
 #include "avatar/cs_body.h"
 #include "flow/cs_gui_title.h"
 #include "flow/cs_loader.h"
+#include "flow/cs_map.h"
 #include "flow/cs_phone.h"
 #include "flow/cs_save.h"
 #include "flow/cs_settings.h"
@@ -40,10 +41,21 @@ void set_header(object panel, std::string text) {
     set_text(panel.child("gui_header/gui_text"), std::move(text));
 }
 
+// Read from the slot itself, so that a slot that cannot be read says nothing that it might not hold.
+std::string what_slot_holds(int slot) {
+    const auto player = cs_save::saved_player(slot);
+    if (!player) return {};
+    const std::string_view place = map_name_key(level_continued_in(*player));
+    // The hour reads from left to right in any language: in Arabic its minutes stood before the hour.
+    return fmt::format("{}  ·  {}  ·  {}", day_text(*player), isolated_text(cs_hud::time_text(player->timecount)),
+                       cs_message::f_gui_string(place));
+}
+
 void fill_slot(object card, int slot, bool saving) {
     const bool used = cs_save::f_check_save(slot);
     set_header(card, used ? fmt::format("{} {}", cs_message::f_gui_string("slot"), slot)
                           : cs_message::f_gui_string("emptyslot"));
+    set_text(card.child("gui_line"), used ? what_slot_holds(slot) : std::string{});
     card.child("btn_save").set_active(saving);
     card.child("btn_load").set_active(!saving);
     // Dimmed on an empty slot, which has nothing to load.

@@ -1,5 +1,6 @@
 #include "flow/cs_map.h"
 
+#include "hud/cs_alerter.h"
 #include "hud/cs_hud.h"
 #include "hud/pops.h"
 #include "platform/scene/declare.h"
@@ -7,6 +8,18 @@
 #include "state/cs_main.h"
 
 namespace talvik {
+
+std::string_view map_name_key(std::string_view level) {
+    constexpr std::pair<std::string_view, std::string_view> names[] = {{level_name::home, "map-home"},
+                                                                       {level_name::college, "map-school"},
+                                                                       {level_name::shrine, "map-jinja"},
+                                                                       {level_name::park, "map-park"},
+                                                                       {level_name::district, "map-akihabara"}};
+    for (const auto& [each, key] : names) {
+        if (each == level) return key;
+    }
+    return {};
+}
 
 void cs_map::on_enable() {
     self().child("map_rent").set_active(cs_main::player.mode == game_mode::story && cs_main::player.rent > 0);
@@ -16,6 +29,10 @@ void cs_map::on_enable() {
                                                           {level_name::park, obj_btn_park},
                                                           {level_name::district, obj_btn_akihabara}};
     for (const auto& [level, button] : places) button.child("gui_here").set_active(level == current_level());
+}
+
+void cs_map::on_disable() {
+    if (cs_alerter::obj_item_alert.is_within(self())) std::exchange(cs_alerter::obj_item_alert, {}).destroy();
 }
 
 void cs_map::travel(std::string_view level, object button) {

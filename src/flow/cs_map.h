@@ -6,10 +6,15 @@
 
 namespace talvik {
 
+// The key of the name that the map gives the level.
+std::string_view map_name_key(std::string_view level);
+
 // The town map, from which the player travels. Every place is always open.
 class cs_map : public component {
 public:
     void on_enable() override;
+    // A notice that stands on the map goes with it.
+    void on_disable() override;
 
     void f_map_home() { travel(level_name::home, obj_btn_home); }
     void f_map_school() { travel(level_name::college, obj_btn_school); }

@@ -175,6 +175,12 @@ bool cs_save::f_check_save(int slot) {
     return user_files::exists(slot_file(slot));
 }
 
+std::optional<pstats> cs_save::saved_player(int slot) {
+    auto opened = open_slot_file(slot_file(slot), password());
+    if (!opened.game) return std::nullopt;
+    return std::move(opened.game->player);
+}
+
 bool cs_save::f_save_game(int slot) {
     refusal = write_slot(slot);
     const bool saved = refusal.empty();

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/scene/component.h"
+#include "state/records.h"
 
 namespace talvik {
 
@@ -31,6 +32,8 @@ public:
     static bool f_save_game(int slot);
     static bool f_load_game(int slot);
     static bool f_check_save(int slot);
+    // The player's record in the slot, to say what it holds; nothing where it cannot be read.
+    static std::optional<pstats> saved_player(int slot);
     // The version of the slot from before its last save.
     static bool f_has_previous(int slot);
     static bool f_load_previous(int slot);

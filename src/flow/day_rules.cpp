@@ -94,6 +94,18 @@ std::vector<std::string> class_day_names() {
     return names;
 }
 
+std::string_view level_continued_in(const pstats& player) {
+    // The story's last day is spent where it ends: with the one she won at the college, or alone at the shrine.
+    if (player.mode != game_mode::story || player.daycount != journey::story_days) return level_name::home;
+    return player.gfref == girl_slot::none ? level_name::shrine : level_name::college;
+}
+
+std::string day_text(const pstats& player) {
+    std::string day = replace_all(system_text("day"), "[[]]", std::to_string(player.daycount));
+    if (player.mode == game_mode::story) day += fmt::format("/{}", journey::story_days);
+    return day;
+}
+
 std::string score_text(const grade_array& grades) {
     return replace_all(system_text("weekscore"), "[[]]",
                        fmt::format("{}/{}", week_score(grades), cs_loader::pass_mark));

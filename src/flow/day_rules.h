@@ -20,6 +20,10 @@ int week_score(const grade_array& grades);
 std::string_view week_verdict(const pstats& player);
 // Of the days that have classes, in the current language.
 std::vector<std::string> class_day_names();
+// The level that a game in this state goes on in, when it is continued.
+std::string_view level_continued_in(const pstats& player);
+// "Day 3/8" in the story, "Day 3" in free play, in the current language.
+std::string day_text(const pstats& player);
 // Out of the pass mark, as the current language writes it: "38/50", "38/50点".
 std::string score_text(const grade_array& grades);
 

@@ -123,9 +123,7 @@ void cs_loader::begin_night() {
 }
 
 void cs_loader::show_day_card() const {
-    std::string day = replace_all(cs_message::f_gui_string("day"), "[[]]", std::to_string(cs_main::player.daycount));
-    if (cs_main::player.mode == game_mode::story) day += fmt::format("/{}", story_days);
-    set_text(gui_daycount.child("gui_text"), day);
+    set_text(gui_daycount.child("gui_text"), day_text(cs_main::player));
     set_text(gui_daycount.child("gui_weekday/gui_text"), cs_hud::f_weekday_update());
     gui_daycount.set_active(true);
 }

@@ -8,6 +8,7 @@
 #include "flow/cs_gui_title.h"
 #include "flow/cs_loader.h"
 #include "flow/cs_save.h"
+#include "flow/day_rules.h"
 #include "hud/cs_hud.h"
 #include "hud/cs_message.h"
 #include "hud/cs_sfx.h"
@@ -119,8 +120,7 @@ void cs_gui_title::f_continue_previous() {
 }
 
 void cs_gui_title::continue_loaded() {
-    const bool awaited = cs_loader::is_last_story_day() && cs_main::player.gfref != girl_slot::none;
-    leave_for(awaited ? level_name::college : level_name::home);
+    leave_for(level_continued_in(cs_main::player));
 }
 
 void cs_gui_title::f_credits_btn() {

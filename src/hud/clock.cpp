@@ -7,14 +7,8 @@
 namespace talvik {
 namespace {
 
-// The order of these single-precision steps decides which minute shows: each one does exactly once.
-std::string time_text(float hour) {
-    const int minute = floor_to_int(std::fmod(hour, 1.0f) * 100 * 60 / 100);
-    return fmt::format("{} : {:02}", floor_to_int(hour), minute);
-}
-
 void show_time() {
-    set_text(cs_hud::gui_phone.find_deep("gui_time/gui_text"), time_text(cs_main::player.timecount));
+    set_text(cs_hud::gui_phone.find_deep("gui_time/gui_text"), cs_hud::time_text(cs_main::player.timecount));
 }
 
 // The college's bell, at the hours when class begins and ends.
@@ -27,6 +21,12 @@ void strike(float before, float now) {
 }
 
 }  // namespace
+
+// The order of these single-precision steps decides which minute shows: each one does exactly once.
+std::string cs_hud::time_text(float hour) {
+    const int minute = floor_to_int(std::fmod(hour, 1.0f) * 100 * 60 / 100);
+    return fmt::format("{} : {:02}", floor_to_int(hour), minute);
+}
 
 routine cs_hud::f_time_update() {
     constexpr float minute_lasts = 5;  // s

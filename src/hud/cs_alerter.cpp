@@ -74,6 +74,11 @@ notice_place place_for_notice(std::string_view kind) {
     // is placed from the middle of the screen whatever its shape.
     constexpr vec2 left_edge{-1020, 206};  // in the notices' own units
     if (kind == "paid") return {cs_alerter::obj_ref, left_edge};
+    // The rent paid belongs to the map, which the bill goes back to: in the middle it stood over a place's name, and
+    // it went on into the next level. It takes the corner where the bill's button stood, which paying hides, and the
+    // map ends it when it closes.
+    constexpr vec2 bill_corner{-634, 334};  // from the map's middle
+    if (cs_main::gui_state == "rent" || cs_hud::gui_map.active()) return {cs_hud::gui_map, bill_corner, card_scale};
     return {cs_alerter::obj_ref};
 }
 

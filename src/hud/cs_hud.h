@@ -113,6 +113,8 @@ public:
     // ---- The clock and the reading order: hud/clock.cpp, hud/reading_order.cpp
 
     static routine f_time_update();
+    // The hour as the phone shows it: "9 : 05".
+    static std::string time_text(float hour);
     // Shows the day's name on the phone, and returns it.
     static std::string f_weekday_update();
     static void f_text_align();

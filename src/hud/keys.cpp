@@ -129,7 +129,11 @@ void cs_hud::f_toggle_run() {
 bool view_zoomed_in() {
     constexpr float zoomed_within = 2;  // m from the camera's target
     const auto rig = cs_main::camera_rig();
-    return rig && rig->camera_dist_target <= zoomed_within;
+    if (!rig) return false;
+    // In play a wall may hold the lens near for a while: what the button answers is the distance that the player
+    // chose. The title's close look sets the distance alone, and is read as it stands.
+    const bool on_title = is_any(cs_main::gui_state, "disable", "title");
+    return (on_title ? rig->camera_dist_target : rig->camera_dist_remember) <= zoomed_within;
 }
 
 void cs_hud::f_toggle_zoom() {

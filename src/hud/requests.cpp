@@ -97,7 +97,9 @@ void cs_hud::f_req_close() {
 void cs_hud::f_day_req() {
     constexpr int still_fresh = 16;  // stamina from which going to bed is a day wasted
     if (journey::is_last_story_day()) return cs_message::f_gui_message("notnow");
-    ask(cs_main::player.stamina < still_fresh ? "bedreq" : "skipreq");
+    if (cs_main::player.stamina < still_fresh) return ask("bedreq");
+    // Only a partner's intimacy pays for an early night: with nobody chosen yet there is nothing to warn of.
+    ask("skipreq", cs_main::player.gfref == girl_slot::none ? "skipreq-alone" : "skipreq");
 }
 
 void cs_hud::f_req_table() {

@@ -32,9 +32,10 @@ def _places():
 def house_array():
     spots = [points.display_spot("house_array", i, (x, 0, z), yaw) for i, (x, z, yaw) in enumerate(_places())]
     # It reaches as far into the room as the front door's beside it, so that one who stands back to read the plan is
-    # offered the plan and not the door.
+    # offered the plan and not the door. Its bubble is on the plan itself, below the door's, which hangs at the same
+    # height beside it: level with it, the two ran together as the door was seen from along the wall.
     plan = points.point(
-        "house", "house", name="trigger_house", size=(0.74, 1.4, 1.3), center=(0, 0.7, 0.6), icon_at=(0, 2, 0.25)
+        "house", "house", name="trigger_house", size=(0.74, 1.4, 1.3), center=(0, 0.7, 0.6), icon_at=(-0.14, 1.72, 0.12)
     )
     # The plan hangs on the wall over the shoe cabinet, which is what the player walks up to. The places are its
     # siblings, as the screen that it opens redraws them.

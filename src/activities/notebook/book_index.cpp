@@ -101,10 +101,6 @@ void cs_book::f_entries_update() {
     btn_next.set_active(page_current < page_total);
 }
 
-ui_align cs_book::reading_start() {
-    return cs_main::sett.lang == "ar" ? ui_align::right : ui_align::left;
-}
-
 object cs_book::answer_button(int position) const {
     return book_test.child(fmt::format("gui_answer{}", position));
 }
@@ -199,8 +195,6 @@ void cs_book::f_show_recipe(int num) {
     set_sprite(book_base, spr_book);
     set_text(book_page.child("gui_title"), name_or_missing(id));
     set_text(book_page.child("gui_text"), lines);
-    book_page.child("gui_text").get<ui_text>()->align =
-        reading_start() == ui_align::right ? ui_align::top_right : ui_align::top_left;
     set_text(book_page.child("gui_recipe_time"),
              fmt::format("{}\n{} min", system_text("cooktime"), literal_text(recipe["time"].text)));
     const object picture = book_page.child("gui_recipe_img");

@@ -97,8 +97,6 @@ public:
     int entry_total = 0;
 
 private:
-    // Where a line of the current language begins.
-    static ui_align reading_start();
     bool page_series() const;
     // "gui_answer1" to "gui_answer4" of the task page.
     object answer_button(int position) const;

@@ -48,7 +48,6 @@ void cs_book::f_survey_load(std::string_view id) {
     place_mark(book_test.child("gui_check"), chosen);
     const xml_element& entry = cs_main::xml_system.find(id);
     set_text(book_test.child("gui_text"), text_or_missing(entry));
-    book_test.child("gui_text").get<ui_text>()->align = reading_start();
     const bool asks = task_current >= 1 && task_current <= survey_questions;
     const std::vector<std::string> choices = localized_texts(entry, "choice", 4);
     show_answers(asks, [&](int position) {

@@ -153,7 +153,6 @@ void cs_book::show_answers(bool asks, const std::function<std::string(int positi
         const object choice = answer_button(position);
         choice.set_active(asks);
         if (!asks) continue;
-        choice.child("gui_text").get<ui_text>()->align = reading_start();
         set_text(choice.child("gui_text"), fmt::format("{}) {}", position, answer_at(position)));
     }
 }
