@@ -95,9 +95,10 @@ std::vector<std::string> class_day_names() {
 }
 
 std::string_view level_continued_in(const pstats& player) {
-    // The story's last day is spent where it ends: with the one she won at the college, or alone at the shrine.
-    if (player.mode != game_mode::story || player.daycount != journey::story_days) return level_name::home;
-    return player.gfref == girl_slot::none ? level_name::shrine : level_name::college;
+    // The story's last day with the one she won goes on at the college, where it ends; any other day at home.
+    const bool awaited =
+        player.mode == game_mode::story && player.daycount == journey::story_days && player.gfref != girl_slot::none;
+    return awaited ? level_name::college : level_name::home;
 }
 
 std::string day_text(const pstats& player) {
