@@ -193,7 +193,8 @@ struct sighting {
     float in_picture = 0;       // the share of its meshes' box inside the picture's edges
     float behind_player = 0;    // the share of that shown part that her box covers, where she stands nearer the lens
     float under_interface = 0;  // the share of that shown part that the interface covers
-    TALVIK_RECORD(depth, at, in_picture, behind_player, under_interface);
+    bool drawn = false;         // some of its meshes were drawn in the last view: none that the line of sight cleared
+    TALVIK_RECORD(depth, at, in_picture, behind_player, under_interface, drawn);
 };
 
 json read_seen(std::string_view path) {
@@ -205,6 +206,8 @@ json read_seen(std::string_view path) {
     const vec3 place = view->world_to_viewport(thing.position());
     seen.depth = place.z;
     seen.at = vec2{place};
+    for (const auto& renderer : thing.get_all_in_children<mesh_renderer>())
+        seen.drawn = seen.drawn || (renderer->shown_in_view >= 0 && renderer->shown_in_view == views_drawn());
     const auto box = picture_box(*view, thing);
     const ui_box picture{{0, 0}, {1, 1}};
     if (!box || box->empty()) return to_json(seen);

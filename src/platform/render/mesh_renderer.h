@@ -49,6 +49,9 @@ public:
 
     bool casts_shadows = true;
     float draw_distance = INFINITY;  // m from the camera; beyond it the mesh is left out
+    // The number of the last view drawn that showed some of it, as `views_drawn()` counts them: what the line of sight
+    // leaves out, or the frustum, is not shown though it stands in the picture.
+    int64_t shown_in_view = -1;
 
     // For data files and the renderer's own code.
     void change_materials(json changes);
@@ -72,5 +75,8 @@ private:
     std::vector<object> bones_;
     std::unique_ptr<drawn_state> drawn_;
 };
+
+// How many views of the world have been drawn, by any camera.
+int64_t views_drawn();
 
 }  // namespace talvik

@@ -315,6 +315,31 @@ TEST_F(stage, fruit_go_with_the_crown_that_they_hang_in) {
     EXPECT_EQ(seen_at(fallen), blue);
 }
 
+// A crown that bends round a corner, as bushes of one scenery square join, has a box that holds a bubble standing in
+// the open between its arms; the crown goes, but the bubble hangs in none of its leaves and stays.
+TEST_F(stage, what_stands_between_the_arms_of_a_crown_stays) {
+    eye->subject_distance = 10;
+    constexpr vec3 card{0.5f};
+    std::vector<block> cards;
+    for (int i = 0; i < 10; ++i) cards.push_back({{0.35f * static_cast<float>(i), 0, 0}, card});
+    for (int i = 1; i < 9; ++i) cards.push_back({{3.15f, 0.35f * static_cast<float>(i), 0}, card});
+    mesh_part crown = boxes({}, green, true);
+    for (const block& each : cards) {
+        const mesh_part one = boxes({each}, green, true);
+        const auto first = static_cast<uint32_t>(crown.positions.size());
+        crown.positions.insert(crown.positions.end(), one.positions.begin(), one.positions.end());
+        crown.normals.insert(crown.normals.end(), one.normals.begin(), one.normals.end());
+        crown.uvs.insert(crown.uvs.end(), one.uvs.begin(), one.uvs.end());
+        crown.colors.insert(crown.colors.end(), one.colors.begin(), one.colors.end());
+        for (const uint32_t index : one.indices) crown.indices.push_back(first + index);
+    }
+    show(mesh_of({crown}), {0, 0, -2});
+    const vec3 bubble{1.5f, 1.8f, -2};
+    show(mesh_of({boxes({{{}, vec3{0.15f}}}, blue, false)}), bubble);
+    EXPECT_NE(seen_at({3.15f, 2.1f, -2}), green);
+    EXPECT_EQ(seen_at(bubble), blue);
+}
+
 // A clump that has gone must move further off the line to come back than it did to go, so that a slow turn does not
 // make it flicker.
 TEST_F(stage, a_crown_at_the_edge_of_the_line_does_not_flicker) {

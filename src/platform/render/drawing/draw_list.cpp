@@ -200,8 +200,17 @@ std::vector<draw_call> draw_list::merge(std::span<const item> items, faces wante
     return calls;
 }
 
+namespace {
+int64_t views = 0;
+}  // namespace
+
+int64_t views_drawn() {
+    return views;
+}
+
 camera_draws draw_list::add_visible(const view& seen, const light_reach& reach) {
     const frustum volume{seen.to_clip};
+    ++views;
     clearing_.begin(seen, scene_->renderers);
     std::deque<detail_level> cleared;  // for the items that lost clumps to the line of sight, or had them faded
     std::vector<item> solid, see_through, faded_solid;
@@ -213,6 +222,7 @@ camera_draws draw_list::add_visible(const view& seen, const light_reach& reach) 
         const std::vector<clearing> fates = clearing_.in_the_way(*renderer, cleared_box);
         const bool faded = clearing_.fades_whole(*renderer);
         const auto add = [&](item made, const bounds& box, float away) {
+            renderer->shown_in_view = views;
             made.distance = away;
             made.kind = kind_of(made.key, box);
             made.key.faded = made.key.faded || faded;

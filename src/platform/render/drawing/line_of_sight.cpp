@@ -286,8 +286,11 @@ void sight_clearing::judge_things(std::span<mesh_renderer* const> renderers) {
             const mesh_clump& clump = state.mesh->clumps[each];
             if (clump.kind == clump_kind::thing && fates[each] != clearing::kept)
                 cleared.push_back({renderer, clump.box.transformed(state.matrix), fates[each]});
+            // By its leaves, not by its box: a crown of a scenery square may join bushes metres apart, and a thing
+            // between them, as the bubble over an animal by the bamboo, hangs in none of them.
             if (clump.kind == clump_kind::crown && fates[each] == clearing::gone)
-                crowns_gone_.push_back(clump.box.transformed(state.matrix));
+                for (const mesh_clump::island& leaves : clump.islands)
+                    crowns_gone_.push_back(leaves.box.transformed(state.matrix));
         }
         judged_.emplace(renderer, judgement{std::move(fates), cleared_box});
     }
@@ -321,8 +324,10 @@ bool sight_clearing::hangs_in_a_crown_gone(mesh_renderer& renderer) const {
     // People are cleared as people, and a mesh of clumps by its clumps; what the subject holds stays with her.
     if (crowns_gone_.empty() || !state.mesh->clumps.empty() || !state.joint_matrices.empty()) return false;
     if (seen_->eye.subject && renderer.self().root() == seen_->eye.subject.root()) return false;
-    return std::ranges::any_of(crowns_gone_,
-                               [&](const bounds& crown) { return share_within(state.box, crown) >= hung_in; });
+    constexpr float among = 0.15f;  // m round a card or a tuft, where what hangs among the leaves still is
+    return std::ranges::any_of(crowns_gone_, [&](const bounds& leaves) {
+        return share_within(state.box, {leaves.low - among, leaves.high + among}) >= hung_in;
+    });
 }
 
 std::vector<clearing> sight_clearing::in_the_way(const mesh_renderer& renderer, bounds& cleared_box) const {

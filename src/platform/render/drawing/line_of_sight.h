@@ -56,7 +56,8 @@ private:
     std::set<uint64_t> faded_people_;       // by `person_of`, in this picture
     std::set<uint64_t> crowds_;             // roots whose children are people each, in this picture
     std::map<const mesh_renderer*, judgement> judged_;  // in this picture, of those that do not keep all their clumps
-    std::vector<bounds> crowns_gone_;                   // in this picture, in the world's space
+    // In this picture, in the world's space: the boxes of the islands of each crown that has gone, its cards and tufts.
+    std::vector<bounds> crowns_gone_;
 };
 
 // The triangles of the level whose clumps have that fate; those of no clump count as kept.
