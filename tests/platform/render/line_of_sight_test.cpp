@@ -190,6 +190,15 @@ TEST_F(stage, what_stands_on_one_floor_fades_alone) {
     EXPECT_EQ(share_seen({1.9f, 0, -5}, blue), 1);
 }
 
+// A map board just past her, sunk a little into the paving that lies round its foot and reaches out beside her toward
+// the lens: the paving is ground, and the board is seen whole as she stands at it.
+TEST_F(stage, a_board_with_paving_at_its_foot_stays_whole) {
+    eye->subject_distance = 10;
+    const block board{{0, 0, 0.6f}, {1.6f, 2.1f, 0.2f}}, paving{{0.8f, -1, -0.05f}, {1.2f, 0.01f, 1.1f}};
+    show(mesh_of({boxes({board, paving}, green, false)}));
+    EXPECT_EQ(share_seen({0, 0.5f, 0.6f}, green), 1);
+}
+
 // A lens that frames what it follows to one side clears what covers that, and not what stands before the lens.
 TEST_F(stage, a_lens_that_looks_past_its_subject_clears_what_covers_the_subject) {
     eye->subject_distance = 10;

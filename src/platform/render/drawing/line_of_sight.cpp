@@ -93,8 +93,10 @@ struct sight_line {
         const auto covers = [&](const bounds& box) {
             return holds_lens(box, foliage, hold) || box_hides_her(box, foliage, hold, short_of_her);
         };
+        const bounds clump_box = clump.box.transformed(matrix);
         const auto island_covers = [&](const mesh_clump::island& each) {
             const bounds box = each.box.transformed(matrix);
+            if (lies_at_foot(box, clump_box)) return false;
             return (holds_lens(box, foliage, hold) && (!foliage || leaves_hold_lens(each, matrix, hold))) ||
                    (box_hides_her(box, foliage, hold, short_of_her) &&
                     triangles_hide_her(each, matrix, foliage, hold, short_of_her));
@@ -132,6 +134,13 @@ struct sight_line {
         const bounds core{{middle.x - core_reach, body.low.y, middle.z - core_reach},
                           {middle.x + core_reach, body.high.y, middle.z + core_reach}};
         return bounds{body.low - room, body.high + room}.contains(lens) || box_hides_her(core, false, hold, post_room);
+    }
+    // What lies flat at a thing's foot, as the paving round a map board's posts, is the ground that she stands on, and
+    // covers nothing of her, though it reaches out under her feet: the board was veiled by it as she stood at it.
+    static bool lies_at_foot(const bounds& island, const bounds& thing) {
+        constexpr float lying = 0.05f;  // m thick at most
+        constexpr float foot = 0.1f;    // m over the thing's lowest
+        return island.size().y < lying && island.high.y <= thing.low.y + foot;
     }
     bool looms(const bounds& box, float hold) const {
         if (subject_distance <= 0) return false;
