@@ -16,6 +16,7 @@
 #include "platform/physics/queries.h"
 #include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/render/renderer.h"
 #include "platform/render/sky.h"
 #include "platform/scene/query.h"
 #include "platform/scene/time.h"
@@ -352,6 +353,24 @@ json read_foreground() {
     return json{static_cast<float>(near) / (columns * rows)};
 }
 
+// How many of the crowns that the main camera's line of sight left out of its last picture reach the ground just past
+// her, away from the lens, where the bush that she stands against is: 0 where that bush is drawn.
+json read_cleared_before_player() {
+    constexpr float past = 0.6f;   // m beyond her middle
+    constexpr float knees = 0.5f;  // m above her feet
+    const auto view = camera::main();
+    if (!view || !cs_main::obj_player.active()) return json{0};
+    const auto drawn = crowns_cleared.find(view->self().serial());
+    if (drawn == crowns_cleared.end()) throw data_error("cleared_before_player reads a drawn picture: run with --draw");
+    const vec3 her = cs_main::obj_player.position();
+    vec3 away = her - view->self().position();
+    away.y = 0;
+    if (length(away) < 0.01f) return json{0};
+    const vec3 spot = her + normalize(away) * past + vec3{0, knees, 0};
+    return json{
+        static_cast<int>(std::ranges::count_if(drawn->second, [&](const bounds& box) { return box.contains(spot); }))};
+}
+
 json read_morph(object target, int morph) {
     const auto mesh = target.get<mesh_renderer>();
     if (!mesh || !mesh->mesh()) throw data_error(fmt::format("{} shows no mesh", target.path()));
@@ -379,6 +398,7 @@ const std::pair<std::string_view, json (*)()> plain_queries[] = {
     {"activities", activities_entered},
     {"face_covered", read_face_covered},
     {"foreground", read_foreground},
+    {"cleared_before_player", read_cleared_before_player},
 };
 
 const std::pair<std::string_view, json (*)(std::string_view)> calls[] = {

@@ -4,6 +4,8 @@
 
 #include <array>
 #include <functional>
+#include <map>
+#include <vector>
 
 #include "platform/core/math.h"
 #include "platform/storage/image.h"
@@ -58,6 +60,10 @@ inline bool measure_next_picture = false;
 // that time. For measuring, the first picture rehearses all of it instead, so that what the level holds after it does
 // not depend on how busy the machine was.
 inline bool rehearsing_whole_levels = false;
+
+// For scripts that check the line of sight: the boxes, in the world's space, of the crowns that it left out of the
+// last picture of each camera, by the serial of the camera's object.
+inline std::map<uint64_t, std::vector<bounds>> crowns_cleared;
 
 // Once, before the first picture, when a window has made its context current.
 void draw_into_window();

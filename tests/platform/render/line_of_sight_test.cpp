@@ -9,7 +9,7 @@ struct block {
 };
 
 // Boxes in one part, seen from inside as from outside, as a crown's cards are. What sways is foliage.
-mesh_part boxes(std::initializer_list<block> blocks, pixel tint, bool sways) {
+mesh_part boxes(const std::vector<block>& blocks, pixel tint, bool sways) {
     json material = json::parse(R"({"shader": "unlit", "two_sided": true})");
     if (sways) material["wind"] = 0.03f;
     mesh_part part{.material = material};
@@ -190,6 +190,15 @@ TEST_F(stage, what_stands_on_one_floor_fades_alone) {
     EXPECT_EQ(share_seen({1.9f, 0, -5}, blue), 1);
 }
 
+// A map board just past her, sunk a little into the paving that lies round its foot and reaches out beside her toward
+// the lens: the paving is ground, and the board is seen whole as she stands at it.
+TEST_F(stage, a_board_with_paving_at_its_foot_stays_whole) {
+    eye->subject_distance = 10;
+    const block board{{0, 0, 0.6f}, {1.6f, 2.1f, 0.2f}}, paving{{0.8f, -1, -0.05f}, {1.2f, 0.01f, 1.1f}};
+    show(mesh_of({boxes({board, paving}, green, false)}));
+    EXPECT_EQ(share_seen({0, 0.5f, 0.6f}, green), 1);
+}
+
 // A lens that frames what it follows to one side clears what covers that, and not what stands before the lens.
 TEST_F(stage, a_lens_that_looks_past_its_subject_clears_what_covers_the_subject) {
     eye->subject_distance = 10;
@@ -277,6 +286,20 @@ TEST_F(stage, foliage_goes_by_whole_crowns) {
          {0, 0, -2});
     EXPECT_NE(seen_at({2.8f, 0, -2}), green);
     EXPECT_EQ(seen_at({3.4f, 0, -2}), green);
+}
+
+// A thicket: a row of bushes between the lens and her and a row that she stands against, joined at their ends, each
+// bush overlapping the next. The bushes that cover her go, and the row before her stays.
+TEST_F(stage, a_thicket_goes_bush_by_bush) {
+    eye->subject_distance = 6;  // she stands 4 m before the origin
+    std::vector<block> between, before;
+    for (int each = -3; each <= 3; ++each) {
+        between.push_back({{1.2f * each, 0, -5.6f}, vec3{1.6f}});
+        before.push_back({{1.2f * each, 0, -3}, vec3{1.6f}});
+    }
+    const std::vector<block> ends{{{-3.6f, 0, -4.3f}, vec3{1.6f}}, {{3.6f, 0, -4.3f}, vec3{1.6f}}};
+    show(mesh_of({boxes(between, blue, true), boxes(ends, white, true), boxes(before, green, true)}));
+    EXPECT_EQ(seen_at({0, 0, -3}), green);
 }
 
 // Its box holds the line, but the line only passes under its arch.

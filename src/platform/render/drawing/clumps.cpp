@@ -20,8 +20,13 @@ constexpr float thing_lowest = 0.3f;  // m, at least
 constexpr float crown_overlap = 0.15f;  // of the smaller box, that two islands of one crown share at least
 constexpr float crown_width = 12;       // m across
 constexpr float crown_height = 14;      // m
-constexpr float welded = 0.001f;        // m: corners nearer than this are one, also across a crease
-constexpr float touching = 0.02f;       // m: solids nearer than this touch
+// The bushes of a thicket overlap into a crown wider than a bush and lower than a tree's, which is judged island by
+// island instead, so that what is at the lens or before her goes and the bush that she stands against stays.
+constexpr float bush_width = 4;       // m across: the largest bush, with its cards
+constexpr float low_crown = 3.5f;     // m high at most, where a tree's crown alone is taller
+constexpr size_t core_triangles = 8;  // at least, where a card or a flower has two
+constexpr float welded = 0.001f;      // m: corners nearer than this are one, also across a crease
+constexpr float touching = 0.02f;     // m: solids nearer than this touch
 
 class disjoint_sets {
 public:
@@ -147,6 +152,34 @@ std::vector<uint32_t> islands_of(const prepared_part& part, std::vector<uint32_t
     return island_of;
 }
 
+// Cuts each thicket, a low crown wider than a bush, into its islands, each a clump of its own: a leaf or a flower goes
+// with the core that it overlaps most, or else the nearest, and alone only where it holds the lens or covers her. For
+// each island of a thicket, its core, or itself for a core; `no_clump` elsewhere.
+std::vector<uint32_t> split_thickets(const std::vector<island>& islands, const std::vector<island>& clumped,
+                                     std::vector<uint32_t>& group_of) {
+    std::vector<uint32_t> core_of(islands.size(), no_clump);
+    std::vector<std::vector<uint32_t>> members(islands.size());
+    for (uint32_t each = 0; each < islands.size(); ++each) members[group_of[each]].push_back(each);
+    for (uint32_t root = 0; root < islands.size(); ++root) {
+        const bounds& box = clumped[root].box;
+        if (!clumped[root].foliage || members[root].size() < 2 || box.size().y > low_crown ||
+            width_of(box) <= bush_width)
+            continue;
+        std::vector<uint32_t> cores;
+        std::ranges::copy_if(members[root], std::back_inserter(cores),
+                             [&](uint32_t each) { return islands[each].triangles.size() >= core_triangles; });
+        if (cores.size() < 2) continue;
+        for (const uint32_t each : members[root]) {
+            const auto nearness = [&](uint32_t core) {
+                return core == each ? INFINITY : overlap(islands[each].box, islands[core].box);
+            };
+            core_of[each] = std::ranges::max(cores, {}, nearness);
+            group_of[each] = each;
+        }
+    }
+    return core_of;
+}
+
 }  // namespace
 
 void find_clumps(prepared_mesh& mesh) {
@@ -216,17 +249,28 @@ void find_clumps(prepared_mesh& mesh) {
         clumped[a].box.add(clumped[b].box);
     }
 
-    std::vector<uint32_t> clump_of_root(islands.size(), no_clump);
+    std::vector<uint32_t> group_of(islands.size());
+    for (uint32_t each = 0; each < islands.size(); ++each) group_of[each] = sets.root(each);
+    const std::vector<uint32_t> core_of = split_thickets(islands, clumped, group_of);
+    std::vector<bounds> group_box(islands.size());
+    for (uint32_t each = 0; each < islands.size(); ++each) group_box[group_of[each]].add(islands[each].box);
+
+    std::vector<uint32_t> clump_of_group(islands.size(), no_clump);
     for (uint32_t each = 0; each < islands.size(); ++each) {
-        const island& whole = clumped[sets.root(each)];
-        uint32_t& number = clump_of_root[sets.root(each)];
+        const island whole{group_box[group_of[each]], islands[each].foliage};
+        uint32_t& number = clump_of_group[group_of[each]];
         const std::optional<clump_kind> kind = in_wall[each] ? std::nullopt : kind_of(whole);
         if (number != no_clump || !kind) continue;
         number = static_cast<uint32_t>(mesh.clumps.size());
         mesh.clumps.push_back({.box = whole.box, .kind = *kind});
     }
     for (uint32_t each = 0; each < islands.size(); ++each) {
-        const uint32_t number = clump_of_root[sets.root(each)];
+        const uint32_t number = clump_of_group[group_of[each]];
+        if (number != no_clump && core_of[each] != no_clump)
+            mesh.clumps[number].core = clump_of_group[group_of[core_of[each]]];
+    }
+    for (uint32_t each = 0; each < islands.size(); ++each) {
+        const uint32_t number = clump_of_group[group_of[each]];
         if (number != no_clump)
             mesh.clumps[number].islands.push_back(
                 {islands[each].box, std::move(islands[each].corners), std::move(islands[each].triangles)});
@@ -235,9 +279,9 @@ void find_clumps(prepared_mesh& mesh) {
         std::vector<uint32_t>& clump_of = mesh.parts[part].clump_of;
         for (size_t vertex = 0; vertex < island_of[part].size(); ++vertex) {
             const uint32_t number = island_of[part][vertex];
-            if (number == no_clump || clump_of_root[sets.root(number)] == no_clump) continue;
+            if (number == no_clump || clump_of_group[group_of[number]] == no_clump) continue;
             clump_of.resize(island_of[part].size(), no_clump);
-            clump_of[vertex] = clump_of_root[sets.root(number)];
+            clump_of[vertex] = clump_of_group[group_of[number]];
         }
     }
 }

@@ -1,5 +1,7 @@
 #include "platform/render/drawing/line_of_sight.h"
 
+#include "platform/render/renderer.h"
+
 namespace talvik {
 namespace {
 
@@ -28,10 +30,13 @@ float share_within(const bounds& inner, const bounds& outer) {
 // what only stands beside the line stays, unless it looms just before the lens. Without a subject, only what holds the
 // lens is cleared.
 constexpr float foliage_room = 1;  // m short of her, so that the bush that she stands in stays
-constexpr float post_room = 0.5f;  // m short of her, so that the lamp post that she leans on stays
-constexpr float her_reach = 0.3f;  // m round the point that the camera follows: half her width, and a little more
-constexpr float her_body = 1;      // m below that point, down to her knees, that nothing solid may cover
-constexpr float lens_room = 0.2f;  // m round the lens
+// A thicket is judged leaf by leaf, and the leaves round her stay while those between her back and the lens go: among
+// the bushes the lens stands near her.
+constexpr float thicket_room = 0.4f;  // m short of her
+constexpr float post_room = 0.5f;     // m short of her, so that the lamp post that she leans on stays
+constexpr float her_reach = 0.3f;     // m round the point that the camera follows: half her width, and a little more
+constexpr float her_body = 1;         // m below that point, down to her knees, that nothing solid may cover
+constexpr float lens_room = 0.2f;     // m round the lens
 // A crown's cards beside the lens, though they do not cover her, would be cut straight by the near plane.
 constexpr float foliage_lens_room = 0.6f;  // m
 // A thing this near the lens fills an edge of the picture, though it does not cover her: the back of a board, the arm
@@ -55,18 +60,46 @@ constexpr float person_lens_room = 0.5f;  // m
 // What is cleared comes back only once it is this much further off, so that it does not flicker as the camera turns.
 constexpr float held = 0.4f;  // m
 
+// The point of the triangle nearest to `point`.
+vec3 nearest_on(const std::array<vec3, 3>& corner, vec3 point) {
+    const vec3 ab = corner[1] - corner[0], ac = corner[2] - corner[0], ap = point - corner[0];
+    const float d1 = dot(ab, ap), d2 = dot(ac, ap);
+    if (d1 <= 0 && d2 <= 0) return corner[0];
+    const vec3 bp = point - corner[1];
+    const float d3 = dot(ab, bp), d4 = dot(ac, bp);
+    if (d3 >= 0 && d4 <= d3) return corner[1];
+    const float vc = d1 * d4 - d3 * d2;
+    if (vc <= 0 && d1 >= 0 && d3 <= 0) return corner[0] + ab * (d1 / (d1 - d3));
+    const vec3 cp = point - corner[2];
+    const float d5 = dot(ab, cp), d6 = dot(ac, cp);
+    if (d6 >= 0 && d5 <= d6) return corner[2];
+    const float vb = d5 * d2 - d1 * d6;
+    if (vb <= 0 && d2 >= 0 && d6 <= 0) return corner[0] + ac * (d2 / (d2 - d6));
+    const float va = d3 * d6 - d5 * d4;
+    if (va <= 0 && d4 - d3 >= 0 && d5 - d6 >= 0)
+        return corner[1] + (corner[2] - corner[1]) * ((d4 - d3) / ((d4 - d3) + (d5 - d6)));
+    const float sum = va + vb + vc;
+    return corner[0] + ab * (vb / sum) + ac * (vc / sum);
+}
+
 struct sight_line {
     // What becomes of the clump; one that was cleared is kept so a little longer.
-    clearing fate_of(const mesh_clump& clump, const mat4& matrix, bool was) const {
+    clearing fate_of(const mesh_clump& clump, uint32_t self, const mat4& matrix, bool was) const {
         const bool foliage = clump.kind == clump_kind::crown;
         const float hold = was ? held : 0;
+        const float short_of_her = !foliage                                       ? post_room
+                                   : clump.core != no_clump && clump.core != self ? thicket_room
+                                                                                  : foliage_room;
         const auto covers = [&](const bounds& box) {
-            return holds_lens(box, foliage, hold) || box_hides_her(box, foliage, hold);
+            return holds_lens(box, foliage, hold) || box_hides_her(box, foliage, hold, short_of_her);
         };
+        const bounds clump_box = clump.box.transformed(matrix);
         const auto island_covers = [&](const mesh_clump::island& each) {
             const bounds box = each.box.transformed(matrix);
-            return holds_lens(box, foliage, hold) ||
-                   (box_hides_her(box, foliage, hold) && triangles_hide_her(each, matrix, foliage, hold));
+            if (lies_at_foot(box, clump_box)) return false;
+            return (holds_lens(box, foliage, hold) && (!foliage || leaves_hold_lens(each, matrix, hold))) ||
+                   (box_hides_her(box, foliage, hold, short_of_her) &&
+                    triangles_hide_her(each, matrix, foliage, hold, short_of_her));
         };
         const bounds box = clump.box.transformed(matrix);
         // The sofa that she sits on, or the rug that she stands on, stays.
@@ -100,7 +133,14 @@ struct sight_line {
         const vec3 middle = body.center();
         const bounds core{{middle.x - core_reach, body.low.y, middle.z - core_reach},
                           {middle.x + core_reach, body.high.y, middle.z + core_reach}};
-        return bounds{body.low - room, body.high + room}.contains(lens) || box_hides_her(core, false, hold);
+        return bounds{body.low - room, body.high + room}.contains(lens) || box_hides_her(core, false, hold, post_room);
+    }
+    // What lies flat at a thing's foot, as the paving round a map board's posts, is the ground that she stands on, and
+    // covers nothing of her, though it reaches out under her feet: the board was veiled by it as she stood at it.
+    static bool lies_at_foot(const bounds& island, const bounds& thing) {
+        constexpr float lying = 0.05f;  // m thick at most
+        constexpr float foot = 0.1f;    // m over the thing's lowest
+        return island.size().y < lying && island.high.y <= thing.low.y + foot;
     }
     bool looms(const bounds& box, float hold) const {
         if (subject_distance <= 0) return false;
@@ -144,11 +184,22 @@ struct sight_line {
         const float room = (foliage ? foliage_lens_room : lens_room) + hold;
         return bounds{box.low - room, box.high + room}.contains(lens);
     }
+    // By its leaves themselves: the box of a round bush reaches well out past them at its corners, and the bush that
+    // she stands against often holds the lens so.
+    bool leaves_hold_lens(const mesh_clump::island& island, const mat4& matrix, float hold) const {
+        const float room = foliage_lens_room + hold;
+        return std::ranges::any_of(island.triangles, [&](const std::array<uint32_t, 3>& corners) {
+            std::array<vec3, 3> placed;
+            for (size_t i = 0; i < 3; ++i) placed[i] = vec3{matrix * vec4{island.corners[corners[i]], 1}};
+            return distance(nearest_on(placed, lens), lens) <= room;
+        });
+    }
     bool thing_holds_lens(const bounds& box, float hold) const {
         const float room = thing_lens_room + hold;
         return bounds{box.low - room, box.high + room}.contains(lens);
     }
-    bool box_hides_her(const bounds& box, bool foliage, float hold) const {
+    // By what lies nearer the lens than `short_of_her` before her.
+    bool box_hides_her(const bounds& box, bool foliage, float hold, float short_of_her) const {
         std::array<vec3, 8> seen;
         float near = INFINITY;
         for (int corner = 0; corner < 8; ++corner) {
@@ -157,7 +208,7 @@ struct sight_line {
             seen[corner] = to_view * (point - lens);
             near = std::min(near, seen[corner].z);
         }
-        if (near >= nearest(foliage)) return false;
+        if (near >= subject_distance - short_of_her) return false;
         vec2 low{INFINITY}, high{-INFINITY};
         const auto add = [&](vec3 point) {
             low = glm::min(low, vec2{point} / point.z);
@@ -174,7 +225,8 @@ struct sight_line {
         return in_window(low, high, foliage, hold);
     }
     // Closer than its box: by its triangles, while the whole island is before the lens.
-    bool triangles_hide_her(const mesh_clump::island& island, const mat4& matrix, bool foliage, float hold) const {
+    bool triangles_hide_her(const mesh_clump::island& island, const mat4& matrix, bool foliage, float hold,
+                            float short_of_her) const {
         std::vector<vec3> seen;
         seen.reserve(island.corners.size());
         for (const vec3& corner : island.corners) {
@@ -189,10 +241,9 @@ struct sight_line {
                 low = glm::min(low, vec2{seen[corner]} / seen[corner].z);
                 high = glm::max(high, vec2{seen[corner]} / seen[corner].z);
             }
-            return near < nearest(foliage) && in_window(low, high, foliage, hold);
+            return near < subject_distance - short_of_her && in_window(low, high, foliage, hold);
         });
     }
-    float nearest(bool foliage) const { return subject_distance - (foliage ? foliage_room : post_room); }
     // Whether what spans these slopes from the middle of the picture covers her.
     // What is solid covers her body too, below the point; foliage that covers only her legs is the bush before her.
     bool in_window(vec2 low, vec2 high, bool foliage, float hold) const {
@@ -294,6 +345,7 @@ void sight_clearing::judge_things(std::span<mesh_renderer* const> renderers) {
         }
         judged_.emplace(renderer, judgement{std::move(fates), cleared_box});
     }
+    crowns_cleared[seen_->eye.self().serial()] = crowns_gone_;
     if (cleared.empty()) return;
     const bounds room = sight_of(*seen_).room();
     for (mesh_renderer* renderer : renderers) {
@@ -387,13 +439,21 @@ std::vector<clearing> sight_clearing::judge_clumps(mesh_renderer& renderer, boun
         const mesh_clump& clump = state.mesh->clumps[each];
         if (!touches(clump.box, own_room)) continue;
         const left_out key{seen_->eye.self().serial(), renderer.self().serial(), each};
-        const clearing fate = sight.fate_of(clump, state.matrix, before_.contains(key));
+        const clearing fate = sight.fate_of(clump, each, state.matrix, before_.contains(key));
         if (fate == clearing::kept) continue;
         fates.resize(state.mesh->clumps.size(), clearing::kept);
         fates[each] = fate;
         cleared_box.add(clump.box.transformed(state.matrix));
         left_out_.emplace(key, picture_);
         if (clump.kind == clump_kind::crown) crowns_gone.push_back(clump.box);
+    }
+    // A leaf of a thicket goes with its core, else it would be left hanging where the bush was.
+    for (uint32_t each = 0; each < state.mesh->clumps.size() && !fates.empty(); ++each) {
+        const mesh_clump& clump = state.mesh->clumps[each];
+        if (clump.core == no_clump || fates[clump.core] != clearing::gone || fates[each] == clearing::gone) continue;
+        fates[each] = clearing::gone;
+        cleared_box.add(clump.box.transformed(state.matrix));
+        crowns_gone.push_back(clump.box);
     }
     // A trunk would stand bare without its crown, so it goes with it; a lamp post at the crown's edge stays.
     const auto holds_up = [](const bounds& post, const bounds& crown) {

@@ -49,6 +49,9 @@ struct mesh_clump {
     bounds box;  // in the mesh's space
     std::vector<island> islands;
     clump_kind kind = clump_kind::post;
+    // In a thicket, which is judged leaf by leaf, the clump of the core that a leaf grows round and goes with, or the
+    // core's own; none elsewhere.
+    uint32_t core = ~0u;
 };
 inline constexpr uint32_t no_clump = ~0u;
 
