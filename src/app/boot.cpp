@@ -78,6 +78,10 @@ void check_levels_in_background() {
     checking = std::async(std::launch::async, check_levels);
 }
 
+void let_level_checks_end() {
+    if (checking.valid()) checking.wait();
+}
+
 void boot(const boot_options& options) {
     // A full quota is a refused write, which the player is told of, and not the end of the game.
     std::signal(SIGXFSZ, SIG_IGN);

@@ -27,6 +27,9 @@ std::optional<int> parse_command_line(CLI::App& command_line, int argc, char** a
 // Starts the checks of the levels that `boot` makes on another thread, so that they take none of the launch's time
 // while the window opens. Nothing may decode assets on this thread until `boot`, which waits for them.
 void check_levels_in_background();
+// Waits for those checks, whatever they found, for a launch that ends before `boot`: they read caches that go at exit,
+// and a window that could not be opened ended the program under them, now and then with a crash.
+void let_level_checks_end();
 // Sets the platform up and asks for the boot level, which the first frame loads.
 void boot(const boot_options& options);
 

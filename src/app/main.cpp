@@ -131,6 +131,7 @@ int main(int argc, char** argv) try {
     log.step("boot");
     play(screen, log);
 } catch (const std::exception& error) {
+    talvik::let_level_checks_end();
     talvik::log_info("talvik: {}", error.what());
     return 1;
 }
