@@ -12,7 +12,10 @@
 # each pixel was shaded (overdraw; at best, as many as the best order of the solids would shade) and rasterised (hidden or not, which software GL pays for either way; and of that,
 # each kind of thing's share, by the kind of each draw's first piece), how many
 # texture samples each shaded fragment took, and last the mean triangles
-# that each pass drew, of each kind of thing. Late programs counts the shader programs made after the level's first
+# that each pass drew, of each kind of thing; then, of the pictures after the first second, the processor time of
+# all threads, and the slowest of those over 1.3 times its middle with what each did that most pictures do not: made
+# shader programs, uploaded or first drew pictures, drew the kept far shadow map anew, cut meshes for drawing or drew
+# the interface afresh, each with its count. Late programs counts the shader programs made after the level's first
 # second, each of which stops its picture while software GL compiles it.
 # HOUR sets the clock before each level loads, so that its people are those of that hour (11.5 has a level at its
 # busiest: the college's pupils going home and its visitors coming in). DAY sets the day count likewise, as the week's
@@ -65,6 +68,12 @@ print("logic %.2f p99 %.2f ms; mean %.1f p50 %.1f p99 %.1f max %.1f ms (after th
           got.get("overdraw", 0), got.get("overdraw_at_best", 0), got.get("rasterised", 0), hidden, got.get("samples_per_fragment", 0),
           sum(made for _, made in got.get("late_programs", [])), got["triangles_max"], got["draws_max"],
           got["load_ms_max"], got["peak_rss_mib"], shapes))
+settled = got.get("settled_work")
+if settled:
+    said = lambda one: " ".join("%s %d" % (key, value) for key, value in one.items() if key not in ("frame", "ms", "work_ms", "triangles"))
+    print("%-16s      after the first second, work p50 %.1f p99 %.1f max %.1f ms; %d over 1.3 x p50, the most: %s" % (
+        "", settled["work_ms_p50"], settled["work_ms_p99"], settled["work_ms_max"], settled["over"],
+        "; ".join("frame %d %.0f ms (%s)" % (one["frame"], one["work_ms"], said(one) or "nothing else") for one in settled["slowest"][:6]) or "none"))
 with open(sys.argv[2], "a") as out:
     out.write("%s %.2f\n" % (sys.argv[1], got["work_multiple"]))
 ' "$1" "$2"

@@ -4,9 +4,11 @@
 # turns so that the load of a shared machine falls on all alike, it prints the launch to the title's first picture
 # with an empty shader folder (cold) and with the one that the launch before filled (warm), and then, of the pictures
 # shown more than a second after the level's first, the frame rate, the middle, 99th percentile and longest gap
-# between two pictures in ms, and how many gaps were over 50 ms, the longest with their second in the level, and how
-# the main thread spent each picture: the game's frames, the first camera's survey, sending, the wait for the device
-# to finish it, and the window's showing it. The load average is printed before each turn. Each level is reached by continuing a game that talvik-play
+# between two pictures in ms, and how many gaps were over 50 ms, the longest with their second in the level, how many
+# were over 1.3 times the middle and what those did that most pictures do not (made a shader program, uploaded or
+# first drew a picture, drew the kept far shadow map anew, cut a mesh, drew the interface afresh), and how the main
+# thread spent each picture: the game's frames, the first camera's survey, sending, the wait for the device to finish
+# it, and the window's showing it. The load average is printed before each turn. Each level is reached by continuing a game that talvik-play
 # saved at DAY and HOUR, which leads home, and taking the map by the door there, all by keys and clicks.
 #   [GAMES="build/release/talvik other/talvik"] [LEVELS="scene_school ..."] [TURNS=2] [DISPLAY_NUMBER=64]
 #   [DAY=7] [HOUR=11.5] [KEEP=folder] bench/window.sh
@@ -97,7 +99,19 @@ slow = "%d, the longest %s" % (len(over), " ".join("%.1fs:%.0f" % each for each 
 print("launch cold %.0f warm %.0f ms; %.1f fps, p50 %.1f p99 %.1f max %.1f ms (p99 %.2f x p50) over %d pictures; over 50 ms: %s" % (
     launch(launches[0]), launch(launches[1]), fps, pick(50), pick(99), gaps[-1] if gaps else 0,
     pick(99) / pick(50) if gaps else 0, len(gaps), slow or "none"))
-spent = [each[2:7] for each in settled if len(each) == 7]
+spent = [each[2:7] for each in settled if len(each) >= 7]
+# What the pictures over 1.3 times the middle did that most do not, from the columns after the main thread's times.
+kinds = ("programs", "uploads", "decoded", "shadow", "meshes", "interface")
+def did(line):
+    fields = line.split()
+    return [name for name, count in zip(kinds, fields[8:14]) if float(count) > 0]
+slow_lines = [line for line in open(log) if not line.startswith("#") and len(line.split()) >= 14 and line.split()[2] == level
+              and float(line.split()[0]) - start > 1 and float(line.split()[1]) > 1.3 * pick(50)]
+if slow_lines:
+    tally = {name: sum(name in did(line) for line in slow_lines) for name in kinds}
+    bare = sum(not did(line) for line in slow_lines)
+    print("    over 1.3 x p50: %d, with %s; with none of those %d" % (
+        len(slow_lines), ", ".join("%s %d" % each for each in tally.items() if each[1]) or "nothing", bare))
 if spent:
     mean = lambda column: sum(each[column] for each in spent) / len(spent)
     print("    main thread, mean ms a picture: logic %.1f, survey %.1f, sending %.1f, waiting for the device %.1f, showing %.1f" % (

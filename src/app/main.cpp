@@ -28,7 +28,10 @@ using real_seconds = std::chrono::duration<double>;
 // wall clock when it was shown, in seconds since 1970 so that a launch can be timed from outside, the ms since the
 // picture before it, the level that it shows, and the main thread's ms for it: running the game's frames before it,
 // surveying its first camera, sending the rest of it, waiting for the device to finish it (in software), and the
-// window's showing it. Before them come the launch's steps, "# SECONDS STEP", each when it was done, from "main" (the
+// window's showing it, and then what the picture did that most do not: "PROGRAMS UPLOADED DECODED SHADOW MESHES
+// INTERFACE", the shader programs made, the pixels of pictures uploaded, the pictures first drawn, the texels of the
+// kept far shadow map drawn anew, the meshes cut for drawing and whether the interface was drawn afresh. Before them
+// come the launch's steps, "# SECONDS STEP", each when it was done, from "main" (the
 // program's start, after its libraries were loaded) by way of "window", "audio" and "boot".
 // Each line is written at once, so a game that is ended still leaves all of it.
 class frame_log {
@@ -46,13 +49,16 @@ public:
         if (file_) std::fprintf(file_.get(), "# %.6f %s\n", wall, done);
     }
 
-    void shown(main_thread spent) {
+    void shown(main_thread spent, const draw_figures& did) {
         if (!file_) return;
         const auto now = real_clock::now();
         const double since_last = last_ ? real_seconds{now - *last_}.count() * 1e3 : 0;
         last_ = now;
-        std::fprintf(file_.get(), "%.6f %.3f %s %.3f %.3f %.3f %.3f %.3f\n", now_on_wall(), since_last,
-                     current_level().c_str(), spent.logic, spent.survey, spent.send, spent.finish, spent.show);
+        std::fprintf(file_.get(), "%.6f %.3f %s %.3f %.3f %.3f %.3f %.3f %d %lld %d %lld %d %d\n", now_on_wall(),
+                     since_last, current_level().c_str(), spent.logic, spent.survey, spent.send, spent.finish,
+                     spent.show, did.programs_made, static_cast<long long>(did.uploaded_pixels),
+                     did.pictures_first_drawn, static_cast<long long>(did.far_shadow_texels), did.meshes_prepared,
+                     did.interface_redrawn);
     }
 
     static double now_on_wall() { return real_seconds{std::chrono::system_clock::now().time_since_epoch()}.count(); }
@@ -81,13 +87,13 @@ void play(window& screen, frame_log& log) {
         run_frames(frames);
         if (frames > 0 && screen.visible()) {
             frame_log::main_thread spent{.logic = ms_since(mark)};
-            draw_frame([&] { spent.survey = ms_since(mark); });
+            const draw_figures did = draw_frame([&] { spent.survey = ms_since(mark); });
             spent.send = ms_since(mark);
             wait_for_sent_picture();
             spent.finish = ms_since(mark);
             screen.present(quality.vertical_sync);
             spent.show = ms_since(mark);
-            log.shown(spent);
+            log.shown(spent, did);
         } else {
             std::this_thread::sleep_for(real_seconds{pacer.seconds_to_next_frame()});
         }

@@ -4,6 +4,7 @@
 #include <sys/resource.h>
 
 #include <numeric>
+#include <ranges>
 #include <set>
 
 #include "avatar/cs_body.h"
@@ -42,6 +43,14 @@ std::vector<std::pair<int64_t, float>> slow_pictures;
 // The same pictures of `draw_times` that came after their level's first second: what a player meets while walking,
 // without the first pictures of the title and of each level, which build what they show for the first time.
 std::vector<float> settled_times;
+// Of the same, their processor time over all threads and what each did, to tell what the slowest did that others did
+// not.
+struct settled_picture {
+    int64_t frame = 0;
+    float real = 0, work = 0;
+    draw_figures did;
+};
+std::vector<settled_picture> settled_pictures;
 // Shader programs made after a level's first second, by frame: each stops its picture while the driver compiles it.
 std::vector<std::pair<int64_t, int>> late_programs;
 draw_figures last_figures;
@@ -192,13 +201,55 @@ void advance(int frames) {
         logic_times.push_back(logic.own_thread);
         if (drawing && !measures) {
             draw_times.push_back(picture.real);
-            if (frame_count() - level_loaded_at > settling_frames) settled_times.push_back(picture.real);
+            if (frame_count() - level_loaded_at > settling_frames) {
+                settled_times.push_back(picture.real);
+                settled_pictures.push_back(
+                    {frame_count() - level_loaded_at, picture.real, picture.all_threads, last_figures});
+            }
             draw_work.push_back(picture.all_threads);
             const cost empty = measuring ? cost_of(draw_empty) : cost{};
             empty_times.push_back(empty.real);
             empty_work.push_back(empty.all_threads);
         }
     }
+}
+
+// The settled pictures whose work was over 1.3 times their middle, the slowest first, each with what it did that a
+// picture seldom does.
+json hitch_figures() {
+    std::vector<float> work;
+    for (const settled_picture& each : settled_pictures) work.push_back(each.work);
+    const float middle = percentile(work, 50);
+    std::vector<settled_picture> slow;
+    std::ranges::copy_if(settled_pictures, std::back_inserter(slow),
+                         [&](const settled_picture& each) { return each.work > 1.3f * middle; });
+    std::ranges::sort(slow, std::ranges::greater{}, &settled_picture::work);
+    json list = json::list();
+    constexpr size_t most_listed = 12;
+    for (const settled_picture& each : slow | std::views::take(most_listed)) {
+        json one;
+        one["frame"] = static_cast<int>(each.frame);  // since the level loaded
+        one["ms"] = each.real;
+        one["work_ms"] = each.work;
+        one["triangles"] = each.did.triangles;
+        const std::pair<const char*, int64_t> events[] = {{"programs_made", each.did.programs_made},
+                                                          {"uploaded_pixels", each.did.uploaded_pixels},
+                                                          {"pictures_first_drawn", each.did.pictures_first_drawn},
+                                                          {"far_shadow_texels", each.did.far_shadow_texels},
+                                                          {"meshes_prepared", each.did.meshes_prepared},
+                                                          {"interface_redrawn", each.did.interface_redrawn}};
+        for (const auto& [name, count] : events) {
+            if (count > 0) one[name] = count;
+        }
+        list.items().push_back(one);
+    }
+    json figures;
+    figures["work_ms_p50"] = middle;
+    figures["work_ms_p99"] = percentile(work, 99);
+    figures["work_ms_max"] = work.empty() ? 0 : std::ranges::max(work);
+    figures["over"] = static_cast<int>(slow.size());
+    figures["slowest"] = list;
+    return figures;
 }
 
 json activities_entered() {
@@ -230,6 +281,7 @@ json run_statistics() {
     json late = json::list();
     for (const auto& [frame, made] : late_programs) late.items().push_back(json::list({static_cast<int>(frame), made}));
     figures["late_programs"] = late;
+    if (!settled_pictures.empty()) figures["settled_work"] = hitch_figures();
     if (measured > 0) add_pass_figures(figures);
     if (pictures > 0) figures["pass_triangles_mean"] = triangle_figures();
     figures["peak_rss_mib"] = peak_resident_mib();

@@ -35,6 +35,12 @@ struct draw_figures {
     int triangles = 0;
     int draws = 0;
     int programs_made = 0;  // shader programs, each of which software GL compiles for tens of ms when first drawn
+    // What a picture did that most do not, so that a slow one can be told apart.
+    int64_t uploaded_pixels = 0;    // of pictures, every level of each
+    int pictures_first_drawn = 0;   // uploaded from their asset, which is decoded then unless it is held
+    int64_t far_shadow_texels = 0;  // drawn anew in the kept far shadow map
+    int meshes_prepared = 0;        // cut for drawing where a renderer first asked for them
+    int interface_redrawn = 0;      // triangle by triangle, rather than laid over from its layer
     // Of the triangles sent to be drawn, those that each pass drew of each kind. A shadow map that is kept from an
     // earlier picture adds nothing.
     std::array<std::array<int, static_cast<size_t>(drawn_kind::count)>, static_cast<size_t>(draw_pass::count)>

@@ -307,6 +307,22 @@ TEST_F(lighting, shadows_hold_on_a_walk_far_beyond_the_shadow_map) {
     EXPECT_FALSE(shaded({-3, 3, 0}));
 }
 
+// Once its casters have settled the far shadow map is kept, and one that starts to move is taken out of it where it
+// lay: a picture that drew the map anew whole, as the first moves of a clock's hands once did, stopped for a tenth of
+// a second.
+TEST_F(lighting, the_far_shadow_map_is_drawn_anew_only_where_a_caster_changed) {
+    const int64_t whole = draw_frame().far_shadow_texels;
+    EXPECT_GT(whole, 0);
+    for (int picture = 0; picture < 90; ++picture) draw_frame();  // long enough to settle
+    EXPECT_EQ(draw_frame().far_shadow_texels, 0);
+    card->self().move({3, 0, 0});
+    const int64_t renewed = draw_frame().far_shadow_texels;
+    EXPECT_GT(renewed, 0);
+    EXPECT_LT(renewed * 4, whole);
+    EXPECT_FALSE(shaded({0, 0, 0}));
+    EXPECT_TRUE(shaded({3, 0, 0}));
+}
+
 TEST_F(lighting, a_glowing_surface_ignores_shadow_and_sun_without_a_program_of_its_own) {
     EXPECT_TRUE(shaded({0, 0, 0}));
     wall->edit_material().emission = 1;

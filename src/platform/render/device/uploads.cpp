@@ -6,6 +6,7 @@
 #include <deque>
 #include <mutex>
 
+#include "platform/render/device/commands.h"
 #include "platform/storage/assets.h"
 
 namespace talvik::gl {
@@ -28,6 +29,7 @@ void upload_rows(const image& picture, int level, int first_row, int end_row) {
         }
         glTexSubImage2D(GL_TEXTURE_2D, level, 0, first, picture.width, end - first, GL_RGBA, GL_UNSIGNED_BYTE,
                         rows.data());
+        figures.uploaded_pixels += std::ssize(rows);
     }
 }
 
@@ -91,6 +93,7 @@ void upload_levels(texture_data& data, picture_levels levels) {
 void upload_asset(texture_data& data, bool halved) {
     // Its size is known only once it is decoded, and a large one is halved there.
     asset<image> picture = decode_asset<image>(data.shown);
+    ++figures.pictures_first_drawn;
     if (!picture) picture = std::make_shared<const image>(white_dot);
     data.size = {picture->width, picture->height};
     if (picture->pixels.size() > huge_picture) return_freed_memory();

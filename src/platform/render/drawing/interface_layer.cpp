@@ -102,6 +102,7 @@ public:
         const bool same = remember(batches, to_clip);
         const bool settled = std::ranges::all_of(batches, [](auto& batch) { return gl::is_settled(batch.picture); });
         if (!same || !settled || batches.empty()) {
+            gl::figures.interface_redrawn += !batches.empty();
             holds_last_ = false;
             draw_batches(batches, to_clip, false);
             return;
@@ -140,6 +141,7 @@ private:
     }
 
     void fill(const std::vector<overlay_batch>& batches, const mat4& to_clip, const gl::target& screen) {
+        ++gl::figures.interface_redrawn;
         layer_.require({.size = screen.size(), .has_depth = false});
         layer_.bind();
         glClearColor(0, 0, 0, 0);

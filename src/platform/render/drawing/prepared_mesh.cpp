@@ -7,6 +7,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include "platform/render/device/commands.h"
 #include "platform/render/drawing/clumps.h"
 #include "platform/render/drawing/simplify.h"
 #include "platform/scene/loop.h"
@@ -326,6 +327,7 @@ std::vector<mesh_vertex> vertices_of(const prepared_mesh& mesh, size_t part) {
 }
 
 void finish_preparing() {
+    gl::figures.meshes_prepared += static_cast<int>(waiting.size());
     build_all(waiting);
     waiting.clear();
 }

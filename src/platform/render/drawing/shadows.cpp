@@ -154,6 +154,7 @@ void sun_shadows::ring_map::draw(const draw_list& list) {
     glPolygonOffset(1, 1);
     for (const piece& each : stale) {
         glScissor(each.scissor.x, each.scissor.y, each.scissor.z, each.scissor.w);
+        gl::figures.far_shadow_texels += int64_t{each.scissor.z} * each.scissor.w;
         glClear(GL_DEPTH_BUFFER_BIT);
         bind_uniforms({.to_clip = each.to_clip});
         draw_surfaces(list, each.casters, surface_pass::caster);
