@@ -36,7 +36,7 @@ bool walled_off(const camera& view, vec3 marker) {
     const auto parted = [&](vec3 from) {
         const vec3 way = marker - from;
         const float apart = length(way);
-        return apart > own_room && raycast(from, way / apart, apart - own_room, walls).has_value();
+        return apart > own_room && ray_hits(from, way / apart, apart - own_room, walls);
     };
     const object her = cs_main::obj_player;
     if (her && !parted(her.position() + world_up * her_eyes * her.world_scale().y)) return false;

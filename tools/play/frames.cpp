@@ -14,6 +14,7 @@
 #include "platform/scene/loop.h"
 #include "platform/scene/spawn.h"
 #include "play/cost.h"
+#include "play/parts.h"
 #include "play/queries.h"
 #include "play/script.h"
 #include "state/activity.h"
@@ -187,7 +188,9 @@ void advance(int frames) {
         const bool loads_level = level_pending();
         measure_next_picture = measuring && !loads_level && frame_count() % measured_every == measured_every - 1;
         const bool measures = measure_next_picture;
-        const cost logic = cost_of(run_frame, false), picture = drawing ? cost_of(draw) : cost{};
+        const cost logic = cost_of(run_frame, false);
+        if (timing_frame_parts()) keep_frame_parts(!loads_level, logic.own_thread);
+        const cost picture = drawing ? cost_of(draw) : cost{};
         note_activities();
         if (loads_level) {
             longest_load = std::max(longest_load, logic.real + picture.real);
@@ -267,6 +270,7 @@ json run_statistics() {
     figures["frames"] = frame_count();
     figures["logic_ms_mean"] = mean(logic_times);
     figures["logic_ms_p99"] = percentile(logic_times, 99);
+    if (timing_frame_parts()) figures["logic_parts_ms"] = frame_part_figures();
     figures["draw_ms_mean"] = mean(draw_times);
     figures["draw_work_ms_mean"] = mean(draw_work);
     figures["draw_ms_p50"] = percentile(draw_times, 50);

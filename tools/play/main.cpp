@@ -7,19 +7,21 @@
 #include "platform/scene/loop.h"
 #include "platform/storage/temporary_folder.h"
 #include "play/frames.h"
+#include "play/parts.h"
 #include "play/script.h"
 
 int main(int argc, char** argv) try {
     using namespace talvik;
     boot_options options;
     std::string script;
-    bool draw = false, stats = false;
+    bool draw = false, stats = false, parts = false;
     CLI::App command_line{"Plays Talvik from a script.", "talvik-play"};
     add_boot_options(command_line, options);
     command_line.add_option("--seed", options.seed, "Seeds the game's random numbers");
     command_line.add_flag("--draw", draw, "Draw every frame");
     command_line.add_flag("--stats", stats,
                           "End with one JSON line of figures; with --draw, times each pass now and then");
+    command_line.add_flag("--parts", parts, "With --stats, also the mean ms of each part of the frame's logic");
     command_line.add_option("script", script, "The script; - reads standard input")->required();
     if (const auto exit_code = parse_command_line(command_line, argc, argv)) return *exit_code;
 
@@ -30,6 +32,7 @@ int main(int argc, char** argv) try {
     if (options.data_dir.empty()) options.data_dir = scratch.path();
     if (options.size) input::set_screen_size(*options.size);
     if (draw) play::draw_every_frame(stats);
+    if (parts) play::time_frame_parts();
     boot(options);
     play::advance();
     play::run_script(script);

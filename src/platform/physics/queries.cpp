@@ -21,15 +21,16 @@ bool passes(const collider_state& candidate, const query_filter& filter) {
            (filter.triggers || !candidate.trigger);
 }
 
-// Calls `take(ranked_hit)` for everything in the way of a ball, or of a ray if the radius is 0.
-void cast(vec3 origin, float radius, vec3 direction, float reach, query_filter filter, auto take) {
+// Calls `take(ranked_hit)` for everything in the way of a ball, or of a ray if the radius is 0, until `enough`.
+void cast(vec3 origin, float radius, vec3 direction, float reach, query_filter filter, auto take,
+          const bool& enough = false) {
     const ray path{origin, normalized(direction)};
     if (!is_finite(origin) || !is_finite(direction) || path.direction == vec3{} || !(reach > 0)) return;
     if (filter.layers == all_layers) filter.layers = all_layers_but(layer_ignored_by_casts);
     reach = std::min(reach, farthest);
 
     const auto test = [&](const collider_state& candidate) {
-        if (!passes(candidate, filter)) return;
+        if (enough || !passes(candidate, filter)) return;
         auto hit = radius > 0 ? sweep_sphere_at(candidate.placed, path, radius, reach)
                               : cast_ray_at(candidate.placed, path, reach);
         if (!hit) return;
@@ -37,9 +38,10 @@ void cast(vec3 origin, float radius, vec3 direction, float reach, query_filter f
         take(ranked_hit{*hit, candidate.serial});
     };
     physics().take_in_changes();
-    if (radius <= 0) return physics().for_each_along(path, reach, test);
+    const bool fixed_only = !filter.triggers && !filter.bodies;
+    if (radius <= 0) return physics().for_each_along(path, reach, test, fixed_only);
     const vec3 end = path.at(reach);
-    physics().for_each_near({glm::min(origin, end) - radius, glm::max(origin, end) + radius}, test);
+    physics().for_each_near({glm::min(origin, end) - radius, glm::max(origin, end) + radius}, test, fixed_only);
 }
 
 std::vector<object> overlap(const btConvexShape& shape, vec3 center, quat rotation, const query_filter& filter) {
@@ -47,9 +49,12 @@ std::vector<object> overlap(const btConvexShape& shape, vec3 center, quat rotati
     const btTransform pose = to_bullet(center, rotation);
     std::vector<const collider_state*> found;
     physics().take_in_changes();
-    physics().for_each_near(bounds_of(shape, pose), [&](const collider_state& candidate) {
-        if (passes(candidate, filter) && overlaps(candidate.placed, shape, pose)) found.push_back(&candidate);
-    });
+    physics().for_each_near(
+        bounds_of(shape, pose),
+        [&](const collider_state& candidate) {
+            if (passes(candidate, filter) && overlaps(candidate.placed, shape, pose)) found.push_back(&candidate);
+        },
+        !filter.triggers && !filter.bodies);
     std::ranges::sort(found, {}, &collider_state::serial);
     std::vector<object> objects;
     for (const collider_state* each : found) objects.push_back(each->owner.self());
@@ -80,6 +85,12 @@ std::optional<cast_hit> raycast(vec3 origin, vec3 direction, float reach, query_
 
 std::vector<cast_hit> raycast_all(vec3 origin, vec3 direction, float reach, query_filter filter) {
     return sweep_sphere_all(origin, 0, direction, reach, filter);
+}
+
+bool ray_hits(vec3 origin, vec3 direction, float reach, query_filter filter) {
+    bool hit = false;
+    cast(origin, 0, direction, reach, filter, [&](const ranked_hit&) { hit = true; }, hit);
+    return hit;
 }
 
 std::optional<cast_hit> linecast(vec3 from, vec3 to, query_filter filter) {

@@ -27,6 +27,9 @@ struct cast_hit {
 std::optional<cast_hit> raycast(vec3 origin, vec3 direction, float reach, query_filter filter = {});
 std::vector<cast_hit> raycast_all(vec3 origin, vec3 direction, float reach, query_filter filter = {});
 std::optional<cast_hit> linecast(vec3 from, vec3 to, query_filter filter = {});
+// Whether a ray meets anything, as `raycast(...).has_value()`, but with no test after the first hit: a wall check
+// asked of every marker in every frame would otherwise read every collider along the way.
+bool ray_hits(vec3 origin, vec3 direction, float reach, query_filter filter = {});
 
 // A sweep meets a collider that it starts in at distance 0.
 std::optional<cast_hit> sweep_sphere(vec3 origin, float radius, vec3 direction, float reach, query_filter filter = {});

@@ -2,6 +2,7 @@
 
 #include <tuple>
 
+#include "platform/core/frame_parts.h"
 #include "platform/scene/loop.h"
 #include "platform/scene/scene_node.h"
 #include "platform/scene/type_name.h"
@@ -154,11 +155,16 @@ void component_life::dispose_removed() {
 }
 
 void component_life::run_callbacks(bool component_type::callbacks::* has, void (component::*callback)()) {
+    const std::string_view part = has == &component_type::callbacks::frame  ? "on_frame"
+                                  : has == &component_type::callbacks::step ? "on_step"
+                                                                            : "on_after_animation";
+    frame_part(part, "starting");
     start_pending();
     // A type that a callback brings to life waits for the next round, as the list is made afresh only then.
     const std::vector<component_type*>& types = types_with(has);
     for (size_t kind = 0, kinds = types.size(); kind < kinds; ++kind) {
         const component_type* type = types[kind];
+        frame_part(part, type->name);
         // By index, as a callback may add instances; these wait for the next round.
         constexpr uint8_t ready = component_type::is_live | component_type::has_started;
         for (size_t i = 0, count = type->instances.size(); i < count; ++i) {

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "platform/core/frame_parts.h"
 #include "platform/core/log.h"
 #include "platform/scene/scene_node.h"
 
@@ -19,7 +20,11 @@ std::vector<void (*)()>& hooks(phase when) {
     return by_phase[when];
 }
 
+constexpr std::string_view phase_names[] = {"input",       "pointer", "before steps", "physics",
+                                            "after steps", "paths",   "animation",    "effects"};
+
 void run_hooks(phase when) {
+    if (when <= phase::effects) frame_part(phase_names[static_cast<int>(when)]);
     for (const auto run : hooks(when)) run();
 }
 
@@ -28,6 +33,7 @@ void run_step() {
     stepping = true;
     component_life::run_step_callbacks();
     run_hooks(phase::physics);
+    frame_part("step routines");
     detail::resume_routines(routine_wait::until::step);
     stepping = false;
 }
@@ -79,6 +85,7 @@ loop_hook::loop_hook(phase when, void (*run)()) {
 }
 
 void run_frame() {
+    frame_part("level");
     detail::swap_level_if_pending();
     ++frames;
     run_hooks(phase::input);
@@ -88,12 +95,16 @@ void run_frame() {
     while ((steps + 1) * detail::ticks_per_step <= detail::now()) run_step();
     run_hooks(phase::after_steps);
     component_life::run_frame_callbacks();
+    frame_part("timed routines");
     detail::resume_routines(routine_wait::until::time);
+    frame_part("starting");
     component_life::start_pending();
     run_hooks(phase::paths);
     run_hooks(phase::animation);
     component_life::run_after_animation_callbacks();
+    frame_part("end routines");
     detail::resume_routines(routine_wait::until::frame_end);
+    frame_part("destruction");
     detail::destroy_doomed();
     run_hooks(phase::effects);
 }

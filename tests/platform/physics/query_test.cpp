@@ -59,6 +59,35 @@ TEST_F(queries, keep_to_their_filter_and_their_order) {
     EXPECT_NEAR(hits[1].distance, 1.5f - std::sqrt(0.25f * 0.25f - 0.01f), 0.01f);
 }
 
+// A cast for static colliders alone searches a tree of those alone, which must follow a box that moves, becomes a
+// trigger or a body's, stops being one, or goes.
+TEST_F(queries, a_cast_for_static_colliders_follows_every_change_of_a_box) {
+    const object box = add_box("box", {0, 0, 20}, vec3{1});
+    const auto met = [] {
+        const query_filter walls{.triggers = false, .bodies = false};
+        const bool any = ray_hits({}, world_forward, 10, walls);
+        const auto nearest = raycast({}, world_forward, 10, walls);
+        EXPECT_EQ(any, nearest.has_value());
+        EXPECT_EQ(!overlap_box({0, 0, 4}, vec3{0.2f}, {}, walls).empty(), any);
+        return any;
+    };
+    const std::pair<std::function<void()>, bool> changes[] = {
+        {[] {}, false},
+        {[&] { box.set_position({0, 0, 4}); }, true},
+        {[&] { box.get<box_collider>()->set_trigger(true); }, false},
+        {[&] { box.get<box_collider>()->set_trigger(false); }, true},
+        {[&] { box.add<rigid_body>()->set_kinematic(true); }, false},
+        {[&] { box.get<rigid_body>()->remove(); }, true},
+        {[&] { box.set_active(false); }, false},
+        {[&] { box.set_active(true); }, true},
+    };
+    for (size_t step = 0; step < std::size(changes); ++step) {
+        changes[step].first();
+        run_frames(1);
+        EXPECT_EQ(met(), changes[step].second) << "after change " << step;
+    }
+}
+
 TEST_F(notices, a_trigger_tells_both_sides_once_whatever_happens_inside) {
     const auto zone = add_box("zone", {0, 0, 0}, vec3{2}, true).add<diary>();
     const auto ball = add_ball({1.4f, 1.4f, 0}, 0.5f);

@@ -2,6 +2,7 @@
 
 #include <BulletCollision/CollisionDispatch/btSimulationIslandManager.h>
 
+#include "platform/core/frame_parts.h"
 #include "platform/physics/hinge_joint.h"
 #include "platform/physics/wheel_collider.h"
 #include "platform/scene/loop.h"
@@ -137,15 +138,22 @@ void physics_world::take_in_changes() {
 }
 
 void physics_world::step() {
+    frame_part("physics", "refresh");
     take_in_changes();
     for (body_state* body : bodies) body->refresh();
     for_each_live<hinge_joint>([](hinge_joint& hinge) { hinge.prepare_step(); });
     for_each_live<wheel_collider>([](wheel_collider& wheel) { wheel.prepare_step(); });
+    frame_part("physics", "forces");
     for (body_state* body : bodies) body->apply_forces();
+    frame_part("physics", "walls");
     for (body_state* body : bodies) body->stop_at_walls();
+    frame_part("physics", "simulation");
     solids_->stepSimulation(step_time, 0);
+    frame_part("physics", "finish");
     for (body_state* body : simulated_bodies()) body->finish_step();
+    frame_part("physics", "contacts");
     tell_contacts();
+    frame_part("physics", "triggers");
     tell_triggers();
 }
 

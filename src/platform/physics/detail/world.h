@@ -42,6 +42,7 @@ struct collider_state {
     body_state* body = nullptr;
     btDbvtNode* leaf = nullptr;          // while queries can meet it
     btDbvtNode* trigger_leaf = nullptr;  // a trigger's second leaf, in the tree of triggers alone
+    btDbvtNode* fixed_leaf = nullptr;    // the second leaf of one that is neither a trigger nor a body's
     bool noted = false;
     bool outdated = true;  // in more than its pose
     // The collider's own, as it joined, kept here beside the rest that a search for triggers reads of every collider.
@@ -127,11 +128,13 @@ public:
     // would also wake all that lay between.
     void wake_bodies_in(const bounds& region, const bounds& other);
 
-    // Calls `visit(collider_state&)` for the colliders whose boxes meet `region`.
+    // Calls `visit(collider_state&)` for the colliders whose boxes meet `region`; with `fixed_only`, for those alone
+    // that are neither triggers nor a body's.
     template <class Visit>
-    void for_each_near(const bounds& region, Visit visit) {
+    void for_each_near(const bounds& region, Visit visit, bool fixed_only = false) {
         collide_callback<Visit> each{visit};
-        tree.collideTVNoStackAlloc(tree.m_root, to_volume(region), stack_, each);
+        btDbvt& searched = fixed_only ? fixed : tree;
+        searched.collideTVNoStackAlloc(searched.m_root, to_volume(region), stack_, each);
     }
 
     // The same among the triggers alone: all that a collider which is no trigger can meet as one, from a tree a
@@ -143,9 +146,9 @@ public:
     }
 
     template <class Visit>
-    void for_each_along(const ray& path, float reach, Visit visit) {
+    void for_each_along(const ray& path, float reach, Visit visit, bool fixed_only = false) {
         collide_callback<Visit> each{visit};
-        btDbvt::rayTest(tree.m_root, to_bullet(path.origin), to_bullet(path.at(reach)), each);
+        btDbvt::rayTest((fixed_only ? fixed : tree).m_root, to_bullet(path.origin), to_bullet(path.at(reach)), each);
     }
 
     btDiscreteDynamicsWorld& solids() { return *solids_; }
@@ -163,6 +166,10 @@ public:
 
     btDbvt tree;
     btDbvt triggers;  // their leaves are also in `tree`
+    // The same of the colliders that are neither triggers nor a body's: all that a cast for walls can meet. Markers
+    // ask it of every bubble in every frame, and in the whole tree each would read the triggers and bodies on its way,
+    // a cold line apiece once a picture has swept the caches.
+    btDbvt fixed;
     std::vector<collider_state*> changed;
     std::vector<body_state*> bodies;
     std::vector<bounds> static_changes;
