@@ -118,8 +118,8 @@ int main(int argc, char** argv) try {
     window screen{{.title = "Talvik", .size = options.size, .fullscreen = fullscreen, .mouse_as_touch = options.touch}};
     log.step("window");
     // Work for the cores that sit idle while the first pictures compile their shaders: the title shows the town, whose
-    // meshes are cut for drawing, and the first picture the sky and the loader's logo. Not before the window, whose
-    // opening they slowed from some 130 ms to 250, as they map memory while the driver loads.
+    // meshes are cut for drawing, and the first picture the sky and the loader's logo. Only once the window is open,
+    // as helpers that map memory while the driver loads slowed its opening.
     decode_first_pictures_ahead({"ui/title/logo"});
     prepare_level_ahead(level_name::title);
     const audio_device speakers;
