@@ -114,14 +114,15 @@ int main(int argc, char** argv) try {
 
     frame_log log{frame_times};  // before the window, so that a path that cannot be written opens none
     log.step("main", started);
+    // The title shows the town; cutting its meshes is work for the cores that sit idle while the window opens. Started
+    // after the window instead, they left more of it to the title's first picture, on a busy machine, than the window
+    // gained.
+    prepare_level_ahead(level_name::title);
     check_levels_in_background();
     window screen{{.title = "Talvik", .size = options.size, .fullscreen = fullscreen, .mouse_as_touch = options.touch}};
     log.step("window");
-    // Work for the cores that sit idle while the first pictures compile their shaders: the title shows the town, whose
-    // meshes are cut for drawing, and the first picture the sky and the loader's logo. Only once the window is open,
-    // as helpers that map memory while the driver loads slowed its opening.
+    // The first picture shows the sky and the loader's logo, which it would otherwise decode while the player waits.
     decode_first_pictures_ahead({"ui/title/logo"});
-    prepare_level_ahead(level_name::title);
     const audio_device speakers;
     log.step("audio");
     boot(options);
