@@ -123,11 +123,15 @@ int main(int argc, char** argv) try {
     const struct finished {
         ~finished() { finish_background_work_at_exit(); }
     } background_work_done;  // whatever the end, before the statics that the work reads go
-    // The title shows the town; cutting its meshes is work for the cores that sit idle while the window opens.
+    // The title shows the town; cutting its meshes is work for the cores that sit idle while the window opens. Started
+    // after the window instead, they left more of it to the title's first picture, on a busy machine, than the window
+    // gained.
     prepare_level_ahead(level_name::title);
     check_levels_in_background();
     window screen{{.title = "Talvik", .size = options.size, .fullscreen = fullscreen, .mouse_as_touch = options.touch}};
     log.step("window");
+    // The first picture shows the sky and the loader's logo, which it would otherwise decode while the player waits.
+    decode_first_pictures_ahead({"ui/title/logo"});
     const audio_device speakers;
     log.step("audio");
     boot(options);

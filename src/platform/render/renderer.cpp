@@ -8,6 +8,7 @@
 #include "platform/render/drawing/interface_layer.h"
 #include "platform/render/drawing/prepared_mesh.h"
 #include "platform/render/drawing/screen_effects.h"
+#include "platform/render/drawing/sky_dome.h"
 #include "platform/render/drawing/surfaces.h"
 #include "platform/render/texture_data.h"
 #include "platform/scene/loop.h"
@@ -129,6 +130,22 @@ void prepare_level_ahead(std::string_view name) {
         if (base && base->is_text() && asset_exists(base->as_text(), model::ending)) prepare_ahead(base->as_text());
     }
 }
+
+void decode_first_pictures_ahead(std::vector<std::string> names) {
+    std::ranges::copy(day_sky_pictures(), std::back_inserter(names));
+    std::erase_if(names, [](const std::string& name) { return !asset_exists(name, image::ending); });
+    preload_assets<image>(names);
+}
+
+namespace {
+
+const loop_hook letting_go_of_undrawn_first_pictures{phase::level_unloaded, [] {
+                                                         static bool let_go = false;
+                                                         if (pictures_drawn == 0 || std::exchange(let_go, true)) return;
+                                                         forget_assets<image>("");
+                                                     }};
+
+}  // namespace
 
 draw_figures draw_frame(const std::function<void()>& surveyed) {
     if (!gl::open_device()) {

@@ -5,6 +5,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "platform/core/math.h"
@@ -76,6 +77,10 @@ void draw_into_window();
 // Starts decoding the models that the level is built of, and cutting their meshes for drawing, on other threads, so
 // that its first picture need not wait for it. For the level that a launch shows first.
 void prepare_level_ahead(std::string_view name);
+// Starts decoding the pictures of the sky by day and those named, on another thread, so that the first picture of a
+// launch need not. Each is handed over when first drawn and then no longer kept; those that the first level change
+// finds undrawn, such as the sun at night, are let go.
+void decode_first_pictures_ahead(std::vector<std::string> names);
 
 // Every camera on screen and then the interface, at `input::screen_size()`, into the window if there is one, all sent
 // to the device, which may still be drawing it on return. `surveyed` is called once the processor has worked out what

@@ -97,6 +97,17 @@ void preload_assets(const std::vector<std::string>& names) {
     }));
 }
 
+// A preloaded asset for its one use, such as a picture on its way to the graphics card: handed over and no longer
+// kept. Nothing if it was never preloaded; an empty asset if it was and could not be decoded.
+template <class T>
+std::optional<asset<T>> take_preloaded_asset(std::string_view name) {
+    const auto known = detail::asset_cache<T>.find(name);
+    if (known == detail::asset_cache<T>.end()) return std::nullopt;
+    asset<T> decoded = known->second.get();
+    detail::asset_cache<T>.erase(known);
+    return decoded;
+}
+
 // Those whose names begin with `prefix` live on only while somebody holds them, and are decoded anew when next wanted.
 template <class T>
 void forget_assets(std::string_view prefix) {

@@ -166,6 +166,21 @@ TEST_F(storage, assets_preloaded_together_load_as_if_loaded_alone) {
     EXPECT_THAT(logged_warnings(), ElementsAre(HasSubstr("absent.png")));
 }
 
+TEST_F(storage, a_preloaded_asset_is_handed_over_once_and_not_kept) {
+    ASSERT_TRUE(write_file(folder.path() / "dot.png", image{1, 1, {3, 3, 3, 3}}.to_png()));
+    set_asset_folder(folder.path());
+    preload_assets<image>({"dot", "absent"});
+    const std::optional<asset<image>> dot = take_preloaded_asset<image>("dot");
+    ASSERT_TRUE(dot && *dot);
+    EXPECT_EQ((*dot)->at(0, 0), (pixel{3, 3, 3, 3}));
+    EXPECT_EQ(take_preloaded_asset<image>("dot"), std::nullopt) << "kept after it was handed over";
+    const std::optional<asset<image>> absent = take_preloaded_asset<image>("absent");
+    ASSERT_TRUE(absent) << "preloaded, so not to be decoded again";
+    EXPECT_FALSE(*absent);
+    EXPECT_EQ(take_preloaded_asset<image>("never"), std::nullopt);
+    EXPECT_THAT(logged_warnings(), ElementsAre(HasSubstr("absent.png")));
+}
+
 TEST(catalogues, find_entries_by_key_alone) {
     const auto foods = catalogue::decode("<index>\n<item><uid>1</uid><ja><name>茶</name></ja></item></index>");
     EXPECT_EQ(foods.find("1")["ja"]["name"].text, "茶");

@@ -92,7 +92,8 @@ void upload_levels(texture_data& data, picture_levels levels) {
 
 void upload_asset(texture_data& data, bool halved) {
     // Its size is known only once it is decoded, and a large one is halved there.
-    asset<image> picture = decode_asset<image>(data.shown);
+    std::optional<asset<image>> decoded_ahead = take_preloaded_asset<image>(data.shown);
+    asset<image> picture = decoded_ahead ? *decoded_ahead : decode_asset<image>(data.shown);
     ++figures.pictures_first_drawn;
     if (!picture) picture = std::make_shared<const image>(white_dot);
     data.size = {picture->width, picture->height};

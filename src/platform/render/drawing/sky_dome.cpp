@@ -43,6 +43,9 @@ constexpr float cloud_aspect = 2;
 constexpr float cloud_drift = 0.12f;  // degrees/s, for the highest
 constexpr int star_count = 900;
 
+constexpr std::string_view star_picture = "effects/sparkle", sun_picture = "effects/sun", moon_picture = "effects/moon",
+                           cloud_picture = "effects/clouds";
+
 color tinted(vec3 rgb, float opacity) {
     return {rgb.r, rgb.g, rgb.b, opacity};
 }
@@ -58,7 +61,7 @@ void add_on_dome(overlay_batch& batch, quat toward, vec2 half, color tint) {
 }
 
 overlay_batch stars(const daylight& light) {
-    overlay_batch batch = batch_of("effects/sparkle");
+    overlay_batch batch = batch_of(star_picture);
     const float visibility = light.night * light.night * (1 - light.overcast);
     random_stream random;
     for (int star = 0; star < star_count && visibility > 0; ++star) {
@@ -73,7 +76,7 @@ overlay_batch stars(const daylight& light) {
 
 overlay_batch sun_or_moon(const daylight& light) {
     const bool moon = light.night > 0.5f;
-    overlay_batch batch = batch_of(moon ? "effects/moon" : "effects/sun");
+    overlay_batch batch = batch_of(moon ? moon_picture : sun_picture);
     const float visibility = std::abs(2 * light.night - 1) * (1 - light.overcast);
     add_on_dome(batch, look_rotation(light.to_sun), vec2{moon ? 0.07f : 0.13f}, color{}.with_alpha(visibility));
     return batch;
@@ -81,7 +84,7 @@ overlay_batch sun_or_moon(const daylight& light) {
 
 // Low clouds are far away: small, slow and pale. Each appears at a coverage of its own.
 overlay_batch clouds(const daylight& light) {
-    overlay_batch batch = batch_of("effects/clouds");
+    overlay_batch batch = batch_of(cloud_picture);
     random_stream random{7};
     for (int cloud = 0; cloud < cloud_count; ++cloud) {
         const float nearness = static_cast<float>(cloud) / cloud_count;
@@ -123,6 +126,10 @@ void draw_sky(const view& seen, const daylight& light) {
 
     const overlay_batch batches[] = {stars(light), sun_or_moon(light), clouds(light)};
     draw_batches(batches, dome_to_clip(seen), true);
+}
+
+std::vector<std::string> day_sky_pictures() {
+    return {std::string{star_picture}, std::string{sun_picture}, std::string{cloud_picture}};
 }
 
 }  // namespace talvik
