@@ -201,6 +201,10 @@ void advance(int frames) {
     }
 }
 
+bool was_entered(std::string_view activity) {
+    return entered.contains(activity);
+}
+
 json activities_entered() {
     std::vector<json> opened, never;
     for (const activity& each : activities())
