@@ -255,6 +255,10 @@ json hitch_figures() {
     return figures;
 }
 
+bool was_entered(std::string_view activity) {
+    return entered.contains(activity);
+}
+
 json activities_entered() {
     std::vector<json> opened, never;
     for (const activity& each : activities())

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "platform/core/json.h"
 
 namespace talvik::play {
@@ -10,5 +12,6 @@ void draw_every_frame(bool measured);
 json run_statistics();
 // {"entered", "never"}: the names of the activities that have, and have not, been open at the end of a frame so far.
 json activities_entered();
+bool was_entered(std::string_view activity);
 
 }  // namespace talvik::play

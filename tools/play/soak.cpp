@@ -11,10 +11,13 @@
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/physics/collider.h"
+#include "platform/render/camera.h"
 #include "platform/scene/loop.h"
 #include "platform/scene/spawn.h"
 #include "platform/ui/ui.h"
+#include "play/frames.h"
 #include "play/script.h"
+#include "state/activity.h"
 #include "state/cs_main.h"
 #include "world/animals/cs_koi.h"
 #include "world/animals/cs_pets.h"
@@ -22,6 +25,7 @@
 #include "world/cs_action.h"
 #include "world/cs_npc.h"
 #include "world/cs_screen.h"
+#include "world/cs_trigger_menu.h"
 
 namespace talvik::play {
 namespace {
@@ -282,13 +286,60 @@ private:
         return std::begin(list)[dice_.whole(0, static_cast<int>(std::size(list)))];
     }
 
+    // A point whose kind belongs to an activity that has yet to be entered.
+    static bool untried(const cs_action& point) {
+        return point.self().active() && std::ranges::any_of(activities(), [&](const activity& each) {
+                   return !was_entered(each.name) &&
+                          std::ranges::find(each.uses, point.action, &activity::use::kind) != each.uses.end();
+               });
+    }
+
+    // Of the kinds of point that she has yet to try, one at random, and then one point of it: a kind with many
+    // points, as the doors, would otherwise crowd out one that has a single point.
+    object untried_point() {
+        std::vector<std::string_view> kinds;
+        for_each_live<cs_action>([&](const cs_action& point) {
+            if (untried(point) && std::ranges::find(kinds, point.action) == kinds.end()) kinds.push_back(point.action);
+        });
+        if (kinds.empty()) return {};
+        const std::string_view kind = pick(kinds);
+        return any<cs_action>([&](object each) {
+            const auto point = each.get<cs_action>();
+            return point->action == kind && untried(*point);
+        });
+    }
+
     void go_and_use() {
         const bool seat = dice_.whole(0, 4) == 0;
-        const object target = seat ? any<box_collider>([](object each) { return each.tag() == "tag_bench"; })
-                                   : any<cs_action>([](object) { return true; });
+        // Half the time she goes to what she has yet to try, as a curious player does: chosen by chance alone, a point
+        // far off, as the trophy case across the college's hall, was hardly ever reached in an hour.
+        const bool curious = !seat && dice_.whole(0, 2) == 0;
+        object target = seat      ? any<box_collider>([](object each) { return each.tag() == "tag_bench"; })
+                        : curious ? untried_point()
+                                  : object{};
+        if (!seat && !target) target = any<cs_action>([](object) { return true; });
         if (!target || cs_main::gui_state != "none" || cs_body::sit_state != posture::free) return;
         walked(attempt("walk", target));
         attempt("key", seat ? "space" : "e");
+    }
+
+    // Seated, a player taps the bubbles that she sees over her seat: a random click hardly ever meets one, and the
+    // activities that only a bubble offers, as the piano's practice, would never be entered.
+    bool tap_a_bubble() {
+        const auto view = camera::main();
+        if (!view || cs_body::sit_state == posture::free) return false;
+        std::vector<vec2> shown;
+        for_each_live<cs_trigger_menu>([&](const cs_trigger_menu& menu) {
+            if (!menu.self().active()) return;
+            const vec3 at = view->world_to_viewport(menu.self().position());
+            constexpr float margin = 0.02f;  // of the screen, as one half off its edge is no fair tap
+            if (at.z > 0 && at.x > margin && at.x < 1 - margin && at.y > margin && at.y < 1 - margin)
+                shown.push_back(vec2{at});
+        });
+        if (shown.empty()) return false;
+        const vec2 at = pick(shown);
+        attempt("click", fmt::format("[{:.3f}, {:.3f}]", at.x, at.y));
+        return true;
     }
 
     void drag_an_item() {
@@ -332,8 +383,11 @@ private:
         } else if (roll < 45) {
             if (const object button = any<ui_button>([](object) { return true; })) attempt("click", button);
         } else if (roll < 55) {
-            // Into the world: a pet tapped, a shot of the water gun, or nothing at all.
-            attempt("click", fmt::format("[{:.2f}, {:.2f}]", dice_.fraction(0.1f, 0.9f), dice_.fraction(0.1f, 0.9f)));
+            // Into the world: a seat's bubble where one shows, or else a pet tapped, a shot of the water gun, or
+            // nothing at all.
+            if (!tap_a_bubble())
+                attempt("click",
+                        fmt::format("[{:.2f}, {:.2f}]", dice_.fraction(0.1f, 0.9f), dice_.fraction(0.1f, 0.9f)));
         } else if (roll < 70) {
             drag_an_item();
         } else if (roll < 82) {
