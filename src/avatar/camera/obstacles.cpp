@@ -123,12 +123,8 @@ void cs_camera::avoid_obstacles() {
         camera_dist_remember = std::max(camera_dist_remember, camera_dist_target);
         camera_dist_current = camera_dist_target = std::clamp(*blocked_at, min_dist, max_dist);
     }
-    // Turned by the user toward a wall close behind her, the camera stays where it was turned and looks through. So it
-    // does while she walks by the keys into a corner, toward the lens: they steer by its heading, and a slide along the
-    // wall would turn her way with it, again at each step, round and round the corner. It comes round as she stops.
-    const auto body = cs_main::body();
-    const bool steered = body && camera_target == body->self() && body->stick_deflected();
-    if (*blocked_at <= min_dist && !turned_into_wall && (steered || !swing_aside())) tilt_clear();
+    // Turned by the user toward a wall close behind her, the camera stays where it was turned and looks through.
+    if (*blocked_at <= min_dist && !turned_into_wall && !swing_aside()) tilt_clear();
 }
 
 // Whether the lens, or the line of sight from it until a little short of her, passes that near a wall or a counter.
