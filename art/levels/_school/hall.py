@@ -15,7 +15,10 @@ HALF_WIDTH, HALF_DEPTH, LOBBY_HALF = 18, 5, 5  # m, inside the walls
 HEIGHT, UPPER_HEIGHT, THICKNESS = 3.6, 3.0, 0.24  # m
 BAYS = (6.8, 9.9, 13, 16.1)  # x of the windows on each side
 PLASTER, PANELLING = "#fff3dc", "#d2a574"
-DOOR_WIDTH = 1.5  # m
+# m; wide enough that one who turns off the lobby a little short of its middle still walks through, rather than into
+# its post
+DOOR_WIDTH = 1.8
+SEMINAR, MUSIC = Words("Seminar", ja="ゼミ室", ar="قاعة الندوات"), Words("Music", ja="音楽室", ar="قاعة الموسيقى")
 
 
 def _shell(length, openings, outside=COLLEGE_BRICK, facing="brick"):
@@ -170,6 +173,40 @@ def _trophies():
     ]
 
 
+def _arrow(x, y, pointing):
+    """Centred on (x, y), its tip toward `pointing`: -1 for the left of the drawing, 1 for the right."""
+    tip, tail, barb = x + pointing * 11, x - pointing * 11, x + pointing * 3
+    return signs.line("white", f"M{tail} {y}H{tip}M{barb} {y - 8}L{tip} {y}L{barb} {y + 8}", 3.4)
+
+
+def _direction_board():
+    """Hung just inside the way in, where a newcomer looks first: which side each room lies. Its back, read from the
+    garden door, has them the other way round."""
+    width, height, border = 2.2, 0.42, 0.03  # m
+    middle = HEIGHT - 1.05  # m; over the tallest head, and under the lintel as seen from the porch
+    across, tall = width * 100, height * 100
+
+    def half(text, icon, left):
+        def at(x):  # from the board's near end
+            return x if left else across - x
+
+        return [
+            _arrow(at(16), tall / 2, -1 if left else 1),
+            signs.pictogram(icon, at(39), tall / 2, 20, "white"),
+            signs.lettering(text, at(78), tall / 2, 13, "white", room=46, largest=13),
+        ]
+
+    def face(seminar_left):
+        rooms = [*half(SEMINAR, "book", seminar_left), *half(MUSIC, "music", not seminar_left)]
+        divider = signs.line("cream", f"M{across / 2} 8V{tall - 8}", 1.2)
+        return signs.framed(width, height, signs.fill("teal"), divider, *rooms, frame="white", border=border, density=200)
+
+    top = middle + height / 2 + border
+    rods = [box((0.02, HEIGHT - top, 0.02), "gold").move(x, top) for x in (-0.8, 0.8)]
+    # Its front faces the way in (-Z), where the seminar room lies to the left.
+    return [face(True).turn(y=180).move(y=middle), face(False).move(y=middle), rods]
+
+
 def _lobby():
     plant = [household.house_plant(1.7, "teal"), solid((0.5, 1, 0.5), layer=FURNITURE)]
     sofa = [
@@ -197,6 +234,7 @@ def _lobby():
         put(seats.bench("oak", "teal"), 0.45 - LOBBY_HALF, 2.5, 90),
         [put(plant, x, -4.5) for x in (-2.4, 2.4)],
         [household.pendant("gold", 0.8).move(0, HEIGHT, z) for z in (-2.5, 2.5)],
+        put(_direction_board(), 0, -3.7),
     ]
 
 
@@ -220,8 +258,8 @@ def hall():
         along((x, z), (-x, z), _long_wall),
         along((x, -z), (x, z), lambda length: _shell(length, [])),
         along((-x, z), (-x, -z), lambda length: _shell(length, [])),
-        along((-LOBBY_HALF, z), (-LOBBY_HALF, -z), lambda length: _partition(length, Words("Seminar", ja="ゼミ室", ar="قاعة الندوات"), "book")),
-        along((LOBBY_HALF, -z), (LOBBY_HALF, z), lambda length: _partition(length, Words("Music", ja="音楽室", ar="قاعة الموسيقى"), "music")),
+        along((-LOBBY_HALF, z), (-LOBBY_HALF, -z), lambda length: _partition(length, SEMINAR, "book")),
+        along((LOBBY_HALF, -z), (LOBBY_HALF, z), lambda length: _partition(length, MUSIC, "music")),
         [
             [
                 put(ground.planks(room_width, 2 * z, "#dcb07a", 0.26), side * room_middle),
