@@ -102,8 +102,9 @@ INSTANTIATE_TEST_SUITE_P(
         sight_case{"post_that_covers_half_of_her", post, false, {0.4f, 0, 9}, 10, shown::none},
         sight_case{"post_beside_the_line", post, false, {1.2f, 0, 5}, 10, shown::whole},
         sight_case{"post_right_beside_the_lens", post, false, {0.35f, 0, 1}, 10, shown::veiled},
-        // A gate's pillar that she walks past fills a band of the picture until she is level with it.
-        sight_case{"pillar_a_step_beside_her_nearer_the_lens", pillar, false, {0.7f, 0, 2.7f}, 3.3f, shown::veiled},
+        // A gate's pillar that she has just walked past fills a band of the picture, though its far side is nearly
+        // level with her; one that she is level with is beside her.
+        sight_case{"pillar_a_step_beside_her_nearer_the_lens", pillar, false, {0.7f, 0, 2.8f}, 3.3f, shown::veiled},
         sight_case{"pillar_a_step_beside_her_level_with_her", pillar, false, {0.7f, 0, 3.4f}, 3.3f, shown::whole},
         sight_case{"post_that_she_leans_on", post, false, {0.4f, 0, 10}, 10, shown::whole},
         sight_case{"post_beyond_the_subject", post, false, {0, 0, 12}, 10, shown::whole},

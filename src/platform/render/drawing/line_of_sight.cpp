@@ -49,6 +49,7 @@ constexpr float well_before_her = 0.5f;  // m nearer the lens than her, all of i
 // stays.
 constexpr float post_crowding_share = 0.08f;  // of the picture, at least
 constexpr float post_beside_her = 1.2f;       // m from the point that the camera follows
+constexpr float post_before_her = 0.5f;       // m that its near face stands nearer the lens than she does
 // What hangs this far over the point that the camera follows is over her head, and never reaches to her as a seat does.
 constexpr float over_her_head = 0.3f;  // m
 // One who sits on the front edge of a sofa leans her head this far out past it: from behind, its back would be veiled
@@ -124,19 +125,20 @@ struct sight_line {
         return from_lens <= crowding_reach + hold && farthest_ahead <= subject_distance - well_before_her + hold &&
                share_of_picture(box) >= least_share;
     }
-    // All of it nearer the lens than her, by her own half width, a step from her or from the lens, and a large share
-    // of the picture. One farther from both is a post along the way, which the picture shows as it is. How near is
-    // judged at her height: a lens that looks down on her sees the post's foot deeper than she stands.
+    // Its near face well nearer the lens than her, a step from her or from the lens, and a large share of the picture.
+    // One that she stands level with, or leans on, is beside her rather than before her; one farther from both is a
+    // post along the way, which the picture shows as it is. How near is judged at her height: a lens that looks down on
+    // her sees the post's foot deeper than she stands.
     bool post_crowds(const bounds& box, float hold) const {
         if (subject_distance <= 0) return false;
         const vec3 her = subject();
         if (away(box, her) > post_beside_her + hold && away(box, lens) > looming_reach + hold) return false;
-        float farthest_ahead = -INFINITY;
+        float nearest_ahead = INFINITY;
         for (int corner = 0; corner < 8; ++corner) {
             const vec3 at_her_height{corner_of(box, corner).x, her.y, corner_of(box, corner).z};
-            farthest_ahead = std::max(farthest_ahead, (to_view * (at_her_height - lens)).z);
+            nearest_ahead = std::min(nearest_ahead, (to_view * (at_her_height - lens)).z);
         }
-        if (farthest_ahead > subject_distance - her_reach + hold) return false;
+        if (nearest_ahead > subject_distance - post_before_her + hold) return false;
         const float least_share = hold > 0 ? post_crowding_share / 2 : post_crowding_share;
         return share_of_picture(box) >= least_share;
     }
