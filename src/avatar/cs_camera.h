@@ -83,6 +83,8 @@ public:
     // Whether the view has come round to show the counter, the cooker or the board that she stands at, which is what
     // she came for and keeps the view while she stays.
     bool frames_a_front() const;
+    // Whether she has turned the view by a drag since she last walked: what she turned it to, she means to look at.
+    bool dragged_since_walked() const { return dragged_away; }
 
     // ---- Close-ups: close_ups.cpp
 
@@ -267,6 +269,7 @@ private:
     bool holding_player = false;    // kinematic only because she is hidden
     bool turned_into_wall = false;  // the user turned the camera where a wall stands too close behind her
     bool user_turned = false;       // since she last walked
+    bool dragged_away = false;      // a drag turned the view since she last walked; a press alone does not
     bool under_ceiling = false;     // in the last frame that the view followed her
     float since_walked = 0;         // s
     object framed_at;               // the counter or board that the lens last came round to show

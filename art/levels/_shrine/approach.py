@@ -62,5 +62,5 @@ def approach():
             put(_great_gate(), 0, GATE_Z), put(stairs(5), 0, STEPS_Z), put(booths.basin(), -5.4, -7, 90), put(ground.paving(4, 3.8, FLAGSTONE), -4.9, -7),
             [[[put(stone_lantern(), side * 2.45, z) for z in (-22.8, -18.4, -14)], put(banner(), side * 3.1, -4.8, 90 - side * 90),
               put(nature.flower_row(6, ("white", "pink", "lavender")), side * 3.1, -15.2, 90)] for side in (-1, 1)],
-            put(cherry(0, 1.1), -5.6, -13), put(cherry(1, 1.1), 4.6, -17.6), put(cherry(2), -5.4, -22.6), put(cherry(7), -8.6, -3), put(cherry(5), 8.4, -24.4),
+            put(cherry(0, 1.1), -5.6, -13), put(cherry(1, 1.1), 4.6, -17.6), put(cherry(2), -7.8, -23.2), put(cherry(7), -8.6, -3), put(cherry(5), 8.4, -24.4),
             shrubs((-3.9, -10.4), (3.9, -10.2), (-3.9, -15.6), (4, -19), (-4, -2.2), (4, -2.2), (-6.4, -2.2), (-5.6, -25.2), (6.8, -26), (-11.4, -2.2))]

@@ -89,6 +89,7 @@ void cs_camera::on_after_animation() {
     if (fitted_screen != input::screen_size()) f_set_ratio();
     read_presses();
     if (!cs_main::obj_player) return;
+    if (const auto body = cs_main::body(); body && body->stick_deflected()) dragged_away = false;
 
     find_view_point();
     const bool obstructed = steer();

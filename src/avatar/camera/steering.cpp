@@ -158,6 +158,7 @@ bool cs_camera::drag_orbit(vec2 turn) {
     const orbit wanted{std::clamp(camera_y_target - 5 * turn.y, lowest, highest), camera_x_target + 5 * turn.x,
                        camera_dist_target};
     const auto blocked_at = obstacle_before(wanted);
+    dragged_away = true;
     camera_x_target = wanted.yaw;
     camera_y_wgun = camera_y_target = wanted.pitch;
     if (!blocked_at) return false;

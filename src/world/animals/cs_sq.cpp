@@ -248,14 +248,16 @@ void cs_sq::check_player_once() {
 
 // Out of the picture while it runs, or hidden at its edge, it brings the view round behind her towards the end of its
 // flight: the following view swings as she walks sideways after it, and one who chases it would lose it. Not while she
-// is turning the view herself, nor while she stands at a stall that the view has come round to show: one that fled as
-// she came up to it would turn the stall's own side into the picture.
+// is turning the view herself, nor once she has turned it away and stands there, until she walks again: the view would
+// fight her, brought back round in every second while she looks at something else. Nor while she stands at a stall
+// that the view has come round to show: one that fled as she came up to it would turn the stall's own side into the
+// picture.
 void cs_sq::follow_flight() {
     constexpr float middle = 0.15f;   // m over its feet
     constexpr float lost_beyond = 3;  // m from her: nearer, it is at her feet or about to run into the picture
     const auto lens = camera::main();
     const auto rig = cs_main::camera_rig();
-    if (!lens || !rig || cs_camera::mouse_rb_active || rig->frames_a_front()) return;
+    if (!lens || !rig || cs_camera::mouse_rb_active || rig->dragged_since_walked() || rig->frames_a_front()) return;
     const object player = cs_main::obj_player;
     const vec3 here = self().position();
     if (!player || length(flattened(here - player.position())) < lost_beyond) return;

@@ -40,7 +40,7 @@ mesh_data mesh_of(std::vector<mesh_part> parts) {
     return mesh;
 }
 
-constexpr vec3 cube{1, 1, 1}, post{0.3f, 3, 0.3f}, lamp{0.54f, 1, 0.54f};
+constexpr vec3 cube{1, 1, 1}, post{0.3f, 3, 0.3f}, pillar{0.4f, 4, 0.4f}, lamp{0.54f, 1, 0.54f};
 
 // How much of a thing a picture shows.
 enum class shown { whole, veiled, none };
@@ -101,7 +101,11 @@ INSTANTIATE_TEST_SUITE_P(
         sight_case{"post_between_the_lens_and_the_subject", post, false, {0, 0, 5}, 10, shown::none},
         sight_case{"post_that_covers_half_of_her", post, false, {0.4f, 0, 9}, 10, shown::none},
         sight_case{"post_beside_the_line", post, false, {1.2f, 0, 5}, 10, shown::whole},
-        sight_case{"post_right_beside_the_lens", post, false, {0.35f, 0, 1}, 10, shown::whole},
+        sight_case{"post_right_beside_the_lens", post, false, {0.35f, 0, 1}, 10, shown::veiled},
+        // A gate's pillar that she has just walked past fills a band of the picture, though its far side is nearly
+        // level with her; one that she is level with is beside her.
+        sight_case{"pillar_a_step_beside_her_nearer_the_lens", pillar, false, {0.7f, 0, 2.8f}, 3.3f, shown::veiled},
+        sight_case{"pillar_a_step_beside_her_level_with_her", pillar, false, {0.7f, 0, 3.4f}, 3.3f, shown::whole},
         sight_case{"post_that_she_leans_on", post, false, {0.4f, 0, 10}, 10, shown::whole},
         sight_case{"post_beyond_the_subject", post, false, {0, 0, 12}, 10, shown::whole},
         sight_case{"wall_between_the_lens_and_the_subject", {4, 3, 0.3f}, false, {0, 0, 5}, 10, shown::whole},

@@ -48,6 +48,13 @@ constexpr float clear_of_her = 1;   // m from the point that the camera follows
 constexpr float crowding_reach = 2.5f;   // m from the lens
 constexpr float crowding_share = 0.04f;  // of the picture, at least
 constexpr float well_before_her = 0.5f;  // m nearer the lens than her, all of it
+// A post a step beside her and nearer the lens, as a gate's pillar that she walks past, fills a band of the picture
+// from top to foot through the narrow lens, though it covers nothing of her and stands metres from the lens; so does
+// one that looms beside the lens. It is veiled rather than left out: it still reads as the post, and what it holds up
+// stays.
+constexpr float post_crowding_share = 0.08f;  // of the picture, at least
+constexpr float post_beside_her = 1.2f;       // m from the point that the camera follows
+constexpr float post_before_her = 0.5f;       // m that its near face stands nearer the lens than she does
 // What hangs this far over the point that the camera follows is over her head, and never reaches to her as a seat does.
 constexpr float over_her_head = 0.3f;  // m
 // One who sits on the front edge of a sofa leans her head this far out past it: from behind, its back would be veiled
@@ -118,6 +125,7 @@ struct sight_line {
             std::ranges::any_of(clump.islands, island_holds_lens))
             return clearing::gone;
         const bool covering = covers(box) && std::ranges::any_of(clump.islands, island_covers);
+        if (clump.kind == clump_kind::post && !covering && post_crowds(box, hold)) return clearing::faded;
         if (clump.kind != clump_kind::thing) return covering ? clearing::gone : clearing::kept;
         return covering || looms(box, hold) ? clearing::faded : clearing::kept;
     }
@@ -156,6 +164,23 @@ struct sight_line {
         const float least_share = hold > 0 ? crowding_share / 2 : crowding_share;
         return from_lens <= crowding_reach + hold && farthest_ahead <= subject_distance - well_before_her + hold &&
                share_of_picture(box) >= least_share;
+    }
+    // Its near face well nearer the lens than her, a step from her or from the lens, and a large share of the picture.
+    // One that she stands level with, or leans on, is beside her rather than before her; one farther from both is a
+    // post along the way, which the picture shows as it is. How near is judged at her height: a lens that looks down on
+    // her sees the post's foot deeper than she stands.
+    bool post_crowds(const bounds& box, float hold) const {
+        if (subject_distance <= 0) return false;
+        const vec3 her = subject();
+        if (away(box, her) > post_beside_her + hold && away(box, lens) > looming_reach + hold) return false;
+        float nearest_ahead = INFINITY;
+        for (int corner = 0; corner < 8; ++corner) {
+            const vec3 at_her_height{corner_of(box, corner).x, her.y, corner_of(box, corner).z};
+            nearest_ahead = std::min(nearest_ahead, (to_view * (at_her_height - lens)).z);
+        }
+        if (nearest_ahead > subject_distance - post_before_her + hold) return false;
+        const float least_share = hold > 0 ? post_crowding_share / 2 : post_crowding_share;
+        return share_of_picture(box) >= least_share;
     }
     static vec3 corner_of(const bounds& box, int corner) {
         return {corner & 1 ? box.high.x : box.low.x, corner & 2 ? box.high.y : box.low.y,
