@@ -1,5 +1,7 @@
 #include "platform/animation/rig.h"
 
+#include <numeric>
+
 namespace talvik {
 namespace {
 
@@ -108,25 +110,40 @@ void fade_stack::cover(std::vector<local_pose>& poses, const std::vector<bool>& 
 }
 
 void rig::bind(object root, std::span<const rig_slot> slots) {
-    rig bound;
-    bound.slots_ = slots;
+    if (slots.size() > UINT16_MAX) throw data_error(fmt::format("{} has too many bones to animate", root.path()));
+    std::vector<bone> bound;
+    std::vector<vec3> kept_scales;
     for (const rig_slot& slot : slots) {
         const object part = find_part(root, slot.path);
-        const auto known = static_cast<size_t>(std::ranges::find(objects_, part) - objects_.begin());
-        bound.objects_.push_back(part);
-        bound.rest_.push_back(known < rest_.size()
-                                  ? rest_[known]
-                                  : local_pose{part.local_position(), part.local_rotation(), part.local_scale()});
+        const auto known = std::ranges::find(bones_, part, &bone::target);
+        const bool kept = part && known != bones_.end();
+        bound.push_back(
+            {part, kept ? known->rest_rotation : part.local_rotation(),
+             kept ? known->rest_position : part.local_position(), static_cast<uint16_t>(&slot - slots.data()),
+             static_cast<uint8_t>((slot.moves ? moves : 0) | (slot.turns ? turns : 0) | (slot.scales ? scales : 0))});
+        kept_scales.push_back(kept ? rest_scales_[static_cast<size_t>(known - bones_.begin())] : part.local_scale());
     }
-    *this = std::move(bound);
+    // Missing objects last; they keep their places among themselves, as every order would do for them.
+    std::vector<size_t> order(bound.size());
+    std::iota(order.begin(), order.end(), size_t{0});
+    std::ranges::stable_sort(order, {}, [&](size_t at) {
+        const object part = bound[at].target;
+        return part ? part.serial() : UINT64_MAX;
+    });
+    bones_.clear();
+    rest_scales_.clear();
+    for (const size_t at : order) {
+        bones_.push_back(bound[at]);
+        rest_scales_.push_back(kept_scales[at]);
+    }
 }
 
 std::vector<bool> rig::mask_of(object root, std::span<const std::string> branches) const {
-    std::vector<bool> mask(branches.empty() ? 0 : objects_.size());
+    std::vector<bool> mask(branches.empty() ? 0 : bones_.size());
     for (const std::string& path : branches) {
         const object branch = find_part(root, path);
-        for (size_t slot = 0; slot < mask.size(); ++slot) {
-            if (branch && objects_[slot].is_within(branch)) mask[slot] = true;
+        for (const bone& each : bones_) {
+            if (branch && each.target.is_within(branch)) mask[each.slot] = true;
         }
     }
     return mask;
@@ -137,12 +154,20 @@ std::vector<local_pose>& rig::shared_poses() {
     return poses;
 }
 
+void rig::start_from_rest(std::vector<local_pose>& poses) const {
+    poses.resize(bones_.size());
+    for (size_t at = 0; at < bones_.size(); ++at) {
+        const bone& each = bones_[at];
+        poses[each.slot] = {each.rest_position, each.rest_rotation, each.parts & scales ? rest_scales_[at] : vec3{1}};
+    }
+}
+
 void rig::apply(std::span<const local_pose> poses) const {
-    for (size_t slot = 0; slot < objects_.size(); ++slot) {
-        const rig_slot& parts = slots_[slot];
-        const local_pose& pose = poses[slot];
-        objects_[slot].pose_parts(parts.moves ? &pose.position : nullptr, parts.turns ? &pose.rotation : nullptr,
-                                  parts.scales ? &pose.scale : nullptr);
+    for (const bone& each : bones_) {
+        const local_pose& pose = poses[each.slot];
+        each.target.pose_parts(each.parts & moves ? &pose.position : nullptr,
+                               each.parts & turns ? &pose.rotation : nullptr,
+                               each.parts & scales ? &pose.scale : nullptr);
     }
 }
 

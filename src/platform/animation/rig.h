@@ -73,27 +73,38 @@ public:
     // Objects that were in the rig before keep their rest pose.
     void bind(object root, std::span<const rig_slot> slots);
 
-    const std::vector<local_pose>& rest() const { return rest_; }
     // Flags the slots that are, or lie below, one of the objects named.
     std::vector<bool> mask_of(object root, std::span<const std::string> branches) const;
-    void apply(std::span<const local_pose> poses) const;
     // Sets every slot's object to its rest pose with what `cover` lays over it. The poses are worked out in one buffer
     // that every rig shares, which stays in the caches from one rig to the next, where one of each rig's own would be
     // cold in every frame, as the picture pushes it out.
     template <class Cover>
     void pose(Cover&& cover) const {
         std::vector<local_pose>& poses = shared_poses();
-        poses = rest_;
+        start_from_rest(poses);
         cover(poses);
         apply(poses);
     }
 
 private:
-    static std::vector<local_pose>& shared_poses();
+    // All that a pose reads of one slot of its own, side by side. The bones are kept in the order in which their
+    // objects were made, which puts every parent before its children: the sweep meets the objects in the order in which
+    // they lie in memory, and a bone's parent has mostly said already that it moved.
+    struct bone {
+        object target;
+        quat rest_rotation;
+        vec3 rest_position;
+        uint16_t slot = 0;
+        uint8_t parts = 0;  // of `part`
+    };
+    enum part : uint8_t { moves = 1, turns = 2, scales = 4 };
 
-    std::span<const rig_slot> slots_;
-    std::vector<object> objects_;
-    std::vector<local_pose> rest_;
+    static std::vector<local_pose>& shared_poses();
+    void start_from_rest(std::vector<local_pose>& poses) const;
+    void apply(std::span<const local_pose> poses) const;
+
+    std::vector<bone> bones_;
+    std::vector<vec3> rest_scales_;  // by bone; read only for bones that a clip scales
 };
 
 }  // namespace talvik
