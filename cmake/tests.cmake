@@ -50,12 +50,28 @@ foreach(scenario IN LISTS scenarios)
   endforeach()
 endforeach()
 
+# ctest starts the tests that took longest last time first, so that the run does not end on one long test alone. A
+# new build folder has no times of its own yet: it begins with those of tests/timings.txt, which ctest then keeps up.
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/timings.txt)
+file(STRINGS ${PROJECT_SOURCE_DIR}/tests/timings.txt timings REGEX "^[^#]")
+list(TRANSFORM timings REPLACE " .*" "" OUTPUT_VARIABLE timed)
+set(cost_data ${PROJECT_BINARY_DIR}/Testing/Temporary/CTestCostData.txt)
+if(NOT EXISTS ${cost_data})
+  list(TRANSFORM timings REPLACE "^([^ ]+) ([0-9.]+)$" "\\1 1 \\2")
+  list(JOIN timings "\n" cost_lines)
+  file(WRITE ${cost_data} "${cost_lines}\n---\n")
+endif()
+
 # A script tests whole programs from outside. It is given the build folder.
 file(GLOB_RECURSE scripts CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/tests tests/*_test.sh)
 foreach(script IN LISTS scripts)
   add_test(NAME ${script} COMMAND bash ${PROJECT_SOURCE_DIR}/tests/${script} ${PROJECT_BINARY_DIR})
-  # Whole programs are the slowest tests: started first, even in a new build folder that has no timings yet.
-  set_tests_properties(${script} PROPERTIES TIMEOUT 900 ENVIRONMENT ALSOFT_DRIVERS=null COST 60)
+  set_tests_properties(${script} PROPERTIES TIMEOUT 900 ENVIRONMENT ALSOFT_DRIVERS=null)
+  # Whole programs are slow: one not yet timed is still started early. A cost set here would outweigh ctest's own
+  # timings, so those that tests/timings.txt times are left to them.
+  if(NOT script IN_LIST timed)
+    set_tests_properties(${script} PROPERTIES COST 60)
+  endif()
 endforeach()
 
 # The art kit and its baking are Python, and so are their tests: each file of them is a test, so that they run side
