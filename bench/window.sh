@@ -8,8 +8,9 @@
 # were over 1.3 times the middle and what those did that most pictures do not (made a shader program, uploaded or
 # first drew a picture, drew the kept far shadow map anew, cut a mesh, drew the interface afresh), and how the main
 # thread spent each picture: the game's frames, the first camera's survey, sending, the wait for the device to finish
-# it, and the window's showing it. The load average is printed before each turn. Each level is reached by continuing a game that talvik-play
-# saved at DAY and HOUR, which leads home, and taking the map by the door there, all by keys and clicks.
+# it, and the window's showing it; and the time from continuing the saved game to its level's first picture. The load
+# average is printed before each turn. Each level is reached by continuing a game that talvik-play saved at DAY and
+# HOUR, which leads home, and taking the map by the door there, all by keys and clicks.
 #   [GAMES="build/release/talvik other/talvik"] [LEVELS="scene_school ..."] [TURNS=2] [DISPLAY_NUMBER=64]
 #   [DAY=7] [HOUR=11.5] [KEEP=folder] bench/window.sh
 set -euo pipefail
@@ -61,6 +62,7 @@ declare -A on_map=([scene_school]="460 298" [scene_jinja]="933 298" [scene_park]
 # walks to the map by the door and takes it to the level; and walks there.
 walk() {
     xdotool mousemove 300 398 click 1 && sleep 1
+    date +%s.%N >"$2.continued"
     xdotool mousemove 414 526 click 1
     for _ in $(seq 600); do grep -q " scene_apart$" "$2" 2>/dev/null && break || sleep 0.05; done
     sleep 4
@@ -96,8 +98,12 @@ span = settled[-1][0] - settled[0][0] if len(settled) > 1 else 0
 fps = (len(settled) - 1) / span if span else 0
 over = [each[:2] for each in settled if each[1] > 50]
 slow = "%d, the longest %s" % (len(over), " ".join("%.1fs:%.0f" % each for each in sorted(over, key=lambda each: -each[1])[:6])) if over else ""
-print("launch cold %.0f warm %.0f ms; %.1f fps, p50 %.1f p99 %.1f max %.1f ms (p99 %.2f x p50) over %d pictures; over 50 ms: %s" % (
-    launch(launches[0]), launch(launches[1]), fps, pick(50), pick(99), gaps[-1] if gaps else 0,
+# From the click on the saved game to the first picture of the home that it leads to, which the player still sees
+# behind the loading picture.
+home = next((each[0] for each in lines(log) if each[2] == "scene_apart"), None)
+continued = (home - float(open(log + ".continued").read())) * 1e3 if home else float("nan")
+print("launch cold %.0f warm %.0f ms, continue to the level %.0f ms; %.1f fps, p50 %.1f p99 %.1f max %.1f ms (p99 %.2f x p50) over %d pictures; over 50 ms: %s" % (
+    launch(launches[0]), launch(launches[1]), continued, fps, pick(50), pick(99), gaps[-1] if gaps else 0,
     pick(99) / pick(50) if gaps else 0, len(gaps), slow or "none"))
 spent = [each[2:7] for each in settled if len(each) >= 7]
 # What the pictures over 1.3 times the middle did that most do not, from the columns after the main thread's times.
