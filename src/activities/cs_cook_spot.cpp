@@ -5,6 +5,7 @@
 #include "platform/audio/audio.h"
 #include "platform/render/particle_emitter.h"
 #include "platform/scene/declare.h"
+#include "platform/ui/text.h"
 #include "platform/ui/ui.h"
 #include "state/cs_main.h"
 #include "state/interface.h"
@@ -27,7 +28,7 @@ void cs_cook_spot::on_create() {
     obj_trigger_cook = self().child("trigger_cook");
     obj_cook_top = self().child("obj_spawn_top0");
     obj_cook_timer_text = self().child("obj_ico_timer/obj_ico_text");
-    set_text(obj_cook_timer_text, "cook");
+    show_idle();
 }
 
 void cs_cook_spot::f_cook_start(int minutes) {
@@ -44,9 +45,18 @@ void cs_cook_spot::show_cooking(bool cooking) {
     cook_allow = cooking ? 0 : 1;
     cook_timer = 0;
     obj_trigger_cook.set_active(!cooking);
-    set_text(obj_cook_timer_text, cooking ? std::to_string(cook_timer_target) : "cook");
+    if (cooking) {
+        set_text(obj_cook_timer_text, std::to_string(cook_timer_target));
+    } else {
+        show_idle();
+    }
     if (const auto sizzle = sibling<audio_source>()) cooking ? sizzle->play() : sizzle->stop();
     if (const auto steam = obj_cook_top.get<particle_emitter>()) cooking ? steam->play() : steam->stop();
+}
+
+// By its key, so that the word follows a language chosen while the cooker stands in view.
+void cs_cook_spot::show_idle() {
+    if (const auto label = obj_cook_timer_text.get<ui_text>()) label->key = "cooksign";
 }
 
 void cs_cook_spot::on_step() {

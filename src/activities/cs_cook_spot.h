@@ -24,6 +24,7 @@ private:
     void on_step() override;
     void f_recipe();
     void show_cooking(bool cooking);
+    void show_idle();
 
     object obj_trigger_cook;
     object obj_cook_top;  // where the cookware stands and steams
