@@ -369,8 +369,14 @@ void collect_fixtures(object thing, std::vector<object>& found) {
     for (const object child : thing.children_view()) collect_fixtures(child, found);
 }
 
-void sit_and_rise() {
+// A player on a touch screen taps the seat button, which must show and be free to tap; with keys, Space.
+void press_sit() {
+    if (input::touch_mode()) return run_command("click", arguments{"gui_sit_btn"});
     run_command("key", arguments{"space"});
+}
+
+void sit_and_rise() {
+    press_sit();
     if (!advance_until([] { return cs_body::sit_state != posture::free; }, patience)) throw data_error("cannot sit");
     advance(2 * patience);
     // A seat that opens a screen, as the salon's chair does, is left as a player leaves it: the screen first.
@@ -378,7 +384,7 @@ void sit_and_rise() {
         run_command("key", arguments{"escape"});
         advance(patience / 2);
     }
-    run_command("key", arguments{"space"});
+    press_sit();
     if (!advance_until([] { return cs_body::sit_state == posture::free; }, 5 * patience))
         throw data_error("cannot rise");
     advance(patience / 2);
