@@ -167,7 +167,7 @@ private:
     std::optional<float> obstacle_before(const orbit& place) const { return f_check_obstacles(place, place.distance); }
     void extend_again();
     void avoid_obstacles();
-    bool inside_wall(const orbit& place) const;
+    std::optional<float> inside_wall(const orbit& place) const;
     void keep_out_of_wall();
     // Within `widest` degrees either way.
     bool swing_aside(int widest);

@@ -124,7 +124,9 @@ void cs_camera::avoid_obstacles() {
     // does, once it has slid a little way, while she walks toward the lens: the keys steer by its heading, and a slide
     // along the wall at each step would turn her way with it, round and round a corner. It comes round as she stops.
     const auto body = cs_main::body();
-    const bool toward_lens = body && camera_target == body->self() && body->stick_forward() < 0;
+    // A game's own view, as a rally's, which drags the lens where it aims, is left to slide as the game has it.
+    const bool toward_lens =
+        body && camera_target == body->self() && body->stick_forward() < 0 && cs_main::vr == event_game::none;
     if (!toward_lens) slid_toward_lens = 0;
     if (blocked_at && *blocked_at <= min_dist && !turned_into_wall) {
         constexpr float most_slid = 60;  // degrees in one walk toward the lens
@@ -136,19 +138,20 @@ void cs_camera::avoid_obstacles() {
     keep_out_of_wall();
 }
 
-// Whether the lens at that place stands inside a solid that lies between it and her: the line from her meets the
-// solid's near face, and the line back from the lens meets nothing of it, as a ray that starts inside meets nothing.
-bool cs_camera::inside_wall(const orbit& place) const {
+// How far from her the near face lies of a wall that the lens at that place stands inside: the line from her meets the
+// face, and the line back from the lens meets nothing of the wall, as a ray that starts inside meets nothing.
+std::optional<float> cs_camera::inside_wall(const orbit& place) const {
     const vec3 spot = spot_of(place);
     const vec3 way = spot - player_pos;
     const float reach = length(way);
-    if (reach <= 0) return false;
+    if (reach <= 0) return {};
     const vec3 along = way / reach;
-    const query_filter walls{mask_hides, false};
+    const query_filter walls{only_layers(layer::scenery), false};
     const auto near_face = raycast(player_pos, along, reach, walls);
-    if (!near_face) return false;
+    if (!near_face) return {};
     const auto far_face = raycast(spot, -along, reach - near_face->distance, walls);
-    return !far_face || far_face->target != near_face->target;
+    if (far_face && far_face->target == near_face->target) return {};
+    return near_face->distance;
 }
 
 // A wall nearer her than the lens may come, and thicker than the way past it, would hold the lens inside itself, where
@@ -156,11 +159,12 @@ bool cs_camera::inside_wall(const orbit& place) const {
 // over her head where even that is too near. It goes back out as the wall no longer holds it.
 void cs_camera::keep_out_of_wall() {
     const orbit nearest{camera_y_current, camera_x_current, min_dist};
-    const bool inside = camera_dist_current <= min_dist + 0.01f && inside_wall(nearest);
+    constexpr float before_face = 0.15f;  // m, that the picture's near corners keep off the face
+    const auto face = camera_dist_current <= min_dist + 0.01f ? inside_wall(nearest) : std::nullopt;
     // Let go, it eases back out to where it may stand.
-    pressed_in = inside || (pressed_in && camera_dist_current < min_dist);
-    if (!inside) return;
-    const float room = obstacle_before(nearest).value_or(min_dist);
+    pressed_in = face || (pressed_in && camera_dist_current < min_dist);
+    if (!face) return;
+    const float room = *face - before_face;
     camera_dist_current = camera_dist_target = std::clamp(room, closest, min_dist);
     if (room >= closest) return;
     // Only the lens rises: the pitch asked for comes back as she steps away.
