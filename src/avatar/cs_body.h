@@ -109,6 +109,8 @@ public:
 
     // The player pushes the stick, or holds a movement key.
     bool stick_deflected() const { return key_forward != 0 || key_rotate != 0; }
+    // Below 0 as the stick walks her back toward the lens, as the keys steer by the camera.
+    float stick_forward() const { return key_forward; }
 
     gait walk_state = gait::idle;
     float run_force = 0;  // the sprint's power in a race, 0..3

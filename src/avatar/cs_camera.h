@@ -124,7 +124,9 @@ private:
         quat rotation;
     };
 
-    static constexpr float min_dist = 1;         // m
+    static constexpr float min_dist = 1;  // m
+    // m; the nearest that a wall may push the lens in, where it would else stand inside the wall: just behind her head
+    static constexpr float closest = 0.35f;
     static constexpr float min_angle = -15;      // degrees
     static constexpr float lens_radius = 0.23f;  // m kept clear
 
@@ -165,7 +167,10 @@ private:
     std::optional<float> obstacle_before(const orbit& place) const { return f_check_obstacles(place, place.distance); }
     void extend_again();
     void avoid_obstacles();
-    bool swing_aside();
+    std::optional<float> inside_wall(const orbit& place) const;
+    void keep_out_of_wall();
+    // Within `widest` degrees either way.
+    bool swing_aside(int widest);
     void turn_from_crowding();
     void rise_over_wall();
     void keep_off_stalls();
@@ -268,6 +273,8 @@ private:
     std::vector<ref<component>> hidden_parts;
     bool holding_player = false;    // kinematic only because she is hidden
     bool turned_into_wall = false;  // the user turned the camera where a wall stands too close behind her
+    bool pressed_in = false;        // a thick wall holds the lens nearer her than `min_dist`, on her side of it
+    float slid_toward_lens = 0;     // degrees that walls slid the lens aside since she began walking toward it
     bool user_turned = false;       // since she last walked
     bool dragged_away = false;      // a drag turned the view since she last walked; a press alone does not
     bool under_ceiling = false;     // in the last frame that the view followed her

@@ -435,14 +435,30 @@ TEST_F(camera_rig, stands_off_a_wall_that_she_walks_along) {
     }
 }
 
-// Turned toward a wall just beside her, the camera goes where it was turned and draws nothing on its side of the wall.
+// Turned toward a wall just beside her, the camera goes where it was turned. Past a thin wall it draws nothing on its
+// side of the wall; a thick one, that would hold the lens inside itself, it stays before, on her side.
 TEST_F(camera_rig, turns_freely_by_a_wall_and_sees_through_it) {
-    add_box("wall", here + vec3{0.65f, 2, 0}, {0.3f, 4, 20});
-    drag({-180, 0});
-    EXPECT_NEAR(delta_angle(rig->self().euler().y, -90), 0, 1);
-    const float wall_side = dot(here + vec3{0.5f, 0, 0} - lens(), rig->self().forward());
-    EXPECT_GT(wall_side, 0);
-    EXPECT_GT(rig->sibling<camera>()->near_plane, wall_side);
+    struct wall {
+        const char* name;
+        float face;       // m from her
+        float thickness;  // m
+    };
+    for (const auto& [name, face, thickness] : {wall{"thin", 0.45f, 0.15f}, wall{"thick", 0.5f, 0.9f}}) {
+        SCOPED_TRACE(name);
+        const object solid = add_box("wall", here + vec3{face + thickness / 2, 2, 0}, {thickness, 4, 20});
+        drag({-180, 0});
+        EXPECT_NEAR(delta_angle(rig->self().euler().y, -90), 0, 1);
+        const float wall_side = dot(here + vec3{face, 0, 0} - lens(), rig->self().forward());
+        if (thickness < 0.5f) {
+            EXPECT_GT(wall_side, 0);
+            EXPECT_GT(rig->sibling<camera>()->near_plane, wall_side);
+        } else {
+            EXPECT_LT(wall_side, 0);
+        }
+        drag({180, 0});
+        solid.destroy();
+        run_seconds(1);
+    }
 }
 
 // Furniture that the camera passes through is faded by the picture, on the line of sight as beside it: the near plane

@@ -115,16 +115,64 @@ void cs_camera::extend_again() {
 
 void cs_camera::avoid_obstacles() {
     const auto blocked_at = obstacle_before(current_orbit());
-    if (!blocked_at) {
-        turned_into_wall = false;
-        return;
-    }
-    if (camera_dist_current > min_dist) {
+    if (!blocked_at) turned_into_wall = false;
+    if (blocked_at && camera_dist_current > min_dist) {
         camera_dist_remember = std::max(camera_dist_remember, camera_dist_target);
         camera_dist_current = camera_dist_target = std::clamp(*blocked_at, min_dist, max_dist);
     }
-    // Turned by the user toward a wall close behind her, the camera stays where it was turned and looks through.
-    if (*blocked_at <= min_dist && !turned_into_wall && !swing_aside()) tilt_clear();
+    // Turned by the user toward a wall close behind her, the camera stays where it was turned and looks through. So it
+    // does, once it has slid a little way, while she walks toward the lens: the keys steer by its heading, and a slide
+    // along the wall at each step would turn her way with it, round and round a corner. It comes round as she stops.
+    const auto body = cs_main::body();
+    // A game's own view, as a rally's, which drags the lens where it aims, is left to slide as the game has it.
+    const bool toward_lens =
+        body && camera_target == body->self() && body->stick_forward() < 0 && cs_main::vr == event_game::none;
+    if (!toward_lens) slid_toward_lens = 0;
+    if (blocked_at && *blocked_at <= min_dist && !turned_into_wall) {
+        constexpr float most_slid = 60;  // degrees in one walk toward the lens
+        const float was = camera_x_current;
+        const int room = toward_lens ? static_cast<int>(most_slid - slid_toward_lens) : widest_swing;
+        if (!swing_aside(room)) tilt_clear();
+        if (toward_lens) slid_toward_lens += std::abs(delta_angle(was, camera_x_current));
+    }
+    keep_out_of_wall();
+}
+
+// How far from her the near face lies of a wall that the lens at that place stands inside: the line from her meets the
+// face, and the line back from the lens meets nothing of the wall, as a ray that starts inside meets nothing.
+std::optional<float> cs_camera::inside_wall(const orbit& place) const {
+    const vec3 spot = spot_of(place);
+    const vec3 way = spot - player_pos;
+    const float reach = length(way);
+    if (reach <= 0) return {};
+    const vec3 along = way / reach;
+    const query_filter walls{only_layers(layer::scenery), false};
+    const auto near_face = raycast(player_pos, along, reach, walls);
+    if (!near_face) return {};
+    const auto far_face = raycast(spot, -along, reach - near_face->distance, walls);
+    if (far_face && far_face->target == near_face->target) return {};
+    return near_face->distance;
+}
+
+// A wall nearer her than the lens may come, and thicker than the way past it, would hold the lens inside itself, where
+// the picture begins past the face nearest her and shows the wall's inside: the lens comes in on her side of it, and
+// over her head where even that is too near. It goes back out as the wall no longer holds it.
+void cs_camera::keep_out_of_wall() {
+    const orbit nearest{camera_y_current, camera_x_current, min_dist};
+    constexpr float before_face = 0.15f;  // m, that the picture's near corners keep off the face
+    const auto face = camera_dist_current <= min_dist + 0.01f ? inside_wall(nearest) : std::nullopt;
+    // Let go, it eases back out to where it may stand.
+    pressed_in = face || (pressed_in && camera_dist_current < min_dist);
+    if (!face) return;
+    const float room = *face - before_face;
+    camera_dist_current = camera_dist_target = std::clamp(room, closest, min_dist);
+    if (room >= closest) return;
+    // Only the lens rises: the pitch asked for comes back as she steps away.
+    for (float pitch = camera_y_current + 1; pitch <= max_angle; pitch += 1) {
+        if (obstacle_before({pitch, camera_x_current, closest})) continue;
+        camera_y_current = pitch;
+        return;
+    }
 }
 
 // Whether the lens, or the line of sight from it until a little short of her, passes that near a wall or a counter.
@@ -663,8 +711,8 @@ void cs_camera::rise_over_wall() {
 }
 
 // It slides along the wall at once: easing there would take it through.
-bool cs_camera::swing_aside() {
-    for (int swing = 1; swing < widest_swing; ++swing) {
+bool cs_camera::swing_aside(int widest) {
+    for (int swing = 1; swing < widest; ++swing) {
         for (const int side : {1, -1}) {
             const float yaw = camera_x_current + static_cast<float>(side * swing);
             if (obstacle_before({camera_y_current, yaw, camera_dist_current})) continue;

@@ -113,6 +113,8 @@ void cs_camera::on_after_animation() {
     if (is_any(camera_lock, camera_mode::follow, camera_mode::look_at, camera_mode::close) && !using_phone()) {
         avoid_obstacles();
         turn_from_crowding();
+    } else {
+        pressed_in = false;
     }
     if (cs_main::gui_state == "date") point_at_date();
 
@@ -176,7 +178,7 @@ void cs_camera::ease_side_offset() {
 }
 
 void cs_camera::place_on_orbit() {
-    camera_dist_current = std::clamp(camera_dist_current, min_dist, max_dist);
+    camera_dist_current = std::clamp(camera_dist_current, pressed_in ? closest : min_dist, max_dist);
     camera_y_current = std::clamp(camera_y_current, min_angle, max_angle);
     orbit place = current_orbit();
     if (const auto body = cs_main::body(); body && camera_target == body->self()) {
