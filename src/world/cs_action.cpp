@@ -8,6 +8,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/declare.h"
+#include "platform/scene/query.h"
 #include "state/activity.h"
 #include "state/codes.h"
 #include "state/cs_main.h"
@@ -28,20 +29,50 @@ namespace {
 // of them sees is: the counter that she stands at, seen through the veil of its hut, or one beyond the corner of a
 // stall that she leans on, in the lens's plain view. What lies within a hand of the bubble does not hide it, as the
 // box of a counter reaches up round the bubble over its front.
-bool walled_off(const camera& view, vec3 marker) {
-    constexpr float her_eyes = 1.45f;                         // m over her feet
-    constexpr float own_room = 0.5f;                          // m short of the marker
-    if (view.world_to_viewport(marker).z <= 0) return false;  // out of the picture, it shows nowhere
+cs_action::wall_check wall_check_for(const camera& view, vec3 marker) {
+    constexpr float her_eyes = 1.45f;  // m over her feet
+    const object her = cs_main::obj_player;
+    return {marker, view.self().position(),
+            her ? std::optional{her.position() + world_up * her_eyes * her.world_scale().y} : std::nullopt};
+}
+
+bool walled_off(const cs_action::wall_check& check) {
+    constexpr float own_room = 0.5f;  // m short of the marker
     const query_filter walls{.layers = only_layers(layer::scenery), .triggers = false, .bodies = false};
     const auto parted = [&](vec3 from) {
-        const vec3 way = marker - from;
+        const vec3 way = check.marker - from;
         const float apart = length(way);
         return apart > own_room && ray_hits(from, way / apart, apart - own_room, walls);
     };
-    const object her = cs_main::obj_player;
-    if (her && !parted(her.position() + world_up * her_eyes * her.world_scale().y)) return false;
-    return parted(view.self().position());
+    if (check.her_eyes && !parted(*check.her_eyes)) return false;
+    return parted(check.lens);
 }
+
+// Whether a bubble of that size in m could be in the picture: before the lens, within its reach, and in its view with
+// room round the edges for the lens to turn on before the picture is taken. Only for those are the wall's casts worth
+// making in every frame.
+bool could_show(const camera& view, vec3 marker, float size) {
+    constexpr float turn_room = 0.25f;  // of the view's height and width, on every side
+    const vec3 seen = view.world_to_viewport(marker);
+    if (seen.z <= 0 || seen.z > view.far_plane + size) return false;
+    const float view_height = 2 * seen.z * std::tan(radians(view.field_of_view) / 2);  // m, at its depth
+    const vec2 reach = vec2{size / view_height} / vec2{view.aspect(), 1} + turn_room;
+    return seen.x > -reach.x && seen.x < 1 + reach.x && seen.y > -reach.y && seen.y < 1 + reach.y;
+}
+
+// The markers whose wall check waits until the state is read. Each is listed once; the list is swept of the dead and
+// of those checked since only when it has doubled, as the sweep reads every one of them.
+std::vector<ref<cs_action>> unchecked;
+size_t unchecked_after_sweep = 0;
+
+void check_unseen_markers() {
+    for (const ref<cs_action>& each : std::exchange(unchecked, {})) {
+        if (each) each->check_walls_now();
+    }
+    unchecked_after_sweep = 0;
+}
+
+const state_settler settling{check_unseen_markers};
 
 }  // namespace
 
@@ -60,9 +91,42 @@ void cs_action::on_frame() {
     if (!view) return;
     if (std::exchange(icon_moved, false)) obj_ico.set_local_position(icon_home);
     size_marker(view->self().position(), view->field_of_view);
-    if (obj_ico.local_scale().x > 0 && walled_off(*view, obj_ico.position())) obj_ico.set_local_scale(vec3{0});
+    unchecked_walls.reset();
+    if (obj_ico.local_scale().x > 0) {
+        const vec3 at = obj_ico.position();
+        // Out of the picture behind the lens, it shows nowhere.
+        if (view->world_to_viewport(at).z > 0)
+            check_walls(could_show(*view, at, markers::quad_size * obj_ico.world_scale().x), wall_check_for(*view, at));
+    }
     if (!kept_clear.empty() && obj_ico.local_scale().x > 0) keep_marker_clear();
     obj_ico.look_at(view->self().position());
+}
+
+// A marker in view is checked now; one out of it waits until the state is read, as nothing in the game can tell
+// before then, and each frame that it comes into view checks it afresh.
+void cs_action::check_walls(bool in_view, const wall_check& check) {
+    if (in_view) {
+        if (walled_off(check)) obj_ico.set_local_scale(vec3{0});
+        return;
+    }
+    unchecked_walls = check;
+    if (std::exchange(listed_unchecked, true)) return;
+    if (unchecked.size() >= 2 * unchecked_after_sweep + 64) {
+        std::erase_if(unchecked, [](const ref<cs_action>& each) {
+            if (!each) return true;
+            if (each->unchecked_walls) return false;
+            each->listed_unchecked = false;
+            return true;
+        });
+        unchecked_after_sweep = unchecked.size();
+    }
+    unchecked.push_back(ref<cs_action>{this});
+}
+
+void cs_action::check_walls_now() {
+    listed_unchecked = false;
+    const std::optional<wall_check> check = std::exchange(unchecked_walls, std::nullopt);
+    if (check && obj_ico.local_scale().x > 0 && walled_off(*check)) obj_ico.set_local_scale(vec3{0});
 }
 
 void cs_action::size_marker(vec3 lens, float field_of_view) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,10 +43,19 @@ public:
     object parent_obj;        // whom it belongs to
     bool marker_lit = false;  // its bubble is drawn lit, as the point that the use button stands for
 
+    // Where a marker's wall check is made from: her eyes, if she is there, and the lens.
+    struct wall_check {
+        vec3 marker, lens;
+        std::optional<vec3> her_eyes;
+    };
+    // Makes the wall check of a marker that was out of the picture in its last frame, as that frame would have.
+    void check_walls_now();
+
 private:
     void set_usable(bool usable);
     void draw_curtain();
     void size_marker(vec3 lens, float field_of_view);
+    void check_walls(bool in_view, const wall_check& from);
     void keep_marker_clear();
     void light_marker(bool offered);
 
@@ -54,6 +64,8 @@ private:
     vec3 icon_home{0};  // the marker's own place, from which it is moved clear
     bool icon_moved = false;
     texture plain_picture, lit_picture;
+    std::optional<wall_check> unchecked_walls;  // put off in its last frame, as it was out of the picture
+    bool listed_unchecked = false;
 };
 
 }  // namespace talvik

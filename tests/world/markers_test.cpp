@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/render/camera.h"
+#include "platform/scene/query.h"
 #include "support/physics_yard.h"
 #include "support/rules_test.h"
 #include "world/cs_action.h"
@@ -105,6 +106,52 @@ TEST_F(walled_markers, a_marker_is_hidden_by_a_wall_only_from_her_and_the_lens_t
         for (const object made : {counter, wall, point, cs_main::obj_player, lens}) made.destroy();
         run_frame();
     }
+}
+
+// The wall check is put off for a marker out of the picture, so it must be made afresh as the lens comes round to it,
+// made at once for one whose bubble reaches in over the picture's edge, and made before the state is read.
+TEST_F(walled_markers, a_marker_walled_off_stays_hidden_as_it_comes_into_view) {
+    cs_main::gui_state = "none";
+    add_box("wall", {0, 1, -1.5f}, {6, 2, 0.2f});
+    const object point = object::create("trigger_sellsq");
+    const object icon = object::create("obj_ico", point);
+    icon.set_position({0, 1.6f, 0});
+    point.add<cs_action>();
+    cs_main::obj_player = object::create("obj_player");
+    cs_main::obj_player.set_position({0, 0, -4});
+    const object lens = object::create("lens");
+    const camera& view = *lens.add<camera>();
+    lens.set_position({0, 2.5f, -7});
+    const vec3 marker{0, 1.6f, 0};
+    // Turned round by `yaw` degrees from looking straight at it.
+    const auto turn = [&](float yaw) {
+        const vec3 ahead = marker - lens.position();
+        const float by = radians(yaw);
+        lens.look_at(lens.position() + vec3{ahead.x * std::cos(by) + ahead.z * std::sin(by), ahead.y,
+                                            ahead.z * std::cos(by) - ahead.x * std::sin(by)});
+    };
+    const auto hidden = [&] { return icon.local_scale().x == 0; };
+
+    turn(180);  // behind the lens
+    run_frame();
+    turn(0);
+    run_frame();
+    EXPECT_TRUE(hidden()) << "brought round into the middle of the picture";
+
+    // Just past the picture's side, where its bubble still shows.
+    const auto off_middle = [&] { return std::abs(view.world_to_viewport(marker).x - 0.5f); };
+    float yaw = 0;
+    while (off_middle() <= 0.5f && yaw < 90) turn(yaw += 0.25f);
+    ASSERT_GT(off_middle(), 0.5f);
+    ASSERT_LT(off_middle(), 0.52f);
+    run_frame();
+    EXPECT_TRUE(hidden()) << "at the edge of the picture, yaw " << yaw;
+
+    // Far out of the picture, though before the lens: what the state says of it is as if it had been checked.
+    turn(60);
+    run_frame();
+    ASSERT_GT(view.world_to_viewport(marker).z, 0);
+    EXPECT_EQ(read_query(icon, "scale").items().at(0).as_float(), 0);
 }
 
 }  // namespace

@@ -21,16 +21,15 @@ bool passes(const collider_state& candidate, const query_filter& filter) {
            (filter.triggers || !candidate.trigger);
 }
 
-// Calls `take(ranked_hit)` for everything in the way of a ball, or of a ray if the radius is 0, until `enough`.
-void cast(vec3 origin, float radius, vec3 direction, float reach, query_filter filter, auto take,
-          const bool& enough = false) {
+// Calls `take(ranked_hit)` for everything in the way of a ball, or of a ray if the radius is 0.
+void cast(vec3 origin, float radius, vec3 direction, float reach, query_filter filter, auto take) {
     const ray path{origin, normalized(direction)};
     if (!is_finite(origin) || !is_finite(direction) || path.direction == vec3{} || !(reach > 0)) return;
     if (filter.layers == all_layers) filter.layers = all_layers_but(layer_ignored_by_casts);
     reach = std::min(reach, farthest);
 
     const auto test = [&](const collider_state& candidate) {
-        if (enough || !passes(candidate, filter)) return;
+        if (!passes(candidate, filter)) return;
         auto hit = radius > 0 ? sweep_sphere_at(candidate.placed, path, radius, reach)
                               : cast_ray_at(candidate.placed, path, reach);
         if (!hit) return;
@@ -88,9 +87,17 @@ std::vector<cast_hit> raycast_all(vec3 origin, vec3 direction, float reach, quer
 }
 
 bool ray_hits(vec3 origin, vec3 direction, float reach, query_filter filter) {
-    bool hit = false;
-    cast(origin, 0, direction, reach, filter, [&](const ranked_hit&) { hit = true; }, hit);
-    return hit;
+    const ray path{origin, normalized(direction)};
+    if (!is_finite(origin) || !is_finite(direction) || path.direction == vec3{} || !(reach > 0)) return false;
+    if (filter.layers == all_layers) filter.layers = all_layers_but(layer_ignored_by_casts);
+    reach = std::min(reach, farthest);
+    physics().take_in_changes();
+    return physics().any_along(
+        path, reach,
+        [&](const collider_state& candidate) {
+            return passes(candidate, filter) && cast_ray_at(candidate.placed, path, reach).has_value();
+        },
+        !filter.triggers && !filter.bodies);
 }
 
 std::optional<cast_hit> linecast(vec3 from, vec3 to, query_filter filter) {

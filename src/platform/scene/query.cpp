@@ -115,6 +115,15 @@ subject find_subject(std::string_view query) {
     return query.starts_with('@') ? object_subject(query.substr(1)) : shared_subject(split_steps(query));
 }
 
+std::vector<void (*)()>& settlers() {
+    static std::vector<void (*)()> all;  // settlers enlist while other statics are still being set up
+    return all;
+}
+
+void settle() {
+    for (const auto run : settlers()) run();
+}
+
 // FNV-1a.
 struct hasher {
     void add(std::string_view bytes) {
@@ -134,18 +143,21 @@ struct hasher {
 }  // namespace
 
 json read_query(std::string_view query) {
+    settle();
     const subject found = find_subject(query);
     json whole = found.get();
     return follow(whole, found.steps);
 }
 
 json read_query(object target, std::string_view steps) {
+    settle();
     const subject found = object_subject(target, split_steps(steps));
     json whole = found.get();
     return follow(whole, found.steps);
 }
 
 void write_query(std::string_view query, const json& value) {
+    settle();
     const subject found = find_subject(query);
     if (!found.set) throw data_error(fmt::format("{} cannot be set", query));
     json whole = found.get();
@@ -158,7 +170,12 @@ object find_anywhere(std::string_view path) {
     return find_first_reached(path);
 }
 
+state_settler::state_settler(void (*settle)()) {
+    settlers().push_back(settle);
+}
+
 uint64_t state_hash() {
+    settle();
     hasher hash;
     // By the fields' names alone, so that moving a field from one class to another changes nothing.
     std::vector<std::pair<std::string_view, std::string>> fields;

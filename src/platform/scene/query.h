@@ -23,4 +23,11 @@ object find_anywhere(std::string_view path);
 // Over every class-wide field and every object's name, activity and pose.
 uint64_t state_hash();
 
+// Work that a frame may leave undone while nothing in the game can tell, such as what only the picture would show of
+// a thing out of the picture. Each is run before a query or the digest reads the scene. At namespace scope:
+// `const state_settler markers{check_unseen_markers};`
+struct state_settler {
+    explicit state_settler(void (*settle)());
+};
+
 }  // namespace talvik

@@ -88,6 +88,31 @@ TEST_F(queries, a_cast_for_static_colliders_follows_every_change_of_a_box) {
     }
 }
 
+// A check whether a ray meets anything stops at the first thing that it meets: not at a box of the tree that it only
+// crosses, as it does a turned post's box before that post, and never beyond its reach.
+TEST_F(queries, a_ray_meets_what_lies_on_it_not_the_boxes_round_things_beside_it) {
+    struct layout {
+        bool wall;  // across the way, 6 m on
+        float reach;
+        bool met;
+    };
+    const layout cases[] = {{false, 10, false}, {true, 10, true}, {true, 5, false}};
+    for (const layout& each : cases) {
+        // Turned 45 degrees about the ray, its box reaches over the ray; the post stays 0.27 m clear of it.
+        const object post = add_box("post", {0.4f, 0.4f, 3}, {0.6f, 0.6f, 0.6f});
+        post.set_rotation(glm::angleAxis(radians(45.0f), world_forward));
+        const object wall = each.wall ? add_box("wall", {0, 0, 6}, vec3{1}) : object{};
+        for (const query_filter filter : {query_filter{}, query_filter{.triggers = false, .bodies = false}}) {
+            EXPECT_EQ(ray_hits({}, world_forward, each.reach, filter), each.met)
+                << each.wall << " " << each.reach << " " << filter.bodies;
+            EXPECT_EQ(raycast({}, world_forward, each.reach, filter).has_value(), each.met);
+        }
+        post.destroy();
+        if (wall) wall.destroy();
+        run_frames(1);
+    }
+}
+
 TEST_F(notices, a_trigger_tells_both_sides_once_whatever_happens_inside) {
     const auto zone = add_box("zone", {0, 0, 0}, vec3{2}, true).add<diary>();
     const auto ball = add_ball({1.4f, 1.4f, 0}, 0.5f);

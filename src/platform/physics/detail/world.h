@@ -151,6 +151,37 @@ public:
         btDbvt::rayTest((fixed_only ? fixed : tree).m_root, to_bullet(path.origin), to_bullet(path.at(reach)), each);
     }
 
+    // Whether `hit(collider_state&)` holds for one of the colliders whose boxes the ray meets within `reach`. It stops
+    // at the first, where a search along the whole ray would read the rest of the tree that the ray crosses: a wall
+    // check that is answered by the first wall then costs a fraction of one that finds none.
+    template <class Hit>
+    bool any_along(const ray& path, float reach, Hit hit, bool fixed_only = false) {
+        const btDbvtNode* root = (fixed_only ? fixed : tree).m_root;
+        if (!root) return false;
+        const btVector3 from = to_bullet(path.origin), to = to_bullet(path.at(reach));
+        btVector3 way = to - from;
+        way.normalize();
+        btVector3 inverse;
+        for (int axis = 0; axis < 3; ++axis) inverse[axis] = way[axis] == 0 ? BT_LARGE_FLOAT : 1 / way[axis];
+        const unsigned signs[3] = {inverse[0] < 0, inverse[1] < 0, inverse[2] < 0};
+        const btScalar length = way.dot(to - from);
+        ray_stack_.assign(1, root);
+        while (!ray_stack_.empty()) {
+            const btDbvtNode* node = ray_stack_.back();
+            ray_stack_.pop_back();
+            const btVector3 box[2] = {node->volume.Mins(), node->volume.Maxs()};
+            btScalar enter = 1;
+            if (!btRayAabb2(from, inverse, signs, box, enter, 0, length)) continue;
+            if (!node->isinternal()) {
+                if (hit(*static_cast<collider_state*>(node->data))) return true;
+                continue;
+            }
+            ray_stack_.push_back(node->childs[0]);
+            ray_stack_.push_back(node->childs[1]);
+        }
+        return false;
+    }
+
     btDiscreteDynamicsWorld& solids() { return *solids_; }
 
     // Notes a box of the tree where something of `holder` (none for a static collider) was placed, joined or taken
@@ -198,6 +229,7 @@ private:
     btSequentialImpulseConstraintSolver solver_;
     std::unique_ptr<btDiscreteDynamicsWorld> solids_;
     btNodeStack stack_;
+    std::vector<const btDbvtNode*> ray_stack_;
     overlap_list overlaps_, overlaps_before_;
     uint64_t trigger_searches_ = 0;
     uint64_t ignored_pairs_seen_ = 0;  // `ignored_pair_changes` at the last search
