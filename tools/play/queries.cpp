@@ -87,6 +87,19 @@ json read_walkable(std::string_view path) {
     return json{nearest_walkable(target.position(), near).has_value()};
 }
 
+// How far apart two objects stand over the ground, in m: the gap that their bodies' radii must fit in.
+json read_apart(std::string_view names) {
+    const size_t comma = names.find(',');
+    if (comma == std::string_view::npos) throw data_error("apart(PATH, PATH) wants two paths");
+    const auto place_of = [](std::string_view path) {
+        const object found = find_anywhere(trim(path));
+        if (!found) detail::refuse_name("object", trim(path));
+        return found.position();
+    };
+    const vec3 one = place_of(names.substr(0, comma)), other = place_of(names.substr(comma + 1));
+    return json{length(vec3{one.x - other.x, 0, one.z - other.z})};
+}
+
 // The quality of the item that the query reads, as its rules read it: 100 when it says none, 0 for an empty place.
 json read_quality(std::string_view query) {
     const json found = look_up(query);
@@ -406,6 +419,7 @@ const std::pair<std::string_view, json (*)(std::string_view)> calls[] = {
     {"tagged", [](std::string_view tag) { return json{static_cast<int>(find_all_tagged(tag).size())}; }},
     {"was", [](std::string_view query) { return remembered(query); }},
     {"walkable", read_walkable},
+    {"apart", read_apart},
     {"quality", read_quality},
     {"overlapping", read_overlapping},
     {"largest_share", read_largest_share},
