@@ -107,12 +107,11 @@ bool looks_at_from_back(const use_front& front, const cs_body& body, float off, 
 // itself. The way to a point's origin may lie wide of the thing, to leave room for where the keys bring her to rest at
 // its front; from farther back, that much room sweeps over what stands beside it, as the house plan beside the front
 // door.
-bool thing_lets_face(object point, const cs_body& body) {
+bool thing_lets_face(object point, const cs_body& body, bool offered) {
     // A table or a bench is sat at from either side.
     if (kind_of(point) != seat_kind::unknown) return true;
     const std::optional<use_front> front = front_of(point);
     if (!front) return true;
-    const bool offered = point == cs_body::action_trigger;
     if (turned_to_end(*front, body, offered)) return true;
     return turned_to_front(*front, body, offered) &&
            looks_at_from_back(*front, body, off_front_face(*front, body).value_or(INFINITY), offered);
@@ -202,13 +201,14 @@ bool serving_beside(object point, const cs_body& body, float off_facing) {
     return off_facing < beside_within;
 }
 
-claim claim_of(object point, const cs_body& body) {
+// `held` is whether the point is offered now and holds on to the button, with its margins.
+claim claim_of(object point, const cs_body& body, bool held) {
     const posture pose = cs_body::sit_state;
     const float off_facing = std::abs(bearing(body.self(), body.obj_h_dummy.position(), point.position()));
     // A thing already offered stays faced a little farther round, so that her head's sway where she stands at the
     // edge does not take the button away and give it back. Not a person, who is spoken to only while faced.
-    const bool kept = point == cs_body::action_trigger && !body.offered_by_front && point.name() != "obj_h_dummy" &&
-                      off_facing < use_reach::facing_kept;
+    const bool kept =
+        held && !body.offered_by_front && point.name() != "obj_h_dummy" && off_facing < use_reach::facing_kept;
     const auto faced = [&] { return off_facing < use_reach::facing_within || kept; };
     if (point.name() == "pf_item_obtain") return pose == posture::free ? claim::pick_up : claim::none;
     // The seat that she sits on leaves E to its menu, where it has one, as a tea room table does.
@@ -218,7 +218,8 @@ claim claim_of(object point, const cs_body& body) {
         if (cs_main::vr == event_game::cafe_job && cs_main::held() && point.name() == "obj_h_dummy") return claim::none;
         if (held_by_another(point, body)) return claim::none;
         const bool able = is_any(pose, posture::free, posture::at_table, posture::on_floor, posture::swimming);
-        if (able && ((faced() && thing_lets_face(point, body)) || pick_up_at_feet(point, body))) return claim::faced;
+        if (able && ((faced() && thing_lets_face(point, body, held)) || pick_up_at_feet(point, body)))
+            return claim::faced;
         // A point that she faces still goes first.
         return able && serving_beside(point, body, off_facing) ? claim::any_direction : claim::none;
     }
@@ -252,13 +253,12 @@ std::optional<float> off_front(object point, const cs_body& body) {
 
 // Whether she faces a part of the point's thing squarely enough to be offered it by its front. Past an end of a wide
 // thing, held there by a post or a pier, she may turn farther and still have the end of the display beside her.
-bool faces_part_of_front(object point, const cs_body& body, float off) {
+bool faces_part_of_front(object point, const cs_body& body, float off, bool offered) {
     constexpr float wide = 1.4f;  // m, half of a front
     const std::optional<use_front> front = front_of(point);
     const vec3 eye = body.obj_h_dummy.position();
     const bool past_end =
         front && front->half_width >= wide && std::abs(dot(eye - front->middle, front->along)) > front->half_width;
-    const bool offered = point == cs_body::action_trigger;
     if (front && !past_end &&
         !(turned_to_front(*front, body, offered) && looks_at_from_back(*front, body, off, offered)))
         return false;
@@ -335,6 +335,32 @@ void add_seated_people(vec3 knees, const cs_body& body, std::vector<object>& wit
     }
 }
 
+// How far past the nearer end of a thing's front her eyes are, in m: 0 or less within its width.
+float past_front_end(const use_front& front, const cs_body& body) {
+    const float x = dot(body.obj_h_dummy.position() - front.origin, front.along);
+    return std::max(front.low.x - x, x - front.high.x);
+}
+
+// Whether the point offered now keeps its margins, of reach and of facing, in this step. Walked along a row of
+// counters, she has the one that she passed still offered as she comes to stand before the next; there the margins
+// would keep the button on the one behind her, though she stands before the next and faces it. So once she has
+// stepped clear past the end of the offered thing's front and stands before another that she may use as she stands,
+// that one is weighed against it without them. Within a hand's breadth of the seam both keep theirs, so that her
+// head's sway there does not pass the button back and forth.
+bool keeps_margins(object offered, const std::vector<object>& within, const cs_body& body) {
+    constexpr float stepped_clear = 0.05f;  // m past the end of its front
+    if (!offered || offered.tag() != "tag_action") return true;
+    const std::optional<use_front> front = front_of(offered);
+    if (!front || past_front_end(*front, body) <= stepped_clear) return true;
+    const auto usable = [&](object near) {
+        if (claim_of(near, body, false) != claim::none) return true;
+        const std::optional<float> off = off_front(near, body);
+        return off && faces_part_of_front(near, body, *off, false);
+    };
+    return std::ranges::none_of(
+        within, [&](object near) { return near != offered && where_by(near, body) == stands::before && usable(near); });
+}
+
 void follow_camera_volume(object volume) {
     const auto rig = cs_main::camera_rig();
     if (!rig) return;
@@ -352,15 +378,16 @@ void cs_body::scan_surroundings() {
     rank best;
     const vec3 knees = self().position() + world_up * use_reach::height;
     std::vector<object> within = overlap_sphere(knees, use_reach::radius);
+    const object held = keeps_margins(action_trigger, within, *this) ? action_trigger : object{};
     // What is offered stays offered a little farther out: a person's point rides on her head, and her idle sway
     // and turns would otherwise take the button from a player who stands still at the edge of reach.
-    if (action_trigger && !contains(within, action_trigger) &&
-        contains(overlap_sphere(knees, use_reach::radius + use_reach::reach_kept), action_trigger))
-        within.push_back(action_trigger);
+    if (held && !contains(within, held) &&
+        contains(overlap_sphere(knees, use_reach::radius + use_reach::reach_kept), held))
+        within.push_back(held);
     if (sit_state == posture::free) add_seated_people(knees, *this, within);
     for (const object near : within) {
         if (!volume && near.tag() == "tag_camera") volume = near;
-        const rank own{claim_of(near, *this),
+        const rank own{claim_of(near, *this, near == held),
                        turned_from_thing(near, *this),
                        marker_ahead(near, *this),
                        std::abs(bearing(self(), obj_h_dummy.position(), near.position())),
@@ -381,7 +408,8 @@ void cs_body::scan_surroundings() {
         object by_front;
         for (const object near : within) {
             const std::optional<float> off = off_front(near, *this);
-            if (!off || !faces_part_of_front(near, *this, *off) || (squarest && *off >= *squarest)) continue;
+            if (!off || !faces_part_of_front(near, *this, *off, near == held) || (squarest && *off >= *squarest))
+                continue;
             squarest = off;
             by_front = near;
         }
