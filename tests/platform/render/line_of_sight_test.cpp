@@ -162,6 +162,24 @@ INSTANTIATE_TEST_SUITE_P(
                    {0, -0.4f, 1.8f}}),
     [](const auto& info) { return std::string{info.param.name}; });
 
+// A veil keeps the outline of what it veils and lets the room through its body: even out to its edges, it read as a
+// pane of tinted glass.
+TEST_F(stage, a_veil_keeps_the_outline_of_what_it_veils) {
+    show(square(red), {0, 0, 8});
+    eye->subject_distance = 10;
+    show(mesh_of({boxes({{{}, {1, 1, 0.3f}}}, green, false)}), {0, 0, -5});
+    const image screen = capture_screen();
+    std::vector<float> across;  // the share of green in each pixel of the middle row that shows any
+    for (int x = 0; x < screen.width; ++x) {
+        const float share = static_cast<float>(screen.at(x, screen.height / 2).g) / 255;
+        if (share > 0.05f) across.push_back(share);
+    }
+    ASSERT_GE(across.size(), 10U);
+    EXPECT_GT(across.front(), 0.6f);
+    EXPECT_GT(across.back(), 0.6f);
+    EXPECT_LT(across[across.size() / 2], 0.4f);
+}
+
 // A level's squares cut a counter in two: the half beside the line is veiled with the half that covers her.
 TEST_F(stage, the_halves_of_a_thing_share_their_fate) {
     eye->subject_distance = 10;
@@ -226,6 +244,22 @@ TEST_F(stage, a_person_between_the_lens_and_the_subject_fades_with_what_she_hold
     eye->subject = person;
     EXPECT_EQ(share_seen({0, 0, -5}, green), 1);
     EXPECT_EQ(share_seen({1.8f, 0, -5}, blue), 1);
+}
+
+// One who passes between the lens and her is veiled round her, and never over her: laid over her, the veil read as
+// walking through her.
+TEST_F(stage, a_person_who_passes_before_the_subject_is_veiled_round_her_and_not_over_her) {
+    show(square(red), {0, 0, 8});
+    eye->subject_distance = 10;
+    const object her = object::create("her");
+    object::create("bone", her);
+    show(skinned(square(blue)), {}, her);
+    eye->subject = her;
+    const object passer_by = object::create("passer_by");
+    object::create("bone", passer_by).set_position({0, 0, -5});
+    show(skinned(square(green)), {}, passer_by);
+    EXPECT_EQ(share_seen({}, blue, 8), 1);
+    expect_veil(mix_seen({0.75f, 0, -5}, green));
 }
 
 // She whom the lens looks at leans towards it, into the line, with a gesture: she holds the point that it looks at, and

@@ -52,7 +52,9 @@ void target::require(const target_format& format) {
     } else {
         texture_ = attach_texture(GL_COLOR_ATTACHMENT0, GL_RGBA8, format.size);
     }
-    if (format.has_depth) depth_ = attach_renderbuffer(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, format);
+    // Its stencil marks where a camera's subject is drawn, which no veil covers, in the same four bytes a pixel as
+    // depth alone.
+    if (format.has_depth) depth_ = attach_renderbuffer(GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, format);
 }
 
 bool target::borrow_depth(const target& other) {

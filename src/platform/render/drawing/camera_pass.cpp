@@ -24,9 +24,11 @@ void clear_area(const view& seen) {
     glScissor(seen.area.x, seen.area.y, seen.area.z, seen.area.w);
     glEnable(GL_SCISSOR_TEST);
     glDepthMask(true);
+    glStencilMask(0xff);
     const color back = seen.eye.background;
     glClearColor(back.r * back.a, back.g * back.a, back.b * back.a, back.a);
-    glClear(GL_DEPTH_BUFFER_BIT | (seen.eye.clear == backdrop::overlay ? 0 : GL_COLOR_BUFFER_BIT));
+    glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT |
+            (seen.eye.clear == backdrop::overlay ? 0 : GL_COLOR_BUFFER_BIT));
 }
 
 // Meshes and batches together, from far to near. Water comes first, as ripples and splashes lie on it.
@@ -53,18 +55,60 @@ void draw_see_through(const draw_list& list, std::vector<draw_call> calls, const
     draw_batches({undrawn, batches.end()}, seen.to_clip, true);
 }
 
-// Veiled solids come last, over all that they let through: their depth first, then their colour where it is nearest.
-void draw_veiled(const draw_list& list, std::span<const draw_call> calls, surface_lighting lighting) {
+// Veiled solids come last, over all that they let through: their depth first, then their colour where it is nearest,
+// and never over the camera's subject. The body of a veil lets most of what is behind it through and its rim little,
+// so that it reads as a ghost of the thing: even out to its edges, it read as a pane of tinted glass. The rim is told
+// by the stencil: it counts how many of four copies of the veils, shifted by the rim's width up, down and to either
+// side, cover each pixel of them, and one that they do not all cover lies within that width of an edge.
+void draw_veiled(const draw_list& list, std::span<const draw_call> calls, const view& seen, surface_lighting lighting) {
     if (calls.empty()) return;
+    constexpr int veil_mark = 0x40, counted = 0x07, covered = veil_mark | 4;
+    const int rim = std::max(1, static_cast<int>(std::lround(seen.area.w / 240.0)));  // pixels
+    glEnable(GL_STENCIL_TEST);
     glColorMask(false, false, false, false);
+    glStencilMask(veil_mark);
+    glStencilFunc(GL_NOTEQUAL, subject_mark | veil_mark, subject_mark);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
     draw_surfaces(list, calls, surface_pass::depth);
+    // Each copy counts only what all before it covered, so that a copy that covers a pixel twice counts it once. The
+    // picture's own edge is no edge of the thing.
+    glStencilMask(counted);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
+    const glm::ivec4 area = seen.area;
+    constexpr std::array<ivec2, 4> shifts{{{1, 0}, {-1, 0}, {0, 1}, {0, -1}}};
+    surface_lighting everywhere = lighting;
+    everywhere.every_fragment = true;
+    for (int copy = 0; copy < 4; ++copy) {
+        glEnable(GL_STENCIL_TEST);
+        glStencilFunc(GL_EQUAL, veil_mark | copy, veil_mark | counted);
+        const ivec2 by = shifts[copy] * rim;
+        glViewport(area.x + by.x, area.y + by.y, area.z, area.w);
+        draw_surfaces(list, calls, surface_pass::depth, everywhere);
+    }
+    glViewport(area.x, area.y, area.z, area.w);
+    glClearStencil(4);
+    for (const glm::ivec4 strip :
+         {glm::ivec4{area.x, area.y, rim, area.w}, glm::ivec4{area.x + area.z - rim, area.y, rim, area.w},
+          glm::ivec4{area.x, area.y, area.z, rim}, glm::ivec4{area.x, area.y + area.w - rim, area.z, rim}}) {
+        glScissor(strip.x, strip.y, strip.z, strip.w);
+        glClear(GL_STENCIL_BUFFER_BIT);
+    }
+    glScissor(area.x, area.y, area.z, area.w);
+    glClearStencil(0);
     glColorMask(true, true, true, true);
+    glStencilMask(0);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
     // Mixed evenly with what lies behind, so that the room shows through it and the thing still reads; by a constant
     // opacity rather than a shader of its own, so that what is faded for the first time compiles nothing.
-    constexpr float veil = 0.3f;
-    glBlendColor(0, 0, 0, veil);
+    constexpr float body = 0.2f, edge = 0.85f;
     glBlendFunc(GL_CONSTANT_ALPHA, GL_ONE_MINUS_CONSTANT_ALPHA);
-    draw_surfaces(list, calls, surface_pass::color, lighting);
+    for (const auto& [opacity, test] : {std::pair{body, GL_EQUAL}, std::pair{edge, GL_GREATER}}) {
+        glEnable(GL_STENCIL_TEST);
+        glStencilFunc(test, covered, subject_mark | veil_mark | counted);
+        glBlendColor(0, 0, 0, opacity);
+        draw_surfaces(list, calls, surface_pass::color, lighting);
+    }
+    glStencilMask(0xff);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
@@ -205,7 +249,7 @@ void draw_view(const scenery& scene, const view& seen, const gl::target& canvas,
     if (seen.eye.clear == backdrop::sky && light.has_sky) draw_sky(seen, light);
     gl::end_pass(draw_pass::sky);
     draw_see_through(list, draws.see_through, seen, light, lighting);
-    draw_veiled(list, draws.faded, lighting);
+    draw_veiled(list, draws.faded, seen, lighting);
     rehearse(list, rehearsals, lighting, rehearsing, scene.is_new ? first_rehearsal : later_rehearsal);
     gl::end_pass(draw_pass::see_through);
     if (!gl::figures.measured) return;

@@ -221,11 +221,13 @@ camera_draws draw_list::add_visible(const view& seen, const light_reach& reach) 
         bounds cleared_box;
         const std::vector<clearing> fates = clearing_.in_the_way(*renderer, cleared_box);
         const bool faded = clearing_.fades_whole(*renderer);
+        const bool subject = seen.eye.subject && renderer->self().root() == seen.eye.subject.root();
         const auto add = [&](item made, const bounds& box, float away) {
             renderer->shown_in_view = views;
             made.distance = away;
             made.kind = kind_of(made.key, box);
             made.key.faded = made.key.faded || faded;
+            made.key.subject = subject && !made.key.faded;
             made.lined = made.key.character && away * seen.pixel_size <= lining_range;
             choose_light(made.key, box, away * seen.pixel_size, reach);
             if (!made.key.surface->see_through()) made.key.stage = stage_of(away);

@@ -21,6 +21,7 @@ struct draw_key {
     bool character = false;  // lit more gently, and never by its own shadow
     bool distant = false;    // its large pictures may be halved, as their finest level is never read
     bool faded = false;      // stands between the camera and its subject, and is drawn as a veil
+    bool subject = false;    // the camera's subject, or what she holds: no veil is laid over her
     // Each of these costs time on every pixel, so only the triangles that need it get it.
     bool soft_shadows = false;
     bool moving_shadows = false;

@@ -221,6 +221,16 @@ void set_state(const draw_key& key, surface_pass pass) {
     const bool veiled = key.faded && pass == surface_pass::color;
     gl::set_enabled(GL_BLEND, key.surface->see_through() || veiled);
     glDepthMask(!key.surface->see_through() && !veiled);
+    // She marks her pixels in the stencil, and a veil leaves them alone: one who passes between the lens and her, laid
+    // over her, read as walking through her.
+    if (key.subject && !key.surface->see_through() && (pass == surface_pass::color || pass == surface_pass::outline)) {
+        glEnable(GL_STENCIL_TEST);
+        glStencilMask(subject_mark);
+        glStencilFunc(GL_ALWAYS, subject_mark, subject_mark);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+    } else if (!key.faded) {
+        glDisable(GL_STENCIL_TEST);
+    }
 }
 
 }  // namespace

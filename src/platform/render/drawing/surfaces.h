@@ -7,6 +7,10 @@ namespace talvik {
 // `depth` lays down only the depth of veiled solids, so that their colour pass shows each one's nearest surface alone.
 enum class surface_pass { color, outline, caster, depth };
 
+// The stencil of a picture: where the camera's subject is drawn, which no veil covers, and what the veils use there.
+// A veiled draw's stencil is set by the one who draws it; every other draw's by the draw itself.
+inline constexpr int subject_mark = 0x80;
+
 // What the light of a picture asks of its shaders.
 struct surface_lighting {
     bool shadows = false;
