@@ -180,6 +180,19 @@ TEST_F(stage, a_veil_keeps_the_outline_of_what_it_veils) {
     EXPECT_LT(across[across.size() / 2], 0.4f);
 }
 
+// Where a veiled counter runs past the picture's edge, that edge is the picture's and no rim of the counter.
+TEST_F(stage, a_veil_has_no_rim_at_the_edge_of_the_picture) {
+    show(square(red), {0, 0, 8});
+    eye->subject_distance = 10;
+    show(mesh_of({boxes({{{}, {3, 1, 0.3f}}}, green, false)}), {0, 0, -8});
+    const image screen = capture_screen();
+    for (const int x : {0, screen.width - 1}) {
+        const float share = static_cast<float>(screen.at(x, screen.height / 2).g) / 255;
+        EXPECT_GT(share, 0.1f) << x;
+        EXPECT_LT(share, 0.4f) << x;
+    }
+}
+
 // A level's squares cut a counter in two: the half beside the line is veiled with the half that covers her.
 TEST_F(stage, the_halves_of_a_thing_share_their_fate) {
     eye->subject_distance = 10;
