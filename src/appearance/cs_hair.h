@@ -6,6 +6,8 @@
 
 namespace talvik {
 
+class cs_customize;
+
 // Sways one hair model with the body's speed and turning and the tilt of its head. A bone that the style lacks is
 // simply left out.
 class cs_hair : public component {
@@ -28,6 +30,8 @@ private:
     void sway_fringe() const;
     void f_rot_reset();
 
+    // Kept, as finding it among the body's components each frame reads a line of each that the picture has pushed out.
+    ref<cs_customize> look_;
     object hair_base;
     object body_bone;  // the spine
     std::array<object, 3> fringe_;

@@ -30,7 +30,8 @@ TALVIK_COMPONENT(cs_skirt) {
 }
 
 void cs_skirt::on_after_animation() {
-    const body_rig& rig = sibling<cs_clothes>()->rig();
+    if (!clothes_) clothes_ = sibling<cs_clothes>();
+    const body_rig& rig = clothes_->rig();
     if (!rig.motion || !rig.motion->live()) return;
     swing_ = lerp(swing_, rig.motion->has_tag("tag_run") ? 0 : body_motion{self()}.turn_rate, 10 * frame_time);
     swing_ring(rig.left.skirt, rig.right.skirt, (plain_skirt ? short_swing : long_swing) * swing_);

@@ -4,6 +4,8 @@
 
 namespace talvik {
 
+class cs_clothes;
+
 // Swings the skirt of the body that it is on, as that turns.
 class cs_skirt : public component {
 public:
@@ -12,7 +14,8 @@ public:
     bool plain_skirt = true;  // false for a long one, which swings less at the hips and more at the hem
 
 private:
-    float swing_ = 0;  // the turning rate, smoothed
+    ref<cs_clothes> clothes_;  // kept, rather than sought among the components in every frame
+    float swing_ = 0;          // the turning rate, smoothed
 };
 
 }  // namespace talvik
