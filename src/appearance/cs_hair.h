@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "appearance/body_motion.h"
 #include "platform/scene/component.h"
 
 namespace talvik {
@@ -32,6 +33,7 @@ private:
 
     // Kept, as finding it among the body's components each frame reads a line of each that the picture has pushed out.
     ref<cs_customize> look_;
+    body_motion_source motion_;
     object hair_base;
     object body_bone;  // the spine
     std::array<object, 3> fringe_;

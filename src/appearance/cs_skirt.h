@@ -1,5 +1,6 @@
 #pragma once
 
+#include "appearance/body_motion.h"
 #include "platform/scene/component.h"
 
 namespace talvik {
@@ -14,8 +15,10 @@ public:
     bool plain_skirt = true;  // false for a long one, which swings less at the hips and more at the hem
 
 private:
-    ref<cs_clothes> clothes_;  // kept, rather than sought among the components in every frame
-    float swing_ = 0;          // the turning rate, smoothed
+    // Kept, rather than sought among the components in every frame.
+    ref<cs_clothes> clothes_;
+    body_motion_source motion_;
+    float swing_ = 0;  // the turning rate, smoothed
 };
 
 }  // namespace talvik
