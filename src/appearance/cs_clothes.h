@@ -5,6 +5,8 @@
 
 namespace talvik {
 
+class cs_customize;
+
 // Dresses one body from its outfit, and puts things in its hand. Each frame it lets a skirt fall against
 // legs that are not upright; all else it does only when called. A caller that changes one place writes the outfit
 // first, since some setters look at their neighbours; no setter writes it.
@@ -74,6 +76,7 @@ private:
     void f_idle_reset();
 
     body_rig rig_;
+    ref<cs_customize> look_;                // kept, rather than sought among the components in every frame
     ref<mesh_renderer> skirt_cloth_;        // of the skirt or the dress; none with trousers
     float drape_ = 0;                       // 0 hanging free, 1 lying against the legs
     bool drape_unseen_ = false;             // left as it was while she was too far off to see

@@ -206,8 +206,8 @@ void cs_customize::f_body_scale(float shortening) {
 }
 
 bool cs_customize::hand_empty() const {
-    const auto clothes = sibling<cs_clothes>();
-    return !clothes || !clothes->obj_hold;
+    if (!clothes_) clothes_ = sibling<cs_clothes>();
+    return !clothes_ || !clothes_->obj_hold;
 }
 
 }  // namespace talvik

@@ -9,6 +9,9 @@
 
 namespace talvik {
 
+class cs_clothes;
+class cs_npc;
+
 // A face's own open eyes: the morph that opens them, in place of the shape of eye that a record names.
 struct own_eyes {
     int instead_of = 0, morph = 0;  // no morph for a face without eyes of her own
@@ -76,6 +79,8 @@ private:
     void on_after_animation() override;
 
     bool hand_empty() const;
+    // posture_of her, with the townsperson kept.
+    posture own_posture();
     // Her own eyes, as her face has them for the shape that she rests with.
     int own_eyes_shown() const;
     void show_face(int eyes, int mouth);
@@ -95,6 +100,9 @@ private:
     void bend_for_kiss();
 
     body_rig rig_;
+    // Kept, rather than sought among the components in every frame.
+    mutable ref<cs_clothes> clothes_;
+    ref<cs_npc> townsperson_;
     own_eyes face_eyes_;
     sighting seen_ = sighting::near;
     int emotion_counter = 0;  // steps until the expression is reset

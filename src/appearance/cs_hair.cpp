@@ -44,7 +44,9 @@ TALVIK_COMPONENT(cs_hair) {
 
 void cs_hair::on_create() {
     hair_base = self().child("metarig/bone_hroot");
-    body_bone = parent_body.get<cs_customize>()->rig().spine;
+    look_ = parent_body.get<cs_customize>();
+    motion_ = body_motion_source{parent_body};
+    body_bone = look_->rig().spine;
     front_fix = static_cast<bool>(self().child("front_fix"));
     side_bone_left = hair_base.child("bone_hleft");
     side_bone_right = hair_base.child("bone_hright");
@@ -62,8 +64,9 @@ void cs_hair::on_create() {
 void cs_hair::on_after_animation() {
     // Farther off a swaying strand moves by a pixel or two, so the hair keeps its last pose, and a crowded level does
     // not pay for sway that nobody sees.
-    if (parent_body.get<cs_customize>()->seen() != sighting::near) return;
-    const body_motion motion{parent_body};
+    if (!look_) look_ = parent_body.get<cs_customize>();
+    if (look_->seen() != sighting::near) return;
+    const body_motion motion = motion_.now();
     const vec3 base = hair_base.euler();  // the root is half a turn about X, so level reads as a roll of 180
     speed_ = lerp(speed_, motion.forward_speed, 10 * frame_time);
     turn_ = lerp(turn_, motion.turn_rate, 15 * frame_time);

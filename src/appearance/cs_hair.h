@@ -2,9 +2,12 @@
 
 #include <array>
 
+#include "appearance/body_motion.h"
 #include "platform/scene/component.h"
 
 namespace talvik {
+
+class cs_customize;
 
 // Sways one hair model with the body's speed and turning and the tilt of its head. A bone that the style lacks is
 // simply left out.
@@ -28,6 +31,9 @@ private:
     void sway_fringe() const;
     void f_rot_reset();
 
+    // Kept, as finding it among the body's components each frame reads a line of each that the picture has pushed out.
+    ref<cs_customize> look_;
+    body_motion_source motion_;
     object hair_base;
     object body_bone;  // the spine
     std::array<object, 3> fringe_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "appearance/body_motion.h"
 #include "platform/scene/component.h"
 
 namespace talvik {
@@ -14,6 +15,7 @@ public:
 
 private:
     object parent_body;
+    body_motion_source motion_;  // kept, rather than sought among the components in every frame
     ref<animator> tail_animator;
     std::vector<object> bones_;
     float tail_x_current = 0;  // the body's speed, smoothed

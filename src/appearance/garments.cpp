@@ -101,7 +101,8 @@ void cs_clothes::on_after_animation() {
     if (!skirt_cloth_ || !rig_.motion) return;
     // Finding her feet poses her whole leg, which a crowd's far side need not pay for in every frame: farther off, or
     // out of the picture, nobody makes out how a skirt lies.
-    if (sibling<cs_customize>()->seen() != sighting::near) {
+    if (!look_) look_ = sibling<cs_customize>();
+    if (look_->seen() != sighting::near) {
         drape_unseen_ = true;
         return;
     }

@@ -7,6 +7,7 @@
 #include "avatar/cs_cart.h"
 #include "platform/animation/animator.h"
 #include "state/cs_main.h"
+#include "world/cs_npc.h"
 
 namespace talvik {
 namespace {
@@ -64,7 +65,7 @@ void cs_customize::on_after_animation() {
     if (!rig_.motion || !rig_.motion->live()) return;
     pose_far_townspeople_less_often();
     if (!rig_.motion->posed()) return;
-    const posture pose = posture_of(self());
+    const posture pose = own_posture();
     const object seat = self().parent();
     lift_short_arms(pose, seat.name());
     part_legs_on_float(pose, seat.name());
@@ -87,9 +88,15 @@ void cs_customize::pose_far_townspeople_less_often() {
     rig_.motion->pose_interval = seen_ == sighting::out_of_view ? 4 : seen_ == sighting::far ? 2 : 1;
 }
 
+posture cs_customize::own_posture() {
+    if (is_player(self()) || is_companion(self())) return posture_of(self());
+    if (!townsperson_) townsperson_ = sibling<cs_npc>();
+    return townsperson_ ? townsperson_->sit_state : posture::free;
+}
+
 void cs_customize::lift_short_arms(posture pose, std::string_view seat) {
     if (bscale <= 0) return;
-    const bool busy = !hand_empty() && sibling<cs_clothes>()->obj_hold.name() != "obj_pencil";
+    const bool busy = !hand_empty() && clothes_->obj_hold.name() != "obj_pencil";
     const float wanted = busy ? 0 : bscale * reach_for(pose, seat);
     const float lift = hands_angle_current = lerp(hands_angle_current, wanted, settling);
     if (lift < 0.01f || (seat == "trigger_rc" && !(pose == posture::riding && coaster_running(self())))) return;

@@ -10,6 +10,8 @@
 
 namespace talvik {
 
+class cs_customize;
+
 // How a townsperson spends the day: `teacher0` stands with folded arms, and so do the lecturers `teacher1` (in class)
 // and `teacher2` (on the sports ground); `sit` is on a bench, and `desk`, `deck` and `swimring` are on those. The
 // walkers go along their route `obj_wp`: a `visitor` in shuffled order, a `school` pupil from `start_wp`, a `route`
@@ -165,6 +167,7 @@ public:
 
 private:
     posture& pose() override { return sit_state; }
+    ref<cs_customize> look_of_body_;  // kept, rather than sought among the components in every frame
     void adopt(const gstats& record);
     void take_place();
     void rest_face(std::string_view expression);

@@ -99,7 +99,8 @@ void cs_npc::on_after_animation() {
     const bool reading = !watching && is_read_in_hand(held_name());
     if (reading) look.head_rot_target = {bowed, 0, 0};
     if (reading || sit_state != posture::free) look.chest_rot_target = {};
-    const auto body = sibling<cs_customize>();
+    if (!look_of_body_) look_of_body_ = sibling<cs_customize>();
+    const auto& body = look_of_body_;
     look.apply(!body || !body->rig().motion || body->rig().motion->posed());
 }
 
