@@ -83,11 +83,14 @@ void cs_action::on_create() {
 
 void cs_action::on_frame() {
     constexpr float curtain_speed = 5;  // 1/s
-    if (std::abs(cweight - cweight_target) > 0.1f) {
+    const bool drawing = std::abs(cweight - cweight_target) > 0.1f;
+    if (drawing) {
         cweight = lerp(cweight, cweight_target, frame_time * curtain_speed);
         draw_curtain();
     }
-    const auto view = obj_ico ? camera::main() : nullptr;
+    // Most points have no marker, and once their curtain hangs still their frames do nothing until it is drawn again.
+    if (!obj_ico) return rest_in_frames(!drawing);
+    const auto view = camera::main();
     if (!view) return;
     if (std::exchange(icon_moved, false)) obj_ico.set_local_position(icon_home);
     size_marker(view->self().position(), view->field_of_view);
@@ -209,6 +212,7 @@ void cs_action::f_destroy() {
 
 void cs_action::f_curtains(int closure) {
     cweight_target = static_cast<float>(std::clamp(closure, 0, 100));
+    rest_in_frames(false);
 }
 
 void cs_action::f_curtains_start(int closure) {

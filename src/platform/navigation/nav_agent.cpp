@@ -84,13 +84,13 @@ void nav_agent::leave_mesh() {
     if (const auto body = sibling<rigid_body>()) body->set_guided(false);
 }
 
-void nav_agent::steer() {
+void nav_agent::steer(std::vector<nav_neighbour>& others) {
     if (!settle()) return;
     if (const vec3 nudge = flattened(self().position() - placed_); nudge != vec3{}) {
         corridor_->move_by(nudge);
         placed_ += nudge;
     }
-    desired_velocity_ = avoiding_others(velocity_along_path());
+    desired_velocity_ = avoiding_others(velocity_along_path(), others);
 }
 
 vec3 nav_agent::velocity_along_path() {
@@ -106,18 +106,24 @@ vec3 nav_agent::velocity_along_path() {
 }
 
 // Whoever stands at the destination is not in the way, or two could never meet.
-vec3 nav_agent::avoiding_others(vec3 wanted) const {
+vec3 nav_agent::avoiding_others(vec3 wanted, std::vector<nav_neighbour>& others) const {
     if (wanted == vec3{}) return wanted;
     vec3 heading = normalized(wanted);
-    const auto pass = [&](object other, float other_radius) {
-        const vec3 offset = other.position() - placed_;
-        const float clearance = radius + other_radius;
-        if (length(offset) > speed * look_time + clearance + storey || other.is_within(self())) return;
-        if (length(flattened(other.position() - *destination_)) < clearance) return;
+    // Never empty once read, as this agent is among them.
+    if (others.empty()) {
+        for_each_live<nav_agent>(
+            [&](const nav_agent& other) { others.push_back({other.self(), other.self().position(), other.radius}); });
+        for_each_live<nav_obstacle>([&](const nav_obstacle& other) {
+            others.push_back({other.self(), other.self().position(), other.radius});
+        });
+    }
+    for (const nav_neighbour& other : others) {
+        const vec3 offset = other.position - placed_;
+        const float clearance = radius + other.radius;
+        if (length(offset) > speed * look_time + clearance + storey || other.self.is_within(self())) continue;
+        if (length(flattened(other.position - *destination_)) < clearance) continue;
         heading = heading_past(heading, offset, clearance, std::min(speed * look_time, remaining_ - clearance));
-    };
-    for_each_live<nav_agent>([&](const nav_agent& other) { pass(other.self(), other.radius); });
-    for_each_live<nav_obstacle>([&](const nav_obstacle& other) { pass(other.self(), other.radius); });
+    }
 
     // In a doorway there may be no room to pass. Brushing by is better than standing there for ever.
     constexpr float feeler = 0.3f;  // m

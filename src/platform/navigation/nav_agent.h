@@ -2,12 +2,21 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "platform/scene/component.h"
 
 namespace talvik {
 
 class path_corridor;
+
+// An agent or an obstacle as the others steer round it in a frame: read once, by the first agent that minds them, for
+// all of them, where each would read every other's pose.
+struct nav_neighbour {
+    object self;
+    vec3 position;
+    float radius = 0;
+};
 
 // Walks its object over the walkable mesh, round other agents and obstacles, and turns it the way it goes. While it
 // is on the mesh it holds the object's rigid body, if there is one. Switched off (`enabled = false`) it forgets its
@@ -37,7 +46,8 @@ public:
     float radius = 0.4f;          // m that others keep clear
 
     // For the navigation's own code.
-    void steer();
+    // `others` starts empty in each frame, and nobody moves until all have steered.
+    void steer(std::vector<nav_neighbour>& others);
     void advance();
 
 private:
@@ -45,7 +55,7 @@ private:
     bool settle();
     void leave_mesh();
     vec3 velocity_along_path();
-    vec3 avoiding_others(vec3 wanted) const;
+    vec3 avoiding_others(vec3 wanted, std::vector<nav_neighbour>& others) const;
     void place_object();
 
     std::unique_ptr<path_corridor> corridor_;  // only while on the mesh

@@ -20,7 +20,9 @@ void move_agents() {
         if (const auto foot = obstacle.track()) holes.push_back({*foot, obstacle.radius, obstacle.height});
     });
     mesh->update(std::move(holes));
-    for_each_live<nav_agent>([](nav_agent& agent) { agent.steer(); });
+    static std::vector<nav_neighbour> neighbours;  // kept, so that a frame allocates nothing
+    neighbours.clear();
+    for_each_live<nav_agent>([](nav_agent& agent) { agent.steer(neighbours); });
     for_each_live<nav_agent>([](nav_agent& agent) { agent.advance(); });
 }
 

@@ -70,7 +70,12 @@ void component::remove() {
 }
 
 void component::note_state() const {
-    type_->states[place_] = (live_ ? component_type::is_live : 0) | (started_ ? component_type::has_started : 0);
+    type_->states[place_] = (live_ ? component_type::is_live : 0) | (started_ ? component_type::has_started : 0) |
+                            (resting_ ? component_type::is_resting : 0);
+}
+
+void component::rest_in_frames(bool resting) {
+    if (std::exchange(resting_, resting) != resting && type_) note_state();
 }
 
 void component::watch_object() {

@@ -75,6 +75,10 @@ public:
 
 protected:
     void watch_object();
+    // While its callbacks would do nothing frame after frame, the loops pass it by without reading it: among many of a
+    // kind, as points without a marker are, the visits alone cost more than the rest of their work. It rests until
+    // told otherwise, enabled or not.
+    void rest_in_frames(bool resting);
 
 private:
     friend struct component_life;
@@ -88,6 +92,7 @@ private:
     bool created_ = false;
     bool started_ = false;
     bool live_ = false;
+    bool resting_ = false;
 };
 
 // What the scene knows of a class of components: which callbacks it has, and all its instances.
@@ -107,7 +112,7 @@ public:
     // For each instance, whether it is live and whether it has started, side by side: the loops of the frame read these
     // rather than every instance, most of which lie on objects that are inactive (hidden panels, bodies put away), each
     // in a cache line of its own that the picture has pushed out since the last frame.
-    enum state : uint8_t { is_live = 1, has_started = 2 };
+    enum state : uint8_t { is_live = 1, has_started = 2, is_resting = 4 };
     std::vector<uint8_t> states;
     uint32_t number;  // of the types, from 0 in the order they came, for tables by type
 

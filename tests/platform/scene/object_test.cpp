@@ -14,6 +14,15 @@ struct witness : component {
     std::string given;
 };
 
+// Rests after its second frame, until it is woken.
+struct napper : component {
+    void on_frame() override {
+        if (++frames == 2) rest_in_frames(true);
+    }
+    void wake() { rest_in_frames(false); }
+    int frames = 0;
+};
+
 struct mover_watch : component {
     void on_create() override { watch_object(); }
     void on_moved() override { ++moves; }
@@ -89,6 +98,28 @@ TEST_F(objects, after_one_of_a_kind_is_gone_the_rest_tick_as_they_are) {
     int live = 0;
     for_each_live<witness>([&](witness&) { ++live; });
     EXPECT_EQ(live, 2);
+}
+
+// One at rest is passed by in every frame until it is woken: being switched off and on, or the loss of one before it
+// in its kind's table, leaves it resting, and it is live all the while.
+TEST_F(objects, a_resting_part_misses_its_frames_until_woken) {
+    const object first = object::create("first");
+    const object second = object::create("second");
+    first.add<napper>();
+    const ref<napper> part = second.add<napper>();
+    run_frames(4);
+    EXPECT_EQ(part->frames, 2);
+    part->enabled = false;
+    part->enabled = true;
+    first.destroy();
+    run_frames(2);
+    EXPECT_EQ(part->frames, 2);
+    int live = 0;
+    for_each_live<napper>([&](napper&) { ++live; });
+    EXPECT_EQ(live, 1);
+    part->wake();
+    run_frames(2);
+    EXPECT_EQ(part->frames, 4);
 }
 
 TEST_F(objects, scene_searches_see_only_the_active_and_tree_searches_all) {
