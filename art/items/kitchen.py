@@ -7,6 +7,10 @@ from props.points import display_spot
 
 WIDTH, HEIGHT, DEPTH = 1.96, 0.86, 0.62  # m, of a counter
 BASIN_X = 0.35  # m from the sink counter's middle
+# m; a counter's use point is laid out as for a piece this wide, and its volume stops 0.18 m short of each end of the
+# front: near enough to the seam with the next piece that one who stands there has both in reach, and not so far
+# toward its outer end that one who stands a step back beside it, turned to the bare wall, is offered it.
+REACH_WIDTH = 1.8
 MIDDLE = WALL + DEPTH / 2  # z
 PAINT = "sage"
 
@@ -93,7 +97,7 @@ def cooker():
         timer,
         # Its volume spans the counter, so that one who stands at its end beside the sink, turned to it, has it in
         # reach.
-        use_point("cooking", "pot", WIDTH, DEPTH, 1.4, name="trigger_cook", stamina=1),
+        use_point("cooking", "pot", REACH_WIDTH, DEPTH, 1.4, front=WIDTH, name="trigger_cook", stamina=1),
         solid=(WIDTH, HEIGHT, DEPTH),
         cs_cook_spot={},
         audio_source={"clip": "sfx/sfx_cook", "loop": True, "spatial": True},
@@ -132,7 +136,7 @@ def sink_counter():
         rack_spots(places),
         # The drop stands over the tap, where a player looks for the sink, and as high as the cooker's pot: over the
         # counter's middle and lower, it was seen along the kitchen in front of the hob beside it.
-        use_point("racka", "drop", WIDTH, DEPTH, 1.4, marker_x=BASIN_X),
+        use_point("racka", "drop", REACH_WIDTH, DEPTH, 1.4, front=WIDTH, marker_x=BASIN_X),
         solid=(WIDTH, HEIGHT, DEPTH),
     )
 
