@@ -22,11 +22,12 @@ def piece(name, *parts, solid, **components):
     return Node(name, *parts, layer=FURNITURE, **components).box_collider(solid, (0, height / 2, WALL + depth / 2))
 
 
-def use_point(action, icon, width, depth, height, *, front=None, **options):
+def use_point(action, icon, width, depth, height, *, front=None, marker_x=0, **options):
     """Reached from in front of a piece of that size, with its marker `height` m up, just before its face.
 
     `front` is the width of the piece's face where that is wider than `width`; the origin stands far enough back to be
-    faced from either end of it.
+    faced from either end of it. `marker_x` m along the face puts the marker over the part that its picture shows, as a
+    sink's drop over the tap, where that is not the middle.
     """
     return point(
         action,
@@ -34,7 +35,7 @@ def use_point(action, icon, width, depth, height, *, front=None, **options):
         size=(width - 0.2, 1.4, 0.7),
         center=(0, 0.7, depth / 2 + 0.25),
         position=(0, 0, WALL + depth / 2),
-        icon_at=(0, height, depth / 2 + MARKER_AHEAD),
+        icon_at=(marker_x, height, depth / 2 + MARKER_AHEAD),
         back=set_back((front or width) / 2, depth / 2),
         **options
     )

@@ -6,6 +6,11 @@ from kit import Node, arc, box, circle, cylinder, darker, join, lathe, lighter, 
 from props.points import display_spot
 
 WIDTH, HEIGHT, DEPTH = 1.96, 0.86, 0.62  # m, of a counter
+BASIN_X = 0.35  # m from the sink counter's middle
+# m; a counter's use point is laid out as for a piece this wide, and its volume stops 0.18 m short of each end of the
+# front: near enough to the seam with the next piece that one who stands there has both in reach, and not so far
+# toward its outer end that one who stands a step back beside it, turned to the bare wall, is offered it.
+REACH_WIDTH = 1.8
 MIDDLE = WALL + DEPTH / 2  # z
 PAINT = "sage"
 
@@ -90,7 +95,9 @@ def cooker():
         ware,
         dish,
         timer,
-        use_point("cooking", "pot", 1.4, DEPTH, 1.4, front=WIDTH, name="trigger_cook", stamina=1),
+        # Its volume spans the counter, so that one who stands at its end beside the sink, turned to it, has it in
+        # reach.
+        use_point("cooking", "pot", REACH_WIDTH, DEPTH, 1.4, front=WIDTH, name="trigger_cook", stamina=1),
         solid=(WIDTH, HEIGHT, DEPTH),
         cs_cook_spot={},
         audio_source={"clip": "sfx/sfx_cook", "loop": True, "spatial": True},
@@ -116,7 +123,7 @@ def sink_counter():
     plates = cylinder(0.1, 0.012, "white", top=0.12).repeat(4, (0, 0.014, 0))
     shape = join(
         counter(cupboard_doors().move(x=0.48).mirror()),
-        (basin + tap.move(z=-0.25)).move(0.35, HEIGHT, 0.02),
+        (basin + tap.move(z=-0.25)).move(BASIN_X, HEIGHT, 0.02),
         racks,
         plates.move(-0.35, HEIGHT),
         mug("coral").move(-0.62, HEIGHT, 0.06),
@@ -127,7 +134,9 @@ def sink_counter():
         "obj_sink",
         against_wall(shape, DEPTH),
         rack_spots(places),
-        use_point("racka", "drop", 1.4, DEPTH, 1.2, front=WIDTH),
+        # The drop stands over the tap, where a player looks for the sink, and as high as the cooker's pot: over the
+        # counter's middle and lower, it was seen along the kitchen in front of the hob beside it.
+        use_point("racka", "drop", REACH_WIDTH, DEPTH, 1.4, front=WIDTH, marker_x=BASIN_X),
         solid=(WIDTH, HEIGHT, DEPTH),
     )
 

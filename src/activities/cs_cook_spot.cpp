@@ -3,6 +3,7 @@
 #include "activities/recipes.h"
 #include "hud/cs_sfx.h"
 #include "platform/audio/audio.h"
+#include "platform/render/camera.h"
 #include "platform/render/particle_emitter.h"
 #include "platform/scene/declare.h"
 #include "platform/ui/text.h"
@@ -11,6 +12,7 @@
 #include "state/interface.h"
 #include "world/cs_screen.h"
 #include "world/cs_spawn_top.h"
+#include "world/markers.h"
 
 namespace talvik {
 namespace {
@@ -28,7 +30,18 @@ void cs_cook_spot::on_create() {
     obj_trigger_cook = self().child("trigger_cook");
     obj_cook_top = self().child("obj_spawn_top0");
     obj_cook_timer_text = self().child("obj_ico_timer/obj_ico_text");
+    if (const object sign = obj_cook_timer_text.parent()) sign_scale = sign.local_scale().x;
     show_idle();
+}
+
+// The sign shrinks as the lens comes near, as the markers do, so that it keeps one size on the screen: at the
+// counter's end, seen from a step away, the word filled a corner of the picture.
+void cs_cook_spot::on_frame() {
+    const auto view = camera::main();
+    const object sign = obj_cook_timer_text.parent();
+    if (!view || !sign) return;
+    const float away = distance(view->self().position(), sign.position());
+    sign.set_local_scale(vec3{sign_scale * markers::scale(away, view->field_of_view, false)});
 }
 
 void cs_cook_spot::f_cook_start(int minutes) {

@@ -22,6 +22,7 @@ public:
 private:
     void on_create() override;
     void on_step() override;
+    void on_frame() override;
     void f_recipe();
     void show_cooking(bool cooking);
     void show_idle();
@@ -29,6 +30,7 @@ private:
     object obj_trigger_cook;
     object obj_cook_top;  // where the cookware stands and steams
     object obj_cook_timer_text;
+    float sign_scale = 0;       // the sign's own, as drawn from a marker's full-size distance or farther
     int cook_timer = 0;         // steps so far
     int cook_timer_target = 0;  // minutes
 };

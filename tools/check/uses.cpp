@@ -44,6 +44,32 @@ void check_marker(const use_front& front, object point, const fault_report& repo
                                   at.z, front.thing.name()));
 }
 
+// Furniture stands in rows along the walls, and one who walks along a kitchen's counters sees each marker from past
+// the end of its piece, with the view behind her. A marker that hangs low over its piece's top is seen there against
+// the top of the next piece in the row, as a sink's drop was in front of the hob beside it. One that hangs lower than
+// its piece's top is seen against its own face.
+void check_marker_along_row(const use_front& front, object point, const fault_report& report) {
+    constexpr float lens_height = 1.8f;  // m over the floor, of the view behind a player who walks
+    constexpr float lens_behind = 3.2f;  // m along the row from her, as she stands before the piece's middle
+    const object marker = point.child("obj_ico");
+    if (!marker) return;
+    const vec3 at = marker.position() - front.middle;
+    const float over_top = at.y - front.top;
+    if (over_top <= 0 || at.y >= lens_height) return;
+    const float x = dot(at, front.along);
+    for (const float toward : {-1.0f, 1.0f}) {
+        // The lens stands past the end away from `toward`; the line from it through the marker comes down to the
+        // top's height this far past the marker, and must clear the next piece, as wide as this one.
+        const float from_lens = lens_behind + toward * x;
+        const float down_to_top = over_top * from_lens / (lens_height - at.y);
+        const float past_next = front.half_width - toward * x + 2 * front.half_width;
+        if (down_to_top < past_next)
+            return report(point, fmt::format("shows its marker {:.2f} m over the top of {}, so low that seen along a "
+                                             "row it stands over the next piece",
+                                             over_top, front.thing.name()));
+    }
+}
+
 void check_front(const use_front& front, object point, const fault_report& report) {
     if (!has_room(front.stand(0)))
         return report(point, fmt::format("cannot be walked up to: something stands "
@@ -81,7 +107,10 @@ void check_furniture() {
         const fault_report report = [&](object thing, std::string_view fault) {
             log_warning("{}: {} {}", name, thing.name(), fault);
         };
-        for (const object point : points) check_use(point, report);
+        for (const object point : points) {
+            check_use(point, report);
+            if (const std::optional<use_front> front = front_of(point)) check_marker_along_row(*front, point, report);
+        }
         reset_scene();
     }
 }

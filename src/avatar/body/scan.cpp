@@ -341,24 +341,23 @@ float past_front_end(const use_front& front, const cs_body& body) {
     return std::max(front.low.x - x, x - front.high.x);
 }
 
-// Whether the point offered now keeps its margins, of reach and of facing, in this step. Walked along a row of
-// counters, she has the one that she passed still offered as she comes to stand before the next; there the margins
-// would keep the button on the one behind her, though she stands before the next and faces it. So once she has
-// stepped clear past the end of the offered thing's front and stands before another that she may use as she stands,
-// that one is weighed against it without them. Within a hand's breadth of the seam both keep theirs, so that her
-// head's sway there does not pass the button back and forth.
-bool keeps_margins(object offered, const std::vector<object>& within, const cs_body& body) {
+// Whether she has stepped clear past the end of a thing's front and stands before another that she may use as she
+// stands: walked along a row of counters, that one is meant, and the one behind her is not offered, though its
+// margins of reach and facing would keep it so, or she faces its origin more squarely from beside it. Within a hand's
+// breadth of the seam she has stepped past neither, and the one she faces more is offered; the one offered there keeps
+// its margins, so that her head's sway does not pass the button back and forth.
+bool stepped_past(object point, const std::vector<object>& within, const cs_body& body) {
     constexpr float stepped_clear = 0.05f;  // m past the end of its front
-    if (!offered || offered.tag() != "tag_action") return true;
-    const std::optional<use_front> front = front_of(offered);
-    if (!front || past_front_end(*front, body) <= stepped_clear) return true;
+    if (!point || point.tag() != "tag_action") return false;
+    const std::optional<use_front> front = front_of(point);
+    if (!front || past_front_end(*front, body) <= stepped_clear) return false;
     const auto usable = [&](object near) {
         if (claim_of(near, body, false) != claim::none) return true;
         const std::optional<float> off = off_front(near, body);
         return off && faces_part_of_front(near, body, *off, false);
     };
-    return std::ranges::none_of(
-        within, [&](object near) { return near != offered && where_by(near, body) == stands::before && usable(near); });
+    return std::ranges::any_of(
+        within, [&](object near) { return near != point && where_by(near, body) == stands::before && usable(near); });
 }
 
 void follow_camera_volume(object volume) {
@@ -378,7 +377,11 @@ void cs_body::scan_surroundings() {
     rank best;
     const vec3 knees = self().position() + world_up * use_reach::height;
     std::vector<object> within = overlap_sphere(knees, use_reach::radius);
-    const object held = keeps_margins(action_trigger, within, *this) ? action_trigger : object{};
+    std::vector<object> passed;
+    for (const object near : within)
+        if (stepped_past(near, within, *this)) passed.push_back(near);
+    std::erase_if(within, [&](object near) { return contains(passed, near); });
+    const object held = contains(passed, action_trigger) ? object{} : action_trigger;
     // What is offered stays offered a little farther out: a person's point rides on her head, and her idle sway
     // and turns would otherwise take the button from a player who stands still at the edge of reach.
     if (held && !contains(within, held) &&

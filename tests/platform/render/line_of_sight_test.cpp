@@ -144,6 +144,15 @@ INSTANTIATE_TEST_SUITE_P(
                    {0.4f, 0.5f, 1.2f}},
         sight_case{
             "lamp_that_hangs_over_her_head", lamp, false, {0.6f, 1, 2.3f}, 2.6f, shown::whole, {0.6f, 0.5f, 2.3f}},
+        // A cooker's hood just over her head as she stands at the hob, at the lens's height beside the line, fills the
+        // picture's top corner.
+        sight_case{"hood_that_hangs_just_over_her_head",
+                   {0.8f, 0.62f, 0.8f},
+                   false,
+                   {0.7f, 0.52f, 2.5f},
+                   2.5f,
+                   shown::veiled,
+                   {0.45f, 0.3f, 2.15f}},
         sight_case{"board_beside_a_lens_that_follows_nothing",
                    {1.5f, 2, 0.3f},
                    false,

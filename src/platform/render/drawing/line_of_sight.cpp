@@ -57,6 +57,11 @@ constexpr float post_beside_her = 1.2f;       // m from the point that the camer
 constexpr float post_before_her = 0.5f;       // m that its near face stands nearer the lens than she does
 // What hangs this far over the point that the camera follows is over her head, and never reaches to her as a seat does.
 constexpr float over_her_head = 0.3f;  // m
+// What hangs a little over her head, as a cooker's hood over the hob that she stands at, no farther from the lens than
+// she is, fills a top corner of the picture by its size, though it is beside her and not before her.
+// A pendant lamp over her head, which fills less, is a lamp of the room.
+constexpr float hanging_over_her = 0.15f;  // m over the point that the camera follows
+constexpr float hanging_share = 0.08f;     // of the picture, at least
 // One who sits on the front edge of a sofa leans her head this far out past it: from behind, its back would be veiled
 // in a band across the picture as a thing that covers her.
 constexpr float seat_lean = 0.15f;  // m
@@ -152,6 +157,12 @@ struct sight_line {
     }
     bool looms(const bounds& box, float hold) const {
         if (subject_distance <= 0) return false;
+        // Once faded, it stays so until it fills much less, so that it does not flicker as the camera turns.
+        const float least_share = hold > 0 ? crowding_share / 2 : crowding_share;
+        const float least_hanging_share = hold > 0 ? hanging_share / 2 : hanging_share;
+        if (hangs_over_her(box, hold) && away(box, lens) <= crowding_reach + hold &&
+            share_of_picture(box) >= least_hanging_share)
+            return true;
         const bool overhead = box.low.y >= subject().y + over_her_head;
         if (!overhead && away(box, subject()) < clear_of_her - hold) return false;
         float farthest_ahead = -INFINITY;
@@ -160,10 +171,18 @@ struct sight_line {
         if (farthest_ahead <= before_lens) return false;
         const float from_lens = away(box, lens);
         if (from_lens <= looming_reach + hold) return true;
-        // Once faded, it stays so until it fills much less, so that it does not flicker as the camera turns.
-        const float least_share = hold > 0 ? crowding_share / 2 : crowding_share;
         return from_lens <= crowding_reach + hold && farthest_ahead <= subject_distance - well_before_her + hold &&
                share_of_picture(box) >= least_share;
+    }
+    // Just over her head by its lower edge, at about the lens's height behind her, and its near face no farther from
+    // the lens than she is. What hangs higher is seen from below, as a lamp of the room.
+    bool hangs_over_her(const bounds& box, float hold) const {
+        const float over = box.low.y - subject().y;
+        if (over < hanging_over_her - hold || over >= over_her_head + hold) return false;
+        float nearest_ahead = INFINITY;
+        for (int corner = 0; corner < 8; ++corner)
+            nearest_ahead = std::min(nearest_ahead, (to_view * (corner_of(box, corner) - lens)).z);
+        return nearest_ahead <= subject_distance + hold;
     }
     // Its near face well nearer the lens than her, a step from her or from the lens, and a large share of the picture.
     // One that she stands level with, or leans on, is beside her rather than before her; one farther from both is a
