@@ -52,6 +52,14 @@ void physics_world::note_changed(const btDbvtVolume& box, const body_state* hold
     // A list longer than this costs more to read than the searches that it spares.
     constexpr size_t most_changes = 256;
     if (changed_everywhere_) return;
+    // A moving body notes where each of its colliders was and is, one after another: as one box round them all, the
+    // list is a fraction as long, and each mover that asks whether something changed round it reads that much less.
+    // The box is wider than its parts, so a mover beside it may search the tree again where it need not; what it
+    // finds is the same.
+    if (holder && !changed_.empty() && changed_.back().holder == holder) {
+        Merge(changed_.back().box, box, changed_.back().box);
+        return;
+    }
     if (changed_.size() == most_changes) {
         changed_everywhere_ = true;
         changed_.clear();
