@@ -12,10 +12,10 @@ using trigger_notice = void (physics_listener::*)(object);
 
 void tell_one_side(const collider& own, const collider& other, trigger_notice notice) {
     const auto tell = [&](physics_listener& listener) { (listener.*notice)(other.self()); };
-    const body_state* body = own.state().body;
-    const object carrier = body && !own.is_trigger() ? body->owner.self() : object{};
-    notify<physics_listener>(own.self(), tell);
-    if (carrier != own.self()) notify<physics_listener>(carrier, tell);
+    collider_state& state = own.state();
+    const object carrier = state.body && !own.is_trigger() ? state.body->owner.self() : object{};
+    notify(own.self(), state.own_hearers, tell);
+    if (carrier != own.self()) notify(carrier, state.carrier_hearers, tell);
 }
 
 void tell_both_sides(const std::pair<ref<collider>, ref<collider>>& sides, trigger_notice notice) {

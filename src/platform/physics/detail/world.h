@@ -8,7 +8,9 @@
 
 #include "platform/physics/collider.h"
 #include "platform/physics/detail/shapes.h"
+#include "platform/physics/listener.h"
 #include "platform/physics/rigid_body.h"
+#include "platform/scene/loop.h"
 
 namespace talvik {
 
@@ -59,6 +61,8 @@ struct alignas(64) collider_state {
     solid_shape built;
     btCollisionObject placed;
     solid_owner identity;
+    // Who hears of its trigger meetings: on its own object, and on its body's where that hears for it.
+    kept_listeners<physics_listener> own_hearers, carrier_hearers;
 
 private:
     void join();
