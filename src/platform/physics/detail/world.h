@@ -72,7 +72,9 @@ private:
     btTransform in_body_;
 };
 
-struct body_state {
+// What every one of a step's loops over the bodies reads of each is in its first line, which the picture has pushed out
+// of the caches since the last step: a still, kinematic or guided body costs that line alone.
+struct alignas(64) body_state {
     explicit body_state(rigid_body& owner);
 
     // Kept here rather than read from the component, which lies elsewhere in memory, in each of a step's loops.
@@ -86,17 +88,17 @@ struct body_state {
     void show_true_pose();
     void show_pose_between_steps();
 
+    bool outdated = true;
+    bool moved = true;
+    bool simulated_ = true;  // neither kinematic nor guided
+    bool round = false;      // its shape is one ball, capsule or hull
+    vec3 force, torque;
+    vec3 velocity_before_contacts;
     rigid_body& owner;
     solid_owner identity;
     std::vector<collider_state*> colliders;
     std::optional<vec3> chosen_center, chosen_inertia;
     vec3 center;  // of mass, from the object along its axes
-    vec3 force, torque;
-    vec3 velocity_before_contacts;
-    bool round = false;  // its shape is one ball, capsule or hull
-    bool outdated = true;
-    bool moved = true;
-    bool simulated_ = true;  // neither kinematic nor guided
 
 private:
     struct pose {
