@@ -59,7 +59,10 @@ bool rigid_body::accepts(vec3 value) const {
     return true;
 }
 
+// A kinematic or guided body's speeds are held at none from the moment it becomes one, so they are answered without
+// reading its Bullet body: each walker asks in every step, and that lies in a line of its own, far from this one.
 vec3 rigid_body::velocity() const {
+    if (kinematic_ || guided_) return {};
     return from_bullet(state_->core.getLinearVelocity());
 }
 
@@ -68,6 +71,7 @@ void rigid_body::set_velocity(vec3 velocity) {
 }
 
 vec3 rigid_body::angular_velocity() const {
+    if (kinematic_ || guided_) return {};
     return from_bullet(state_->core.getAngularVelocity());
 }
 

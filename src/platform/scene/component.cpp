@@ -13,6 +13,7 @@ namespace {
 std::vector<ref<component>> waiting_to_start;
 std::vector<ref<component>> removed_components;
 bool types_sorted = false;
+uint64_t components_joined_or_left = 0;
 
 // Types enlist while other statics are still being set up.
 std::vector<component_type*>& all_types() {
@@ -93,6 +94,10 @@ void detail::wake_component(component& added) {
     component_life::settle(added);
 }
 
+uint64_t component_changes() {
+    return components_joined_or_left;
+}
+
 void component_life::attach(object owner, std::unique_ptr<component> added, component_type& type) {
     added->owner_ = owner;
     added->type_ = &type;
@@ -100,6 +105,7 @@ void component_life::attach(object owner, std::unique_ptr<component> added, comp
     type.instances.push_back(added.get());
     type.states.push_back(0);
     owner.node()->components.push_back(added.release());
+    ++components_joined_or_left;
 }
 
 void component_life::settle(component& target) {
@@ -139,6 +145,7 @@ void component_life::dispose(std::span<component* const> retired) {
     for (component* each : retired) {
         scene_node& node = *each->owner_.node();
         std::erase(node.components, each);
+        ++components_joined_or_left;
         std::erase(node.watchers, each);
         component_type& type = *each->type_;
         type.instances.erase(type.instances.begin() + each->place_);

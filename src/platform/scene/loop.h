@@ -3,6 +3,8 @@
 // A step is `on_step`, then physics with its notices, then the routines that wait for a step.
 #pragma once
 
+#include <array>
+#include <span>
 #include <string_view>
 #include <typeinfo>
 
@@ -69,6 +71,59 @@ bool notify(object target, auto&& call) {
             guarded(target, [&] { call(*listener); });
             heard = true;
         }
+    }
+    return heard;
+}
+
+// How often a component has joined or left an object, anywhere: while it stands still, every object's components are
+// the ones that they were.
+uint64_t component_changes();
+
+// The listeners among one object's components, as `notify` finds them, kept while no component joins or leaves any
+// object. Notices that go to the same objects in every step then read these alone, and not every component of each,
+// a cold line apiece once a picture has swept the caches.
+template <class Listener>
+struct kept_listeners {
+    static constexpr size_t most = 3;  // an object with more is asked as `notify` asks it
+    object target;
+    uint64_t found_at = 0;  // `component_changes` when they were found; never 0 after
+    uint8_t count = 0;
+    bool too_many = false;
+    std::array<std::pair<uint32_t, Listener*>, most> found;  // each with its index among the components
+};
+
+// The same as `notify(target, call)`, with what it finds kept in `kept` for the next notice to that object.
+template <class Listener>
+bool notify(object target, kept_listeners<Listener>& kept, auto&& call) {
+    if (!target) return false;
+    const uint64_t now = component_changes() + 1;
+    if (kept.found_at != now || kept.target != target) {
+        kept.target = target;
+        kept.found_at = now;
+        kept.count = 0;
+        kept.too_many = false;
+        const std::span<component* const> all = target.components();
+        for (size_t i = 0; i < all.size() && !kept.too_many; ++i) {
+            if (!listens<Listener>(*all[i])) continue;
+            auto* listener = dynamic_cast<Listener*>(all[i]);
+            if (!listener) continue;
+            kept.too_many = kept.count == kept_listeners<Listener>::most;
+            if (!kept.too_many) kept.found[kept.count++] = {static_cast<uint32_t>(i), listener};
+        }
+    }
+    if (kept.too_many) return notify<Listener>(target, call);
+    bool heard = false;
+    for (uint8_t k = 0; k < kept.count; ++k) {
+        guarded(target, [&] { call(*kept.found[k].second); });
+        heard = true;
+        if (component_changes() + 1 == now) continue;
+        // A listener added a component: the rest are asked as `notify` asks them, from the next on.
+        for (size_t i = kept.found[k].first + 1; i < target.components().size(); ++i) {
+            component* each = target.components()[i];
+            if (!listens<Listener>(*each)) continue;
+            if (auto* listener = dynamic_cast<Listener*>(each)) guarded(target, [&] { call(*listener); });
+        }
+        break;
     }
     return heard;
 }

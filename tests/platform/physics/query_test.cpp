@@ -133,6 +133,39 @@ TEST_F(notices, a_trigger_tells_both_sides_once_whatever_happens_inside) {
     EXPECT_THAT(zone->lines, ElementsAre("enter ball", "exit ball"));
 }
 
+// Counts the steps of an overlap; one that is told to brings another along while it hears, which hears that notice too.
+struct stays : component, physics_listener {
+    void on_trigger_stay(object /*other*/) override {
+        ++heard;
+        if (std::exchange(bring_another, false)) self().add<stays>();
+    }
+
+    int heard = 0;
+    bool bring_another = false;
+};
+
+// Who hears an overlap is kept from step to step, which must follow a listener that joins either side: one added
+// between steps, and one added by a listener while it is told.
+TEST_F(notices, each_listener_on_either_side_hears_every_step_of_an_overlap_from_when_it_joins) {
+    const object zone = add_box("zone", {0, 0, 0}, vec3{2}, true);
+    const auto ball = add_ball({0, 0, 0}, 0.5f);
+    ball->set_kinematic(true);
+    const auto first = zone.add<stays>();
+    run_steps(3);
+    const auto second = ball->self().add<stays>();
+    second->bring_another = true;
+    run_steps(2);
+    const auto third = zone.add<stays>();
+    run_steps(1);
+
+    const std::vector<ref<stays>> on_ball = ball->self().get_all<stays>();
+    ASSERT_EQ(on_ball.size(), 2u);
+    EXPECT_EQ(first->heard, 5);
+    EXPECT_EQ(second->heard, 3);
+    EXPECT_EQ(on_ball[1]->heard, 3);
+    EXPECT_EQ(third->heard, 1);
+}
+
 // Bodies look for triggers among the triggers alone, which must follow a box that becomes one, moves, or stops being
 // one.
 TEST_F(notices, a_box_is_met_as_a_trigger_only_while_it_is_one) {

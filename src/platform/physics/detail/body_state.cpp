@@ -79,7 +79,9 @@ void body_state::assemble_shape() {
 
 // Position and rotation are taken apart: turning a body between steps must not pull it back to the place shown.
 void body_state::adopt_pose() {
-    if (!std::exchange(moved, false)) return;
+    // Read before written: most bodies have not moved, and a line that was only read is not written back.
+    if (!moved) return;
+    moved = false;
     const pose found{owner.self().position(), owner.self().rotation()};
     const bool fresh = !core.isInWorld() || !simulated();
     if (!fresh && found == shown_) return;

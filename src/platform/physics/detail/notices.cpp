@@ -12,10 +12,10 @@ using trigger_notice = void (physics_listener::*)(object);
 
 void tell_one_side(const collider& own, const collider& other, trigger_notice notice) {
     const auto tell = [&](physics_listener& listener) { (listener.*notice)(other.self()); };
-    const body_state* body = own.state().body;
-    const object carrier = body && !own.is_trigger() ? body->owner.self() : object{};
-    notify<physics_listener>(own.self(), tell);
-    if (carrier != own.self()) notify<physics_listener>(carrier, tell);
+    collider_state& state = own.state();
+    const object carrier = state.body && !own.is_trigger() ? state.body->owner.self() : object{};
+    notify(own.self(), state.own_hearers, tell);
+    if (carrier != own.self()) notify(carrier, state.carrier_hearers, tell);
 }
 
 void tell_both_sides(const std::pair<ref<collider>, ref<collider>>& sides, trigger_notice notice) {
@@ -52,6 +52,14 @@ void physics_world::note_changed(const btDbvtVolume& box, const body_state* hold
     // A list longer than this costs more to read than the searches that it spares.
     constexpr size_t most_changes = 256;
     if (changed_everywhere_) return;
+    // A moving body notes where each of its colliders was and is, one after another: as one box round them all, the
+    // list is a fraction as long, and each mover that asks whether something changed round it reads that much less.
+    // The box is wider than its parts, so a mover beside it may search the tree again where it need not; what it
+    // finds is the same.
+    if (holder && !changed_.empty() && changed_.back().holder == holder) {
+        Merge(changed_.back().box, box, changed_.back().box);
+        return;
+    }
     if (changed_.size() == most_changes) {
         changed_everywhere_ = true;
         changed_.clear();

@@ -146,7 +146,8 @@ void physics_world::step() {
     frame_part("physics", "forces");
     for (body_state* body : bodies) body->apply_forces();
     frame_part("physics", "walls");
-    for (body_state* body : bodies) body->stop_at_walls();
+    // Only a simulated body has a way to sweep: the rest have had no speed since their forces were cleared.
+    for (body_state* body : simulated_bodies()) body->stop_at_walls();
     frame_part("physics", "simulation");
     solids_->stepSimulation(step_time, 0);
     frame_part("physics", "finish");

@@ -8,7 +8,9 @@
 
 #include "platform/physics/collider.h"
 #include "platform/physics/detail/shapes.h"
+#include "platform/physics/listener.h"
 #include "platform/physics/rigid_body.h"
+#include "platform/scene/loop.h"
 
 namespace talvik {
 
@@ -26,7 +28,9 @@ struct solid_owner {
 // A pair that meets as a trigger: the two serials, lower first, and the sides, the one whose search found it first.
 using trigger_meeting = std::pair<std::pair<uint64_t, uint64_t>, std::pair<ref<collider>, ref<collider>>>;
 
-struct collider_state {
+// Its own line first: a step's search for trigger meetings reads the front of every body's collider, which a picture
+// has pushed out of the caches since the last step, and a still one needs no more than these two lines.
+struct alignas(64) collider_state {
     explicit collider_state(collider& owner) : owner(owner) {}
 
     void note_change();
@@ -34,28 +38,31 @@ struct collider_state {
     void leave();
     bool solid() const { return leaf && !owner.is_trigger() && !owner.query_only; }
 
-    collider& owner;
-    uint64_t serial = 0;  // rises with each collider that is enabled
-    solid_shape built;
-    btCollisionObject placed;
-    solid_owner identity;
-    body_state* body = nullptr;
-    btDbvtNode* leaf = nullptr;          // while queries can meet it
-    btDbvtNode* trigger_leaf = nullptr;  // a trigger's second leaf, in the tree of triggers alone
-    btDbvtNode* fixed_leaf = nullptr;    // the second leaf of one that is neither a trigger nor a body's
-    bool noted = false;
-    bool outdated = true;  // in more than its pose
-    // The collider's own, as it joined, kept here beside the rest that a search for triggers reads of every collider.
-    bool trigger = false, query_only = false;
     // What it met as a body's collider in the last search for trigger overlaps, and in which search. The tree was
     // searched round a box wider than its own, `searched`, and what lay in it that another body or none holds is kept
     // in `nearby`: while it stays within that box and nothing of another body changes there, those are all that it
     // can meet, and the tree need not be walked again; while it also stands still, it meets the same again.
-    std::vector<trigger_meeting> met;
-    std::vector<collider_state*> nearby;
     btDbvtVolume searched;
+    body_state* body = nullptr;
     uint64_t met_in = 0;
     uint64_t placed_in = 0;  // the searches before it was last placed, joined or taken out
+    // The collider's own, as it joined, kept here beside the rest that a search for triggers reads of every collider.
+    bool trigger = false, query_only = false;
+    bool noted = false;
+    bool outdated = true;  // in more than its pose
+    std::vector<trigger_meeting> met;
+    std::vector<collider_state*> nearby;
+    uint64_t serial = 0;                 // rises with each collider that is enabled
+    btDbvtNode* leaf = nullptr;          // while queries can meet it
+    btDbvtNode* trigger_leaf = nullptr;  // a trigger's second leaf, in the tree of triggers alone
+    btDbvtNode* fixed_leaf = nullptr;    // the second leaf of one that is neither a trigger nor a body's
+
+    collider& owner;
+    solid_shape built;
+    btCollisionObject placed;
+    solid_owner identity;
+    // Who hears of its trigger meetings: on its own object, and on its body's where that hears for it.
+    kept_listeners<physics_listener> own_hearers, carrier_hearers;
 
 private:
     void join();
@@ -65,7 +72,9 @@ private:
     btTransform in_body_;
 };
 
-struct body_state {
+// What every one of a step's loops over the bodies reads of each is in its first line, which the picture has pushed out
+// of the caches since the last step: a still, kinematic or guided body costs that line alone.
+struct alignas(64) body_state {
     explicit body_state(rigid_body& owner);
 
     // Kept here rather than read from the component, which lies elsewhere in memory, in each of a step's loops.
@@ -79,17 +88,17 @@ struct body_state {
     void show_true_pose();
     void show_pose_between_steps();
 
+    bool outdated = true;
+    bool moved = true;
+    bool simulated_ = true;  // neither kinematic nor guided
+    bool round = false;      // its shape is one ball, capsule or hull
+    vec3 force, torque;
+    vec3 velocity_before_contacts;
     rigid_body& owner;
     solid_owner identity;
     std::vector<collider_state*> colliders;
     std::optional<vec3> chosen_center, chosen_inertia;
     vec3 center;  // of mass, from the object along its axes
-    vec3 force, torque;
-    vec3 velocity_before_contacts;
-    bool round = false;  // its shape is one ball, capsule or hull
-    bool outdated = true;
-    bool moved = true;
-    bool simulated_ = true;  // neither kinematic nor guided
 
 private:
     struct pose {
