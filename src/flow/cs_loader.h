@@ -78,6 +78,7 @@ private:
     float gui_white_alpha = 1;
     night_stage day_loaded = night_stage::none;
     bool player_loaded = false;
+    bool prepared_ahead = false;  // the level that the overlay fades in for
 };
 
 }  // namespace talvik

@@ -9,6 +9,7 @@
 #include "hud/actions.h"
 #include "hud/cs_hud.h"
 #include "hud/cs_sfx.h"
+#include "platform/render/renderer.h"
 #include "platform/render/sky.h"
 #include "platform/scene/declare.h"
 #include "platform/scene/spawn.h"
@@ -82,6 +83,12 @@ void cs_loader::fade_in_and_load() {
     flag_title = title_wanted;
     const bool has_ending = is_any(level_to_load, level_name::college, level_name::shrine, level_name::title);
     if (is_last_story_day() && !has_ending) level_to_load = level_name::shrine;
+    // Its model is decoded and its meshes cut on other threads while the overlay fades in, rather than in its first
+    // picture. Only from the title, whose own are few: from a town both levels would be held at once.
+    const bool leaving_title = current_level() == level_name::title && level_to_load != level_name::title;
+    if (leaving_title && !std::exchange(prepared_ahead, true)) {
+        prepare_level_ahead(level_to_load);
+    }
     if (gui_loading_alpha >= 1) return load_now();
     // The slow fade takes one second, so it skips the idle overlay's invisible half.
     gui_loading_alpha =
@@ -98,7 +105,7 @@ void cs_loader::load_now() {
     cs_hud::f_close_all();
     cs_main::gui_state = "disable";
     load_level(std::exchange(level_to_load, ""));
-    player_loaded = false;
+    player_loaded = prepared_ahead = false;
     if (stays_in_hand(cs_main::held())) cs_main::held().clear();
     camera_main.set_parent({});  // a ride may have had it, and would take it along
     camera_main.set_position(camera_parking);
