@@ -336,6 +336,11 @@ void cs_camera::keep_off_stalls() {
     // Not a seat: sitting down turns her, and the view with her.
     const auto front = is_any(point.tag(), "tag_action", "tag_action360") ? front_of(point) : std::nullopt;
     if (!front) return;
+    // One who has stopped beside it facing along it, as she does who walks up the pavement past the grocer's display,
+    // keeps the view that the keys steer her by: come round before the display, it sent her next step, meant toward
+    // the fruit, along its front and behind the shop's flank. Turned to it, she has come to it.
+    constexpr float turned_to_it = 70;  // degrees between the way she faces and facing it squarely
+    if (std::abs(delta_angle(body->self().euler().y, front->facing_yaw())) >= turned_to_it) return;
     framed_at = point;
     const object thing = point.parent();
     const orbit wanted{camera_y_target, camera_x_target, camera_dist_remember};
@@ -344,19 +349,15 @@ void cs_camera::keep_off_stalls() {
     const float crowded_now = crowded(wanted);
     // Seen from far along its face, as one who walked up to a door along the wall sees it, the thing is a sliver at the
     // picture's edge behind her shoulder; a counter seen down its length, with its middle well within the picture, is
-    // seen whole, and the view stays. A board or a door, flat, shows only its edge from there, wherever it lies, to one
-    // who has turned to it; one who walks past it along the street keeps the view down the street, as the keys steer by
-    // it.
+    // seen whole, and the view stays. A board or a door, flat, shows only its edge from there, wherever it lies.
     const auto far_along = [&](const orbit& there) {
         return std::abs(delta_angle(there.yaw, front->facing_yaw())) > side_view;
     };
-    constexpr float flat = 0.5f;        // m deep, under which a thing's face is all that it shows
-    constexpr float turned_to_it = 70;  // degrees between the way she faces and facing it squarely
-    const bool flat_before_her = front->high.z - front->low.z < flat &&
-                                 std::abs(delta_angle(body->self().euler().y, front->facing_yaw())) < turned_to_it;
+    constexpr float thinnest = 0.5f;  // m deep, under which a thing's face is all that it shows
+    const bool flat = front->high.z - front->low.z < thinnest;
     const auto aside = [&](const orbit& there) {
         if (!far_along(there)) return false;
-        if (flat_before_her) return true;
+        if (flat) return true;
         const vec3 middle = front->middle + world_up * (front->top / 2);
         const vec3 seen = inverse(from_euler(there.pitch, there.yaw, 0)) * (middle - spot_of(there));
         const float half_width = std::tan(radians(usual_field_of_view / 2)) * wide_screen;
