@@ -175,6 +175,33 @@ void cs_camera::keep_out_of_wall() {
     }
 }
 
+// Held that near her by a thick wall, the lens straight behind her has the back of her head fill the middle of the
+// picture: it stands a hand's breadth aside instead, over her shoulder on the side where it has room, looking on the
+// same way, so that the keys steer as before and the way ahead shows past her head.
+float cs_camera::over_shoulder(const orbit& place) {
+    constexpr float aside = 0.3f;  // m beside the line of sight
+    constexpr float most = 35;     // degrees; farther round, her head is cut by the picture's edge
+    constexpr float easing = 4;    // per second
+    float wanted = 0;
+    if (pressed_in && place.distance > 0) {
+        const float round_her = std::min(most, degrees(std::asin(std::min(aside / place.distance, 1.0f))));
+        const float first = shoulder < 0 ? -1.0f : 1.0f;
+        for (const float side : {first, -first}) {
+            const orbit leaning{place.pitch, place.yaw, place.distance, place.lean + side * round_her};
+            if (obstacle_before(leaning).value_or(place.distance) < place.distance - 0.01f) continue;
+            wanted = side * round_her;
+            break;
+        }
+    }
+    shoulder =
+        std::abs(shoulder - wanted) < 0.01f ? wanted : lerp(shoulder, wanted, std::min(1.0f, easing * frame_time));
+    // Where the way to the eased place closes, it goes there at once.
+    const orbit eased{place.pitch, place.yaw, place.distance, place.lean + shoulder};
+    if (shoulder != wanted && obstacle_before(eased).value_or(place.distance) < place.distance - 0.01f)
+        shoulder = wanted;
+    return shoulder;
+}
+
 // Whether the lens, or the line of sight from it until a little short of her, passes that near a wall or a counter.
 // The counter that she stands at is left out by stopping short of her.
 bool cs_camera::grazes(const orbit& place) const {
