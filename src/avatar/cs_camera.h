@@ -169,6 +169,8 @@ private:
     void avoid_obstacles();
     std::optional<float> inside_wall(const orbit& place) const;
     void keep_out_of_wall();
+    // Degrees that the lens leans round her, looking on the same way, while a thick wall holds it near.
+    float over_shoulder(const orbit& place);
     // Within `widest` degrees either way.
     bool swing_aside(int widest);
     void turn_from_crowding();
@@ -274,6 +276,7 @@ private:
     bool holding_player = false;    // kinematic only because she is hidden
     bool turned_into_wall = false;  // the user turned the camera where a wall stands too close behind her
     bool pressed_in = false;        // a thick wall holds the lens nearer her than `min_dist`, on her side of it
+    float shoulder = 0;             // degrees that the lens leans over her shoulder meanwhile, eased
     float slid_toward_lens = 0;     // degrees that walls slid the lens aside since she began walking toward it
     bool user_turned = false;       // since she last walked
     bool dragged_away = false;      // a drag turned the view since she last walked; a press alone does not

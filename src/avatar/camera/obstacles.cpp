@@ -175,6 +175,33 @@ void cs_camera::keep_out_of_wall() {
     }
 }
 
+// Held that near her by a thick wall, the lens straight behind her has the back of her head fill the middle of the
+// picture: it stands a hand's breadth aside instead, over her shoulder on the side where it has room, looking on the
+// same way, so that the keys steer as before and the way ahead shows past her head.
+float cs_camera::over_shoulder(const orbit& place) {
+    constexpr float aside = 0.3f;  // m beside the line of sight
+    constexpr float most = 35;     // degrees; farther round, her head is cut by the picture's edge
+    constexpr float easing = 4;    // per second
+    float wanted = 0;
+    if (pressed_in && place.distance > 0) {
+        const float round_her = std::min(most, degrees(std::asin(std::min(aside / place.distance, 1.0f))));
+        const float first = shoulder < 0 ? -1.0f : 1.0f;
+        for (const float side : {first, -first}) {
+            const orbit leaning{place.pitch, place.yaw, place.distance, place.lean + side * round_her};
+            if (obstacle_before(leaning).value_or(place.distance) < place.distance - 0.01f) continue;
+            wanted = side * round_her;
+            break;
+        }
+    }
+    shoulder =
+        std::abs(shoulder - wanted) < 0.01f ? wanted : lerp(shoulder, wanted, std::min(1.0f, easing * frame_time));
+    // Where the way to the eased place closes, it goes there at once.
+    const orbit eased{place.pitch, place.yaw, place.distance, place.lean + shoulder};
+    if (shoulder != wanted && obstacle_before(eased).value_or(place.distance) < place.distance - 0.01f)
+        shoulder = wanted;
+    return shoulder;
+}
+
 // Whether the lens, or the line of sight from it until a little short of her, passes that near a wall or a counter.
 // The counter that she stands at is left out by stopping short of her.
 bool cs_camera::grazes(const orbit& place) const {
@@ -336,6 +363,11 @@ void cs_camera::keep_off_stalls() {
     // Not a seat: sitting down turns her, and the view with her.
     const auto front = is_any(point.tag(), "tag_action", "tag_action360") ? front_of(point) : std::nullopt;
     if (!front) return;
+    // One who has stopped beside it facing along it, as she does who walks up the pavement past the grocer's display,
+    // keeps the view that the keys steer her by: come round before the display, it sent her next step, meant toward
+    // the fruit, along its front and behind the shop's flank. Turned to it, she has come to it.
+    constexpr float turned_to_it = 70;  // degrees between the way she faces and facing it squarely
+    if (std::abs(delta_angle(body->self().euler().y, front->facing_yaw())) >= turned_to_it) return;
     framed_at = point;
     const object thing = point.parent();
     const orbit wanted{camera_y_target, camera_x_target, camera_dist_remember};
@@ -344,19 +376,15 @@ void cs_camera::keep_off_stalls() {
     const float crowded_now = crowded(wanted);
     // Seen from far along its face, as one who walked up to a door along the wall sees it, the thing is a sliver at the
     // picture's edge behind her shoulder; a counter seen down its length, with its middle well within the picture, is
-    // seen whole, and the view stays. A board or a door, flat, shows only its edge from there, wherever it lies, to one
-    // who has turned to it; one who walks past it along the street keeps the view down the street, as the keys steer by
-    // it.
+    // seen whole, and the view stays. A board or a door, flat, shows only its edge from there, wherever it lies.
     const auto far_along = [&](const orbit& there) {
         return std::abs(delta_angle(there.yaw, front->facing_yaw())) > side_view;
     };
-    constexpr float flat = 0.5f;        // m deep, under which a thing's face is all that it shows
-    constexpr float turned_to_it = 70;  // degrees between the way she faces and facing it squarely
-    const bool flat_before_her = front->high.z - front->low.z < flat &&
-                                 std::abs(delta_angle(body->self().euler().y, front->facing_yaw())) < turned_to_it;
+    constexpr float thinnest = 0.5f;  // m deep, under which a thing's face is all that it shows
+    const bool flat = front->high.z - front->low.z < thinnest;
     const auto aside = [&](const orbit& there) {
         if (!far_along(there)) return false;
-        if (flat_before_her) return true;
+        if (flat) return true;
         const vec3 middle = front->middle + world_up * (front->top / 2);
         const vec3 seen = inverse(from_euler(there.pitch, there.yaw, 0)) * (middle - spot_of(there));
         const float half_width = std::tan(radians(usual_field_of_view / 2)) * wide_screen;

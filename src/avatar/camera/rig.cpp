@@ -194,6 +194,7 @@ void cs_camera::place_on_orbit() {
         if (obstacle_before(leaning).value_or(place.distance) < place.distance - 0.01f) lean = lean_wanted = 0;
         place.lean = lean;
     }
+    place.lean += over_shoulder(place);
     self().set_pose(spot_of(place), from_euler(place.pitch, place.yaw + inv_offset, 0));
     // At the crane it looks in through the glass at the claw, which crosses the line of sight and must never be faded
     // as a thing in the way, nor the case with it.
