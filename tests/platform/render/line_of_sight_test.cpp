@@ -179,8 +179,9 @@ TEST_F(stage, a_veil_keeps_the_outline_of_what_it_veils) {
     show(mesh_of({boxes({{{}, {1, 1, 0.3f}}}, green, false)}), {0, 0, -5});
     const image screen = capture_screen();
     std::vector<float> across;  // the share of green in each pixel of the middle row that shows any
+    const int middle = screen.height / 2;
     for (int x = 0; x < screen.width; ++x) {
-        const float share = static_cast<float>(screen.at(x, screen.height / 2).g) / 255;
+        const float share = static_cast<float>(screen.at(x, middle).g) / 255;
         if (share > 0.05f) across.push_back(share);
     }
     ASSERT_GE(across.size(), 10U);
@@ -195,8 +196,9 @@ TEST_F(stage, a_veil_has_no_rim_at_the_edge_of_the_picture) {
     eye->subject_distance = 10;
     show(mesh_of({boxes({{{}, {3, 1, 0.3f}}}, green, false)}), {0, 0, -8});
     const image screen = capture_screen();
+    const int middle = screen.height / 2;
     for (const int x : {0, screen.width - 1}) {
-        const float share = static_cast<float>(screen.at(x, screen.height / 2).g) / 255;
+        const float share = static_cast<float>(screen.at(x, middle).g) / 255;
         EXPECT_GT(share, 0.1f) << x;
         EXPECT_LT(share, 0.4f) << x;
     }
