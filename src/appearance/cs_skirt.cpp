@@ -35,6 +35,9 @@ void cs_skirt::on_after_animation() {
     const body_rig& rig = clothes_->rig();
     if (!rig.motion || !rig.motion->live()) return;
     swing_ = lerp(swing_, rig.motion->has_tag("tag_run") ? 0 : motion_.now().turn_rate, 10 * frame_time);
+    // A body that is posed only now and then keeps its last pose between, swing and all: turned again, the skirt would
+    // creep until the next pose and then snap back.
+    if (!rig.motion->posed()) return;
     swing_ring(rig.left.skirt, rig.right.skirt, (plain_skirt ? short_swing : long_swing) * swing_);
     if (!plain_skirt) swing_ring(rig.left.lower_skirt, rig.right.lower_skirt, hem_swing * swing_);
 }

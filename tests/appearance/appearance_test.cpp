@@ -192,6 +192,29 @@ TEST_F(appearance, hair_and_skirt_trail_a_turning_body_without_piling_up) {
     EXPECT_NEAR(sway_of("bone_skirt_l.001"), 6, 0.1f);
 }
 
+// A body posed only now and then keeps its last pose between, swing and all: a swing laid on that again would pile
+// up until the next pose, and the skirt would creep and snap back.
+TEST_F(appearance, a_skirt_swings_once_on_each_fresh_pose) {
+    body.add<rigid_body>([](rigid_body& added) {
+            added.use_gravity = false;
+            added.angular_drag = 0;
+        })
+        ->set_angular_velocity({0, 3, 0});
+    const object standing = make_body("standing", 1);
+    animator& motion = *look->rig().motion;
+    for (const int interval : {2, 4}) {  // far off, and out of the picture
+        motion.pose_interval = interval;
+        run_seconds(5);
+        for (int frame = 0; frame < 2 * interval; ++frame) {
+            run_frames(1);
+            const float sway = angle_between(body.find_deep("bone_skirt_l.001").local_rotation(),
+                                             standing.find_deep("bone_skirt_l.001").local_rotation());
+            EXPECT_NEAR(sway, 6, 0.2f) << "posed every " << interval << " frames; frame " << frame
+                                       << (motion.posed() ? ", posed" : ", left as it was");
+        }
+    }
+}
+
 TEST_F(appearance, hair_sways_only_within_sight_of_the_camera) {
     const auto turn = [](object who) {
         who.add<rigid_body>([](rigid_body& added) {
