@@ -41,6 +41,7 @@ mesh_data mesh_of(std::vector<mesh_part> parts) {
 }
 
 constexpr vec3 cube{1, 1, 1}, post{0.3f, 3, 0.3f}, pillar{0.4f, 4, 0.4f}, lamp{0.54f, 1, 0.54f};
+constexpr vec3 board{1.5f, 2, 0.3f}, hood{0.8f, 0.62f, 0.8f}, sofa{2, 1, 0.8f}, wall_between_windows{0.12f, 2.3f, 1.8f};
 
 // How much of a thing a picture shows.
 enum class shown { whole, veiled, none };
@@ -112,63 +113,28 @@ INSTANTIATE_TEST_SUITE_P(
         sight_case{"stump_between_the_lens_and_the_subject", {0.3f, 1, 0.3f}, false, {0, 0, 5}, 10, shown::veiled},
         sight_case{"counter_between_the_lens_and_the_subject", {2, 1, 0.6f}, false, {0, 0, 5}, 10, shown::veiled},
         sight_case{"counter_beside_the_line", {2, 1, 0.6f}, false, {2, 0, 5}, 10, shown::whole},
-        sight_case{"board_that_looms_beside_the_lens",
-                   {1.5f, 2, 0.3f},
-                   false,
-                   {0.85f, 0, 0.8f},
-                   10,
-                   shown::veiled,
-                   {0.2f, 0, 0.65f}},
-        sight_case{"wall_between_two_windows_beside_the_lens",
-                   {0.12f, 2.3f, 1.8f},
-                   false,
-                   {0.45f, 0, 1.5f},
-                   10,
-                   shown::whole,
-                   {0.4f, 0, 1.4f}},
+        sight_case{"board_that_looms_beside_the_lens", board, false, vec3(0.85f, 0, 0.8f), 10, shown::veiled,
+                   vec3(0.2f, 0, 0.65f)},
+        sight_case{"wall_between_two_windows_beside_the_lens", wall_between_windows, false, vec3(0.45f, 0, 1.5f), 10,
+                   shown::whole, vec3(0.4f, 0, 1.4f)},
         // A pendant lamp, which has no collider to keep the lens off: two steps from the lens it fills a corner of
         // the picture while she is farther on; over her head it is a lamp of the room.
-        sight_case{"lamp_that_hangs_between_the_lens_and_her",
-                   lamp,
-                   false,
-                   {0.6f, 0.75f, 1.9f},
-                   3.3f,
-                   shown::veiled,
-                   {0.45f, 0.6f, 1.63f}},
-        sight_case{"lamp_that_hangs_just_before_her_face",
-                   lamp,
-                   false,
-                   {0.5f, 1, 1.2f},
-                   2.2f,
-                   shown::veiled,
-                   {0.4f, 0.5f, 1.2f}},
-        sight_case{
-            "lamp_that_hangs_over_her_head", lamp, false, {0.6f, 1, 2.3f}, 2.6f, shown::whole, {0.6f, 0.5f, 2.3f}},
+        sight_case{"lamp_that_hangs_between_the_lens_and_her", lamp, false, vec3(0.6f, 0.75f, 1.9f), 3.3f,
+                   shown::veiled, vec3(0.45f, 0.6f, 1.63f)},
+        sight_case{"lamp_that_hangs_just_before_her_face", lamp, false, vec3(0.5f, 1, 1.2f), 2.2f, shown::veiled,
+                   vec3(0.4f, 0.5f, 1.2f)},
+        sight_case{"lamp_that_hangs_over_her_head", lamp, false, vec3(0.6f, 1, 2.3f), 2.6f, shown::whole,
+                   vec3(0.6f, 0.5f, 2.3f)},
         // A cooker's hood just over her head as she stands at the hob, at the lens's height beside the line, fills the
         // picture's top corner.
-        sight_case{"hood_that_hangs_just_over_her_head",
-                   {0.8f, 0.62f, 0.8f},
-                   false,
-                   {0.7f, 0.52f, 2.5f},
-                   2.5f,
-                   shown::veiled,
-                   {0.45f, 0.3f, 2.15f}},
-        sight_case{"board_beside_a_lens_that_follows_nothing",
-                   {1.5f, 2, 0.3f},
-                   false,
-                   {0.85f, 0, 0.8f},
-                   0,
-                   shown::whole,
-                   {0.2f, 0, 0.65f}},
-        sight_case{
-            "sofa_that_reaches_to_her", {2, 1, 2.5f}, false, {0, -0.9f, 1}, 1.2f, shown::whole, {0, -0.4f, 1.8f}},
-        sight_case{"sofa_past_whose_front_she_leans",
-                   {2, 1, 0.8f},
-                   false,
-                   {0, -0.9f, 2.15f},
-                   2.6f,
-                   shown::whole,
-                   {0, -0.4f, 1.8f}}),
+        sight_case{"hood_that_hangs_just_over_her_head", hood, false, vec3(0.7f, 0.52f, 2.5f), 2.5f, shown::veiled,
+                   vec3(0.45f, 0.3f, 2.15f)},
+        sight_case{"board_beside_a_lens_that_follows_nothing", board, false, vec3(0.85f, 0, 0.8f), 0, shown::whole,
+                   vec3(0.2f, 0, 0.65f)},
+        sight_case{"sofa_that_reaches_to_her", vec3(2, 1, 2.5f), false, vec3(0, -0.9f, 1), 1.2f, shown::whole,
+                   vec3(0, -0.4f, 1.8f)},
+        sight_case{"sofa_past_whose_front_she_leans", sofa, false, vec3(0, -0.9f, 2.15f), 2.6f, shown::whole,
+                   vec3(0, -0.4f, 1.8f)}),
     [](const auto& info) { return std::string{info.param.name}; });
 
 // A veil keeps the outline of what it veils and lets the room through its body: even out to its edges, it read as a
