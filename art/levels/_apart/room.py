@@ -11,6 +11,9 @@ WINDOWS_X, TERRACE_DOOR_X, FRONT_DOOR_X = (4.7, -1.0), 1.8, 2.65
 WINDOW_WIDTH, SILL, LINTEL, DOORWAY = 1.8, 0.95, 2.45, 2.8  # m
 KITCHEN_EDGE = -4.3  # x
 PLASTER, PANELLING, CLADDING = "#fff3dc", "#b3cdb2", "#f8dcc8"
+# The front door's use volume, m: from the far end of the plan beside it, 1.57 m toward -X, to the door's own edge.
+DOOR_REACH = 1.29 / 2 + 1.57
+DOOR_REACH_X = (1.29 / 2 - 1.57) / 2
 
 
 def _wall(length, openings=(), panelling=PANELLING):
@@ -46,7 +49,9 @@ def _south_wall(length):
         box((length, 0.14, 0.12), "white").move(y=HEIGHT - 0.14),
         # The way out, where the player travels from: the map's point hangs under the door. Its volume reaches 1.25 m
         # into the room, across the door's width: from the view behind her, one who has stopped there is at the door.
-        put([buildings.door("coral"), points.thing("obj_front_door", points.map_point((1.29, 1.6, 1.3), (0, 2.0, 0.15), points.set_back(1.29 / 2, 0.05), center=(0, 0.8, 0.6)), size=(1.29, 2.27, 0.1))], FRONT_DOOR_X),
+        # Toward the plan it reaches on past the plan's far end, so that one who stands by the plan and turns to the
+        # door has it in reach; before the plan, turned to it, the plan still goes first.
+        put([buildings.door("coral"), points.thing("obj_front_door", points.map_point((DOOR_REACH, 1.6, 1.3), (0, 2.0, 0.15), points.set_back(1.29 / 2, 0.05), center=(DOOR_REACH_X, 0.8, 0.6)), size=(1.29, 2.27, 0.1))], FRONT_DOOR_X),
     ]
 
 

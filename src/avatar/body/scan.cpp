@@ -48,15 +48,16 @@ bool is_seat(object point) {
 }
 
 // How far round, in degrees, she is turned from the nearest part of a thing's front, seen from before it: 0 when the
-// way she faces lies between its two ends. Nothing from behind or beside its face.
-std::optional<float> off_front_face(const use_front& front, const cs_body& body) {
+// way she faces lies between its two ends, or, with an `inset` in m, between two points that far in from them. Nothing
+// from behind or beside its face.
+std::optional<float> off_front_face(const use_front& front, const cs_body& body, float inset = 0) {
     const vec3 eye = body.obj_h_dummy.position();
     if (dot(eye - front.origin, front.out) - front.high.z < 0) return std::nullopt;
     // Seen from before it, the front spans less than a half turn between its two ends.
     const auto end_at = [&](float x) {
         return bearing(body.self(), eye, front.origin + front.along * x + front.out * front.high.z);
     };
-    const float one = end_at(front.low.x), other = end_at(front.high.x);
+    const float one = end_at(front.low.x + inset), other = end_at(front.high.x - inset);
     if ((one < 0) != (other < 0) && std::abs(one) + std::abs(other) < 180) return 0.0f;
     return std::min(std::abs(one), std::abs(other));
 }
@@ -71,12 +72,25 @@ float off_square(const use_front& front, const cs_body& body) {
     return std::abs(delta_angle(body.self().euler().y, front.facing_yaw()));
 }
 
+// How far past the nearer end of a thing's front her eyes are, in m: 0 or less within its width.
+float past_front_end(const use_front& front, const cs_body& body) {
+    const float x = dot(body.obj_h_dummy.position() - front.origin, front.along);
+    return std::max(front.low.x - x, x - front.high.x);
+}
+
 // Whether she stands before a thing's front turned to it, not along it, as she is who walks along a wall past a door.
 // Seen along a front, its far end lies nearly ahead of her, so how far round she is turned from its nearer parts
-// cannot tell.
+// cannot tell. Close by the wall a step or more past its end, she sees it only aslant, and turned so that it lies
+// between its two ends before her, she is turned to it: by the plan beside the front door, she turns to the door so.
+// Farther out, or nearer its end, she may turn to it squarely, and one who comes at it aslant there is not offered it
+// on her way, at the corner of a board.
 bool turned_to_front(const use_front& front, const cs_body& body, bool offered) {
-    return out_from(front, body) >= 0 &&
-           off_square(front, body) <= use_reach::square_within + (offered ? use_reach::thing_kept : 0);
+    constexpr float close_before = use_reach::body_radius + use_reach::radius;  // m out from the front
+    const float out = out_from(front, body);
+    if (out < 0) return false;
+    if (off_square(front, body) <= use_reach::square_within + (offered ? use_reach::thing_kept : 0)) return true;
+    return out <= close_before && past_front_end(front, body) > use_reach::body_radius &&
+           off_front_face(front, body) == 0.0f;
 }
 
 // Whether she stands at an end of a low thing that stands out from the wall, beside it and no deeper than its back,
@@ -335,23 +349,22 @@ void add_seated_people(vec3 knees, const cs_body& body, std::vector<object>& wit
     }
 }
 
-// How far past the nearer end of a thing's front her eyes are, in m: 0 or less within its width.
-float past_front_end(const use_front& front, const cs_body& body) {
-    const float x = dot(body.obj_h_dummy.position() - front.origin, front.along);
-    return std::max(front.low.x - x, x - front.high.x);
-}
-
 // Whether she has stepped clear past the end of a thing's front and stands before another that she may use as she
 // stands: walked along a row of counters, that one is meant, and the one behind her is not offered, though its
 // margins of reach and facing would keep it so, or she faces its origin more squarely from beside it. Within a hand's
 // breadth of the seam she has stepped past neither, and the one she faces more is offered; the one offered there keeps
-// its margins, so that her head's sway does not pass the button back and forth.
+// its margins, so that her head's sway does not pass the button back and forth. Nor has she stepped past a thing
+// that she has turned back to, looking at its front more than a hand's breadth in from its end and not at the other's:
+// from before the plan beside the front door, turned to the door.
 bool stepped_past(object point, const std::vector<object>& within, const cs_body& body) {
     constexpr float stepped_clear = 0.05f;  // m past the end of its front
+    constexpr float hand = 0.1f;            // m
     if (!point || point.tag() != "tag_action") return false;
     const std::optional<use_front> front = front_of(point);
     if (!front || past_front_end(*front, body) <= stepped_clear) return false;
+    const bool looked_at = front->half_width > hand && off_front_face(*front, body, hand) == 0.0f;
     const auto usable = [&](object near) {
+        if (looked_at && turned_from_thing(near, body) > 0) return false;
         if (claim_of(near, body, false) != claim::none) return true;
         const std::optional<float> off = off_front(near, body);
         return off && faces_part_of_front(near, body, *off, false);
