@@ -135,8 +135,9 @@ def sink_counter():
         against_wall(shape, DEPTH),
         rack_spots(places),
         # The drop stands over the tap, where a player looks for the sink, and as high as the cooker's pot: over the
-        # counter's middle and lower, it was seen along the kitchen in front of the hob beside it.
-        use_point("racka", "drop", REACH_WIDTH, DEPTH, 1.4, front=WIDTH, marker_x=BASIN_X),
+        # counter's middle and lower, it was seen along the kitchen in front of the hob beside it. Its screen holds the
+        # shelves over it, as a shelf's does, under the sink's own name.
+        use_point("sink", "drop", REACH_WIDTH, DEPTH, 1.4, front=WIDTH, marker_x=BASIN_X),
         solid=(WIDTH, HEIGHT, DEPTH),
     )
 

@@ -219,7 +219,7 @@ void refresh_world(const cs_inv_cell& source, const cs_inv_cell& target) {
     if (is_any(view, "cooking", "cafecook", "table", "lunch") && (source.typed() || target.typed())) {
         refresh_displays(view == "lunch" ? cs_main::rack_id : 0);
     }
-    if (!view.starts_with("rack") && !is_any(view, "emastand", "fridge", "bed", "house")) return;
+    if (!view.starts_with("rack") && !is_any(view, "sink", "emastand", "fridge", "bed", "house")) return;
     for (const cs_inv_cell* cell : {&source, &target}) {
         if (cell->typed()) refresh_displays(cell->cell_ref);
     }

@@ -247,9 +247,9 @@ TALVIK_ACTIVITY(selling) {
 }
 
 TALVIK_ACTIVITY(storage) {
-    activity.screens = {"recycle", "emastand", "racka", "rackb", "rackc", "fridge", "bed"};
-    activity.uses = {{"recycle", open_screen}, {"emastand", open_screen}, {"racka", open_rack}, {"rackb", open_rack},
-                     {"rackc", open_rack},     {"fridge", open_rack},     {"bed", open_bed}};
+    activity.screens = {"recycle", "emastand", "racka", "rackb", "rackc", "sink", "fridge", "bed"};
+    activity.uses = {{"recycle", open_screen}, {"emastand", open_screen}, {"racka", open_rack},  {"rackb", open_rack},
+                     {"rackc", open_rack},     {"sink", open_rack},       {"fridge", open_rack}, {"bed", open_bed}};
 }
 
 TALVIK_ACTIVITY(cooking) {

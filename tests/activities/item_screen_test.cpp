@@ -64,9 +64,9 @@ std::map<std::string, int> census() {
 }
 
 TEST_F(item_screen, random_moves_neither_make_nor_lose_an_item) {
-    constexpr std::string_view views[] = {"inv_player", "inv_chara", "wardrobe", "bed",    "table", "lunch",
-                                          "cooking",    "fridge",    "racka",    "rackb",  "rackc", "house",
-                                          "sell",       "sellsq",    "emastand", "recycle"};
+    constexpr std::string_view views[] = {"inv_player", "inv_chara", "wardrobe", "bed",      "table",  "lunch",
+                                          "cooking",    "fridge",    "racka",    "rackb",    "rackc",  "sink",
+                                          "house",      "sell",      "sellsq",   "emastand", "recycle"};
     std::vector<item_value> goods;
     for (const catalogue* items : {&cs_main::xml_items, &cs_main::xml_food, &cs_main::xml_clothes}) {
         for (const xml_element* entry : items->entries()) goods.emplace_back((*entry)["uid"].text);
