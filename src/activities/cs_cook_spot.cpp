@@ -1,6 +1,7 @@
 #include "activities/cs_cook_spot.h"
 
 #include "activities/recipes.h"
+#include "avatar/cs_body.h"
 #include "hud/cs_sfx.h"
 #include "platform/audio/audio.h"
 #include "platform/render/camera.h"
@@ -35,13 +36,16 @@ void cs_cook_spot::on_create() {
 }
 
 // The sign shrinks as the lens comes near, as the markers do, so that it keeps one size on the screen: at the
-// counter's end, seen from a step away, the word filled a corner of the picture.
+// counter's end, seen from a step away, the word filled a corner of the picture. The idle word says what the pot's
+// bubble offers to one who comes to it; while the cooker is offered, the use button says so, and the word gives way
+// to it: seen from the cooker's end, over the hob at her side, it read larger than the bubble.
 void cs_cook_spot::on_frame() {
     const auto view = camera::main();
     const object sign = obj_cook_timer_text.parent();
     if (!view || !sign) return;
+    const bool gives_way = cook_allow == 1 && obj_trigger_cook && obj_trigger_cook == cs_body::action_trigger;
     const float away = distance(view->self().position(), sign.position());
-    sign.set_local_scale(vec3{sign_scale * markers::scale(away, view->field_of_view, false)});
+    sign.set_local_scale(vec3{gives_way ? 0 : sign_scale * markers::scale(away, view->field_of_view, false)});
 }
 
 void cs_cook_spot::f_cook_start(int minutes) {

@@ -18,7 +18,7 @@
 namespace talvik {
 
 TALVIK_COMPONENT(cs_action) {
-    FIELDS(action, obtain, message, stamina, obtain_infinite, obj_ico, parent_obj, marker_lit);
+    FIELDS(action, obtain, message, stamina, obtain_infinite, obj_ico, parent_obj, marker_lit, marker_faint);
     SHARED(interact_spot, date_spot);
 }
 
@@ -74,6 +74,44 @@ void check_unseen_markers() {
 
 const state_settler settling{check_unseen_markers};
 
+// Where her figure lies in the picture, by the bounds of her meshes: none where it reaches behind the lens.
+std::optional<ui_box> her_figure(const camera& view, object her) {
+    bounds box;
+    for (const auto& renderer : her.get_all_in_children<mesh_renderer>()) box.add(renderer->world_bounds());
+    if (box.empty()) return std::nullopt;
+    ui_box covers{vec2{INFINITY}, vec2{-INFINITY}};
+    for (int corner = 0; corner < 8; ++corner) {
+        const vec3 at =
+            view.world_to_viewport({corner & 1 ? box.high.x : box.low.x, corner & 2 ? box.high.y : box.low.y,
+                                    corner & 4 ? box.high.z : box.low.z});
+        if (at.z <= 0) return std::nullopt;
+        covers.low = glm::min(covers.low, vec2{at});
+        covers.high = glm::max(covers.high, vec2{at});
+    }
+    return covers;
+}
+
+// A bubble that the lens sees over her, or against her at her side, reads as pinned to her rather than as its thing's:
+// seen along the kitchen, the sink's drop over its tap floated at her shoulder or her waist. One before her, beyond
+// her from the lens, stands over what she faces.
+bool pinned_to_her(const camera& view, vec3 marker, float across) {
+    constexpr float at_her_side = 1.0f;  // m, level, from her feet
+    constexpr float before_her = 45;     // degrees either side of the way she faces
+    const object her = cs_main::obj_player;
+    if (!her || !her.active()) return false;
+    const vec3 seen = view.world_to_viewport(marker);
+    const float her_depth = view.world_to_viewport(her.position()).z;
+    const vec3 from = flattened(marker - her.position());
+    const bool beside = length(from) <= at_her_side &&
+                        std::abs(delta_angle(her.euler().y, degrees(std::atan2(from.x, from.z)))) >= before_her;
+    if (seen.z <= 0 || (seen.z >= her_depth && !beside)) return false;
+    const std::optional<ui_box> figure = her_figure(view, her);
+    if (!figure) return false;
+    const float half = across / 2 / (2 * seen.z * std::tan(radians(view.field_of_view) / 2));  // of the height
+    const ui_box bubble{vec2{seen} - vec2{half / view.aspect(), half}, vec2{seen} + vec2{half / view.aspect(), half}};
+    return !bubble.cut_to(*figure).empty();
+}
+
 }  // namespace
 
 void cs_action::on_create() {
@@ -102,6 +140,8 @@ void cs_action::on_frame() {
             check_walls(could_show(*view, at, markers::quad_size * obj_ico.world_scale().x), wall_check_for(*view, at));
     }
     if (!kept_clear.empty() && obj_ico.local_scale().x > 0) keep_marker_clear();
+    fade_marker(obj_ico.local_scale().x > 0 &&
+                pinned_to_her(*view, obj_ico.position(), markers::quad_size * obj_ico.world_scale().x));
     obj_ico.look_at(view->self().position());
 }
 
@@ -165,6 +205,19 @@ void cs_action::light_marker(bool offered) {
     if (!lit_picture) return;
     marker_lit = offered;
     mesh->edit_material(0).main.picture = offered ? lit_picture : plain_picture;
+}
+
+// Drawn faint, it still says that its thing is there, and does not stand out as a part of her.
+void cs_action::fade_marker(bool faint) {
+    constexpr float faint_opacity = 0.3f;
+    if (faint == marker_faint) return;
+    const auto mesh = obj_ico.get<mesh_renderer>();
+    if (!mesh) return;
+    material& look = mesh->edit_material(0);
+    if (!marker_faint) plain_blend = look.blend;
+    marker_faint = faint;
+    look.blend = faint ? blending::alpha : plain_blend;
+    look.main.tint.a = faint ? faint_opacity : 1;
 }
 
 void cs_action::keep_marker_clear() {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/render/material.h"
 #include "platform/render/texture.h"
 #include "platform/scene/component.h"
 #include "platform/ui/rect.h"
@@ -40,8 +41,9 @@ public:
     int stamina = 0;      // its cost; from 2 up, a hungry or wet partner refuses
     bool obtain_infinite = false;
     object obj_ico;
-    object parent_obj;        // whom it belongs to
-    bool marker_lit = false;  // its bubble is drawn lit, as the point that the use button stands for
+    object parent_obj;          // whom it belongs to
+    bool marker_lit = false;    // its bubble is drawn lit, as the point that the use button stands for
+    bool marker_faint = false;  // its bubble is drawn faint, at her side in the picture
 
     // Where a marker's wall check is made from: her eyes, if she is there, and the lens.
     struct wall_check {
@@ -58,12 +60,14 @@ private:
     void check_walls(bool in_view, const wall_check& from);
     void keep_marker_clear();
     void light_marker(bool offered);
+    void fade_marker(bool faint);
 
     float cweight = 0;
     float cweight_target = 0;
     vec3 icon_home{0};  // the marker's own place, from which it is moved clear
     bool icon_moved = false;
     texture plain_picture, lit_picture;
+    blending plain_blend = blending::cutout;
     std::optional<wall_check> unchecked_walls;  // put off in its last frame, as it was out of the picture
     bool listed_unchecked = false;
 };
