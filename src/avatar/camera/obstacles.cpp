@@ -539,12 +539,12 @@ float cs_camera::lean_toward_front() const {
     if (best_off <= within || best_off == INFINITY) return 0;
     for (const float side : {1.0f, -1.0f}) {
         for (float leaning = side * step; std::abs(leaning) <= widest; leaning += side * step) {
-            if (std::abs(across(player_pos, leaning)) > her_within || !has_room(leaning) || covers_her(leaning)) break;
+            if (std::abs(across(player_pos, leaning)) > her_within || covers_her(leaning) || !has_room(leaning)) break;
+            // Each step costs casts for the room, so a side that brings the middle no nearer is left at once.
             const float off = std::abs(across(middle, leaning));
-            if (off < best_off) {
-                best = leaning;
-                best_off = off;
-            }
+            if (off >= best_off) break;
+            best = leaning;
+            best_off = off;
             if (off <= within) break;
         }
     }
