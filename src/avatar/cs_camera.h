@@ -180,6 +180,8 @@ private:
     // the lens eases round her toward the open side and looks on along the same heading, so that the keys steer as
     // they did and she stands a little aside in the picture.
     void lean_off_walls();
+    // Degrees that the lens leans round her toward the middle of the counter that the view came round to.
+    float lean_toward_front() const;
     // m from the lens, across the view, to the nearest wall or prop beside it that stands nearer than she does.
     float room_beside(const orbit& place) const;
     // The views round one that crowds the picture, judged a few in each frame; the turn comes once all are judged.

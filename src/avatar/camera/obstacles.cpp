@@ -454,7 +454,8 @@ void cs_camera::lean_off_walls() {
     // puts her in the picture.
     const bool own_view = cs_body::action_trigger || cs_main::vr != event_game::none || cs_main::chase_agent;
     if (!free || own_view) {
-        lean_wanted = 0;
+        // At a counter that the view came round to, she is seen with it; a drag there shows what she turned it to.
+        lean_wanted = free && frames_a_front() && !dragged_away ? lean_toward_front() : 0;
         // Seated, in a talk or a screen, or in another mode, the view is framed anew, from the place that it chose.
         if (!free) lean = 0;
     } else {
@@ -488,6 +489,66 @@ void cs_camera::lean_off_walls() {
     }
     lean = std::abs(lean - lean_wanted) < 0.01f ? lean_wanted
                                                 : lerp(lean, lean_wanted, std::min(1.0f, easing * frame_time));
+}
+
+// Come round squarely before a counter at one end of it, as to one who stopped at the end of the grocer's display
+// beside the shop's pier, the view had her in its middle with the pier and the gate post round her, and the fruit that
+// she came for cut off at its edge: the lens leans round her toward the thing's middle, looking on the same way, until
+// that middle is well within the picture, or as far as leaves her well within it too. One before its middle stays.
+float cs_camera::lean_toward_front() const {
+    constexpr float widest = 20;  // degrees
+    constexpr float step = 1;     // degrees
+    // Of the picture's half width from its middle: where the thing's middle may lie, and where her view point stays.
+    constexpr float within = 1.0f / 3, her_within = 0.65f;
+    constexpr float her_half_width = 0.25f;  // m, at her shoulders
+    constexpr float wide_screen = 16.0f / 9;
+    const auto front = front_of(framed_at);
+    if (!front) return 0;
+    const float half_width = std::tan(radians(usual_field_of_view / 2)) * wide_screen;
+    const vec3 middle = front->middle + world_up * (front->top / 2);
+    // Judged where the view settles, as it may still be coming round.
+    const orbit settled{camera_y_target, camera_x_target, camera_dist_target};
+    const quat looking = from_euler(settled.pitch, settled.yaw, 0);
+    // Where in the view from the lens leaning that far: across the picture, in half widths from its middle, and how
+    // far ahead of the lens.
+    const auto seen_from = [&](vec3 place, float leaning) {
+        const vec3 seen = inverse(looking) * (place - spot_of({settled.pitch, settled.yaw, settled.distance, leaning}));
+        return vec2{seen.z <= 0 ? INFINITY : seen.x / seen.z / half_width, seen.z};
+    };
+    const auto across = [&](vec3 place, float leaning) { return seen_from(place, leaning).x; };
+    // Pressed against the pier beside the display's end, she stands deeper than its front: seen from along the front,
+    // that end comes before her, and the line of sight fades the whole display.
+    const vec3 her_feet = flattened(player_pos) + world_up * front->middle.y;
+    const float aside = dot(her_feet - front->origin, front->along);
+    const float nearest_end = aside < (front->low.x + front->high.x) / 2 ? front->low.x : front->high.x;
+    const vec3 end = front->origin + front->along * nearest_end + front->out * front->high.z;
+    const auto covers_her = [&](float leaning) {
+        const vec2 corner = seen_from(end, leaning), her = seen_from(her_feet, leaning);
+        if (corner.y >= her.y || corner.x == INFINITY || her.x == INFINITY) return false;
+        const float toward = across(middle, leaning) > corner.x ? 1.0f : -1.0f;
+        return toward * (her.x - corner.x) + her_half_width / her.y / half_width > 0;
+    };
+    const auto has_room = [&](float leaning) {
+        for (const float yaw : {settled.yaw, camera_x_current}) {
+            const orbit there{settled.pitch, yaw, settled.distance, leaning};
+            if (obstacle_before(there).value_or(settled.distance) < settled.distance - 0.01f) return false;
+        }
+        return true;
+    };
+    float best = 0, best_off = std::abs(across(middle, 0));
+    if (best_off <= within || best_off == INFINITY) return 0;
+    for (const float side : {1.0f, -1.0f}) {
+        for (float leaning = side * step; std::abs(leaning) <= widest; leaning += side * step) {
+            if (std::abs(across(player_pos, leaning)) > her_within || covers_her(leaning) || !has_room(leaning)) break;
+            // Each step costs casts for the room, so a side that brings the middle no nearer is left at once.
+            const float off = std::abs(across(middle, leaning));
+            if (off >= best_off) break;
+            best = leaning;
+            best_off = off;
+            if (off <= within) break;
+        }
+    }
+    return best;
 }
 
 bool cs_camera::frames_a_front() const {
