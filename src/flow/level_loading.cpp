@@ -90,9 +90,12 @@ void cs_loader::fade_in_and_load() {
         prepare_level_ahead(level_to_load);
     }
     if (gui_loading_alpha >= 1) return load_now();
-    // The slow fade takes one second, so it skips the idle overlay's invisible half.
-    gui_loading_alpha =
-        scene_flag == slow_fade ? std::max(gui_loading_alpha, 0.0f) + frame_time : gui_loading_alpha + overlay_fade;
+    // The slow fade takes one second, so it skips the idle overlay's invisible half, and so does leaving the title,
+    // where the player has just clicked and would otherwise see nothing answer for a sixth of a second. Elsewhere the
+    // quick fade keeps that pause.
+    const bool skips_invisible_half = scene_flag == slow_fade || leaving_title;
+    const float from = skips_invisible_half ? std::max(gui_loading_alpha, 0.0f) : gui_loading_alpha;
+    gui_loading_alpha = from + (scene_flag == slow_fade ? frame_time : overlay_fade);
     show_overlay(gui_loading_alpha);
 }
 
