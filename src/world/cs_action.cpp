@@ -74,23 +74,6 @@ void check_unseen_markers() {
 
 const state_settler settling{check_unseen_markers};
 
-// Where her figure lies in the picture, by the bounds of her meshes: none where it reaches behind the lens.
-std::optional<ui_box> her_figure(const camera& view, object her) {
-    bounds box;
-    for (const auto& renderer : her.get_all_in_children<mesh_renderer>()) box.add(renderer->world_bounds());
-    if (box.empty()) return std::nullopt;
-    ui_box covers{vec2{INFINITY}, vec2{-INFINITY}};
-    for (int corner = 0; corner < 8; ++corner) {
-        const vec3 at =
-            view.world_to_viewport({corner & 1 ? box.high.x : box.low.x, corner & 2 ? box.high.y : box.low.y,
-                                    corner & 4 ? box.high.z : box.low.z});
-        if (at.z <= 0) return std::nullopt;
-        covers.low = glm::min(covers.low, vec2{at});
-        covers.high = glm::max(covers.high, vec2{at});
-    }
-    return covers;
-}
-
 // A bubble that the lens sees over her, or against her at her side, reads as pinned to her rather than as its thing's:
 // seen along the kitchen, the sink's drop over its tap floated at her shoulder or her waist. One before her, beyond
 // her from the lens, stands over what she faces.
@@ -105,7 +88,7 @@ bool pinned_to_her(const camera& view, vec3 marker, float across) {
     const bool beside = length(from) <= at_her_side &&
                         std::abs(delta_angle(her.euler().y, degrees(std::atan2(from.x, from.z)))) >= before_her;
     if (seen.z <= 0 || (seen.z >= her_depth && !beside)) return false;
-    const std::optional<ui_box> figure = her_figure(view, her);
+    const std::optional<ui_box> figure = markers::picture_box(view, her);
     if (!figure) return false;
     const float half = across / 2 / (2 * seen.z * std::tan(radians(view.field_of_view) / 2));  // of the height
     const ui_box bubble{vec2{seen} - vec2{half / view.aspect(), half}, vec2{seen} + vec2{half / view.aspect(), half}};

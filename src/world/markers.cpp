@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
+
+#include "platform/render/camera.h"
+#include "platform/render/mesh_renderer.h"
 
 namespace talvik::markers {
 namespace {
@@ -60,6 +64,22 @@ vec2 clear_of(vec2 at, float radius, std::span<const ui_box> boxes, vec2 screen)
         at = *out;
     }
     return at;
+}
+
+std::optional<ui_box> picture_box(const camera& view, object thing) {
+    bounds box;
+    for (const auto& renderer : thing.get_all_in_children<mesh_renderer>()) box.add(renderer->world_bounds());
+    if (box.empty()) return std::nullopt;
+    ui_box covers{vec2{std::numeric_limits<float>::max()}, vec2{std::numeric_limits<float>::lowest()}};
+    for (int corner = 0; corner < 8; ++corner) {
+        const vec3 at =
+            view.world_to_viewport({corner & 1 ? box.high.x : box.low.x, corner & 2 ? box.high.y : box.low.y,
+                                    corner & 4 ? box.high.z : box.low.z});
+        if (at.z <= 0) return std::nullopt;
+        covers.low = glm::min(covers.low, vec2{at});
+        covers.high = glm::max(covers.high, vec2{at});
+    }
+    return covers;
 }
 
 }  // namespace talvik::markers

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <optional>
 #include <span>
 
 #include "platform/core/math.h"
+#include "platform/scene/component.h"
 #include "platform/ui/rect.h"
 
 namespace talvik {
+
+class camera;
 
 // Where the bubbles over interaction points are drawn on the screen.
 namespace markers {
@@ -27,6 +31,10 @@ float radius_on_screen(float marker_scale, float depth, float field_of_view, flo
 // Where a marker of `radius` px, centred at `at`, is drawn so that no box covers it: moved the least way out of each
 // box that it meets, and never off the screen of that size. All in pixels.
 vec2 clear_of(vec2 at, float radius, std::span<const ui_box> boxes, vec2 screen);
+
+// Where a thing's meshes, by their bounds, lie in the camera's picture, in viewport points: none for one without
+// meshes, or reaching behind the lens.
+std::optional<ui_box> picture_box(const camera& view, object thing);
 
 }  // namespace markers
 

@@ -27,6 +27,7 @@
 #include "state/cs_main.h"
 #include "state/item_value.h"
 #include "world/cs_screen.h"
+#include "world/markers.h"
 
 namespace talvik::play {
 namespace {
@@ -181,24 +182,6 @@ json read_at_edge(std::string_view name) {
     return json{cut};
 }
 
-// Where a thing's meshes, by their bounds, lie in the camera's picture: none for one without meshes, or reaching
-// behind the lens.
-std::optional<ui_box> picture_box(const camera& view, object thing) {
-    bounds box;
-    for (const auto& renderer : thing.get_all_in_children<mesh_renderer>()) box.add(renderer->world_bounds());
-    if (box.empty()) return std::nullopt;
-    ui_box covers{vec2{std::numeric_limits<float>::max()}, vec2{std::numeric_limits<float>::lowest()}};
-    for (int corner = 0; corner < 8; ++corner) {
-        const vec3 at =
-            view.world_to_viewport({corner & 1 ? box.high.x : box.low.x, corner & 2 ? box.high.y : box.low.y,
-                                    corner & 4 ? box.high.z : box.low.z});
-        if (at.z <= 0) return std::nullopt;
-        covers.low = glm::min(covers.low, vec2{at});
-        covers.high = glm::max(covers.high, vec2{at});
-    }
-    return covers;
-}
-
 // How the main camera shows a thing: how far ahead of the lens it stands, where in the picture, and how much of it
 // the player hides.
 struct sighting {
@@ -222,7 +205,7 @@ json read_seen(std::string_view path) {
     seen.at = vec2{place};
     for (const auto& renderer : thing.get_all_in_children<mesh_renderer>())
         seen.drawn = seen.drawn || (renderer->shown_in_view >= 0 && renderer->shown_in_view == views_drawn());
-    const auto box = picture_box(*view, thing);
+    const auto box = markers::picture_box(*view, thing);
     const ui_box picture{{0, 0}, {1, 1}};
     if (!box || box->empty()) return to_json(seen);
     const ui_box shown = box->cut_to(picture);
@@ -230,7 +213,7 @@ json read_seen(std::string_view path) {
     const auto area = [](const ui_box& part) { return part.empty() ? 0.0f : part.size().x * part.size().y; };
     seen.in_picture = area(shown) / area(*box);
     const object her = cs_main::obj_player;
-    const auto hers = her && her != thing ? picture_box(*view, her) : std::nullopt;
+    const auto hers = her && her != thing ? markers::picture_box(*view, her) : std::nullopt;
     if (hers && view->world_to_viewport(her.position()).z < seen.depth)
         seen.behind_player = area(shown.cut_to(*hers)) / area(shown);
     constexpr int columns = 12, rows = 24;  // a body stands taller than it is broad
@@ -256,7 +239,7 @@ json read_meeting(std::string_view names) {
     const ui_box picture{{0, 0}, {1, 1}};
     std::vector<ui_box> seen;
     for (const object thing : find_all_named(things)) {
-        if (const auto covers = picture_box(*view, thing)) seen.push_back(*covers);
+        if (const auto covers = markers::picture_box(*view, thing)) seen.push_back(*covers);
     }
     int pairs = 0;
     for (const lit_panel& each : lit_panels_of(*view, panels)) {
