@@ -93,6 +93,12 @@ const gl::target& draw_screen(const std::function<void()>& before_drawing = {}) 
     gl::delete_unused();
     gl::figures = {.measured = std::exchange(measure_next_picture, false)};
     gl::end_pass(std::nullopt);
+    const vec2 size{input::screen_size()};
+    mat4 to_clip = glm::ortho(0.0f, size.x, 0.0f, size.y);
+    to_clip[2][2] = 0;
+    const std::vector<overlay_batch> interface = screen_batches(input::screen_size());
+    lay_in_interface(interface, to_clip, input::screen_size());
+    gl::end_pass(draw_pass::interface);
     const scenery scene = survey_scenery();
     // In software, samples would more than double the time of a picture.
     const bool filter_edges = gl::device().software && quality.anti_aliasing > 1;
@@ -103,10 +109,7 @@ const gl::target& draw_screen(const std::function<void()>& before_drawing = {}) 
     const gl::target& finished = filter_edges ? smoothed(screen.finish()) : screen.finish();
     gl::end_pass(draw_pass::edge_filter);
 
-    const vec2 size{input::screen_size()};
-    mat4 to_clip = glm::ortho(0.0f, size.x, 0.0f, size.y);
-    to_clip[2][2] = 0;
-    draw_interface(screen_batches(input::screen_size()), to_clip, finished);
+    draw_interface(interface, to_clip, finished);
     gl::end_pass(draw_pass::interface);
     made_a_picture = true;
     gl::figures.pixels = input::screen_size().x * input::screen_size().y;

@@ -19,7 +19,10 @@ void release_pictures() {
     for (const auto& [name, picture] : loaded()) {
         texture_data& data = *picture.data();
         const bool on_screen = pictures_drawn - data.last_drawn <= 1;
-        if (name.starts_with("levels/") || !on_screen) data.uploaded = {};
+        if (name.starts_with("levels/") || !on_screen) {
+            data.uploaded = {};
+            data.incoming = {};
+        }
     }
 }
 
@@ -39,7 +42,10 @@ std::string shown_form(const std::string& name) {
 }  // namespace
 
 void release_every_picture() {
-    for (const auto& [name, picture] : loaded()) picture.data()->uploaded = {};
+    for (const auto& [name, picture] : loaded()) {
+        picture.data()->uploaded = {};
+        picture.data()->incoming = {};
+    }
 }
 
 void set_picture_language(std::string_view code) {
@@ -52,6 +58,7 @@ void set_picture_language(std::string_view code) {
         data.shown = std::move(shown);
         data.uploaded = {};  // drawn again in its new form, whose size is read from it
         data.resizing = {};
+        data.incoming = {};
         data.size = ivec2{0};
         data.plain = -1;
     }

@@ -31,8 +31,16 @@ struct texture_data {
     bool has_mipmaps = false;
     int plain = -1;     // 1 for a small asset of one opaque colour, which a surface takes as a tint; -1 until known
     vec3 plain_colour;  // 0..1, as sampled
-    // The picture at its other size, on its way, while the one uploaded is still drawn.
+    // The picture at its other size, on its way, while the one uploaded is still drawn: decoded on another thread,
+    // and then uploaded a few rows a picture into a texture of its own, which replaces the one drawn once it is whole.
     std::future<picture_levels> resizing;
+    struct upload_on_its_way {
+        gl::name texture;
+        ivec2 size{0};
+        picture_levels levels;  // each given back once it is in
+        size_t level = 0;
+        int row = 0;
+    } incoming;
 };
 
 // Gives back every uploaded asset's picture, which is uploaded again when next drawn.

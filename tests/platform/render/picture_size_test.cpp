@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -56,6 +57,28 @@ TEST_F(picture_sizes, change_without_stopping_the_picture_that_asks) {
     draw(true);
     EXPECT_EQ(uploaded(), ivec2(1024)) << "the half one is still on its way";
     EXPECT_EQ(draw_until_resized(true), ivec2(512));
+}
+
+// A megapixel with its levels, copied and multiplied on the drawing thread, held its one picture up; spread over
+// several, each uploads a share, and the whole arrives with every row of every level.
+TEST_F(picture_sizes, spread_a_change_of_size_over_pictures) {
+    draw(true);
+    const int64_t halved = gl::figures.uploaded_pixels;
+    EXPECT_EQ(halved, 349525) << "512 x 512 and its levels";
+    int64_t most = 0, all = 0;
+    int pictures = 0;
+    for (int picture = 0; picture < 500 && uploaded() != ivec2(1024); ++picture) {
+        gl::figures = {};
+        draw(false);
+        most = std::max(most, gl::figures.uploaded_pixels);
+        all += gl::figures.uploaded_pixels;
+        pictures += gl::figures.uploaded_pixels > 0;
+        std::this_thread::sleep_for(std::chrono::milliseconds{2});
+    }
+    ASSERT_EQ(uploaded(), ivec2(1024));
+    EXPECT_EQ(all, 1398101) << "1024 x 1024 and its levels, each row once";
+    EXPECT_LE(most, 300000) << "no picture uploads much more than a quarter of a megapixel";
+    EXPECT_GE(pictures, 5);
 }
 
 TEST_F(picture_sizes, drop_a_whole_one_that_came_too_late) {

@@ -18,28 +18,62 @@ bool has_wrong_size(const texture_data& data) {
 
 bool resizing_at_once = false;
 
-// Whether the other size, once decoded, replaced the one uploaded.
-bool take_other_size(texture_data& data) {
-    picture_levels levels = data.resizing.get();
-    const ivec2 size{levels[0].width, levels[0].height};
-    // Left far away, or seen again from close by, while it was on its way.
+// Of a change of size, the pixels that a picture uploads: a whole megapixel with its levels, copied and multiplied by
+// its opacity on this thread, held its picture up by some 9 ms, and a crowd that walks up to the lens brings several.
+constexpr int64_t resized_pixels_a_picture = 1 << 18;
+int64_t budget_of_picture = -1;
+int64_t resized_pixels_left = 0;
+
+int64_t resizing_budget() {
+    if (resizing_at_once) return std::numeric_limits<int64_t>::max();
+    if (std::exchange(budget_of_picture, pictures_drawn) != pictures_drawn) {
+        resized_pixels_left = resized_pixels_a_picture;
+    }
+    return resized_pixels_left;
+}
+
+// Whether the other size of that size is still wanted: it may have been left far away, or seen again from close by,
+// while it was on its way.
+bool still_wanted(const texture_data& data, ivec2 size) {
     const int64_t idle = pictures_drawn - data.last_wanted_whole;
-    if (size == data.uploaded_size || (size == data.size) != (idle <= pictures_kept_whole)) return false;
-    data.uploaded = name{kind::texture};
-    glBindTexture(GL_TEXTURE_2D, data.uploaded);
-    upload_levels(data, std::move(levels));
+    return size != data.uploaded_size && (size == data.size) == (idle <= pictures_kept_whole);
+}
+
+// Whether the other size, once uploaded whole, replaced the one drawn.
+bool take_other_size(texture_data& data) {
+    texture_data::upload_on_its_way& upload = data.incoming;
+    if (upload.texture == 0) {
+        picture_levels levels = data.resizing.get();
+        const ivec2 size{levels[0].width, levels[0].height};
+        if (!still_wanted(data, size)) return false;
+        upload = {.texture = name{kind::texture}, .size = size, .levels = std::move(levels)};
+        glBindTexture(GL_TEXTURE_2D, upload.texture);
+        glTexStorage2D(GL_TEXTURE_2D, static_cast<int>(upload.levels.size()), GL_RGBA8, size.x, size.y);
+    } else {
+        glBindTexture(GL_TEXTURE_2D, upload.texture);
+    }
+    resized_pixels_left -= upload_some_levels(upload, resizing_budget());
+    if (upload.level < upload.levels.size()) return false;
+    data.uploaded = std::move(upload.texture);
+    data.uploaded_size = upload.size;
+    data.has_mipmaps = true;
+    upload = {};
     return true;
 }
 
 // Decoding a picture takes a good part of a picture's time, so its other size is decoded on another thread while the
 // one uploaded is drawn on, and replaces it once it is ready.
 void resize(texture_data& data) {
-    if (!data.resizing.valid() && has_wrong_size(data)) {
-        data.resizing =
-            decode_in_background(data.shown, data.uploaded_size == data.size ? data.halved_over : never_halved);
+    if (data.incoming.texture != 0 && !still_wanted(data, data.incoming.size)) data.incoming = {};
+    if (data.incoming.texture == 0) {
+        if (!data.resizing.valid() && has_wrong_size(data)) {
+            data.resizing =
+                decode_in_background(data.shown, data.uploaded_size == data.size ? data.halved_over : never_halved);
+        }
+        if (!data.resizing.valid()) return;
+        if (!resizing_at_once && data.resizing.wait_for(std::chrono::seconds{0}) != std::future_status::ready) return;
     }
-    if (!data.resizing.valid()) return;
-    if (!resizing_at_once && data.resizing.wait_for(std::chrono::seconds{0}) != std::future_status::ready) return;
+    if (resizing_budget() <= 0) return;
     // The decoded levels and the size let go leave holes in the heap, which would otherwise stay with the game.
     if (take_other_size(data)) return_freed_memory();
 }
@@ -111,7 +145,7 @@ void note_shown(const texture& picture, int halved_over) {
 bool is_settled(const texture& picture) {
     const texture_data& data = *drawn_as(picture).data();
     return data.uploaded != 0 && data.stale_first_row >= data.stale_end_row && !data.resizing.valid() &&
-           !(!data.name.empty() && has_wrong_size(data));
+           data.incoming.texture == 0 && !(!data.name.empty() && has_wrong_size(data));
 }
 
 void bind_texture(texture_unit unit, const texture& picture, wrap edges, int halved_over) {
@@ -119,7 +153,10 @@ void bind_texture(texture_unit unit, const texture& picture, wrap edges, int hal
     texture_data& data = *drawn_as(picture).data();
     const bool distant = halved_over != never_halved;
     const bool is_asset = !data.name.empty(), is_new = data.uploaded == 0;
-    if (is_new) data.uploaded = name{kind::texture};
+    if (is_new) {
+        data.uploaded = name{kind::texture};
+        data.incoming = {};
+    }
     glActiveTexture(GL_TEXTURE0 + static_cast<GLuint>(unit));
     if (is_asset && !is_new) resize(data);
     glBindTexture(GL_TEXTURE_2D, data.uploaded);

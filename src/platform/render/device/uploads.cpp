@@ -2,6 +2,7 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <bit>
 #include <deque>
 #include <mutex>
@@ -79,15 +80,20 @@ picture_levels decoded_levels(const std::string& name, int halved_over) {
 
 }  // namespace
 
-void upload_levels(texture_data& data, picture_levels levels) {
-    data.uploaded_size = {levels[0].width, levels[0].height};
-    glTexStorage2D(GL_TEXTURE_2D, static_cast<int>(levels.size()), GL_RGBA8, levels[0].width, levels[0].height);
-    for (size_t level = 0; level < levels.size(); ++level) {
-        upload_rows(levels[level], static_cast<int>(level), 0, levels[level].height);
+int64_t upload_some_levels(texture_data::upload_on_its_way& upload, int64_t pixels) {
+    int64_t sent = 0;
+    for (; upload.level < upload.levels.size() && sent < pixels; ++upload.level, upload.row = 0) {
+        image& level = upload.levels[upload.level];
+        const int width = std::max(level.width, 1);
+        const int rows = static_cast<int>(std::clamp<int64_t>((pixels - sent) / width, 1, level.height - upload.row));
+        upload_rows(level, static_cast<int>(upload.level), upload.row, upload.row + rows);
+        sent += static_cast<int64_t>(rows) * width;
+        upload.row += rows;
+        if (upload.row < level.height) break;
         // Given back at once, as the texture fills: a district's atlas of drawings held its 25 MiB of levels twice.
-        levels[level] = image{};
+        level = image{};
     }
-    data.has_mipmaps = true;
+    return sent;
 }
 
 void upload_asset(texture_data& data, bool halved) {

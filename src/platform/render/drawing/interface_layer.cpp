@@ -98,20 +98,32 @@ std::vector<glm::ivec4> covered_by(const std::vector<overlay_batch>& batches, iv
 
 class interface_layer {
 public:
-    void draw(const std::vector<overlay_batch>& batches, const mat4& to_clip, const gl::target& screen) {
+    // Ahead of the picture's world, so that software GL fills a fresh layer while the world is sent. Filled after
+    // it, the layer was filled in only once the world had been, and laying it over held this thread until then:
+    // 17 to 23 ms in the college whenever the use button's icon changed.
+    void lay_in(const std::vector<overlay_batch>& batches, const mat4& to_clip, ivec2 screen) {
         const bool same = remember(batches, to_clip);
         const bool settled = std::ranges::all_of(batches, [](auto& batch) { return gl::is_settled(batch.picture); });
+        laid_in_ = true;
         if (!same || !settled || batches.empty()) {
-            gl::figures.interface_redrawn += !batches.empty();
             holds_last_ = false;
+            return;
+        }
+        if (!holds_last_) fill(batches, to_clip, screen);
+    }
+
+    void draw(const std::vector<overlay_batch>& batches, const mat4& to_clip, const gl::target& screen) {
+        if (!std::exchange(laid_in_, false)) {
+            lay_in(batches, to_clip, screen.size());
+            laid_in_ = false;
+            screen.bind();
+        }
+        if (!holds_last_) {
+            gl::figures.interface_redrawn += !batches.empty();
             draw_batches(batches, to_clip, false);
             return;
         }
-        if (holds_last_) {
-            for (const overlay_batch& batch : batches) gl::note_shown(batch.picture, interface_halved_over());
-        } else {
-            fill(batches, to_clip, screen);
-        }
+        for (const overlay_batch& batch : batches) gl::note_shown(batch.picture, interface_halved_over());
         lay_over(screen);
     }
 
@@ -140,15 +152,15 @@ private:
         return same;
     }
 
-    void fill(const std::vector<overlay_batch>& batches, const mat4& to_clip, const gl::target& screen) {
+    // Leaves the layer bound.
+    void fill(const std::vector<overlay_batch>& batches, const mat4& to_clip, ivec2 screen) {
         ++gl::figures.interface_redrawn;
-        layer_.require({.size = screen.size(), .has_depth = false});
+        layer_.require({.size = screen, .has_depth = false});
         layer_.bind();
         glClearColor(0, 0, 0, 0);
         glClear(GL_COLOR_BUFFER_BIT);
         draw_batches(batches, to_clip, false);
-        covered_ = covered_by(batches, screen.size());
-        screen.bind();
+        covered_ = covered_by(batches, screen);
         holds_last_ = true;
     }
 
@@ -177,15 +189,24 @@ private:
     std::vector<uint32_t> indices_, last_indices_;
     mat4 to_clip_{0};
     bool holds_last_ = false;
+    bool laid_in_ = false;  // for the picture being drawn
     gl::target layer_;
     std::vector<glm::ivec4> covered_;
 };
 
+interface_layer& the_layer() {
+    static interface_layer layer;
+    return layer;
+}
+
 }  // namespace
 
+void lay_in_interface(const std::vector<overlay_batch>& batches, const mat4& to_clip, ivec2 screen) {
+    the_layer().lay_in(batches, to_clip, screen);
+}
+
 void draw_interface(const std::vector<overlay_batch>& batches, const mat4& to_clip, const gl::target& screen) {
-    static interface_layer layer;
-    layer.draw(batches, to_clip, screen);
+    the_layer().draw(batches, to_clip, screen);
 }
 
 }  // namespace talvik

@@ -12,6 +12,9 @@
 
 namespace talvik {
 
+// Before the picture is drawn, with what it will lay over it, so that a layer that needs filling anew is filled ahead;
+// leaves any target bound.
+void lay_in_interface(const std::vector<overlay_batch>& batches, const mat4& to_clip, ivec2 screen);
 // Over `screen`, which stays bound. `to_clip` is from screen pixels.
 void draw_interface(const std::vector<overlay_batch>& batches, const mat4& to_clip, const gl::target& screen);
 
