@@ -98,6 +98,10 @@ INSTANTIATE_TEST_SUITE_P(
         sight_case{"crown_beside_the_line", cube, true, {1.9f, 0, 5}, 10, shown::whole},
         sight_case{"crown_beyond_the_subject", cube, true, {0, 0, 13}, 10, shown::whole},
         sight_case{"crown_ahead_of_a_lens_that_follows_nothing", cube, true, {0, 0, 5}, 0, shown::whole},
+        // A metre behind her in a thicket, the bush that she stands in reaches back past the lens below it: what of
+        // it lies behind the lens is out of the picture, and the rest is the bush before her.
+        sight_case{"bush_that_she_stands_in_reaching_back_past_the_lens", vec3(2, 1, 3), true, vec3(0, -1.15f, 1), 1,
+                   shown::whole, vec3(0, -0.65f, 1.6f)},
         sight_case{"solid_round_the_lens", cube, false, {}, 10, shown::none},
         sight_case{"post_between_the_lens_and_the_subject", post, false, {0, 0, 5}, 10, shown::none},
         sight_case{"post_that_covers_half_of_her", post, false, {0.4f, 0, 9}, 10, shown::none},
@@ -328,6 +332,26 @@ TEST_F(stage, a_thicket_goes_bush_by_bush) {
     const std::vector<block> ends{{{-3.6f, 0, -4.3f}, vec3{1.6f}}, {{3.6f, 0, -4.3f}, vec3{1.6f}}};
     show(mesh_of({boxes(between, blue, true), boxes(ends, white, true), boxes(before, green, true)}));
     EXPECT_EQ(seen_at({0, 0, -3}), green);
+}
+
+// A card rises from low before her up to the point that the camera follows. Reaching it only within a metre of her,
+// it is of the bush that she stands in, though its triangle spans her from the lens, and stays; reaching it two metres
+// short of her, it covers her and goes.
+TEST_F(stage, a_card_that_rises_into_her_goes_only_if_it_covers_her_short_of_her) {
+    eye->subject_distance = 10;
+    for (const auto& [top, stays] : {std::pair{0.0f, true}, std::pair{-2.0f, false}}) {
+        mesh_part card = boxes({}, green, true);
+        for (const vec3 corner : {vec3{-0.2f, -3, -5}, vec3{0.2f, -3, -5}, vec3{0.2f, 0, top}, vec3{-0.2f, 0, top}}) {
+            card.positions.push_back(corner);
+            card.normals.push_back(world_up);
+            card.uvs.emplace_back(0, 0);
+            card.colors.push_back(green);
+        }
+        card.indices = {0, 1, 2, 0, 2, 3};
+        const ref<mesh_renderer> shown = show(mesh_of({card}));
+        EXPECT_EQ(seen_at({0, -3 + 3 / (top + 5), -4}) == green, stays) << top;
+        shown->self().set_active(false);
+    }
 }
 
 // Its box holds the line, but the line only passes under its arch.

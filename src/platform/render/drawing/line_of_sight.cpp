@@ -268,25 +268,43 @@ struct sight_line {
         }
         return in_window(low, high, foliage, hold);
     }
-    // Closer than its box: by its triangles, while the whole island is before the lens.
+    // Closer than its box: by its triangles, each by what of it lies before the lens and short of her. A bush beside
+    // the lens reaches back past it, out of the picture, and a card that she stands among runs from low before her
+    // feet up into her at her own depth: neither covers her.
     bool triangles_hide_her(const mesh_clump::island& island, const mat4& matrix, bool foliage, float hold,
                             float short_of_her) const {
+        const float farthest = subject_distance - short_of_her;
+        if (farthest <= before_lens) return false;
         std::vector<vec3> seen;
         seen.reserve(island.corners.size());
-        for (const vec3& corner : island.corners) {
-            seen.push_back(to_view * (vec3{matrix * vec4{corner, 1}} - lens));
-            if (seen.back().z < before_lens) return true;
-        }
+        for (const vec3& corner : island.corners) seen.push_back(to_view * (vec3{matrix * vec4{corner, 1}} - lens));
         return std::ranges::any_of(island.triangles, [&](const std::array<uint32_t, 3>& corners) {
+            polygon part{{seen[corners[0]], seen[corners[1]], seen[corners[2]]}, 3};
+            part = cut(cut(part, before_lens, true), farthest, false);
+            if (part.count == 0) return false;
             vec2 low{INFINITY}, high{-INFINITY};
-            float near = INFINITY;
-            for (const uint32_t corner : corners) {
-                near = std::min(near, seen[corner].z);
-                low = glm::min(low, vec2{seen[corner]} / seen[corner].z);
-                high = glm::max(high, vec2{seen[corner]} / seen[corner].z);
+            for (size_t i = 0; i < part.count; ++i) {
+                low = glm::min(low, vec2{part.point[i]} / part.point[i].z);
+                high = glm::max(high, vec2{part.point[i]} / part.point[i].z);
             }
-            return near < subject_distance - short_of_her && in_window(low, high, foliage, hold);
+            return in_window(low, high, foliage, hold);
         });
+    }
+    // A triangle, cut by up to two depths.
+    struct polygon {
+        std::array<vec3, 5> point;
+        size_t count = 0;
+    };
+    // What of it lies beyond `depth`, or short of it.
+    static polygon cut(const polygon& whole, float depth, bool beyond) {
+        polygon kept;
+        const auto inside = [&](vec3 point) { return beyond ? point.z >= depth : point.z <= depth; };
+        for (size_t i = 0; i < whole.count; ++i) {
+            const vec3 a = whole.point[i], b = whole.point[(i + 1) % whole.count];
+            if (inside(a)) kept.point[kept.count++] = a;
+            if (inside(a) != inside(b)) kept.point[kept.count++] = glm::mix(a, b, (depth - a.z) / (b.z - a.z));
+        }
+        return kept;
     }
     // Whether what spans these slopes from the middle of the picture covers her.
     // What is solid covers her body too, below the point; foliage that covers only her legs is the bush before her.
