@@ -47,12 +47,36 @@ bool is_seat(object point) {
     return own && own->action == "sit";
 }
 
+// How far out from a thing's front her eyes are, in m: below 0 behind its face or beside it.
+float out_from(const use_front& front, const cs_body& body) {
+    return dot(body.obj_h_dummy.position() - front.origin, front.out) - front.high.z;
+}
+
+// How far past the nearer end of a thing's front her eyes are, in m: 0 or less within its width.
+float past_front_end(const use_front& front, const cs_body& body) {
+    const float x = dot(body.obj_h_dummy.position() - front.origin, front.along);
+    return std::max(front.low.x - x, x - front.high.x);
+}
+
+// Half the width of a front, in m, from which a thing is wide, as a shop's display that fills its bay.
+constexpr float wide = 1.4f;
+
+// Whether she stands before a thing's front. Past an end of a wide one, her feet tell, not her eyes: a display that
+// stands out past the pier beside it leaves one pressed against the pier, or at its corner, with her eyes about level
+// with its face, where her head's sway and her turning carry them back and forth across it. Her feet may lie as far
+// behind its face as her eyes lead them.
+bool before_face(const use_front& front, const cs_body& body) {
+    if (out_from(front, body) >= 0) return true;
+    if (front.half_width < wide || past_front_end(front, body) <= 0) return false;
+    return dot(body.self().position() - front.origin, front.out) - front.high.z >= -use_reach::eye_ahead;
+}
+
 // How far round, in degrees, she is turned from the nearest part of a thing's front, seen from before it: 0 when the
 // way she faces lies between its two ends, or, with an `inset` in m, between two points that far in from them. Nothing
-// from behind or beside its face.
+// from behind or beside its face, as `before_face` tells.
 std::optional<float> off_front_face(const use_front& front, const cs_body& body, float inset = 0) {
     const vec3 eye = body.obj_h_dummy.position();
-    if (dot(eye - front.origin, front.out) - front.high.z < 0) return std::nullopt;
+    if (!before_face(front, body)) return std::nullopt;
     // Seen from before it, the front spans less than a half turn between its two ends.
     const auto end_at = [&](float x) {
         return bearing(body.self(), eye, front.origin + front.along * x + front.out * front.high.z);
@@ -62,20 +86,9 @@ std::optional<float> off_front_face(const use_front& front, const cs_body& body,
     return std::min(std::abs(one), std::abs(other));
 }
 
-// How far out from a thing's front her eyes are, in m: below 0 behind its face or beside it.
-float out_from(const use_front& front, const cs_body& body) {
-    return dot(body.obj_h_dummy.position() - front.origin, front.out) - front.high.z;
-}
-
 // How far round she is turned from facing a thing's front squarely, in degrees.
 float off_square(const use_front& front, const cs_body& body) {
     return std::abs(delta_angle(body.self().euler().y, front.facing_yaw()));
-}
-
-// How far past the nearer end of a thing's front her eyes are, in m: 0 or less within its width.
-float past_front_end(const use_front& front, const cs_body& body) {
-    const float x = dot(body.obj_h_dummy.position() - front.origin, front.along);
-    return std::max(front.low.x - x, x - front.high.x);
 }
 
 // Whether she stands before a thing's front turned to it, not along it, as she is who walks along a wall past a door.
@@ -87,7 +100,7 @@ float past_front_end(const use_front& front, const cs_body& body) {
 bool turned_to_front(const use_front& front, const cs_body& body, bool offered) {
     constexpr float close_before = use_reach::body_radius + use_reach::radius;  // m out from the front
     const float out = out_from(front, body);
-    if (out < 0) return false;
+    if (!before_face(front, body)) return false;
     if (off_square(front, body) <= use_reach::square_within + (offered ? use_reach::thing_kept : 0)) return true;
     return out <= close_before && past_front_end(front, body) > use_reach::body_radius &&
            off_front_face(front, body) == 0.0f;
@@ -268,7 +281,6 @@ std::optional<float> off_front(object point, const cs_body& body) {
 // Whether she faces a part of the point's thing squarely enough to be offered it by its front. Past an end of a wide
 // thing, held there by a post or a pier, she may turn farther and still have the end of the display beside her.
 bool faces_part_of_front(object point, const cs_body& body, float off, bool offered) {
-    constexpr float wide = 1.4f;  // m, half of a front
     const std::optional<use_front> front = front_of(point);
     const vec3 eye = body.obj_h_dummy.position();
     const bool past_end =
