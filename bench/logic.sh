@@ -7,9 +7,9 @@
 #   [ROUNDS=3] [LEVELS="scene_park ..."] taskset -c 8-14 bench/logic.sh BEFORE AFTER
 # where BEFORE and AFTER are talvik-play programs (a copy of the one built before a change, and the one after).
 # Drawn frames cost two to three times what they cost undrawn because a picture in software sweeps the cache that all
-# the cores share, not only its own core's: undrawn frames that first write 64 MiB elsewhere cost as much, 1 MiB
-# barely more. So the frames gain nothing on a thread and core of their own, in turn with the drawing: measured so,
-# they cost the same as on one thread.
+# the cores share, not only its own core's: undrawn frames that first pass 64 MiB through the caches
+# (`talvik-play --sweep-caches 64`) cost some two thirds as much, 1 MiB barely more. So the frames gain nothing on a
+# thread and core of their own, in turn with the drawing: measured so, they cost the same as on one thread.
 set -euo pipefail
 [ $# -eq 2 ] || { sed -n '2,7p' "$0" >&2 && exit 2; }
 export ALSOFT_DRIVERS=null

@@ -6,6 +6,7 @@
 #include <numeric>
 #include <ranges>
 #include <set>
+#include <stdexcept>
 
 #include "avatar/cs_body.h"
 #include "hud/cs_hud.h"
@@ -55,6 +56,8 @@ std::vector<settled_picture> settled_pictures;
 // Shader programs made after a level's first second, by frame: each stops its picture while the driver compiles it.
 std::vector<std::pair<int64_t, int>> late_programs;
 draw_figures last_figures;
+std::vector<unsigned char> sweep;  // written before each frame, when asked for
+unsigned char sweep_pass = 0;
 int most_triangles = 0;
 int most_draws = 0;
 // Of the measured pictures, which wait between passes and so are left out of `draw_times`.
@@ -183,8 +186,23 @@ void draw_every_frame(bool measured) {
     measuring = measured;
 }
 
+void sweep_caches_before_frames(int mib) {
+    sweep.assign(static_cast<size_t>(mib) << 20U, 0);
+}
+
+// Each line of the sweep read and written, so that it passes through the caches (a plain fill of this size is written
+// past them), with a value that changes each pass and is read back, so that no write can be left out.
+void sweep_caches() {
+    if (sweep.empty()) return;
+    constexpr size_t cache_line = 64;
+    ++sweep_pass;
+    for (size_t at = 0; at < sweep.size(); at += cache_line) sweep[at] = static_cast<unsigned char>(sweep[at] + 1);
+    if (sweep[sweep.size() / 2] != sweep_pass) throw std::logic_error("the cache sweep was not written");
+}
+
 void advance(int frames) {
     for (int frame = 0; frame < frames; ++frame) {
+        sweep_caches();
         const bool loads_level = level_pending();
         measure_next_picture = measuring && !loads_level && frame_count() % measured_every == measured_every - 1;
         const bool measures = measure_next_picture;

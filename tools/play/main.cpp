@@ -15,6 +15,7 @@ int main(int argc, char** argv) try {
     boot_options options;
     std::string script;
     bool draw = false, stats = false, parts = false;
+    int sweep_mib = 0;
     CLI::App command_line{"Plays Talvik from a script.", "talvik-play"};
     add_boot_options(command_line, options);
     command_line.add_option("--seed", options.seed, "Seeds the game's random numbers");
@@ -22,6 +23,8 @@ int main(int argc, char** argv) try {
     command_line.add_flag("--stats", stats,
                           "End with one JSON line of figures; with --draw, times each pass now and then");
     command_line.add_flag("--parts", parts, "With --stats, also the mean ms of each part of the frame's logic");
+    command_line.add_option("--sweep-caches", sweep_mib,
+                            "Write this many MiB before each frame's logic, as a drawn picture sweeps the caches");
     command_line.add_option("script", script, "The script; - reads standard input")->required();
     if (const auto exit_code = parse_command_line(command_line, argc, argv)) return *exit_code;
 
@@ -33,6 +36,7 @@ int main(int argc, char** argv) try {
     if (options.size) input::set_screen_size(*options.size);
     if (draw) play::draw_every_frame(stats);
     if (parts) play::time_frame_parts();
+    if (sweep_mib > 0) play::sweep_caches_before_frames(sweep_mib);
     boot(options);
     play::advance();
     play::run_script(script);
