@@ -28,24 +28,24 @@ void lay_over(std::vector<local_pose>& poses, const fade_stack::entry& shown, co
         local_pose pose = poses[slot];
         if (packed(track.position)) {
             pose.position = mix.of_vec3(rows, row, track.position);
-        } else if (track.moves) {
-            pose.position = mix.of(track.track->position);
+        } else if (packed(track.fixed_position)) {
+            pose.position = source->fixed_vec3(track.fixed_position);
         }
         if (packed(track.rotation)) {
             pose.rotation = mix.of_quat(rows, row, track.rotation);
-        } else if (track.turns) {
-            pose.rotation = mix.of(track.track->rotation);
+        } else if (packed(track.fixed_rotation)) {
+            pose.rotation = source->fixed_quat(track.fixed_rotation);
         }
         if (packed(track.scale)) {
             pose.scale = mix.of_vec3(rows, row, track.scale);
-        } else if (track.scales) {
-            pose.scale = mix.of(track.track->scale);
+        } else if (packed(track.fixed_scale)) {
+            pose.scale = source->fixed_vec3(track.fixed_scale);
         }
-        if (!track.weighs) {
+        if (!packed(track.weight) && !packed(track.fixed_weight)) {
             poses[slot] = pose;
         } else {
             const float weight =
-                packed(track.weight) ? mix.of_float(rows, row, track.weight) : mix.of(track.track->weight);
+                packed(track.weight) ? mix.of_float(rows, row, track.weight) : source->fixed_float(track.fixed_weight);
             poses[slot] = blend(poses[slot], pose, clamp01(weight));
         }
     }
@@ -67,9 +67,9 @@ bound_clip::bound_clip(asset<clip> source, std::vector<rig_slot>& slots) : sourc
         slot->moves |= !track.position.empty();
         slot->turns |= !track.rotation.empty();
         slot->scales |= !track.scale.empty();
-        tracks.push_back({static_cast<size_t>(slot - slots.begin()), &track, track.packed_position,
-                          track.packed_rotation, track.packed_scale, track.packed_weight, !track.position.empty(),
-                          !track.rotation.empty(), !track.scale.empty(), !track.weight.empty()});
+        tracks.push_back({static_cast<uint32_t>(slot - slots.begin()), track.packed_position, track.packed_rotation,
+                          track.packed_scale, track.packed_weight, track.fixed_position, track.fixed_rotation,
+                          track.fixed_scale, track.fixed_weight});
     }
 }
 

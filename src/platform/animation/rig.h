@@ -31,12 +31,12 @@ struct bound_clip {
     // In seconds. An empty clip counts as one.
     float length() const { return source ? source->length() : 1; }
 
-    // What a pose asks of one track, without reading the track itself.
+    // What a pose asks of one track, without reading the track itself: each part lies in the clip's rows, or among
+    // its constants, or neither where the track lacks that list.
     struct column_set {
-        size_t slot;
-        const clip_track* track;
+        uint32_t slot;
         packed_column position, rotation, scale, weight;
-        bool moves, turns, scales, weighs;  // whether the track has that list at all
+        packed_column fixed_position, fixed_rotation, fixed_scale, fixed_weight;
     };
 
     asset<clip> source;
