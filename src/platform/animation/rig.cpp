@@ -5,8 +5,6 @@
 namespace talvik {
 namespace {
 
-constexpr size_t max_fades = 4;  // on one layer; a caller that changes its mind each frame must not pile them up
-
 local_pose blend(const local_pose& from, const local_pose& to, float factor) {
     const float turn_factor = dot(from.rotation, to.rotation) < 0 ? -factor : factor;
     return {glm::mix(from.position, to.position, factor),
@@ -74,7 +72,7 @@ bound_clip::bound_clip(asset<clip> source, std::vector<rig_slot>& slots) : sourc
 }
 
 void fade_stack::push(const bound_clip& clip, size_t id, double time, float fade) {
-    if (entries.size() == max_fades) entries.erase(entries.begin());
+    if (entries.size() == most) entries.drop_front(1);
     entries.push_back({&clip, id, time, 0, fade});
     if (!(fade > 0) || entries.size() == 1) settle();
 }
@@ -84,13 +82,13 @@ void fade_stack::advance_fades(float step) {
         entry& shown = entries[i];
         shown.weight = std::min(shown.weight + step / shown.fade, 1.0f);
         if (shown.weight < 1) continue;
-        entries.erase(entries.begin(), entries.begin() + static_cast<ptrdiff_t>(i));
+        entries.drop_front(i);
         return;
     }
 }
 
 void fade_stack::settle() {
-    entries.erase(entries.begin(), entries.end() - 1);
+    entries.drop_front(entries.size() - 1);
     entries.front().weight = 1;
 }
 
@@ -101,7 +99,7 @@ void fade_stack::cover(std::vector<local_pose>& poses, const std::vector<bool>& 
     static std::vector<local_pose> beneath, incoming;  // kept, so that a fade allocates nothing
     beneath = poses;
     lay_over(poses, entries.front(), mask);
-    for (const entry& shown : std::span{entries}.subspan(1)) {
+    for (const entry& shown : std::span{entries.begin() + 1, entries.end()}) {
         incoming = beneath;
         lay_over(incoming, shown, mask);
         const float eased = glm::smoothstep(0.0f, 1.0f, shown.weight);

@@ -1,6 +1,7 @@
 // What the animator and the clip player share: poses of many objects at once, and fades between clips.
 #pragma once
 
+#include <array>
 #include <span>
 
 #include "platform/animation/clip.h"
@@ -53,6 +54,38 @@ public:
         float weight = 1;  // 0..1
         float fade = 0;    // s
     };
+    // Fades on one layer; a caller that changes its mind each frame must not pile them up.
+    static constexpr size_t most = 4;
+
+    // The entries in place, rather than on the heap, where each layer of each body would read a line of its own in
+    // every frame after a picture had pushed it out.
+    class list {
+    public:
+        size_t size() const { return count_; }
+        bool empty() const { return count_ == 0; }
+        entry* begin() { return items_.data(); }
+        entry* end() { return items_.data() + count_; }
+        const entry* begin() const { return items_.data(); }
+        const entry* end() const { return items_.data() + count_; }
+        entry& operator[](size_t at) { return items_[at]; }
+        const entry& operator[](size_t at) const { return items_[at]; }
+        entry& front() { return items_.front(); }
+        entry& back() { return items_[count_ - 1]; }
+        const entry& front() const { return items_.front(); }
+        const entry& back() const { return items_[count_ - 1]; }
+        // The caller keeps to `most`.
+        void push_back(const entry& added) { items_[count_++] = added; }
+        // Those before `first_kept` go, and the rest move up.
+        void drop_front(size_t first_kept) {
+            std::copy(items_.begin() + static_cast<ptrdiff_t>(first_kept), items_.begin() + count_, items_.begin());
+            count_ -= static_cast<uint8_t>(first_kept);
+        }
+        void clear() { count_ = 0; }
+
+    private:
+        uint8_t count_ = 0;
+        std::array<entry, most> items_{};
+    };
 
     void push(const bound_clip& clip, size_t id, double time, float fade);
     // Moves the fades on; the owner moves the times.
@@ -64,7 +97,7 @@ public:
     // Lays the clips over `poses`. `mask` has a flag for each slot; an empty one lets all through.
     void cover(std::vector<local_pose>& poses, const std::vector<bool>& mask = {}) const;
 
-    std::vector<entry> entries;
+    list entries;
 };
 
 // The objects behind a list of slots, with the poses that they had before any clip moved them.
