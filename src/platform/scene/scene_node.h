@@ -36,6 +36,7 @@ struct alignas(64) scene_node {
     bool doomed = false;
     bool kept = false;
     bool always_keeps_local = false;
+    bool has_watchers = false;  // `watchers` is not empty: a move down a body's bones reads no further for the rest
     int layer = 0;
     // The second: what asking whether a pose that did not change itself is out of date reads, and what a move walks
     // down.
@@ -43,14 +44,14 @@ struct alignas(64) scene_node {
     uint64_t seen_change = 0;
     vec3 local_scale{1};
     vec3 mirror{1};  // the signs of all the scales from the root down
-    std::vector<object> children;
+    // Of `children`, in their order, those with `watched_below`: a move is told down these alone, rather than reading
+    // every child, each in a line of its own that a picture has pushed out since the last frame.
+    std::vector<scene_node*> watched_children;
 
     mat4 world;
     quat world_rotation;
     std::vector<component*> watchers;
-    // Of `children`, in their order, those with `watched_below`: a move is told down these alone, rather than reading
-    // every child, each in a line of its own that a picture has pushed out since the last frame.
-    std::vector<scene_node*> watched_children;
+    std::vector<object> children;
     detail::slot slot;
     uint64_t serial = 0;
     std::string name;
