@@ -1,5 +1,6 @@
 #include "platform/animation/rig.h"
 
+#include <cstring>
 #include <numeric>
 
 namespace talvik {
@@ -107,41 +108,62 @@ void fade_stack::cover(std::vector<local_pose>& poses, const std::vector<bool>& 
     }
 }
 
+bool rig::bone::same_as(const bone& other) const {
+    const auto same_bits = [](const auto& one, const auto& another) {
+        return std::memcmp(&one, &another, sizeof(one)) == 0;
+    };
+    return same_bits(rest_rotation, other.rest_rotation) && same_bits(rest_position, other.rest_position) &&
+           same_bits(rest_scale, other.rest_scale) && slot == other.slot && parts == other.parts;
+}
+
+std::shared_ptr<const rig::bone_table> rig::shared(bone_table bones) {
+    static std::vector<std::weak_ptr<const bone_table>> tables;
+    std::erase_if(tables, [](const auto& table) { return table.expired(); });
+    const auto same = [&](const bone_table& table) {
+        return std::ranges::equal(table, bones, [](const bone& a, const bone& b) { return a.same_as(b); });
+    };
+    for (const auto& kept : tables) {
+        if (auto table = kept.lock(); same(*table)) return table;
+    }
+    auto made = std::make_shared<const bone_table>(std::move(bones));
+    tables.push_back(made);
+    return made;
+}
+
 void rig::bind(object root, std::span<const rig_slot> slots) {
     if (slots.size() > UINT16_MAX) throw data_error(fmt::format("{} has too many bones to animate", root.path()));
-    std::vector<bone> bound;
-    std::vector<vec3> kept_scales;
+    bone_table bound;
+    std::vector<object> parts;
     for (const rig_slot& slot : slots) {
         const object part = find_part(root, slot.path);
-        const auto known = std::ranges::find(bones_, part, &bone::target);
-        const bool kept = part && known != bones_.end();
+        const auto known = std::ranges::find(targets_, part);
+        const bone* kept =
+            part && known != targets_.end() ? &(*bones_)[static_cast<size_t>(known - targets_.begin())] : nullptr;
         bound.push_back(
-            {part, kept ? known->rest_rotation : part.local_rotation(),
-             kept ? known->rest_position : part.local_position(), static_cast<uint16_t>(&slot - slots.data()),
+            {kept ? kept->rest_rotation : part.local_rotation(), kept ? kept->rest_position : part.local_position(),
+             kept ? kept->rest_scale : part.local_scale(), static_cast<uint16_t>(&slot - slots.data()),
              static_cast<uint8_t>((slot.moves ? moves : 0) | (slot.turns ? turns : 0) | (slot.scales ? scales : 0))});
-        kept_scales.push_back(kept ? rest_scales_[static_cast<size_t>(known - bones_.begin())] : part.local_scale());
+        parts.push_back(part);
     }
     // Missing objects last; they keep their places among themselves, as every order would do for them.
     std::vector<size_t> order(bound.size());
     std::iota(order.begin(), order.end(), size_t{0});
-    std::ranges::stable_sort(order, {}, [&](size_t at) {
-        const object part = bound[at].target;
-        return part ? part.serial() : UINT64_MAX;
-    });
-    bones_.clear();
-    rest_scales_.clear();
+    std::ranges::stable_sort(order, {}, [&](size_t at) { return parts[at] ? parts[at].serial() : UINT64_MAX; });
+    bone_table sorted;
+    targets_.clear();
     for (const size_t at : order) {
-        bones_.push_back(bound[at]);
-        rest_scales_.push_back(kept_scales[at]);
+        sorted.push_back(bound[at]);
+        targets_.push_back(parts[at]);
     }
+    bones_ = shared(std::move(sorted));
 }
 
 std::vector<bool> rig::mask_of(object root, std::span<const std::string> branches) const {
-    std::vector<bool> mask(branches.empty() ? 0 : bones_.size());
+    std::vector<bool> mask(branches.empty() ? 0 : targets_.size());
     for (const std::string& path : branches) {
         const object branch = find_part(root, path);
-        for (const bone& each : bones_) {
-            if (branch && each.target.is_within(branch)) mask[each.slot] = true;
+        for (size_t at = 0; at < targets_.size(); ++at) {
+            if (branch && targets_[at].is_within(branch)) mask[(*bones_)[at].slot] = true;
         }
     }
     return mask;
@@ -153,19 +175,20 @@ std::vector<local_pose>& rig::shared_poses() {
 }
 
 void rig::start_from_rest(std::vector<local_pose>& poses) const {
-    poses.resize(bones_.size());
-    for (size_t at = 0; at < bones_.size(); ++at) {
-        const bone& each = bones_[at];
-        poses[each.slot] = {each.rest_position, each.rest_rotation, each.parts & scales ? rest_scales_[at] : vec3{1}};
+    poses.resize(bones_->size());
+    for (const bone& each : *bones_) {
+        poses[each.slot] = {each.rest_position, each.rest_rotation, each.parts & scales ? each.rest_scale : vec3{1}};
     }
 }
 
 void rig::apply(std::span<const local_pose> poses) const {
-    for (const bone& each : bones_) {
+    const bone_table& bones = *bones_;
+    for (size_t at = 0; at < bones.size(); ++at) {
+        const bone& each = bones[at];
         const local_pose& pose = poses[each.slot];
-        each.target.pose_parts(each.parts & moves ? &pose.position : nullptr,
-                               each.parts & turns ? &pose.rotation : nullptr,
-                               each.parts & scales ? &pose.scale : nullptr);
+        targets_[at].pose_parts(each.parts & moves ? &pose.position : nullptr,
+                                each.parts & turns ? &pose.rotation : nullptr,
+                                each.parts & scales ? &pose.scale : nullptr);
     }
 }
 

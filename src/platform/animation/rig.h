@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <span>
 
 #include "platform/animation/clip.h"
@@ -120,24 +121,31 @@ public:
     }
 
 private:
-    // All that a pose reads of one slot of its own, side by side. The bones are kept in the order in which their
+    // All that a pose reads of one slot but the object, side by side. The bones are kept in the order in which their
     // objects were made, which puts every parent before its children: the sweep meets the objects in the order in which
     // they lie in memory, and a bone's parent has mostly said already that it moved.
     struct bone {
-        object target;
         quat rest_rotation;
         vec3 rest_position;
+        vec3 rest_scale;
         uint16_t slot = 0;
         uint8_t parts = 0;  // of `part`
+
+        // Bit for bit, as a zero's sign or a NaN's pattern would tell in what the pose goes on to work out.
+        bool same_as(const bone& other) const;
     };
     enum part : uint8_t { moves = 1, turns = 2, scales = 4 };
+    // Every body of one model under one controller has the same table, so the rigs share one: a crowd's poses read it
+    // warm after the first body, where a table of each rig's own was a cold line for every few bones.
+    using bone_table = std::vector<bone>;
+    static std::shared_ptr<const bone_table> shared(bone_table bones);
 
     static std::vector<local_pose>& shared_poses();
     void start_from_rest(std::vector<local_pose>& poses) const;
     void apply(std::span<const local_pose> poses) const;
 
-    std::vector<bone> bones_;
-    std::vector<vec3> rest_scales_;  // by bone; read only for bones that a clip scales
+    std::shared_ptr<const bone_table> bones_ = std::make_shared<const bone_table>();
+    std::vector<object> targets_;  // by bone
 };
 
 }  // namespace talvik
