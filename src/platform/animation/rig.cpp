@@ -1,6 +1,6 @@
 #include "platform/animation/rig.h"
 
-#include <cstring>
+#include <bit>
 #include <numeric>
 
 namespace talvik {
@@ -110,7 +110,10 @@ void fade_stack::cover(std::vector<local_pose>& poses, const std::vector<bool>& 
 
 bool rig::bone::same_as(const bone& other) const {
     const auto same_bits = [](const auto& one, const auto& another) {
-        return std::memcmp(&one, &another, sizeof(one)) == 0;
+        for (glm::length_t at = 0; at < one.length(); ++at) {
+            if (std::bit_cast<uint32_t>(one[at]) != std::bit_cast<uint32_t>(another[at])) return false;
+        }
+        return true;
     };
     return same_bits(rest_rotation, other.rest_rotation) && same_bits(rest_position, other.rest_position) &&
            same_bits(rest_scale, other.rest_scale) && slot == other.slot && parts == other.parts;
