@@ -73,20 +73,20 @@ void cs_hair::on_after_animation() {
     pitch_ = lerp(pitch_, limited(delta_angle(0, base.x)), 0.1f);
     roll_ = lerp(roll_, limited(180 - base.z), 0.1f);
 
-    const float lean = lean_of_back_hair();
+    const float lean = lean_of_back_hair(base);
     const float yaw = limited(delta_angle(0, self().parent().local_euler().y));
     sway_fringe();
     if (!left_[1] && !middle_[1] && !right_[1]) return sway_loose_hair(lean);
     if (!back_enable) return;
-    if (left_[1]) sway_twin_tail(left_, lean, yaw, -1);
-    if (right_[1]) sway_twin_tail(right_, lean, yaw, 1);
+    if (left_[1]) sway_twin_tail(left_, lean, yaw, -1, base);
+    if (right_[1]) sway_twin_tail(right_, lean, yaw, 1, base);
     if (middle_[1]) sway_pony_tail(lean, yaw);
 }
 
 // Degrees that keep the back hair hanging along the back, however head and spine are bent.
-float cs_hair::lean_of_back_hair() {
+float cs_hair::lean_of_back_hair(vec3 base) {
     const float stoop = signed_pitch(body_bone);
-    const float lean = 1.07f * (stoop + signed_pitch(hair_base) - speed_);
+    const float lean = 1.07f * (stoop + delta_angle(0, base.x) - speed_);
     if (stoop > 60) speed_ = 0;  // crawling or swimming
     if (front_fix) return 1.25f * lean - 0.5f * std::clamp(stoop, 0.0f, 90.0f);
     if (stoop >= 0) return lean;
@@ -96,9 +96,10 @@ float cs_hair::lean_of_back_hair() {
 }
 
 // `side` is -1 on the left.
-void cs_hair::sway_twin_tail(const strand& bones, float lean, float yaw, float side) const {
-    const float head_turn = std::abs(delta_angle(parent_body.euler().y + 180, hair_base.euler().y));
-    const bool turned_to_kiss = cs_main::gui_state == "kiss" && head_turn > 50;
+void cs_hair::sway_twin_tail(const strand& bones, float lean, float yaw, float side, vec3 base) const {
+    // The body's heading is asked only in a kiss: a world turn is worked out up the whole body.
+    const bool turned_to_kiss =
+        cs_main::gui_state == "kiss" && std::abs(delta_angle(parent_body.euler().y + 180, base.y)) > 50;
     const float clearing = std::max(-side * yaw, 0.0f) * (turned_to_kiss ? 1 : 0.5f);  // lifts it over the shoulder
     const float stream = 1.5f * speed_;
     const float roll = roll_ / 5;

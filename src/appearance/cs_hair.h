@@ -24,8 +24,9 @@ public:
 private:
     using strand = std::array<object, 5>;  // a bone at the back of the head, and the tail that hangs from it
 
-    float lean_of_back_hair();
-    void sway_twin_tail(const strand& bones, float lean, float yaw, float side) const;
+    // `base` is the hair root's world turn in degrees, as Euler angles.
+    float lean_of_back_hair(vec3 base);
+    void sway_twin_tail(const strand& bones, float lean, float yaw, float side, vec3 base) const;
     void sway_pony_tail(float lean, float yaw) const;
     void sway_loose_hair(float lean) const;
     void sway_fringe() const;

@@ -107,6 +107,16 @@ void place_column(const std::vector<T>& values, size_t key_count, packed_column&
     row_size += packing<T>::width;
 }
 
+// Columns with a single value get a place among the constants.
+template <class T>
+void place_constant(const std::vector<T>& values, packed_column& column, std::vector<float>& constants) {
+    column = {};
+    if (values.size() != 1) return;
+    column.offset = static_cast<uint32_t>(constants.size());
+    constants.resize(constants.size() + packing<T>::width);
+    packing<T>::put(&constants[column.offset], values.front());
+}
+
 template <class T>
 void fill_column(const std::vector<T>& values, packed_column column, std::vector<float>& rows, size_t row_size) {
     if (column.offset == packed_column::none) return;
@@ -148,6 +158,13 @@ void clip::pack() {
         fill_column(track.rotation, track.packed_rotation, rows, row_size);
         fill_column(track.scale, track.packed_scale, rows, row_size);
         fill_column(track.weight, track.packed_weight, rows, row_size);
+    }
+    constants.clear();
+    for (auto& [name, track] : tracks) {
+        place_constant(track.position, track.fixed_position, constants);
+        place_constant(track.rotation, track.fixed_rotation, constants);
+        place_constant(track.scale, track.fixed_scale, constants);
+        place_constant(track.weight, track.fixed_weight, constants);
     }
 }
 

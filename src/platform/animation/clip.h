@@ -13,7 +13,7 @@ enum class clip_curve { smooth, linear, step };
 TALVIK_ENUM(clip_curve, smooth, linear, step);
 
 // Where one part of a track's pose lies in each of a clip's packed rows, in floats; none for a part that has a value
-// for each key.
+// for each key. A part with one value for all keys has its place among the clip's constants instead.
 struct packed_column {
     static constexpr uint32_t none = UINT32_MAX;
     uint32_t offset = none;
@@ -44,6 +44,8 @@ struct clip_track {
 
     // In the clip's packed rows, where the list has a value for each key; made on decoding.
     packed_column packed_position, packed_rotation, packed_scale, packed_weight;
+    // Among the clip's constants, where the list has one value for all keys.
+    packed_column fixed_position, fixed_rotation, fixed_scale, fixed_weight;
 };
 
 struct clip_event {
@@ -75,7 +77,20 @@ struct clip {
     // out of the caches. Made on decoding; the lists stay as they were.
     std::vector<float> rows;
     size_t row_size = 0;  // floats
+    // The single values of the lists that hold one for all keys, side by side, for the same reason: a list of its own
+    // is a cold line for each track of each pose.
+    std::vector<float> constants;
     void pack();
+
+    vec3 fixed_vec3(packed_column column) const {
+        const float* at = &constants[column.offset];
+        return {at[0], at[1], at[2]};
+    }
+    quat fixed_quat(packed_column column) const {
+        const float* at = &constants[column.offset];
+        return {at[0], at[1], at[2], at[3]};  // w first, as in the rows
+    }
+    float fixed_float(packed_column column) const { return constants[column.offset]; }
 };
 
 }  // namespace talvik

@@ -1,11 +1,10 @@
 #include "platform/animation/rig.h"
 
+#include <bit>
 #include <numeric>
 
 namespace talvik {
 namespace {
-
-constexpr size_t max_fades = 4;  // on one layer; a caller that changes its mind each frame must not pile them up
 
 local_pose blend(const local_pose& from, const local_pose& to, float factor) {
     const float turn_factor = dot(from.rotation, to.rotation) < 0 ? -factor : factor;
@@ -28,24 +27,24 @@ void lay_over(std::vector<local_pose>& poses, const fade_stack::entry& shown, co
         local_pose pose = poses[slot];
         if (packed(track.position)) {
             pose.position = mix.of_vec3(rows, row, track.position);
-        } else if (track.moves) {
-            pose.position = mix.of(track.track->position);
+        } else if (packed(track.fixed_position)) {
+            pose.position = source->fixed_vec3(track.fixed_position);
         }
         if (packed(track.rotation)) {
             pose.rotation = mix.of_quat(rows, row, track.rotation);
-        } else if (track.turns) {
-            pose.rotation = mix.of(track.track->rotation);
+        } else if (packed(track.fixed_rotation)) {
+            pose.rotation = source->fixed_quat(track.fixed_rotation);
         }
         if (packed(track.scale)) {
             pose.scale = mix.of_vec3(rows, row, track.scale);
-        } else if (track.scales) {
-            pose.scale = mix.of(track.track->scale);
+        } else if (packed(track.fixed_scale)) {
+            pose.scale = source->fixed_vec3(track.fixed_scale);
         }
-        if (!track.weighs) {
+        if (!packed(track.weight) && !packed(track.fixed_weight)) {
             poses[slot] = pose;
         } else {
             const float weight =
-                packed(track.weight) ? mix.of_float(rows, row, track.weight) : mix.of(track.track->weight);
+                packed(track.weight) ? mix.of_float(rows, row, track.weight) : source->fixed_float(track.fixed_weight);
             poses[slot] = blend(poses[slot], pose, clamp01(weight));
         }
     }
@@ -67,14 +66,14 @@ bound_clip::bound_clip(asset<clip> source, std::vector<rig_slot>& slots) : sourc
         slot->moves |= !track.position.empty();
         slot->turns |= !track.rotation.empty();
         slot->scales |= !track.scale.empty();
-        tracks.push_back({static_cast<size_t>(slot - slots.begin()), &track, track.packed_position,
-                          track.packed_rotation, track.packed_scale, track.packed_weight, !track.position.empty(),
-                          !track.rotation.empty(), !track.scale.empty(), !track.weight.empty()});
+        tracks.push_back({static_cast<uint32_t>(slot - slots.begin()), track.packed_position, track.packed_rotation,
+                          track.packed_scale, track.packed_weight, track.fixed_position, track.fixed_rotation,
+                          track.fixed_scale, track.fixed_weight});
     }
 }
 
 void fade_stack::push(const bound_clip& clip, size_t id, double time, float fade) {
-    if (entries.size() == max_fades) entries.erase(entries.begin());
+    if (entries.size() == most) entries.drop_front(1);
     entries.push_back({&clip, id, time, 0, fade});
     if (!(fade > 0) || entries.size() == 1) settle();
 }
@@ -84,13 +83,13 @@ void fade_stack::advance_fades(float step) {
         entry& shown = entries[i];
         shown.weight = std::min(shown.weight + step / shown.fade, 1.0f);
         if (shown.weight < 1) continue;
-        entries.erase(entries.begin(), entries.begin() + static_cast<ptrdiff_t>(i));
+        entries.drop_front(i);
         return;
     }
 }
 
 void fade_stack::settle() {
-    entries.erase(entries.begin(), entries.end() - 1);
+    entries.drop_front(entries.size() - 1);
     entries.front().weight = 1;
 }
 
@@ -101,7 +100,7 @@ void fade_stack::cover(std::vector<local_pose>& poses, const std::vector<bool>& 
     static std::vector<local_pose> beneath, incoming;  // kept, so that a fade allocates nothing
     beneath = poses;
     lay_over(poses, entries.front(), mask);
-    for (const entry& shown : std::span{entries}.subspan(1)) {
+    for (const entry& shown : std::span{entries.begin() + 1, entries.end()}) {
         incoming = beneath;
         lay_over(incoming, shown, mask);
         const float eased = glm::smoothstep(0.0f, 1.0f, shown.weight);
@@ -109,41 +108,65 @@ void fade_stack::cover(std::vector<local_pose>& poses, const std::vector<bool>& 
     }
 }
 
+bool rig::bone::same_as(const bone& other) const {
+    const auto same_bits = [](const auto& one, const auto& another) {
+        for (glm::length_t at = 0; at < one.length(); ++at) {
+            if (std::bit_cast<uint32_t>(one[at]) != std::bit_cast<uint32_t>(another[at])) return false;
+        }
+        return true;
+    };
+    return same_bits(rest_rotation, other.rest_rotation) && same_bits(rest_position, other.rest_position) &&
+           same_bits(rest_scale, other.rest_scale) && slot == other.slot && parts == other.parts;
+}
+
+std::shared_ptr<const rig::bone_table> rig::shared(bone_table bones) {
+    static std::vector<std::weak_ptr<const bone_table>> tables;
+    std::erase_if(tables, [](const auto& table) { return table.expired(); });
+    const auto same = [&](const bone_table& table) {
+        return std::ranges::equal(table, bones, [](const bone& a, const bone& b) { return a.same_as(b); });
+    };
+    for (const auto& kept : tables) {
+        if (auto table = kept.lock(); same(*table)) return table;
+    }
+    auto made = std::make_shared<const bone_table>(std::move(bones));
+    tables.push_back(made);
+    return made;
+}
+
 void rig::bind(object root, std::span<const rig_slot> slots) {
     if (slots.size() > UINT16_MAX) throw data_error(fmt::format("{} has too many bones to animate", root.path()));
-    std::vector<bone> bound;
-    std::vector<vec3> kept_scales;
+    bone_table bound;
+    std::vector<object> parts;
     for (const rig_slot& slot : slots) {
         const object part = find_part(root, slot.path);
-        const auto known = std::ranges::find(bones_, part, &bone::target);
-        const bool kept = part && known != bones_.end();
+        const auto known = std::ranges::find(targets_, part);
+        const bone* kept =
+            part && known != targets_.end() ? &(*bones_)[static_cast<size_t>(known - targets_.begin())] : nullptr;
         bound.push_back(
-            {part, kept ? known->rest_rotation : part.local_rotation(),
-             kept ? known->rest_position : part.local_position(), static_cast<uint16_t>(&slot - slots.data()),
+            {kept ? kept->rest_rotation : part.local_rotation(), kept ? kept->rest_position : part.local_position(),
+             kept ? kept->rest_scale : part.local_scale(), static_cast<uint16_t>(&slot - slots.data()),
              static_cast<uint8_t>((slot.moves ? moves : 0) | (slot.turns ? turns : 0) | (slot.scales ? scales : 0))});
-        kept_scales.push_back(kept ? rest_scales_[static_cast<size_t>(known - bones_.begin())] : part.local_scale());
+        parts.push_back(part);
     }
     // Missing objects last; they keep their places among themselves, as every order would do for them.
     std::vector<size_t> order(bound.size());
     std::iota(order.begin(), order.end(), size_t{0});
-    std::ranges::stable_sort(order, {}, [&](size_t at) {
-        const object part = bound[at].target;
-        return part ? part.serial() : UINT64_MAX;
-    });
-    bones_.clear();
-    rest_scales_.clear();
+    std::ranges::stable_sort(order, {}, [&](size_t at) { return parts[at] ? parts[at].serial() : UINT64_MAX; });
+    bone_table sorted;
+    targets_.clear();
     for (const size_t at : order) {
-        bones_.push_back(bound[at]);
-        rest_scales_.push_back(kept_scales[at]);
+        sorted.push_back(bound[at]);
+        targets_.push_back(parts[at]);
     }
+    bones_ = shared(std::move(sorted));
 }
 
 std::vector<bool> rig::mask_of(object root, std::span<const std::string> branches) const {
-    std::vector<bool> mask(branches.empty() ? 0 : bones_.size());
+    std::vector<bool> mask(branches.empty() ? 0 : targets_.size());
     for (const std::string& path : branches) {
         const object branch = find_part(root, path);
-        for (const bone& each : bones_) {
-            if (branch && each.target.is_within(branch)) mask[each.slot] = true;
+        for (size_t at = 0; at < targets_.size(); ++at) {
+            if (branch && targets_[at].is_within(branch)) mask[(*bones_)[at].slot] = true;
         }
     }
     return mask;
@@ -155,19 +178,20 @@ std::vector<local_pose>& rig::shared_poses() {
 }
 
 void rig::start_from_rest(std::vector<local_pose>& poses) const {
-    poses.resize(bones_.size());
-    for (size_t at = 0; at < bones_.size(); ++at) {
-        const bone& each = bones_[at];
-        poses[each.slot] = {each.rest_position, each.rest_rotation, each.parts & scales ? rest_scales_[at] : vec3{1}};
+    poses.resize(bones_->size());
+    for (const bone& each : *bones_) {
+        poses[each.slot] = {each.rest_position, each.rest_rotation, each.parts & scales ? each.rest_scale : vec3{1}};
     }
 }
 
 void rig::apply(std::span<const local_pose> poses) const {
-    for (const bone& each : bones_) {
+    const bone_table& bones = *bones_;
+    for (size_t at = 0; at < bones.size(); ++at) {
+        const bone& each = bones[at];
         const local_pose& pose = poses[each.slot];
-        each.target.pose_parts(each.parts & moves ? &pose.position : nullptr,
-                               each.parts & turns ? &pose.rotation : nullptr,
-                               each.parts & scales ? &pose.scale : nullptr);
+        targets_[at].pose_parts(each.parts & moves ? &pose.position : nullptr,
+                                each.parts & turns ? &pose.rotation : nullptr,
+                                each.parts & scales ? &pose.scale : nullptr);
     }
 }
 

@@ -1,6 +1,8 @@
 // What the animator and the clip player share: poses of many objects at once, and fades between clips.
 #pragma once
 
+#include <array>
+#include <memory>
 #include <span>
 
 #include "platform/animation/clip.h"
@@ -31,12 +33,12 @@ struct bound_clip {
     // In seconds. An empty clip counts as one.
     float length() const { return source ? source->length() : 1; }
 
-    // What a pose asks of one track, without reading the track itself.
+    // What a pose asks of one track, without reading the track itself: each part lies in the clip's rows, or among
+    // its constants, or neither where the track lacks that list.
     struct column_set {
-        size_t slot;
-        const clip_track* track;
+        uint32_t slot;
         packed_column position, rotation, scale, weight;
-        bool moves, turns, scales, weighs;  // whether the track has that list at all
+        packed_column fixed_position, fixed_rotation, fixed_scale, fixed_weight;
     };
 
     asset<clip> source;
@@ -53,6 +55,38 @@ public:
         float weight = 1;  // 0..1
         float fade = 0;    // s
     };
+    // Fades on one layer; a caller that changes its mind each frame must not pile them up.
+    static constexpr size_t most = 4;
+
+    // The entries in place, rather than on the heap, where each layer of each body would read a line of its own in
+    // every frame after a picture had pushed it out.
+    class list {
+    public:
+        size_t size() const { return count_; }
+        bool empty() const { return count_ == 0; }
+        entry* begin() { return items_.data(); }
+        entry* end() { return items_.data() + count_; }
+        const entry* begin() const { return items_.data(); }
+        const entry* end() const { return items_.data() + count_; }
+        entry& operator[](size_t at) { return items_[at]; }
+        const entry& operator[](size_t at) const { return items_[at]; }
+        entry& front() { return items_.front(); }
+        entry& back() { return items_[count_ - 1]; }
+        const entry& front() const { return items_.front(); }
+        const entry& back() const { return items_[count_ - 1]; }
+        // The caller keeps to `most`.
+        void push_back(const entry& added) { items_[count_++] = added; }
+        // Those before `first_kept` go, and the rest move up.
+        void drop_front(size_t first_kept) {
+            std::copy(items_.begin() + static_cast<ptrdiff_t>(first_kept), items_.begin() + count_, items_.begin());
+            count_ -= static_cast<uint8_t>(first_kept);
+        }
+        void clear() { count_ = 0; }
+
+    private:
+        uint8_t count_ = 0;
+        std::array<entry, most> items_{};
+    };
 
     void push(const bound_clip& clip, size_t id, double time, float fade);
     // Moves the fades on; the owner moves the times.
@@ -64,7 +98,7 @@ public:
     // Lays the clips over `poses`. `mask` has a flag for each slot; an empty one lets all through.
     void cover(std::vector<local_pose>& poses, const std::vector<bool>& mask = {}) const;
 
-    std::vector<entry> entries;
+    list entries;
 };
 
 // The objects behind a list of slots, with the poses that they had before any clip moved them.
@@ -87,24 +121,31 @@ public:
     }
 
 private:
-    // All that a pose reads of one slot of its own, side by side. The bones are kept in the order in which their
+    // All that a pose reads of one slot but the object, side by side. The bones are kept in the order in which their
     // objects were made, which puts every parent before its children: the sweep meets the objects in the order in which
     // they lie in memory, and a bone's parent has mostly said already that it moved.
     struct bone {
-        object target;
         quat rest_rotation;
         vec3 rest_position;
+        vec3 rest_scale;
         uint16_t slot = 0;
         uint8_t parts = 0;  // of `part`
+
+        // Bit for bit, as a zero's sign or a NaN's pattern would tell in what the pose goes on to work out.
+        bool same_as(const bone& other) const;
     };
     enum part : uint8_t { moves = 1, turns = 2, scales = 4 };
+    // Every body of one model under one controller has the same table, so the rigs share one: a crowd's poses read it
+    // warm after the first body, where a table of each rig's own was a cold line for every few bones.
+    using bone_table = std::vector<bone>;
+    static std::shared_ptr<const bone_table> shared(bone_table bones);
 
     static std::vector<local_pose>& shared_poses();
     void start_from_rest(std::vector<local_pose>& poses) const;
     void apply(std::span<const local_pose> poses) const;
 
-    std::vector<bone> bones_;
-    std::vector<vec3> rest_scales_;  // by bone; read only for bones that a clip scales
+    std::shared_ptr<const bone_table> bones_ = std::make_shared<const bone_table>();
+    std::vector<object> targets_;  // by bone
 };
 
 }  // namespace talvik

@@ -13,7 +13,7 @@ struct machine_parameters {
 };
 
 // One layer of one animator, as it runs.
-class state_machine {
+class alignas(64) state_machine {
 public:
     explicit state_machine(const controller_layer& layer);
 
@@ -28,14 +28,16 @@ public:
     float normalized_time() const;
     bool in_transition() const { return shown_.fading(); }
 
-    std::vector<bool> mask;  // for each slot of the rig
-
 private:
     const fade_stack::entry& current_entry() const;
     void take_transition(machine_parameters& parameters);
 
+    // What each frame reads, in its first cache line: the layer and the first of its fades.
     const controller_layer* layer_;
     fade_stack shown_;
+
+public:
+    std::vector<bool> mask;  // for each slot of the rig
 };
 
 }  // namespace talvik

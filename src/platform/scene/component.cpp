@@ -83,6 +83,7 @@ void component::watch_object() {
     scene_node* node = owner_.node();
     if (!node || contains(node->watchers, this)) return;
     node->watchers.push_back(this);
+    node->has_watchers = true;
     node->note_watched();
 }
 
@@ -147,6 +148,7 @@ void component_life::dispose(std::span<component* const> retired) {
         std::erase(node.components, each);
         ++components_joined_or_left;
         std::erase(node.watchers, each);
+        node.has_watchers = !node.watchers.empty();
         component_type& type = *each->type_;
         type.instances.erase(type.instances.begin() + each->place_);
         type.states.erase(type.states.begin() + each->place_);

@@ -157,7 +157,7 @@ void destroy_now(object top) {
     component_life::dispose(components_in(top));
     if (scene_node* parent = top.node()->parent) {
         std::erase(parent->children, top);
-        std::erase(parent->watched_children, top.node());
+        parent->watched_children.erase(top.node());
     }
     std::vector<scene_node*> gone;
     collect_tree(top, gone);

@@ -31,8 +31,9 @@ quat to_parent_space(scene_node* parent, quat world_rotation) {
     return mirrored(glm::conjugate(parent->world_rotation) * world_rotation, parent->mirror);
 }
 
-static_assert(offsetof(scene_node, layer) + sizeof(int) <= 64 && offsetof(scene_node, world) == 128,
-              "the lines that a pose reads and writes");
+static_assert(offsetof(scene_node, layer) + sizeof(int) <= 64 && offsetof(scene_node, world) == 128 &&
+                  offsetof(scene_node, watched_children) >= 64,
+              "the lines that a pose reads and writes, and that a move walks down");
 
 // Moves on with every change of a local pose that was up to date.
 uint64_t pose_clock = 1;
@@ -40,11 +41,12 @@ uint64_t pose_clock = 1;
 // Post-order, as each clean watcher would have been reached by marking every descendant: only clean nodes are
 // told, and below a stale one every node is stale already. `seen` is the last change on the way down to `node`.
 void tell_moved(scene_node& node, uint64_t seen) {
-    for (scene_node* child : node.watched_children) {
+    node.watched_children.for_each([seen](scene_node* child) {
         scene_node& below = *child;
         const uint64_t on_way = std::max(seen, below.changed_at);
         if (on_way <= below.valid_at) tell_moved(below, on_way);
-    }
+    });
+    if (!node.has_watchers) return;
     for (component* watcher : node.watchers) watcher->on_moved();
 }
 

@@ -53,7 +53,7 @@ void object::set_parent(object new_parent, keep kept) const {
     const bool was_stale = std::max(above, node_->changed_at) > node_->valid_at;
     if (node_->parent) {
         std::erase(node_->parent->children, *this);
-        std::erase(node_->parent->watched_children, node_);
+        node_->parent->watched_children.erase(node_);
     }
     node_->parent = new_parent.node();
     if (node_->parent) node_->parent->children.push_back(*this);

@@ -5,6 +5,51 @@
 
 namespace talvik {
 
+struct scene_node;
+
+// Nodes in order, the first in place: nearly every node that a move is told through has one such child, which a list of
+// its own on the heap would put in a cold line of its own.
+class node_list {
+public:
+    node_list() = default;
+    node_list(const node_list&) = delete;
+    node_list& operator=(const node_list&) = delete;
+    ~node_list() { delete rest_; }
+
+    template <class Call>
+    void for_each(Call&& call) const {
+        if (!first_) return;
+        call(first_);
+        if (rest_) {
+            for (scene_node* each : *rest_) call(each);
+        }
+    }
+    void push_back(scene_node* added) {
+        if (!first_) {
+            first_ = added;
+            return;
+        }
+        if (!rest_) rest_ = new std::vector<scene_node*>;
+        rest_->push_back(added);
+    }
+    void erase(scene_node* gone) {
+        if (rest_) std::erase(*rest_, gone);
+        if (first_ != gone) return;
+        first_ = nullptr;
+        if (!rest_ || rest_->empty()) return;
+        first_ = rest_->front();
+        rest_->erase(rest_->begin());
+    }
+    void clear() {
+        first_ = nullptr;
+        if (rest_) rest_->clear();
+    }
+
+private:
+    scene_node* first_ = nullptr;
+    std::vector<scene_node*>* rest_ = nullptr;  // owned: those after the first, for the few nodes that have more
+};
+
 // A node's world pose is out of date when it, or one of its ancestors, changed after the pose was worked out. The
 // changes are counted on one clock, so a move does not have to visit every descendant to say so: only those that
 // have watchers below them are told.
@@ -36,6 +81,7 @@ struct alignas(64) scene_node {
     bool doomed = false;
     bool kept = false;
     bool always_keeps_local = false;
+    bool has_watchers = false;  // `watchers` is not empty: a move down a body's bones reads no further for the rest
     int layer = 0;
     // The second: what asking whether a pose that did not change itself is out of date reads, and what a move walks
     // down.
@@ -43,14 +89,14 @@ struct alignas(64) scene_node {
     uint64_t seen_change = 0;
     vec3 local_scale{1};
     vec3 mirror{1};  // the signs of all the scales from the root down
-    std::vector<object> children;
-
-    mat4 world;
-    quat world_rotation;
-    std::vector<component*> watchers;
     // Of `children`, in their order, those with `watched_below`: a move is told down these alone, rather than reading
     // every child, each in a line of its own that a picture has pushed out since the last frame.
-    std::vector<scene_node*> watched_children;
+    node_list watched_children;
+
+    alignas(64) mat4 world;  // the third line on
+    quat world_rotation;
+    std::vector<component*> watchers;
+    std::vector<object> children;
     detail::slot slot;
     uint64_t serial = 0;
     std::string name;

@@ -49,6 +49,21 @@ TEST(clip, the_packed_rows_give_each_track_what_its_lists_give) {
     }
 }
 
+// A list with one value for all keys is read from the clip's constants, which must hold exactly that value.
+TEST(clip, the_constants_give_each_single_value_as_its_list_holds_it) {
+    const clip idle = clip::decode(R"({"times": [0, 1], "tracks": {
+        "a": {"rotation": [[10, 20, 30]], "weight": [0.25], "position": [[0, 1, 0], [0, 2, 0]]},
+        "b": {"position": [[1, 2, 3]], "scale": [[0.5, 1, 2]], "rotation": [[0, 0, 0], [0, 90, 0]]}}})");
+    const auto& a = idle.tracks.at("a");
+    const auto& b = idle.tracks.at("b");
+    EXPECT_EQ(idle.fixed_quat(a.fixed_rotation), a.rotation.front());
+    EXPECT_EQ(idle.fixed_float(a.fixed_weight), a.weight.front());
+    EXPECT_EQ(idle.fixed_vec3(b.fixed_position), b.position.front());
+    EXPECT_EQ(idle.fixed_vec3(b.fixed_scale), b.scale.front());
+    for (const packed_column per_key : {a.fixed_position, b.fixed_rotation, a.fixed_scale, b.fixed_weight})
+        EXPECT_EQ(per_key.offset, packed_column::none);
+}
+
 TEST(clip, a_broken_one_is_refused) {
     for (const char* broken : {
              R"({"times": []})",

@@ -89,5 +89,33 @@ TEST_F(rig_test, poses_through_fades_masks_and_intervals_are_as_they_were) {
     EXPECT_EQ(fmt::format("{:016x}", digest.sum), "4779b4385c9dad39");
 }
 
+// Rigs of the same bones under the same controller share what they read of each bone, but only where it is the same to
+// the bit: a bone that no clip of the state covers is put back to its own rest, a zero's sign and all.
+TEST_F(rig_test, a_body_like_another_keeps_its_own_rest_pose) {
+    const auto twin_with_zeta_at = [&](vec3 rest) {
+        const object twin = object::create("twin");
+        const object twin_hand = object::create("hand", twin), twin_zeta = object::create("zeta", twin);
+        object::create("alpha", twin_zeta);
+        const object twin_arm = object::create("arm", twin), twin_spine = object::create("spine", twin);
+        object::create("loose", twin_spine);
+        twin_hand.set_parent(twin_arm, keep::local);
+        twin_arm.set_parent(twin_spine, keep::local);
+        twin_zeta.set_local_position(rest);
+        twin.add<animator>()->set_controller("rig_body");
+        return twin_zeta;
+    };
+    const object same = twin_with_zeta_at({0, 0.3f, 0}), higher = twin_with_zeta_at({0, 0.7f, 0});
+    const object signed_zero = twin_with_zeta_at({-0.0f, 0.3f, 0});
+    run_frame();
+    for (const object twin : {body, same.parent(), higher.parent(), signed_zero.parent()})
+        twin.get<animator>()->play("Stand");
+    run_frames(5);
+    EXPECT_EQ(zeta.local_position(), vec3(0, 0.3f, 0));
+    EXPECT_EQ(same.local_position(), vec3(0, 0.3f, 0));
+    EXPECT_EQ(higher.local_position(), vec3(0, 0.7f, 0));
+    EXPECT_TRUE(std::signbit(signed_zero.local_position().x));
+    EXPECT_FALSE(std::signbit(zeta.local_position().x));
+}
+
 }  // namespace
 }  // namespace talvik

@@ -300,6 +300,31 @@ TEST_F(objects, a_move_is_told_below_in_the_order_of_the_children_as_they_change
     EXPECT_EQ(moved(), "deep last ");
 }
 
+// A move reads a node's watchers only while it has some, so that must follow every watcher that joins or leaves.
+TEST_F(objects, a_move_is_told_to_the_watchers_that_are_there_as_they_come_and_go) {
+    std::string trail;
+    const object top = object::create("top");
+    const object tip = object::create("tip", top);
+    const auto moved = [&] {
+        (void)tip.position();
+        trail.clear();
+        top.set_position(top.position() + vec3{1, 0, 0});
+        return trail;
+    };
+    const auto first = tip.add<named_watch>();
+    const auto second = tip.add<named_watch>();
+    first->trail = second->trail = &trail;
+    EXPECT_EQ(moved(), "tip tip ");
+    first->remove();
+    run_frame();
+    EXPECT_EQ(moved(), "tip ");
+    second->remove();
+    run_frame();
+    EXPECT_EQ(moved(), "");
+    tip.add<named_watch>()->trail = &trail;
+    EXPECT_EQ(moved(), "tip ");
+}
+
 // The answer for one kind of component must not stand for another, whichever is asked about first.
 TEST_F(objects, a_search_by_interface_finds_each_kind_for_what_it_is) {
     const object both = object::create("both");
