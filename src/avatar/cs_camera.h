@@ -13,6 +13,7 @@
 namespace talvik {
 
 class cs_body;
+struct use_front;
 
 // The game's camera. It orbits a view point above its target, eases toward what the pointer and the current mode ask
 // for, and keeps clear of walls. "x" is its yaw and "y" its pitch, in degrees. Within 3 m of a character it never
@@ -182,6 +183,9 @@ private:
     void lean_off_walls();
     // Degrees that the lens leans round her toward the middle of the counter that the view came round to.
     float lean_toward_front() const;
+    // The heading, in degrees, that looks aslant along a wide front toward its middle from past its end, where she
+    // stands; nothing where she stands before it.
+    std::optional<float> aslant_from_end(const use_front& front) const;
     // m from the lens, across the view, to the nearest wall or prop beside it that stands nearer than she does.
     float room_beside(const orbit& place) const;
     // The views round one that crowds the picture, judged a few in each frame; the turn comes once all are judged.

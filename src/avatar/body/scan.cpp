@@ -279,12 +279,19 @@ std::optional<float> off_front(object point, const cs_body& body) {
 }
 
 // Whether she faces a part of the point's thing squarely enough to be offered it by its front. Past an end of a wide
-// thing, held there by a post or a pier, she may turn farther and still have the end of the display beside her.
+// thing, held there by a post or a pier about level with its face, she may turn farther and still have the end of the
+// display beside her. Out on the pavement beside that end she must be turned to it, not along it: stopped there
+// looking up the street, she had the far end of the grocer's display nearly ahead of her and was offered it, though its
+// wares were behind her shoulder, and the view, rightly kept for the keys, never came round to them.
 bool faces_part_of_front(object point, const cs_body& body, float off, bool offered) {
+    constexpr float level_with = use_reach::body_radius / 2;  // m out from the front
     const std::optional<use_front> front = front_of(point);
     const vec3 eye = body.obj_h_dummy.position();
     const bool past_end =
         front && front->half_width >= wide && std::abs(dot(eye - front->middle, front->along)) > front->half_width;
+    if (past_end && out_from(*front, body) >= level_with &&
+        off_square(*front, body) > use_reach::square_within + (offered ? use_reach::thing_kept : 0))
+        return false;
     if (front && !past_end &&
         !(turned_to_front(*front, body, offered) && looks_at_from_back(*front, body, off, offered)))
         return false;

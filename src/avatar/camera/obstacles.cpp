@@ -395,6 +395,17 @@ void cs_camera::keep_off_stalls() {
     // against it, so that of two alike it takes the nearer, and one from its side only where no other is open.
     const auto open = [&](const orbit& there) { return !grazes(there) && !obstacle_before(there); };
     const orbit squarely{wanted.pitch, front->facing_yaw(), wanted.distance};
+    // Past an end of a wide front, as one who stopped at the grocer's end before the shop's pier, the view squarely
+    // before it had the pier between her and the wares, and her at the picture's edge once it leaned toward them: it
+    // looks aslant from her end toward the middle instead, so that what she stands before is behind her on the far
+    // side and the display runs away beside her.
+    if (const std::optional<float> yaw = aslant_from_end(*front)) {
+        const orbit aslant{wanted.pitch, *yaw, wanted.distance};
+        if (open(aslant)) {
+            camera_x_target = aslant.yaw;
+            return;
+        }
+    }
     if (open(squarely) && crowded(squarely) <= most_crowded) {
         camera_x_target = squarely.yaw;
         return;
@@ -549,6 +560,19 @@ float cs_camera::lean_toward_front() const {
         }
     }
     return best;
+}
+
+std::optional<float> cs_camera::aslant_from_end(const use_front& front) const {
+    constexpr float wide = 1.4f;  // m, half a front's width: a shop's display that fills its bay
+    // Degrees off squarely: short of seeing the front from far along it, where it would be a sliver at the edge.
+    constexpr float turn = 45;
+    if (front.half_width < wide) return {};
+    const float x = dot(flattened(player_pos - front.origin), flattened(front.along));
+    if (x >= front.low.x && x <= front.high.x) return {};
+    const vec3 toward_middle = x < front.low.x ? front.along : -front.along;
+    const float middle_yaw = degrees(std::atan2(toward_middle.x, toward_middle.z));
+    const float side = delta_angle(front.facing_yaw(), middle_yaw) < 0 ? -1.0f : 1.0f;
+    return front.facing_yaw() + side * turn;
 }
 
 bool cs_camera::frames_a_front() const {
