@@ -109,8 +109,15 @@ bool thing_in_sight(const camera& view, object point, vec3 marker, bool pinned) 
     const std::optional<use_front> front = front_of(point);
     if (!front) return true;
     const object her = cs_main::obj_player;
-    const std::optional<ui_box> figure =
+    std::optional<ui_box> figure =
         pinned && her && her.active() ? markers::picture_box(view, her) : std::optional<ui_box>{};
+    // Her body, without the reach of her arms and hair that her box takes in: the hob beside her waist is in sight.
+    constexpr float body_share = 0.6f;  // of her box's width
+    if (figure) {
+        const float trim = (figure->high.x - figure->low.x) * (1 - body_share) / 2;
+        figure->low.x += trim;
+        figure->high.x -= trim;
+    }
     const float her_depth = figure ? view.world_to_viewport(her.position()).z : 0;
     const cs_action::wall_check from = wall_check_for(view, marker);
     const float marker_x = std::clamp(dot(marker - front->origin, front->along), front->low.x, front->high.x);
