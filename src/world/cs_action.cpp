@@ -102,9 +102,9 @@ bool pinned_to_her(const camera& view, vec3 marker, float across) {
 // Whether the thing whose use a point offers is in sight below its marker, as a marker must be seen over its thing: in
 // the picture, where no wall parts it from her and from the lens alike, and, for a bubble pinned to her, not behind
 // her. Dragged round at the cooker, the pot's bubble floated on the bare wainscot with the cooker below the picture's
-// edge but for a corner of its top in the picture's. The thing is looked for on its box's top and front within a stride
-// either way of the marker, nearest it first, so that one in plain view costs a single look. A point of a place, a date
-// spot or a seat, has no thing, and its bubble is its own.
+// edge but for a corner of its top. The thing is looked for on its box's top and front within a stride either way of
+// the marker, nearest it first, so that one in plain view costs a single look. A point of a place, a date spot or a
+// seat, has no thing, and its bubble is its own.
 bool thing_in_sight(const camera& view, object point, vec3 marker, bool pinned) {
     const std::optional<use_front> front = front_of(point);
     if (!front) return true;
