@@ -7,6 +7,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/particle_emitter.h"
 #include "platform/scene/declare.h"
+#include "platform/ui/rect.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui.h"
 #include "state/cs_main.h"
@@ -38,14 +39,33 @@ void cs_cook_spot::on_create() {
 // The sign shrinks as the lens comes near, as the markers do, so that it keeps one size on the screen: at the
 // counter's end, seen from a step away, the word filled a corner of the picture. The idle word says what the pot's
 // bubble offers to one who comes to it; while the cooker is offered, the use button says so, and the word gives way
-// to it: seen from the cooker's end, over the hob at her side, it read larger than the bubble.
+// to it: seen from the cooker's end, over the hob at her side, it read larger than the bubble. Nor does it stand on
+// her in the picture: one who walked toward the lens past the cooker wore the word on her crown.
 void cs_cook_spot::on_frame() {
     const auto view = camera::main();
     const object sign = obj_cook_timer_text.parent();
     if (!view || !sign) return;
-    const bool gives_way = cook_allow == 1 && obj_trigger_cook && obj_trigger_cook == cs_body::action_trigger;
     const float away = distance(view->self().position(), sign.position());
-    sign.set_local_scale(vec3{gives_way ? 0 : sign_scale * markers::scale(away, view->field_of_view, false)});
+    const float size = sign_scale * markers::scale(away, view->field_of_view, false);
+    const bool gives_way = cook_allow == 1 && obj_trigger_cook &&
+                           (obj_trigger_cook == cs_body::action_trigger || on_her(*view, sign, size));
+    sign.set_local_scale(vec3{gives_way ? 0 : size});
+}
+
+// Whether the sign, drawn at that scale, meets her figure in the picture.
+bool cs_cook_spot::on_her(const camera& view, object sign, float size) {
+    const object her = cs_main::obj_player;
+    if (!her || !her.active()) return false;
+    const vec3 seen = view.world_to_viewport(sign.position());
+    if (seen.z <= 0) return false;
+    const std::optional<ui_box> figure = markers::picture_box(view, her);
+    if (!figure) return false;
+    const auto rect = sign.get<ui_rect>();
+    const object holder = sign.parent();
+    const vec2 across = (rect ? rect->extent() : vec2{0}) * size * (holder ? holder.world_scale().x : 1);  // m
+    const float view_height = 2 * seen.z * std::tan(radians(view.field_of_view) / 2);  // m, at its depth
+    const vec2 half = across / 2.0f / view_height / vec2{view.aspect(), 1};
+    return !ui_box{vec2{seen} - half, vec2{seen} + half}.cut_to(*figure).empty();
 }
 
 void cs_cook_spot::f_cook_start(int minutes) {

@@ -7,6 +7,8 @@
 
 namespace talvik {
 
+class camera;
+
 // A cooker. It counts the timer down, then turns what is in its rack into a dish. The countdown lasts only as long as
 // the level: leave, and the ingredients stay as they were.
 class cs_cook_spot : public component {
@@ -26,6 +28,7 @@ private:
     void f_recipe();
     void show_cooking(bool cooking);
     void show_idle();
+    static bool on_her(const camera& view, object sign, float size);
 
     object obj_trigger_cook;
     object obj_cook_top;  // where the cookware stands and steams

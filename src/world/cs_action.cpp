@@ -14,15 +14,19 @@
 #include "state/cs_main.h"
 #include "world/cs_trigger_menu.h"
 #include "world/markers.h"
+#include "world/use_front.h"
 
 namespace talvik {
 
 TALVIK_COMPONENT(cs_action) {
-    FIELDS(action, obtain, message, stamina, obtain_infinite, obj_ico, parent_obj, marker_lit, marker_faint);
+    FIELDS(action, obtain, message, stamina, obtain_infinite, obj_ico, parent_obj, marker_lit, marker_faint,
+           marker_hidden, marker_secondary, marker_opacity);
     SHARED(interact_spot, date_spot);
 }
 
 namespace {
+
+constexpr float secondary_size = 0.8f;  // of a bubble's size, beside the offered one
 
 // A marker says that its point can be used from where she is. One that a wall parts both from her and from the lens
 // is not drawn: it could show only through a wall veiled for her, and its point is out of her reach. One that either
@@ -95,6 +99,67 @@ bool pinned_to_her(const camera& view, vec3 marker, float across) {
     return !bubble.cut_to(*figure).empty();
 }
 
+// Whether the thing whose use a point offers is in sight below its marker, as a marker must be seen over its thing: in
+// the picture, where no wall parts it from her and from the lens alike, and, for a bubble pinned to her, not behind
+// her. Dragged round at the cooker, the pot's bubble floated on the bare wainscot with the cooker below the picture's
+// edge but for a corner of its top. The thing is looked for on its box's top and front within a stride either way of
+// the marker, nearest it first, so that one in plain view costs a single look. A point of a place, a date spot or a
+// seat, has no thing, and its bubble is its own.
+bool thing_in_sight(const camera& view, object point, vec3 marker, bool pinned) {
+    const std::optional<use_front> front = front_of(point);
+    if (!front) return true;
+    const object her = cs_main::obj_player;
+    std::optional<ui_box> figure =
+        pinned && her && her.active() ? markers::picture_box(view, her) : std::optional<ui_box>{};
+    // Her body, without the reach of her arms and hair that her box takes in: the hob beside her waist is in sight.
+    constexpr float body_share = 0.6f;  // of her box's width
+    if (figure) {
+        const float trim = (figure->high.x - figure->low.x) * (1 - body_share) / 2;
+        figure->low.x += trim;
+        figure->high.x -= trim;
+    }
+    const float her_depth = figure ? view.world_to_viewport(her.position()).z : 0;
+    const cs_action::wall_check from = wall_check_for(view, marker);
+    const float marker_x = std::clamp(dot(marker - front->origin, front->along), front->low.x, front->high.x);
+    // Of the picture's height, at its edges: a sliver of a counter in a corner does not read as what the bubble marks.
+    constexpr float least_in = 0.05f;
+    const vec2 edge{least_in / view.aspect(), least_in};
+    const auto seen = [&](vec3 framed) {
+        const vec3 at = front->origin + front->along * framed.x + world_up * framed.y + front->out * framed.z;
+        const vec3 shown = view.world_to_viewport(at);
+        if (shown.z <= 0 || shown.x < edge.x || shown.x > 1 - edge.x || shown.y < edge.y || shown.y > 1 - edge.y)
+            return false;
+        if (figure && shown.z > her_depth && figure->contains(vec2{shown})) return false;
+        return !walled_off({at, from.lens, from.her_eyes});
+    };
+    constexpr float stride = 0.5f;  // m along the face
+    const float across[] = {marker_x, marker_x - stride, marker_x + stride};
+    constexpr float inset = 0.1f;  // of the box, off its edges, which its neighbours' meet
+    for (const float x : across) {
+        const float inside =
+            std::clamp(x, lerp(front->low.x, front->high.x, inset), lerp(front->low.x, front->high.x, 1 - inset));
+        const vec3 faces[] = {{inside, front->high.y, lerp(front->low.z, front->high.z, 1 - inset)},
+                              {inside, lerp(front->low.y, front->high.y, 1 - inset), front->high.z},
+                              {inside, front->high.y, lerp(front->low.z, front->high.z, inset)},
+                              {inside, lerp(front->low.y, front->high.y, inset), front->high.z}};
+        for (const vec3& framed : faces)
+            if (seen(framed)) return true;
+    }
+    return false;
+}
+
+// Whether a bubble stands beside the one that the use button stands for, near enough to be taken for it: at the
+// flat's entrance the plan's house beside the offered door's pin read as its equal.
+bool beside_offered(object point, vec3 marker) {
+    constexpr float neighbours_within = 2.0f;  // m between the bubbles
+    const object offered = cs_body::action_trigger;
+    if (!offered || offered == point) return false;
+    const auto use = offered.get<cs_action>();
+    if (!use || !use->obj_ico || !use->obj_ico.active() || use->obj_ico.local_scale().x <= 0 || use->marker_hidden)
+        return false;
+    return distance(use->obj_ico.position(), marker) < neighbours_within;
+}
+
 }  // namespace
 
 void cs_action::on_create() {
@@ -122,9 +187,17 @@ void cs_action::on_frame() {
         if (view->world_to_viewport(at).z > 0)
             check_walls(could_show(*view, at, markers::quad_size * obj_ico.world_scale().x), wall_check_for(*view, at));
     }
-    if (!kept_clear.empty() && obj_ico.local_scale().x > 0) keep_marker_clear();
-    fade_marker(obj_ico.local_scale().x > 0 &&
-                pinned_to_her(*view, obj_ico.position(), markers::quad_size * obj_ico.world_scale().x));
+    const bool shown = obj_ico.local_scale().x > 0;
+    // A seat's bubble, tapped by touch, keeps its size.
+    marker_secondary = shown && !sibling<cs_trigger_menu>() && beside_offered(self(), obj_ico.position());
+    if (marker_secondary) obj_ico.set_local_scale(obj_ico.local_scale() * secondary_size);
+    if (!kept_clear.empty() && shown) keep_marker_clear();
+    const vec3 at = obj_ico.position();
+    const float across = markers::quad_size * obj_ico.world_scale().x;
+    const bool pinned = shown && pinned_to_her(*view, at, across);
+    marker_hidden = shown && (!could_show(*view, at, across) || !thing_in_sight(*view, self(), at, pinned));
+    marker_faint = pinned;
+    shade_marker();
     obj_ico.look_at(view->self().position());
 }
 
@@ -190,17 +263,24 @@ void cs_action::light_marker(bool offered) {
     mesh->edit_material(0).main.picture = offered ? lit_picture : plain_picture;
 }
 
-// Drawn faint, it still says that its thing is there, and does not stand out as a part of her.
-void cs_action::fade_marker(bool faint) {
+// Drawn faint, it still says that its thing is there, and does not stand out as a part of her; beside the offered
+// one, it gives way to it; with its thing out of sight, it goes. It eases there, so that a bubble at the picture's edge
+// does not blink as the view sways.
+void cs_action::shade_marker() {
     constexpr float faint_opacity = 0.3f;
-    if (faint == marker_faint) return;
+    constexpr float secondary_opacity = 0.6f;
+    constexpr float fade_speed = 6;  // of the whole opacity, per s
+    const float wanted = marker_hidden ? 0 : marker_faint ? faint_opacity : marker_secondary ? secondary_opacity : 1;
+    if (wanted == marker_opacity) return;
     const auto mesh = obj_ico.get<mesh_renderer>();
     if (!mesh) return;
+    const float step = frame_time * fade_speed;
+    const float was = std::exchange(marker_opacity, std::clamp(wanted, marker_opacity - step, marker_opacity + step));
     material& look = mesh->edit_material(0);
-    if (!marker_faint) plain_blend = look.blend;
-    marker_faint = faint;
-    look.blend = faint ? blending::alpha : plain_blend;
-    look.main.tint.a = faint ? faint_opacity : 1;
+    if (was == 1) plain_blend = look.blend;
+    look.blend = marker_opacity < 1 ? blending::alpha : plain_blend;
+    look.main.tint.a = marker_opacity;
+    mesh->enabled = marker_opacity > 0;
 }
 
 void cs_action::keep_marker_clear() {

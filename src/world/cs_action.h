@@ -41,9 +41,12 @@ public:
     int stamina = 0;      // its cost; from 2 up, a hungry or wet partner refuses
     bool obtain_infinite = false;
     object obj_ico;
-    object parent_obj;          // whom it belongs to
-    bool marker_lit = false;    // its bubble is drawn lit, as the point that the use button stands for
-    bool marker_faint = false;  // its bubble is drawn faint, at her side in the picture
+    object parent_obj;              // whom it belongs to
+    bool marker_lit = false;        // its bubble is drawn lit, as the point that the use button stands for
+    bool marker_faint = false;      // its bubble is drawn faint, at her side in the picture, unless it is hidden
+    bool marker_hidden = false;     // its bubble fades out, as its thing is not in sight
+    bool marker_secondary = false;  // its bubble is drawn smaller and fainter, beside the one that is offered
+    float marker_opacity = 1;       // as its bubble is drawn, easing toward what the three above ask
 
     // Where a marker's wall check is made from: her eyes, if she is there, and the lens.
     struct wall_check {
@@ -60,7 +63,7 @@ private:
     void check_walls(bool in_view, const wall_check& from);
     void keep_marker_clear();
     void light_marker(bool offered);
-    void fade_marker(bool faint);
+    void shade_marker();
 
     float cweight = 0;
     float cweight_target = 0;
