@@ -164,7 +164,9 @@ draw_figures draw_frame(const std::function<void()>& surveyed) {
 }
 
 void wait_for_sent_picture() {
-    if (gl::open_device() && gl::device().software) glFinish();
+    if (!gl::open_device()) return;
+    gl::start_trim_left_aside();
+    if (gl::device().software) glFinish();
 }
 
 image capture_screen() {
@@ -187,7 +189,9 @@ void draw_empty_frame() {
 }
 
 void finish_drawing() {
-    if (gl::open_device()) glFinish();
+    if (!gl::open_device()) return;
+    gl::start_trim_left_aside();
+    glFinish();
 }
 
 namespace {
