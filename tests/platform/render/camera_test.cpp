@@ -231,8 +231,12 @@ TEST_F(cameras, walking_up_to_a_wall_makes_no_shader_program_once_the_level_has_
     wall->edit_material().shader = shading::toon;
     const ref<camera> lens = object::create("camera").add<camera>();
     lens->self().set_position({0, 0, -10});
-    const auto began = std::chrono::steady_clock::now();
-    while (std::chrono::steady_clock::now() - began < std::chrono::milliseconds{1200}) draw_frame();
+    // The level's first 1.2 s at 30 pictures a second, however long software GL takes to compile: on a busy machine
+    // the first second of the wall clock went by before it had compiled what the rehearsal holds.
+    static std::chrono::steady_clock::time_point picture_time{};
+    const auto wall_clock = std::exchange(rehearsal_clock, [] { return picture_time; });
+    for (int picture = 0; picture < 36; ++picture, picture_time += std::chrono::milliseconds{33}) draw_frame();
+    rehearsal_clock = wall_clock;
 
     lens->self().set_position({0, 0, -0.8f});  // so near that its shadows are drawn soft
     capture_screen();                          // which waits for no program
