@@ -164,11 +164,15 @@ public:
             holds_last_ = false;
             return;
         }
-        if (!holds_last_) {
-            if (std::ranges::none_of(changed, std::identity{})) fill(batches, to_clip, screen);
-            return;
+        // Where most of it changed, drawing it afresh is cheaper than a layer to lay over; where little did, the layer
+        // is filled at once, as only that little is drawn anew from then on.
+        if (!mostly_the_same(batches, changed)) {
+            holds_last_ = false;
+        } else if (!holds_last_) {
+            fill(batches, to_clip, screen);
+        } else if (std::ranges::any_of(changed, std::identity{})) {
+            refresh(batches, changed, to_clip, screen);
         }
-        if (std::ranges::any_of(changed, std::identity{})) refresh(batches, changed, to_clip, screen);
     }
 
     void draw(const std::vector<overlay_batch>& batches, const mat4& to_clip, const gl::target& screen) {
@@ -232,6 +236,16 @@ private:
         return changed;
     }
 
+    // By their triangles.
+    static bool mostly_the_same(const std::vector<overlay_batch>& batches, const std::vector<bool>& changed) {
+        size_t changed_indices = 0, all_indices = 0;
+        for (size_t each = 0; each < batches.size(); ++each) {
+            all_indices += batches[each].indices.size();
+            if (changed[each]) changed_indices += batches[each].indices.size();
+        }
+        return 2 * changed_indices <= all_indices;
+    }
+
     // Leaves the layer bound.
     void fill(const std::vector<overlay_batch>& batches, const mat4& to_clip, ivec2 screen) {
         ++gl::figures.interface_redrawn;
@@ -246,17 +260,13 @@ private:
 
     // While a button's icon or a notice fades, the rest stays as it was: only the tiles where the batches that changed
     // lie, and lay before, are drawn into the layer anew. Drawn afresh, the whole interface was drawn triangle by
-    // triangle in each of those pictures. Where most of it changed, that is still cheaper than a layer to lay over.
-    // Leaves the layer bound.
+    // triangle in each of those pictures. Leaves the layer bound.
     void refresh(const std::vector<overlay_batch>& batches, const std::vector<bool>& changed, const mat4& to_clip,
                  ivec2 screen) {
-        size_t changed_indices = 0, all_indices = 0;
         std::vector<uint8_t> stale = no_tiles(screen);
         size_t vertex = 0, index = 0;
         for (size_t each = 0; each < batches.size(); ++each) {
-            all_indices += batches[each].indices.size();
             if (changed[each]) {
-                changed_indices += batches[each].indices.size();
                 mark_tiles(batches[each].vertices, batches[each].indices, batches[each].scissor, screen, stale);
                 // Where it lay: the vertices and indices drawn last time, kept in `last_`, by the sizes of then.
                 const batch_source& old = last_sources_[each];
@@ -264,10 +274,6 @@ private:
                            std::span{last_indices_}.subspan(index, old.indices), old.scissor, screen, stale);
             }
             vertex += last_sources_[each].vertices, index += last_sources_[each].indices;
-        }
-        if (2 * changed_indices > all_indices) {
-            holds_last_ = false;
-            return;
         }
         layer_.bind();
         const std::vector<glm::ivec4> areas = rectangles_of(stale, screen);
