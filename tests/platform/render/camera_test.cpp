@@ -243,6 +243,32 @@ TEST_F(cameras, walking_up_to_a_wall_makes_no_shader_program_once_the_level_has_
     EXPECT_EQ(gl::figures.programs_made, 0);
 }
 
+// A townsperson whom the spawner brings in out of sight is cut for drawing on other threads, and drawn once she is
+// cut: cut in the picture that first had her, she held it some 5 ms. What comes into sight is cut, or waited for, at
+// once, and a photo cuts everything.
+TEST_F(cameras, cut_what_arrives_out_of_sight_on_other_threads) {
+    show(square());
+    draw_frame();                                                          // the level's first picture, which cuts all
+    const ref<mesh_renderer> behind = show(square(red, 24), {0, 0, -30});  // the lens looks along +Z from -10
+    EXPECT_EQ(draw_frame().meshes_prepared, 0) << "cut in the picture, out of sight";
+    const ref<mesh_renderer> beside = show(square(green, 24), {-3, 0, 0});
+    EXPECT_EQ(draw_frame().meshes_prepared, 1) << "in sight";
+    EXPECT_EQ(beside->shown_in_view, views_drawn()) << "drawn in its first picture";
+
+    const ref<mesh_renderer> coming = show(square(blue, 20), {0, 0, -40});
+    draw_frame();
+    coming->self().set_position({3, 0, 0});  // before other threads may have cut it
+    behind->self().set_position({0, 3, 0});
+    draw_frame();
+    EXPECT_EQ(coming->shown_in_view, views_drawn()) << "walked into sight, and waited for";
+    EXPECT_EQ(behind->shown_in_view, views_drawn());
+    EXPECT_EQ(seen_at({3, 0, 0}), blue);
+
+    show(square(green, 22), {0, 0, -30});
+    capture_screen();
+    EXPECT_EQ(gl::figures.meshes_prepared, 1) << "a photo cuts what is out of sight too";
+}
+
 // Software GL holds about a megabyte for each program, so those of the level before that this one never draws with go
 // once its rehearsal is over, rather than when it is left in turn.
 TEST_F(cameras, a_level_gives_back_the_programs_of_the_one_before_once_it_has_rehearsed) {
