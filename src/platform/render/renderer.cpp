@@ -5,11 +5,13 @@
 #include "platform/input/input.h"
 #include "platform/render/device/commands.h"
 #include "platform/render/drawing/camera_pass.h"
+#include "platform/render/drawing/daylight.h"
 #include "platform/render/drawing/interface_layer.h"
 #include "platform/render/drawing/prepared_mesh.h"
 #include "platform/render/drawing/screen_effects.h"
 #include "platform/render/drawing/sky_dome.h"
 #include "platform/render/drawing/surfaces.h"
+#include "platform/render/drawing/view.h"
 #include "platform/render/texture_data.h"
 #include "platform/scene/loop.h"
 
@@ -83,8 +85,33 @@ const loop_hook letting_go_of_the_old_level{phase::level_released, [] {
                                                 gl::return_freed_memory();
                                             }};
 
-// `before_drawing` is called once, before the first draw is sent.
-const gl::target& draw_screen(const std::function<void()>& before_drawing = {}) {
+// Whether no camera on screen would see what stands in a box, nor its shadow, which reaches from the box away from
+// the sun down to the height of its foot, or farther below a sun that is lower than 10 degrees.
+std::function<bool(const bounds&)> out_of_sight_of(const std::vector<const camera*>& cameras) {
+    std::vector<frustum> seen;
+    const vec2 size{input::screen_size()};
+    for (const camera* eye : cameras) {
+        const vec2 corner{eye->viewport};
+        const ivec2 low{glm::round(corner * size)},
+            high{glm::round((corner + vec2{eye->viewport.z, eye->viewport.w}) * size)};
+        if (high.x > low.x && high.y > low.y) seen.emplace_back(view{*eye, {low, high - low}}.to_clip);
+    }
+    const vec3 to_sun = scene_daylight().to_sun;
+    return [seen = std::move(seen), to_sun](const bounds& box) {
+        constexpr float pose_reach = 0.5f;  // m past the box at rest: a limb, a swinging skirt
+        bounds reach{box.low - pose_reach, box.high + pose_reach};
+        if (to_sun.y > 0) {
+            constexpr float lowest_sun = 0.17f;
+            const vec3 down_to_foot = -to_sun / std::max(to_sun.y, lowest_sun) * reach.size().y;
+            reach.add(reach.low + down_to_foot);
+            reach.add(reach.high + down_to_foot);
+        }
+        return std::ranges::none_of(seen, [&](const frustum& volume) { return volume.touches(reach); });
+    };
+}
+
+// `before_drawing` is called once, before the first draw is sent. A photo cuts every mesh at once.
+const gl::target& draw_screen(const std::function<void()>& before_drawing = {}, bool everything_now = false) {
     static canvas screen;
     std::function<void()> pending = before_drawing;
     const auto call_pending = [&] {
@@ -99,7 +126,8 @@ const gl::target& draw_screen(const std::function<void()>& before_drawing = {}) 
     const std::vector<overlay_batch> interface = screen_batches(input::screen_size());
     lay_in_interface(interface, to_clip, input::screen_size());
     gl::end_pass(draw_pass::interface);
-    const scenery scene = survey_scenery();
+    const scenery scene =
+        survey_scenery(everything_now ? std::function<bool(const bounds&)>{} : out_of_sight_of(cameras_on_screen()));
     // In software, samples would more than double the time of a picture.
     const bool filter_edges = gl::device().software && quality.anti_aliasing > 1;
     screen.begin(input::screen_size(), filter_edges ? 0 : quality.anti_aliasing);
@@ -164,14 +192,16 @@ draw_figures draw_frame(const std::function<void()>& surveyed) {
 }
 
 void wait_for_sent_picture() {
-    if (gl::open_device() && gl::device().software) glFinish();
+    if (!gl::open_device()) return;
+    gl::start_trim_left_aside();
+    if (gl::device().software) glFinish();
 }
 
 image capture_screen() {
     pace_program_making(false);  // the picture as it should be
     if (!gl::open_device()) return {input::screen_size().x, input::screen_size().y, black};
     const bool at_once = gl::resize_pictures_at_once(true);
-    image shown = draw_screen().read();
+    image shown = draw_screen({}, true).read();
     gl::resize_pictures_at_once(at_once);
     return shown;
 }
@@ -187,7 +217,9 @@ void draw_empty_frame() {
 }
 
 void finish_drawing() {
-    if (gl::open_device()) glFinish();
+    if (!gl::open_device()) return;
+    gl::start_trim_left_aside();
+    glFinish();
 }
 
 namespace {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <functional>
 #include <map>
 #include <string>
@@ -67,6 +68,10 @@ inline bool measure_next_picture = false;
 // that time. For measuring, the first picture rehearses all of it instead, so that what the level holds after it does
 // not depend on how busy the machine was.
 inline bool rehearsing_whole_levels = false;
+// Where a rehearsal reads the time that it has used, the wall clock in the game. A test gives it a clock that keeps the
+// time of its pictures, as on a busy machine software GL took more than the level's first second to compile what it
+// would have rehearsed.
+inline std::chrono::steady_clock::time_point (*rehearsal_clock)() = std::chrono::steady_clock::now;
 
 // For scripts that check the line of sight: the boxes, in the world's space, of the crowns that it left out of the
 // last picture of each camera, by the serial of the camera's object.

@@ -231,12 +231,42 @@ TEST_F(cameras, walking_up_to_a_wall_makes_no_shader_program_once_the_level_has_
     wall->edit_material().shader = shading::toon;
     const ref<camera> lens = object::create("camera").add<camera>();
     lens->self().set_position({0, 0, -10});
-    const auto began = std::chrono::steady_clock::now();
-    while (std::chrono::steady_clock::now() - began < std::chrono::milliseconds{1200}) draw_frame();
+    // The level's first 1.2 s at 30 pictures a second, however long software GL takes to compile: on a busy machine
+    // the first second of the wall clock went by before it had compiled what the rehearsal holds.
+    static std::chrono::steady_clock::time_point picture_time{};
+    const auto wall_clock = std::exchange(rehearsal_clock, [] { return picture_time; });
+    for (int picture = 0; picture < 36; ++picture, picture_time += std::chrono::milliseconds{33}) draw_frame();
+    rehearsal_clock = wall_clock;
 
     lens->self().set_position({0, 0, -0.8f});  // so near that its shadows are drawn soft
     capture_screen();                          // which waits for no program
     EXPECT_EQ(gl::figures.programs_made, 0);
+}
+
+// A townsperson whom the spawner brings in out of sight is cut for drawing on other threads, and drawn once she is
+// cut: cut in the picture that first had her, she held it some 5 ms. What comes into sight is cut, or waited for, at
+// once, and a photo cuts everything.
+TEST_F(cameras, cut_what_arrives_out_of_sight_on_other_threads) {
+    show(square());
+    draw_frame();                                                          // the level's first picture, which cuts all
+    const ref<mesh_renderer> behind = show(square(red, 24), {0, 0, -30});  // the lens looks along +Z from -10
+    EXPECT_EQ(draw_frame().meshes_prepared, 0) << "cut in the picture, out of sight";
+    const ref<mesh_renderer> beside = show(square(green, 24), {-3, 0, 0});
+    EXPECT_EQ(draw_frame().meshes_prepared, 1) << "in sight";
+    EXPECT_EQ(beside->shown_in_view, views_drawn()) << "drawn in its first picture";
+
+    const ref<mesh_renderer> coming = show(square(blue, 20), {0, 0, -40});
+    draw_frame();
+    coming->self().set_position({3, 0, 0});  // before other threads may have cut it
+    behind->self().set_position({0, 3, 0});
+    draw_frame();
+    EXPECT_EQ(coming->shown_in_view, views_drawn()) << "walked into sight, and waited for";
+    EXPECT_EQ(behind->shown_in_view, views_drawn());
+    EXPECT_EQ(seen_at({3, 0, 0}), blue);
+
+    show(square(green, 22), {0, 0, -30});
+    capture_screen();
+    EXPECT_EQ(gl::figures.meshes_prepared, 1) << "a photo cuts what is out of sight too";
 }
 
 // Software GL holds about a megabyte for each program, so those of the level before that this one never draws with go

@@ -1,6 +1,10 @@
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <memory>
 #include <thread>
+
+#include <unistd.h>
 
 #include "platform/render/device/commands.h"
 #include "platform/render/renderer.h"
@@ -79,6 +83,34 @@ TEST_F(picture_sizes, spread_a_change_of_size_over_pictures) {
     EXPECT_EQ(all, 1398101) << "1024 x 1024 and its levels, each row once";
     EXPECT_LE(most, 300000) << "no picture uploads much more than a quarter of a megapixel";
     EXPECT_GE(pictures, 5);
+}
+
+// Trimming walks the whole heap, which held the picture that completed a change of size for up to 12 ms on a busy
+// machine: it is left to another thread while the device finishes the picture.
+TEST_F(picture_sizes, leave_the_trim_after_a_change_of_size_to_the_wait_for_the_device) {
+    if (!gl::device().software) GTEST_SKIP() << "only software GL keeps what is freed";
+    const auto resident_mib = [] {
+        long pages = 0, resident = 0;
+        std::FILE* statm = std::fopen("/proc/self/statm", "r");
+        EXPECT_EQ(std::fscanf(statm, "%ld %ld", &pages, &resident), 2);
+        std::fclose(statm);
+        return resident * sysconf(_SC_PAGESIZE) >> 20;
+    };
+    draw(true);
+    {
+        // Blocks small enough to come from the heap, written so that they are resident, and freed: only a trim
+        // hands them back.
+        constexpr size_t block = 64 << 10;
+        std::vector<std::unique_ptr<char[]>> blocks;
+        for (int each = 0; each < 640; ++each) blocks.push_back(std::make_unique_for_overwrite<char[]>(block));
+        for (auto& each : blocks) std::fill_n(each.get(), block, 'x');
+    }
+    const long before = resident_mib();
+    ASSERT_EQ(draw_until_resized(false), ivec2(1024));
+    EXPECT_GT(resident_mib(), before - 20) << "the picture that completed it trimmed the heap";
+    wait_for_sent_picture();
+    finish_background_work();
+    EXPECT_LT(resident_mib(), before - 30) << "the trim was never made";
 }
 
 TEST_F(picture_sizes, drop_a_whole_one_that_came_too_late) {

@@ -74,8 +74,9 @@ void resize(texture_data& data) {
         if (!resizing_at_once && data.resizing.wait_for(std::chrono::seconds{0}) != std::future_status::ready) return;
     }
     if (resizing_budget() <= 0) return;
-    // The decoded levels and the size let go leave holes in the heap, which would otherwise stay with the game.
-    if (take_other_size(data)) return_freed_memory();
+    // The decoded levels and the size let go leave holes in the heap, which would otherwise stay with the game: some
+    // 16 MiB more at the peak of a walk round the district.
+    if (take_other_size(data)) return_freed_memory_aside();
 }
 
 // Software OpenGL sorts triangles on this thread and fills them in on others, which start only when it is flushed.

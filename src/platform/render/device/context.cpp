@@ -4,7 +4,11 @@
 #include <epoxy/gl.h>
 #include <malloc.h>
 
+#include <atomic>
+#include <future>
+
 #include "platform/core/log.h"
+#include "platform/storage/assets.h"
 
 namespace talvik::gl {
 namespace {
@@ -92,6 +96,23 @@ name::~name() {
 
 void return_freed_memory() {
     malloc_trim(0);
+}
+
+namespace {
+std::atomic<bool> trim_left_aside = false, trimming_aside = false;
+}  // namespace
+
+void return_freed_memory_aside() {
+    trim_left_aside = true;
+}
+
+void start_trim_left_aside() {
+    if (!trim_left_aside || trimming_aside.exchange(true)) return;
+    trim_left_aside = false;
+    detail::keep_working(std::async(std::launch::async, [] {
+        malloc_trim(0);
+        trimming_aside = false;
+    }));
 }
 
 void delete_unused() {

@@ -39,5 +39,11 @@ private:
 void delete_unused();
 // Freed memory is kept from picture to picture; after a change of level it is worth handing back.
 void return_freed_memory();
+// The same, on another thread, once this one next waits for the device: trimming walks the whole heap, which took
+// the picture that asked for it 0.3 to 5 ms, and up to 12 on a busy machine.
+void return_freed_memory_aside();
+// Before this thread waits for the device to finish a picture: starts what `return_freed_memory_aside` left, as
+// nothing in that wait asks the heap for memory, whose lock the trim holds throughout.
+void start_trim_left_aside();
 
 }  // namespace talvik::gl

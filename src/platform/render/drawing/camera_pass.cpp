@@ -129,10 +129,10 @@ constexpr std::chrono::milliseconds later_rehearsal{12};   // of each picture af
 
 void rehearse(const draw_list& list, std::span<const draw_call> calls, surface_lighting lighting, rehearsal& state,
               std::chrono::milliseconds allowed) {
-    const auto deadline = std::chrono::steady_clock::now() + allowed;
+    const auto deadline = rehearsal_clock() + allowed;
     const bool paced = pace_program_making(false);  // nobody waits for a loading screen
     for (const draw_call& call : calls) {
-        if (!rehearsing_whole_levels && std::chrono::steady_clock::now() > deadline) break;
+        if (!rehearsing_whole_levels && rehearsal_clock() > deadline) break;
         state.done.insert(call.key);
         // A refinement is rehearsed once for each program, not for every material that may come to need it.
         if (call.key.soft_shadows && program_made(call.key, surface_pass::color, lighting)) continue;
@@ -223,7 +223,7 @@ void draw_view(const scenery& scene, const view& seen, const gl::target& canvas,
     if (light.shadows) shadows.plan(seen, light.to_sun, list);
     static bool shown_world = false;
     static rehearsal rehearsing;
-    const auto now = std::chrono::steady_clock::now();
+    const auto now = rehearsal_clock();
     if (scene.is_new) {
         rehearsing = {.began = now,
                       .going = light.has_sky && !scene.renderers.empty() && std::exchange(shown_world, true)};

@@ -11,6 +11,7 @@
 #include "platform/render/drawing/clumps.h"
 #include "platform/render/drawing/simplify.h"
 #include "platform/scene/loop.h"
+#include "platform/storage/assets.h"
 
 namespace talvik {
 namespace {
@@ -326,10 +327,63 @@ std::vector<mesh_vertex> vertices_of(const prepared_mesh& mesh, size_t part) {
     return interleave(mesh.source->parts[part], mesh.source->box);
 }
 
+namespace {
+
+// Meshes cut on other threads for a later picture, as none of their renderers would be seen yet: those of a
+// townsperson whom the spawner brings in out of sight took the picture that first drew her some 5 ms.
+std::vector<std::shared_ptr<prepared_ahead::work>> aside;
+std::unordered_map<const prepared_mesh*, std::shared_ptr<prepared_ahead::work>> cut_aside;
+
+void forget_those_cut_aside() {
+    std::erase_if(aside, [](const std::shared_ptr<prepared_ahead::work>& job) {
+        if (job->left > 0) return false;
+        for (const std::shared_ptr<prepared_mesh>& mesh : job->meshes) cut_aside.erase(mesh.get());
+        return true;
+    });
+}
+
+void wait_for(prepared_ahead::work& job) {
+    job.help();
+    for (size_t still = job.left; still > 0; still = job.left) job.left.wait(still);
+}
+
+}  // namespace
+
 void finish_preparing() {
     gl::figures.meshes_prepared += static_cast<int>(waiting.size());
     build_all(waiting);
     waiting.clear();
+    for (const std::shared_ptr<prepared_ahead::work>& job : aside) wait_for(*job);
+    forget_those_cut_aside();
+}
+
+void finish_preparing(std::span<const prepared_mesh* const> now) {
+    for (const prepared_mesh* mesh : now) {
+        if (const auto job = cut_aside.find(mesh); job != cut_aside.end()) wait_for(*job->second);
+    }
+    std::vector<std::shared_ptr<prepared_mesh>> here, later;
+    for (std::shared_ptr<prepared_mesh>& mesh : waiting) {
+        (std::ranges::find(now, mesh.get()) != now.end() ? here : later).push_back(std::move(mesh));
+    }
+    waiting.clear();
+    gl::figures.meshes_prepared += static_cast<int>(here.size());
+    build_all(here);
+    if (!later.empty()) {
+        auto job = aside.emplace_back(std::make_shared<prepared_ahead::work>());
+        job->meshes = std::move(later);
+        job->left = job->meshes.size();
+        for (const std::shared_ptr<prepared_mesh>& mesh : job->meshes) cut_aside[mesh.get()] = job;
+        detail::keep_working(std::async(std::launch::async, [job] {
+            give_way();
+            job->help();
+        }));
+    }
+    forget_those_cut_aside();
+}
+
+bool is_ready(const prepared_mesh& mesh) {
+    return !cut_aside.contains(&mesh) &&
+           std::ranges::find(waiting, &mesh, &std::shared_ptr<prepared_mesh>::get) == waiting.end();
 }
 
 void forget_unused_meshes() {

@@ -89,7 +89,12 @@ std::shared_ptr<prepared_mesh> prepare(const asset<mesh_data>& mesh);
 // Decodes the model and prepares all its meshes on other threads, for a `prepare` of any of them later, which then
 // waits for them if it must.
 void prepare_ahead(std::string_view model_name);
+// Cuts the meshes that are waiting: here and on all cores those in `now`, or all of them, and the rest on other threads
+// behind the game's own, for a later picture; and waits for those in `now` that other threads are still cutting.
 void finish_preparing();
+void finish_preparing(std::span<const prepared_mesh* const> now);
+// Whether it has been cut: one that other threads are still cutting has no parts that may be read.
+bool is_ready(const prepared_mesh& mesh);
 // A part's vertices: a still mesh keeps none once it is built, as they are only read when it goes into a buffer.
 std::vector<mesh_vertex> vertices_of(const prepared_mesh& mesh, size_t part);
 void forget_unused_meshes();

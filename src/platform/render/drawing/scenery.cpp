@@ -97,16 +97,30 @@ void settle() {
 
 }  // namespace
 
-scenery survey_scenery() {
+scenery survey_scenery(const std::function<bool(const bounds&)>& out_of_sight) {
     ++picture;
     scenery found{.is_new = std::exchange(level_is_new, false)};
+    // A renderer keeps no mesh until it has been cut, and is left out until then.
+    std::vector<std::pair<mesh_renderer*, std::shared_ptr<prepared_mesh>>> arriving;
     for_each_live<mesh_renderer>([&](mesh_renderer& renderer) {
         if (!renderer.mesh()) return;
-        if (!renderer.drawn().mesh) renderer.drawn().mesh = prepare(renderer.mesh());
+        if (!renderer.drawn().mesh) arriving.emplace_back(&renderer, prepare(renderer.mesh()));
         found.renderers.push_back(&renderer);
     });
     if (found.is_new) forget_unused_meshes();
-    finish_preparing();
+    if (found.is_new || !out_of_sight) {
+        finish_preparing();
+    } else {
+        std::vector<const prepared_mesh*> now;
+        for (const auto& [renderer, mesh] : arriving) {
+            if (!is_ready(*mesh) && !out_of_sight(renderer->world_bounds())) now.push_back(mesh.get());
+        }
+        finish_preparing(now);
+    }
+    for (const auto& [renderer, mesh] : arriving) {
+        if (is_ready(*mesh)) renderer->drawn().mesh = mesh;
+    }
+    std::erase_if(found.renderers, [](mesh_renderer* renderer) { return !renderer->drawn().mesh; });
     for (mesh_renderer* renderer : found.renderers) {
         follow_object(renderer->drawn(), renderer->self().world_matrix());
         if (const auto bones = renderer->bones(); !bones.empty()) follow_bones(renderer->drawn(), bones);

@@ -3,6 +3,8 @@
 // at once. Once it moves it never settles again.
 #pragma once
 
+#include <functional>
+
 #include "platform/render/drawing/prepared_mesh.h"
 #include "platform/render/mesh_renderer.h"
 
@@ -28,7 +30,9 @@ struct scenery {
     bool is_new = false;                    // in a level's first picture
 };
 
-// Brings every `drawn_state` up to date; once for each picture.
-scenery survey_scenery();
+// Brings every `drawn_state` up to date; once for each picture. A renderer whose mesh has yet to be cut, and whose
+// box, unposed, `out_of_sight` finds that no camera would see, nor its shadow, is left out of the pictures while other
+// threads cut it. Without `out_of_sight`, and in a level's first picture, every mesh is cut at once.
+scenery survey_scenery(const std::function<bool(const bounds&)>& out_of_sight = {});
 
 }  // namespace talvik
