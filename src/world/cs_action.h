@@ -56,7 +56,8 @@ public:
 private:
     void set_usable(bool usable);
     void draw_curtain();
-    void size_marker(vec3 lens, float field_of_view);
+    // `showing`: the input is free, and no talk is framed.
+    void size_marker(vec3 lens, float field_of_view, bool showing);
     void check_walls(bool in_view, const wall_check& from);
     void keep_marker_clear();
     void light_marker(bool offered);
