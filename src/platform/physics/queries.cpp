@@ -17,7 +17,7 @@ struct ranked_hit {
 };
 
 bool passes(const collider_state& candidate, const query_filter& filter) {
-    return (filter.layers & only_layers(candidate.identity.layer)) && (filter.bodies || !candidate.body) &&
+    return (filter.layers & only_layers(candidate.layer)) && (filter.bodies || !candidate.body) &&
            (filter.triggers || !candidate.trigger);
 }
 

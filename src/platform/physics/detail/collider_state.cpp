@@ -46,6 +46,7 @@ void collider_state::join() {
     built = owner.build_shape(scale_);
     if (!built.shape) return;
     identity = {owner.self(), owner.self().layer()};
+    layer = static_cast<uint8_t>(identity.layer);
     trigger = owner.is_trigger();
     query_only = owner.query_only;
     placed.setCollisionShape(built.shape.get());
