@@ -40,6 +40,9 @@ struct frame_view {
     vec3 her_feet;
     float her_depth = 0;    // m ahead of the lens
     float her_heading = 0;  // degrees about the vertical
+    // Her meshes, for her figure in the picture, gathered from her hundreds of bones and parts when first asked: no
+    // marker adds or takes away a thing.
+    std::optional<std::vector<ref<mesh_renderer>>> her_meshes;
 };
 
 frame_view this_frame;
@@ -48,7 +51,7 @@ bool frame_known = false;
 const loop_hook forgetting{phase::after_steps, [] { frame_known = false; }};
 
 // The frame's view, or none without a camera.
-const frame_view* view_of_frame() {
+frame_view* view_of_frame() {
     if (frame_known) return this_frame.view ? &this_frame : nullptr;
     frame_known = true;
     frame_view& seen = this_frame;
@@ -122,7 +125,7 @@ const state_settler settling{check_unseen_markers};
 // A bubble that the lens sees over her, or against her at her side, reads as pinned to her rather than as its thing's:
 // seen along the kitchen, the sink's drop over its tap floated at her shoulder or her waist. One before her, beyond
 // her from the lens, stands over what she faces.
-bool pinned_to_her(const frame_view& view, vec3 marker, vec3 seen, float across) {
+bool pinned_to_her(frame_view& view, vec3 marker, vec3 seen, float across) {
     constexpr float at_her_side = 1.0f;  // m, level, from her feet
     constexpr float before_her = 45;     // degrees either side of the way she faces
     if (!view.her_active) return false;
@@ -130,8 +133,10 @@ bool pinned_to_her(const frame_view& view, vec3 marker, vec3 seen, float across)
     const bool beside = length(from) <= at_her_side &&
                         std::abs(delta_angle(view.her_heading, degrees(std::atan2(from.x, from.z)))) >= before_her;
     if (seen.z <= 0 || (seen.z >= view.her_depth && !beside)) return false;
-    // Asked of each, as a marker on something that she carries is a part of her figure, and is moved by its frame.
-    const std::optional<ui_box> figure = markers::picture_box(*view.view, view.her);
+    // Her box is taken afresh for each, as a marker on something that she carries is a part of her figure, and is
+    // moved by its frame.
+    if (!view.her_meshes) view.her_meshes = view.her.get_all_in_children<mesh_renderer>();
+    const std::optional<ui_box> figure = markers::picture_box(*view.view, *view.her_meshes);
     if (!figure) return false;
     const float half = across / 2 / (2 * seen.z * view.half_view);  // of the height
     const ui_box bubble{vec2{seen} - vec2{half / view.aspect, half}, vec2{seen} + vec2{half / view.aspect, half}};
@@ -154,7 +159,7 @@ void cs_action::on_frame() {
     }
     // Most points have no marker, and once their curtain hangs still their frames do nothing until it is drawn again.
     if (!obj_ico) return rest_in_frames(!drawing);
-    const frame_view* const view = view_of_frame();
+    frame_view* const view = view_of_frame();
     if (!view) return;
     if (std::exchange(icon_moved, false)) obj_ico.set_local_position(icon_home);
     size_marker(view->lens.lens, view->view->field_of_view, view->showing);
