@@ -100,6 +100,11 @@ bool ray_hits(vec3 origin, vec3 direction, float reach, query_filter filter) {
         !filter.triggers && !filter.bodies);
 }
 
+uint64_t static_colliders_version() {
+    physics().take_in_changes();
+    return physics_world::fixed_changes;
+}
+
 std::optional<cast_hit> linecast(vec3 from, vec3 to, query_filter filter) {
     return raycast(from, to - from, distance(from, to), filter);
 }

@@ -215,6 +215,9 @@ public:
     // ask it of every bubble in every frame, and in the whole tree each would read the triggers and bodies on its way,
     // a cold line apiece once a picture has swept the caches.
     btDbvt fixed;
+    // Changes to `fixed` since the program began: never reset with the world, so that no answer kept from an earlier
+    // world is taken for one of this.
+    static inline uint64_t fixed_changes = 0;
     std::vector<collider_state*> changed;
     std::vector<body_state*> bodies;
     std::vector<bounds> static_changes;
