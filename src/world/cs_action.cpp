@@ -187,7 +187,7 @@ void cs_action::on_frame() {
 // before then, and each frame that it comes into view checks it afresh.
 void cs_action::check_walls(bool in_view, const wall_check& check) {
     if (in_view) {
-        if (walled_off(check)) obj_ico.set_local_scale(vec3{0});
+        if (walled(check)) obj_ico.set_local_scale(vec3{0});
         return;
     }
     unchecked_walls = check;
@@ -207,7 +207,14 @@ void cs_action::check_walls(bool in_view, const wall_check& check) {
 void cs_action::check_walls_now() {
     listed_unchecked = false;
     const std::optional<wall_check> check = std::exchange(unchecked_walls, std::nullopt);
-    if (check && obj_ico.local_scale().x > 0 && walled_off(*check)) obj_ico.set_local_scale(vec3{0});
+    if (check && obj_ico.local_scale().x > 0 && walled(*check)) obj_ico.set_local_scale(vec3{0});
+}
+
+bool cs_action::walled(const wall_check& check) {
+    const uint64_t colliders = static_colliders_version();
+    if (last_walls && last_walls->colliders == colliders && last_walls->asked == check) return last_walls->walled;
+    last_walls = {check, colliders, walled_off(check)};
+    return last_walls->walled;
 }
 
 void cs_action::size_marker(vec3 lens, float field_of_view, bool showing) {

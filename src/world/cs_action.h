@@ -49,6 +49,8 @@ public:
     struct wall_check {
         vec3 marker, lens;
         std::optional<vec3> her_eyes;
+
+        bool operator==(const wall_check&) const = default;
     };
     // Makes the wall check of a marker that was out of the picture in its last frame, as that frame would have.
     void check_walls_now();
@@ -70,6 +72,14 @@ private:
     texture plain_picture, lit_picture;
     blending plain_blend = blending::cutout;
     std::optional<wall_check> unchecked_walls;  // put off in its last frame, as it was out of the picture
+    // The last check made, which holds while she, the lens and the marker stand still and no wall comes or goes.
+    struct walls_answer {
+        wall_check asked;
+        uint64_t colliders;  // their version
+        bool walled;
+    };
+    std::optional<walls_answer> last_walls;
+    bool walled(const wall_check& check);
     bool listed_unchecked = false;
 };
 
