@@ -8,6 +8,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/declare.h"
+#include "platform/scene/loop.h"
 #include "platform/scene/query.h"
 #include "state/activity.h"
 #include "state/codes.h"
@@ -28,16 +29,64 @@ namespace {
 
 constexpr float secondary_size = 0.8f;  // of a bubble's size, beside the offered one
 
+// What every marker of a frame reads of the lens and of her, worked out by the first of them: they are tens in a
+// street, and nothing that a marker does moves the lens or her, or opens a screen. Forgotten before each frame's
+// callbacks.
+struct frame_view {
+    ref<camera> view;
+    camera::projector lens;
+    float far_plane = 0, aspect = 1;
+    float half_view = 0;   // the tangent of half the vertical field of view
+    bool showing = false;  // markers show at all: the input is free, and no talk is framed
+    object her;            // the player, if she is there
+    std::optional<vec3> her_eyes;
+    bool her_active = false;
+    vec3 her_feet;
+    float her_depth = 0;    // m ahead of the lens
+    float her_heading = 0;  // degrees about the vertical
+    // Her meshes, for her figure in the picture, gathered from her hundreds of bones and parts when first asked: no
+    // marker adds or takes away a thing.
+    std::optional<std::vector<ref<mesh_renderer>>> her_meshes;
+};
+
+frame_view this_frame;
+bool frame_known = false;
+
+const loop_hook forgetting{phase::after_steps, [] { frame_known = false; }};
+
+// The frame's view, or none without a camera.
+frame_view* view_of_frame() {
+    if (frame_known) return this_frame.view ? &this_frame : nullptr;
+    frame_known = true;
+    frame_view& seen = this_frame;
+    seen = {};
+    seen.view = camera::main();
+    if (!seen.view) return nullptr;
+    const camera& view = *seen.view;
+    seen.lens = view.projection();
+    seen.far_plane = view.far_plane;
+    seen.aspect = view.aspect();
+    seen.half_view = std::tan(radians(view.field_of_view) / 2);
+    seen.showing = input_is_free(cs_main::gui_state) && !cs_camera::in_talk();
+    constexpr float her_eyes = 1.45f;  // m over her feet
+    seen.her = cs_main::obj_player;
+    if (!seen.her) return &seen;
+    seen.her_eyes = seen.her.position() + world_up * her_eyes * seen.her.world_scale().y;
+    seen.her_active = seen.her.active();
+    if (!seen.her_active) return &seen;
+    seen.her_feet = seen.her.position();
+    seen.her_depth = seen.lens.to_viewport(seen.her_feet).z;
+    seen.her_heading = seen.her.euler().y;
+    return &seen;
+}
+
 // A marker says that its point can be used from where she is. One that a wall parts both from her and from the lens
 // is not drawn: it could show only through a wall veiled for her, and its point is out of her reach. One that either
 // of them sees is: the counter that she stands at, seen through the veil of its hut, or one beyond the corner of a
 // stall that she leans on, in the lens's plain view. What lies within a hand of the bubble does not hide it, as the
 // box of a counter reaches up round the bubble over its front.
-cs_action::wall_check wall_check_for(const camera& view, vec3 marker) {
-    constexpr float her_eyes = 1.45f;  // m over her feet
-    const object her = cs_main::obj_player;
-    return {marker, view.self().position(),
-            her ? std::optional{her.position() + world_up * her_eyes * her.world_scale().y} : std::nullopt};
+cs_action::wall_check wall_check_for(const frame_view& seen, vec3 marker) {
+    return {marker, seen.lens.lens, seen.her_eyes};
 }
 
 bool walled_off(const cs_action::wall_check& check) {
@@ -55,12 +104,11 @@ bool walled_off(const cs_action::wall_check& check) {
 // Whether a bubble of that size in m could be in the picture: before the lens, within its reach, and in its view with
 // room round the edges for the lens to turn on before the picture is taken. Only for those are the wall's casts worth
 // making in every frame.
-bool could_show(const camera& view, vec3 marker, float size) {
+bool could_show(const frame_view& view, vec3 seen, float size) {
     constexpr float turn_room = 0.25f;  // of the view's height and width, on every side
-    const vec3 seen = view.world_to_viewport(marker);
     if (seen.z <= 0 || seen.z > view.far_plane + size) return false;
-    const float view_height = 2 * seen.z * std::tan(radians(view.field_of_view) / 2);  // m, at its depth
-    const vec2 reach = vec2{size / view_height} / vec2{view.aspect(), 1} + turn_room;
+    const float view_height = 2 * seen.z * view.half_view;  // m, at its depth
+    const vec2 reach = vec2{size / view_height} / vec2{view.aspect, 1} + turn_room;
     return seen.x > -reach.x && seen.x < 1 + reach.x && seen.y > -reach.y && seen.y < 1 + reach.y;
 }
 
@@ -81,21 +129,21 @@ const state_settler settling{check_unseen_markers};
 // A bubble that the lens sees over her, or against her at her side, reads as pinned to her rather than as its thing's:
 // seen along the kitchen, the sink's drop over its tap floated at her shoulder or her waist. One before her, beyond
 // her from the lens, stands over what she faces.
-bool pinned_to_her(const camera& view, vec3 marker, float across) {
+bool pinned_to_her(frame_view& view, vec3 marker, vec3 seen, float across) {
     constexpr float at_her_side = 1.0f;  // m, level, from her feet
     constexpr float before_her = 45;     // degrees either side of the way she faces
-    const object her = cs_main::obj_player;
-    if (!her || !her.active()) return false;
-    const vec3 seen = view.world_to_viewport(marker);
-    const float her_depth = view.world_to_viewport(her.position()).z;
-    const vec3 from = flattened(marker - her.position());
+    if (!view.her_active) return false;
+    const vec3 from = flattened(marker - view.her_feet);
     const bool beside = length(from) <= at_her_side &&
-                        std::abs(delta_angle(her.euler().y, degrees(std::atan2(from.x, from.z)))) >= before_her;
-    if (seen.z <= 0 || (seen.z >= her_depth && !beside)) return false;
-    const std::optional<ui_box> figure = markers::picture_box(view, her);
+                        std::abs(delta_angle(view.her_heading, degrees(std::atan2(from.x, from.z)))) >= before_her;
+    if (seen.z <= 0 || (seen.z >= view.her_depth && !beside)) return false;
+    // Her box is taken afresh for each, as a marker on something that she carries is a part of her figure, and is
+    // moved by its frame.
+    if (!view.her_meshes) view.her_meshes = view.her.get_all_in_children<mesh_renderer>();
+    const std::optional<ui_box> figure = markers::picture_box(*view.view, *view.her_meshes);
     if (!figure) return false;
-    const float half = across / 2 / (2 * seen.z * std::tan(radians(view.field_of_view) / 2));  // of the height
-    const ui_box bubble{vec2{seen} - vec2{half / view.aspect(), half}, vec2{seen} + vec2{half / view.aspect(), half}};
+    const float half = across / 2 / (2 * seen.z * view.half_view);  // of the height
+    const ui_box bubble{vec2{seen} - vec2{half / view.aspect, half}, vec2{seen} + vec2{half / view.aspect, half}};
     return !bubble.cut_to(*figure).empty();
 }
 
@@ -105,12 +153,12 @@ bool pinned_to_her(const camera& view, vec3 marker, float across) {
 // edge but for a corner of its top. The thing is looked for on its box's top and front within a stride either way of
 // the marker, nearest it first, so that one in plain view costs a single look. A point of a place, a date spot or a
 // seat, has no thing, and its bubble is its own.
-bool thing_in_sight(const camera& view, object point, vec3 marker, bool pinned) {
+bool thing_in_sight(frame_view& view, object point, vec3 marker, bool pinned) {
     const std::optional<use_front> front = front_of(point);
     if (!front) return true;
-    const object her = cs_main::obj_player;
+    if (pinned && !view.her_meshes) view.her_meshes = view.her.get_all_in_children<mesh_renderer>();
     std::optional<ui_box> figure =
-        pinned && her && her.active() ? markers::picture_box(view, her) : std::optional<ui_box>{};
+        pinned && view.her_active ? markers::picture_box(*view.view, *view.her_meshes) : std::optional<ui_box>{};
     // Her body, without the reach of her arms and hair that her box takes in: the hob beside her waist is in sight.
     constexpr float body_share = 0.6f;  // of her box's width
     if (figure) {
@@ -118,15 +166,15 @@ bool thing_in_sight(const camera& view, object point, vec3 marker, bool pinned) 
         figure->low.x += trim;
         figure->high.x -= trim;
     }
-    const float her_depth = figure ? view.world_to_viewport(her.position()).z : 0;
+    const float her_depth = figure ? view.her_depth : 0;
     const cs_action::wall_check from = wall_check_for(view, marker);
     const float marker_x = std::clamp(dot(marker - front->origin, front->along), front->low.x, front->high.x);
     // Of the picture's height, at its edges: a sliver of a counter in a corner does not read as what the bubble marks.
     constexpr float least_in = 0.05f;
-    const vec2 edge{least_in / view.aspect(), least_in};
+    const vec2 edge{least_in / view.aspect, least_in};
     const auto seen = [&](vec3 framed) {
         const vec3 at = front->origin + front->along * framed.x + world_up * framed.y + front->out * framed.z;
-        const vec3 shown = view.world_to_viewport(at);
+        const vec3 shown = view.lens.to_viewport(at);
         if (shown.z <= 0 || shown.x < edge.x || shown.x > 1 - edge.x || shown.y < edge.y || shown.y > 1 - edge.y)
             return false;
         if (figure && shown.z > her_depth && figure->contains(vec2{shown})) return false;
@@ -176,36 +224,40 @@ void cs_action::on_frame() {
     }
     // Most points have no marker, and once their curtain hangs still their frames do nothing until it is drawn again.
     if (!obj_ico) return rest_in_frames(!drawing);
-    const auto view = camera::main();
+    frame_view* const view = view_of_frame();
     if (!view) return;
     if (std::exchange(icon_moved, false)) obj_ico.set_local_position(icon_home);
-    size_marker(view->self().position(), view->field_of_view);
+    size_marker(view->lens.lens, view->view->field_of_view, view->showing);
     unchecked_walls.reset();
-    if (obj_ico.local_scale().x > 0) {
-        const vec3 at = obj_ico.position();
-        // Out of the picture behind the lens, it shows nowhere.
-        if (view->world_to_viewport(at).z > 0)
-            check_walls(could_show(*view, at, markers::quad_size * obj_ico.world_scale().x), wall_check_for(*view, at));
-    }
     const bool shown = obj_ico.local_scale().x > 0;
+    if (shown) {
+        const vec3 at = obj_ico.position();
+        const vec3 seen = view->lens.to_viewport(at);
+        // Out of the picture behind the lens, it shows nowhere.
+        if (seen.z > 0)
+            check_walls(could_show(*view, seen, markers::quad_size * obj_ico.world_scale().x),
+                        wall_check_for(*view, at));
+    }
+    const bool still_shown = obj_ico.local_scale().x > 0;
     // A seat's bubble, tapped by touch, keeps its size.
-    marker_secondary = shown && !sibling<cs_trigger_menu>() && beside_offered(self(), obj_ico.position());
+    marker_secondary = still_shown && !sibling<cs_trigger_menu>() && beside_offered(self(), obj_ico.position());
     if (marker_secondary) obj_ico.set_local_scale(obj_ico.local_scale() * secondary_size);
-    if (!kept_clear.empty() && shown) keep_marker_clear();
+    if (!kept_clear.empty() && still_shown) keep_marker_clear();
     const vec3 at = obj_ico.position();
+    const vec3 seen = view->lens.to_viewport(at);
     const float across = markers::quad_size * obj_ico.world_scale().x;
-    const bool pinned = shown && pinned_to_her(*view, at, across);
-    marker_hidden = shown && (!could_show(*view, at, across) || !thing_in_sight(*view, self(), at, pinned));
+    const bool pinned = still_shown && pinned_to_her(*view, at, seen, across);
+    marker_hidden = still_shown && (!could_show(*view, seen, across) || !thing_in_sight(*view, self(), at, pinned));
     marker_faint = pinned;
     shade_marker();
-    obj_ico.look_at(view->self().position());
+    obj_ico.look_at(view->lens.lens);
 }
 
 // A marker in view is checked now; one out of it waits until the state is read, as nothing in the game can tell
 // before then, and each frame that it comes into view checks it afresh.
 void cs_action::check_walls(bool in_view, const wall_check& check) {
     if (in_view) {
-        if (walled_off(check)) obj_ico.set_local_scale(vec3{0});
+        if (walled(check)) obj_ico.set_local_scale(vec3{0});
         return;
     }
     unchecked_walls = check;
@@ -225,14 +277,21 @@ void cs_action::check_walls(bool in_view, const wall_check& check) {
 void cs_action::check_walls_now() {
     listed_unchecked = false;
     const std::optional<wall_check> check = std::exchange(unchecked_walls, std::nullopt);
-    if (check && obj_ico.local_scale().x > 0 && walled_off(*check)) obj_ico.set_local_scale(vec3{0});
+    if (check && obj_ico.local_scale().x > 0 && walled(*check)) obj_ico.set_local_scale(vec3{0});
 }
 
-void cs_action::size_marker(vec3 lens, float field_of_view) {
+bool cs_action::walled(const wall_check& check) {
+    const uint64_t colliders = static_colliders_version();
+    if (last_walls && last_walls->colliders == colliders && last_walls->asked == check) return last_walls->walled;
+    last_walls = {check, colliders, walled_off(check)};
+    return last_walls->walled;
+}
+
+void cs_action::size_marker(vec3 lens, float field_of_view, bool showing) {
     // While a screen or the night's card holds the input nothing can be used, and a marker would stand in the picture
     // for nothing, as between the panels of an item screen; in a talk, which the view frames for the two faces, the
     // bubbles of the shops and seats about them stood round and over their heads.
-    if (!input_is_free(cs_main::gui_state) || cs_camera::in_talk()) return obj_ico.set_local_scale(vec3{0});
+    if (!showing) return obj_ico.set_local_scale(vec3{0});
     // A seat's bubble is tapped by touch, so it is drawn a fingertip wide.
     const bool tapped = cs_main::mobile && sibling<cs_trigger_menu>();
     const bool offered = self() == cs_body::action_trigger;

@@ -52,6 +52,8 @@ public:
     struct wall_check {
         vec3 marker, lens;
         std::optional<vec3> her_eyes;
+
+        bool operator==(const wall_check&) const = default;
     };
     // Makes the wall check of a marker that was out of the picture in its last frame, as that frame would have.
     void check_walls_now();
@@ -59,7 +61,8 @@ public:
 private:
     void set_usable(bool usable);
     void draw_curtain();
-    void size_marker(vec3 lens, float field_of_view);
+    // `showing`: the input is free, and no talk is framed.
+    void size_marker(vec3 lens, float field_of_view, bool showing);
     void check_walls(bool in_view, const wall_check& from);
     void keep_marker_clear();
     void light_marker(bool offered);
@@ -72,6 +75,14 @@ private:
     texture plain_picture, lit_picture;
     blending plain_blend = blending::cutout;
     std::optional<wall_check> unchecked_walls;  // put off in its last frame, as it was out of the picture
+    // The last check made, which holds while she, the lens and the marker stand still and no wall comes or goes.
+    struct walls_answer {
+        wall_check asked;
+        uint64_t colliders;  // their version
+        bool walled;
+    };
+    std::optional<walls_answer> last_walls;
+    bool walled(const wall_check& check);
     bool listed_unchecked = false;
 };
 

@@ -67,8 +67,12 @@ vec2 clear_of(vec2 at, float radius, std::span<const ui_box> boxes, vec2 screen)
 }
 
 std::optional<ui_box> picture_box(const camera& view, object thing) {
+    return picture_box(view, thing.get_all_in_children<mesh_renderer>());
+}
+
+std::optional<ui_box> picture_box(const camera& view, std::span<const ref<mesh_renderer>> meshes) {
     bounds box;
-    for (const auto& renderer : thing.get_all_in_children<mesh_renderer>()) box.add(renderer->world_bounds());
+    for (const auto& renderer : meshes) box.add(renderer->world_bounds());
     if (box.empty()) return std::nullopt;
     ui_box covers{vec2{std::numeric_limits<float>::max()}, vec2{std::numeric_limits<float>::lowest()}};
     for (int corner = 0; corner < 8; ++corner) {

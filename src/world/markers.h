@@ -10,6 +10,7 @@
 namespace talvik {
 
 class camera;
+class mesh_renderer;
 
 // Where the bubbles over interaction points are drawn on the screen.
 namespace markers {
@@ -35,6 +36,8 @@ vec2 clear_of(vec2 at, float radius, std::span<const ui_box> boxes, vec2 screen)
 // Where a thing's meshes, by their bounds, lie in the camera's picture, in viewport points: none for one without
 // meshes, or reaching behind the lens.
 std::optional<ui_box> picture_box(const camera& view, object thing);
+// The same of those meshes, such as all that a thing holds, gathered once for many boxes.
+std::optional<ui_box> picture_box(const camera& view, std::span<const ref<mesh_renderer>> meshes);
 
 }  // namespace markers
 

@@ -108,6 +108,36 @@ TEST_F(walled_markers, a_marker_is_hidden_by_a_wall_only_from_her_and_the_lens_t
     }
 }
 
+// The check is kept while she, the lens and the marker stand still, but a wall that comes, moves or goes between them
+// counts in the next frame.
+TEST_F(walled_markers, a_wall_that_comes_moves_or_goes_before_one_who_stands_still_counts_at_once) {
+    cs_main::gui_state = "none";
+    const object point = object::create("trigger_sellsq");
+    const object icon = object::create("obj_ico", point);
+    icon.set_position({0, 1.6f, 0});
+    point.add<cs_action>();
+    cs_main::obj_player = object::create("obj_player");
+    cs_main::obj_player.set_position({0, 0, -4});
+    const object lens = object::create("lens");
+    lens.add<camera>();
+    lens.set_position({0, 2.5f, -7});
+    lens.look_at({0, 1.6f, 0});
+    const auto shown = [&] {
+        run_frame();
+        run_frame();
+        return icon.local_scale().x > 0;
+    };
+    EXPECT_TRUE(shown()) << "in the open";
+    const object wall = add_box("wall", {0, 1, -1.5f}, {6, 2, 0.2f});
+    EXPECT_FALSE(shown()) << "put up between them";
+    wall.move(world_up * 3.0f);
+    EXPECT_TRUE(shown()) << "lifted over them";
+    wall.move(world_up * -3.0f);
+    EXPECT_FALSE(shown()) << "lowered again";
+    wall.destroy();
+    EXPECT_TRUE(shown()) << "taken away";
+}
+
 // The wall check is put off for a marker out of the picture, so it must be made afresh as the lens comes round to it,
 // made at once for one whose bubble reaches in over the picture's edge, and made before the state is read.
 TEST_F(walled_markers, a_marker_walled_off_stays_hidden_as_it_comes_into_view) {

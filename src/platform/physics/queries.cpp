@@ -17,7 +17,7 @@ struct ranked_hit {
 };
 
 bool passes(const collider_state& candidate, const query_filter& filter) {
-    return (filter.layers & only_layers(candidate.identity.layer)) && (filter.bodies || !candidate.body) &&
+    return (filter.layers & only_layers(candidate.layer)) && (filter.bodies || !candidate.body) &&
            (filter.triggers || !candidate.trigger);
 }
 
@@ -98,6 +98,11 @@ bool ray_hits(vec3 origin, vec3 direction, float reach, query_filter filter) {
             return passes(candidate, filter) && cast_ray_at(candidate.placed, path, reach).has_value();
         },
         !filter.triggers && !filter.bodies);
+}
+
+uint64_t static_colliders_version() {
+    physics().take_in_changes();
+    return physics_world::fixed_changes;
 }
 
 std::optional<cast_hit> linecast(vec3 from, vec3 to, query_filter filter) {

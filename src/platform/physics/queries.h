@@ -36,6 +36,10 @@ std::optional<cast_hit> sweep_sphere(vec3 origin, float radius, vec3 direction, 
 std::vector<cast_hit> sweep_sphere_all(vec3 origin, float radius, vec3 direction, float reach,
                                        query_filter filter = {});
 
+// Rises whenever a collider that is neither a trigger nor a body's comes, goes or is moved, as queries see them: while
+// it stands, a cast that meets only those, with `bodies` and `triggers` false, gives the same answer again.
+uint64_t static_colliders_version();
+
 std::vector<object> overlap_sphere(vec3 center, float radius, query_filter filter = {});
 std::vector<object> overlap_box(vec3 center, vec3 half_size, quat rotation = {}, query_filter filter = {});
 

@@ -13,7 +13,7 @@ std::vector<const collider_state*> statics_in(const bounds& region, layer_mask l
     std::vector<const collider_state*> found;
     physics().take_in_changes();
     physics().for_each_near(region, [&](const collider_state& each) {
-        if (each.solid() && !each.body && (layers & only_layers(each.identity.layer))) found.push_back(&each);
+        if (each.solid() && !each.body && (layers & only_layers(each.layer))) found.push_back(&each);
     });
     std::ranges::sort(found, {}, &collider_state::serial);
     return found;

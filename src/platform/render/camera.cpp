@@ -63,10 +63,18 @@ float camera::aspect() const {
 }
 
 vec3 camera::world_to_viewport(vec3 point) const {
+    return projection().to_viewport(point);
+}
+
+camera::projector camera::projection() const {
+    return {self().position(), inverse(self().rotation()), view_spread(*this)};
+}
+
+vec3 camera::projector::to_viewport(vec3 point) const {
     constexpr float nearest = 1e-5f;  // m; keeps a point beside the camera finite
-    const vec3 seen = inverse(self().rotation()) * (point - self().position());
+    const vec3 seen = inverse_rotation * (point - lens);
     const float depth = std::abs(seen.z) < nearest ? nearest : seen.z;
-    return {vec2{seen} / (view_spread(*this) * depth) + 0.5f, seen.z};
+    return {vec2{seen} / (spread * depth) + 0.5f, seen.z};
 }
 
 vec3 camera::viewport_to_world(vec3 point) const {

@@ -27,6 +27,15 @@ public:
     // Screen points are pixels, and viewport points 0..1, both from the bottom left. Their z is metres ahead.
     vec3 world_to_screen(vec3 point) const;
     vec3 world_to_viewport(vec3 point) const;
+    // The same, for many points while the camera and its view stay as they are: its pose and spread read once.
+    struct projector {
+        vec3 lens;
+        quat inverse_rotation;
+        vec2 spread;  // width and height of the view, one metre ahead
+
+        vec3 to_viewport(vec3 point) const;
+    };
+    projector projection() const;
     vec3 viewport_to_world(vec3 point) const;
     vec2 screen_to_viewport(vec2 point) const;
     ray screen_ray(vec2 point) const;

@@ -104,6 +104,25 @@ TEST_F(agents, plan_round_a_hole_for_as_long_as_it_is_carved) {
     EXPECT_THAT(nearest_walkable({0, 1, 0}, 1.5f), testing::Optional(is_near({})));
 }
 
+// One who stands still keeps her footing from frame to frame, but a floor that rises or sinks under her carries her.
+TEST_F(agents, stand_on_a_floor_that_moves_under_them_while_they_stand_still) {
+    const object slab = add_box("slab", {0, 0.05f, 0}, {6, 0.1f, 6});
+    const auto walker = add_walker({0, 0.1f, 0});
+    run_seconds(1);
+    const float standing = walker->self().position().y;
+    EXPECT_NEAR(standing, 0.1f, 0.01f);
+    for (const float rise : {0.04f, -0.03f}) {
+        slab.move(world_up * rise);
+        run_frame();
+        EXPECT_NEAR(walker->self().position().y, standing + rise, 0.002f) << rise;
+        run_frame();
+        EXPECT_NEAR(walker->self().position().y, standing + rise, 0.002f) << rise;
+        slab.move(-world_up * rise);
+        run_frame();
+    }
+    EXPECT_NEAR(walker->self().position().y, standing, 0.002f);
+}
+
 TEST_F(agents, find_no_ground_inside_a_block_that_came_later_or_beyond_the_edge) {
     run_frame();
     add_box("house", {10, 3, 10}, {8, 6, 8});

@@ -1,5 +1,7 @@
 #include "platform/navigation/detail/path_corridor.h"
 
+#include "platform/physics/queries.h"
+
 namespace talvik {
 namespace {
 
@@ -67,6 +69,17 @@ bool path_corridor::has_room(vec3 offset) const {
     dtRaycastHit wall{};
     mesh().query().raycast(polygons_.getFirstPoly(), polygons_.getPos(), &wanted.x, &mesh().filter(), 0, &wall);
     return wall.t >= 1;
+}
+
+vec3 path_corridor::ground() {
+    const vec3 from = position();
+    const uint64_t colliders = static_colliders_version();
+    const float step = surface_->step_height;
+    if (ground_ && ground_->from == from && ground_->mesh == &mesh() && ground_->step_height == step &&
+        ground_->colliders == colliders)
+        return ground_->ground;
+    ground_ = {from, mesh().on_ground(from), &mesh(), step, colliders};
+    return ground_->ground;
 }
 
 void path_corridor::move_by(vec3 offset) {

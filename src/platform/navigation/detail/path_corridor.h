@@ -25,7 +25,9 @@ public:
     void move_by(vec3 offset);
 
     vec3 position() const { return {polygons_.getPos()[0], polygons_.getPos()[1], polygons_.getPos()[2]}; }
-    vec3 ground() const { return mesh().on_ground(position()); }
+    // Where it stands on the colliders: asked again only when it has moved or they have changed, as most of those on
+    // a mesh stand still in a frame, and the cast would read the colliders under each of them.
+    vec3 ground();
 
 private:
     walkable_mesh& mesh() const { return surface_->mesh(); }
@@ -37,6 +39,13 @@ private:
     int mesh_version_;
     std::optional<vec3> aimed_at_;
     vec3 searched_for_;
+    struct ground_answer {
+        vec3 from, ground;
+        const walkable_mesh* mesh;
+        float step_height;   // the surface's, which sets the cast's reach
+        uint64_t colliders;  // their version
+    };
+    std::optional<ground_answer> ground_;
 };
 
 }  // namespace talvik

@@ -96,6 +96,7 @@ void body_state::adopt_pose() {
         if (!blend) step_before_.rotation = last_step_.rotation = found.rotation;
     }
     shown_ = found;
+    showing_true = asked_ == true_;
     if (!core.isInWorld()) return;
     const bounds was = filed_bounds(core);  // as the world last filed it, before the move
     place_core();
@@ -172,7 +173,9 @@ void body_state::finish_step() {
 }
 
 void body_state::show(const pose& wanted) {
-    if (std::exchange(asked_, wanted) == wanted) return;
+    const bool same = std::exchange(asked_, wanted) == wanted;
+    showing_true = asked_ == true_;
+    if (same) return;
     owner.self().set_pose(wanted.position, wanted.rotation);
     shown_ = {owner.self().position(), owner.self().rotation()};
     moved = false;
@@ -181,6 +184,7 @@ void body_state::show(const pose& wanted) {
 void body_state::show_true_pose() {
     if (!simulated()) return;
     adopt_pose();
+    if (showing_true) return;
     show(true_);
 }
 

@@ -46,6 +46,7 @@ void collider_state::join() {
     built = owner.build_shape(scale_);
     if (!built.shape) return;
     identity = {owner.self(), owner.self().layer()};
+    layer = static_cast<uint8_t>(identity.layer);
     trigger = owner.is_trigger();
     query_only = owner.query_only;
     placed.setCollisionShape(built.shape.get());
@@ -60,7 +61,10 @@ void collider_state::join() {
     if (owner.is_trigger()) trigger_leaf = physics().triggers.insert(to_volume(bounds_of(placed)), this);
 
     body = live_body_above(owner.self());
-    if (!trigger && !body) fixed_leaf = physics().fixed.insert(to_volume(bounds_of(placed)), this);
+    if (!trigger && !body) {
+        fixed_leaf = physics().fixed.insert(to_volume(bounds_of(placed)), this);
+        ++physics_world::fixed_changes;
+    }
     if (body) {
         body->colliders.push_back(this);
         body->outdated |= solid();
@@ -84,6 +88,7 @@ void collider_state::place() {
     if (fixed_leaf) {
         btDbvtVolume same = box;
         physics().fixed.update(fixed_leaf, same, slack);
+        ++physics_world::fixed_changes;
     }
     // Where it was and where it is, as trees hold them: its meetings may have changed in either. Within its slack it
     // is not refiled, and the box that the tree holds is the same.
@@ -109,7 +114,10 @@ void collider_state::leave() {
     placed_in = physics().trigger_searches();
     physics().tree.remove(std::exchange(leaf, nullptr));
     if (trigger_leaf) physics().triggers.remove(std::exchange(trigger_leaf, nullptr));
-    if (fixed_leaf) physics().fixed.remove(std::exchange(fixed_leaf, nullptr));
+    if (fixed_leaf) {
+        physics().fixed.remove(std::exchange(fixed_leaf, nullptr));
+        ++physics_world::fixed_changes;
+    }
     if (body) {
         std::erase(body->colliders, this);
         std::exchange(body, nullptr)->outdated = true;

@@ -29,7 +29,7 @@ bool meet_as_trigger(const collider_state& mover, const collider_state& other) {
     if (other.body == mover.body || other.query_only) return false;
     if (other.body && other.serial < mover.serial) return false;  // found from the other side
     if (!mover.trigger && !other.trigger) return false;
-    if (layer_pair_ignored(mover.identity.layer, other.identity.layer)) return false;
+    if (layer_pair_ignored(mover.layer, other.layer)) return false;
     return overlaps(other.placed, static_cast<const btConvexShape&>(*mover.built.shape),
                     mover.placed.getWorldTransform());
 }

@@ -46,8 +46,10 @@ struct alignas(64) collider_state {
     body_state* body = nullptr;
     uint64_t met_in = 0;
     uint64_t placed_in = 0;  // the searches before it was last placed, joined or taken out
-    // The collider's own, as it joined, kept here beside the rest that a search for triggers reads of every collider.
+    // The collider's own, as it joined, kept here beside the rest that a search for triggers or a cast reads of every
+    // collider that it meets: its layer is also `identity`'s, which lies lines away.
     bool trigger = false, query_only = false;
+    uint8_t layer = 0;
     bool noted = false;
     bool outdated = true;  // in more than its pose
     std::vector<trigger_meeting> met;
@@ -92,6 +94,9 @@ struct alignas(64) body_state {
     bool moved = true;
     bool simulated_ = true;  // neither kinematic nor guided
     bool round = false;      // its shape is one ball, capsule or hull
+    // It shows its true pose, as the pose that it last gave its object: a resting body is then passed by before the
+    // steps on this line alone, where the poses lie lines further.
+    bool showing_true = false;
     vec3 force, torque;
     vec3 velocity_before_contacts;
     rigid_body& owner;
@@ -210,6 +215,9 @@ public:
     // ask it of every bubble in every frame, and in the whole tree each would read the triggers and bodies on its way,
     // a cold line apiece once a picture has swept the caches.
     btDbvt fixed;
+    // Changes to `fixed` since the program began: never reset with the world, so that no answer kept from an earlier
+    // world is taken for one of this.
+    static inline uint64_t fixed_changes = 0;
     std::vector<collider_state*> changed;
     std::vector<body_state*> bodies;
     std::vector<bounds> static_changes;
