@@ -278,13 +278,28 @@ std::optional<float> off_front(object point, const cs_body& body) {
     return off_front_face(*front, body);
 }
 
-// Whether she faces a part of the point's thing squarely enough to be offered it by its front. Past an end of a wide
-// thing, held there by a post or a pier, she may turn farther and still have the end of the display beside her.
+// Depth of a thing, in m, up to which it stands on its own as a board does on its posts, with an end to stand at.
+constexpr float thin = 0.3f;
+
+// Whether she stands past an end of a thing's front where what holds her leaves that end beside her: a post or a pier
+// past a wide display, or a board's own post at its corner, while her body still reaches across the board's end and
+// she is turned from facing it squarely toward its middle, not away: looking past the board, she is not at it.
+bool held_past_end(const use_front& front, const cs_body& body) {
+    constexpr float outward_within = 10;  // degrees from square, away from the board, for her head's sway
+    const float past = past_front_end(front, body);
+    if (past <= 0) return false;
+    if (front.half_width >= wide) return true;
+    if (front.high.z - front.low.z > thin || past > use_reach::body_radius) return false;
+    const float x = dot(body.obj_h_dummy.position() - front.origin, front.along);
+    const vec3 outward = x > front.high.x ? front.along : -front.along;
+    return dot(normalized(flattened(body.self().forward())), outward) <= std::sin(radians(outward_within));
+}
+
+// Whether she faces a part of the point's thing squarely enough to be offered it by its front. Held past its end, she
+// may turn farther and still have the end of the display or the board beside her.
 bool faces_part_of_front(object point, const cs_body& body, float off, bool offered) {
     const std::optional<use_front> front = front_of(point);
-    const vec3 eye = body.obj_h_dummy.position();
-    const bool past_end =
-        front && front->half_width >= wide && std::abs(dot(eye - front->middle, front->along)) > front->half_width;
+    const bool past_end = front && held_past_end(*front, body);
     if (front && !past_end &&
         !(turned_to_front(*front, body, offered) && looks_at_from_back(*front, body, off, offered)))
         return false;
