@@ -283,13 +283,15 @@ constexpr float thin = 0.3f;
 
 // Whether she stands past an end of a thing's front where what holds her leaves that end beside her: a post or a pier
 // past a wide display, or a board's own post at its corner, while her body still reaches across the board's end and
-// she is turned from facing it squarely toward its middle, not away: looking past the board, she is not at it.
-bool held_past_end(const use_front& front, const cs_body& body) {
+// she is turned from facing it squarely toward its middle, not away: looking past the board, she is not at it. The
+// board offered keeps a little more room past its end, so that her head's sway there does not take the button away.
+bool held_past_end(const use_front& front, const cs_body& body, bool offered) {
     constexpr float outward_within = 10;  // degrees from square, away from the board, for her head's sway
     const float past = past_front_end(front, body);
     if (past <= 0) return false;
     if (front.half_width >= wide) return true;
-    if (front.high.z - front.low.z > thin || past > use_reach::body_radius) return false;
+    if (front.high.z - front.low.z > thin || past > use_reach::body_radius + (offered ? use_reach::reach_kept : 0))
+        return false;
     const float x = dot(body.obj_h_dummy.position() - front.origin, front.along);
     const vec3 outward = x > front.high.x ? front.along : -front.along;
     return dot(normalized(flattened(body.self().forward())), outward) <= std::sin(radians(outward_within));
@@ -299,7 +301,7 @@ bool held_past_end(const use_front& front, const cs_body& body) {
 // may turn farther and still have the end of the display or the board beside her.
 bool faces_part_of_front(object point, const cs_body& body, float off, bool offered) {
     const std::optional<use_front> front = front_of(point);
-    const bool past_end = front && held_past_end(*front, body);
+    const bool past_end = front && held_past_end(*front, body, offered);
     if (front && !past_end &&
         !(turned_to_front(*front, body, offered) && looks_at_from_back(*front, body, off, offered)))
         return false;
