@@ -61,14 +61,35 @@ float past_front_end(const use_front& front, const cs_body& body) {
 // Half the width of a front, in m, from which a thing is wide, as a shop's display that fills its bay.
 constexpr float wide = 1.4f;
 
-// Whether she stands before a thing's front. Past an end of a wide one, her feet tell, not her eyes: a display that
-// stands out past the pier beside it leaves one pressed against the pier, or at its corner, with her eyes about level
-// with its face, where her head's sway and her turning carry them back and forth across it. Her feet may lie as far
-// behind its face as her eyes lead them.
+// Depth of a thing, in m, up to which it stands on its own as a board does on its posts, with an end to stand at.
+constexpr float thin = 0.3f;
+
+// Whether what stands past an end of a thing's front holds one who comes to it there with that end beside her: a pier
+// past a wide display, or a board's own post, within a body's width and reach of it.
+bool holds_past_end(const use_front& front, float past) {
+    constexpr float close_by = use_reach::body_radius + use_reach::radius;  // m past the end
+    return past > 0 && (front.half_width >= wide || (front.high.z - front.low.z <= thin && past <= close_by));
+}
+
+// Whether she stands before a thing's front. Held past an end, her feet tell, not her eyes: a display that stands out
+// past the pier beside it, or a board, leaves one pressed against the pier or the post, or at its corner, with her
+// eyes about level with its face, where her head's sway and her turning carry them back and forth across it. Her feet
+// may lie as far behind its face as her eyes lead them.
 bool before_face(const use_front& front, const cs_body& body) {
     if (out_from(front, body) >= 0) return true;
-    if (front.half_width < wide || past_front_end(front, body) <= 0) return false;
+    if (!holds_past_end(front, past_front_end(front, body))) return false;
     return dot(body.self().position() - front.origin, front.out) - front.high.z >= -use_reach::eye_ahead;
+}
+
+// Whether she stands held past an end of a thing's front, and, by a board, turned from facing it squarely toward its
+// middle rather than away: looking past the board, she is not at it.
+bool held_past_end(const use_front& front, const cs_body& body) {
+    constexpr float outward_within = 10;  // degrees from square, away from the board, for her head's sway
+    if (!holds_past_end(front, past_front_end(front, body))) return false;
+    if (front.half_width >= wide) return true;
+    const float x = dot(body.obj_h_dummy.position() - front.origin, front.along);
+    const vec3 outward = x > front.high.x ? front.along : -front.along;
+    return dot(normalized(flattened(body.self().forward())), outward) <= std::sin(radians(outward_within));
 }
 
 // How far round, in degrees, she is turned from the nearest part of a thing's front, seen from before it: 0 when the
@@ -278,18 +299,16 @@ std::optional<float> off_front(object point, const cs_body& body) {
     return off_front_face(*front, body);
 }
 
-// Whether she faces a part of the point's thing squarely enough to be offered it by its front. Past an end of a wide
-// thing, held there by a post or a pier about level with its face, she may turn farther and still have the end of the
-// display beside her. Out on the pavement beside that end she must be turned to it, not along it: stopped there
+// Whether she faces a part of the point's thing squarely enough to be offered it by its front. Held past its end, by
+// a post or a pier about level with its face, she may turn farther and still have the end of the display or the board
+// beside her. Out on the pavement beside the end of a wide one she must be turned to it, not along it: stopped there
 // looking up the street, she had the far end of the grocer's display nearly ahead of her and was offered it, though its
 // wares were behind her shoulder, and the view, rightly kept for the keys, never came round to them.
 bool faces_part_of_front(object point, const cs_body& body, float off, bool offered) {
     constexpr float level_with = use_reach::body_radius / 2;  // m out from the front
     const std::optional<use_front> front = front_of(point);
-    const vec3 eye = body.obj_h_dummy.position();
-    const bool past_end =
-        front && front->half_width >= wide && std::abs(dot(eye - front->middle, front->along)) > front->half_width;
-    if (past_end && out_from(*front, body) >= level_with &&
+    const bool past_end = front && held_past_end(*front, body);
+    if (past_end && front->half_width >= wide && out_from(*front, body) >= level_with &&
         off_square(*front, body) > use_reach::square_within + (offered ? use_reach::thing_kept : 0))
         return false;
     if (front && !past_end &&
