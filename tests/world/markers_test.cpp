@@ -68,7 +68,26 @@ TEST(markers, a_marker_under_a_control_is_drawn_just_clear_of_it_and_on_the_scre
 
 // A marker that a wall parts both from her and from the lens is hidden; one that either of them sees is drawn, and
 // the box of the counter that it hangs before does not hide it.
-class walled_markers : public rules_test {};
+class walled_markers : public rules_test {
+protected:
+    // A sale point's bubble 1.6 m up at the origin, with her 4 m before it and a lens behind her; the lens still to be
+    // turned.
+    void set_up_a_marker_before_her() {
+        cs_main::gui_state = "none";
+        point = object::create("trigger_sellsq");
+        icon = object::create("obj_ico", point);
+        icon.set_position(marker);
+        point.add<cs_action>();
+        cs_main::obj_player = object::create("obj_player");
+        cs_main::obj_player.set_position({0, 0, -4});
+        lens = object::create("lens");
+        lens.add<camera>();
+        lens.set_position({0, 2.5f, -7});
+    }
+
+    const vec3 marker{0, 1.6f, 0};
+    object point, icon, lens;
+};
 
 TEST_F(walled_markers, a_marker_is_hidden_by_a_wall_only_from_her_and_the_lens_together) {
     struct layout {
@@ -111,17 +130,8 @@ TEST_F(walled_markers, a_marker_is_hidden_by_a_wall_only_from_her_and_the_lens_t
 // The check is kept while she, the lens and the marker stand still, but a wall that comes, moves or goes between them
 // counts in the next frame.
 TEST_F(walled_markers, a_wall_that_comes_moves_or_goes_before_one_who_stands_still_counts_at_once) {
-    cs_main::gui_state = "none";
-    const object point = object::create("trigger_sellsq");
-    const object icon = object::create("obj_ico", point);
-    icon.set_position({0, 1.6f, 0});
-    point.add<cs_action>();
-    cs_main::obj_player = object::create("obj_player");
-    cs_main::obj_player.set_position({0, 0, -4});
-    const object lens = object::create("lens");
-    lens.add<camera>();
-    lens.set_position({0, 2.5f, -7});
-    lens.look_at({0, 1.6f, 0});
+    set_up_a_marker_before_her();
+    lens.look_at(marker);
     const auto shown = [&] {
         run_frame();
         run_frame();
@@ -141,18 +151,9 @@ TEST_F(walled_markers, a_wall_that_comes_moves_or_goes_before_one_who_stands_sti
 // The wall check is put off for a marker out of the picture, so it must be made afresh as the lens comes round to it,
 // made at once for one whose bubble reaches in over the picture's edge, and made before the state is read.
 TEST_F(walled_markers, a_marker_walled_off_stays_hidden_as_it_comes_into_view) {
-    cs_main::gui_state = "none";
     add_box("wall", {0, 1, -1.5f}, {6, 2, 0.2f});
-    const object point = object::create("trigger_sellsq");
-    const object icon = object::create("obj_ico", point);
-    icon.set_position({0, 1.6f, 0});
-    point.add<cs_action>();
-    cs_main::obj_player = object::create("obj_player");
-    cs_main::obj_player.set_position({0, 0, -4});
-    const object lens = object::create("lens");
-    const camera& view = *lens.add<camera>();
-    lens.set_position({0, 2.5f, -7});
-    const vec3 marker{0, 1.6f, 0};
+    set_up_a_marker_before_her();
+    const camera& view = *lens.get<camera>();
     // Turned round by `yaw` degrees from looking straight at it.
     const auto turn = [&](float yaw) {
         const vec3 ahead = marker - lens.position();
