@@ -133,22 +133,20 @@ TOPS = {
         ]
         + [f'<path d="M420 925h250" stroke="{SCARLET}" stroke-width="7" stroke-dasharray="16 10"/>'],
     ),
+    # A working dress: a shirt collar and plain cuffs, where a round collar, a bow and a lace hem read as a costume.
     61008: lambda: (
-        _dress(PUFFED, 0.36, 0.2, 0.012)
-        + [t.belt(WHITE), t.waist_bow(WHITE, 0.07), t.collar(WHITE, rounded=True), t.neck_bow(CORAL)],
+        _dress(ELBOW, MIDI, 0.15, 0.01) + [t.belt(WHITE), t.waist_bow(WHITE, 0.06), t.collar(WHITE)],
         [
             f.ground(PINE),
-            f.shape("M-1 1010H105L125 560Q120 490 -1 485z", WHITE),
-            f.shape("M-1 1030H52L66 1215L100 1310L90 1340H66L76 1305L44 1222H-1z", WHITE),
+            f.shape("M-1 1010H105L125 560Q120 490 -1 485z", CREAM),
+            f.shape("M-1 1030H52L66 1215L100 1310L90 1340H66L76 1305L44 1222H-1z", CREAM),
         ]
         + [
-            f.seam("M94 1010L110 565Q106 510 0 505M25 850h50v-60q-25-25-50 0z", PINE),
-            f.creases(360),
-            f.band(WHITE, 330, 378),
-            f.scallops(WHITE, 378),
-            f.sleeve(WHITE, 142),
+            f.seam("M94 1010L110 565Q106 510 0 505M25 850h50v-60h-50z", PINE),
+            f.creases(330),
+            f.sleeve("#2c4d3f", 172),
         ]
-        + [f.line("M290 1300L402 1120", WHITE, 24), f.badge(f.daisy(CORAL, MUSTARD, 1.2), 0, 1165)],
+        + [f.line("M290 1300L402 1120", CREAM, 24)],
     ),
     61009: lambda: (
         _dress(BELL, 0.3, 0.16, 0.011)
