@@ -313,6 +313,8 @@ STYLES = {
     .tied(locks.tail, RINGLETS, 0.034, count=4, twist=0.8, rings=11),
     "2ftail": _in_front,
     "2bun": lambda: Style(TOUSLED).sides(1.395, width=14).gathered().buns(128, 104, 0.034),
+    # Low at the nape, as a cook ties it to keep it clear of the ovens.
+    "chignon": lambda: Style(SWEPT).sides(1.40, width=15).gathered().buns(180, 97, 0.054),
     "2tailbun": lambda: Style(CURTAIN)
     .sides(1.40)
     .gathered()

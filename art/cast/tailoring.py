@@ -216,9 +216,11 @@ def neck_bow(colour, size=0.03):
     return bow(size, colour).placed((0, 1.318 - figure.NECK_DIP, 0.038), turn(-34)).skinned({"chest": 1})
 
 
-def waist_bow(colour, size=0.06, behind=True):
-    at = torso_point(np.pi if behind else 0, 1.02, 0.024)
-    return bow(size, colour).placed(at, turn(-14, 180 * behind)).skinned(figure.torso_weights)
+def waist_bow(colour, size=0.06, behind=True, angle=None):
+    """Behind, in front, or at `angle` round the waist (radians from the front, + to her right)."""
+    around = (np.pi if behind else 0) if angle is None else angle
+    at = torso_point(around, 1.02, 0.024)
+    return bow(size, colour).placed(at, turn(-14, np.degrees(around))).skinned(figure.torso_weights)
 
 
 def drawstrings(colour):

@@ -14,9 +14,9 @@ sys.path.insert(0, str(ROOT / "art"))
 # Found through the path set above.
 import json  # noqa: E402
 
-from cast import accessories, body, faces, footwear, garments, hats, head, skeleton  # noqa: E402
+from cast import accessories, body, faces, figure, footwear, garments, hats, head, skeleton, tailoring  # noqa: E402
 from cast.hairstyles import OVER_BACKPACK, STYLES, over_a_backpack  # noqa: E402
-from cast.surface import join  # noqa: E402
+from cast.surface import join, look_up  # noqa: E402
 
 TOPS = {uid: join(*make()[0]) for uid, make in garments.TOPS.items()}
 BOTTOMS = {uid: join(*make()[0]) for uid, make in garments.BOTTOMS.items()}
@@ -197,6 +197,26 @@ class CastTest(unittest.TestCase):
         named = [student["face"] for student in roster]
         self.assertEqual(len(set(named)), len(roster))
         self.assertLessEqual(set(named), set(faces.FACES))
+
+    def test_each_woman_has_a_hair_style_and_a_top_of_her_own(self):
+        # Told apart at a glance: faces alike from afar, so the hair and what she wears must differ.
+        text = (ROOT / "data/catalogues/roster.json").read_text()
+        roster = json.loads("\n".join(line for line in text.splitlines() if not line.startswith("//")))
+        for look in (lambda her: her["hair"], lambda her: her["bequip"][5]):
+            worn = [look(student) for student in roster]
+            self.assertEqual(len(set(worn)), len(roster), worn)
+
+    def test_a_bow_at_the_waist_stands_clear_of_the_belt_wherever_it_is_tied(self):
+        # Turned wrongly for its place, half of a bow at the side sinks into the body.
+        def inside(point, ease=0.012):
+            half_width, front, back = look_up(figure.TORSO, point[1])
+            middle, depth = (front + back) / 2, (front - back) / 2
+            shares = abs(point[0] / (half_width + ease)), abs((point[2] - middle) / (depth + ease))
+            return sum(share**figure.SQUARENESS for share in shares) < 1
+
+        for angle in (0, np.pi, -0.62, 0.9, -1.3):
+            bow = tailoring.waist_bow("#000000", 0.04, angle=angle)
+            self.assertFalse(any(inside(point) for point in bow.points), angle)
 
     def test_the_catalogues_list_what_is_made(self):
         tables = [garments.TOPS, garments.BOTTOMS, footwear.SHOES, footwear.LEGWEAR, hats.HATS]
