@@ -8,7 +8,7 @@ WHITE, CREAM, INK, NAVY, DENIM = "#fbf8f4", "#f6ead2", "#3c3848", "#3b4a72", "#6
 CORAL, ROSE, WINE, SCARLET, PLUM = "#f08670", "#f2b4bc", "#8e3c50", "#d8483e", "#54427e"
 MUSTARD, GOLD, TAN, LEATHER = "#e8b650", "#ecc868", "#c9a078", "#7c5240"
 SAGE, PINE, TEAL, SKY, LILAC = "#a4bc92", "#38604f", "#3f9a9a", "#b2d2ec", "#c0b0e0"
-RUST, RUST_DARK = "#bc5a42", "#8a3a2c"
+CARAMEL, CARAMEL_DARK = "#c98a3a", "#8a5424"
 
 
 def _dress(sleeves, *skirt, **folds):
@@ -178,16 +178,16 @@ TOPS = {
     # Wrapped over a cream top and tied at her left hip: plain and warm, for a cook in her own clothes.
     62003: lambda: (
         _dress(ELBOW, MIDI, 0.13, 0.008)
-        + [t.belt(RUST_DARK, 1.0, 1.05, 0.014), t.waist_bow(RUST_DARK, 0.04, angle=-0.62), t.neckband(CREAM, 0.012)],
+        + [t.belt(CARAMEL_DARK, 1.0, 1.05, 0.014), t.waist_bow(CARAMEL_DARK, 0.04, angle=-0.62), t.neckband(CREAM, 0.012)],
         [
-            f.ground(RUST),
+            f.ground(CARAMEL),
             f.scattered(f.dot(CREAM, 1.8), 34, 1),
             f.creases(330),
-            f.sleeve(RUST_DARK, 176, 196),
+            f.sleeve(CARAMEL_DARK, 176, 196),
             f.shape("M-1 1200L40 1336L44 1352H-1z", CREAM),
             # Drawn unmirrored: the edge from her right shoulder laps over the one from her left.
             '<path d="M44 1350L40 1336L-74 1040M-44 1350L-40 1336L0 1200" fill="none" '
-            f'stroke="{RUST_DARK}" stroke-width="8"/>',
+            f'stroke="{CARAMEL_DARK}" stroke-width="8"/>',
         ],
     ),
 }

@@ -172,9 +172,9 @@ class Style:
         ]
         return self
 
-    def buns(self, azimuth, reach, radius):
+    def buns(self, azimuth, reach, radius, width=1.0):
         usual, low = (
-            locks.bun(on_head(around, down, radius * 0.75), radius)
+            locks.bun(on_head(around, down, radius * 0.75), radius, width)
             for around, down in ((azimuth, reach), (max(azimuth, 128), HAT_REACH + 6))
         )
         bun = _morphing(usual, low)
@@ -314,7 +314,7 @@ STYLES = {
     "2ftail": _in_front,
     "2bun": lambda: Style(TOUSLED).sides(1.395, width=14).gathered().buns(128, 104, 0.034),
     # Low at the nape, as a cook ties it to keep it clear of the ovens.
-    "chignon": lambda: Style(SWEPT).sides(1.40, width=15).gathered().buns(180, 97, 0.054),
+    "chignon": lambda: Style(SWEPT).sides(1.40, width=15).gathered().buns(180, 98, 0.046, width=1.5),
     "2tailbun": lambda: Style(CURTAIN)
     .sides(1.40)
     .gathered()

@@ -196,11 +196,12 @@ def _combed(form, sides, strip, first_reach, last_reach):
     return form.mapped(lambda _: next(uvs))
 
 
-def bun(at, radius):
+def bun(at, radius, width=1.0):
+    """`width` draws it out across the head, as a chignon is wound."""
     outward = unit(np.subtract(at, CENTRE))
     sideways = unit(np.cross(outward, Z + 0.3 * Y))
     axes = np.column_stack([sideways, outward, np.cross(sideways, outward)])
-    coil = ball((radius, radius * 0.85, radius), at, axes, sides=8)
+    coil = ball((radius * width, radius * 0.85, radius), at, axes, sides=8)
     return join(_combed(coil, 8, 2, 20, 110), band(at - outward * radius * 0.62, outward, radius * 0.85))
 
 
