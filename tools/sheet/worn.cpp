@@ -8,6 +8,10 @@ namespace talvik::sheet {
 namespace {
 
 constexpr int spare_girl = 7;  // a record that the game never uses
+// Everyone is drawn at one scale, so that heights compare: framed each to her own bounds, one who holds a sign over
+// her head came out smaller than the rest, and read as a child.
+constexpr float frame_height = 2.3f;       // m, from under the soles to over a sign or a tall hat
+constexpr vec3 frame_middle{0, 1.05f, 0};  // m above the floor
 
 // The place that an item goes to, by the start of its id; the first match counts.
 constexpr std::pair<std::string_view, int> places[] = {
@@ -42,6 +46,8 @@ TALVIK_COMPONENT(mannequin) {
 
 cell dressed_cell(cell framing, std::string label, int girl, const std::string& item) {
     framing.label = std::move(label);
+    if (!framing.height) framing.height = frame_height;
+    if (!framing.at) framing.at = frame_middle;
     framing.frames = 20;  // for the arms to take their pose
     framing.object = json::parse(R"({"name": "figure", "cs_customize": {}, "cs_clothes": {},
         "children": [{"template": "cast/body", "animator": {"controller": "controllers/body"}}]})");
