@@ -165,11 +165,11 @@ def cat_ears(fur, inner):
     return join(hairband(fur), right.paired())
 
 
-def frilled_band():
-    root, edge = _over_the_head(0.008, 62, 21), _over_the_head(0.036, 62, 21)
-    edge += [(0, 0, 0.006 * (-1) ** index) for index in range(len(edge))]
-    frill = join(grid([root, edge], facing=Z), grid([root - 0.003 * Z, edge - 0.001 * Z], facing=-Z))
-    return join(hairband(PINE), frill.painted(WHITE))
+def cafe_band():
+    """A broad band with a piped front edge: a standing frill over it read as a costume's."""
+    band = tube(_over_the_head(0.01), 0.017, sides=6, facing=-X, flatness=0.3).painted(PINE)
+    piping = tube(_over_the_head(0.013) + 0.015 * Z, 0.0032, sides=4, facing=-X).painted(WHITE)
+    return join(band, piping)
 
 
 OPEN_ON_TOP = {50001, 50002, 50004, 50028}  # all others cover the hair
@@ -178,7 +178,7 @@ HATS = {
     50002: lambda: cat_ears(WHITE, ROSE),
     50004: lambda: cat_ears(INK, ROSE),
     50027: lambda: peaked_cap(WINE, INK),
-    50028: frilled_band,
+    50028: cafe_band,
     51001: lambda: beanie(MUSTARD, CREAM),
     51003: lambda: sports_cap(WHITE, CORAL),
     51008: lambda: peaked_cap(WHITE, NAVY),
