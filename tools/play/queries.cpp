@@ -323,30 +323,45 @@ json read_face_covered() {
     return json{covered};
 }
 
-// The share of the picture in which a wall, furniture or a prop faces the lens well nearer to it than her face is, as
-// the end of a bed across the foot of the picture does; floors and tops are left out, which show the room.
-json read_foreground() {
-    constexpr float well_nearer = 0.5f;  // m
-    constexpr float floor_like = 0.6f;   // the least upright share of a floor's or a top's normal
+// The share of the picture in which a wall, furniture or a prop stands less than `depth` ahead of the lens, along the
+// view; floors and tops are left out, which show the room.
+float share_nearer(const camera& view, float depth) {
+    constexpr float floor_like = 0.6f;  // the least upright share of a floor's or a top's normal
     constexpr int columns = 32, rows = 18;
-    const auto view = camera::main();
-    const auto her = cs_main::body();
-    if (!view || !her || !her->obj_h_dummy) return json{0};
-    const float her_depth = view->world_to_viewport(her->obj_h_dummy.position()).z;
-    const vec3 lens = view->self().position();
+    const vec3 lens = view.self().position();
     const query_filter solid{only_layers(layer::scenery, layer::seats, layer::props), false};
     int near = 0;
     for (int row = 0; row < rows; ++row) {
         for (int column = 0; column < columns; ++column) {
             const vec2 at{(static_cast<float>(column) + 0.5f) / columns, (static_cast<float>(row) + 0.5f) / rows};
-            const vec3 ahead = view->viewport_to_world({at, 1});
+            const vec3 ahead = view.viewport_to_world({at, 1});
             const vec3 way = normalize(ahead - lens);
             const float per_metre = distance(ahead, lens);  // along the ray, for each metre ahead
-            const auto hit = raycast(lens, way, (her_depth - well_nearer) * per_metre, solid);
+            const auto hit = raycast(lens, way, depth * per_metre, solid);
             if (hit && std::abs(hit->normal.y) < floor_like && !hit->target.is_within(cs_main::obj_player)) ++near;
         }
     }
-    return json{static_cast<float>(near) / (columns * rows)};
+    return static_cast<float>(near) / (columns * rows);
+}
+
+// The share of the picture in which a wall, furniture or a prop faces the lens well nearer to it than her face is, as
+// the end of a bed across the foot of the picture does.
+json read_foreground() {
+    constexpr float well_nearer = 0.5f;  // m
+    const auto view = camera::main();
+    const auto her = cs_main::body();
+    if (!view || !her || !her->obj_h_dummy) return json{0};
+    const float her_depth = view->world_to_viewport(her->obj_h_dummy.position()).z;
+    return json{share_nearer(*view, her_depth - well_nearer)};
+}
+
+// The same within so many metres of the lens, as a post a step beside her is, which stands as far off as she does.
+json read_near_lens(std::string_view metres) {
+    const json depth = json::parse(metres);
+    if (!depth.is_number() || depth.as_float() <= 0) throw data_error("near_lens(METRES) wants a distance over 0");
+    const auto view = camera::main();
+    if (!view) return json{0};
+    return json{share_nearer(*view, depth.as_float())};
 }
 
 // How many of the crowns that the main camera's line of sight left out of its last picture reach the ground just past
@@ -411,6 +426,7 @@ const std::pair<std::string_view, json (*)(std::string_view)> calls[] = {
     {"meeting", read_meeting},
     {"at_edge", read_at_edge},
     {"seen", read_seen},
+    {"near_lens", read_near_lens},
 };
 
 const std::pair<std::string_view, json (*)(object, int)> object_queries[] = {

@@ -1,6 +1,6 @@
 """Where the player arrives: a forecourt between the railway arches and the street's gate."""
 
-from kit import box, join, quad, sphere
+from kit import box, join, quad
 from kit.level import FURNITURE, put, solid, with_solid
 from levels._district import fronts, gadgets, landmarks, signage
 from levels._district.avenue import HALF_WIDTH, START
@@ -39,14 +39,11 @@ def _viaduct():
 
 
 def _gate():
-    # The posts stand out in the forecourt, a stride before the first shops' flanks and past the line of their fronts:
-    # at the shops' corners a post rose beside her in the view of the grocer's counter. The way between post and flank
-    # is wide enough to walk, as a narrow gap there caught the player beside the grocer's display.
-    reach = HALF_WIDTH + 0.3
-    post = [with_solid(box((0.3, 5, 0.3), "navy", bevel=0.04), layer=FURNITURE), box((0.44, 0.5, 0.44), "yellow", bevel=0.04),
-            box((0.32, 0.08, 0.32), "aqua").material(GLOW).move(y=0.9).repeat(5, (0, 0.5, 0)), sphere(0.22, "butter", 8).material(GLOW).move(y=5.25)]
-    name = signage.marquee(Words("Electronics District", ja="電気街", ar="حي الإلكترونيات"), "bolt", 2 * reach - 0.7, 0.72, "navy", "yellow").move(y=4.3)
-    return [put(post, -reach), put(post, reach), name, name.turn(y=180)]
+    """The street's name across its mouth, held by brackets on the first shops' flanks. Posts that stood in the
+    forecourt rose beside anyone who walked up a pavement from the station, and filled a band of the picture."""
+    name = signage.marquee(Words("Electronics District", ja="電気街", ar="حي الإلكترونيات"), "bolt", 2 * HALF_WIDTH, 0.72, "navy", "yellow").move(y=4.3)
+    brackets = [box((0.3, 1.1, 0.32), "navy", bevel=0.03).move(side * (HALF_WIDTH + 0.12), 3.75, 0.16) for side in (-1, 1)]
+    return [name, name.turn(y=180), brackets]
 
 
 def _corner(side, advert):
@@ -61,7 +58,7 @@ def forecourt():
     east = fronts.window_shop(depth, Front(Words("Sound & Vision", ja="サウンド＆ビジョン", ar="الصوت والصورة"), "phones", "teal", "#f8dcc8", 2, "tiles"), gadgets.television_wall)
     crossing = [ground.patch(x - 0.25, START - 2.6, x + 0.25, START - 0.5, "white", 0.004) for x in range(-3, 4)]
     return [put(ground.paving(2 * HALF, depth - 3, "#ecdfd0", (1.25, 1)), 0, middle - 1.5), put(ground.paving(2 * HALF, 3, "#b7c6dc", (1.25, 1)), 0, START - 1.5), crossing,
-            put(_viaduct(), 0, ARCHES_Z), put(_gate(), 0, START - 1.6), put(west, -HALF, middle, 90), put(east, HALF, middle, -90),
+            put(_viaduct(), 0, ARCHES_Z), put(_gate(), 0, START - 0.32), put(west, -HALF, middle, 90), put(east, HALF, middle, -90),
             _corner(-1, (Words("Corner Grocer", ja="町の食料品店", ar="بقالة الحي"), Words("Fresh every morning", ja="毎朝とれたて", ar="طازج كل صباح"), "leaf", "leaf")), _corner(1, (Words("Thread & Button", ja="糸とボタン", ar="خيط وزر"), Words("New for spring", ja="春の新作", ar="جديد الربيع"), "dress", "rose")),
             put(street.map_board(), 4.6, -24.2, -110), put(landmarks.street_tree(1), -6.8, -25), put(seats.bench("white", "blue"), -5, -25, 90),
             [street.parked_bicycle(colour).turn(y=80 + 6 * i).move(8.7, 0, -27.6 + 0.8 * i) for i, colour in enumerate(("coral", "aqua", "butter"))],
