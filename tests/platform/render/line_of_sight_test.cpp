@@ -106,10 +106,10 @@ INSTANTIATE_TEST_SUITE_P(
         sight_case{"post_between_the_lens_and_the_subject", post, false, {0, 0, 5}, 10, shown::none},
         sight_case{"post_that_covers_half_of_her", post, false, {0.4f, 0, 9}, 10, shown::none},
         sight_case{"post_beside_the_line", post, false, {1.2f, 0, 5}, 10, shown::whole},
-        sight_case{"post_right_beside_the_lens", post, false, {0.35f, 0, 1}, 10, shown::veiled},
+        sight_case{"post_right_beside_the_lens", post, false, {0.35f, 0, 1}, 10, shown::none},
         // A gate's pillar that she has just walked past fills a band of the picture, though its far side is nearly
-        // level with her; one that she is level with is beside her.
-        sight_case{"pillar_a_step_beside_her_nearer_the_lens", pillar, false, {0.7f, 0, 2.8f}, 3.3f, shown::veiled},
+        // level with her, and goes: veiled, the band read as a pane of glass. One that she is level with is beside her.
+        sight_case{"pillar_a_step_beside_her_nearer_the_lens", pillar, false, {0.7f, 0, 2.8f}, 3.3f, shown::none},
         sight_case{"pillar_a_step_beside_her_level_with_her", pillar, false, {0.7f, 0, 3.4f}, 3.3f, shown::whole},
         sight_case{"post_that_she_leans_on", post, false, {0.4f, 0, 10}, 10, shown::whole},
         sight_case{"post_beyond_the_subject", post, false, {0, 0, 12}, 10, shown::whole},
@@ -117,21 +117,21 @@ INSTANTIATE_TEST_SUITE_P(
         sight_case{"stump_between_the_lens_and_the_subject", {0.3f, 1, 0.3f}, false, {0, 0, 5}, 10, shown::veiled},
         sight_case{"counter_between_the_lens_and_the_subject", {2, 1, 0.6f}, false, {0, 0, 5}, 10, shown::veiled},
         sight_case{"counter_beside_the_line", {2, 1, 0.6f}, false, {2, 0, 5}, 10, shown::whole},
-        sight_case{"board_that_looms_beside_the_lens", board, false, vec3(0.85f, 0, 0.8f), 10, shown::veiled,
+        sight_case{"board_that_looms_beside_the_lens", board, false, vec3(0.85f, 0, 0.8f), 10, shown::none,
                    vec3(0.2f, 0, 0.65f)},
         sight_case{"wall_between_two_windows_beside_the_lens", wall_between_windows, false, vec3(0.45f, 0, 1.5f), 10,
                    shown::whole, vec3(0.4f, 0, 1.4f)},
         // A pendant lamp, which has no collider to keep the lens off: two steps from the lens it fills a corner of
         // the picture while she is farther on; over her head it is a lamp of the room.
-        sight_case{"lamp_that_hangs_between_the_lens_and_her", lamp, false, vec3(0.6f, 0.75f, 1.9f), 3.3f,
-                   shown::veiled, vec3(0.45f, 0.6f, 1.63f)},
-        sight_case{"lamp_that_hangs_just_before_her_face", lamp, false, vec3(0.5f, 1, 1.2f), 2.2f, shown::veiled,
+        sight_case{"lamp_that_hangs_between_the_lens_and_her", lamp, false, vec3(0.6f, 0.75f, 1.9f), 3.3f, shown::none,
+                   vec3(0.45f, 0.6f, 1.63f)},
+        sight_case{"lamp_that_hangs_just_before_her_face", lamp, false, vec3(0.5f, 1, 1.2f), 2.2f, shown::none,
                    vec3(0.4f, 0.5f, 1.2f)},
         sight_case{"lamp_that_hangs_over_her_head", lamp, false, vec3(0.6f, 1, 2.3f), 2.6f, shown::whole,
                    vec3(0.6f, 0.5f, 2.3f)},
         // A cooker's hood just over her head as she stands at the hob, at the lens's height beside the line, fills the
         // picture's top corner.
-        sight_case{"hood_that_hangs_just_over_her_head", hood, false, vec3(0.7f, 0.52f, 2.5f), 2.5f, shown::veiled,
+        sight_case{"hood_that_hangs_just_over_her_head", hood, false, vec3(0.7f, 0.52f, 2.5f), 2.5f, shown::none,
                    vec3(0.45f, 0.3f, 2.15f)},
         sight_case{"board_beside_a_lens_that_follows_nothing", board, false, vec3(0.85f, 0, 0.8f), 0, shown::whole,
                    vec3(0.2f, 0, 0.65f)},
@@ -297,6 +297,33 @@ TEST_F(stage, a_person_at_the_lens_fades) {
     bone.set_local_scale(vec3{0.2f});  // a head of 40 cm, 10 cm into the picture's edge
     show(skinned(square(green)), {}, person);
     expect_veil(mix_seen({0.15f, 0, -9.6f}, green));
+}
+
+// A head of 40 cm, at that place from the lens.
+void show_head(vec3 place) {
+    const object person = object::create("person");
+    const object bone = object::create("bone", person);
+    bone.set_position(place - vec3{0, 0, 10});
+    bone.set_local_scale(vec3{0.2f});
+    const ref<mesh_renderer> head = object::create("mesh", person).add<mesh_renderer>();
+    head->use_mesh(std::make_shared<mesh_data>(skinned(square(green))));
+}
+
+// One who passes a step from the lens and wholly nearer it than the subject shows a head or a hat in a corner of the
+// picture: she fades as she comes in, rather than looming whole until she covers the subject.
+TEST_F(stage, a_person_who_passes_a_step_from_the_lens_fades) {
+    show(square(red), {0, 0, 8});
+    eye->subject_distance = 4;
+    show_head({0.55f, -0.35f, 1.2f});
+    expect_veil(mix_seen({0.45f, -0.35f, -8.8f}, green));
+}
+
+// One level with the subject, by a lens pulled in close behind her, walks beside her and stays.
+TEST_F(stage, a_person_beside_the_subject_of_a_near_lens_stays_whole) {
+    show(square(red), {0, 0, 8});
+    eye->subject_distance = 1.5f;
+    show_head({0.55f, -0.35f, 1.3f});
+    EXPECT_EQ(share_seen({0.45f, -0.35f, -8.7f}, green), 1);
 }
 
 // The line runs through one card of a crown, and the whole crown goes, out to cards that are far from the line; the

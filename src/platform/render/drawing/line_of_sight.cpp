@@ -27,8 +27,9 @@ float share_within(const bounds& inner, const bounds& outer) {
 // only leaves, and crowns have no colliders to keep the camera out; posts, which the camera passes by to keep her in
 // sight; and furniture and people, which the camera passes through, and which fade, so that the room still reads. Walls
 // keep the camera out by their colliders. Each is cleared whole, as a clump or a person, rather than in shards, and
-// what only stands beside the line stays, unless it looms just before the lens. Without a subject, only what holds the
-// lens is cleared.
+// what only stands beside the line stays, unless it looms just before the lens, and then goes: a veil is for what she
+// is seen through, and one that covered only a band or a corner of the picture read as a pane of glass. Without a
+// subject, only what holds the lens is cleared.
 constexpr float foliage_room = 1;  // m short of her, so that the bush that she stands in stays
 // A thicket is judged leaf by leaf, and the leaves round her stay while those between her back and the lens go: among
 // the bushes the lens stands near her.
@@ -50,8 +51,8 @@ constexpr float crowding_share = 0.04f;  // of the picture, at least
 constexpr float well_before_her = 0.5f;  // m nearer the lens than her, all of it
 // A post a step beside her and nearer the lens, as a gate's pillar that she walks past, fills a band of the picture
 // from top to foot through the narrow lens, though it covers nothing of her and stands metres from the lens; so does
-// one that looms beside the lens. It is veiled rather than left out: it still reads as the post, and what it holds up
-// stays.
+// one that looms beside the lens. It goes, as a post that covers her does: veiled, the band read as a pane of glass
+// with bright edges, as the jamb of the college's door did beside her on the porch.
 constexpr float post_crowding_share = 0.08f;  // of the picture, at least
 constexpr float post_beside_her = 1.2f;       // m from the point that the camera follows
 constexpr float post_before_her = 0.5f;       // m that its near face stands nearer the lens than she does
@@ -69,6 +70,10 @@ constexpr float seat_lean = 0.15f;  // m
 constexpr float thing_lens_room = 0.5f;  // m
 // A person this near the lens fills the picture with a shoulder or a head.
 constexpr float person_lens_room = 0.5f;  // m
+// One who passes a little farther from the lens, wholly nearer it than her, fills a corner of the picture with a head
+// or a hat: a townsperson who crossed below the lens came in whole, was veiled while she covered her and came out
+// whole again. One that walks beside her or talks to her is farther from the lens, and stays.
+constexpr float person_looming_reach = 1.5f;  // m from the lens
 // What is cleared comes back only once it is this much further off, so that it does not flicker as the camera turns.
 constexpr float held = 0.4f;  // m
 
@@ -130,9 +135,9 @@ struct sight_line {
             std::ranges::any_of(clump.islands, island_holds_lens))
             return clearing::gone;
         const bool covering = covers(box) && std::ranges::any_of(clump.islands, island_covers);
-        if (clump.kind == clump_kind::post && !covering && post_crowds(box, hold)) return clearing::faded;
+        if (clump.kind == clump_kind::post && !covering && post_crowds(box, hold)) return clearing::gone;
         if (clump.kind != clump_kind::thing) return covering ? clearing::gone : clearing::kept;
-        return covering || looms(box, hold) ? clearing::faded : clearing::kept;
+        return covering ? clearing::faded : looms(box, hold) ? clearing::gone : clearing::kept;
     }
     // A person by the box of her posed body. Her hair and skirt swing out, so whether she covers the subject is told by
     // her core alone.
@@ -146,7 +151,15 @@ struct sight_line {
         const vec3 middle = body.center();
         const bounds core{{middle.x - core_reach, body.low.y, middle.z - core_reach},
                           {middle.x + core_reach, body.high.y, middle.z + core_reach}};
-        return bounds{body.low - room, body.high + room}.contains(lens) || box_hides_her(core, false, hold, post_room);
+        return bounds{body.low - room, body.high + room}.contains(lens) ||
+               box_hides_her(core, false, hold, post_room) || person_looms(body, hold);
+    }
+    bool person_looms(const bounds& body, float hold) const {
+        if (subject_distance <= 0 || away(body, lens) > person_looming_reach + hold) return false;
+        float farthest_ahead = -INFINITY;
+        for (int corner = 0; corner < 8; ++corner)
+            farthest_ahead = std::max(farthest_ahead, (to_view * (corner_of(body, corner) - lens)).z);
+        return farthest_ahead > before_lens && farthest_ahead <= subject_distance - well_before_her + hold;
     }
     // What lies flat at a thing's foot, as the paving round a map board's posts, is the ground that she stands on, and
     // covers nothing of her, though it reaches out under her feet: the board was veiled by it as she stood at it.

@@ -13,8 +13,8 @@ namespace talvik {
 enum class clearing : uint8_t { kept, faded, gone };
 
 // Clears a camera's picture of what covers its subject from the lens, whole, a clump or a person at a time: crowns and
-// posts are left out, things and people are faded. What a camera cleared from its last picture stays cleared until it
-// is clear by a margin.
+// posts are left out, things and people are faded; a thing or a post that only crowds the picture beside the line is
+// left out too. What a camera cleared from its last picture stays cleared until it is clear by a margin.
 class sight_clearing {
 public:
     // Before the renderers of each picture; `seen` outlives them.
