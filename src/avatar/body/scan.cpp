@@ -64,6 +64,9 @@ float past_front_end(const use_front& front, const cs_body& body) {
 // Half the width of a front, in m, from which a thing is wide, as a shop's display that fills its bay.
 constexpr float wide = 1.4f;
 
+// Degrees past a bound of facing that her head's sway may carry her.
+constexpr float sway_within = 10;
+
 // Depth of a thing, in m, up to which it stands on its own as a board does on its posts, with an end to stand at.
 constexpr float thin = 0.3f;
 
@@ -97,18 +100,18 @@ bool before_face(const use_front& front, const cs_body& body) {
     if (feet >= -use_reach::eye_ahead) return true;
     if (front.half_width >= wide)
         return feet >= -use_reach::body_radius && off_nearer_end(front, body) < use_reach::front_within;
-    return feet >= front.low.z - front.high.z && dot(flattened(body.self().forward()), front.out) > 0;
+    return feet >= front.low.z - front.high.z &&
+           dot(normalized(flattened(body.self().forward())), front.out) >= -std::sin(radians(sway_within));
 }
 
 // Whether she stands held past an end of a thing's front, and, by a board, turned from facing it squarely toward its
 // middle rather than away: looking past the board, she is not at it.
 bool held_past_end(const use_front& front, const cs_body& body) {
-    constexpr float outward_within = 10;  // degrees from square, away from the board, for her head's sway
     if (!holds_past_end(front, past_front_end(front, body))) return false;
     if (front.half_width >= wide) return true;
     const float x = dot(body.obj_h_dummy.position() - front.origin, front.along);
     const vec3 outward = x > front.high.x ? front.along : -front.along;
-    return dot(normalized(flattened(body.self().forward())), outward) <= std::sin(radians(outward_within));
+    return dot(normalized(flattened(body.self().forward())), outward) <= std::sin(radians(sway_within));
 }
 
 // How far round, in degrees, she is turned from the nearest part of a thing's front, seen from before it: 0 when the
