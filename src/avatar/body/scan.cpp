@@ -1,4 +1,7 @@
 // Chooses, in each step, the one interaction point that the use button will act on.
+#include <algorithm>
+
+#include "avatar/character/character.h"
 #include "avatar/character/seats.h"
 #include "avatar/cs_body.h"
 #include "avatar/cs_camera.h"
@@ -61,6 +64,9 @@ float past_front_end(const use_front& front, const cs_body& body) {
 // Half the width of a front, in m, from which a thing is wide, as a shop's display that fills its bay.
 constexpr float wide = 1.4f;
 
+// Degrees past a bound of facing that her head's sway may carry her.
+constexpr float sway_within = 10;
+
 // Depth of a thing, in m, up to which it stands on its own as a board does on its posts, with an end to stand at.
 constexpr float thin = 0.3f;
 
@@ -71,25 +77,41 @@ bool holds_past_end(const use_front& front, float past) {
     return past > 0 && (front.half_width >= wide || (front.high.z - front.low.z <= thin && past <= close_by));
 }
 
+// How far round, in degrees, she is turned from the nearer end of a thing's front, at its face.
+float off_nearer_end(const use_front& front, const cs_body& body) {
+    const vec3 eye = body.obj_h_dummy.position();
+    const float x = dot(eye - front.origin, front.along);
+    const float end = x > (front.low.x + front.high.x) / 2 ? front.high.x : front.low.x;
+    return std::abs(bearing(body.self(), eye, front.origin + front.along * end + front.out * front.high.z));
+}
+
 // Whether she stands before a thing's front. Held past an end, her feet tell, not her eyes: a display that stands out
 // past the pier beside it, or a board, leaves one pressed against the pier or the post, or at its corner, with her
 // eyes about level with its face, where her head's sway and her turning carry them back and forth across it. Her feet
-// may lie as far behind its face as her eyes lead them.
+// may lie as far behind its face as her eyes lead them, and farther where she still sees what she is at. A wide
+// display's end stands out past the pier, and she may stand a body's width behind its face, round the pier's corner,
+// with that end before her: come up the pavement by the stick, she stops there. Turned along the shop's flank, she
+// has left it. A board is seen from level with it, as from against the wall beside it, only while she is turned
+// toward its face: looking past it, she sees its side.
 bool before_face(const use_front& front, const cs_body& body) {
     if (out_from(front, body) >= 0) return true;
     if (!holds_past_end(front, past_front_end(front, body))) return false;
-    return dot(body.self().position() - front.origin, front.out) - front.high.z >= -use_reach::eye_ahead;
+    const float feet = dot(body.self().position() - front.origin, front.out) - front.high.z;
+    if (feet >= -use_reach::eye_ahead) return true;
+    if (front.half_width >= wide)
+        return feet >= -use_reach::body_radius && off_nearer_end(front, body) < use_reach::front_within;
+    return feet >= front.low.z - front.high.z &&
+           dot(normalized(flattened(body.self().forward())), front.out) >= -std::sin(radians(sway_within));
 }
 
 // Whether she stands held past an end of a thing's front, and, by a board, turned from facing it squarely toward its
 // middle rather than away: looking past the board, she is not at it.
 bool held_past_end(const use_front& front, const cs_body& body) {
-    constexpr float outward_within = 10;  // degrees from square, away from the board, for her head's sway
     if (!holds_past_end(front, past_front_end(front, body))) return false;
     if (front.half_width >= wide) return true;
     const float x = dot(body.obj_h_dummy.position() - front.origin, front.along);
     const vec3 outward = x > front.high.x ? front.along : -front.along;
-    return dot(normalized(flattened(body.self().forward())), outward) <= std::sin(radians(outward_within));
+    return dot(normalized(flattened(body.self().forward())), outward) <= std::sin(radians(sway_within));
 }
 
 // How far round, in degrees, she is turned from the nearest part of a thing's front, seen from before it: 0 when the
@@ -411,6 +433,47 @@ bool stepped_past(object point, const std::vector<object>& within, const cs_body
         within, [&](object near) { return near != point && where_by(near, body) == stands::before && usable(near); });
 }
 
+// Whether something solid stands against her, as a pier, a post or a wall does, other than a thing whose front she
+// stands before: walked along a row of counters, pressed against the front of one, she has not reached the next. Felt
+// for from a little over the floor, which holds up her feet, up to her waist, and square to a thing's front, along
+// which piers and walls run: a garden wall's plinth holds the round of her feet short of the wall.
+bool pressed_against_solid(const use_front& front, const cs_body& body, const std::vector<object>& within) {
+    constexpr float above_floor = 0.07f;  // m
+    constexpr float waist = 1.0f;         // m over the floor
+    constexpr float reach = use_reach::body_radius + use_reach::standing_gap;
+    const vec3 middle = body.self().position() + world_up * ((above_floor + waist) / 2);
+    const query_filter solids{.layers = player_mask, .triggers = false, .bodies = false};
+    const auto stands_before = [&](object solid) {
+        return std::ranges::any_of(within, [&](object near) {
+            const std::optional<use_front> other = near.tag() == "tag_action" ? front_of(near) : std::nullopt;
+            return other && other->thing == solid && where_by(near, body) == stands::before;
+        });
+    };
+    const std::vector<object> touched =
+        overlap_box(middle, {reach, (waist - above_floor) / 2, reach}, from_euler({0, front.facing_yaw(), 0}), solids);
+    return !std::ranges::all_of(touched, stands_before);
+}
+
+// The points of the things whose fronts she is held past the end of, by a pier beside a wide display, at a board's
+// post or against the wall beside it, though her knees miss their volumes: she reaches such a point as one who stands
+// at that end does. A volume covers its thing's front and ends a little past it, short of where the pier stops one
+// who comes along the pavement by the stick, or the wall one who comes along it to the board.
+void add_held_past_ends(vec3 knees, const cs_body& body, std::vector<object>& within) {
+    constexpr float close_by = use_reach::body_radius + use_reach::radius;  // m past the end, as `holds_past_end`
+    const std::vector<object> reached = within;
+    for (const object near : overlap_sphere(knees, use_reach::radius + close_by)) {
+        if (near.tag() != "tag_action" || contains(within, near)) continue;
+        const std::optional<use_front> front = front_of(near);
+        if (!front) continue;
+        const float past = past_front_end(*front, body);
+        if (past > close_by || !holds_past_end(*front, past) || !before_face(*front, body)) continue;
+        const float x = dot(knees - front->origin, front->along);
+        const vec3 at_end = knees + front->along * (std::clamp(x, front->low.x, front->high.x) - x);
+        if (contains(overlap_sphere(at_end, use_reach::radius), near) && pressed_against_solid(*front, body, reached))
+            within.push_back(near);
+    }
+}
+
 void follow_camera_volume(object volume) {
     const auto rig = cs_main::camera_rig();
     if (!rig) return;
@@ -428,6 +491,7 @@ void cs_body::scan_surroundings() {
     rank best;
     const vec3 knees = self().position() + world_up * use_reach::height;
     std::vector<object> within = overlap_sphere(knees, use_reach::radius);
+    if (sit_state == posture::free) add_held_past_ends(knees, *this, within);
     std::vector<object> passed;
     for (const object near : within)
         if (stepped_past(near, within, *this)) passed.push_back(near);
