@@ -109,7 +109,7 @@ void physics_world::find_trigger_overlaps(overlap_list& found) {
             }
             // Of those, what a search round its own box would give: the ones whose boxes in the tree meet it.
             for (const collider_state* other : mover->nearby) {
-                const btDbvtNode* filed = trigger ? other->leaf : other->trigger_leaf;
+                const btDbvtNode* filed = other->leaf;
                 if (!filed || !Intersect(filed->volume, box) || !meet_as_trigger(*mover, *other)) continue;
                 found.push_back({std::minmax(mover->serial, other->serial), {&mover->owner, &other->owner}});
             }

@@ -132,9 +132,23 @@ physics_world::physics_world()
     };
 }
 
-void physics_world::take_in_changes() {
-    for (collider_state* each : changed) each->refresh();
-    changed.clear();
+void physics_world::take_in_changes(collider_kinds kinds) {
+    if (kinds == collider_kinds::all) {
+        for (collider_state* each : changed) each->refresh();
+        changed.clear();
+        return;
+    }
+    // Those left keep their order, and their place is read from their objects when they are taken in: as if they had
+    // not moved until then, which nobody could have told.
+    size_t left = 0;
+    for (collider_state* each : changed) {
+        if (each->wanted_by(kinds)) {
+            each->refresh();
+        } else {
+            changed[left++] = each;
+        }
+    }
+    changed.resize(left);
 }
 
 void physics_world::step() {
