@@ -22,6 +22,10 @@ collider_kinds kinds_for(const query_filter& filter) {
     return filter.bodies ? collider_kinds::untriggered : collider_kinds::fixed;
 }
 
+collider_need need_of(const query_filter& filter) {
+    return {.layers = filter.layers, .triggers = filter.triggers, .bodies = filter.bodies};
+}
+
 bool passes(const collider_state& candidate, const query_filter& filter) {
     return (filter.layers & only_layers(candidate.layer)) && (filter.bodies || !candidate.body) &&
            (filter.triggers || !candidate.trigger);
@@ -43,7 +47,7 @@ void cast(vec3 origin, float radius, vec3 direction, float reach, query_filter f
         take(ranked_hit{*hit, candidate.serial});
     };
     const collider_kinds kinds = kinds_for(filter);
-    physics().take_in_changes(kinds);
+    physics().take_in_changes(need_of(filter));
     if (radius <= 0) return physics().for_each_along(path, reach, test, kinds);
     const vec3 end = path.at(reach);
     physics().for_each_near({glm::min(origin, end) - radius, glm::max(origin, end) + radius}, test, kinds);
@@ -54,7 +58,7 @@ std::vector<object> overlap(const btConvexShape& shape, vec3 center, quat rotati
     const btTransform pose = to_bullet(center, rotation);
     std::vector<const collider_state*> found;
     const collider_kinds kinds = kinds_for(filter);
-    physics().take_in_changes(kinds);
+    physics().take_in_changes(need_of(filter));
     physics().for_each_near(
         bounds_of(shape, pose),
         [&](const collider_state& candidate) {
@@ -99,7 +103,7 @@ bool ray_hits(vec3 origin, vec3 direction, float reach, query_filter filter) {
     if (filter.layers == all_layers) filter.layers = all_layers_but(layer_ignored_by_casts);
     reach = std::min(reach, farthest);
     const collider_kinds kinds = kinds_for(filter);
-    physics().take_in_changes(kinds);
+    physics().take_in_changes(need_of(filter));
     return physics().any_along(
         path, reach,
         [&](const collider_state& candidate) {
@@ -109,7 +113,7 @@ bool ray_hits(vec3 origin, vec3 direction, float reach, query_filter filter) {
 }
 
 uint64_t static_colliders_version() {
-    physics().take_in_changes(collider_kinds::fixed);
+    physics().take_in_changes({.triggers = false, .bodies = false});
     return physics_world::fixed_changes;
 }
 

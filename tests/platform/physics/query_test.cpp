@@ -88,17 +88,19 @@ TEST_F(queries, a_cast_for_static_colliders_follows_every_change_of_a_box) {
     }
 }
 
-// A cast that cannot meet a collider leaves it where it was until one that can, or the step, takes it in: it must
-// then be met where it went, and heard of as a trigger there, whichever casts came between.
+// A cast that cannot meet a collider, or a step, leaves it where it was until one that can takes it in: it must then
+// be met where it went, and heard of as a trigger there, whatever came between.
 TEST_F(queries, a_collider_that_a_cast_passes_over_is_met_where_it_went_by_the_next_that_can_meet_it) {
     struct layout {
         const char* moved;  // a trigger, a body's collider that only queries meet, or a wall
         query_filter first;
         bool first_meets;
+        bool stepped = false;  // between the move and the first cast
     };
     const query_filter solids{.triggers = false}, walls{.triggers = false, .bodies = false};
-    const layout cases[] = {{"zone", solids, false}, {"zone", walls, false}, {"head", walls, false},
-                            {"head", solids, true},  {"wall", walls, true},  {"zone", {}, true}};
+    const layout cases[] = {{"zone", solids, false},      {"zone", walls, false},       {"head", walls, false},
+                            {"head", solids, true},       {"wall", walls, true},        {"zone", {}, true},
+                            {"head", walls, false, true}, {"zone", solids, false, true}};
     for (const layout& each : cases) {
         const object zone = add_box("zone", {0, 0, 20}, vec3{1}, true);
         const auto hearer = zone.add<diary>();
@@ -115,6 +117,7 @@ TEST_F(queries, a_collider_that_a_cast_passes_over_is_met_where_it_went_by_the_n
         const bool trigger = each.moved == std::string_view{"zone"};
         const object moved = trigger ? zone : each.moved == std::string_view{"head"} ? head : wall;
         moved.set_position({0, 0, 4});
+        if (each.stepped) run_steps(1);
         const auto first = raycast({}, world_forward, 10, each.first);
         EXPECT_EQ(first && first->target == moved, each.first_meets) << each.moved << " " << each.first.bodies;
         EXPECT_EQ(ray_hits({}, world_forward, 10, each.first), first.has_value());

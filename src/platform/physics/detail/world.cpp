@@ -132,8 +132,8 @@ physics_world::physics_world()
     };
 }
 
-void physics_world::take_in_changes(collider_kinds kinds) {
-    if (kinds == collider_kinds::all) {
+void physics_world::take_in_changes(const collider_need& need) {
+    if (need.layers == all_layers && need.triggers && need.bodies && need.query_only) {
         for (collider_state* each : changed) each->refresh();
         changed.clear();
         return;
@@ -142,7 +142,7 @@ void physics_world::take_in_changes(collider_kinds kinds) {
     // not moved until then, which nobody could have told.
     size_t left = 0;
     for (collider_state* each : changed) {
-        if (each->wanted_by(kinds)) {
+        if (each->wanted_by(need)) {
             each->refresh();
         } else {
             changed[left++] = each;
@@ -153,7 +153,7 @@ void physics_world::take_in_changes(collider_kinds kinds) {
 
 void physics_world::step() {
     frame_part("physics", "refresh");
-    take_in_changes();
+    take_in_changes(for_steps);
     for (body_state* body : bodies) body->refresh();
     for_each_live<hinge_joint>([](hinge_joint& hinge) { hinge.prepare_step(); });
     for_each_live<wheel_collider>([](wheel_collider& wheel) { wheel.prepare_step(); });

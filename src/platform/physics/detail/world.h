@@ -33,6 +33,14 @@ using trigger_meeting = std::pair<std::pair<uint64_t, uint64_t>, std::pair<ref<c
 // Which colliders a search is for: all, those that are no triggers, or those that are neither triggers nor a body's.
 enum class collider_kinds : uint8_t { all, untriggered, fixed };
 
+// What a search or a step must have taken in before it begins: a collider that is no part of it may wait.
+struct collider_need {
+    layer_mask layers = all_layers;
+    bool triggers = true;
+    bool bodies = true;      // the colliders of bodies that only queries meet; those that are solid are always wanted
+    bool query_only = true;  // the step, whose searches for trigger meetings and contacts pass these over, needs none
+};
+
 // Its own line first: a step's search for trigger meetings reads the front of every body's collider, which a picture
 // has pushed out of the caches since the last step, and a still one needs no more than these two lines.
 struct alignas(64) collider_state {
@@ -40,12 +48,13 @@ struct alignas(64) collider_state {
 
     void note_change();
     void refresh();
-    // Whether a search for these kinds needs it taken in first, by what it was as it joined: one that is to join
-    // again may become anything. A solid one of a body is always taken in, as its place within the body then tells the
-    // body whether to build its shape again, and the step would judge that by another place.
-    bool wanted_by(collider_kinds kinds) const {
-        if (outdated || kinds == collider_kinds::all) return true;
-        return !trigger && (kinds == collider_kinds::untriggered || !body || !query_only);
+    // Whether it must be taken in for `need`, by what it was as it joined: one that is to join again may become
+    // anything. A solid one is always taken in, as it wakes what rests on it, and its place within a body tells the
+    // body whether to build its shape again, which the step would judge by another place.
+    bool wanted_by(const collider_need& need) const {
+        if (outdated || (!trigger && !query_only)) return true;
+        return (need.layers & only_layers(layer)) && (need.triggers || !trigger) && (need.bodies || !body) &&
+               (need.query_only || !query_only);
     }
     void leave();
     bool solid() const { return leaf && !owner.is_trigger() && !owner.query_only; }
@@ -145,10 +154,10 @@ class physics_world {
 public:
     physics_world();
 
-    // Brings the trees of colliders up to date, for a search of these kinds. A trigger that has only moved is left for
-    // one that meets triggers, or for the step: a cast for solids, such as each of the camera's in every frame, would
-    // otherwise pay to refile every trigger that the frame's posing carried along, as on each body's head.
-    void take_in_changes(collider_kinds kinds = collider_kinds::all);
+    // Brings the trees of colliders up to date, as far as `need` asks. A trigger or a collider that only queries meet,
+    // which has only moved, is left for a search that can meet it: such as the marker on each body's head, which the
+    // frame's posing carries along, and which every cast of the camera's, and every step, would otherwise refile.
+    void take_in_changes(const collider_need& need = {});
     void step();
     void wake_bodies_in(const bounds& region) { wake_bodies_in(region, region); }
     // Wakes what meets either box: where something was and where it now is. Not their union, which after a long jump
@@ -212,6 +221,10 @@ public:
         }
         return false;
     }
+
+    // Colliders that only queries meet are neither movers nor met in the searches for trigger meetings, and Bullet
+    // has none of them.
+    static constexpr collider_need for_steps{.query_only = false};
 
     btDiscreteDynamicsWorld& solids() { return *solids_; }
 
