@@ -16,6 +16,16 @@ struct ranked_hit {
     }
 };
 
+// The fewest colliders that hold all that the filter lets through.
+collider_kinds kinds_for(const query_filter& filter) {
+    if (filter.triggers) return collider_kinds::all;
+    return filter.bodies ? collider_kinds::untriggered : collider_kinds::fixed;
+}
+
+collider_need need_of(const query_filter& filter) {
+    return {.layers = filter.layers, .triggers = filter.triggers, .bodies = filter.bodies};
+}
+
 bool passes(const collider_state& candidate, const query_filter& filter) {
     return (filter.layers & only_layers(candidate.layer)) && (filter.bodies || !candidate.body) &&
            (filter.triggers || !candidate.trigger);
@@ -36,24 +46,25 @@ void cast(vec3 origin, float radius, vec3 direction, float reach, query_filter f
         hit->target = candidate.owner.self();
         take(ranked_hit{*hit, candidate.serial});
     };
-    physics().take_in_changes();
-    const bool fixed_only = !filter.triggers && !filter.bodies;
-    if (radius <= 0) return physics().for_each_along(path, reach, test, fixed_only);
+    const collider_kinds kinds = kinds_for(filter);
+    physics().take_in_changes(need_of(filter));
+    if (radius <= 0) return physics().for_each_along(path, reach, test, kinds);
     const vec3 end = path.at(reach);
-    physics().for_each_near({glm::min(origin, end) - radius, glm::max(origin, end) + radius}, test, fixed_only);
+    physics().for_each_near({glm::min(origin, end) - radius, glm::max(origin, end) + radius}, test, kinds);
 }
 
 std::vector<object> overlap(const btConvexShape& shape, vec3 center, quat rotation, const query_filter& filter) {
     if (!is_finite(center) || !is_finite(rotation)) return {};
     const btTransform pose = to_bullet(center, rotation);
     std::vector<const collider_state*> found;
-    physics().take_in_changes();
+    const collider_kinds kinds = kinds_for(filter);
+    physics().take_in_changes(need_of(filter));
     physics().for_each_near(
         bounds_of(shape, pose),
         [&](const collider_state& candidate) {
             if (passes(candidate, filter) && overlaps(candidate.placed, shape, pose)) found.push_back(&candidate);
         },
-        !filter.triggers && !filter.bodies);
+        kinds);
     std::ranges::sort(found, {}, &collider_state::serial);
     std::vector<object> objects;
     for (const collider_state* each : found) objects.push_back(each->owner.self());
@@ -91,17 +102,18 @@ bool ray_hits(vec3 origin, vec3 direction, float reach, query_filter filter) {
     if (!is_finite(origin) || !is_finite(direction) || path.direction == vec3{} || !(reach > 0)) return false;
     if (filter.layers == all_layers) filter.layers = all_layers_but(layer_ignored_by_casts);
     reach = std::min(reach, farthest);
-    physics().take_in_changes();
+    const collider_kinds kinds = kinds_for(filter);
+    physics().take_in_changes(need_of(filter));
     return physics().any_along(
         path, reach,
         [&](const collider_state& candidate) {
             return passes(candidate, filter) && cast_ray_at(candidate.placed, path, reach).has_value();
         },
-        !filter.triggers && !filter.bodies);
+        kinds);
 }
 
 uint64_t static_colliders_version() {
-    physics().take_in_changes();
+    physics().take_in_changes({.triggers = false, .bodies = false});
     return physics_world::fixed_changes;
 }
 

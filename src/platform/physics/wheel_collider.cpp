@@ -10,12 +10,15 @@ constexpr float bite = 0.5f;  // share of a sideways slip that the tyres take ou
 
 std::optional<cast_hit> find_ground(const body_state& body, const ray& down, float reach) {
     std::optional<cast_hit> nearest;
-    physics().for_each_along(down, reach, [&](const collider_state& other) {
-        if (!other.solid() || other.body == &body) return;
-        if (!collide(body.identity, other.body ? other.body->identity : other.identity)) return;
-        const auto hit = cast_ray_at(other.placed, down, nearest ? nearest->distance : reach);
-        if (hit) nearest = hit;
-    });
+    physics().for_each_along(
+        down, reach,
+        [&](const collider_state& other) {
+            if (!other.solid() || other.body == &body) return;
+            if (!collide(body.identity, other.body ? other.body->identity : other.identity)) return;
+            const auto hit = cast_ray_at(other.placed, down, nearest ? nearest->distance : reach);
+            if (hit) nearest = hit;
+        },
+        collider_kinds::untriggered);
     return nearest;
 }
 

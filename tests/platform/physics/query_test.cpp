@@ -88,6 +88,53 @@ TEST_F(queries, a_cast_for_static_colliders_follows_every_change_of_a_box) {
     }
 }
 
+// A cast that cannot meet a collider, or a step, leaves it where it was until one that can takes it in: it must then
+// be met where it went, and heard of as a trigger there, whatever came between.
+TEST_F(queries, a_collider_that_a_cast_passes_over_is_met_where_it_went_by_the_next_that_can_meet_it) {
+    struct layout {
+        const char* moved;  // a trigger, a body's collider that only queries meet, or a wall
+        query_filter first;
+        bool first_meets;
+        bool stepped = false;  // between the move and the first cast
+    };
+    const query_filter solids{.triggers = false}, walls{.triggers = false, .bodies = false};
+    const layout cases[] = {{"zone", solids, false},      {"zone", walls, false},       {"head", walls, false},
+                            {"head", solids, true},       {"wall", walls, true},        {"zone", {}, true},
+                            {"head", walls, false, true}, {"zone", solids, false, true}};
+    for (const layout& each : cases) {
+        const object zone = add_box("zone", {0, 0, 20}, vec3{1}, true);
+        const auto hearer = zone.add<diary>();
+        const object carrier = object::create("carrier");
+        carrier.add<rigid_body>()->set_kinematic(true);
+        const object head = add_box("head", {0, 0, 20}, vec3{1});
+        head.get<box_collider>()->query_only = true;
+        head.set_parent(carrier);
+        const object wall = add_box("wall", {0, 0, 20}, vec3{1});
+        const object ball = add_ball({0, 0, 4}, 0.1f)->self();
+        ball.get<rigid_body>()->use_gravity = false;
+        run_frames(1);
+
+        const bool trigger = each.moved == std::string_view{"zone"};
+        const object moved = trigger ? zone : each.moved == std::string_view{"head"} ? head : wall;
+        moved.set_position({0, 0, 4});
+        if (each.stepped) run_steps(1);
+        const auto first = raycast({}, world_forward, 10, each.first);
+        EXPECT_EQ(first && first->target == moved, each.first_meets) << each.moved << " " << each.first.bodies;
+        EXPECT_EQ(ray_hits({}, world_forward, 10, each.first), first.has_value());
+        for (int again = 0; again < 2; ++again) {
+            const auto hit = raycast({}, world_forward, 10);
+            ASSERT_TRUE(hit) << each.moved;
+            EXPECT_EQ(hit->target, moved) << each.moved << " " << each.first.bodies;
+            EXPECT_THAT(overlap_sphere({0, 0, 4}, 0.2f), testing::Contains(moved)) << each.moved;
+        }
+        run_steps(1);
+        EXPECT_EQ(hearer->lines, trigger ? std::vector<std::string>{"enter ball"} : std::vector<std::string>{})
+            << each.first.bodies;
+        for (const object gone : {zone, carrier, wall, ball}) gone.destroy();
+        run_frames(1);
+    }
+}
+
 // A check whether a ray meets anything stops at the first thing that it meets: not at a box of the tree that it only
 // crosses, as it does a turned post's box before that post, and never beyond its reach.
 TEST_F(queries, a_ray_meets_what_lies_on_it_not_the_boxes_round_things_beside_it) {

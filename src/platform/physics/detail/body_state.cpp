@@ -141,19 +141,21 @@ void body_state::stop_at_walls() {
         const vec3 end = path.at(travel);
         float free_way = travel;
         vec3 met;
-        physics().for_each_near({glm::min(path.origin, end) - radius, glm::max(path.origin, end) + radius},
-                                [&](const collider_state& other) {
-                                    if (!other.solid() || other.body == this) return;
-                                    if (!collide(identity, other.body ? other.body->identity : other.identity)) return;
-                                    const auto hit = sweep_sphere_at(other.placed, path, radius, travel);
-                                    if (!hit || hit->distance <= 0) return;
-                                    // What it only grazes, as a rolling ball does its floor, the step finds anyway;
-                                    // stopping there would leave unswept the rest of the way, and a wall on it.
-                                    const float into = (travel - hit->distance) * -dot(hit->normal, path.direction);
-                                    if (into < inner_radius_ / 2 || hit->distance >= free_way) return;
-                                    free_way = hit->distance;
-                                    met = hit->normal;
-                                });
+        physics().for_each_near(
+            {glm::min(path.origin, end) - radius, glm::max(path.origin, end) + radius},
+            [&](const collider_state& other) {
+                if (!other.solid() || other.body == this) return;
+                if (!collide(identity, other.body ? other.body->identity : other.identity)) return;
+                const auto hit = sweep_sphere_at(other.placed, path, radius, travel);
+                if (!hit || hit->distance <= 0) return;
+                // What it only grazes, as a rolling ball does its floor, the step finds anyway;
+                // stopping there would leave unswept the rest of the way, and a wall on it.
+                const float into = (travel - hit->distance) * -dot(hit->normal, path.direction);
+                if (into < inner_radius_ / 2 || hit->distance >= free_way) return;
+                free_way = hit->distance;
+                met = hit->normal;
+            },
+            collider_kinds::untriggered);
         if (free_way >= travel) return;
         core.translate(to_bullet(path.direction * free_way));
         // The step keeps the whole of the motion along the wall, wherever on its way the wall was met.

@@ -54,11 +54,10 @@ void collider_state::join() {
     placed.setUserPointer(&identity);
     placed.setFriction(owner.friction);
     placed.setRestitution(owner.bounce);
-    leaf = physics().tree.insert(to_volume(bounds_of(placed)), this);
+    leaf = (trigger ? physics().triggers : physics().tree).insert(to_volume(bounds_of(placed)), this);
     physics().note_changed(leaf->volume, nullptr);  // news to every body, as it has none yet
     placed_in = physics().trigger_searches();
     met_in = 0;  // what it found round itself before may be of its body now, or of its old one
-    if (owner.is_trigger()) trigger_leaf = physics().triggers.insert(to_volume(bounds_of(placed)), this);
 
     body = live_body_above(owner.self());
     if (!trigger && !body) {
@@ -81,19 +80,16 @@ void collider_state::place() {
     const bounds was = in_world ? filed_bounds(placed) : bounds{};
     placed.setWorldTransform(pose_of(owner.self(), built.offset));
     btDbvtVolume box = to_volume(bounds_of(placed));
-    if (trigger_leaf) {
-        btDbvtVolume same = box;  // an update widens the box it is given
-        physics().triggers.update(trigger_leaf, same, slack);
-    }
     if (fixed_leaf) {
-        btDbvtVolume same = box;
+        btDbvtVolume same = box;  // an update widens the box it is given
         physics().fixed.update(fixed_leaf, same, slack);
         ++physics_world::fixed_changes;
     }
     // Where it was and where it is, as trees hold them: its meetings may have changed in either. Within its slack it
     // is not refiled, and the box that the tree holds is the same.
     physics().note_changed(leaf->volume, body);
-    if (physics().tree.update(leaf, box, slack)) physics().note_changed(leaf->volume, body);
+    if ((trigger ? physics().triggers : physics().tree).update(leaf, box, slack))
+        physics().note_changed(leaf->volume, body);
     placed_in = physics().trigger_searches();
     if (in_world) {
         physics().solids().updateSingleAabb(&placed);
@@ -112,8 +108,7 @@ void collider_state::leave() {
     if (!leaf) return;
     physics().note_changed(leaf->volume, body);
     placed_in = physics().trigger_searches();
-    physics().tree.remove(std::exchange(leaf, nullptr));
-    if (trigger_leaf) physics().triggers.remove(std::exchange(trigger_leaf, nullptr));
+    (trigger ? physics().triggers : physics().tree).remove(std::exchange(leaf, nullptr));
     if (fixed_leaf) {
         physics().fixed.remove(std::exchange(fixed_leaf, nullptr));
         ++physics_world::fixed_changes;

@@ -72,7 +72,7 @@ void physics_world::find_trigger_overlaps(overlap_list& found) {
     // m round a mover's box in which the tree is searched: what it may meet for a few steps of walking, or for many of
     // a turning wheel's cabins, is then known without walking the tree, which costs most in a frame's first touch.
     constexpr float search_margin = 0.2f;
-    take_in_changes();
+    take_in_changes(for_steps);
     found.clear();
     const uint64_t search = ++trigger_searches_;
     const bool layers_kept = std::exchange(ignored_pairs_seen_, ignored_pair_changes()) == ignored_pair_changes();
@@ -109,7 +109,7 @@ void physics_world::find_trigger_overlaps(overlap_list& found) {
             }
             // Of those, what a search round its own box would give: the ones whose boxes in the tree meet it.
             for (const collider_state* other : mover->nearby) {
-                const btDbvtNode* filed = trigger ? other->leaf : other->trigger_leaf;
+                const btDbvtNode* filed = other->leaf;
                 if (!filed || !Intersect(filed->volume, box) || !meet_as_trigger(*mover, *other)) continue;
                 found.push_back({std::minmax(mover->serial, other->serial), {&mover->owner, &other->owner}});
             }

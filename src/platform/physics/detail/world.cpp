@@ -132,14 +132,28 @@ physics_world::physics_world()
     };
 }
 
-void physics_world::take_in_changes() {
-    for (collider_state* each : changed) each->refresh();
-    changed.clear();
+void physics_world::take_in_changes(const collider_need& need) {
+    if (need.layers == all_layers && need.triggers && need.bodies && need.query_only) {
+        for (collider_state* each : changed) each->refresh();
+        changed.clear();
+        return;
+    }
+    // Those left keep their order, and their place is read from their objects when they are taken in: as if they had
+    // not moved until then, which nobody could have told.
+    size_t left = 0;
+    for (collider_state* each : changed) {
+        if (each->wanted_by(need)) {
+            each->refresh();
+        } else {
+            changed[left++] = each;
+        }
+    }
+    changed.resize(left);
 }
 
 void physics_world::step() {
     frame_part("physics", "refresh");
-    take_in_changes();
+    take_in_changes(for_steps);
     for (body_state* body : bodies) body->refresh();
     for_each_live<hinge_joint>([](hinge_joint& hinge) { hinge.prepare_step(); });
     for_each_live<wheel_collider>([](wheel_collider& wheel) { wheel.prepare_step(); });

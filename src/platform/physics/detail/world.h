@@ -1,8 +1,10 @@
 // The physics keeps two views of the scene. Bullet's world holds what is solid: each static collider, and each rigid
-// body with its colliders as one shape. A tree of every single collider, triggers included, serves queries and
-// triggers. Changes in the scene are only noted when they happen, and taken in just before a query or a step.
+// body with its colliders as one shape. Trees of every single collider, one of the triggers and one of the rest, serve
+// queries and triggers. Changes in the scene are only noted when they happen, and taken in just before a query or a
+// step, as far as that needs them.
 #pragma once
 
+#include <array>
 #include <map>
 #include <set>
 
@@ -28,6 +30,17 @@ struct solid_owner {
 // A pair that meets as a trigger: the two serials, lower first, and the sides, the one whose search found it first.
 using trigger_meeting = std::pair<std::pair<uint64_t, uint64_t>, std::pair<ref<collider>, ref<collider>>>;
 
+// Which colliders a search is for: all, those that are no triggers, or those that are neither triggers nor a body's.
+enum class collider_kinds : uint8_t { all, untriggered, fixed };
+
+// What a search or a step must have taken in before it begins: a collider that is no part of it may wait.
+struct collider_need {
+    layer_mask layers = all_layers;
+    bool triggers = true;
+    bool bodies = true;      // the colliders of bodies that only queries meet; those that are solid are always wanted
+    bool query_only = true;  // the step, whose searches for trigger meetings and contacts pass these over, needs none
+};
+
 // Its own line first: a step's search for trigger meetings reads the front of every body's collider, which a picture
 // has pushed out of the caches since the last step, and a still one needs no more than these two lines.
 struct alignas(64) collider_state {
@@ -35,6 +48,14 @@ struct alignas(64) collider_state {
 
     void note_change();
     void refresh();
+    // Whether it must be taken in for `need`, by what it was as it joined: one that is to join again may become
+    // anything. A solid one is always taken in, as it wakes what rests on it, and its place within a body tells the
+    // body whether to build its shape again, which the step would judge by another place.
+    bool wanted_by(const collider_need& need) const {
+        if (outdated || (!trigger && !query_only)) return true;
+        return (need.layers & only_layers(layer)) && (need.triggers || !trigger) && (need.bodies || !body) &&
+               (need.query_only || !query_only);
+    }
     void leave();
     bool solid() const { return leaf && !owner.is_trigger() && !owner.query_only; }
 
@@ -54,10 +75,9 @@ struct alignas(64) collider_state {
     bool outdated = true;  // in more than its pose
     std::vector<trigger_meeting> met;
     std::vector<collider_state*> nearby;
-    uint64_t serial = 0;                 // rises with each collider that is enabled
-    btDbvtNode* leaf = nullptr;          // while queries can meet it
-    btDbvtNode* trigger_leaf = nullptr;  // a trigger's second leaf, in the tree of triggers alone
-    btDbvtNode* fixed_leaf = nullptr;    // the second leaf of one that is neither a trigger nor a body's
+    uint64_t serial = 0;               // rises with each collider that is enabled
+    btDbvtNode* leaf = nullptr;        // while queries can meet it: in `triggers` or in `tree`, by what it is
+    btDbvtNode* fixed_leaf = nullptr;  // the second leaf of one that is neither a trigger nor a body's
 
     collider& owner;
     solid_shape built;
@@ -134,21 +154,24 @@ class physics_world {
 public:
     physics_world();
 
-    // Brings the tree of colliders up to date.
-    void take_in_changes();
+    // Brings the trees of colliders up to date, as far as `need` asks. A trigger or a collider that only queries meet,
+    // which has only moved, is left for a search that can meet it: such as the marker on each body's head, which the
+    // frame's posing carries along, and which every cast of the camera's, and every step, would otherwise refile.
+    void take_in_changes(const collider_need& need = {});
     void step();
     void wake_bodies_in(const bounds& region) { wake_bodies_in(region, region); }
     // Wakes what meets either box: where something was and where it now is. Not their union, which after a long jump
     // would also wake all that lay between.
     void wake_bodies_in(const bounds& region, const bounds& other);
 
-    // Calls `visit(collider_state&)` for the colliders whose boxes meet `region`; with `fixed_only`, for those alone
-    // that are neither triggers nor a body's.
+    // Calls `visit(collider_state&)` for the colliders of these kinds whose boxes meet `region`.
     template <class Visit>
-    void for_each_near(const bounds& region, Visit visit, bool fixed_only = false) {
+    void for_each_near(const bounds& region, Visit visit, collider_kinds kinds = collider_kinds::all) {
         collide_callback<Visit> each{visit};
-        btDbvt& searched = fixed_only ? fixed : tree;
-        searched.collideTVNoStackAlloc(searched.m_root, to_volume(region), stack_, each);
+        const btDbvtVolume box = to_volume(region);
+        for (btDbvt* searched : trees_for(kinds)) {
+            if (searched) searched->collideTVNoStackAlloc(searched->m_root, box, stack_, each);
+        }
     }
 
     // The same among the triggers alone: all that a collider which is no trigger can meet as one, from a tree a
@@ -160,18 +183,18 @@ public:
     }
 
     template <class Visit>
-    void for_each_along(const ray& path, float reach, Visit visit, bool fixed_only = false) {
+    void for_each_along(const ray& path, float reach, Visit visit, collider_kinds kinds = collider_kinds::all) {
         collide_callback<Visit> each{visit};
-        btDbvt::rayTest((fixed_only ? fixed : tree).m_root, to_bullet(path.origin), to_bullet(path.at(reach)), each);
+        for (btDbvt* searched : trees_for(kinds)) {
+            if (searched) btDbvt::rayTest(searched->m_root, to_bullet(path.origin), to_bullet(path.at(reach)), each);
+        }
     }
 
     // Whether `hit(collider_state&)` holds for one of the colliders whose boxes the ray meets within `reach`. It stops
     // at the first, where a search along the whole ray would read the rest of the tree that the ray crosses: a wall
     // check that is answered by the first wall then costs a fraction of one that finds none.
     template <class Hit>
-    bool any_along(const ray& path, float reach, Hit hit, bool fixed_only = false) {
-        const btDbvtNode* root = (fixed_only ? fixed : tree).m_root;
-        if (!root) return false;
+    bool any_along(const ray& path, float reach, Hit hit, collider_kinds kinds = collider_kinds::all) {
         const btVector3 from = to_bullet(path.origin), to = to_bullet(path.at(reach));
         btVector3 way = to - from;
         way.normalize();
@@ -179,22 +202,29 @@ public:
         for (int axis = 0; axis < 3; ++axis) inverse[axis] = way[axis] == 0 ? BT_LARGE_FLOAT : 1 / way[axis];
         const unsigned signs[3] = {inverse[0] < 0, inverse[1] < 0, inverse[2] < 0};
         const btScalar length = way.dot(to - from);
-        ray_stack_.assign(1, root);
-        while (!ray_stack_.empty()) {
-            const btDbvtNode* node = ray_stack_.back();
-            ray_stack_.pop_back();
-            const btVector3 box[2] = {node->volume.Mins(), node->volume.Maxs()};
-            btScalar enter = 1;
-            if (!btRayAabb2(from, inverse, signs, box, enter, 0, length)) continue;
-            if (!node->isinternal()) {
-                if (hit(*static_cast<collider_state*>(node->data))) return true;
-                continue;
+        for (btDbvt* searched : trees_for(kinds)) {
+            if (!searched || !searched->m_root) continue;
+            ray_stack_.assign(1, searched->m_root);
+            while (!ray_stack_.empty()) {
+                const btDbvtNode* node = ray_stack_.back();
+                ray_stack_.pop_back();
+                const btVector3 box[2] = {node->volume.Mins(), node->volume.Maxs()};
+                btScalar enter = 1;
+                if (!btRayAabb2(from, inverse, signs, box, enter, 0, length)) continue;
+                if (!node->isinternal()) {
+                    if (hit(*static_cast<collider_state*>(node->data))) return true;
+                    continue;
+                }
+                ray_stack_.push_back(node->childs[0]);
+                ray_stack_.push_back(node->childs[1]);
             }
-            ray_stack_.push_back(node->childs[0]);
-            ray_stack_.push_back(node->childs[1]);
         }
         return false;
     }
+
+    // Colliders that only queries meet are neither movers nor met in the searches for trigger meetings, and Bullet
+    // has none of them.
+    static constexpr collider_need for_steps{.query_only = false};
 
     btDiscreteDynamicsWorld& solids() { return *solids_; }
 
@@ -209,8 +239,9 @@ public:
     // After a body joined or left `bodies`, or became kinematic or guided or ceased to be.
     void note_bodies_changed() { simulated_outdated_ = true; }
 
+    // Every collider that is no trigger: all that a cast for solids can meet, which the camera asks of its every ray.
     btDbvt tree;
-    btDbvt triggers;  // their leaves are also in `tree`
+    btDbvt triggers;
     // The same of the colliders that are neither triggers nor a body's: all that a cast for walls can meet. Markers
     // ask it of every bubble in every frame, and in the whole tree each would read the triggers and bodies on its way,
     // a cold line apiece once a picture has swept the caches.
@@ -231,6 +262,15 @@ private:
         void Process(const btDbvtNode* leaf) override { visit(*static_cast<collider_state*>(leaf->data)); }
         Visit& visit;
     };
+
+    std::array<btDbvt*, 2> trees_for(collider_kinds kinds) {
+        switch (kinds) {
+            case collider_kinds::fixed: return {&fixed, nullptr};
+            case collider_kinds::untriggered: return {&tree, nullptr};
+            case collider_kinds::all: break;
+        }
+        return {&tree, &triggers};
+    }
 
     using serial_pair = std::pair<uint64_t, uint64_t>;
     // In the order of their keys, as a map would hold them, but kept from step to step without allocating.
