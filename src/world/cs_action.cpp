@@ -89,8 +89,9 @@ cs_action::wall_check wall_check_for(const frame_view& seen, vec3 marker) {
     return {marker, seen.lens.lens, seen.her_eyes};
 }
 
+constexpr float own_room = 0.5f;  // m short of the marker
+
 bool walled_off(const cs_action::wall_check& check) {
-    constexpr float own_room = 0.5f;  // m short of the marker
     const query_filter walls{.layers = only_layers(layer::scenery), .triggers = false, .bodies = false};
     const auto parted = [&](vec3 from) {
         const vec3 way = check.marker - from;
@@ -99,6 +100,33 @@ bool walled_off(const cs_action::wall_check& check) {
     };
     if (check.her_eyes && !parted(*check.her_eyes)) return false;
     return parted(check.lens);
+}
+
+// Whether a spot of a thing is out of sight from a place: behind a wall, as a marker is, or behind furniture or a
+// prop that stands still. A shelf's bubble seen over a sofa that hid the shelf read as the sofa's. What the ray meets
+// only within the thing's box is a part of the thing, as the prizes' bed inside a crane game's glass is; a solid that
+// is thin either way is taken for one seen past or round, as a railing, a trellis, a fence or a chair's back are; and
+// what keeps the lens out of a head hides nothing. People move, and are seen round.
+bool screened(vec3 from, vec3 spot, const use_front& front) {
+    constexpr float seen_past = 0.21f;  // m across, the thinnest way
+    constexpr float within = 0.05f;     // m round the thing's box, where its neighbours meet it
+    const query_filter solids{
+        .layers = only_layers(layer::scenery, layer::seats, layer::props), .triggers = false, .bodies = false};
+    const vec3 way = spot - from;
+    const float apart = length(way);
+    if (apart <= within) return false;
+    const vec3 ahead = way / apart;
+    const auto hides = [&](const collider& met, float at) {
+        if (met.self().layer() == layer::scenery) return at < apart - own_room;
+        if (met.query_only) return false;
+        const vec3 met_at = from + ahead * at - front.origin;
+        const vec3 framed{dot(met_at, front.along), met_at.y, dot(met_at, front.out)};
+        if (all(greaterThan(framed, front.low - within)) && all(lessThan(framed, front.high + within))) return false;
+        const bounds own = met.local_bounds();
+        const vec3 extent = (own.high - own.low) * glm::abs(met.self().world_scale());
+        return std::min({extent.x, extent.y, extent.z}) >= seen_past;
+    };
+    return ray_hits(from, ahead, apart, solids, hides);
 }
 
 // Whether a bubble of that size in m could be in the picture: before the lens, within its reach, and in its view with
@@ -148,11 +176,11 @@ bool pinned_to_her(frame_view& view, vec3 marker, vec3 seen, float across) {
 }
 
 // Whether the thing whose use a point offers is in sight below its marker, as a marker must be seen over its thing: in
-// the picture, where no wall parts it from her and from the lens alike, and, for a bubble pinned to her, not behind
-// her. Dragged round at the cooker, the pot's bubble floated on the bare wainscot with the cooker below the picture's
-// edge but for a corner of its top. The thing is looked for on its box's top and front within a stride either way of
-// the marker, nearest it first, so that one in plain view costs a single look. A point of a place, a date spot or a
-// seat, has no thing, and its bubble is its own.
+// the picture, where no wall or furniture parts it from her and from the lens alike, and, for a bubble pinned to her,
+// not behind her. Dragged round at the cooker, the pot's bubble floated on the bare wainscot with the cooker below the
+// picture's edge but for a corner of its top. The thing is looked for on its box's top and front within a stride either
+// way of the marker, nearest it first, so that one in plain view costs a single look. A point of a place, a date spot
+// or a seat, has no thing, and its bubble is its own.
 bool thing_in_sight(frame_view& view, object point, vec3 marker, bool pinned) {
     const std::optional<use_front> front = front_of(point);
     if (!front) return true;
@@ -178,7 +206,8 @@ bool thing_in_sight(frame_view& view, object point, vec3 marker, bool pinned) {
         if (shown.z <= 0 || shown.x < edge.x || shown.x > 1 - edge.x || shown.y < edge.y || shown.y > 1 - edge.y)
             return false;
         if (figure && shown.z > her_depth && figure->contains(vec2{shown})) return false;
-        return !walled_off({at, from.lens, from.her_eyes});
+        if (from.her_eyes && !screened(*from.her_eyes, at, *front)) return true;
+        return !screened(from.lens, at, *front);
     };
     constexpr float stride = 0.5f;  // m along the face
     const float across[] = {marker_x, marker_x - stride, marker_x + stride};
