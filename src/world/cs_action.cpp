@@ -10,6 +10,7 @@
 #include "platform/scene/declare.h"
 #include "platform/scene/loop.h"
 #include "platform/scene/query.h"
+#include "platform/scene/time.h"
 #include "state/activity.h"
 #include "state/codes.h"
 #include "state/cs_main.h"
@@ -89,8 +90,9 @@ cs_action::wall_check wall_check_for(const frame_view& seen, vec3 marker) {
     return {marker, seen.lens.lens, seen.her_eyes};
 }
 
+constexpr float own_room = 0.5f;  // m short of the marker
+
 bool walled_off(const cs_action::wall_check& check) {
-    constexpr float own_room = 0.5f;  // m short of the marker
     const query_filter walls{.layers = only_layers(layer::scenery), .triggers = false, .bodies = false};
     const auto parted = [&](vec3 from) {
         const vec3 way = check.marker - from;
@@ -99,6 +101,33 @@ bool walled_off(const cs_action::wall_check& check) {
     };
     if (check.her_eyes && !parted(*check.her_eyes)) return false;
     return parted(check.lens);
+}
+
+// Whether a spot of a thing is out of sight from a place: behind a wall, as a marker is, or behind furniture or a
+// prop that stands still. A shelf's bubble seen over a sofa that hid the shelf read as the sofa's. What the ray meets
+// only within the thing's box is a part of the thing, as the prizes' bed inside a crane game's glass is; a solid that
+// is thin either way is taken for one seen past or round, as a railing, a trellis, a fence or a chair's back are; and
+// what keeps the lens out of a head hides nothing. People move, and are seen round.
+bool screened(vec3 from, vec3 spot, const use_front& front) {
+    constexpr float seen_past = 0.21f;  // m across, the thinnest way
+    constexpr float within = 0.05f;     // m round the thing's box, where its neighbours meet it
+    const query_filter solids{
+        .layers = only_layers(layer::scenery, layer::seats, layer::props), .triggers = false, .bodies = false};
+    const vec3 way = spot - from;
+    const float apart = length(way);
+    if (apart <= within) return false;
+    const vec3 ahead = way / apart;
+    const auto hides = [&](const collider& met, float at) {
+        if (met.self().layer() == layer::scenery) return at < apart - own_room;
+        if (met.query_only) return false;
+        const vec3 met_at = from + ahead * at - front.origin;
+        const vec3 framed{dot(met_at, front.along), met_at.y, dot(met_at, front.out)};
+        if (all(greaterThan(framed, front.low - within)) && all(lessThan(framed, front.high + within))) return false;
+        const bounds own = met.local_bounds();
+        const vec3 extent = (own.high - own.low) * glm::abs(met.self().world_scale());
+        return std::min({extent.x, extent.y, extent.z}) >= seen_past;
+    };
+    return ray_hits(from, ahead, apart, solids, hides);
 }
 
 // Whether a bubble of that size in m could be in the picture: before the lens, within its reach, and in its view with
@@ -148,13 +177,12 @@ bool pinned_to_her(frame_view& view, vec3 marker, vec3 seen, float across) {
 }
 
 // Whether the thing whose use a point offers is in sight below its marker, as a marker must be seen over its thing: in
-// the picture, where no wall parts it from her and from the lens alike, and, for a bubble pinned to her, not behind
-// her. Dragged round at the cooker, the pot's bubble floated on the bare wainscot with the cooker below the picture's
-// edge but for a corner of its top. The thing is looked for on its box's top and front within a stride either way of
-// the marker, nearest it first, so that one in plain view costs a single look. A point of a place, a date spot or a
-// seat, has no thing, and its bubble is its own.
-bool thing_in_sight(frame_view& view, object point, vec3 marker, bool pinned) {
-    const std::optional<use_front> front = front_of(point);
+// the picture, where no wall or furniture parts it from her and from the lens alike, and, for a bubble pinned to her,
+// not behind her. Dragged round at the cooker, the pot's bubble floated on the bare wainscot with the cooker below the
+// picture's edge but for a corner of its top. The thing is looked for on its box's top and front within a stride either
+// way of the marker, nearest it first, so that one in plain view costs a single look. A point of a place, a date spot
+// or a seat, has no thing, and its bubble is its own.
+bool thing_in_sight(frame_view& view, const use_front* front, vec3 marker, bool pinned, uint8_t& last_seen) {
     if (!front) return true;
     if (pinned && !view.her_meshes) view.her_meshes = view.her.get_all_in_children<mesh_renderer>();
     std::optional<ui_box> figure =
@@ -178,20 +206,31 @@ bool thing_in_sight(frame_view& view, object point, vec3 marker, bool pinned) {
         if (shown.z <= 0 || shown.x < edge.x || shown.x > 1 - edge.x || shown.y < edge.y || shown.y > 1 - edge.y)
             return false;
         if (figure && shown.z > her_depth && figure->contains(vec2{shown})) return false;
-        return !walled_off({at, from.lens, from.her_eyes});
+        if (from.her_eyes && !screened(*from.her_eyes, at, *front)) return true;
+        return !screened(from.lens, at, *front);
     };
     constexpr float stride = 0.5f;  // m along the face
     const float across[] = {marker_x, marker_x - stride, marker_x + stride};
     constexpr float inset = 0.1f;  // of the box, off its edges, which its neighbours' meet
-    for (const float x : across) {
-        const float inside =
-            std::clamp(x, lerp(front->low.x, front->high.x, inset), lerp(front->low.x, front->high.x, 1 - inset));
-        const vec3 faces[] = {{inside, front->high.y, lerp(front->low.z, front->high.z, 1 - inset)},
-                              {inside, lerp(front->low.y, front->high.y, 1 - inset), front->high.z},
-                              {inside, front->high.y, lerp(front->low.z, front->high.z, inset)},
-                              {inside, lerp(front->low.y, front->high.y, inset), front->high.z}};
-        for (const vec3& framed : faces)
-            if (seen(framed)) return true;
+    constexpr int faces = 4;
+    const auto spot = [&](int index) {
+        const float inside = std::clamp(across[index / faces], lerp(front->low.x, front->high.x, inset),
+                                        lerp(front->low.x, front->high.x, 1 - inset));
+        switch (index % faces) {
+            case 0: return vec3{inside, front->high.y, lerp(front->low.z, front->high.z, 1 - inset)};
+            case 1: return vec3{inside, lerp(front->low.y, front->high.y, 1 - inset), front->high.z};
+            case 2: return vec3{inside, front->high.y, lerp(front->low.z, front->high.z, inset)};
+            default: return vec3{inside, lerp(front->low.y, front->high.y, inset), front->high.z};
+        }
+    };
+    // The spot seen last is tried first: as she walks it is mostly seen still, where those nearer the marker may not
+    // be.
+    constexpr int spots = std::size(across) * faces;
+    if (last_seen < spots && seen(spot(last_seen))) return true;
+    for (int index = 0; index < spots; ++index) {
+        if (index == last_seen || !seen(spot(index))) continue;
+        last_seen = static_cast<uint8_t>(index);
+        return true;
     }
     return false;
 }
@@ -240,17 +279,38 @@ void cs_action::on_frame() {
     }
     const bool still_shown = obj_ico.local_scale().x > 0;
     // A seat's bubble, tapped by touch, keeps its size.
-    marker_secondary = still_shown && !sibling<cs_trigger_menu>() && beside_offered(self(), obj_ico.position());
+    marker_secondary = still_shown && beside_offered(self(), obj_ico.position()) && !sibling<cs_trigger_menu>();
     if (marker_secondary) obj_ico.set_local_scale(obj_ico.local_scale() * secondary_size);
     if (!kept_clear.empty() && still_shown) keep_marker_clear();
     const vec3 at = obj_ico.position();
     const vec3 seen = view->lens.to_viewport(at);
     const float across = markers::quad_size * obj_ico.world_scale().x;
-    const bool pinned = still_shown && pinned_to_her(*view, at, seen, across);
-    marker_hidden = still_shown && (!could_show(*view, seen, across) || !thing_in_sight(*view, self(), at, pinned));
+    const bool in_view = still_shown && could_show(*view, seen, across);
+    // Whether it stands against her and whether its thing is in sight are looked at in one frame of three, each marker
+    // in its own, as its bubble takes ten frames to fade; one that comes into view is looked at at once.
+    constexpr int look_every = 3;
+    if (in_view && (!std::exchange(looked_in_view, true) || (frame_count() + look_turn) % look_every == 0)) {
+        looked_pinned = pinned_to_her(*view, at, seen, across);
+        const std::optional<use_front> front = thing_front();
+        thing_seen = thing_in_sight(*view, front ? &*front : nullptr, at, looked_pinned, last_spot_seen);
+    }
+    if (!in_view) looked_in_view = false;
+    const bool pinned = still_shown && (in_view ? looked_pinned : pinned_to_her(*view, at, seen, across));
+    marker_hidden = still_shown && (!in_view || !thing_seen);
     marker_faint = pinned;
     shade_marker();
     obj_ico.look_at(view->lens.lens);
+}
+
+std::optional<use_front> cs_action::thing_front() {
+    const object holder = self().parent();
+    if (!thing_looked_up || holder != thing_looked_in || (used && (!used->box || !used->thing))) {
+        thing_looked_up = true;
+        thing_looked_in = holder;
+        used = used_box_of(self());
+    }
+    if (!used) return std::nullopt;
+    return front_of(self(), *used);
 }
 
 // A marker in view is checked now; one out of it waits until the state is read, as nothing in the game can tell

@@ -9,6 +9,7 @@
 #include "platform/scene/component.h"
 #include "platform/ui/rect.h"
 #include "state/item_value.h"
+#include "world/use_front.h"
 
 namespace talvik {
 
@@ -84,6 +85,20 @@ private:
     std::optional<walls_answer> last_walls;
     bool walled(const wall_check& check);
     bool listed_unchecked = false;
+
+    // The face of its thing, from the box found when it was first asked for and found again only when the point
+    // changed hands or the box went.
+    std::optional<use_front> thing_front();
+    std::optional<used_box> used;
+    object thing_looked_in;
+    bool thing_looked_up = false;
+    // What the last look found: whether its bubble stands against her, and its thing is in sight, and by which spot.
+    bool looked_in_view = false;
+    bool looked_pinned = false;
+    bool thing_seen = true;
+    uint8_t last_spot_seen = 0;
+    uint8_t look_turn = next_look_turn++ % 3;  // the frames, of every three, in which it looks
+    static inline uint8_t next_look_turn = 0;
 };
 
 }  // namespace talvik

@@ -40,19 +40,31 @@ ref<box_collider> solid_box(object thing) {
 
 }  // namespace
 
-std::optional<use_front> front_of(object point) {
+std::optional<used_box> used_box_of(object point) {
     object thing = point.parent();
     ref<box_collider> box = thing ? solid_box(thing) : ref<box_collider>{};
     if (!box && thing) box = solid_box(thing = thing.parent());
     if (!box) return std::nullopt;
+    return used_box{thing, box};
+}
+
+std::optional<use_front> front_of(object point) {
+    const std::optional<used_box> used = used_box_of(point);
+    if (!used) return std::nullopt;
+    return front_of(point, *used);
+}
+
+use_front front_of(object point, const used_box& used) {
+    const object thing = used.thing;
     use_front front{.thing = thing, .out = normalized(flattened(point.forward()))};
     front.along = normalized(flattened(point.right()));
     const vec3 origin = front.origin = point.position();
-    const bounds local = box->local_bounds();
+    const bounds local = used.box->local_bounds();
+    const mat4& placed = thing.world_matrix();
     for (int corner = 0; corner < 8; ++corner) {
         const vec3 at{corner & 1 ? local.high.x : local.low.x, corner & 2 ? local.high.y : local.low.y,
                       corner & 4 ? local.high.z : local.low.z};
-        const vec3 from = vec3{thing.world_matrix() * vec4{at, 1}} - origin;
+        const vec3 from = vec3{placed * vec4{at, 1}} - origin;
         const vec3 framed{dot(from, front.along), from.y, dot(from, front.out)};
         front.low = glm::min(front.low, framed);
         front.high = glm::max(front.high, framed);

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "platform/physics/collider.h"
 #include "platform/scene/object.h"
 
 namespace talvik {
@@ -74,5 +75,15 @@ struct use_front {
 };
 
 std::optional<use_front> front_of(object point);
+
+// The solid box that `front_of` measures, found once by one who asks again and again: finding it reads every
+// component of the point's parent, and of its parent's.
+struct used_box {
+    object thing;
+    ref<box_collider> box;
+};
+std::optional<used_box> used_box_of(object point);
+// Measured from a box that `used_box_of` found for the point, which must still be there.
+use_front front_of(object point, const used_box& used);
 
 }  // namespace talvik

@@ -185,5 +185,51 @@ TEST_F(walled_markers, a_marker_walled_off_stays_hidden_as_it_comes_into_view) {
     EXPECT_EQ(read_query(icon, "scale").items().at(0).as_float(), 0);
 }
 
+// A marker fades out where its thing is hidden, by furniture as by a wall, but not by a railing or a chair's back,
+// which are seen past, nor by what stands within the thing's own box.
+TEST_F(walled_markers, a_thing_behind_furniture_hides_its_marker) {
+    struct layout {
+        const char* name;
+        vec3 size;  // of a solid on the furniture's layer, standing on the floor
+        float z;    // m; where it stands, the shelf's front being at z -0.2
+        bool hidden;
+    };
+    const layout cases[] = {
+        {"in the open", {0, 0, 0}, 0, false},
+        {"behind a sofa", {3, 1.3f, 0.6f}, -1.5f, true},
+        {"behind a railing", {3, 1.3f, 0.1f}, -1.5f, false},
+        {"with a solid inside its own box", {1, 0.9f, 0.3f}, 0, false},
+    };
+    cs_main::gui_state = "none";
+    for (const layout& each : cases) {
+        SCOPED_TRACE(each.name);
+        const object shelf = add_box("obj_shelf", {0, 0.5f, 0}, {1.2f, 1, 0.4f});
+        const object point = object::create("trigger_shelf", shelf);
+        point.set_position({0, 0, -0.2f});
+        point.set_rotation(glm::angleAxis(radians(180.0f), world_up));
+        object::create("obj_ico", point).set_position({0, 1.3f, -0.2f});
+        const auto use = point.add<cs_action>();
+        object sofa;
+        if (each.size.x > 0) {
+            sofa = object::create("sofa");
+            sofa.set_layer(9);
+            sofa.set_position({0, each.size.y / 2, each.z});
+            sofa.add<box_collider>()->set_size(each.size);
+        }
+        cs_main::obj_player = object::create("obj_player");
+        cs_main::obj_player.set_position({0, 0, -4});
+        const object lens = object::create("lens");
+        lens.add<camera>();
+        lens.set_position({0, 2, -7});
+        lens.look_at({0, 1.3f, -0.2f});
+        run_frame();
+        run_frame();
+        EXPECT_GT(point.child("obj_ico").local_scale().x, 0);
+        EXPECT_EQ(use->marker_hidden, each.hidden);
+        for (const object made : {shelf, sofa, cs_main::obj_player, lens}) made.destroy();
+        run_frame();
+    }
+}
+
 }  // namespace
 }  // namespace talvik

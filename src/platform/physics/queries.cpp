@@ -112,6 +112,23 @@ bool ray_hits(vec3 origin, vec3 direction, float reach, query_filter filter) {
         kinds);
 }
 
+bool ray_hits_counted(vec3 origin, vec3 direction, float reach, query_filter filter, hit_counts counts,
+                      const void* context) {
+    const ray path{origin, normalized(direction)};
+    if (!is_finite(origin) || !is_finite(direction) || path.direction == vec3{} || !(reach > 0)) return false;
+    if (filter.layers == all_layers) filter.layers = all_layers_but(layer_ignored_by_casts);
+    reach = std::min(reach, farthest);
+    physics().take_in_changes();
+    return physics().any_along(
+        path, reach,
+        [&](const collider_state& candidate) {
+            if (!passes(candidate, filter)) return false;
+            const std::optional<cast_hit> hit = cast_ray_at(candidate.placed, path, reach);
+            return hit && counts(context, candidate.owner, hit->distance);
+        },
+        !filter.triggers && !filter.bodies);
+}
+
 uint64_t static_colliders_version() {
     physics().take_in_changes({.triggers = false, .bodies = false});
     return physics_world::fixed_changes;

@@ -30,6 +30,10 @@ std::optional<cast_hit> linecast(vec3 from, vec3 to, query_filter filter = {});
 // Whether a ray meets anything, as `raycast(...).has_value()`, but with no test after the first hit: a wall check
 // asked of every marker in every frame would otherwise read every collider along the way.
 bool ray_hits(vec3 origin, vec3 direction, float reach, query_filter filter = {});
+// The same, but a collider that the ray meets counts only where `counts(const collider&, float distance)` holds of it,
+// asked of those that the filter passes in no order: what hides a thing from view need not be all that stops a body.
+template <class Counts>
+bool ray_hits(vec3 origin, vec3 direction, float reach, query_filter filter, const Counts& counts);
 
 // A sweep meets a collider that it starts in at distance 0.
 std::optional<cast_hit> sweep_sphere(vec3 origin, float radius, vec3 direction, float reach, query_filter filter = {});
@@ -39,6 +43,19 @@ std::vector<cast_hit> sweep_sphere_all(vec3 origin, float radius, vec3 direction
 // Rises whenever a collider that is neither a trigger nor a body's comes, goes or is moved, as queries see them: while
 // it stands, a cast that meets only those, with `bodies` and `triggers` false, gives the same answer again.
 uint64_t static_colliders_version();
+
+class collider;
+using hit_counts = bool (*)(const void* context, const collider& met, float distance);
+bool ray_hits_counted(vec3 origin, vec3 direction, float reach, query_filter filter, hit_counts counts,
+                      const void* context);
+
+template <class Counts>
+bool ray_hits(vec3 origin, vec3 direction, float reach, query_filter filter, const Counts& counts) {
+    const hit_counts ask = [](const void* context, const collider& met, float distance) {
+        return (*static_cast<const Counts*>(context))(met, distance);
+    };
+    return ray_hits_counted(origin, direction, reach, filter, ask, &counts);
+}
 
 std::vector<object> overlap_sphere(vec3 center, float radius, query_filter filter = {});
 std::vector<object> overlap_box(vec3 center, vec3 half_size, quat rotation = {}, query_filter filter = {});
