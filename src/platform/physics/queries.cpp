@@ -118,7 +118,8 @@ bool ray_hits_counted(vec3 origin, vec3 direction, float reach, query_filter fil
     if (!is_finite(origin) || !is_finite(direction) || path.direction == vec3{} || !(reach > 0)) return false;
     if (filter.layers == all_layers) filter.layers = all_layers_but(layer_ignored_by_casts);
     reach = std::min(reach, farthest);
-    physics().take_in_changes();
+    const collider_kinds kinds = kinds_for(filter);
+    physics().take_in_changes(need_of(filter));
     return physics().any_along(
         path, reach,
         [&](const collider_state& candidate) {
@@ -126,7 +127,7 @@ bool ray_hits_counted(vec3 origin, vec3 direction, float reach, query_filter fil
             const std::optional<cast_hit> hit = cast_ray_at(candidate.placed, path, reach);
             return hit && counts(context, candidate.owner, hit->distance);
         },
-        !filter.triggers && !filter.bodies);
+        kinds);
 }
 
 uint64_t static_colliders_version() {
