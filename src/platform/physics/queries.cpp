@@ -53,6 +53,25 @@ void cast(vec3 origin, float radius, vec3 direction, float reach, query_filter f
     physics().for_each_near({glm::min(origin, end) - radius, glm::max(origin, end) + radius}, test, kinds);
 }
 
+// Whether a ray meets anything that the filter passes and `counts(collider_state, distance)` holds of, stopping at
+// the first.
+bool any_ray_hit(vec3 origin, vec3 direction, float reach, query_filter filter, auto counts) {
+    const ray path{origin, normalized(direction)};
+    if (!is_finite(origin) || !is_finite(direction) || path.direction == vec3{} || !(reach > 0)) return false;
+    if (filter.layers == all_layers) filter.layers = all_layers_but(layer_ignored_by_casts);
+    reach = std::min(reach, farthest);
+    const collider_kinds kinds = kinds_for(filter);
+    physics().take_in_changes(need_of(filter));
+    return physics().any_along(
+        path, reach,
+        [&](const collider_state& candidate) {
+            if (!passes(candidate, filter)) return false;
+            const std::optional<cast_hit> hit = cast_ray_at(candidate.placed, path, reach);
+            return hit && counts(candidate, hit->distance);
+        },
+        kinds);
+}
+
 std::vector<object> overlap(const btConvexShape& shape, vec3 center, quat rotation, const query_filter& filter) {
     if (!is_finite(center) || !is_finite(rotation)) return {};
     const btTransform pose = to_bullet(center, rotation);
@@ -98,36 +117,13 @@ std::vector<cast_hit> raycast_all(vec3 origin, vec3 direction, float reach, quer
 }
 
 bool ray_hits(vec3 origin, vec3 direction, float reach, query_filter filter) {
-    const ray path{origin, normalized(direction)};
-    if (!is_finite(origin) || !is_finite(direction) || path.direction == vec3{} || !(reach > 0)) return false;
-    if (filter.layers == all_layers) filter.layers = all_layers_but(layer_ignored_by_casts);
-    reach = std::min(reach, farthest);
-    const collider_kinds kinds = kinds_for(filter);
-    physics().take_in_changes(need_of(filter));
-    return physics().any_along(
-        path, reach,
-        [&](const collider_state& candidate) {
-            return passes(candidate, filter) && cast_ray_at(candidate.placed, path, reach).has_value();
-        },
-        kinds);
+    return any_ray_hit(origin, direction, reach, filter, [](const collider_state&, float) { return true; });
 }
 
 bool ray_hits_counted(vec3 origin, vec3 direction, float reach, query_filter filter, hit_counts counts,
                       const void* context) {
-    const ray path{origin, normalized(direction)};
-    if (!is_finite(origin) || !is_finite(direction) || path.direction == vec3{} || !(reach > 0)) return false;
-    if (filter.layers == all_layers) filter.layers = all_layers_but(layer_ignored_by_casts);
-    reach = std::min(reach, farthest);
-    const collider_kinds kinds = kinds_for(filter);
-    physics().take_in_changes(need_of(filter));
-    return physics().any_along(
-        path, reach,
-        [&](const collider_state& candidate) {
-            if (!passes(candidate, filter)) return false;
-            const std::optional<cast_hit> hit = cast_ray_at(candidate.placed, path, reach);
-            return hit && counts(context, candidate.owner, hit->distance);
-        },
-        kinds);
+    return any_ray_hit(origin, direction, reach, filter,
+                       [&](const collider_state& met, float distance) { return counts(context, met.owner, distance); });
 }
 
 uint64_t static_colliders_version() {
