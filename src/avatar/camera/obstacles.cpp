@@ -139,8 +139,11 @@ void cs_camera::avoid_obstacles() {
 }
 
 // How far from her the near face lies of a wall that the lens at that place stands inside: the line from her meets the
-// face, and the line back from the lens meets nothing of the wall, as a ray that starts inside meets nothing.
+// face, and the lens itself is within a wall's solid. Asked of the line back from the lens, a glazed leaf's solid set
+// into the flat's wall, which the line from her met first, had a lens out on the terrace judged inside, and brought it
+// in to a hand before her face.
 std::optional<float> cs_camera::inside_wall(const orbit& place) const {
+    constexpr float lens_point = 0.01f;  // m
     const vec3 spot = spot_of(place);
     const vec3 way = spot - player_pos;
     const float reach = length(way);
@@ -148,9 +151,7 @@ std::optional<float> cs_camera::inside_wall(const orbit& place) const {
     const vec3 along = way / reach;
     const query_filter walls{only_layers(layer::scenery), false};
     const auto near_face = raycast(player_pos, along, reach, walls);
-    if (!near_face) return {};
-    const auto far_face = raycast(spot, -along, reach - near_face->distance, walls);
-    if (far_face && far_face->target == near_face->target) return {};
+    if (!near_face || overlap_sphere(spot, lens_point, walls).empty()) return {};
     return near_face->distance;
 }
 
@@ -160,9 +161,11 @@ std::optional<float> cs_camera::inside_wall(const orbit& place) const {
 void cs_camera::keep_out_of_wall() {
     const orbit nearest{camera_y_current, camera_x_current, min_dist};
     constexpr float before_face = 0.15f;  // m, that the picture's near corners keep off the face
+    // Before her face too: left at its nearest in a wall that she backs into, it stood behind the wall, and its cut
+    // inside filled a side of the picture.
     const auto face = camera_dist_current <= min_dist + 0.01f ? inside_wall(nearest) : std::nullopt;
-    // Let go, it eases back out to where it may stand.
-    pressed_in = face || (pressed_in && camera_dist_current < min_dist);
+    // Let go, it eases back out to where it may stand (`ease`), though a wall may stand nearer her than that.
+    pressed_in = face || (pressed_in && camera_dist_current < min_dist - 0.01f);
     if (!face) return;
     const float room = *face - before_face;
     camera_dist_current = camera_dist_target = std::clamp(room, closest, min_dist);
