@@ -769,6 +769,7 @@ void cs_camera::turn_from_crowding() {
         return rail_across(player_pos, spot_of(there), there.distance).has_value();
     };
     const bool beyond_rail = railed({camera_y_target, camera_x_target, camera_dist_target});
+    if (pressed_in && come_round_behind(*body, std::min(enough, wanted))) return;
     if (!beyond_rail && camera_dist_target >= std::min(nearest_chosen, wanted) - 0.01f && risen == 0) return;
     for (float swing = step; swing <= widest; swing += step) {
         for (const float side : {1.0f, -1.0f}) {
@@ -778,6 +779,34 @@ void cs_camera::turn_from_crowding() {
             return;
         }
     }
+}
+
+// A thick wall that holds the lens before her face, as in a corner that she has walked backward into, has her face
+// fill the picture from a hand before it, and no turn within reach of the lens has room to stand back: it comes round
+// behind her, straight behind first and then by the nearer side, to the first view with `enough` room, or else the
+// roomiest. At once, as easing round would take it through the wall.
+bool cs_camera::come_round_behind(const cs_body& body, float enough) {
+    constexpr float turns[] = {0, 20, 40, 60, 80};  // degrees aside of straight behind her
+    const float behind = body.self().euler().y;
+    const float nearer = delta_angle(behind, camera_x_current) < 0 ? -1.0f : 1.0f;
+    const float wanted = std::min(camera_dist_remember, 3.3f);
+    float best_room = min_dist;  // m; nearer, the wall would hold it again
+    std::optional<float> best;
+    for (const float turn : turns) {
+        for (const float side : {nearer, -nearer}) {
+            const float yaw = behind + side * turn;
+            const float room = obstacle_before({camera_y_target, yaw, wanted}).value_or(wanted);
+            if (room <= best_room + 0.05f) continue;
+            best_room = room;
+            best = yaw;
+        }
+        if (best_room >= enough - 0.01f) break;
+    }
+    if (!best) return false;
+    camera_x_current = camera_x_target = *best;
+    camera_dist_current = camera_dist_target = min_dist;
+    pressed_in = false;
+    return true;
 }
 
 // A wall behind the lens, which she walks toward, presses it in until her head fills the picture: the lens rises over
