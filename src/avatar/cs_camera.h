@@ -175,6 +175,7 @@ private:
     // Within `widest` degrees either way.
     bool swing_aside(int widest);
     void turn_from_crowding();
+    bool come_round_behind(const cs_body& body, float enough);
     void rise_over_wall();
     void keep_off_stalls();
     // A wall or a stall's end that runs beside the lens, as one that she walks along, fills that side of the picture:
