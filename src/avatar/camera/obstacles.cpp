@@ -139,8 +139,11 @@ void cs_camera::avoid_obstacles() {
 }
 
 // How far from her the near face lies of a wall that the lens at that place stands inside: the line from her meets the
-// face, and the line back from the lens meets nothing of the wall, as a ray that starts inside meets nothing.
+// face, and the lens itself is within a wall's solid. Asked of the line back from the lens, a glazed leaf's solid set
+// into the flat's wall, which the line from her met first, had a lens out on the terrace judged inside, and brought it
+// in to a hand before her face.
 std::optional<float> cs_camera::inside_wall(const orbit& place) const {
+    constexpr float lens_point = 0.01f;  // m
     const vec3 spot = spot_of(place);
     const vec3 way = spot - player_pos;
     const float reach = length(way);
@@ -148,9 +151,7 @@ std::optional<float> cs_camera::inside_wall(const orbit& place) const {
     const vec3 along = way / reach;
     const query_filter walls{only_layers(layer::scenery), false};
     const auto near_face = raycast(player_pos, along, reach, walls);
-    if (!near_face) return {};
-    const auto far_face = raycast(spot, -along, reach - near_face->distance, walls);
-    if (far_face && far_face->target == near_face->target) return {};
+    if (!near_face || overlap_sphere(spot, lens_point, walls).empty()) return {};
     return near_face->distance;
 }
 
@@ -160,9 +161,11 @@ std::optional<float> cs_camera::inside_wall(const orbit& place) const {
 void cs_camera::keep_out_of_wall() {
     const orbit nearest{camera_y_current, camera_x_current, min_dist};
     constexpr float before_face = 0.15f;  // m, that the picture's near corners keep off the face
+    // Before her face too: left at its nearest in a wall that she backs into, it stood behind the wall, and its cut
+    // inside filled a side of the picture.
     const auto face = camera_dist_current <= min_dist + 0.01f ? inside_wall(nearest) : std::nullopt;
-    // Let go, it eases back out to where it may stand.
-    pressed_in = face || (pressed_in && camera_dist_current < min_dist);
+    // Let go, it eases back out to where it may stand (`ease`), though a wall may stand nearer her than that.
+    pressed_in = face || (pressed_in && camera_dist_current < min_dist - 0.01f);
     if (!face) return;
     const float room = *face - before_face;
     camera_dist_current = camera_dist_target = std::clamp(room, closest, min_dist);
@@ -750,7 +753,7 @@ void cs_camera::turn_from_crowding() {
     // stays as it was turned until she walks on.
     constexpr float just_stopped = 1;  // s: the turn answers her walk, not a view that she was put before
     since_walked = body->stick_deflected() ? 0 : since_walked + frame_time;
-    if (body->stick_deflected()) user_turned = false;
+    if (body->stick_deflected()) user_turned = front_judged = false;
     if (mouse_rb_active) user_turned = true;
     if (since_walked > just_stopped) return;
     if (user_turned || runner || turned_into_wall || cs_body::sit_state != posture::free || body->stick_deflected())
@@ -766,6 +769,30 @@ void cs_camera::turn_from_crowding() {
         return rail_across(player_pos, spot_of(there), there.distance).has_value();
     };
     const bool beyond_rail = railed({camera_y_target, camera_x_target, camera_dist_target});
+    if (pressed_in) {
+        if (const auto yaw = view_behind(*body, std::min(enough, wanted))) {
+            // At once, as easing round would take it through the wall.
+            camera_x_current = camera_x_target = *yaw;
+            camera_dist_current = camera_dist_target = min_dist;
+            pressed_in = false;
+            return;
+        }
+    }
+    // Stopped facing the lens with a thing or a wall's end looming before her, as beside the lobby's potted plant with
+    // the lens backed along the front wall into the way in, where the wall's end and the street filled a side of the
+    // picture and the plant covered her: once she has stood a moment, it comes round behind her too, easing, as the
+    // lens has room there.
+    constexpr float settled = 0.3f;        // s, before the crowding turn judges the view
+    constexpr float most_fronted = 0.06f;  // of the picture, by `fronting`
+    if (since_walked >= settled && !front_judged && may_ease_from_crowding()) {
+        front_judged = true;
+        if (fronting({camera_y_target, camera_x_target, camera_dist_target}, most_fronted) > most_fronted) {
+            if (const auto yaw = view_behind(*body, std::min(enough, wanted))) {
+                camera_x_target = *yaw;
+                return;
+            }
+        }
+    }
     if (!beyond_rail && camera_dist_target >= std::min(nearest_chosen, wanted) - 0.01f && risen == 0) return;
     for (float swing = step; swing <= widest; swing += step) {
         for (const float side : {1.0f, -1.0f}) {
@@ -775,6 +802,29 @@ void cs_camera::turn_from_crowding() {
             return;
         }
     }
+}
+
+// A thick wall that holds the lens before her face, as in a corner that she has walked backward into, has her face
+// fill the picture from a hand before it, and no turn within reach of the lens has room to stand back: the view behind
+// her, straight behind first and then by the nearer side, the first with `enough` room, or else the roomiest.
+std::optional<float> cs_camera::view_behind(const cs_body& body, float enough) const {
+    constexpr float turns[] = {0, 20, 40, 60, 80};  // degrees aside of straight behind her
+    const float behind = body.self().euler().y;
+    const float nearer = delta_angle(behind, camera_x_current) < 0 ? -1.0f : 1.0f;
+    const float wanted = std::min(camera_dist_remember, 3.3f);
+    float best_room = min_dist;  // m; nearer, the wall would hold it again
+    std::optional<float> best;
+    for (const float turn : turns) {
+        for (const float side : {nearer, -nearer}) {
+            const float yaw = behind + side * turn;
+            const float room = obstacle_before({camera_y_target, yaw, wanted}).value_or(wanted);
+            if (room <= best_room + 0.05f) continue;
+            best_room = room;
+            best = yaw;
+        }
+        if (best_room >= enough - 0.01f) break;
+    }
+    return best;
 }
 
 // A wall behind the lens, which she walks toward, presses it in until her head fills the picture: the lens rises over

@@ -163,7 +163,10 @@ void cs_camera::ease() {
     if (std::abs(current_height - target_height) >= 0.01f)
         current_height = lerp(current_height, target_height, 5 * frame_time);
     camera_x_target = std::fmod(camera_x_target, 360.0f);
-    camera_dist_current = lerp(camera_dist_current, camera_dist_target, 10 * frame_time);
+    // Let go by a thick wall, the lens eases back out to its nearest, though a wall nearer her than that, which it
+    // looks through, holds the way in: turned round from her shoulder to her face, it stayed a hand before her face.
+    const float distance = pressed_in ? std::max(camera_dist_target, min_dist) : camera_dist_target;
+    camera_dist_current = lerp(camera_dist_current, distance, 10 * frame_time);
     camera_x_current = lerp_angle(camera_x_current, camera_x_target, 7 * frame_time);
     const bool prone = is_any(cs_body::sit_state, posture::swimming, posture::crawling) && !using_phone();
     const float pitch = prone ? std::max(camera_y_target, over_the_back) : camera_y_target;
