@@ -175,7 +175,7 @@ private:
     // Within `widest` degrees either way.
     bool swing_aside(int widest);
     void turn_from_crowding();
-    std::optional<float> view_behind(const cs_body& body, float enough) const;
+    bool come_round_behind(const cs_body& body, float enough);
     void rise_over_wall();
     void keep_off_stalls();
     // A wall or a stall's end that runs beside the lens, as one that she walks along, fills that side of the picture:
@@ -295,7 +295,6 @@ private:
     std::optional<vec3> stood_at;   // where she has stood still, for the crowding turn
     float stood_for = 0;            // s that she has stood there
     bool crowd_judged = false;      // whether the view has been judged for crowding since she stood there
-    bool front_judged = false;      // whether what looms before her has been judged since she last walked
     std::optional<crowd_search> searching;
     object swung_past;         // the point of the seated person or find that the lens last swung aside to show
     bool seat_framed = false;  // since she last sat down at a desk or a table

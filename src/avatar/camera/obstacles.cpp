@@ -753,7 +753,7 @@ void cs_camera::turn_from_crowding() {
     // stays as it was turned until she walks on.
     constexpr float just_stopped = 1;  // s: the turn answers her walk, not a view that she was put before
     since_walked = body->stick_deflected() ? 0 : since_walked + frame_time;
-    if (body->stick_deflected()) user_turned = front_judged = false;
+    if (body->stick_deflected()) user_turned = false;
     if (mouse_rb_active) user_turned = true;
     if (since_walked > just_stopped) return;
     if (user_turned || runner || turned_into_wall || cs_body::sit_state != posture::free || body->stick_deflected())
@@ -769,30 +769,7 @@ void cs_camera::turn_from_crowding() {
         return rail_across(player_pos, spot_of(there), there.distance).has_value();
     };
     const bool beyond_rail = railed({camera_y_target, camera_x_target, camera_dist_target});
-    if (pressed_in) {
-        if (const auto yaw = view_behind(*body, std::min(enough, wanted))) {
-            // At once, as easing round would take it through the wall.
-            camera_x_current = camera_x_target = *yaw;
-            camera_dist_current = camera_dist_target = min_dist;
-            pressed_in = false;
-            return;
-        }
-    }
-    // Stopped facing the lens with a thing or a wall's end looming before her, as beside the lobby's potted plant with
-    // the lens backed along the front wall into the way in, where the wall's end and the street filled a side of the
-    // picture and the plant covered her: once she has stood a moment, it comes round behind her too, easing, as the
-    // lens has room there.
-    constexpr float settled = 0.3f;        // s, before the crowding turn judges the view
-    constexpr float most_fronted = 0.06f;  // of the picture, by `fronting`
-    if (since_walked >= settled && !front_judged && may_ease_from_crowding()) {
-        front_judged = true;
-        if (fronting({camera_y_target, camera_x_target, camera_dist_target}, most_fronted) > most_fronted) {
-            if (const auto yaw = view_behind(*body, std::min(enough, wanted))) {
-                camera_x_target = *yaw;
-                return;
-            }
-        }
-    }
+    if (pressed_in && come_round_behind(*body, std::min(enough, wanted))) return;
     if (!beyond_rail && camera_dist_target >= std::min(nearest_chosen, wanted) - 0.01f && risen == 0) return;
     for (float swing = step; swing <= widest; swing += step) {
         for (const float side : {1.0f, -1.0f}) {
@@ -805,9 +782,10 @@ void cs_camera::turn_from_crowding() {
 }
 
 // A thick wall that holds the lens before her face, as in a corner that she has walked backward into, has her face
-// fill the picture from a hand before it, and no turn within reach of the lens has room to stand back: the view behind
-// her, straight behind first and then by the nearer side, the first with `enough` room, or else the roomiest.
-std::optional<float> cs_camera::view_behind(const cs_body& body, float enough) const {
+// fill the picture from a hand before it, and no turn within reach of the lens has room to stand back: it comes round
+// behind her, straight behind first and then by the nearer side, to the first view with `enough` room, or else the
+// roomiest. At once, as easing round would take it through the wall.
+bool cs_camera::come_round_behind(const cs_body& body, float enough) {
     constexpr float turns[] = {0, 20, 40, 60, 80};  // degrees aside of straight behind her
     const float behind = body.self().euler().y;
     const float nearer = delta_angle(behind, camera_x_current) < 0 ? -1.0f : 1.0f;
@@ -824,7 +802,11 @@ std::optional<float> cs_camera::view_behind(const cs_body& body, float enough) c
         }
         if (best_room >= enough - 0.01f) break;
     }
-    return best;
+    if (!best) return false;
+    camera_x_current = camera_x_target = *best;
+    camera_dist_current = camera_dist_target = min_dist;
+    pressed_in = false;
+    return true;
 }
 
 // A wall behind the lens, which she walks toward, presses it in until her head fills the picture: the lens rises over
