@@ -291,6 +291,7 @@ PONYTAIL = [
 ]
 BRAID = [(0, 1.45, -0.098), (0, 1.35, -0.112), (0, 1.24, -0.122), (0, 1.07, -0.115)]
 TWO_BRAIDS = [(0.056, 1.455, -0.07), (0.082, 1.37, -0.092), (0.104, 1.27, -0.116), (0.122, 1.10, -0.112)]
+LOW_BRAIDS = [(0.042, 1.415, -0.095), (0.066, 1.33, -0.108), (0.086, 1.23, -0.12), (0.1, 1.07, -0.114)]
 
 STYLES = {
     "long": lambda: Style(SWEPT).sides(1.40).front_locks(1.17).flowing(1.04),
@@ -304,6 +305,8 @@ STYLES = {
     "ponytail": lambda: Style(SWEPT).sides(1.39, width=14).gathered().tied(locks.tail, PONYTAIL, 0.04, count=6),
     "braid": lambda: Style(CURTAIN).sides(1.39, width=15).gathered().tied(locks.braid, BRAID, 0.028, 11),
     "2braid": lambda: Style(FULL).sides(1.40).gathered().tied(locks.braid, TWO_BRAIDS, 0.023, 9),
+    # Started at the nape and plaited loosely, with a side parting: neat for work, not for school.
+    "2lbraid": lambda: Style(OPEN).sides(1.39, width=15).gathered().tied(locks.braid, LOW_BRAIDS, 0.026, 9),
     "2tail": lambda: Style(SWEPT).sides(1.39).gathered().tied(locks.tail, HIGH_TAILS, 0.033),
     "2stail": lambda: Style(TOUSLED).sides(1.42, width=15).gathered().tied(locks.tail, SPORTY_TAILS, 0.028, rings=8),
     "2mtail": lambda: Style(CURTAIN).sides(1.40).gathered().tied(locks.tail, SHORT_TAILS, 0.023, rings=7),
