@@ -141,6 +141,22 @@ INSTANTIATE_TEST_SUITE_P(
                    vec3(0, -0.4f, 1.8f)}),
     [](const auto& info) { return std::string{info.param.name}; });
 
+// A potted plant before her, whose lowest leaf reaches back beside her hip to just short of her, under her head as it
+// leans. Standing beside it, she is covered by it and it is veiled; sat on it, with her feet under that leaf and her
+// head leaning out past it, it holds her and stays.
+TEST_F(stage, a_thing_that_reaches_out_beside_her_is_veiled_and_one_that_she_sits_on_stays) {
+    show(square(red), {0, 0, 8});
+    eye->subject_distance = 10;
+    const block pot{{0, -1, -0.7f}, {0.5f, 1, 0.5f}}, leaf{{0, -0.6f, -0.3f}, {0.3f, 0.1f, 0.5f}};
+    show(mesh_of({boxes({pot, leaf}, green, false)}));
+    const object her = object::create("her");
+    eye->subject = her;
+    her.set_position({0, -1.5f, 0});
+    expect_veil(mix_seen({0, -1, -0.7f}, green));
+    her.set_position({0, -1.5f, -0.3f});
+    EXPECT_EQ(share_seen({0, -1, -0.7f}, green), 1);
+}
+
 // A veil keeps the outline of what it veils and lets the room through its body: even out to its edges, it read as a
 // pane of tinted glass.
 TEST_F(stage, a_veil_keeps_the_outline_of_what_it_veils) {

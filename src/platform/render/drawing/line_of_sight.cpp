@@ -1,5 +1,7 @@
 #include "platform/render/drawing/line_of_sight.h"
 
+#include <optional>
+
 #include "platform/render/renderer.h"
 
 namespace talvik {
@@ -119,9 +121,13 @@ struct sight_line {
                     triangles_hide_her(each, matrix, foliage, hold, short_of_her));
         };
         const bounds box = clump.box.transformed(matrix);
-        // The sofa that she sits on, or the rug that she stands on, stays.
+        // The sofa that she sits on, or the rug that she stands on, stays. It lies under her hips or her feet, where
+        // the object that the camera follows stands: judged by the point that it follows, leaning out past a seat's
+        // front edge with her head, the leaf of a potted plant that reached out beside her hip kept the plant whole as
+        // a seat, while it covered her from the waist down. Without that object, by the point itself.
         const auto holds_her = [&](const mesh_clump::island& each) {
             const bounds box = each.box.transformed(matrix);
+            if (feet) return under({{box.low.x, -INFINITY, box.low.z}, box.high}, *feet) && box.low.y <= subject().y;
             const vec3 lean{seat_lean, 0, seat_lean};
             return under({box.low - lean, box.high + lean}, subject());
         };
@@ -344,6 +350,7 @@ struct sight_line {
     // from the middle to the edges, across and up.
     quat picture_to_view = to_view;
     vec2 half_picture{0};
+    std::optional<vec3> feet;  // where the object that the camera follows stands, if it follows one
 };
 
 // The child of its root object that holds it, or the root itself.
@@ -358,6 +365,7 @@ sight_line sight_of(const view& seen) {
     sight_line sight{seen.position, toward, seen.eye.subject_distance};
     sight.picture_to_view = inverse(seen.rotation);
     sight.half_picture = {1 / seen.projection[0][0], 1 / seen.projection[1][1]};
+    if (seen.eye.subject) sight.feet = seen.eye.subject.position();
     return sight;
 }
 
