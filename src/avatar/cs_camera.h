@@ -193,6 +193,7 @@ private:
     struct crowd_search {
         float pitch, yaw, distance;  // of the view judged
         bool fronted = false;        // a lamp or a plant stands before her: the least turn that clears it, first
+        float looming = 0;           // of the picture, by `fronting`, that it fills in the view itself
         bool with_room = true;       // in the first round for a lamp, only views in which the room shows past her
         bool walled = false;         // only a bare wall shows past one who has just got up: a view of the room
         bool crowded = false;        // else, or where none clears it, the least crowded view

@@ -705,12 +705,14 @@ bool cs_camera::judge_crowding(crowd_search& search, int budget) const {
         if (search.next < 0) {
             const orbit now = at(search.yaw);
             const float crowded_now = crowding(now, {}, true);
-            search.fronted = fronting(now, most_fronted) > most_fronted;
+            const float fronted_now = fronting(now);
+            search.fronted = fronted_now > most_fronted;
+            search.looming = search.fronted ? fronted_now : 0;
             // Got up from a bed or a seat, she faces whichever way it left her, often the wall beside it.
             search.walled = search.walled && !search.fronted && walled_in(now) > most_walled;
             search.fronted = search.fronted || search.walled;
             search.crowded = crowded_now > most_crowded;
-            search.best_score = crowded_now - clearly_better;
+            search.best_score = crowded_now + search.looming - clearly_better;
             search.next = 0;
             if (!search.fronted && !search.crowded) return true;
             continue;
@@ -734,7 +736,11 @@ bool cs_camera::judge_crowding(crowd_search& search, int budget) const {
             search.best = there.yaw;
             return true;
         }
-        const float score = crowding(there, {}, true) + turn_cost * swing;
+        // Where no view clears the plant that looms before her, the wall round her is the lesser fault: beside the
+        // lobby's potted plant, with the lens backed along the front wall into the way in, every view with room had the
+        // wall behind her, and the view stayed on her beyond the plant, with the wall's end and the street beside it.
+        const float loom = search.looming > 0 ? fronting(there, search.best_score) : 0;
+        const float score = crowding(there, {}, true) + loom + turn_cost * swing;
         if (score >= search.best_score) continue;
         search.best_score = score;
         search.best = there.yaw;
@@ -787,20 +793,44 @@ void cs_camera::turn_from_crowding() {
 // roomiest. At once, as easing round would take it through the wall.
 bool cs_camera::come_round_behind(const cs_body& body, float enough) {
     constexpr float turns[] = {0, 20, 40, 60, 80};  // degrees aside of straight behind her
+    constexpr float most_fronted = 0.06f;           // of the picture, by `fronting`
     const float behind = body.self().euler().y;
     const float nearer = delta_angle(behind, camera_x_current) < 0 ? -1.0f : 1.0f;
     const float wanted = std::min(camera_dist_remember, 3.3f);
+    const auto room_at = [&](float yaw) { return obstacle_before({camera_y_target, yaw, wanted}).value_or(wanted); };
     float best_room = min_dist;  // m; nearer, the wall would hold it again
     std::optional<float> best;
     for (const float turn : turns) {
         for (const float side : {nearer, -nearer}) {
             const float yaw = behind + side * turn;
-            const float room = obstacle_before({camera_y_target, yaw, wanted}).value_or(wanted);
+            const float room = room_at(yaw);
             if (room <= best_room + 0.05f) continue;
             best_room = room;
             best = yaw;
         }
         if (best_room >= enough - 0.01f) break;
+    }
+    // Before a thing that looms before her, the view with room that the thing and the walls round her crowd least, by
+    // the least turn: from the lobby's corner, straight behind her ran along the front wall past the potted plant, and
+    // walking on toward the lens backed it into the way in, where the plant filled the picture before her and the
+    // wall's end and the street a side of it.
+    constexpr float turn_cost = 0.0015f;  // of the picture, for each degree turned, as the crowding turn counts it
+    if (best && best_room >= enough - 0.01f &&
+        fronting({camera_y_target, *best, best_room}, most_fronted) > most_fronted) {
+        float least = INFINITY;
+        for (const float turn : turns) {
+            for (const float side : {nearer, -nearer}) {
+                const float yaw = behind + side * turn;
+                const float room = room_at(yaw);
+                if (room < enough - 0.01f) continue;
+                const orbit there{camera_y_target, yaw, room};
+                const float crowded = crowding(there, {}, true) + turn_cost * turn;
+                const float score = crowded + fronting(there, least - crowded);
+                if (score >= least) continue;
+                least = score;
+                best = yaw;
+            }
+        }
     }
     if (!best) return false;
     camera_x_current = camera_x_target = *best;
