@@ -193,13 +193,15 @@ private:
     struct crowd_search {
         float pitch, yaw, distance;  // of the view judged
         bool fronted = false;        // a lamp or a plant stands before her: the least turn that clears it, first
-        float looming = 0;           // of the picture, by `fronting`, that it fills in the view itself
+        float looming = 0;           // of the picture, by `fronting`, that it fills in the view itself, if fronted
         bool with_room = true;       // in the first round for a lamp, only views in which the room shows past her
         bool walled = false;         // only a bare wall shows past one who has just got up: a view of the room
         bool crowded = false;        // else, or where none clears it, the least crowded view
         int next = -1;               // the candidate judged next, by the least turn first; -1 for the view itself
         std::optional<float> best;   // degrees of yaw, of the least crowded view so far
         float best_score = 0;
+        std::optional<float> least_looming;  // and of the least crowded by the lamp or the plant with the rest
+        float least_looming_score = 0;
     };
     void ease_from_crowding();
     bool may_ease_from_crowding() const;

@@ -712,7 +712,8 @@ bool cs_camera::judge_crowding(crowd_search& search, int budget) const {
             search.walled = search.walled && !search.fronted && walled_in(now) > most_walled;
             search.fronted = search.fronted || search.walled;
             search.crowded = crowded_now > most_crowded;
-            search.best_score = crowded_now + search.looming - clearly_better;
+            search.best_score = crowded_now - clearly_better;
+            search.least_looming_score = crowded_now + search.looming - clearly_better;
             search.next = 0;
             if (!search.fronted && !search.crowded) return true;
             continue;
@@ -723,7 +724,10 @@ bool cs_camera::judge_crowding(crowd_search& search, int budget) const {
             search.fronted = std::exchange(search.with_room, false) && !search.walled;
             search.next = 0;
         }
-        if (search.next == candidates || (!search.fronted && !search.crowded)) return true;
+        if (search.next == candidates || (!search.fronted && !search.crowded)) {
+            if (!search.best) search.best = search.least_looming;
+            return true;
+        }
         const int candidate = search.next++;
         const int turns = candidate / 2 + 1;  // steps round, each way in turn
         const float swing = step * static_cast<float>(turns);
@@ -736,11 +740,21 @@ bool cs_camera::judge_crowding(crowd_search& search, int budget) const {
             search.best = there.yaw;
             return true;
         }
-        // Where no view clears the plant that looms before her, the wall round her is the lesser fault: beside the
-        // lobby's potted plant, with the lens backed along the front wall into the way in, every view with room had the
-        // wall behind her, and the view stayed on her beyond the plant, with the wall's end and the street beside it.
-        const float loom = search.looming > 0 ? fronting(there, search.best_score) : 0;
-        const float score = crowding(there, {}, true) + loom + turn_cost * swing;
+        const float score = crowding(there, {}, true) + turn_cost * swing;
+        // Where no view clears the plant that looms before her, none that it looms in more; and if no view is less
+        // crowded, the one that the plant and the walls crowd least, as the wall round one who stands against it is the
+        // lesser fault: beside the lobby's potted plant, against the front wall, the least crowded view backed the lens
+        // along the wall into the way in, where the plant covered her and the wall's end and the street filled a side
+        // of the picture, and every view with room had the wall close behind her.
+        if (search.looming > 0) {
+            const float loom = fronting(there);
+            const float both = score + (loom > most_fronted ? loom : 0);
+            if (both < search.least_looming_score) {
+                search.least_looming_score = both;
+                search.least_looming = there.yaw;
+            }
+            if (loom > search.looming) continue;
+        }
         if (score >= search.best_score) continue;
         search.best_score = score;
         search.best = there.yaw;
