@@ -51,6 +51,58 @@ TEST_F(player_body, offers_the_point_whose_marker_is_in_the_picture) {
     EXPECT_EQ(cs_body::action_trigger.name(), "bed");
 }
 
+// A door in a wall and a shoe cabinet beside it, a hand's breadth apart, as by the flat's front door: the cabinet
+// stands out from the wall, so its corner is nearer her than the door's edge. Turned toward the gap between them, to
+// neither, she means the one that she stands before; turned to a part of either, that one. Mirrored, so that which
+// side the door is on does not decide.
+TEST_F(player_body, offers_the_one_of_two_things_side_by_side_that_she_stands_before_and_faces) {
+    struct stance {
+        float at;         // m along the wall from the door's edge, toward the door; the cabinet ends 0.185 m short
+        float from_wall;  // m, her eyes
+        float turned;     // degrees from facing the wall squarely, toward the door
+        std::string_view offered;
+    };
+    const auto add_thing = [](std::string_view name, vec3 middle, vec3 size, float yaw, float out_reach) {
+        const object thing = add_box(name, middle, size);
+        thing.set_euler({0, yaw, 0});
+        const object point = object::create(std::string{"trigger_"} + std::string{name}, thing);
+        point.set_position({middle.x, 0, middle.z});
+        point.set_euler({0, yaw + 180, 0});
+        point.set_tag("tag_action");
+        const auto volume = point.add<box_collider>();
+        volume->set_trigger(true);
+        volume->set_size({size.x + 1, 1.4f, out_reach});
+        volume->set_center({0, 0.7f, out_reach / 2});
+        return thing;
+    };
+    for (const float side : {1.0f, -1.0f}) {
+        for (const stance& each : {stance{0.05f, 1, -15, "trigger_door"}, stance{0.1f, 1, -18, "trigger_door"},
+                                   stance{0.2f, 1, -20, "trigger_door"}, stance{0.05f, 1, -30, "trigger_cabinet"},
+                                   stance{0.65f, 1, 0, "trigger_door"}, stance{0.65f, 1, -40, "trigger_door"},
+                                   stance{-0.09f, 1, 0, "trigger_door"}, stance{-0.3f, 0.9f, 15, "trigger_cabinet"},
+                                   stance{-0.3f, 0.9f, 35, "trigger_door"}, stance{-0.55f, 1, 0, "trigger_cabinet"},
+                                   stance{-0.55f, 1, 40, "trigger_door"}}) {
+            const vec3 eye = body->obj_h_dummy.position();
+            const float square = body->self().euler().y - each.turned * side;  // the yaw that faces the wall
+            const vec3 in = angle_axis(square, world_up) * world_forward;
+            const vec3 along = angle_axis(square + 90 * side, world_up) * world_forward;
+            const vec3 edge = vec3{eye.x, 0, eye.z} + in * each.from_wall - along * each.at;
+            const object door =
+                add_thing("door", edge + along * 0.645f + world_up * 1.135f, {1.29f, 2.27f, 0.1f}, square, 2.6f);
+            door.child("trigger_door").set_position(edge + along * 0.645f + in * 0.3f);
+            const object cabinet = add_thing("cabinet", edge - along * 0.555f - in * 0.23f + world_up * 0.925f,
+                                             {0.74f, 1.85f, 0.32f}, square, 2.3f);
+            cabinet.child("trigger_cabinet").set_position(edge - along * 0.555f);
+            run_steps(1);
+            EXPECT_EQ(cs_body::action_trigger.name(), each.offered)
+                << each.at << " m along, " << each.from_wall << " m out, turned " << each.turned << ", side " << side;
+            door.destroy();
+            cabinet.destroy();
+            run_steps(1);
+        }
+    }
+}
+
 // Walked up to a seated passenger, the seat beside her lies as squarely before the player as she does: the one she
 // faces at talking distance is spoken to, and the seat is offered only to one turned farther toward it.
 TEST_F(player_body, offers_a_talk_with_a_person_she_faces_before_the_seat_beside_her) {
