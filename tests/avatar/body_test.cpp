@@ -51,6 +51,100 @@ TEST_F(player_body, offers_the_point_whose_marker_is_in_the_picture) {
     EXPECT_EQ(cs_body::action_trigger.name(), "bed");
 }
 
+// A door in a wall and a shoe cabinet beside it, a hand's breadth apart, as by the flat's front door: the cabinet
+// stands out from the wall, so its corner is nearer her than the door's edge. Mirrored, the door lies on her left
+// where it lay on her right, so that which side it is on decides nothing.
+struct door_beside_cabinet {
+    explicit door_beside_cabinet(float side) : side(side) {
+        door = thing("door", {side * 0.645f, 1.135f, 0}, {1.29f, 2.27f, 0.1f}, 0.3f, 2.6f);
+        cabinet = thing("cabinet", {-side * 0.555f, 0.925f, -0.23f}, {0.74f, 1.85f, 0.32f}, -0.23f, 2.3f);
+    }
+    ~door_beside_cabinet() { wall.destroy(); }
+    door_beside_cabinet(const door_beside_cabinet&) = delete;
+    door_beside_cabinet& operator=(const door_beside_cabinet&) = delete;
+
+    // Her eyes `at` m along the wall from the door's edge, toward the door, and `from_wall` m out from it, turned
+    // `turned` degrees from facing it squarely, toward the door. The cabinet ends 0.185 m short of the door's edge.
+    void place(const cs_body& body, float at, float from_wall, float turned) const {
+        const vec3 eye = body.obj_h_dummy.position();
+        const float square = body.self().euler().y - turned * side;
+        const vec3 in = angle_axis(square, world_up) * world_forward;
+        const vec3 along = angle_axis(square + 90, world_up) * world_forward * side;
+        wall.set_position(vec3{eye.x, 0, eye.z} + in * from_wall - along * at);
+        wall.set_euler({0, square, 0});
+    }
+
+    float side;
+    object wall = object::create("wall"), door, cabinet;
+
+private:
+    // A solid box whose middle lies at `middle` in the wall's frame, +Z into the wall, with its point `origin` m
+    // into the wall, reaching `reach` m out.
+    object thing(std::string_view name, vec3 middle, vec3 size, float origin, float reach) const {
+        const object box = add_box(name, {}, size);
+        box.set_parent(wall);
+        box.set_local_position(middle);
+        const object point = object::create(std::string{"trigger_"}.append(name), box);
+        point.set_local_position({0, -middle.y, origin - middle.z});
+        point.set_local_euler({0, 180, 0});
+        point.set_tag("tag_action");
+        const auto volume = point.add<box_collider>();
+        volume->set_trigger(true);
+        volume->set_size({size.x + 1, 1.4f, reach});
+        volume->set_center({0, 0.7f, reach / 2});
+        return box;
+    }
+};
+
+// Turned toward the gap between the two, to neither, she means the one that she stands before; turned to a part of
+// either, that one.
+TEST_F(player_body, offers_the_one_of_two_things_side_by_side_that_she_stands_before_and_faces) {
+    struct stance {
+        float at, from_wall, turned;  // as `door_beside_cabinet::place` has them
+        std::string_view offered;
+    };
+    for (const float side : {1.0f, -1.0f}) {
+        for (const stance& each : {stance{0.05f, 1, -15, "trigger_door"}, stance{0.1f, 1, -18, "trigger_door"},
+                                   stance{0.2f, 1, -20, "trigger_door"}, stance{0.05f, 1, -30, "trigger_cabinet"},
+                                   stance{0.65f, 1, 0, "trigger_door"}, stance{0.65f, 1, -40, "trigger_door"},
+                                   stance{-0.09f, 1, 0, "trigger_door"}, stance{-0.3f, 0.9f, 15, "trigger_cabinet"},
+                                   stance{-0.3f, 0.9f, 35, "trigger_door"}, stance{-0.55f, 1, 0, "trigger_cabinet"},
+                                   stance{-0.55f, 1, 40, "trigger_door"}}) {
+            {
+                const door_beside_cabinet wall{side};
+                wall.place(*body, each.at, each.from_wall, each.turned);
+                run_steps(1);
+                EXPECT_EQ(cs_body::action_trigger.name(), each.offered)
+                    << each.at << " m along, " << each.from_wall << " m out, turned " << each.turned << ", side "
+                    << side;
+            }
+            run_steps(1);
+        }
+    }
+}
+
+// Standing still in the gap between the two, where she faces the door's edge about as squarely as the cabinet's
+// corner, her head's sway must not pass the button back and forth: the one offered keeps it a little farther round.
+TEST_F(player_body, keeps_the_one_of_two_things_side_by_side_offered_a_little_farther_round) {
+    for (const float side : {1.0f, -1.0f}) {
+        {
+            const door_beside_cabinet wall{side};
+            // Square to the wall, she is turned 5.4 degrees from the door's edge and 8.9 from the cabinet's corner.
+            const auto offered_turned = [&](float turned) {
+                wall.place(*body, -0.09f, 1, turned);
+                run_steps(1);
+                return std::string{cs_body::action_trigger.name()};
+            };
+            EXPECT_EQ(offered_turned(2), "trigger_door") << side;
+            EXPECT_EQ(offered_turned(-3), "trigger_door") << side;
+            EXPECT_EQ(offered_turned(-7), "trigger_cabinet") << side;
+            EXPECT_EQ(offered_turned(0), "trigger_cabinet") << side;
+            EXPECT_EQ(offered_turned(5), "trigger_door") << side;
+        }
+        run_steps(1);
+    }
+}
+
 // Walked up to a seated passenger, the seat beside her lies as squarely before the player as she does: the one she
 // faces at talking distance is spoken to, and the seat is offered only to one turned farther toward it.
 TEST_F(player_body, offers_a_talk_with_a_person_she_faces_before_the_seat_beside_her) {

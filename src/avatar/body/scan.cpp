@@ -195,20 +195,52 @@ float turned_from_thing(object point, const cs_body& body) {
     return front ? off_front_face(*front, body).value_or(INFINITY) : INFINITY;
 }
 
+// How much farther round, in degrees, and how far past its ends, in m, the thing offered keeps the button from
+// another beside it: where she stands still between two, her head's sway must not pass it back and forth.
+constexpr float thing_kept_round = 5;
+constexpr float thing_kept_past = 0.05f;
+
+// Where a thing's front lies from the way she faces, for telling which of two she means when she is turned to neither.
+struct thing_place {
+    int side = 0;         // -1 or 1 for the side of her facing that the front lies on; 0 where she looks at it
+    bool before = false;  // her eyes stand before its face, within its width
+};
+
+thing_place place_of_thing(object point, const cs_body& body, bool offered) {
+    if (point.tag() != "tag_action") return {};
+    const std::optional<use_front> front = front_of(point);
+    if (!front || !before_face(*front, body)) return {};
+    const vec3 eye = body.obj_h_dummy.position();
+    const auto end_at = [&](float x) {
+        return bearing(body.self(), eye, front->origin + front->along * x + front->out * front->high.z);
+    };
+    const float one = end_at(front->low.x), other = end_at(front->high.x);
+    const float nearer = std::abs(one) < std::abs(other) ? one : other;
+    const bool looked_at = (one < 0) != (other < 0) && std::abs(one) + std::abs(other) < 180;
+    const float x = dot(eye - front->origin, front->along);
+    const float past = offered ? thing_kept_past : 0;
+    return {.side = looked_at ? 0 : (nearer < 0 ? -1 : 1),
+            .before = out_from(*front, body) >= 0 && x >= front->low.x - past && x <= front->high.x + past};
+}
+
 // Of two points with as strong a claim, as a bed and a cupboard whose volumes meet, E takes the one whose thing she
 // is turned to more nearly, then the one whose marker is before her, and then the one she faces more squarely; overlap
 // order alone would be arbitrary. The thing goes first because an origin may lie deep in its thing: before the edge of
 // a door, turned to it, she faces the board beside it more squarely than the door's origin, set back behind its
-// middle. A person whom she faces goes before the seat beside that person, which lies as squarely before one who walks
-// up to her.
+// middle. Turned between two things, to neither, she means the one that she stands before: by the edge of a door,
+// turned toward the gap between it and the shoe cabinet beside it, the cabinet's corner stands nearer her and so
+// comes round less far from the way she faces. A person whom she faces goes before the seat beside that person,
+// which lies as squarely before one who walks up to her.
 struct rank {
     claim kind = claim::none;
     float off_thing = INFINITY;  // degrees
+    thing_place place;
     bool seen = false;
     float off_facing = 0;  // degrees
     bool person = false;
     bool seat = false;
-    float away = 0;  // m from her eyes, level
+    float away = 0;        // m from her eyes, level
+    bool offered = false;  // offered now, and holding on to the button
 
     // Of two things that will not wait, the one before her, and then the nearer: a stray run down in front of a
     // squirrel that sits on a stump behind it is the one she means, though the stump may lie more squarely ahead.
@@ -228,7 +260,11 @@ struct rank {
         // A thing looked at goes before any other; of two things not looked at, the one she is turned nearer to.
         const bool either_looked_at = off_thing == 0 || other.off_thing == 0;
         const bool both_things = std::isfinite(off_thing) && std::isfinite(other.off_thing);
-        if (off_thing != other.off_thing && (either_looked_at || both_things)) return off_thing < other.off_thing;
+        const bool between = both_things && !either_looked_at && place.side != other.place.side;
+        if (between && place.before != other.place.before) return place.before;
+        if (off_thing != other.off_thing && (either_looked_at || both_things))
+            return off_thing - (offered ? thing_kept_round : 0) <
+                   other.off_thing - (other.offered ? thing_kept_round : 0);
         if (seen != other.seen) return seen;
         return off_facing < other.off_facing;
     }
@@ -507,11 +543,13 @@ void cs_body::scan_surroundings() {
         if (!volume && near.tag() == "tag_camera") volume = near;
         const rank own{claim_of(near, *this, near == held),
                        turned_from_thing(near, *this),
+                       place_of_thing(near, *this, near == held),
                        marker_ahead(near, *this),
                        std::abs(bearing(self(), obj_h_dummy.position(), near.position())),
                        is_person(near, *this),
                        is_seat(near),
-                       length(flattened(near.position() - obj_h_dummy.position()))};
+                       length(flattened(near.position() - obj_h_dummy.position())),
+                       near == held};
         if (own.kind == claim::none || (chosen && !own.beats(best))) continue;
         best = own;
         chosen = near;
