@@ -15,6 +15,7 @@
 #include "platform/storage/image.h"
 #include "platform/ui/rect.h"
 #include "platform/ui/ui.h"
+#include "state/catalogues.h"
 #include "state/cs_main.h"
 #include "state/interface.h"
 #include "world/cs_npc.h"
@@ -27,6 +28,11 @@ namespace {
 constexpr int served_pay = 200;     // for an open order brought to its table during the job
 constexpr int lapsed_cost = 200;    // for one that ran out
 constexpr float result_shown = 10;  // s that "COMPLETE" or "FAILURE" stays up
+
+// In the player's language, as the town's other signs are.
+std::string countdown_text(int seconds) {
+    return fmt::format("{} : {}", system_text("screentime"), seconds);
+}
 
 void rebuild(object display) {
     if (const auto spot = display.get<cs_spawn_top>()) spot->f_spawn_top();
@@ -344,7 +350,7 @@ void cs_screen::f_order_pre(std::string_view id) {
     const std::string icon = item_value{id}.icon();
     set_sprite(screen_img, asset_exists(icon, image::ending) ? std::string_view{icon} : cs_main::spr_no_item);
     counter = order_time;
-    show(fmt::format("TIME : {}", counter), 1);
+    show(countdown_text(counter), 1);
     blanking.stop();
     // One clock to a screen: a second order must not count down twice as fast.
     countdown.stop();
@@ -354,7 +360,7 @@ void cs_screen::f_order_pre(std::string_view id) {
 routine cs_screen::f_counter_update() {
     while (order_id != "0" && counter > 0) {
         --counter;
-        set_text(screen_text, fmt::format("TIME : {}", counter));
+        set_text(screen_text, countdown_text(counter));
         co_await seconds(1);
         // Served, or ordered anew, while it waited: nothing more to do for this order.
         if (order_id == "0") co_return;
@@ -383,7 +389,7 @@ routine cs_screen::f_order_compl() {
     customer_ref = {};
     order_id = "0";
     countdown.stop();
-    show("COMPLETE", 1);
+    show(system_text("screencomplete"), 1);
     blanking.stop();
     blanking = start(f_blank_later());
     co_return;
@@ -403,7 +409,7 @@ routine cs_screen::f_order_failure() {
     }
     customer_ref = {};
     order_id = "0";
-    show("FAILURE", 1);
+    show(system_text("screenfailure"), 1);
     blanking.stop();
     blanking = start(f_blank_later());
     co_return;
