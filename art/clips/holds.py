@@ -49,6 +49,8 @@ held("HoldOrange", *one(grips.FRUIT))
 held("HoldTaiyaki", *one(grips.SNACK))
 held("HoldCup", *one(grips.CUP))
 held("HoldBall", *both(grips.ROUND_BALL))
+# A sign lowered for a talk: the pole slides down through her fist until the board hangs by her hip, clear of her face.
+held("HoldLowered", *one(grips.LOWERED_POLE))
 
 BEHIND_HER_BACK = arm((0.075, 0.845, -0.135), (-0.6, -0.8, -0.05), (0, 0, -1), RELAXED, (1, 0, -0.45))
 ACROSS_HER_WAIST = arm((0.0, 1.045, 0.125), (-1, 0.05, -0.1), (0, 0.2, -1), RELAXED, (1, -0.8, 0.1))

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "appearance/body_rig.h"
 #include "state/item_value.h"
 
@@ -8,8 +11,8 @@ namespace talvik {
 class cs_customize;
 
 // Dresses one body from its outfit, and puts things in its hand. Each frame it lets a skirt fall against
-// legs that are not upright; all else it does only when called. A caller that changes one place writes the outfit
-// first, since some setters look at their neighbours; no setter writes it.
+// legs that are not upright, and lowers what is held high for a talk; all else it does only when called. A caller that
+// changes one place writes the outfit first, since some setters look at their neighbours; no setter writes it.
 //
 // Whatever the outfit holds, the body shows a top and a bottom, or a dress.
 class cs_clothes : public component {
@@ -50,6 +53,15 @@ public:
 
     const body_rig& rig() const { return rig_; }
 
+    // Where a held model lies in the hand, and the arm's state that holds it so.
+    struct hand_place {
+        std::string state;
+        int layer = 0;
+        std::optional<float> time;  // normalised, in a strip of poses
+        vec3 position;              // m, in the hand's axes
+        quat rotation;
+    };
+
     int clothes_layer = layer::townspeople;  // of all that is worn and held
     bool wrist_visible = true;               // false under long sleeves
     object obj_shirt, obj_skirt, obj_shoes;
@@ -74,13 +86,22 @@ private:
     void refresh_wrists();
     void empty_hand();
     void f_idle_reset();
+    // A thing held high, such as a sign on its pole, would stand before the face in a talk: it is lowered for as long
+    // as the body is in one, and raised again after.
+    void keep_face_clear();
+    std::optional<hand_place> lowered_place() const;
 
     body_rig rig_;
-    ref<cs_customize> look_;                // kept, rather than sought among the components in every frame
-    ref<mesh_renderer> skirt_cloth_;        // of the skirt or the dress; none with trousers
-    float drape_ = 0;                       // 0 hanging free, 1 lying against the legs
-    bool drape_unseen_ = false;             // left as it was while she was too far off to see
-    category shirt_worn_ = category::none;  // as seen, which is not always what the outfit says
+    hand_place raised_place_;                  // of what is held, as it was taken in hand
+    std::optional<hand_place> lowered_place_;  // found when a talk first lowers it
+    bool lowerable_ = false;                   // its grip has a lowered place
+    bool lowering_ = false;                    // on the way to the lowered place, or there
+    float lowered_ = 0;                        // 0 raised, 1 lowered
+    ref<cs_customize> look_;                   // kept, rather than sought among the components in every frame
+    ref<mesh_renderer> skirt_cloth_;           // of the skirt or the dress; none with trousers
+    float drape_ = 0;                          // 0 hanging free, 1 lying against the legs
+    bool drape_unseen_ = false;                // left as it was while she was too far off to see
+    category shirt_worn_ = category::none;     // as seen, which is not always what the outfit says
     category skirt_worn_ = category::none;
 };
 

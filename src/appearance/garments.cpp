@@ -98,6 +98,7 @@ void cs_clothes::refresh_skirt_sway() {
 void cs_clothes::on_after_animation() {
     constexpr float upright = 0.68f, folded = 0.56f;  // m from the thigh joints down to the ankles
     constexpr float settling = 12 * frame_time;
+    keep_face_clear();
     if (!skirt_cloth_ || !rig_.motion) return;
     // Finding her feet poses her whole leg, which a crowd's far side need not pay for in every frame: farther off, or
     // out of the picture, nobody makes out how a skirt lies.

@@ -3,6 +3,7 @@
 #include "appearance/cs_clothes.h"
 #include "appearance/item_model.h"
 #include "appearance/wearer.h"
+#include "avatar/character/character.h"
 #include "avatar/cs_body.h"
 #include "companion/cs_chara.h"
 #include "platform/animation/animator.h"
@@ -34,16 +35,24 @@ constexpr std::string_view lent_props[] = {
     "obj_baseball_ball", "obj_tennis_racket", "pf_magic_wand", "obj_baseball_bat", "obj_pencil",
 };
 
-struct grip {
-    word_list models;
+// How the hand holds a model: the arm's state, and where the model lies against the hand.
+struct hand_hold {
     std::string state;
     int layer = anim_layer::holds;
     std::optional<int> pose;  // its place in a strip of poses
     quat rotation;            // in the body's axes, while it stands idle
     vec3 offset;              // m from the wrist, likewise
-    float girth = usual_girth;
 
-    TALVIK_RECORD(models, state, layer, pose, rotation, offset, girth);
+    TALVIK_RECORD(state, layer, pose, rotation, offset);
+};
+
+struct grip : hand_hold {
+    word_list models;
+    float girth = usual_girth;
+    // For a talk, where the usual hold puts the model before the face. On the same layer.
+    std::optional<hand_hold> lowered;
+
+    TALVIK_RECORD(models, state, layer, pose, rotation, offset, girth, lowered);
 };
 
 struct grip_table {
@@ -69,14 +78,18 @@ std::string_view model_in_hand(const item_value& item) {
     return file;
 }
 
-void play_grip(animator& motion, const grip& held) {
-    if (!held.pose) return motion.play(held.state, held.layer);
-    motion.play(held.state, held.layer, static_cast<float>(*held.pose) / cs_main::total_holds);
+std::optional<float> strip_time(const hand_hold& held) {
+    if (!held.pose) return {};
+    return static_cast<float>(*held.pose) / cs_main::total_holds;
+}
+
+void play_grip(animator& motion, const hand_hold& held) {
+    motion.play(held.state, held.layer, strip_time(held));
 }
 
 // How the hand is turned in this grip while the body stands idle. It is asked of a stand-in, so that the real body's
 // animation runs on undisturbed.
-quat idle_hand_rotation(const animator& motion, const grip& held) {
+quat idle_hand_rotation(const animator& motion, const hand_hold& held) {
     const object stand_in = spawn_inactive("cast/body");
     stand_in.destroy();
     if (!stand_in) return {};
@@ -86,6 +99,11 @@ quat idle_hand_rotation(const animator& motion, const grip& held) {
     play_grip(*poser, held);
     poser->evaluate();
     return stand_in.find_deep("hand.R").rotation();
+}
+
+cs_clothes::hand_place place_in_hand(const animator& motion, const hand_hold& held) {
+    const quat into_hand = inverse(idle_hand_rotation(motion, held));
+    return {held.state, held.layer, strip_time(held), into_hand * held.offset, into_hand * held.rotation};
 }
 
 void set_girth(object body, float radius) {
@@ -127,6 +145,9 @@ void tie_balloon(object balloon, object holder, object hand) {
 
 void cs_clothes::empty_hand() {
     discard(obj_hold);
+    lowerable_ = lowering_ = false;
+    lowered_place_.reset();
+    lowered_ = 0;
     for (const object child : rig_.right.hand.children()) {
         if (child.name() == string_end) child.destroy();
     }
@@ -159,8 +180,41 @@ void cs_clothes::f_change_hold(const item_value& item) {
     }
     obj_hold.child("scale").set_active(false);
     if (obj_hold.child(string_end)) return tie_balloon(obj_hold, self(), rig_.right.hand);
-    const quat into_hand = inverse(idle_hand_rotation(*rig_.motion, *held));
-    obj_hold.set_local_pose(into_hand * held->offset, into_hand * held->rotation);
+    raised_place_ = place_in_hand(*rig_.motion, *held);
+    obj_hold.set_local_pose(raised_place_.position, raised_place_.rotation);
+    lowerable_ = held->lowered.has_value();
+}
+
+// Eased as the arm's cross-fade is, so that the model slides through the fist as the arm moves, and lies in the
+// fist at either end.
+void cs_clothes::keep_face_clear() {
+    constexpr float lowering_for_talk = 0.45f;  // s; quicker reads as a snap, slower as reluctance
+    if (!lowerable_ || !obj_hold || !rig_.motion) return;
+    // Seated, the lowered pole would reach through the seat.
+    const auto body = sibling<character>();
+    const bool talking = body && body->in_talk() && body->stands_free();
+    if (talking != lowering_) {
+        // The stand-in that finds the lowered place is asked for only once somebody talks with her.
+        if (!lowered_place_) lowered_place_ = lowered_place();
+        lowerable_ = lowered_place_.has_value();
+        if (!lowerable_) return;
+        lowering_ = talking;
+        const hand_place& to = talking ? *lowered_place_ : raised_place_;
+        rig_.motion->cross_fade_seconds(to.state, lowering_for_talk, to.layer, to.time);
+        return;  // the arm shows its cross-fade from the next frame on
+    }
+    const float was =
+        std::exchange(lowered_, move_towards(lowered_, lowering_ ? 1.0f : 0.0f, frame_time / lowering_for_talk));
+    if (lowered_ == was || !lowered_place_) return;
+    const float eased = glm::smoothstep(0.0f, 1.0f, lowered_);
+    obj_hold.set_local_pose(lerp(raised_place_.position, lowered_place_->position, eased),
+                            slerp(raised_place_.rotation, lowered_place_->rotation, eased));
+}
+
+std::optional<cs_clothes::hand_place> cs_clothes::lowered_place() const {
+    const grip* held = grip_for(obj_hold.name());
+    if (!held || !held->lowered) return {};
+    return place_in_hand(*rig_.motion, *held->lowered);
 }
 
 void cs_clothes::f_restore_hold() {

@@ -77,6 +77,7 @@ public:
     }
     bool showing(std::string_view panel) const override {
         if (panel == "gui_mess") return cs_hud::gui_mess.active();
+        if (panel == "gui_tr") return cs_hud::gui_tr.active();
         warn_unknown("tell of", panel);
         return false;
     }

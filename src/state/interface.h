@@ -28,7 +28,7 @@ public:
     // Hides one of its panels: "gui_toolbar", "trigger_menu" or "gui_btns" (which a ride opens as its activity, by
     // `open_activity`).
     virtual void close(std::string_view panel) = 0;
-    // Whether the panel of that name is showing.
+    // Whether the panel of that name is showing: "gui_mess" (the speech box) or "gui_tr" (the choices of a talk).
     virtual bool showing(std::string_view panel) const = 0;
     // What the interface shows of the records in place, such as the held thing's buttons and the needs on an open
     // panel, may have changed.

@@ -37,10 +37,11 @@ void cs_npc::on_step() {
     if (next_idle_period()) f_idle_begin(drowsy() ? "sleep" : "free");
 }
 
+// Not while she talks with the player, as a cup at her lips would hide her face for a line.
 void cs_npc::snack() {
     constexpr float pose_time = 2;  // s
     item_value& held = clothes_array[outfit::held];
-    if (held_name() == "none" || !eaten_from_hand(held)) return;
+    if (held_name() == "none" || !eaten_from_hand(held) || in_talk()) return;
     if (const auto bitten = bite_held_food(held, pose_time)) start(f_food_sfx(*bitten));
 }
 

@@ -7,6 +7,8 @@
 
 #include <fmt/core.h>
 
+#include "appearance/cs_clothes.h"
+#include "avatar/character/character.h"
 #include "avatar/cs_body.h"
 #include "platform/animation/animator.h"
 #include "platform/animation/controller.h"
@@ -20,6 +22,7 @@
 #include "platform/render/sky.h"
 #include "platform/scene/query.h"
 #include "platform/scene/time.h"
+#include "platform/storage/model.h"
 #include "platform/ui/image.h"
 #include "platform/ui/pointer.h"
 #include "platform/ui/rect.h"
@@ -290,6 +293,78 @@ std::vector<vec3> face_points() {
     return {eyes, eyes - vec3{0, chin, 0}, eyes + vec3{0, crown, 0}};
 }
 
+// Whether the way from `from` to `to` passes through a triangle that the renderer draws, as its mesh lies at rest.
+bool passes_through(const mesh_renderer& shown, vec3 from, vec3 to) {
+    constexpr float tiny = 1e-7f;
+    const asset<mesh_data>& data = shown.mesh();
+    if (!data) return false;
+    const mat4 to_world = shown.self().world_matrix();
+    const vec3 way = to - from;
+    for (const mesh_part& part : data->parts) {
+        for (size_t corner = 0; corner + 2 < part.indices.size(); corner += 3) {
+            const auto at = [&](size_t i) {
+                return vec3{to_world * vec4{part.positions[part.indices[corner + i]], 1}};
+            };
+            const vec3 a = at(0), edge1 = at(1) - a, edge2 = at(2) - a;
+            const vec3 across = cross(way, edge2);
+            const float det = dot(edge1, across);
+            if (std::abs(det) < tiny) continue;
+            const vec3 off = from - a;
+            const float u = dot(off, across) / det;
+            const vec3 up = cross(off, edge1);
+            const float v = dot(way, up) / det;
+            const float t = dot(edge2, up) / det;
+            if (u >= 0 && v >= 0 && u + v <= 1 && t > 0 && t < 1) return true;
+        }
+    }
+    return false;
+}
+
+// Points over somebody's face as the lens sees it: an oval from her chin to her crown and from cheek to cheek, across
+// the line of sight and as far ahead as her lips, fine enough that a pole before it meets some.
+std::vector<vec3> face_area(const character& her, vec3 lens) {
+    constexpr float half_height = 0.12f;  // m, from her eyes to her chin and to her crown
+    constexpr float half_width = 0.08f;   // m
+    constexpr float to_lips = 0.03f;      // m ahead of her eyes, where the face is
+    constexpr int across = 9, down = 13;
+    if (!her.obj_h_dummy || !her.self().active()) return {};
+    const vec3 eyes = her.obj_h_dummy.position() + normalized(flattened(her.obj_h_dummy.forward())) * to_lips;
+    const vec3 aside = normalized(cross(world_up, eyes - lens));
+    std::vector<vec3> points;
+    for (int row = 0; row < down; ++row) {
+        for (int column = 0; column < across; ++column) {
+            const float x = 2 * static_cast<float>(column) / (across - 1) - 1;
+            const float y = 2 * static_cast<float>(row) / (down - 1) - 1;
+            if (x * x + y * y <= 1) points.push_back(eyes + aside * (x * half_width) + world_up * (y * half_height));
+        }
+    }
+    return points;
+}
+
+// The share of somebody's face that a thing in anybody's hand hides from the main camera, by its triangles: 0 where
+// nothing that the cast holds stands before her face.
+json read_held_before_face(std::string_view path) {
+    const object body = find_anywhere(path);
+    const auto her = body ? body.get<character>() : ref<character>{};
+    if (!her) throw data_error(fmt::format("held_before_face(PATH) wants somebody: {} is not", path));
+    const auto view = camera::main();
+    if (!view) return json{0};
+    std::vector<ref<mesh_renderer>> held;
+    for (const auto& holder : character::present()) {
+        if (!holder->clothes || !holder->clothes->obj_hold) continue;
+        for (const auto& shown : holder->clothes->obj_hold.get_all_in_children<mesh_renderer>()) {
+            if (shown->enabled && shown->self().active()) held.push_back(shown);
+        }
+    }
+    const vec3 lens = view->self().position();
+    const std::vector<vec3> face = face_area(*her, lens);
+    if (face.empty()) return json{0};
+    const auto hidden = [&](vec3 point) {
+        return std::ranges::any_of(held, [&](const auto& shown) { return passes_through(*shown, lens, point); });
+    };
+    return json{static_cast<float>(std::ranges::count_if(face, hidden)) / static_cast<float>(face.size())};
+}
+
 // How many of the lit panels of that name cover the player's face in the picture: her eyes, or her chin or her crown.
 json read_over_player(std::string_view name) {
     const auto view = camera::main();
@@ -427,6 +502,7 @@ const std::pair<std::string_view, json (*)(std::string_view)> calls[] = {
     {"at_edge", read_at_edge},
     {"seen", read_seen},
     {"near_lens", read_near_lens},
+    {"held_before_face", read_held_before_face},
 };
 
 const std::pair<std::string_view, json (*)(object, int)> object_queries[] = {

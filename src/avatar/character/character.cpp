@@ -4,6 +4,7 @@
 #include "appearance/cs_clothes.h"
 #include "appearance/cs_customize.h"
 #include "avatar/character/measures.h"
+#include "avatar/cs_body.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/audio.h"
 #include "platform/navigation/nav_agent.h"
@@ -11,6 +12,7 @@
 #include "platform/physics/queries.h"
 #include "platform/physics/rigid_body.h"
 #include "state/cs_main.h"
+#include "state/interface.h"
 #include "state/needs.h"
 #include "world/buoyancy.h"
 #include "world/cs_action.h"
@@ -65,6 +67,15 @@ void character::adopt_proportions() {
 
 std::string character::held_name() const {
     return clothes && clothes->obj_hold ? clothes->obj_hold.name() : "none";
+}
+
+// As the talk's view has it, and while the player chooses what to do next with her: the player is in it with the one
+// whose head's point she stands at, and that one with her.
+bool character::in_talk() const {
+    const object point = cs_body::action_trigger;
+    if (!point || point.name() != "obj_h_dummy" || cs_main::gui_state == "nogui") return false;
+    if (!ui().showing("gui_mess") && !ui().showing("gui_tr")) return false;
+    return point == obj_h_dummy || self() == cs_main::obj_player;
 }
 
 bool character::has_free_hand() const {

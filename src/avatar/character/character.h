@@ -44,6 +44,9 @@ public:
     vec3 hips() const { return hips_.position(); }
     // The name of what is in the hand, or "none".
     std::string held_name() const;
+    // Whether the player and this body are talking: the player herself, or the one she talks with.
+    bool in_talk() const;
+    bool stands_free() { return pose() == posture::free; }
 
     // ---- The hands: character.cpp
 
