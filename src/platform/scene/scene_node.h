@@ -139,6 +139,9 @@ ticks to_ticks(float duration);
 void activate_silently(object target, bool active, std::vector<ref<component>>& affected);
 void settle_all(std::span<const ref<component>> affected);
 
+// Counted by `arrangement_changes`.
+inline uint64_t arrangements = 0;
+
 void resume_routines(routine_wait::until event);
 void discard_ended_routines();
 void destroy_doomed();
