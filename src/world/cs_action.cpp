@@ -45,9 +45,6 @@ struct frame_view {
     vec3 her_feet;
     float her_depth = 0;    // m ahead of the lens
     float her_heading = 0;  // degrees about the vertical
-    // Her meshes, for her figure in the picture, gathered from her hundreds of bones and parts when first asked: no
-    // marker adds or takes away a thing.
-    std::optional<std::vector<ref<mesh_renderer>>> her_meshes;
 };
 
 frame_view this_frame;
@@ -168,8 +165,7 @@ bool pinned_to_her(frame_view& view, vec3 marker, vec3 seen, float across) {
     if (seen.z <= 0 || (seen.z >= view.her_depth && !beside)) return false;
     // Her box is taken afresh for each, as a marker on something that she carries is a part of her figure, and is
     // moved by its frame.
-    if (!view.her_meshes) view.her_meshes = view.her.get_all_in_children<mesh_renderer>();
-    const std::optional<ui_box> figure = markers::picture_box(*view.view, *view.her_meshes);
+    const std::optional<ui_box> figure = markers::picture_box(*view.view, view.her);
     if (!figure) return false;
     const float half = across / 2 / (2 * seen.z * view.half_view);  // of the height
     const ui_box bubble{vec2{seen} - vec2{half / view.aspect, half}, vec2{seen} + vec2{half / view.aspect, half}};
@@ -184,9 +180,8 @@ bool pinned_to_her(frame_view& view, vec3 marker, vec3 seen, float across) {
 // or a seat, has no thing, and its bubble is its own.
 bool thing_in_sight(frame_view& view, const use_front* front, vec3 marker, bool pinned, uint8_t& last_seen) {
     if (!front) return true;
-    if (pinned && !view.her_meshes) view.her_meshes = view.her.get_all_in_children<mesh_renderer>();
     std::optional<ui_box> figure =
-        pinned && view.her_active ? markers::picture_box(*view.view, *view.her_meshes) : std::optional<ui_box>{};
+        pinned && view.her_active ? markers::picture_box(*view.view, view.her) : std::optional<ui_box>{};
     // Her body, without the reach of her arms and hair that her box takes in: the hob beside her waist is in sight.
     constexpr float body_share = 0.6f;  // of her box's width
     if (figure) {

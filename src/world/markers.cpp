@@ -7,6 +7,7 @@
 
 #include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/scene/loop.h"
 
 namespace talvik::markers {
 namespace {
@@ -66,8 +67,21 @@ vec2 clear_of(vec2 at, float radius, std::span<const ui_box> boxes, vec2 screen)
     return at;
 }
 
+std::span<const ref<mesh_renderer>> meshes_of(object thing) {
+    static object kept_for;
+    static uint64_t components_then = 0, arrangement_then = 0;
+    static std::vector<ref<mesh_renderer>> kept;
+    if (thing != kept_for || component_changes() != components_then || arrangement_changes() != arrangement_then) {
+        kept = thing.get_all_in_children<mesh_renderer>();
+        kept_for = thing;
+        components_then = component_changes();
+        arrangement_then = arrangement_changes();
+    }
+    return kept;
+}
+
 std::optional<ui_box> picture_box(const camera& view, object thing) {
-    return picture_box(view, thing.get_all_in_children<mesh_renderer>());
+    return picture_box(view, meshes_of(thing));
 }
 
 std::optional<ui_box> picture_box(const camera& view, std::span<const ref<mesh_renderer>> meshes) {

@@ -33,6 +33,11 @@ float radius_on_screen(float marker_scale, float depth, float field_of_view, flo
 // box that it meets, and never off the screen of that size. All in pixels.
 vec2 clear_of(vec2 at, float radius, std::span<const ui_box> boxes, vec2 screen);
 
+// All the meshes of a thing and of what it holds, kept for the last thing asked while no object or component anywhere
+// comes, goes or moves among its parents: gathered afresh, her hundreds of bones and parts were some 300 cold lines a
+// frame in the district. Valid until the next call for another thing, or until such a change.
+std::span<const ref<mesh_renderer>> meshes_of(object thing);
+
 // Where a thing's meshes, by their bounds, lie in the camera's picture, in viewport points: none for one without
 // meshes, or reaching behind the lens.
 std::optional<ui_box> picture_box(const camera& view, object thing);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/render/camera.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/scene/query.h"
 #include "support/physics_yard.h"
 #include "support/rules_test.h"
@@ -63,6 +64,55 @@ TEST(markers, a_marker_under_a_control_is_drawn_just_clear_of_it_and_on_the_scre
         EXPECT_LE(distance(shown, near), 30) << at.x << "," << at.y << " -> " << shown.x << "," << shown.y;
         EXPECT_GE(shown.x, radius);
         EXPECT_LE(shown.x, screen.x - radius);
+    }
+}
+
+// Her meshes are kept from frame to frame, so they must follow every change below her: what she takes in her hand or
+// puts down, a mesh added to a part of her, a part destroyed or put in another order, and a question about another
+// thing in between.
+class kept_meshes : public scene_test {};
+
+TEST_F(kept_meshes, her_kept_meshes_are_those_gathered_afresh_after_every_change_below_her) {
+    const object her = object::create("obj_player");
+    const object hand = object::create("hand", her);
+    object::create("body", her).add<mesh_renderer>();
+    const object cup = object::create("cup");
+    cup.add<mesh_renderer>();
+    const object other = object::create("other");
+    other.add<mesh_renderer>();
+    const auto pointers = [](auto&& meshes) {
+        std::vector<const mesh_renderer*> all;
+        for (const ref<mesh_renderer>& each : meshes) all.push_back(each.get());
+        return all;
+    };
+    struct change {
+        const char* name;
+        void (*make)(object her, object hand, object cup, object other);
+        size_t meshes;
+    };
+    const change changes[] = {
+        {"none", [](object, object, object, object) {}, 1},
+        {"a cup taken in her hand", [](object, object hand, object cup, object) { cup.set_parent(hand); }, 2},
+        {"a mesh added to her hand", [](object, object hand, object, object) { hand.add<mesh_renderer>(); }, 3},
+        {"her hand put before her body", [](object, object hand, object, object) { hand.set_sibling_index(1); }, 3},
+        {"another thing asked about",
+         [](object, object, object, object other) { EXPECT_EQ(markers::meshes_of(other).size(), 1U); }, 3},
+        {"the cup put down", [](object, object, object cup, object) { cup.set_parent({}); }, 2},
+        {"a part made with a mesh",
+         [](object her, object, object, object) { object::create("bag", her).add<mesh_renderer>(); }, 3},
+        {"her body destroyed",
+         [](object her, object, object, object) {
+             her.child("body").destroy();
+             run_frame();
+         },
+         2},
+    };
+    EXPECT_EQ(markers::meshes_of(her).size(), 1U);
+    for (const change& each : changes) {
+        SCOPED_TRACE(each.name);
+        each.make(her, hand, cup, other);
+        EXPECT_EQ(pointers(markers::meshes_of(her)), pointers(her.get_all_in_children<mesh_renderer>()));
+        EXPECT_EQ(markers::meshes_of(her).size(), each.meshes);
     }
 }
 

@@ -200,13 +200,20 @@ void sweep_caches() {
     if (sweep[sweep.size() / 2] != sweep_pass) throw std::logic_error("the cache sweep was not written");
 }
 
+// A frame once the level has settled, apart by name, so that a profiler can count these alone:
+// `valgrind --tool=callgrind --collect-atstart=no --toggle-collect='*run_settled_frame*'`.
+[[gnu::noinline]] void run_settled_frame() {
+    run_frame();
+}
+
 void advance(int frames) {
     for (int frame = 0; frame < frames; ++frame) {
         sweep_caches();
         const bool loads_level = level_pending();
         measure_next_picture = measuring && !loads_level && frame_count() % measured_every == measured_every - 1;
         const bool measures = measure_next_picture;
-        const cost logic = cost_of(run_frame, false);
+        const bool settled = !loads_level && frame_count() - level_loaded_at >= settling_frames;
+        const cost logic = cost_of(settled ? run_settled_frame : run_frame, false);
         if (timing_frame_parts()) keep_frame_parts(!loads_level, logic.own_thread);
         const cost picture = drawing ? cost_of(draw) : cost{};
         note_activities();

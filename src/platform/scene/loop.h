@@ -78,6 +78,9 @@ bool notify(object target, auto&& call) {
 // How often a component has joined or left an object, anywhere: while it stands still, every object's components are
 // the ones that they were.
 uint64_t component_changes();
+// How often an object has been made or destroyed, or moved to another parent or place among its siblings, anywhere:
+// while it stands still, every object has the descendants that it had, in their order.
+uint64_t arrangement_changes();
 
 // The listeners among one object's components, as `notify` finds them, kept while no component joins or leaves any
 // object. Notices that go to the same objects in every step then read these alone, and not every component of each,

@@ -159,6 +159,7 @@ void destroy_now(object top) {
         std::erase(parent->children, top);
         parent->watched_children.erase(top.node());
     }
+    ++detail::arrangements;
     std::vector<scene_node*> gone;
     collect_tree(top, gone);
     for (scene_node* node : gone) {
@@ -183,6 +184,7 @@ object object::create(std::string_view name, object parent) {
     every_name.update(node->name, *node, true);
     const object created{node};
     if (node->parent) node->parent->children.push_back(created);
+    ++detail::arrangements;
     created.set_active(true);
     return created;
 }

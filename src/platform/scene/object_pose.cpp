@@ -31,8 +31,9 @@ quat to_parent_space(scene_node* parent, quat world_rotation) {
     return mirrored(glm::conjugate(parent->world_rotation) * world_rotation, parent->mirror);
 }
 
-static_assert(offsetof(scene_node, layer) + sizeof(int) <= 64 && offsetof(scene_node, world) == 128 &&
-                  offsetof(scene_node, watched_children) >= 64,
+static_assert(offsetof(scene_node, layer) + sizeof(int) <= 64 &&
+                  offsetof(scene_node, world_rotation) + sizeof(quat) <= offsetof(scene_node, world) &&
+                  offsetof(scene_node, world) == 128 && offsetof(scene_node, watchers) + sizeof(void*) <= 256,
               "the lines that a pose reads and writes, and that a move walks down");
 
 // Moves on with every change of a local pose that was up to date.

@@ -24,6 +24,10 @@ vec3 scale_to_match(object target, const mat4& before) {
 
 }  // namespace
 
+uint64_t arrangement_changes() {
+    return detail::arrangements;
+}
+
 std::string object::path() const {
     return parent() ? parent().path() + '/' + name() : name();
 }
@@ -62,6 +66,7 @@ void object::set_parent(object new_parent, keep kept) const {
         node_->parent->note_watched();
     }
     node_->invalidate_from(above, was_stale);
+    ++detail::arrangements;
 
     if (kept == keep::world && !node_->always_keeps_local) {
         set_pose(vec3{before[3]}, rotation_before);
@@ -127,6 +132,7 @@ void object::set_sibling_index(int index) const {
     const object moved = *this;  // `this` may be one of the siblings
     std::erase(siblings, moved);
     siblings.insert(siblings.begin() + std::clamp(index, 0, static_cast<int>(siblings.size())), moved);
+    ++detail::arrangements;
     if (node_->watched_below) node_->parent->list_watched_children();
 }
 

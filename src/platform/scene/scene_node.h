@@ -83,18 +83,19 @@ struct alignas(64) scene_node {
     bool always_keeps_local = false;
     bool has_watchers = false;  // `watchers` is not empty: a move down a body's bones reads no further for the rest
     int layer = 0;
-    // The second: what asking whether a pose that did not change itself is out of date reads, and what a move walks
-    // down.
+    // The second: what asking whether a pose that did not change itself is out of date reads, and all but the matrix
+    // of what working the world pose out reads and writes, so that it writes three lines, not four.
     uint64_t seen_at = 0;  // when `latest_change` was last asked, which holds until the clock moves
     uint64_t seen_change = 0;
     vec3 local_scale{1};
     vec3 mirror{1};  // the signs of all the scales from the root down
-    // Of `children`, in their order, those with `watched_below`: a move is told down these alone, rather than reading
-    // every child, each in a line of its own that a picture has pushed out since the last frame.
-    node_list watched_children;
-
-    alignas(64) mat4 world;  // the third line on
     quat world_rotation;
+
+    alignas(64) mat4 world;  // the third line
+    // The fourth: what a move walks down and tells. Of `children`, in their order, those with `watched_below`: a move
+    // is told down these alone, rather than reading every child, each in a line of its own that a picture has pushed
+    // out since the last frame.
+    node_list watched_children;
     std::vector<component*> watchers;
     std::vector<object> children;
     detail::slot slot;
@@ -137,6 +138,9 @@ ticks to_ticks(float duration);
 // `set_active` in two halves: the flags, then the callbacks.
 void activate_silently(object target, bool active, std::vector<ref<component>>& affected);
 void settle_all(std::span<const ref<component>> affected);
+
+// Counted by `arrangement_changes`.
+inline uint64_t arrangements = 0;
 
 void resume_routines(routine_wait::until event);
 void discard_ended_routines();
