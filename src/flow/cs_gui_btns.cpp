@@ -202,7 +202,8 @@ void cs_gui_btns::f_grades_activate() {
 }
 
 void cs_plang::f_set_stats() {
-    set_text(self(), fmt::format("{} ({})", language, cs_main::f_lang_stats(lang_code)));
+    const std::string note = translation_note(lang_code);
+    set_text(self(), note.empty() ? language : fmt::format("{} ({})", language, note));
 }
 
 TALVIK_COMPONENT(cs_gui_btns) {

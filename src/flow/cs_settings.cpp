@@ -32,6 +32,12 @@ float rounded_speed(int boost) {
 
 }  // namespace
 
+std::string translation_note(std::string_view language) {
+    const std::string share = cs_main::f_lang_stats(language);
+    if (is_any(share, "100%", "error")) return {};
+    return replace_all(cs_message::f_gui_string("trshare"), "[[]]", share);
+}
+
 void cs_settings::f_update_sett() {
     const std::pair<std::string_view, std::string> labels[] = {
         {"btn_movement/gui_text", cs_message::f_gui_string(sett.scheme != 0 ? "steerdirection" : "steerrotation")},
@@ -45,7 +51,7 @@ void cs_settings::f_update_sett() {
         {"btn_scroll/gui_text", sett.scroll == 0 ? on_or_off(0) : "x" + float_text(rounded_speed(sett.scroll))},
         {"btn_sensitivity/gui_text", "x" + float_text(sett.sensitivity)},
         {"btn_language/gui_text", literal_text(sett.langfull)},
-        {"btn_language/gui_percent", cs_main::f_lang_stats(sett.lang)},
+        {"btn_language/gui_percent", translation_note(sett.lang)},
     };
     for (const auto& [path, text] : labels) set_text(self().find_deep(path), text);
     // A finger turns the view by dragging whatever this says, so on a touch screen it would be a switch for nothing.

@@ -1,8 +1,15 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "platform/scene/component.h"
 
 namespace talvik {
+
+// How much of the game's texts a language has, as a player reads it, or nothing for one that has them all: a bare
+// "100%" beside the language said nothing to a player.
+std::string translation_note(std::string_view language);
 
 // The settings panel. Each button steps its setting to the next value, which takes effect at once; the file is written
 // when the panel is left.

@@ -31,16 +31,18 @@ void write_heading(const std::string& name, std::string_view title_key) {
     write("stats_left/gui_title", to_upper(cs_message::f_gui_string(title_key)));
 }
 
-// What she dislikes is for the player to find out.
+// What she dislikes is for the player to find out. Her likes are shared evenly between the two columns, the first
+// taking the odd one: filled to a fixed length, eleven stood ten to one.
 std::array<std::string, 2> trait_columns(const word_list& topics) {
-    constexpr int column_length = 10;
-    std::array<std::string, 2> columns;
-    int shown = 0;
+    word_list shown;
     for (const std::string& trait : topics) {
         if (trait.starts_with("no")) continue;
         const std::string text = cs_message::f_gui_string("t-" + trait);
-        columns[shown++ < column_length ? 0 : 1] += (text == "error" ? literal_text(trait) : text) + "\n";
+        shown.push_back(text == "error" ? literal_text(trait) : text);
     }
+    const size_t first_length = (shown.size() + 1) / 2;
+    std::array<std::string, 2> columns;
+    for (size_t i = 0; i < shown.size(); ++i) columns[i < first_length ? 0 : 1] += shown[i] + "\n";
     return columns;
 }
 

@@ -60,7 +60,8 @@ TEST_F(descriptions, her_panel_hides_dislikes_and_shows_the_storys_goal) {
     her.score = 148.5f;
     player.mode = game_mode::story;
     cs_hud::f_chara_stats();
-    EXPECT_EQ(text_of("stats_topics1"), cs_message::f_gui_string("t-sports") + "\nknitting\n");
+    EXPECT_EQ(text_of("stats_topics1") + text_of("stats_topics2"),
+              cs_message::f_gui_string("t-sports") + "\nknitting\n");
     EXPECT_EQ(text_of("stats_score"), "148/150");
     EXPECT_EQ(text_of("stats_likes_text"), "*****");
     const auto hint_shown = [] { return cs_hud::gui_ref.find_deep("stats_likes_hint").active_self(); };
@@ -73,6 +74,24 @@ TEST_F(descriptions, her_panel_hides_dislikes_and_shows_the_storys_goal) {
     cs_main::gui_state = "stats_pillow";
     cs_hud::f_chara_stats();
     EXPECT_FALSE(hint_shown()) << "a pillow has nothing to tell";
+}
+
+TEST_F(descriptions, her_likes_are_shared_evenly_between_the_columns) {
+    const auto lines = [](const std::string& text) { return std::ranges::count(text, '\n'); };
+    struct row {
+        int likes, first, second;
+    };
+    for (const row& each : {row{0, 0, 0}, row{1, 1, 0}, row{2, 1, 1}, row{7, 4, 3}, row{11, 6, 5}, row{12, 6, 6}}) {
+        her.topics.clear();
+        for (int i = 0; i < each.likes; ++i) her.topics.push_back(fmt::format("trait{}", i));
+        her.topics.push_back("nosports");  // left out, and so not counted in the share
+        cs_hud::f_chara_stats();
+        EXPECT_EQ(lines(text_of("stats_topics1")), each.first) << each.likes << " likes";
+        EXPECT_EQ(lines(text_of("stats_topics2")), each.second) << each.likes << " likes";
+    }
+    // In the order that she has them, down the first column and then the second.
+    EXPECT_THAT(text_of("stats_topics1"), testing::StartsWith("trait0\n"));
+    EXPECT_THAT(text_of("stats_topics2"), testing::StartsWith("trait6\n"));
 }
 
 }  // namespace
