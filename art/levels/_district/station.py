@@ -1,11 +1,13 @@
 """Where the player arrives: a forecourt between the railway arches and the street's gate."""
 
+from random import Random
+
 from kit import box, join, quad
 from kit.level import FURNITURE, put, solid, with_solid
 from levels._district import fronts, gadgets, landmarks, signage
 from levels._district.avenue import HALF_WIDTH, START
 from levels._district.fronts import Front
-from props import buildings, ground, household, seats, signs, street
+from props import buildings, ground, household, nature, seats, signs, street
 from props.signs import Words
 from props.surfaces import GLOW, patterned
 
@@ -46,9 +48,40 @@ def _gate():
     return [name, name.turn(y=180), brackets]
 
 
-def _corner(side, advert):
+def _corner(side, advert, *things):
     """The flank of the street's first shop, which faces the forecourt."""
-    return put([signage.advert(*advert, 3.2, 2).move(y=1.85), put(street.flower_bed(3.6, 0.8, edge="stone"), 0, 0.42)], side * 7.5, START, 180)
+    return put([signage.advert(*advert, 3.2, 2).move(y=1.85), put(street.flower_bed(3.6, 0.8, edge="stone"), 0, 0.42), things], side * 7.5, START, 180)
+
+
+def _climber(width, height):
+    """Grown up a white trellis from a trough at its foot, against a wall at z = 0. The trough is solid."""
+    depth = 0.42  # m
+    planks = patterned(box((width, depth, depth), "walnut", bevel=0.02), "boards", 0.5)
+    rim = box((width + 0.04, 0.04, depth + 0.04), "oak").move(y=depth - 0.03) + box((width - 0.06, 0.02, depth - 0.06), "soil").move(y=depth)
+    trough = [join(planks, rim).move(z=depth / 2), solid((width, 0.9, depth), (0, 0, depth / 2), layer=FURNITURE)]
+    slats = join(box((0.03, height, 0.02), "white").move(-width / 2 + 0.015 + i * (width - 0.03) / 4, 0.4, 0.03) for i in range(5))
+    rails = join(box((width, 0.03, 0.02), "white").move(0, 0.8 + i * (height - 0.6) / 4, 0.05) for i in range(5))
+    # Thick at the foot and thinning toward the top, where a few shoots have yet to reach.
+    random = Random(7)
+    blobs = []
+    for i in range(22):
+        rise = (i / 21) ** 0.8
+        spread = width * (0.42 - 0.12 * rise)
+        blobs.append((random.uniform(-spread, spread), depth + 0.1 + rise * (height - 0.35), 0.1, 0.19 - 0.07 * rise + random.uniform(-0.02, 0.02)))
+    leaves = nature.crown(blobs, nature.DEEP_GREENS, cards=8, card_size=0.24, seed=3).scale(1, 1, 0.45)
+    blooms = [nature.bloom(("white", "pink")[i % 2], 0.09).turn(x=80).move(x, depth + y, 0.17)
+              for i, (x, y) in enumerate(((-0.25, 0.35), (0.2, 0.75), (-0.1, 1.15), (0.22, 1.5), (-0.2, 1.8), (0.05, 0.5), (0.08, 2.15), (-0.26, 0.95), (0.28, 1.1)))]
+    return [trough, slats, rails, leaves, blooms]
+
+
+def _grocers_corner():
+    """The grocer's flank, the first thing seen from the station, with a climber on the bare pier beside the fruit.
+    Its trough closes the nook between the flower bed's end and the pier's corner: one who came round the display's
+    end slid into it and stood facing a blank wall with nothing to use. It ends less than a body's width short of the
+    corner, where the pier holds one who is at the fruit, and is shallower than the bed, so that it stands no nearer
+    the lens of one who walks up the pavement from the station."""
+    advert = (Words("Corner Grocer", ja="町の食料品店", ar="بقالة الحي"), Words("Fresh every morning", ja="毎朝とれたて", ar="طازج كل صباح"), "leaf", "leaf")
+    return _corner(-1, advert, put(_climber(0.8, 2.7), -2.2))
 
 
 def forecourt():
@@ -59,7 +92,7 @@ def forecourt():
     crossing = [ground.patch(x - 0.25, START - 2.6, x + 0.25, START - 0.5, "white", 0.004) for x in range(-3, 4)]
     return [put(ground.paving(2 * HALF, depth - 3, "#ecdfd0", (1.25, 1)), 0, middle - 1.5), put(ground.paving(2 * HALF, 3, "#b7c6dc", (1.25, 1)), 0, START - 1.5), crossing,
             put(_viaduct(), 0, ARCHES_Z), put(_gate(), 0, START - 0.32), put(west, -HALF, middle, 90), put(east, HALF, middle, -90),
-            _corner(-1, (Words("Corner Grocer", ja="町の食料品店", ar="بقالة الحي"), Words("Fresh every morning", ja="毎朝とれたて", ar="طازج كل صباح"), "leaf", "leaf")), _corner(1, (Words("Thread & Button", ja="糸とボタン", ar="خيط وزر"), Words("New for spring", ja="春の新作", ar="جديد الربيع"), "dress", "rose")),
+            _grocers_corner(), _corner(1, (Words("Thread & Button", ja="糸とボタン", ar="خيط وزر"), Words("New for spring", ja="春の新作", ar="جديد الربيع"), "dress", "rose")),
             put(street.map_board(), 4.6, -24.2, -110), put(landmarks.street_tree(1), -6.8, -25), put(seats.bench("white", "blue"), -5, -25, 90),
             [street.parked_bicycle(colour).turn(y=80 + 6 * i).move(8.7, 0, -27.6 + 0.8 * i) for i, colour in enumerate(("coral", "aqua", "butter"))],
             solid((1.8, 1.2, 2.4), (8.7, 0, -26.8), layer=FURNITURE)]
