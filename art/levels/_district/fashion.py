@@ -28,9 +28,11 @@ def _hung(number, top):
 
 
 def tops():
+    """At the street's first corner, its bay two hands short of the shop's pier. Its point reaches on past the bay's
+    right end to the corner of the shop's flank, where one who comes round it toward the display is held."""
     return counter("tops", Words("Tops", ja="トップス", ar="قمصان وكنزات"), "shirt", "rose", table("pink", 0.7), lined_up(_piles(), 2.5, 0.7, 0.1), rail(2.05, -1.0), rail(1.5, -0.5),
                    lined_up((_hung(number, NECK) for number in (60009, 60101, 60102, 60001)), 2.6, 2.05, -1.0),
-                   lined_up((_hung(number, NECK) for number in (60004, 60006, 60008)), 2.6, 1.5, -0.5))
+                   lined_up((_hung(number, NECK) for number in (60004, 60006, 60008)), 2.6, 1.5, -0.5), past_ends=(0.2, 0.6))
 
 
 def dresses():

@@ -5,6 +5,8 @@ from kit.level import detail, put
 from levels._district.fittings import BACK, FRONT, SEEN_WITHIN, counter, crate, heap, lined_up, packet, sample, shelves, table, ticket, tiers, tin
 from props.signs import Words
 
+CORNER_REACH = 0.4  # m past the end of the bay by the shop's pier, to the corner of its flank
+
 
 def _items(names, scale, lift=0, rotation=(0, 0, 0)):
     return [sample(f"items/{name}", scale, lift, rotation) for name in names.split()]
@@ -30,12 +32,14 @@ def butcher():
 
 
 def greengrocer():
+    """At the street's first corner. Its point reaches on past the bay's left end to the corner of the shop's flank: one
+    who stands a step past the display's end, out on the pavement, and turns to the fruit means the fruit."""
     long = (0.045, 0.045, 0.1)
     crates = [[crate(heap(*kind)) for kind in kinds] for kinds in (
         [("red",), ("orange", long), ("sand",), ("leaf", long)], [("yellow", long), ("coral",), ("lime",), ("gold",)])]
     top = _items("pumpkin", 1.6, 0.08) + _items("watermelon_slice", 2.6, 0.03) + _items("pumpkin", 1.3, 0.08) + _items("leek leek", 1.2, 0.11) + _items("pumpkin", 1.6, 0.08)
     return counter("greengrocer", Words("Fruit & Veg", ja="八百屋", ar="خضار وفواكه"), "leaf", "leaf", tiers("moss", *crates, top, tread=0.42), _tickets(0.4, Words("Ripe", ja="完熟", ar="ناضج"), Words("Local", ja="地元産", ar="محلي"), Words("Sweet", ja="あまい", ar="حلو"), Words("Crisp", ja="シャキッ", ar="مقرمش")),
-                   shelves(_runs(tin, "orange", "lime", "red", "yellow"), first=1.75))
+                   shelves(_runs(tin, "orange", "lime", "red", "yellow"), first=1.75), past_ends=(CORNER_REACH, 0.2))
 
 
 def pantry():

@@ -1,11 +1,14 @@
 """Where the player arrives: a forecourt between the railway arches and the street's gate."""
 
-from kit import box, join, quad
+import math
+from random import Random
+
+from kit import Node, box, extrude, join, lighter, quad, rod, sphere
 from kit.level import FURNITURE, put, solid, with_solid
 from levels._district import fronts, gadgets, landmarks, signage
 from levels._district.avenue import HALF_WIDTH, START
 from levels._district.fronts import Front
-from props import buildings, ground, household, seats, signs, street
+from props import buildings, ground, household, nature, seats, signs, street
 from props.signs import Words
 from props.surfaces import GLOW, patterned
 
@@ -46,9 +49,81 @@ def _gate():
     return [name, name.turn(y=180), brackets]
 
 
-def _corner(side, advert):
+BED_WIDTH, BED_FRONT = 3.6, 0.82  # m; the flower bed under a flank's advert, and how far out from the wall it reaches
+NOOK_FILLED = 0.8  # m along the wall from the bed's end, up to less than a body's width short of the pier's corner
+
+
+def _corner(side, advert, *things):
     """The flank of the street's first shop, which faces the forecourt."""
-    return put([signage.advert(*advert, 3.2, 2).move(y=1.85), put(street.flower_bed(3.6, 0.8, edge="stone"), 0, 0.42)], side * 7.5, START, 180)
+    bed = put(street.flower_bed(BED_WIDTH, 0.8, edge="stone"), 0, 0.42)
+    return put([signage.advert(*advert, 3.2, 2).move(y=1.85), bed, things], side * 7.5, START, 180)
+
+
+def _kerb_foot(toward, front):
+    """A low step of the bed's kerb, round the foot of the shallower thing beside the bed's end, `front` m out from the
+    wall, toward the pier (-1 or 1 along x). In the square notch between the two, one who was pushed along the thing's
+    front toward the bed stopped in the corner, facing a wall of planters. The step carries the bed's front on past its
+    end and turns back steeply to the thing's front, so that a push aimed anywhere up the pavement's side of the
+    corner slides her on along the bed, or back round to the pier's corner. Its solid, level with the bed's kerb, is
+    kept low: higher, it stood within a few steps of the lens of one who walks up the pavement from the station."""
+    end, back_to = toward * BED_WIDTH / 2, math.tan(math.radians(25)) * (BED_FRONT - front)  # a 25 degree return
+    outline = [(end, front), (end, BED_FRONT), (end + toward * (NOOK_FILLED - back_to), BED_FRONT), (end + toward * NOOK_FILLED, front)]
+    step = patterned(extrude(outline, 0.15, lighter("stone", 0.15), plane="xz", bevel=0.015), "brick")
+    return [step, Node("kerb", layer=FURNITURE).mesh_collider(extrude(outline, 0.55, plane="xz"), convex=True)]
+
+
+def _climber(width, height):
+    """Grown up a white trellis from a trough at its foot, against a wall at z = 0. The trough is solid."""
+    depth = 0.42  # m
+    planks = patterned(box((width, depth, depth), "walnut", bevel=0.02), "boards", 0.5)
+    rim = box((width + 0.04, 0.04, depth + 0.04), "oak").move(y=depth - 0.03) + box((width - 0.06, 0.02, depth - 0.06), "soil").move(y=depth)
+    trough = [join(planks, rim).move(z=depth / 2), solid((width, 0.9, depth), (0, 0, depth / 2), layer=FURNITURE)]
+    slats = join(box((0.03, height, 0.02), "white").move(-width / 2 + 0.015 + i * (width - 0.03) / 4, 0.4, 0.03) for i in range(5))
+    rails = join(box((width, 0.03, 0.02), "white").move(0, 0.8 + i * (height - 0.6) / 4, 0.05) for i in range(5))
+    # Thick at the foot and thinning toward the top, where a few shoots have yet to reach.
+    random = Random(7)
+    blobs = []
+    for i in range(22):
+        rise = (i / 21) ** 0.8
+        spread = width * (0.42 - 0.12 * rise)
+        blobs.append((random.uniform(-spread, spread), depth + 0.1 + rise * (height - 0.35), 0.1, 0.19 - 0.07 * rise + random.uniform(-0.02, 0.02)))
+    leaves = nature.crown(blobs, nature.DEEP_GREENS, cards=8, card_size=0.24, seed=3).scale(1, 1, 0.45)
+    blooms = [nature.bloom(("white", "pink")[i % 2], 0.09).turn(x=80).move(x, depth + y, 0.17)
+              for i, (x, y) in enumerate(((-0.25, 0.35), (0.2, 0.75), (-0.1, 1.15), (0.22, 1.5), (-0.2, 1.8), (0.05, 0.5), (0.08, 2.15), (-0.26, 0.95), (0.28, 1.1)))]
+    return [trough, slats, rails, leaves, blooms]
+
+
+def _grocers_corner():
+    """The grocer's flank, the first thing seen from the station, with a climber on the bare pier beside the fruit.
+    Its trough closes the nook between the flower bed's end and the pier's corner: one who came round the display's
+    end slid into it and stood facing a blank wall with nothing to use. It ends less than a body's width short of the
+    corner, where the pier holds one who is at the fruit, and is shallower than the bed, so that it stands no nearer
+    the lens of one who walks up the pavement from the station."""
+    advert = (Words("Corner Grocer", ja="町の食料品店", ar="بقالة الحي"), Words("Fresh every morning", ja="毎朝とれたて", ar="طازج كل صباح"), "leaf", "leaf")
+    return _corner(-1, advert, put(_climber(NOOK_FILLED, 2.7), -(BED_WIDTH + NOOK_FILLED) / 2), _kerb_foot(-1, 0.42))
+
+
+def _haberdashers_planter(width):
+    """Against a wall at z = 0: a white box of clipped balls, and a sign on a stand behind them. The box is solid."""
+    depth = 0.42  # m
+    panels = box((width, depth - 0.02, depth), "white", bevel=0.02) + box((width + 0.02, 0.06, depth + 0.02), "rose").move(y=0.08)
+    rim = box((width + 0.04, 0.04, depth + 0.04), "white").move(y=depth - 0.04) + box((width - 0.06, 0.02, depth - 0.06), "soil").move(y=depth - 0.01)
+    balls = join(sphere(radius, "leaf", 8).move(x, depth + radius * 0.8, depth / 2 + 0.02)
+                 for x, radius in ((-0.24, 0.15), (0.04, 0.19), (0.27, 0.13)))
+    balls = patterned(balls, "leaves")
+    board = signs.sign(Words("Alterations", ja="お直し", ar="تعديل الملابس"), 0.7, 0.24, "white", "rose", icon="shirt").move(0, 1.3, 0.06)
+    legs = [rod((x, depth - 0.02, 0.05), (x, 1.55, 0.05), 0.015, "rose", 5) for x in (-0.3, 0.3)]
+    box_solid = solid((width, 0.9, depth), (0, 0, depth / 2), layer=FURNITURE)
+    return [join(panels, rim).move(z=depth / 2), balls, board, legs, box_solid]
+
+
+def _haberdashers_corner():
+    """The flank of Thread & Button, across the street's mouth from the grocer's and closed the same way: one pushed
+    toward its pier's corner slid along the flank into the nook between the pier and the flower bed and stood facing a
+    bare wall. A planter of its own fills the nook up to less than a body's width short of the corner, where she is
+    held beside the display of tops."""
+    advert = (Words("Thread & Button", ja="糸とボタン", ar="خيط وزر"), Words("New for spring", ja="春の新作", ar="جديد الربيع"), "dress", "rose")
+    return _corner(1, advert, put(_haberdashers_planter(NOOK_FILLED), (BED_WIDTH + NOOK_FILLED) / 2), _kerb_foot(1, 0.42))
 
 
 def forecourt():
@@ -59,7 +134,7 @@ def forecourt():
     crossing = [ground.patch(x - 0.25, START - 2.6, x + 0.25, START - 0.5, "white", 0.004) for x in range(-3, 4)]
     return [put(ground.paving(2 * HALF, depth - 3, "#ecdfd0", (1.25, 1)), 0, middle - 1.5), put(ground.paving(2 * HALF, 3, "#b7c6dc", (1.25, 1)), 0, START - 1.5), crossing,
             put(_viaduct(), 0, ARCHES_Z), put(_gate(), 0, START - 0.32), put(west, -HALF, middle, 90), put(east, HALF, middle, -90),
-            _corner(-1, (Words("Corner Grocer", ja="町の食料品店", ar="بقالة الحي"), Words("Fresh every morning", ja="毎朝とれたて", ar="طازج كل صباح"), "leaf", "leaf")), _corner(1, (Words("Thread & Button", ja="糸とボタン", ar="خيط وزر"), Words("New for spring", ja="春の新作", ar="جديد الربيع"), "dress", "rose")),
+            _grocers_corner(), _haberdashers_corner(),
             put(street.map_board(), 4.6, -24.2, -110), put(landmarks.street_tree(1), -6.8, -25), put(seats.bench("white", "blue"), -5, -25, 90),
             [street.parked_bicycle(colour).turn(y=80 + 6 * i).move(8.7, 0, -27.6 + 0.8 * i) for i, colour in enumerate(("coral", "aqua", "butter"))],
             solid((1.8, 1.2, 2.4), (8.7, 0, -26.8), layer=FURNITURE)]
