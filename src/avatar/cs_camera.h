@@ -260,7 +260,7 @@ private:
     void look_past_player();
     bool frame_talk();
     bool talk_view_blocked(const orbit& place) const;
-    bool going_to_talk_view() const;
+    bool against_talk_partner() const;
     void look_down_at_seated();
     bool swings_past_to_seated();
     void point_at_date();

@@ -166,6 +166,7 @@ void cs_npc::f_serve_start(const std::string& id, object bench) {
     serve_food = id;
     serve_bench = bench;
     sub_behavior = npc_sub_behavior::serve;
+    yaw_before_talk.reset();  // she comes back along her way, facing as her place does
     appearance->f_emotion("std");
     clothes->f_change_hold(item_value{id});
     const vec3 beside = bench.position() + bench.forward() * 0.5f - bench.right();

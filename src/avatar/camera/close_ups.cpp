@@ -202,9 +202,17 @@ bool cs_camera::talk_in_view() {
     return in_talk() || (choices && cs_main::gui_state != "nogui");
 }
 
-// Whether the lens is on its way to the view that a talk came round to, which the user has not turned from.
-bool cs_camera::going_to_talk_view() const {
-    return talk_framed && std::abs(delta_angle(camera_x_target, yaw_in_talk)) < 1;
+// Whether the lens, on its way to the view that a talk came round to, which the user has not turned from, stands
+// against the one spoken to, as it does where she stood between it and the player.
+bool cs_camera::against_talk_partner() const {
+    constexpr float reach = 0.6f;  // m round the middle of her body
+    if (!talk_framed || std::abs(delta_angle(camera_x_target, yaw_in_talk)) >= 1) return false;
+    const vec3 lens = spot_of(current_orbit());
+    const auto people = character::present();
+    return std::ranges::any_of(people, [&](const ref<character>& person) {
+        return person->obj_h_dummy == talk_framed &&
+               from_upright(lens, person->self().position(), person->obj_h_dummy.position().y) < reach;
+    });
 }
 
 // In a talk the view point eases to half way between the two faces, so that the lens, turned to their side, frames
