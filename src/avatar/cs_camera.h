@@ -56,8 +56,10 @@ public:
     void f_mouse_up();
     // A distance chosen by the user, which the camera keeps and comes back to after a wall, as it does a wheel's.
     void f_zoom_to(float distance);
-    // Whether she is talking with somebody, whom the view frames with her.
+    // Whether the line of somebody whom she talks with is showing.
     static bool in_talk();
+    // Whether the view still frames a talk: its line showing, or its choices waiting.
+    static bool talk_in_view();
     // m; the nearest that the wheel or the zoom button brings the lens, which still shows her head and shoulders. A
     // wall behind her may hold it nearer, down to `min_dist`.
     static constexpr float nearest_chosen = 1.6f;
@@ -258,6 +260,7 @@ private:
     void look_past_player();
     bool frame_talk();
     bool talk_view_blocked(const orbit& place) const;
+    bool against_talk_partner() const;
     void look_down_at_seated();
     bool swings_past_to_seated();
     void point_at_date();

@@ -31,6 +31,7 @@ TALVIK_COMPONENT(cs_behavior) {
 }
 
 void cs_behavior::on_step() {
+    if (pause_for_talk()) return;
     if (--action_counter == 0) {
         action_counter = decision_period;
         decide();
@@ -39,6 +40,18 @@ void cs_behavior::on_step() {
     if (is_any(behavior, companion_behavior::swim, companion_behavior::swimup)) steer_swimming();
     if (behavior == companion_behavior::tennis) face(tennis_yaw);
     if (behavior == companion_behavior::baseball && baseball_search == pitching::waiting) face(baseball_yaw);
+}
+
+// Spoken to on her way to a spot, she stops and turns to the player while the talk lasts, as walking on she left the
+// talk's view with her back; then she goes on, as her next decision sends her.
+bool cs_behavior::pause_for_talk() {
+    const bool talking = cs_chara::behavior == companion_behavior::walktospot && cs_chara::sit_state == posture::free &&
+                         body()->in_talk();
+    if (!talking) return false;
+    agent()->set_destination(self().position());
+    const vec3 way = cs_main::obj_player.position() - self().position();
+    face(degrees(std::atan2(way.x, way.z)));
+    return true;
 }
 
 void cs_behavior::decide() {

@@ -42,6 +42,7 @@ private:
 
     void on_step() override;
     void decide();
+    bool pause_for_talk();
     routine f_navmesh_en_delay();
     ref<cs_chara> body() const;
     ref<nav_agent> agent() const;

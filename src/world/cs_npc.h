@@ -154,13 +154,14 @@ public:
     float sight_dist = 5;  // m within which she looks at the player
     posture sit_state = posture::free;
 
-    object obj_wp;                 // her route: its child "all_wp" holds the waypoints in order
-    std::vector<object> wp_array;  // the route's waypoints, shuffled for a visitor
-    int next_wp = 0;               // the waypoint she walks to
-    int start_wp = 0;              // where a `school` pupil starts
-    int npc_wp_id = 0;             // a named pupil's own waypoint: her place in the roster
-    vec3 navmesh_dest;             // of the walk under way
-    bool navmesh_activate = true;  // a walker who leaves this off keeps her place
+    object obj_wp;                         // her route: its child "all_wp" holds the waypoints in order
+    std::vector<object> wp_array;          // the route's waypoints, shuffled for a visitor
+    std::optional<float> yaw_before_talk;  // degrees: the waitress at her place turns back to it after a talk
+    int next_wp = 0;                       // the waypoint she walks to
+    int start_wp = 0;                      // where a `school` pupil starts
+    int npc_wp_id = 0;                     // a named pupil's own waypoint: her place in the roster
+    vec3 navmesh_dest;                     // of the walk under way
+    bool navmesh_activate = true;          // a walker who leaves this off keeps her place
 
     // Of a guest's route: the first of its ways out, after the places before the tables.
     int first_way_out() const;
@@ -189,6 +190,7 @@ private:
     // npc_cafe.cpp
     void set_up_waitress();
     void waitress_frame();
+    void face_while_waiting();
     // One bite of the dish on her table, if it is time. True if she took one.
     bool eat_at_table();
     void leave_table();

@@ -166,6 +166,7 @@ void cs_npc::f_serve_start(const std::string& id, object bench) {
     serve_food = id;
     serve_bench = bench;
     sub_behavior = npc_sub_behavior::serve;
+    yaw_before_talk.reset();  // she comes back along her way, facing as her place does
     appearance->f_emotion("std");
     clothes->f_change_hold(item_value{id});
     const vec3 beside = bench.position() + bench.forward() * 0.5f - bench.right();
@@ -174,6 +175,7 @@ void cs_npc::f_serve_start(const std::string& id, object bench) {
 }
 
 void cs_npc::waitress_frame() {
+    if (sub_behavior == npc_sub_behavior::wait) return face_while_waiting();
     if (sub_behavior == npc_sub_behavior::serve) {
         if (serve_food == "0") {
             clothes->f_change_hold({});
@@ -183,6 +185,27 @@ void cs_npc::waitress_frame() {
         return;
     }
     if (sub_behavior == npc_sub_behavior::returning && stroll() == walk_news::done) f_serve_stop();
+}
+
+// Waiting at her place, which her body holds still, she turns on the spot to a player who talks with her, and back
+// to the way she faced once the talk is over.
+void cs_npc::face_while_waiting() {
+    constexpr float turn_speed = 240;  // degrees a second
+    const float yaw = self().euler().y;
+    float wanted = 0;
+    if (in_talk()) {
+        if (!yaw_before_talk) yaw_before_talk = yaw;
+        const vec3 way = cs_main::obj_player.position() - self().position();
+        wanted = degrees(std::atan2(way.x, way.z));
+    } else if (yaw_before_talk) {
+        wanted = *yaw_before_talk;
+    } else {
+        return;
+    }
+    const float most = turn_speed * frame_time;
+    const float turn = delta_angle(yaw, wanted);
+    if (std::abs(turn) <= most && !in_talk()) yaw_before_talk.reset();
+    if (std::abs(turn) > 0.01f) self().turn({0, std::clamp(turn, -most, most), 0});
 }
 
 routine cs_npc::f_serve_food() {

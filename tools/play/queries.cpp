@@ -365,6 +365,33 @@ json read_held_before_face(std::string_view path) {
     return json{static_cast<float>(std::ranges::count_if(face, hidden)) / static_cast<float>(face.size())};
 }
 
+// How far somebody's face is turned from a point, along the ground, in degrees: 0 full face, 90 in profile, 180 the
+// back of her head.
+float face_turned_from(std::string_view path, vec3 point) {
+    const object body = find_anywhere(trim(path));
+    const auto her = body ? body.get<character>() : ref<character>{};
+    if (!her || !her->obj_h_dummy) throw data_error(fmt::format("{} is not somebody with a face", path));
+    const vec3 facing = normalized(flattened(her->obj_h_dummy.forward()));
+    const vec3 to_point = normalized(flattened(point - her->obj_h_dummy.position()));
+    return degrees(std::acos(std::clamp(dot(facing, to_point), -1.0f, 1.0f)));
+}
+
+// "face_to_lens(npc_vera)": how far her face is turned from the main camera.
+json read_face_to_lens(std::string_view path) {
+    const auto view = camera::main();
+    if (!view) throw data_error("no camera looks at the world");
+    return json{face_turned_from(path, view->self().position())};
+}
+
+// "face_to(npc_vera,obj_player)": how far the first's face is turned from the second, as one who talks to her.
+json read_face_to(std::string_view names) {
+    const size_t comma = names.find(',');
+    if (comma == std::string_view::npos) throw data_error("face_to(PATH, PATH) wants two paths");
+    const object other = find_anywhere(trim(names.substr(comma + 1)));
+    if (!other) detail::refuse_name("object", trim(names.substr(comma + 1)));
+    return json{face_turned_from(names.substr(0, comma), other.position())};
+}
+
 // How many of the lit panels of that name cover the player's face in the picture: her eyes, or her chin or her crown.
 json read_over_player(std::string_view name) {
     const auto view = camera::main();
@@ -503,6 +530,8 @@ const std::pair<std::string_view, json (*)(std::string_view)> calls[] = {
     {"seen", read_seen},
     {"near_lens", read_near_lens},
     {"held_before_face", read_held_before_face},
+    {"face_to_lens", read_face_to_lens},
+    {"face_to", read_face_to},
 };
 
 const std::pair<std::string_view, json (*)(object, int)> object_queries[] = {

@@ -196,6 +196,25 @@ bool cs_camera::in_talk() {
     return ui().showing("gui_mess") && cs_body::action_trigger.name() == "obj_h_dummy" && cs_main::gui_state != "nogui";
 }
 
+// Her line read, the talk's view holds while its choices wait.
+bool cs_camera::talk_in_view() {
+    const bool choices = ui().showing("gui_tr") && cs_body::action_trigger.name() == "obj_h_dummy";
+    return in_talk() || (choices && cs_main::gui_state != "nogui");
+}
+
+// Whether the lens, on its way to the view that a talk came round to, which the user has not turned from, stands
+// against the one spoken to, as it does where she stood between it and the player.
+bool cs_camera::against_talk_partner() const {
+    constexpr float reach = 0.6f;  // m round the middle of her body
+    if (!talk_framed || std::abs(delta_angle(camera_x_target, yaw_in_talk)) >= 1) return false;
+    const vec3 lens = spot_of(current_orbit());
+    const auto people = character::present();
+    return std::ranges::any_of(people, [&](const ref<character>& person) {
+        return person->obj_h_dummy == talk_framed &&
+               from_upright(lens, person->self().position(), person->obj_h_dummy.position().y) < reach;
+    });
+}
+
 // In a talk the view point eases to half way between the two faces, so that the lens, turned to their side, frames
 // both and not the back of her head; and a little under them, so that both faces stand above the talk's panel. Before
 // a find at her feet, it eases half way down to it.
@@ -203,7 +222,7 @@ void cs_camera::centre_on_talk() {
     constexpr float ease_rate = 4;       // 1/s
     constexpr float under_faces = 0.3f;  // m
     vec3 wanted{0};
-    if (in_talk() && camera_target == cs_main::obj_player) {
+    if (talk_in_view() && camera_target == cs_main::obj_player) {
         const vec3 apart = cs_body::action_trigger.position() - player_pos;
         wanted = vec3{apart.x, apart.y - 2 * under_faces, apart.z} / 2.0f;
     } else if (camera_target == cs_main::obj_player && offers_find_low()) {
@@ -250,7 +269,7 @@ bool cs_camera::frame_talk() {
     // stands in the others.
     constexpr float further[] = {0, 10, 20, 30, -15};
     constexpr float enough = 2.4f;  // m, from which the two show side by side
-    if (!in_talk()) {
+    if (!talk_in_view()) {
         // Back where it looked before, so that the keys walk on as they did, unless the user turned it meanwhile.
         const bool kept = std::abs(delta_angle(camera_x_target, yaw_in_talk)) < 1;
         if (std::exchange(talk_framed, {}) && yaw_before_talk && kept) camera_x_target = *yaw_before_talk;

@@ -128,7 +128,12 @@ void cs_camera::avoid_obstacles() {
     const bool toward_lens =
         body && camera_target == body->self() && body->stick_forward() < 0 && cs_main::vr == event_game::none;
     if (!toward_lens) slid_toward_lens = 0;
-    if (blocked_at && *blocked_at <= min_dist && !turned_into_wall) {
+    // Pressed against the one she talks with, as where the lens stood beyond her, sliding would hold it there and
+    // undo the talk's view, which has room: it goes there at once.
+    const bool to_talk_view = against_talk_partner() && !obstacle_before({camera_y_current, camera_x_target, min_dist});
+    if (blocked_at && *blocked_at <= min_dist && !turned_into_wall && to_talk_view) {
+        camera_x_current = camera_x_target;
+    } else if (blocked_at && *blocked_at <= min_dist && !turned_into_wall) {
         constexpr float most_slid = 60;  // degrees in one walk toward the lens
         const float was = camera_x_current;
         const int room = toward_lens ? static_cast<int>(most_slid - slid_toward_lens) : widest_swing;
