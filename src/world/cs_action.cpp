@@ -384,8 +384,8 @@ void cs_action::light_marker(bool offered) {
 
 // Drawn faint, it still says that its thing is there, and does not stand out as a part of her; beside the offered
 // one, it gives way to it; with its thing out of sight, it goes. It eases there, so that a bubble at the picture's edge
-// does not blink as the view sways. Within a step of the lens it fades out, as its size is kept for a bubble a few
-// steps off: the book's bubble by the flat's wardrobe, a hand before the lens, filled a corner of the picture.
+// does not blink as the view sways. Within a step of the lens it fades out, as its size is kept only for a bubble a
+// few steps off: seen back toward the room from the terrace, the drawing board's bubble stood 0.7 m before the lens.
 void cs_action::shade_marker(float from_lens) {
     constexpr float faint_opacity = 0.3f;
     constexpr float secondary_opacity = 0.6f;
