@@ -293,7 +293,7 @@ void cs_action::on_frame() {
     const bool pinned = still_shown && (in_view ? looked_pinned : pinned_to_her(*view, at, seen, across));
     marker_hidden = still_shown && (!in_view || !thing_seen);
     marker_faint = pinned;
-    shade_marker();
+    shade_marker(distance(view->lens.lens, obj_ico.position()));
     obj_ico.look_at(view->lens.lens);
 }
 
@@ -379,12 +379,16 @@ void cs_action::light_marker(bool offered) {
 
 // Drawn faint, it still says that its thing is there, and does not stand out as a part of her; beside the offered
 // one, it gives way to it; with its thing out of sight, it goes. It eases there, so that a bubble at the picture's edge
-// does not blink as the view sways.
-void cs_action::shade_marker() {
+// does not blink as the view sways. Within a step of the lens it fades out, as its size is kept only for a bubble a
+// few steps off: seen back toward the room from the terrace, the drawing board's bubble stood 0.7 m before the lens.
+void cs_action::shade_marker(float from_lens) {
     constexpr float faint_opacity = 0.3f;
     constexpr float secondary_opacity = 0.6f;
-    constexpr float fade_speed = 6;  // of the whole opacity, per s
-    const float wanted = marker_hidden ? 0 : marker_faint ? faint_opacity : marker_secondary ? secondary_opacity : 1;
+    constexpr float fade_speed = 6;      // of the whole opacity, per s
+    constexpr float gone_within = 0.6f;  // m from the lens
+    constexpr float fading_over = 0.6f;  // m farther, where it comes back
+    const float shown = marker_hidden ? 0 : marker_faint ? faint_opacity : marker_secondary ? secondary_opacity : 1;
+    const float wanted = std::min(shown, std::clamp((from_lens - gone_within) / fading_over, 0.0f, 1.0f));
     if (wanted == marker_opacity) return;
     const auto mesh = obj_ico.get<mesh_renderer>();
     if (!mesh) return;

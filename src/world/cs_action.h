@@ -67,7 +67,7 @@ private:
     void check_walls(bool in_view, const wall_check& from);
     void keep_marker_clear();
     void light_marker(bool offered);
-    void shade_marker();
+    void shade_marker(float from_lens);
 
     float cweight = 0;
     float cweight_target = 0;

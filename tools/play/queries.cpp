@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
+#include <span>
 #include <vector>
 
 #include <fmt/core.h>
@@ -425,13 +427,71 @@ json read_face_covered() {
     return json{covered};
 }
 
+// The nearest of the renderer's triangles, as its mesh lies at rest, that the ray meets within `reach` m, outside the
+// boxes left out of the picture, with its normal.
+std::optional<std::pair<float, vec3>> nearest_triangle(const mesh_renderer& shown, vec3 from, vec3 way, float reach,
+                                                       std::span<const bounds> left_out) {
+    constexpr float tiny = 1e-7f;
+    const asset<mesh_data>& data = shown.mesh();
+    if (!data) return std::nullopt;
+    const mat4 to_world = shown.self().world_matrix();
+    std::optional<std::pair<float, vec3>> nearest;
+    for (const mesh_part& part : data->parts) {
+        for (size_t corner = 0; corner + 2 < part.indices.size(); corner += 3) {
+            const auto at = [&](size_t i) {
+                return vec3{to_world * vec4{part.positions[part.indices[corner + i]], 1}};
+            };
+            const vec3 a = at(0), edge1 = at(1) - a, edge2 = at(2) - a;
+            const vec3 across = cross(way, edge2);
+            const float det = dot(edge1, across);
+            if (std::abs(det) < tiny) continue;
+            const vec3 off = from - a;
+            const float u = dot(off, across) / det;
+            const vec3 up = cross(off, edge1);
+            const float v = dot(way, up) / det;
+            const float t = dot(edge2, up) / det;
+            if (u < 0 || v < 0 || u + v > 1 || t <= 0 || t >= reach || (nearest && t >= nearest->first)) continue;
+            const vec3 met = from + way * t;
+            if (std::ranges::any_of(left_out, [&](const bounds& box) { return box.contains(met); })) continue;
+            nearest = {t, normalize(cross(edge1, edge2))};
+        }
+    }
+    return nearest;
+}
+
 // The share of the picture in which a wall, furniture or a prop stands less than `depth` ahead of the lens, along the
-// view; floors and tops are left out, which show the room.
+// view; floors and tops well under the lens are left out, which show the room, and so is what the line of sight left
+// out of the last picture. Walls are met by their colliders; furniture and props by their triangles as well, as a
+// collider is often only a thing's body: the rack over the flat's sink, which has none, filled the foot of the picture
+// from just under the lens and counted for nothing.
 float share_nearer(const camera& view, float depth) {
     constexpr float floor_like = 0.6f;  // the least upright share of a floor's or a top's normal
+    constexpr float grown = 0.02f;      // m round each box left out, which its own surfaces lie on
+    // A top this near the lens's own height is no floor that shows the room, but a slab across the picture.
+    constexpr float slab_at_lens = 0.3f;  // m
     constexpr int columns = 32, rows = 18;
     const vec3 lens = view.self().position();
     const query_filter solid{only_layers(layer::scenery, layer::seats, layer::props), false};
+    std::vector<bounds> left_out;
+    for (const auto* cleared : {&crowns_cleared, &things_cleared}) {
+        const auto found = cleared->find(view.self().serial());
+        if (found == cleared->end()) continue;
+        for (const bounds& box : found->second) left_out.push_back({box.low - grown, box.high + grown});
+    }
+    // Within reach along the rays toward the picture's corners, which run farthest for each metre of depth.
+    const float farthest = depth * distance(view.viewport_to_world({0, 0, 1}), lens);
+    std::vector<ref<mesh_renderer>> furniture;
+    for (const object root : root_objects()) {
+        if (!root.active() || root.is_within(cs_main::obj_player)) continue;
+        for (const auto& shown : root.get_all_in_children<mesh_renderer>()) {
+            const object thing = shown->self();
+            if (!shown->enabled || !thing.active() || shown->skeleton() || thing.is_within(cs_main::obj_player))
+                continue;
+            if (thing.layer() != layer::seats && thing.layer() != layer::props) continue;
+            const bounds box = shown->world_bounds();
+            if (distance(lens, glm::clamp(lens, box.low, box.high)) < farthest) furniture.push_back(shown);
+        }
+    }
     int near = 0;
     for (int row = 0; row < rows; ++row) {
         for (int column = 0; column < columns; ++column) {
@@ -439,8 +499,27 @@ float share_nearer(const camera& view, float depth) {
             const vec3 ahead = view.viewport_to_world({at, 1});
             const vec3 way = normalize(ahead - lens);
             const float per_metre = distance(ahead, lens);  // along the ray, for each metre ahead
-            const auto hit = raycast(lens, way, depth * per_metre, solid);
-            if (hit && std::abs(hit->normal.y) < floor_like && !hit->target.is_within(cs_main::obj_player)) ++near;
+            float reach = depth * per_metre;
+            std::optional<vec3> facing;
+            float met_height = 0;  // m under the lens, of what the ray meets
+            const auto left = [&](vec3 met) {
+                return std::ranges::any_of(left_out, [&](const bounds& box) { return box.contains(met); });
+            };
+            // She hides what lies beyond her, and counts for nothing herself.
+            for (const cast_hit& hit : raycast_all(lens, way, reach, solid)) {
+                if (hit.distance >= reach || left(hit.point)) continue;
+                reach = hit.distance;
+                facing = hit.target.is_within(cs_main::obj_player) ? std::nullopt : std::optional{hit.normal};
+                met_height = lens.y - hit.point.y;
+            }
+            for (const auto& shown : furniture) {
+                if (const auto met = nearest_triangle(*shown, lens, way, reach, left_out)) {
+                    reach = met->first;
+                    facing = met->second;
+                    met_height = -way.y * met->first;
+                }
+            }
+            if (facing && (std::abs(facing->y) < floor_like || std::abs(met_height) < slab_at_lens)) ++near;
         }
     }
     return static_cast<float>(near) / (columns * rows);

@@ -76,6 +76,8 @@ inline std::chrono::steady_clock::time_point (*rehearsal_clock)() = std::chrono:
 // For scripts that check the line of sight: the boxes, in the world's space, of the crowns that it left out of the
 // last picture of each camera, by the serial of the camera's object.
 inline std::map<uint64_t, std::vector<bounds>> crowns_cleared;
+// The same of the things that it left out, a clump at a time.
+inline std::map<uint64_t, std::vector<bounds>> things_cleared;
 
 // Once, before the first picture, when a window has made its context current.
 void draw_into_window();

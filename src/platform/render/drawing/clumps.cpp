@@ -113,11 +113,18 @@ bool may_join(const island& a, const island& b) {
                      : post_sized(both) || thing_sized(both);
 }
 
+// A board hung on a wall at about the lens's height, as a rack over a sink, is low but no rug or step: the lens that
+// stood just over the sink's upper rack saw it fill the foot of the picture as a slab, and it was never cleared.
+bool hung_high(const bounds& box) {
+    constexpr float hung_from = 1.0f;  // m over the floor that it hangs from, at least
+    return box.low.y >= hung_from && std::min(box.size().x, box.size().z) >= thing_lowest / 2;
+}
+
 std::optional<clump_kind> kind_of(const island& whole) {
     const float height = whole.box.size().y;
     if (whole.foliage) return clump_kind::crown;
     if (post_sized(whole.box) && height >= post_height) return clump_kind::post;
-    if (thing_sized(whole.box) && height >= thing_lowest) return clump_kind::thing;
+    if (thing_sized(whole.box) && (height >= thing_lowest || hung_high(whole.box))) return clump_kind::thing;
     return {};
 }
 

@@ -142,6 +142,7 @@ struct sight_line {
             return clearing::gone;
         const bool covering = covers(box) && std::ranges::any_of(clump.islands, island_covers);
         if (clump.kind == clump_kind::post && !covering && post_crowds(box, hold)) return clearing::gone;
+        if (foliage && !covering && crown_crowds(box, hold)) return clearing::gone;
         if (clump.kind != clump_kind::thing) return covering ? clearing::gone : clearing::kept;
         return covering ? clearing::faded : looms(box, hold) ? clearing::gone : clearing::kept;
     }
@@ -219,6 +220,30 @@ struct sight_line {
         if (nearest_ahead > subject_distance - post_before_her + hold) return false;
         const float least_share = hold > 0 ? post_crowding_share / 2 : post_crowding_share;
         return share_of_picture(box) >= least_share;
+    }
+    // A bush beside her whose near side stands well before her, within a few steps of the lens, fills the foot of the
+    // picture with leaves, as those round the way into a thicket did once she had walked in, though it covers nothing
+    // of her: it goes, as a thing that looms there does. The bush that she stands against, or among, reaches to her
+    // and past her, and stays; a tree's crown, higher up, is the view.
+    bool crown_crowds(const bounds& box, float hold) const {
+        constexpr float bush_height = 3.5f;  // m, at most
+        constexpr float well_before = 1;     // m that its near side stands nearer the lens than she does
+        constexpr float least_share = 0.1f;  // of the picture
+        constexpr float past_her = 0.5f;     // m that it may reach on past her, beside her
+        if (subject_distance <= 0 || box.size().y > bush_height || away(box, lens) > crowding_reach + hold)
+            return false;
+        if (box.low.y > subject().y - her_body) return false;  // it rises from the ground
+        float nearest_ahead = INFINITY, farthest_ahead = -INFINITY;
+        for (int corner = 0; corner < 8; ++corner) {
+            const float ahead = (to_view * (corner_of(box, corner) - lens)).z;
+            nearest_ahead = std::min(nearest_ahead, ahead);
+            farthest_ahead = std::max(farthest_ahead, ahead);
+        }
+        // One that reaches on well past her is the bush that she stands among.
+        if (nearest_ahead > subject_distance - well_before + hold ||
+            farthest_ahead > subject_distance + past_her - hold)
+            return false;
+        return share_of_picture(box) >= (hold > 0 ? least_share / 2 : least_share);
     }
     static vec3 corner_of(const bounds& box, int corner) {
         return {corner & 1 ? box.high.x : box.low.x, corner & 2 ? box.high.y : box.low.y,
@@ -410,6 +435,7 @@ void sight_clearing::judge_things(std::span<mesh_renderer* const> renderers) {
         clearing fate;
     };
     std::vector<cleared_thing> cleared;
+    std::vector<bounds> things_gone;
     for (mesh_renderer* renderer : renderers) {
         if (renderer->drawn().mesh->clumps.empty() || !seen_->shows(renderer->self())) continue;
         bounds cleared_box;
@@ -420,6 +446,8 @@ void sight_clearing::judge_things(std::span<mesh_renderer* const> renderers) {
             const mesh_clump& clump = state.mesh->clumps[each];
             if (clump.kind == clump_kind::thing && fates[each] != clearing::kept)
                 cleared.push_back({renderer, clump.box.transformed(state.matrix), fates[each]});
+            if (clump.kind == clump_kind::thing && fates[each] == clearing::gone)
+                things_gone.push_back(clump.box.transformed(state.matrix));
             // By its leaves, not by its box: a crown of a scenery square may join bushes metres apart, and a thing
             // between them, as the bubble over an animal by the bamboo, hangs in none of them.
             if (clump.kind == clump_kind::crown && fates[each] == clearing::gone)
@@ -429,6 +457,8 @@ void sight_clearing::judge_things(std::span<mesh_renderer* const> renderers) {
         judged_.emplace(renderer, judgement{std::move(fates), cleared_box});
     }
     crowns_cleared[seen_->eye.self().serial()] = crowns_gone_;
+    std::vector<bounds>& things_gone_now = things_cleared[seen_->eye.self().serial()];
+    things_gone_now = std::move(things_gone);
     if (cleared.empty()) return;
     const bounds room = sight_of(*seen_).room();
     for (mesh_renderer* renderer : renderers) {
@@ -449,6 +479,7 @@ void sight_clearing::judge_things(std::span<mesh_renderer* const> renderers) {
             if (mine.fates[each] >= strongest) continue;
             mine.fates[each] = strongest;
             mine.cleared_box.add(box);
+            if (strongest == clearing::gone) things_gone_now.push_back(box);
         }
     }
 }
