@@ -295,13 +295,15 @@ std::vector<vec3> face_points() {
     return {eyes, eyes - vec3{0, chin, 0}, eyes + vec3{0, crown, 0}};
 }
 
-// Whether the way from `from` to `to` passes through a triangle that the renderer draws, as its mesh lies at rest.
-bool passes_through(const mesh_renderer& shown, vec3 from, vec3 to) {
+// The nearest of the renderer's triangles, as its mesh lies at rest, that the ray meets within `reach` lengths of
+// `way`, outside the boxes left out of the picture, with its normal.
+std::optional<std::pair<float, vec3>> nearest_triangle(const mesh_renderer& shown, vec3 from, vec3 way, float reach,
+                                                       std::span<const bounds> left_out) {
     constexpr float tiny = 1e-7f;
     const asset<mesh_data>& data = shown.mesh();
-    if (!data) return false;
+    if (!data) return std::nullopt;
     const mat4 to_world = shown.self().world_matrix();
-    const vec3 way = to - from;
+    std::optional<std::pair<float, vec3>> nearest;
     for (const mesh_part& part : data->parts) {
         for (size_t corner = 0; corner + 2 < part.indices.size(); corner += 3) {
             const auto at = [&](size_t i) {
@@ -316,10 +318,18 @@ bool passes_through(const mesh_renderer& shown, vec3 from, vec3 to) {
             const vec3 up = cross(off, edge1);
             const float v = dot(way, up) / det;
             const float t = dot(edge2, up) / det;
-            if (u >= 0 && v >= 0 && u + v <= 1 && t > 0 && t < 1) return true;
+            if (u < 0 || v < 0 || u + v > 1 || t <= 0 || t >= reach || (nearest && t >= nearest->first)) continue;
+            const vec3 met = from + way * t;
+            if (std::ranges::any_of(left_out, [&](const bounds& box) { return box.contains(met); })) continue;
+            nearest = {t, normalize(cross(edge1, edge2))};
         }
     }
-    return false;
+    return nearest;
+}
+
+// Whether the way from `from` to `to` passes through a triangle that the renderer draws, as its mesh lies at rest.
+bool passes_through(const mesh_renderer& shown, vec3 from, vec3 to) {
+    return nearest_triangle(shown, from, to - from, 1, {}).has_value();
 }
 
 // Points over somebody's face as the lens sees it: an oval from her chin to her crown and from cheek to cheek, across
@@ -425,38 +435,6 @@ json read_face_covered() {
         if (!in_picture || control_at(vec2{at} * vec2{input::screen_size()})) ++covered;
     }
     return json{covered};
-}
-
-// The nearest of the renderer's triangles, as its mesh lies at rest, that the ray meets within `reach` m, outside the
-// boxes left out of the picture, with its normal.
-std::optional<std::pair<float, vec3>> nearest_triangle(const mesh_renderer& shown, vec3 from, vec3 way, float reach,
-                                                       std::span<const bounds> left_out) {
-    constexpr float tiny = 1e-7f;
-    const asset<mesh_data>& data = shown.mesh();
-    if (!data) return std::nullopt;
-    const mat4 to_world = shown.self().world_matrix();
-    std::optional<std::pair<float, vec3>> nearest;
-    for (const mesh_part& part : data->parts) {
-        for (size_t corner = 0; corner + 2 < part.indices.size(); corner += 3) {
-            const auto at = [&](size_t i) {
-                return vec3{to_world * vec4{part.positions[part.indices[corner + i]], 1}};
-            };
-            const vec3 a = at(0), edge1 = at(1) - a, edge2 = at(2) - a;
-            const vec3 across = cross(way, edge2);
-            const float det = dot(edge1, across);
-            if (std::abs(det) < tiny) continue;
-            const vec3 off = from - a;
-            const float u = dot(off, across) / det;
-            const vec3 up = cross(off, edge1);
-            const float v = dot(way, up) / det;
-            const float t = dot(edge2, up) / det;
-            if (u < 0 || v < 0 || u + v > 1 || t <= 0 || t >= reach || (nearest && t >= nearest->first)) continue;
-            const vec3 met = from + way * t;
-            if (std::ranges::any_of(left_out, [&](const bounds& box) { return box.contains(met); })) continue;
-            nearest = {t, normalize(cross(edge1, edge2))};
-        }
-    }
-    return nearest;
 }
 
 // The share of the picture in which a wall, furniture or a prop stands less than `depth` ahead of the lens, along the
