@@ -24,8 +24,10 @@ def pictures(out):
 def face_morphs():
     """Which morph gives each face, and which faces the townspeople wear; the game finds her pictures by the name.
 
-    "eyes" gives, for a face with eyes of her own, the shape of eye that they stand for and the morph that opens them.
+    "eyes" gives, for a face with eyes of her own, the shape of eye that they stand for and the morph that opens them;
+    "skin" the colour of every face's skin, and "" the plain face's, so that a body which changes face changes skin.
     """
     eyes = {name: [faces.FACES[name].own_eyes[0], faces.own_eyes_morph(name)] for name in faces.OWN_EYES}
     shapes = {name: faces.morph_of(name) for name in faces.FACES}
-    return {**shapes, "townspeople": list(faces.TOWNSPEOPLE), "eyes": eyes}
+    skin = {"": body.SKIN, **{name: face.skin or body.SKIN for name, face in faces.FACES.items()}}
+    return {**shapes, "townspeople": list(faces.TOWNSPEOPLE), "eyes": eyes, "skin": skin}

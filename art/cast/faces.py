@@ -34,15 +34,17 @@ EYE_CENTRE, EYE_HALF_WIDTH = 0.0373, 0.0186  # m from the middle to the centre o
 # eye that her record names and the lids' line (an `Eye` of the head's) that she has in its place, or None; the iris's
 # size as a share of the plain one, the pupil's as a share of the iris, the width of its dark rim, and how light it is
 # (a share of the plain, for the colour to tint).
+# Her skin, on face, neck, arms and legs alike, or None for the body's own; and the size of the shade at the tip of her
+# nose, a share of the plain one.
 Face = namedtuple(
     "Face",
     "chin midface width jaw point chin_forward throat cheeks eyes_up eyes_apart eye_size eye_tilt nose mouth neck "
     "brows brow_weight brow_colour lids lid_strength lips lip_strength cheek cheek_strength freckles mark "
-    "eye_corner own_eyes iris pupil rim iris_light",
+    "eye_corner own_eyes iris pupil rim iris_light skin nose_tip",
 )
 
 PLAIN = Face(0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, (23.5, 28, 21.5), 2.6, "#573c42", "#f0aaa0", 0.4, "#f7868e",
-             0.5, "#ff9ca2", 0.28, False, None, 0, None, 1, 0.3, 0.09, 1)  # fmt: skip
+             0.5, "#ff9ca2", 0.28, False, None, 0, None, 1, 0.3, 0.09, 1, None, 1)  # fmt: skip
 
 FACES = {
     # Long and fine-boned: a narrow face, a pointed chin, high cheekbones and small, half-lidded cat's eyes that sweep
@@ -64,32 +66,35 @@ FACES = {
                              freckles=True,
                              own_eyes=(4, Eye(-1.5, -0.5, 9, 7.5, 0.5)),
                              iris=0.84, pupil=0.25, rim=0.05, iris_light=1.1),  # fmt: skip
-    # A long oval: the longest face of the six, with a long nose, a slender neck and narrow eyes set high, gently
-    # lidded and turning down at the corners; level brows, taupe lids and muted rose lips.
-    "kyoko": PLAIN._replace(chin=10.5, midface=7, width=-5, jaw=3, point=0.5, throat=7, cheeks=1, eyes_up=3.5,
-                            eyes_apart=-1.5, eye_size=-0.17, eye_tilt=1, nose=2, mouth=1, neck=-2.5,
-                            brows=(25.5, 26.5, 24.5), brow_weight=2.4, brow_colour="#2e2428", lids="#a07c80",
-                            lid_strength=0.65, lips="#b8606c", lip_strength=0.7, cheek="#f3a0a0",
-                            cheek_strength=0.14,
-                            eye_corner=-1.5, own_eyes=(12, Eye(-0.5, -2.5, 6.5, 6, 0.36)),
-                            iris=0.9, pupil=0.32, rim=0.1, iris_light=0.85),  # fmt: skip
-    # A calm oval with a high bridge, long almond eyes set close, their upper lids lowered, with deep, dark irises; a
-    # small mouth and a chin a little forward; thin, long brows, rose lids and red lips.
-    "yuki": PLAIN._replace(chin=9.5, midface=3, width=-1, jaw=4.5, point=1.5, chin_forward=2.5, throat=5, cheeks=-1.5,
-                           eyes_up=3, eyes_apart=-3, eye_size=-0.08, eye_tilt=3.5, nose=3.5, mouth=-2.5, neck=-3,
-                           brows=(25.5, 29.5, 25.5), brow_weight=1.5, brow_colour="#2a2226", lids="#d07888",
-                           lid_strength=0.6, lips="#c02834", lip_strength=0.9, cheek_strength=0.16,
-                           eye_corner=1, own_eyes=(4, Eye(-1, 1.5, 6, 5, 0.36)),
-                           iris=0.92, pupil=0.38, rim=0.15, iris_light=0.5),  # fmt: skip
-    # Heart-shaped and the shortest face of the six: broad, high cheekbones over a narrow, pointed chin, the widest
-    # eyes of the six, round above and flat below as if smiling, with bright irises, and a wide smile; round, full
-    # brows, peach lids, coral lips.
-    "elke": PLAIN._replace(chin=12, midface=1.5, width=3, jaw=10, point=6, throat=5, cheeks=5, eyes_up=1.5,
-                           eyes_apart=2, eye_size=0.02, eye_tilt=2, nose=0.5, mouth=3.5, neck=-2, brows=(22, 31, 19),
-                           brow_weight=3.1, brow_colour="#33282c", lids="#e88c66", lid_strength=0.7, lips="#ea5e50",
-                           lip_strength=0.85, cheek="#ff9a8a", cheek_strength=0.16, mark=(14, 50),
+    # A long, soft oval: the longest face of the six, full in the cheek and round at the chin, with a long, low nose,
+    # a small mouth, a slender neck and narrow eyes set high, gently lidded and turning down at the corners, with deep
+    # blue irises; soft, straight brows that rise a little at their inner ends, a shy flush, taupe lids, muted rose
+    # lips, ivory skin and a mark on her chin.
+    "kyoko": PLAIN._replace(chin=11, midface=8, width=-4, jaw=1, point=-1.5, throat=7, cheeks=-1.5, eyes_up=3.5,
+                            eyes_apart=0, eye_size=-0.17, eye_tilt=0, nose=1, mouth=-1, neck=-2.5,
+                            brows=(27.5, 27.5, 23), brow_weight=2.9, brow_colour="#3a2c2e", lids="#a88088",
+                            lid_strength=0.6, lips="#c0707a", lip_strength=0.7, cheek="#f69aa4",
+                            cheek_strength=0.2, mark=(-13, 67),
+                            eye_corner=-2, own_eyes=(12, Eye(-0.5, -2.5, 6.5, 6, 0.36)),
+                            iris=0.9, pupil=0.32, rim=0.1, iris_light=0.8, skin="#fde0c8", nose_tip=0.95),  # fmt: skip
+    # A calm, fine oval with a high bridge and a long nose, long almond eyes set close that lift at their outer
+    # corners, their upper lids lowered, with deep, dark brown irises; a small mouth and a chin a little forward; thin,
+    # long, level brows, rose lids, red lips and the palest skin of the six.
+    "yuki": PLAIN._replace(chin=10, midface=2.5, width=0, jaw=3.5, point=1, chin_forward=3, throat=5, cheeks=1.5,
+                           eyes_up=3, eyes_apart=-3.5, eye_size=-0.08, eye_tilt=4, nose=3.5, mouth=-3, neck=-3,
+                           brows=(25, 28.5, 26.5), brow_weight=1.3, brow_colour="#1e1a1e", lids="#d0606e",
+                           lid_strength=0.65, lips="#c02030", lip_strength=0.95, cheek="#ffa8b0", cheek_strength=0.16,
+                           eye_corner=1.5, own_eyes=(4, Eye(-1, 1.5, 6, 5, 0.36)),
+                           iris=0.92, pupil=0.38, rim=0.15, iris_light=0.6, skin="#ffece6", nose_tip=1.15),  # fmt: skip
+    # Heart-shaped and the shortest face of the six: broad, high cheekbones over a narrow, pointed chin, a short button
+    # nose, the widest eyes of the six, round above and flat below as if smiling, with bright amber irises, and a wide
+    # smile; round, full brows of warm brown, peach lids, coral lips, a sunny flush and sun-warmed skin.
+    "elke": PLAIN._replace(chin=13.5, midface=1, width=2.5, jaw=11.5, point=7, throat=5, cheeks=6, eyes_up=1.5,
+                           eyes_apart=2.5, eye_size=0.02, eye_tilt=2, nose=0, mouth=4, neck=-2, brows=(22, 31.5, 19),
+                           brow_weight=3.4, brow_colour="#4a3024", lids="#e0885a", lid_strength=0.7, lips="#e65a48",
+                           lip_strength=0.85, cheek="#ff9a7a", cheek_strength=0.2, mark=(14, 50),
                            eye_corner=-1, own_eyes=(4, Eye(-2.5, 0.5, 10, 4.5, 0.55)),
-                           iris=1.02, pupil=0.28, rim=0.07, iris_light=1.2),  # fmt: skip
+                           iris=1.02, pupil=0.28, rim=0.07, iris_light=1, skin="#f6d0b4", nose_tip=0.8),  # fmt: skip
     # Angular: a strong jaw and a square chin that comes forward, hollow under sharp cheekbones, a long straight nose
     # and keen, narrow eyes set low under heavy lids, with small, pale irises; low, angled brows, grey-blue lids and
     # plain lips.
@@ -146,9 +151,11 @@ FACES = {
                                   lips="#d24c68", lip_strength=0.8, cheek_strength=0.15),  # fmt: skip
 }
 
+# The creation screen's faces, which the player and the companion choose among (one for each button of its eyes' row).
+CHOICES = ("oval", "angular", "soft", "long", "bright")
+
 # Whom townspeople and visitors look like: each wears one of these, picked by her name.
-TOWNSPEOPLE = ("oval", "angular", "soft", "long", "bright", "oval_dark", "angular_mark", "soft_plain", "long_freckled",
-               "bright_rose")
+TOWNSPEOPLE = (*CHOICES, "oval_dark", "angular_mark", "soft_plain", "long_freckled", "bright_rose")
 
 MM = 0.001
 

@@ -1,5 +1,7 @@
 #include "appearance/cs_customize.h"
 
+#include <optional>
+
 #include "appearance/cs_clothes.h"
 #include "appearance/cs_hair.h"
 #include "appearance/item_model.h"
@@ -30,13 +32,14 @@ constexpr named_color hair_colors[] = {
 };
 constexpr named_color eye_colors[] = {
     {"gray", "#9f9f9f"},  {"aqua", "#32c1c1"}, {"blue", "#829eee"},   {"brown", "#b35a5a"},
-    {"green", "#8ec12f"}, {"red", "#e25480"},  {"yellow", "#f1bb24"},
+    {"green", "#8ec12f"}, {"red", "#e25480"},  {"yellow", "#f1bb24"}, {"amber", "#e0983c"},
 };
 
 struct baked_faces {
     std::vector<json::member> shaped;      // each face with the morph that shapes it; its pictures go by its name
     std::vector<std::string> townspeople;  // the faces that those without a record of their own wear
     std::vector<std::pair<std::string, own_eyes>> eyes;  // a face's own open eyes, and the shape they stand for
+    std::vector<std::pair<std::string, color>> skin;     // each face's skin; "" is the plain face's
 };
 
 const baked_faces& baked() {
@@ -54,6 +57,11 @@ const baked_faces& baked() {
                 found.eyes.emplace_back(each.key, own_eyes{pair[0].as_int(), pair[1].as_int()});
             }
         }
+        const json* skin = file->root.find("skin");
+        for (const json::member& each : skin && skin->is_record() ? skin->members() : std::vector<json::member>{}) {
+            const auto tone = each.value.is_text() ? color::parse(each.value.as_text()) : std::nullopt;
+            if (tone) found.skin.emplace_back(each.key, *tone);
+        }
         const json* town = file->root.find("townspeople");
         for (const json& name : town && town->is_list() ? town->items() : std::vector<json>{}) {
             if (name.is_text()) found.townspeople.push_back(name.as_text());
@@ -65,6 +73,16 @@ const baked_faces& baked() {
 
 const std::vector<json::member>& known_faces() {
     return baked().shaped;
+}
+
+// Her face's skin, else the plain face's; nothing if the faces give none, which leaves the body's own.
+std::optional<color> skin_of(std::string_view face) {
+    const auto& tones = baked().skin;
+    for (const std::string_view name : {face, std::string_view{}}) {
+        const auto found = std::ranges::find(tones, name, &std::pair<std::string, color>::first);
+        if (found != tones.end()) return found->second;
+    }
+    return std::nullopt;
 }
 
 color look_up(std::span<const named_color> table, std::string_view name) {
@@ -192,6 +210,11 @@ void cs_customize::f_face_type(std::string_view id) {
     for (const json::member& each : faces) rig_.set_morph(each.value.as_int(), each.key == face ? morph::full : 0);
     const std::string picture = face.empty() ? "cast/tex_face" : fmt::format("cast/tex_face_{}", face);
     rig_.mesh->edit_material(body_material::face).main.picture = texture::load(picture);
+    if (const auto tone = skin_of(face)) {
+        for (const int part : {body_material::skin, body_material::legs, body_material::face}) {
+            rig_.mesh->edit_material(part).main.tint = *tone;
+        }
+    }
     paint_expression();
 }
 

@@ -119,14 +119,40 @@ class CastTest(unittest.TestCase):
 
     def test_the_womens_faces_differ_in_shape(self):
         # Pictures alone do not tell faces apart at a distance, nor a few millimetres that her hair hides: every two of
-        # the six differ somewhere by 5 mm.
+        # the six differ somewhere by 5 mm, and so does each of them from every face that the companion may be given,
+        # who would otherwise pass for her twin.
         text = (ROOT / "data/catalogues/roster.json").read_text()
         roster = json.loads("\n".join(line for line in text.splitlines() if not line.startswith("//")))
         skin = BODY["face"]
-        shapes = {student["face"]: skin.morphs[faces.morph_of(student["face"])] for student in roster}
-        for first, second in itertools.combinations(shapes, 2):
-            apart = np.linalg.norm(shapes[first] - shapes[second], axis=1).max()
+
+        def shape(name):
+            return skin.morphs[faces.morph_of(name)]
+
+        women = [student["face"] for student in roster]
+        pairs = [*itertools.combinations(women, 2), *itertools.product(women, faces.CHOICES)]
+        for first, second in pairs:
+            apart = np.linalg.norm(shape(first) - shape(second), axis=1).max()
             self.assertGreater(apart, 0.005, f"{first} and {second}")
+
+    def test_the_womens_brows_and_colouring_differ(self):
+        # Brows of one weight and line read as one face; and women of one hair colour, whose hair and face shape are
+        # half hidden from afar, need a skin and an eye colour of their own. Brows differ somewhere by 2 mm in height
+        # or by 1 mm in thickness; skins by 25 in 255 between their colours.
+        text = (ROOT / "data/catalogues/roster.json").read_text()
+        roster = json.loads("\n".join(line for line in text.splitlines() if not line.startswith("//")))
+
+        def skin(student):
+            colour = faces.FACES[student["face"]].skin or body.SKIN
+            return np.array([int(colour[index : index + 2], 16) for index in (1, 3, 5)])
+
+        for first, second in itertools.combinations(roster, 2):
+            names = f"{first['name']} and {second['name']}"
+            one, other = faces.FACES[first["face"]], faces.FACES[second["face"]]
+            heights = np.abs(np.subtract(one.brows, other.brows)).max()
+            self.assertTrue(heights >= 2 or abs(one.brow_weight - other.brow_weight) >= 1, names)
+            if first["hcolor"] == second["hcolor"]:
+                self.assertNotEqual(first["ecolor"], second["ecolor"], names)
+                self.assertGreaterEqual(np.linalg.norm(skin(first) - skin(second)), 25, names)
 
     def test_the_womens_eyes_differ_in_shape(self):
         # Eyes of one shape read alike however far apart, large or slanted they are set: the line of every two women's
