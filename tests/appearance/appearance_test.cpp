@@ -445,16 +445,16 @@ TEST_F(appearance, a_face_that_is_not_known_gives_the_plain_one) {
 
 // Neck, arms and legs take her face's skin with it, and a body that changes face changes skin.
 TEST_F(appearance, a_face_brings_a_skin_of_its_own_to_the_whole_body) {
-    const auto skin = [&](int part) { return look->rig().mesh->material_at(part).main.tint; };
+    const auto skin = [&](int part) { return look->rig().mesh->material_at(part).main.tint.to_html(); };
     const auto whole_body = [&] {
         EXPECT_EQ(skin(body_material::skin), skin(body_material::face));
         EXPECT_EQ(skin(body_material::legs), skin(body_material::face));
         return skin(body_material::face);
     };
     look->f_face_type("");
-    const color plain = whole_body();
+    const std::string plain = whole_body();
     look->f_face_type("elke");
-    const color hers = whole_body();
+    const std::string hers = whole_body();
     EXPECT_NE(hers, plain);
     look->f_face_type("yuki");
     EXPECT_NE(whole_body(), hers);
@@ -468,12 +468,13 @@ TEST_F(appearance, a_face_brings_a_skin_of_its_own_to_the_whole_body) {
 // A colour that the game does not know shows as its first, grey, whatever her record says.
 TEST_F(appearance, each_named_woman_has_an_eye_colour_that_the_game_knows) {
     look->f_eye_color("no such colour");
-    const color unknown = look->rig().mesh->material_at(body_material::eyes).second.tint;
+    const std::string unknown = look->rig().mesh->material_at(body_material::eyes).second.tint.to_html();
     for (int girl = girl_slot::first_named; girl <= girl_slot::last_named; ++girl) {
         const object her = make_body(fmt::format("girl{}", girl), girl);
         const std::string& named = cs_main::girls[girl].ecolor;
         SCOPED_TRACE(named);
-        const color shown = her.get<cs_customize>()->rig().mesh->material_at(body_material::eyes).second.tint;
+        const std::string shown =
+            her.get<cs_customize>()->rig().mesh->material_at(body_material::eyes).second.tint.to_html();
         if (named != "gray") EXPECT_NE(shown, unknown);
     }
 }
