@@ -80,6 +80,7 @@ void cs_chara::on_step() {
     const bool moving = navmesh_comp->enabled || target_pos_counter > 0 || sit_state == posture::swimming;
     moving ? keep_moving(moving_drag) : stand_firm(moving_drag);
     if (idle_tick_due()) idle_tick();
+    take_held_back_bite();
     notice_surroundings();
     if (sit_state != posture::swimming) boost_fall();
     feel();

@@ -143,6 +143,8 @@ private:
     // idling.cpp
     void idle_tick();
     void shift_along_bench();
+    void eat_or_read();
+    void take_held_back_bite();
     void eat_at_table();
     void tend_held_item();
     routine f_ico_alert(item_value food);
@@ -159,11 +161,12 @@ private:
     void pose_for_mood();
     void show_mood_on_face();
 
-    int mood_counter = 5;       // steps to the next update
-    bool swing_stop = false;    // she gets off as soon as her ride hangs level
-    bool cursor_track = false;  // her eyes follow the pointer, on a date
-    cooldown anim_cooldown;     // after a change of expression
-    cooldown action_cooldown;   // after a stroke or a pitch
+    int mood_counter = 5;         // steps to the next update
+    bool swing_stop = false;      // she gets off as soon as her ride hangs level
+    bool cursor_track = false;    // her eyes follow the pointer, on a date
+    bool bite_held_back = false;  // one came due in a talk, and is taken as it ends
+    cooldown anim_cooldown;       // after a change of expression
+    cooldown action_cooldown;     // after a stroke or a pitch
     running_routine saccades;
 };
 

@@ -19,12 +19,7 @@ void cs_chara::idle_tick() {
     const bool meal = cs_main::gui_state == "eat" && is_any(sit_state, on_floor, at_table);
     if (meal && f_check_bench(false) == cs_body::bench_spot) behavior = companion_behavior::eat;
     shift_along_bench();
-
-    if (clothes->obj_hold) {
-        tend_held_item();
-    } else if (behavior == companion_behavior::eat && is_any(sit_state, seated, at_table, on_floor)) {
-        eat_at_table();
-    }
+    eat_or_read();
     if (shows_own_mood()) show_mood_on_face();
     if (idle_counter == 0) schedule_idle_look();
 }
@@ -40,9 +35,25 @@ void cs_chara::shift_along_bench() {
     if (apart > 0.5f && fondness > 10) f_bench_move(shift);
 }
 
+void cs_chara::eat_or_read() {
+    using enum posture;
+    if (clothes->obj_hold) return tend_held_item();
+    if (behavior == companion_behavior::eat && is_any(sit_state, seated, at_table, on_floor)) eat_at_table();
+}
+
+// A bite that came due while she talked with the player: the same bite, only later, so that what she eats and when
+// it is gone move by no more than the talk lasted.
+void cs_chara::take_held_back_bite() {
+    if (!bite_held_back || in_talk()) return;
+    bite_held_back = false;
+    eat_or_read();
+}
+
 void cs_chara::eat_at_table() {
     item_value& dish = dish_at(cs_body::bench_spot);
     if (!dish) return;
+    // Not in a talk, as the hand at her mouth hid her face for a line.
+    if (in_talk()) return void(bite_held_back = true);
     if (portions_left(dish) < 1) {
         ui().say("dinnerend");
         return end_dinner();
@@ -55,6 +66,7 @@ void cs_chara::eat_at_table() {
 void cs_chara::tend_held_item() {
     item_value& held = cs_main::partner().equip[outfit::held];
     if (eaten_from_hand(held) && clothes->hold_id == held.id()) {
+        if (in_talk()) return void(bite_held_back = true);  // a cup at her lips would hide her face for a line
         if (const auto bitten = bite_held_food(held, 2)) start(f_ico_alert(*bitten));
     } else if (is_read_in_hand(held_name())) {
         look_down_at_hands();
