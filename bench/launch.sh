@@ -19,7 +19,7 @@ launch() {
     date +%s.%N >"$4.launched"
     MESA_SHADER_CACHE_DIR=$3 "$1" --size 1280x720 --data-dir "$2" --frame-times "$4" >/dev/null 2>&1 &
     game=$!
-    for _ in $(seq 600); do grep -q ' scene_start$' "$4" 2>/dev/null && break || sleep 0.05; done
+    for _ in $(seq 600); do grep -q ' scene_start ' "$4" 2>/dev/null && break || sleep 0.05; done
     sleep 1
     [ -z "${SHOTS:-}" ] || import -window root -display "$display" "$SHOTS/$(basename "$4").png"
     kill "$game" && wait "$game" 2>/dev/null || true

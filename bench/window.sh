@@ -10,9 +10,10 @@
 # thread spent each picture: the game's frames, the first camera's survey, sending, the wait for the device to finish
 # it, and the window's showing it; and the time from continuing the saved game to its level's first picture. The load
 # average is printed before each turn. Each level is reached by continuing a game that talvik-play saved at DAY and
-# HOUR, which leads home, and taking the map by the door there, all by keys and clicks.
+# HOUR, which leads home, and taking the map by the door there, all by keys and clicks. With REST the player stands
+# that many seconds where the level puts her rather than walking; with SHOTS the screen is kept there at the end.
 #   [GAMES="build/release/talvik other/talvik"] [LEVELS="scene_school ..."] [TURNS=2] [DISPLAY_NUMBER=64]
-#   [DAY=7] [HOUR=11.5] [KEEP=folder] bench/window.sh
+#   [DAY=7] [HOUR=11.5] [REST=seconds] [SHOTS=folder] [KEEP=folder] bench/window.sh
 set -euo pipefail
 here=$(dirname "$(readlink -f "$0")")
 games=${GAMES:-$here/../build/release/talvik}
@@ -42,7 +43,7 @@ launch() {
     date +%s.%N >"$3.launched"
     "$1" --size 1280x720 --data-dir "$2" --frame-times "$3" >/dev/null 2>&1 &
     game=$!
-    for _ in $(seq 300); do grep -q ' scene_start$' "$3" 2>/dev/null && break || sleep 0.05; done
+    for _ in $(seq 300); do grep -q ' scene_start ' "$3" 2>/dev/null && break || sleep 0.05; done
     sleep 2
 }
 
@@ -64,16 +65,17 @@ walk() {
     xdotool mousemove 300 398 click 1 && sleep 1
     date +%s.%N >"$2.continued"
     xdotool mousemove 414 526 click 1
-    for _ in $(seq 600); do grep -q " scene_apart$" "$2" 2>/dev/null && break || sleep 0.05; done
+    for _ in $(seq 600); do grep -q " scene_apart " "$2" 2>/dev/null && break || sleep 0.05; done
     sleep 4
     if [ "$1" != scene_apart ]; then
         hold d 0.6 && hold s 2.2 && sleep 0.5 && xdotool key e && sleep 1.5
         # shellcheck disable=SC2086 # a point's two numbers
         xdotool mousemove ${on_map[$1]} click 1
-        for _ in $(seq 600); do grep -q " $1$" "$2" 2>/dev/null && break || sleep 0.05; done
+        for _ in $(seq 600); do grep -q " $1 " "$2" 2>/dev/null && break || sleep 0.05; done
         sleep 2
     fi
-    hold w 4 && hold d 2 && hold w 3 && hold a 2
+    if [ -n "${REST:-}" ]; then sleep "$REST"; else hold w 4 && hold d 2 && hold w 3 && hold a 2; fi
+    [ -z "${SHOTS:-}" ] || import -window root "$SHOTS/$(basename "$2").png"
 }
 
 summarise() {

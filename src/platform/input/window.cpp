@@ -18,8 +18,10 @@ namespace {
 void start_video(const window_options& options) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     if (options.mouse_as_touch) SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "1");
-    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
-    // Left to itself SDL falls back to a driver that shows nothing, and the game would run unseen.
+    // On X, SDL makes the OpenGL ES context through GLX where that can, and through EGL otherwise. Forced to EGL,
+    // software GL took some 5 ms of the main thread to show each 1280x720 picture, against 1 through GLX, while its
+    // drawing threads sat idle. Left to itself SDL falls back to a driver that shows nothing, and the game would run
+    // unseen.
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,wayland,kmsdrm", SDL_HINT_DEFAULT);
     if (SDL_Init(SDL_INIT_VIDEO) != 0) fail("open the display");
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);

@@ -67,8 +67,15 @@ std::vector<const camera*> cameras_on_screen() {
     return cameras;
 }
 
-const gl::target& smoothed(const gl::target& jagged) {
-    static gl::target smooth;
+// Into the window's own picture where there is one of the same size: filtered into a target of its own, the picture
+// was then copied whole into the window's.
+const gl::target& smoothed(const gl::target& jagged, bool into_window) {
+    static gl::target smooth, window;
+    if (into_window && gl::device().has_window && jagged.size() == input::screen_size()) {
+        window = gl::target::window(jagged.size());
+        smooth_edges(jagged, window);
+        return window;
+    }
     smooth.require({.size = jagged.size(), .has_depth = false});
     smooth_edges(jagged, smooth);
     return smooth;
@@ -110,8 +117,9 @@ std::function<bool(const bounds&)> out_of_sight_of(const std::vector<const camer
     };
 }
 
-// `before_drawing` is called once, before the first draw is sent. A photo cuts every mesh at once.
-const gl::target& draw_screen(const std::function<void()>& before_drawing = {}, bool everything_now = false) {
+// `before_drawing` is called once, before the first draw is sent. A photo cuts every mesh at once, and is read back
+// rather than drawn into the window.
+const gl::target& draw_screen(const std::function<void()>& before_drawing = {}, bool photo = false) {
     static canvas screen;
     std::function<void()> pending = before_drawing;
     const auto call_pending = [&] {
@@ -127,14 +135,14 @@ const gl::target& draw_screen(const std::function<void()>& before_drawing = {}, 
     lay_in_interface(interface, to_clip, input::screen_size());
     gl::end_pass(draw_pass::interface);
     const scenery scene =
-        survey_scenery(everything_now ? std::function<bool(const bounds&)>{} : out_of_sight_of(cameras_on_screen()));
+        survey_scenery(photo ? std::function<bool(const bounds&)>{} : out_of_sight_of(cameras_on_screen()));
     // In software, samples would more than double the time of a picture.
     const bool filter_edges = gl::device().software && quality.anti_aliasing > 1;
     screen.begin(input::screen_size(), filter_edges ? 0 : quality.anti_aliasing);
     for (const camera* eye : cameras_on_screen()) screen.draw(scene, *eye, eye->viewport, call_pending);
     call_pending();  // no camera was on screen
     give_back_unused_screen_effects();
-    const gl::target& finished = filter_edges ? smoothed(screen.finish()) : screen.finish();
+    const gl::target& finished = filter_edges ? smoothed(screen.finish(), !photo) : screen.finish();
     gl::end_pass(draw_pass::edge_filter);
 
     draw_interface(interface, to_clip, finished);

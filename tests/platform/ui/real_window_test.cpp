@@ -6,6 +6,8 @@
 #include <thread>
 
 #include "platform/input/window.h"
+#include "platform/render/device/target.h"
+#include "platform/render/stage.h"
 #include "platform/ui/ui_test.h"
 
 // The display's drivers leak as they are unloaded, where no suppression can name them. So the leak check, which asks
@@ -85,6 +87,34 @@ TEST_F(real_window, takes_a_click_a_drag_and_typed_text) {
     EXPECT_TRUE(does("type 'Mia Aho'", [&] { return field->text() == "Mia Aho"; })) << field->text();
     EXPECT_TRUE(does("key BackSpace Return", [&] { return !field->focused(); }));
     EXPECT_EQ(field->text(), "Mia Ah");
+}
+
+class in_a_window : x_server, public stage {
+protected:
+    in_a_window() { draw_into_window(); }
+
+    window screen_{{.title = "test", .size = ivec2{100, 100}}};
+};
+
+// The edge filter writes straight into the window's picture, and the interface is laid over it there: what the
+// window shows must still be what a photo of the same screen reads, edges and interface alike.
+TEST_F(in_a_window, shows_what_a_photo_of_the_screen_takes) {
+    quality.anti_aliasing = 4;
+    show(square(red), {0.3f, 0.2f, 0});  // its edges fall within pixels, which the filter blends
+    show(square(blue), {-2.5f, -1.5f, 1});
+    spawn_described(json::parse(R"({"ui_canvas": {}, "children": [
+        {"template": "panels/parts/button", "ui_rect": {"position": [10, 10]}}]})"));
+    for (int picture = 0; picture < 4; ++picture) draw_frame();  // the interface settles into its layer
+    draw_frame();
+    const image shown = gl::target::window(input::screen_size()).read();
+    const image photo = capture_screen();
+    ASSERT_EQ(shown.width, photo.width);
+    int differing = 0;
+    for (int y = 0; y < shown.height; ++y) {
+        for (int x = 0; x < shown.width; ++x) differing += !(shown.at(x, y) == photo.at(x, y));
+    }
+    EXPECT_EQ(differing, 0);
+    EXPECT_GT(photo.at(50, 50).r, 200) << "the red square fills the middle";
 }
 
 }  // namespace

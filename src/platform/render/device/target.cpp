@@ -37,6 +37,12 @@ pixel with_straight_opacity(pixel drawn) {
 
 }  // namespace
 
+target target::window(ivec2 size) {
+    target shown;
+    shown.format_ = {.size = size, .has_depth = false};
+    return shown;
+}
+
 void target::require(const target_format& format) {
     if (format == format_) return;
     *this = {};
@@ -85,7 +91,7 @@ void target::copy_to(const target& other) const {
 }
 
 void target::copy_to_window() const {
-    copy_to(0, size());
+    if (!is_window()) copy_to(0, size());
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 

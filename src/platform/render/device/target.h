@@ -19,6 +19,10 @@ struct target_format {
 // Something to draw into. Its texture is its colour or, when it has only depth, a shadow map.
 class target {
 public:
+    // The window's own picture, drawn into as into any other; it has no texture to read, and copying it to the window
+    // does nothing.
+    static target window(ivec2 size);
+
     // Makes it anew when the format differs from the one that it has.
     void require(const target_format& format);
     // Also sets the viewport to the whole.
@@ -32,6 +36,7 @@ public:
     image read() const;
 
     ivec2 size() const { return format_.size; }
+    bool is_window() const { return framebuffer_ == 0; }
     unsigned texture() const { return texture_; }
 
 private:
