@@ -90,6 +90,7 @@ private:
     // as the body is in one, and raised again after.
     void keep_face_clear();
     std::optional<hand_place> lowered_place() const;
+    void tip_back(float lowered) const;
 
     body_rig rig_;
     hand_place raised_place_;                  // of what is held, as it was taken in hand

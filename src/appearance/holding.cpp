@@ -209,6 +209,22 @@ void cs_clothes::keep_face_clear() {
     const float eased = glm::smoothstep(0.0f, 1.0f, lowered_);
     obj_hold.set_local_pose(lerp(raised_place_.position, lowered_place_->position, eased),
                             slerp(raised_place_.rotation, lowered_place_->rotation, eased));
+    tip_back(lowered_);
+}
+
+// On its way down or up the board passes the height of her face, and straight down it swept across her face for a
+// fifth of a second as she turned to the one she talks with. So the wrist tips the pole back, and a little out, most
+// as the board passes her face, a quarter of the way: the board goes by behind her head, which hides it rather than it
+// her face, from her front as from her side, and the pole stands in her fist again at either end.
+void cs_clothes::tip_back(float lowered) const {
+    constexpr float most = 45;   // degrees
+    constexpr float out = 0.5f;  // of the way back, to her right, away from her head
+    const object hand = rig_.right.hand;
+    if (!hand) return;
+    const vec3 way = normalized(-self().forward() + out * self().right());
+    const vec3 axis = cross(self().up(), way);  // turning the pole's top that way
+    const float tipped = most * std::sin(pi * std::sqrt(lowered));
+    hand.set_rotation(angle_axis(tipped, axis) * hand.rotation());
 }
 
 std::optional<cs_clothes::hand_place> cs_clothes::lowered_place() const {

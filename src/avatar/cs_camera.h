@@ -259,6 +259,7 @@ private:
     void centre_on_talk();
     void look_past_player();
     bool frame_talk();
+    float yaw_after_talk(object other) const;
     bool talk_view_blocked(const orbit& place) const;
     bool against_talk_partner() const;
     void look_down_at_seated();

@@ -270,9 +270,10 @@ bool cs_camera::frame_talk() {
     constexpr float further[] = {0, 10, 20, 30, -15};
     constexpr float enough = 2.4f;  // m, from which the two show side by side
     if (!talk_in_view()) {
-        // Back where it looked before, so that the keys walk on as they did, unless the user turned it meanwhile.
+        // Unless the user turned it meanwhile: back behind her, or where it looked before if it saw her from behind.
         const bool kept = std::abs(delta_angle(camera_x_target, yaw_in_talk)) < 1;
-        if (std::exchange(talk_framed, {}) && yaw_before_talk && kept) camera_x_target = *yaw_before_talk;
+        const object other = std::exchange(talk_framed, {});
+        if (other && yaw_before_talk && kept) camera_x_target = yaw_after_talk(other);
         yaw_before_talk.reset();
         return false;
     }
@@ -319,6 +320,23 @@ bool cs_camera::frame_talk() {
     player_pos = own_point;
     yaw_in_talk = camera_x_target;
     return true;
+}
+
+// The view comes back behind her as a talk ends, as she faces whoever she spoke to: the view from before, which she
+// walked up toward the lens by, would show her face with the other faded at the lens. It stands a little aside, on
+// the other's side of her, so that the other shows past her shoulder: straight behind her, she hid the tea room's
+// waitress. Where the view from before already saw her from behind, the keys walk on by it as they did; so they do at
+// a call that sends her running, as the park guard's.
+float cs_camera::yaw_after_talk(object other) const {
+    constexpr float behind = 60;  // degrees off her heading that still show her back
+    constexpr float aside = 30;   // degrees, that show one who stands a step before her past her shoulder
+    const object player = cs_main::obj_player;
+    const float heading = player.euler().y;
+    const bool sent_running = cs_main::gui_state == "nogui";
+    if (sent_running || std::abs(delta_angle(*yaw_before_talk, heading)) <= behind) return *yaw_before_talk;
+    const vec3 way = other.position() - player.position();
+    const float off = delta_angle(heading, degrees(std::atan2(way.x, way.z)));  // she stands that far to the right
+    return heading - std::copysign(aside, off);
 }
 
 // Whether, from there, somebody stands before either face of the talk, or before the point between them, which the
