@@ -1,4 +1,5 @@
 #include <functional>
+#include <random>
 
 #include "platform/physics/layers.h"
 #include "platform/physics/listener.h"
@@ -132,6 +133,70 @@ TEST_F(queries, a_collider_that_a_cast_passes_over_is_met_where_it_went_by_the_n
             << each.first.bodies;
         for (const object gone : {zone, carrier, wall, ball}) gone.destroy();
         run_frames(1);
+    }
+}
+
+// The casts for walls read a packed copy of the static colliders' tree: it must meet every box that lies on the ray,
+// and none beside it, stop at the first that counts, and follow each change to the tree, whether a box goes, comes,
+// or moves out of the room that the tree keeps round it, or within it.
+TEST_F(queries, a_cast_for_walls_meets_each_box_on_its_way_and_follows_the_tree) {
+    std::mt19937 chance{7};
+    std::uniform_real_distribution<float> across{-10, 10}, size{0.2f, 3};
+    struct placed {
+        object box;
+        vec3 middle, size;
+    };
+    std::vector<placed> boxes;
+    const auto place = [&](vec3 middle, vec3 size) { boxes.push_back({add_box("box", middle, size), middle, size}); };
+    for (int each = 0; each < 200; ++each) place({across(chance), across(chance), across(chance)}, vec3{size(chance)});
+    constexpr float reach = 40;
+    const auto serials = [](std::vector<object> objects) {
+        std::vector<uint64_t> all;
+        for (const object each : objects) all.push_back(each.serial());
+        std::ranges::sort(all);
+        return all;
+    };
+    // Those that the ray enters within its reach, from outside them.
+    const auto on_way = [&](vec3 origin, vec3 direction) {
+        std::vector<object> met;
+        for (const placed& each : boxes) {
+            if (!each.box) continue;
+            const vec3 low = (each.middle - each.size / 2.0f - origin) / direction;
+            const vec3 high = (each.middle + each.size / 2.0f - origin) / direction;
+            const vec3 near = glm::min(low, high), far = glm::max(low, high);
+            const float enter = std::max({near.x, near.y, near.z}), leave = std::min({far.x, far.y, far.z});
+            if (enter > 0 && enter < leave && enter < reach) met.push_back(each.box);
+        }
+        return met;
+    };
+    const auto cast = [&](vec3 origin, vec3 direction, size_t most) {
+        std::vector<object> met;
+        const bool any =
+            ray_hits(origin, direction, reach, {.triggers = false, .bodies = false}, [&](const collider& each, float) {
+                met.push_back(each.self());
+                return met.size() == most;
+            });
+        EXPECT_EQ(any, met.size() == most);
+        return met;
+    };
+    const std::function<void()> changes[] = {
+        [] {},
+        [&] { boxes[3].box.set_position(boxes[3].middle = {0, 0, 0}); },
+        [&] { boxes[5].box.set_position(boxes[5].middle += vec3{0.01f, 0, 0}); },
+        [&] { boxes[8].box.destroy(); },
+        [&] { place({1, 1, 1}, vec3{2}); },
+    };
+    for (size_t step = 0; step < std::size(changes); ++step) {
+        changes[step]();
+        run_frames(1);
+        for (int ray = 0; ray < 60; ++ray) {
+            const vec3 origin{across(chance), across(chance), across(chance)};
+            const vec3 direction = normalized(vec3{across(chance), across(chance), across(chance)});
+            const std::vector<object> all = on_way(origin, direction);
+            EXPECT_EQ(serials(cast(origin, direction, SIZE_MAX)), serials(all)) << "after change " << step;
+            const std::vector<object> first_two = cast(origin, direction, 2);
+            EXPECT_EQ(first_two.size(), std::min<size_t>(2, all.size())) << "after change " << step;
+        }
     }
 }
 
