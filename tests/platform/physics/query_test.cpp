@@ -136,9 +136,9 @@ TEST_F(queries, a_collider_that_a_cast_passes_over_is_met_where_it_went_by_the_n
     }
 }
 
-// The casts for walls read a packed copy of the static colliders' tree: it must meet every box that lies on the ray,
-// and none beside it, stop at the first that counts, and follow each change to the tree, whether a box goes, comes,
-// or moves out of the room that the tree keeps round it, or within it.
+// The casts for walls read a packed copy of the static colliders' tree: they must meet every box that lies on the ray,
+// and none beside it, a check stop at the first that counts, and all follow each change to the tree, whether a box
+// goes, comes, or moves out of the room that the tree keeps round it, or within it.
 TEST_F(queries, a_cast_for_walls_meets_each_box_on_its_way_and_follows_the_tree) {
     std::mt19937 chance{7};
     std::uniform_real_distribution<float> across{-10, 10}, size{0.2f, 3};
@@ -194,6 +194,10 @@ TEST_F(queries, a_cast_for_walls_meets_each_box_on_its_way_and_follows_the_tree)
             const vec3 direction = normalized(vec3{across(chance), across(chance), across(chance)});
             const std::vector<object> all = on_way(origin, direction);
             EXPECT_EQ(serials(cast(origin, direction, SIZE_MAX)), serials(all)) << "after change " << step;
+            std::vector<object> nearest_first;
+            for (const cast_hit& each : raycast_all(origin, direction, reach, {.triggers = false, .bodies = false}))
+                nearest_first.push_back(each.target);
+            EXPECT_EQ(serials(nearest_first), serials(all)) << "after change " << step;
             const std::vector<object> first_two = cast(origin, direction, 2);
             EXPECT_EQ(first_two.size(), std::min<size_t>(2, all.size())) << "after change " << step;
         }

@@ -1,4 +1,4 @@
-// A tree of collider boxes copied into one array, for the searches along rays that are asked of it in every frame.
+// A tree of collider boxes copied into one array, for the searches that are asked of it many times in every frame.
 #pragma once
 
 #include <vector>
@@ -10,7 +10,7 @@ namespace talvik {
 struct collider_state;
 
 // The boxes of a tree, side by side in the order in which a search that stops at the first hit meets them: each node,
-// then its second child with all below it, then its first. A search walks forward, and past a box that the ray misses
+// then its second child with all below it, then its first. A search walks forward, and past a box that it misses
 // jumps to what follows all below it, so that it meets the same boxes in the same order as a walk down the tree. The
 // tree's nodes lie apart, each in a line of its own, which a picture has pushed out of the caches since the last
 // frame; these lie two to a line, and what a ray meets of them mostly in a few runs.
@@ -37,6 +37,22 @@ public:
             ++at;
         }
         return false;
+    }
+
+    // Calls `visit(collider_state&)` for each leaf whose box meets `region`, in the order of a walk down the tree.
+    template <class Visit>
+    void for_each_near(const btDbvtVolume& region, Visit visit) const {
+        for (size_t at = 0, end = boxes_.size(); at < end;) {
+            const box& each = boxes_[at];
+            const btDbvtVolume own = btDbvtVolume::FromMM({each.low[0], each.low[1], each.low[2]},
+                                                          {each.high[0], each.high[1], each.high[2]});
+            if (!Intersect(own, region)) {
+                at = each.after;
+                continue;
+            }
+            if (each.leaf != internal) visit(*leaves_[each.leaf]);
+            ++at;
+        }
     }
 
 private:

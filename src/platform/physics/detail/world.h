@@ -168,8 +168,9 @@ public:
     // Calls `visit(collider_state&)` for the colliders of these kinds whose boxes meet `region`.
     template <class Visit>
     void for_each_near(const bounds& region, Visit visit, collider_kinds kinds = collider_kinds::all) {
-        collide_callback<Visit> each{visit};
         const btDbvtVolume box = to_volume(region);
+        if (kinds == collider_kinds::fixed) return packed_fixed().for_each_near(box, visit);
+        collide_callback<Visit> each{visit};
         for (btDbvt* searched : trees_for(kinds)) {
             if (searched) searched->collideTVNoStackAlloc(searched->m_root, box, stack_, each);
         }
@@ -185,6 +186,14 @@ public:
 
     template <class Visit>
     void for_each_along(const ray& path, float reach, Visit visit, collider_kinds kinds = collider_kinds::all) {
+        if (kinds == collider_kinds::fixed) {
+            const auto every = [&](collider_state& met) {
+                visit(met);
+                return false;
+            };
+            any_along(path, reach, every, kinds);
+            return;
+        }
         collide_callback<Visit> each{visit};
         for (btDbvt* searched : trees_for(kinds)) {
             if (searched) btDbvt::rayTest(searched->m_root, to_bullet(path.origin), to_bullet(path.at(reach)), each);
@@ -296,7 +305,8 @@ private:
     std::unique_ptr<btDiscreteDynamicsWorld> solids_;
     btNodeStack stack_;
     std::vector<const btDbvtNode*> ray_stack_;
-    // `fixed` as the markers' casts for walls read it, many in every frame.
+    // `fixed` as the casts and searches for walls read it: the markers', the shadows', the particles' and the camera's,
+    // many in every frame.
     packed_tree fixed_packed_;
     uint64_t fixed_boxes_changes_ = 0, fixed_packed_at_ = 0;
     overlap_list overlaps_, overlaps_before_;
