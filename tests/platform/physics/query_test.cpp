@@ -1,4 +1,5 @@
 #include <functional>
+#include <random>
 
 #include "platform/physics/layers.h"
 #include "platform/physics/listener.h"
@@ -132,6 +133,84 @@ TEST_F(queries, a_collider_that_a_cast_passes_over_is_met_where_it_went_by_the_n
             << each.first.bodies;
         for (const object gone : {zone, carrier, wall, ball}) gone.destroy();
         run_frames(1);
+    }
+}
+
+// The casts for walls read a packed copy of the static colliders' tree: they must meet every box that lies on the ray,
+// and none beside it nor on a layer not asked for, a check stop at the first that counts, and all follow each change
+// to the tree, whether a box goes, comes, changes its layer, or moves out of the room that the tree keeps round it, or
+// within it.
+TEST_F(queries, a_cast_for_walls_meets_each_box_on_its_way_and_follows_the_tree) {
+    std::mt19937 chance{7};
+    std::uniform_real_distribution<float> across{-10, 10}, size{0.2f, 3};
+    struct placed {
+        object box;
+        vec3 middle, size;
+    };
+    std::vector<placed> boxes;
+    const auto place = [&](vec3 middle, vec3 size) { boxes.push_back({add_box("box", middle, size), middle, size}); };
+    for (int each = 0; each < 200; ++each) place({across(chance), across(chance), across(chance)}, vec3{size(chance)});
+    // Every third lies on a layer that casts pass over unless they ask for it.
+    for (size_t each = 0; each < boxes.size(); each += 3) boxes[each].box.set_layer(layer_ignored_by_casts);
+    constexpr float reach = 40;
+    const auto serials = [](std::vector<object> objects) {
+        std::vector<uint64_t> all;
+        for (const object each : objects) all.push_back(each.serial());
+        std::ranges::sort(all);
+        return all;
+    };
+    // Those on `layers` that the ray enters within its reach, from outside them.
+    const auto on_way = [&](vec3 origin, vec3 direction, layer_mask layers) {
+        std::vector<object> met;
+        for (const placed& each : boxes) {
+            if (!each.box || !(layers & only_layers(each.box.layer()))) continue;
+            const vec3 low = (each.middle - each.size / 2.0f - origin) / direction;
+            const vec3 high = (each.middle + each.size / 2.0f - origin) / direction;
+            const vec3 near = glm::min(low, high), far = glm::max(low, high);
+            const float enter = std::max({near.x, near.y, near.z}), leave = std::min({far.x, far.y, far.z});
+            if (enter > 0 && enter < leave && enter < reach) met.push_back(each.box);
+        }
+        return met;
+    };
+    const auto cast = [&](vec3 origin, vec3 direction, size_t most, layer_mask layers) {
+        std::vector<object> met;
+        const query_filter walls{.layers = layers, .triggers = false, .bodies = false};
+        const bool any = ray_hits(origin, direction, reach, walls, [&](const collider& each, float) {
+            met.push_back(each.self());
+            return met.size() == most;
+        });
+        EXPECT_EQ(any, met.size() == most);
+        return met;
+    };
+    const std::function<void()> changes[] = {
+        [] {},
+        [&] { boxes[3].box.set_position(boxes[3].middle = {0, 0, 0}); },
+        [&] { boxes[5].box.set_position(boxes[5].middle += vec3{0.01f, 0, 0}); },
+        [&] { boxes[8].box.destroy(); },
+        [&] { place({1, 1, 1}, vec3{2}); },
+        [&] { boxes[6].box.set_layer(0); },
+    };
+    for (size_t step = 0; step < std::size(changes); ++step) {
+        changes[step]();
+        run_frames(1);
+        for (int ray = 0; ray < 60; ++ray) {
+            const vec3 origin{across(chance), across(chance), across(chance)};
+            // The first at the box whose layer changes, so that some ray meets it.
+            const vec3 direction =
+                normalized(ray == 0 ? boxes[6].middle - origin : vec3{across(chance), across(chance), across(chance)});
+            for (const layer_mask layers : {all_layers, only_layers(layer_ignored_by_casts)}) {
+                const std::vector<object> all =
+                    on_way(origin, direction, layers == all_layers ? all_layers_but(layer_ignored_by_casts) : layers);
+                EXPECT_EQ(serials(cast(origin, direction, SIZE_MAX, layers)), serials(all)) << "after change " << step;
+                std::vector<object> nearest_first;
+                for (const cast_hit& each :
+                     raycast_all(origin, direction, reach, {.layers = layers, .triggers = false, .bodies = false}))
+                    nearest_first.push_back(each.target);
+                EXPECT_EQ(serials(nearest_first), serials(all)) << "after change " << step;
+                const std::vector<object> first_two = cast(origin, direction, 2, layers);
+                EXPECT_EQ(first_two.size(), std::min<size_t>(2, all.size())) << "after change " << step;
+            }
+        }
     }
 }
 

@@ -63,6 +63,7 @@ void collider_state::join() {
     if (!trigger && !body) {
         fixed_leaf = physics().fixed.insert(to_volume(bounds_of(placed)), this);
         ++physics_world::fixed_changes;
+        physics().note_fixed_boxes_changed();
     }
     if (body) {
         body->colliders.push_back(this);
@@ -82,7 +83,7 @@ void collider_state::place() {
     btDbvtVolume box = to_volume(bounds_of(placed));
     if (fixed_leaf) {
         btDbvtVolume same = box;  // an update widens the box it is given
-        physics().fixed.update(fixed_leaf, same, slack);
+        if (physics().fixed.update(fixed_leaf, same, slack)) physics().note_fixed_boxes_changed();
         ++physics_world::fixed_changes;
     }
     // Where it was and where it is, as trees hold them: its meetings may have changed in either. Within its slack it
@@ -112,6 +113,7 @@ void collider_state::leave() {
     if (fixed_leaf) {
         physics().fixed.remove(std::exchange(fixed_leaf, nullptr));
         ++physics_world::fixed_changes;
+        physics().note_fixed_boxes_changed();
     }
     if (body) {
         std::erase(body->colliders, this);

@@ -9,6 +9,7 @@
 #include <set>
 
 #include "platform/physics/collider.h"
+#include "platform/physics/detail/packed_tree.h"
 #include "platform/physics/detail/shapes.h"
 #include "platform/physics/listener.h"
 #include "platform/physics/rigid_body.h"
@@ -167,8 +168,9 @@ public:
     // Calls `visit(collider_state&)` for the colliders of these kinds whose boxes meet `region`.
     template <class Visit>
     void for_each_near(const bounds& region, Visit visit, collider_kinds kinds = collider_kinds::all) {
-        collide_callback<Visit> each{visit};
         const btDbvtVolume box = to_volume(region);
+        if (kinds == collider_kinds::fixed) return packed_fixed().for_each_near(box, visit);
+        collide_callback<Visit> each{visit};
         for (btDbvt* searched : trees_for(kinds)) {
             if (searched) searched->collideTVNoStackAlloc(searched->m_root, box, stack_, each);
         }
@@ -184,6 +186,14 @@ public:
 
     template <class Visit>
     void for_each_along(const ray& path, float reach, Visit visit, collider_kinds kinds = collider_kinds::all) {
+        if (kinds == collider_kinds::fixed) {
+            const auto every = [&](collider_state& met) {
+                visit(met);
+                return false;
+            };
+            any_along(path, reach, every, kinds);
+            return;
+        }
         collide_callback<Visit> each{visit};
         for (btDbvt* searched : trees_for(kinds)) {
             if (searched) btDbvt::rayTest(searched->m_root, to_bullet(path.origin), to_bullet(path.at(reach)), each);
@@ -202,6 +212,7 @@ public:
         for (int axis = 0; axis < 3; ++axis) inverse[axis] = way[axis] == 0 ? BT_LARGE_FLOAT : 1 / way[axis];
         const unsigned signs[3] = {inverse[0] < 0, inverse[1] < 0, inverse[2] < 0};
         const btScalar length = way.dot(to - from);
+        if (kinds == collider_kinds::fixed) return packed_fixed().any_along(from, inverse, signs, length, hit);
         for (btDbvt* searched : trees_for(kinds)) {
             if (!searched || !searched->m_root) continue;
             ray_stack_.assign(1, searched->m_root);
@@ -249,6 +260,8 @@ public:
     // Changes to `fixed` since the program began: never reset with the world, so that no answer kept from an earlier
     // world is taken for one of this.
     static inline uint64_t fixed_changes = 0;
+    // After `fixed` gained, lost or refiled a leaf: its boxes are packed again before the next cast for walls.
+    void note_fixed_boxes_changed() { ++fixed_boxes_changes_; }
     std::vector<collider_state*> changed;
     std::vector<body_state*> bodies;
     std::vector<bounds> static_changes;
@@ -276,6 +289,11 @@ private:
     // In the order of their keys, as a map would hold them, but kept from step to step without allocating.
     using overlap_list = std::vector<trigger_meeting>;
 
+    const packed_tree& packed_fixed() {
+        if (std::exchange(fixed_packed_at_, fixed_boxes_changes_) != fixed_boxes_changes_) fixed_packed_.pack(fixed);
+        return fixed_packed_;
+    }
+
     void find_trigger_overlaps(overlap_list& found);
     void tell_triggers();
     void tell_contacts();
@@ -287,6 +305,10 @@ private:
     std::unique_ptr<btDiscreteDynamicsWorld> solids_;
     btNodeStack stack_;
     std::vector<const btDbvtNode*> ray_stack_;
+    // `fixed` as the casts and searches for walls read it: the markers', the shadows', the particles' and the camera's,
+    // many in every frame.
+    packed_tree fixed_packed_;
+    uint64_t fixed_boxes_changes_ = 0, fixed_packed_at_ = 0;
     overlap_list overlaps_, overlaps_before_;
     uint64_t trigger_searches_ = 0;
     uint64_t ignored_pairs_seen_ = 0;  // `ignored_pair_changes` at the last search
