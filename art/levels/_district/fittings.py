@@ -30,19 +30,22 @@ def lined_up(things, length, y=0, z=0):
     return [put(thing, length / 2 - (i + 0.5) * length / len(things), z, y=y) for i, thing in enumerate(things)]
 
 
-def counter(stock, title, icon, colour, *display, action="shop", bubble="bag", past_ends=(0.2, 0.2)):
+def counter(stock, title, icon, colour, *display, action="shop", bubble="bag", past_ends=(0.2, 0.2), sign_on_right=False):
     """A bay with its signs, its display and the point that opens the shop.
 
     The point spans the whole bay and `past_ends` m past its left and right ends, as the customer sees them, so that
     one who comes along the street and stops at the end of the display, where it stands out past the shop's pier or a
-    post beside it holds her, is offered it too.
+    post beside it holds her, is offered it too. The hanging sign is at its left end, on its own post, or with
+    `sign_on_right` at its right, on the next bay's post: where customers come along the street from the left, the
+    sign ahead of one who stands at the display is then its own, not the next bay's.
     """
     beside = 0.45  # m past the end of the bay, where a body pressed against the pier stands
     back = points.set_back(BAY / 2 + beside, 1.05)
     left, right = past_ends
     placement = {"size": (BAY + left + right, 1.4, 1.2), "center": ((left - right) / 2, 0.7, 1.2), "position": (0, 0, -0.6), "icon_at": (0, 1.9, 0.95), "back": back}
     point = points.shop_point(stock, icon=bubble, **placement) if action == "shop" else points.point(action, bubble, name=f"trigger_{stock}", **placement)
-    return [signage.lightbox(title, icon, 2.3, 0.42, colour).move(0, 2.42, BACK), put(signage.shingle(signs.first_word(title), icon, colour), BAY / 2 - 0.05, y=2.5),
+    sign_x = -BAY / 2 - 0.05 if sign_on_right else BAY / 2 - 0.05
+    return [signage.lightbox(title, icon, 2.3, 0.42, colour).move(0, 2.42, BACK), put(signage.shingle(signs.first_word(title), icon, colour), sign_x, y=2.5),
             box((0.08, 3.1, 0.08), "white").move(BAY / 2 - 0.05, 0, -0.04), display,
             points.thing("obj_counter", point, size=(BAY, 2, FRONT - BACK), center=(0, 1, (FRONT + BACK) / 2))]
 
