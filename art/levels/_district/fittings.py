@@ -5,7 +5,7 @@ from functools import cache
 from kit import Node, box, cylinder, darker, join, lighter, quad, rod, sphere
 from kit.level import detail, put
 from levels._district import signage
-from levels._district.fronts import RECESS
+from levels._district.fronts import RECESS, SHOP_HEIGHT
 from props import points, signs
 
 BAY = 3.0  # m
@@ -30,19 +30,26 @@ def lined_up(things, length, y=0, z=0):
     return [put(thing, length / 2 - (i + 0.5) * length / len(things), z, y=y) for i, thing in enumerate(things)]
 
 
-def counter(stock, title, icon, colour, *display, action="shop", bubble="bag", past_ends=(0.2, 0.2)):
+def counter(stock, title, icon, colour, *display, action="shop", bubble="bag", past_ends=(0.2, 0.2), for_the_street=False):
     """A bay with its signs, its display and the point that opens the shop.
 
     The point spans the whole bay and `past_ends` m past its left and right ends, as the customer sees them, so that
     one who comes along the street and stops at the end of the display, where it stands out past the shop's pier or a
-    post beside it holds her, is offered it too.
+    post beside it holds her, is offered it too. The hanging sign is at its left end, on its own post, and the lightbox
+    on the back wall. With `for_the_street`, for customers who come along the street from the left, the hanging sign is
+    at its right end, on the next bay's post, so that the one ahead of a customer at the display is its own, not the
+    next bay's; and the lightbox hangs from the lintel at the bay's front, over its own display from anywhere along the
+    street, where on the back wall, seen aslant, it stood over the next bay's.
     """
     beside = 0.45  # m past the end of the bay, where a body pressed against the pier stands
     back = points.set_back(BAY / 2 + beside, 1.05)
     left, right = past_ends
     placement = {"size": (BAY + left + right, 1.4, 1.2), "center": ((left - right) / 2, 0.7, 1.2), "position": (0, 0, -0.6), "icon_at": (0, 1.9, 0.95), "back": back}
     point = points.shop_point(stock, icon=bubble, **placement) if action == "shop" else points.point(action, bubble, name=f"trigger_{stock}", **placement)
-    return [signage.lightbox(title, icon, 2.3, 0.42, colour).move(0, 2.42, BACK), put(signage.shingle(signs.first_word(title), icon, colour), BAY / 2 - 0.05, y=2.5),
+    sign_x = -BAY / 2 - 0.05 if for_the_street else BAY / 2 - 0.05
+    lightbox_z = -0.12 if for_the_street else BACK
+    hangers = [rod((x, 2.42, lightbox_z + 0.05), (x, SHOP_HEIGHT, lightbox_z + 0.05), 0.012, "charcoal", 4) for x in (-0.9, 0.9)] if for_the_street else []
+    return [signage.lightbox(title, icon, 2.3, 0.42, colour).move(0, 2.42, lightbox_z), hangers, put(signage.shingle(signs.first_word(title), icon, colour), sign_x, y=2.5),
             box((0.08, 3.1, 0.08), "white").move(BAY / 2 - 0.05, 0, -0.04), display,
             points.thing("obj_counter", point, size=(BAY, 2, FRONT - BACK), center=(0, 1, (FRONT + BACK) / 2))]
 

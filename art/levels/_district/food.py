@@ -28,7 +28,8 @@ def butcher():
     links = sphere((0.035, 0.075, 0.035), "terracotta", 5, 3).move(y=-0.08).repeat(4, (0, -0.14, 0))
     hooks = [rod((-1.3, 2.1, BACK + 0.3), (1.3, 2.1, BACK + 0.3), 0.015, "steel", 4), lined_up([ham, links, links, ham, links, links, ham], 2.5, 2.1, BACK + 0.3)]
     return counter("butcher", Words("Meat & Fish", ja="肉と魚", ar="لحوم وأسماك"), "fish", "red", table("coral", depth=0.9), ice, trays, detail(SEEN_WITHIN, hooks),
-                   shelves(_runs(packet, "sky", "white", "butter", "sky")), _tickets(0.5, Words("Fresh", ja="新鮮", ar="طازج"), Words("Today", ja="本日", ar="اليوم"), Words("Fresh", ja="新鮮", ar="طازج")))
+                   shelves(_runs(packet, "sky", "white", "butter", "sky")), _tickets(0.5, Words("Fresh", ja="新鮮", ar="طازج"), Words("Today", ja="本日", ar="اليوم"), Words("Fresh", ja="新鮮", ar="طازج")),
+                   for_the_street=True)
 
 
 def greengrocer():
@@ -39,13 +40,13 @@ def greengrocer():
         [("red",), ("orange", long), ("sand",), ("leaf", long)], [("yellow", long), ("coral",), ("lime",), ("gold",)])]
     top = _items("pumpkin", 1.6, 0.08) + _items("watermelon_slice", 2.6, 0.03) + _items("pumpkin", 1.3, 0.08) + _items("leek leek", 1.2, 0.11) + _items("pumpkin", 1.6, 0.08)
     return counter("greengrocer", Words("Fruit & Veg", ja="八百屋", ar="خضار وفواكه"), "leaf", "leaf", tiers("moss", *crates, top, tread=0.42), _tickets(0.4, Words("Ripe", ja="完熟", ar="ناضج"), Words("Local", ja="地元産", ar="محلي"), Words("Sweet", ja="あまい", ar="حلو"), Words("Crisp", ja="シャキッ", ar="مقرمش")),
-                   shelves(_runs(tin, "orange", "lime", "red", "yellow"), first=1.75), past_ends=(CORNER_REACH, 0.2))
+                   shelves(_runs(tin, "orange", "lime", "red", "yellow"), first=1.75), past_ends=(CORNER_REACH, 0.2), for_the_street=True)
 
 
 def pantry():
     return counter("pantry", Words("Pantry", ja="乾物・台所用品", ar="مؤن وأدوات المطبخ"), "jar", "caramel", _tickets(0.4, Words("Pans", ja="なべ", ar="قدور"), Words("Rice", ja="お米", ar="أرز"), Words("Spice", ja="スパイス", ar="بهارات")),
                    tiers("caramel", _items("frying_pan pot cutting_board steamer", 1.35), _items("rice rice flour flour soy_sauce honey matcha curry_spice", 2.1), rise=0.36),
-                   shelves(_runs(tin, "mustard", "pine", "gold", "brick"), _runs(packet, "sand", "white", "teal", "sand"), first=1.35))
+                   shelves(_runs(tin, "mustard", "pine", "gold", "brick"), _runs(packet, "sand", "white", "teal", "sand"), first=1.35), for_the_street=True)
 
 
 def snacks():

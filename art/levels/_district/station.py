@@ -111,8 +111,11 @@ def _haberdashers_planter(width):
     balls = join(sphere(radius, "leaf", 8).move(x, depth + radius * 0.8, depth / 2 + 0.02)
                  for x, radius in ((-0.24, 0.15), (0.04, 0.19), (0.27, 0.13)))
     balls = patterned(balls, "leaves")
-    board = signs.sign(Words("Alterations", ja="お直し", ar="تعديل الملابس"), 0.7, 0.24, "white", "rose", icon="shirt").move(0, 1.3, 0.06)
-    legs = [rod((x, depth - 0.02, 0.05), (x, 1.55, 0.05), 0.015, "rose", 5) for x in (-0.3, 0.3)]
+    # The sign stands at the box's front, over the balls, a little wider than the box and lettered across all of it, to
+    # read from the forecourt: small and set back against the wall, it stood half behind the pier from the corner.
+    sign_z = depth - 0.08  # m out from the wall
+    board = signs.sign(Words("Alterations", ja="お直し", ar="تعديل الملابس"), width + 0.1, 0.3, "white", "rose", weight=0.04).move(0, 1.55, sign_z)
+    legs = [rod((x, depth - 0.02, sign_z - 0.02), (x, 1.82, sign_z - 0.02), 0.015, "rose", 5) for x in (-(width / 2 - 0.06), width / 2 - 0.06)]
     box_solid = solid((width, 0.9, depth), (0, 0, depth / 2), layer=FURNITURE)
     return [join(panels, rim).move(z=depth / 2), balls, board, legs, box_solid]
 

@@ -5,6 +5,7 @@
 #include "platform/physics/queries.h"
 #include "platform/physics/rigid_body.h"
 #include "state/cs_main.h"
+#include "world/use_front.h"
 
 namespace talvik {
 namespace {
@@ -47,6 +48,23 @@ constexpr layer_mask in_her_way = player_mask & all_layers_but(layer::props, lay
 
 bool racing() {
     return cs_main::vr == event_game::race;
+}
+
+// Whether a way that she would be steered along, off what she has walked into, leads round behind the face of the
+// thin thing that she is offered, though she is pushed along its face: pressed against a map board's post, a push a
+// little aslant of its face slid her along the post's end and round to the board's back, where it is not used, and one
+// square on its end sent her that way too, the post standing nearer its back than its face. One who walks past its
+// end toward its back goes on round it; so may one who comes round the end of a deep one, as a display beside a shop's
+// pier, to the pier.
+bool behind_offered(const cast_hit& hit, vec3 ahead, vec3 way) {
+    constexpr float thin = 0.3f;      // m deep, as a board on its posts
+    constexpr float behind = 0.5f;    // of the way that leads back from the face, from which it leads round behind it
+    constexpr float along_face = 20;  // degrees toward its back that a push along its face may be aimed
+    if (!cs_body::action_trigger || cs_body::action_trigger.tag() != "tag_action") return false;
+    const std::optional<use_front> front = front_of(cs_body::action_trigger);
+    return front && hit.target == front->thing && front->high.z - front->low.z <= thin &&
+           dot(normalize(flattened(ahead)), front->out) >= -std::sin(radians(along_face)) &&
+           dot(normalize(flattened(way)), front->out) < -behind;
 }
 
 }  // namespace
@@ -161,7 +179,10 @@ vec3 cs_body::around_obstacles(vec3 move) const {
     if (!hit) return move;
     const float strength = length(ahead);
     const vec3 along = flattened(ahead - hit->normal * dot(ahead, hit->normal));
-    if (length(along) > square * strength) return normalize(along) * strength + world_up * move.y;
+    // What she is offered holds her at it: she stays pressed against it, as one does who walks up to it.
+    const vec3 held = flattened(hit->normal * dot(ahead, hit->normal)) + world_up * move.y;
+    if (length(along) > square * strength)
+        return behind_offered(*hit, ahead, along) ? held : normalize(along) * strength + world_up * move.y;
 
     const vec3 right = normalize(cross(world_up, ahead));
     const float first = dot(hit->point - middle, right) > 0 ? -1.0f : 1.0f;  // away from where it meets her
@@ -169,6 +190,7 @@ vec3 cs_body::around_obstacles(vec3 move) const {
         for (const float side : {first, -first}) {
             const vec3 way = right * side;
             if (hit_from(middle, way, aside) || hit_from(middle + way * aside, ahead, reach)) continue;
+            if (behind_offered(*hit, ahead, way)) return held;
             return normalize(way + ahead / strength) * strength + world_up * move.y;
         }
     }

@@ -70,6 +70,10 @@ constexpr float sway_within = 10;
 // Depth of a thing, in m, up to which it stands on its own as a board does on its posts, with an end to stand at.
 constexpr float thin = 0.3f;
 
+// Degrees that one pressed against a board's post may be turned from along its face toward its back: a thumb on the
+// stick, pushing her along the face into the post, aims no truer than that, where the keys steer in eighths of a turn.
+constexpr float aslant_at_post = 15;
+
 // Whether what stands past an end of a thing's front holds one who comes to it there with that end beside her: a pier
 // past a wide display, or a board's own post, within a body's width and reach of it.
 bool holds_past_end(const use_front& front, float past) {
@@ -92,7 +96,7 @@ float off_nearer_end(const use_front& front, const cs_body& body) {
 // display's end stands out past the pier, and she may stand a body's width behind its face, round the pier's corner,
 // with that end before her: come up the pavement by the stick, she stops there. Turned along the shop's flank, she
 // has left it. A board is seen from level with it, as from against the wall beside it, only while she is turned
-// toward its face: looking past it, she sees its side.
+// toward its face, or along it no farther toward its back than a thumb aims: looking past it, she sees its side.
 bool before_face(const use_front& front, const cs_body& body) {
     if (out_from(front, body) >= 0) return true;
     if (!holds_past_end(front, past_front_end(front, body))) return false;
@@ -101,7 +105,7 @@ bool before_face(const use_front& front, const cs_body& body) {
     if (front.half_width >= wide)
         return feet >= -use_reach::body_radius && off_nearer_end(front, body) < use_reach::front_within;
     return feet >= front.low.z - front.high.z &&
-           dot(normalized(flattened(body.self().forward())), front.out) >= -std::sin(radians(sway_within));
+           dot(normalized(flattened(body.self().forward())), front.out) >= -std::sin(radians(aslant_at_post));
 }
 
 // Whether she stands held past an end of a thing's front, and, by a board, turned from facing it squarely toward its
