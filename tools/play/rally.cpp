@@ -31,13 +31,17 @@ constexpr float fence = 15;              // m from the net to the fences behind 
 constexpr float fence_height = 2.6f;     // m
 constexpr float off_net = 0.8f;          // m that she keeps before the net
 constexpr float close_enough = 0.15f;    // m off her place that she lets be
-constexpr int swing_lead = 20;           // frames from the press until the racket meets the ball: a tap and the swing
+constexpr float full_run = 6;            // m/s
+constexpr float braking = 15;            // m/s² that she is sure to slow by, the keys held the other way
+constexpr float speed_enough = 0.3f;     // m/s off the speed that she wants that she lets be
+constexpr int swing_lead = 21;           // frames from the press until the racket meets the ball: a tap and the swing
 constexpr float racket_ahead = 0.5f;     // m ahead of her feet, and as high, the middle of the racket's sweep
 constexpr float reach = 1.3f;            // m round it that she trusts
 constexpr float sweep = 1.5f;            // m round it that it sweeps
 constexpr float top_speed = 4.5f;        // m/s that she is sure to make good on the way, slowing to stop at its end
 constexpr float start_up = 0.2f;         // s that she loses getting going
 constexpr float settling = 0.2f;         // s that she would stand at her place before the ball comes
+constexpr int tap_frames = 15;           // frames: the button let go sooner after its press is a tap, a swing
 constexpr int recovery = 45;             // frames between swings: the racket is not back up any sooner
 constexpr int foresight = 240;           // frames of a flight that she reads ahead
 constexpr int longest = 200 * 60;        // frames; a match has 90 s of play, and waits while the ball is out of play
@@ -70,9 +74,9 @@ private:
     std::set<std::string> held_;
 };
 
-// Along one axis: the key toward the goal, or none when she is there already.
-void toward(float from, float to, const char* less, const char* more, std::set<std::string>& keys) {
-    if (std::abs(to - from) < close_enough) return;
+// Along one axis: the key toward the goal, or none when she is within `enough` of it.
+void toward(float from, float to, const char* less, const char* more, std::set<std::string>& keys, float enough) {
+    if (std::abs(to - from) < enough) return;
     keys.insert(to < from ? less : more);
 }
 
@@ -159,10 +163,7 @@ public:
             if (frame_ == longest) throw data_error("the match does not end");
             read();
             keys.set(steer());
-            if (swing_due()) {
-                if (turning_) stop_turning();
-                swing();
-            }
+            if (swing_due()) swing();
             if (frame_ > swung_ + 2) aim();
             const vec3 before = ball_.position();
             advance();
@@ -215,7 +216,9 @@ private:
             // Out of the court: after it, the way round, and behind it from the gate, to play it in through the gate.
             goal = at - normalized(flattened(in_through(at, net) - at)) * racket_ahead;
         } else {
-            if (meet_) {
+            if (frame_ < swung_ + swing_lead) {
+                goal = struck_from_;  // she stays on her way to where the racket meets it, until it has
+            } else if (meet_) {
                 goal = meet_->second;
             } else if (mine && (length(velocity) < 2 || at.z < own.z)) {
                 // Lying about, or got past her: behind it, so that it lies ahead.
@@ -229,13 +232,20 @@ private:
             goal.z = std::clamp(goal.z, net.z - deepest, net.z - off_net);
             goal.x = std::clamp(goal.x, net.x - half_width + 1, net.x + half_width - 1);
         }
-        // The keys push along the view, which she turns to aim: the way there is taken in its terms.
+        // She runs at the speed from which she can still stop there, and brakes by the keys the other way: let go at a
+        // run, she would slide on past it.
+        const vec3 to = flattened(next_corner(own, goal) - own);
+        const float left = std::max(length(to) - close_enough, 0.0f);
+        const float wanted = std::min(full_run, std::sqrt(2 * braking * left));
+        const auto body = cs_main::obj_player.get<rigid_body>();
+        const vec3 change = (left > 0 ? normalized(to) * wanted : vec3{}) - flattened(body ? body->velocity() : vec3{});
+        // The keys push along the view, which she turns to aim: the change is taken in its terms.
         const float view_yaw = cs_main::camera_rig()->self().euler().y;
-        const vec3 way = angle_axis(-view_yaw, world_up) * flattened(next_corner(own, goal) - own);
+        const vec3 way = angle_axis(-view_yaw, world_up) * change;
         std::set<std::string> keys;
-        toward(0, way.x, "a", "d", keys);
-        toward(0, way.z, "s", "w", keys);
-        if (distance(own, goal) > 1) keys.insert("left shift");
+        toward(0, way.x, "a", "d", keys, speed_enough);
+        toward(0, way.z, "s", "w", keys, speed_enough);
+        if (length(change) > 1) keys.insert("left shift");
         return keys;
     }
 
@@ -269,8 +279,17 @@ private:
         return distance(ahead, racket) < (now_or_never ? sweep : reach);
     }
 
+    // A drag let go within the tap's time is itself a tap, which swings: one that is still that young is let go as the
+    // swing's tap would be. An older one is let go now, and the press waits for the next frame, as the game takes one
+    // change of the button a frame.
     void swing() {
+        if (turning_ && frame_ - drag_from_ >= tap_frames) return stop_turning();
         swung_ = frame_;
+        struck_from_ = meet_ ? meet_->second : cs_main::obj_player.position();
+        if (turning_) {
+            turning_ = false;
+            return;
+        }
         tap(true);
     }
 
@@ -293,8 +312,8 @@ private:
     }
 
     // The body turns with the camera: she keeps it on her aim, dragging it round when it is off by much, as a fence
-    // close behind her swings it aside, and holds still meanwhile. A drag is no tap, so no swing: she does not begin
-    // one when a swing is near.
+    // close behind her swings it aside, and holds still meanwhile. She does not begin one when a swing is near, and
+    // holds the button for longer than a tap, which would swing, and spend the racket's next swing.
     void aim() {
         constexpr float square = 1.5f, askew = 5;  // degrees
         constexpr float pixels_a_degree = 0.5f, fastest = 8;
@@ -307,12 +326,16 @@ private:
             return;
         if (!turning_) {
             turning_ = true;
+            drag_from_ = frame_;
             dragged_ = centre();
             input::post(input::motion_event{pointer(), dragged_, {}});
             input::post(input::button_event{pointer(), dragged_, true});
             return;
         }
-        if (std::abs(off) < square) return stop_turning();
+        if (std::abs(off) < square) {
+            if (frame_ - drag_from_ >= tap_frames) stop_turning();
+            return;
+        }
         const vec2 move{-std::copysign(std::clamp(std::abs(off) * pixels_a_degree, 1.0f, fastest), off), 0};
         dragged_ += move;
         input::post(input::motion_event{pointer(), dragged_, move});
@@ -361,6 +384,8 @@ private:
     int frame_ = 0;
     int swung_ = -recovery;
     bool turning_ = false;
+    int drag_from_ = 0;
+    vec3 struck_from_;
     vec2 dragged_;
     std::vector<vec3> path_;
     std::optional<std::pair<int, vec3>> meet_;
