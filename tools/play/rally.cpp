@@ -36,11 +36,16 @@ constexpr float braking = 15;            // m/s² that she is sure to slow by, t
 constexpr float speed_enough = 0.3f;     // m/s off the speed that she wants that she lets be
 constexpr int swing_lead = 21;           // frames from the press until the racket meets the ball: a tap and the swing
 constexpr float racket_ahead = 0.5f;     // m ahead of her feet, and as high, the middle of the racket's sweep
+constexpr float meet_ahead = 1.1f;       // m ahead of her feet where she meets the ball: short of the racket's middle
+constexpr float body_clear = 0.6f;       // m ahead of her feet within which a ball meets her body first
 constexpr float reach = 1.3f;            // m round it that she trusts
 constexpr float sweep = 1.5f;            // m round it that it sweeps
 constexpr float top_speed = 4.5f;        // m/s that she is sure to make good on the way, slowing to stop at its end
 constexpr float start_up = 0.2f;         // s that she loses getting going
+constexpr float there = 0.5f;            // m off a place that she can make up at any time
 constexpr float settling = 0.2f;         // s that she would stand at her place before the ball comes
+constexpr float askew = 5;               // degrees off her aim at which she turns the view
+constexpr float aimed_within = 8;        // degrees off her aim within which she plays a ball that lies about
 constexpr int tap_frames = 15;           // frames: the button let go sooner after its press is a tap, a swing
 constexpr int recovery = 45;             // frames between swings: the racket is not back up any sooner
 constexpr int foresight = 240;           // frames of a flight that she reads ahead
@@ -193,10 +198,12 @@ private:
             if (!on_court(at, net)) break;
             const float rise = at.y - (net.y + racket_ahead);
             if (std::abs(rise) > reach - 0.3f) continue;  // leaves room to be off her place
-            vec3 stand = vec3{at.x, own.y, at.z} - facing * racket_ahead;
+            vec3 stand = vec3{at.x, own.y, at.z} - facing * meet_ahead;
             stand.z = std::clamp(stand.z, net.z - deepest, net.z - off_net);
             const float way = length(flattened(stand - own));
-            const float short_by = way - top_speed * (static_cast<float>(frame) * frame_time - start_up - settling);
+            // Already about there, she is in time: else, as the ball comes, she would back off before it.
+            const float time = static_cast<float>(frame) * frame_time - start_up - settling;
+            const float short_by = way < there ? 0 : way - top_speed * time;
             if (short_by < least_short) {
                 least_short = short_by;
                 meet_ = {frame, stand};
@@ -258,14 +265,17 @@ private:
     }
 
     // When the racket, pressed now, meets the ball where it will be then, where she will be then: on her way to where
-    // she meets it, as far as she runs in that time, and still where she has arrived. When the moment that she chose
-    // has come, she swings at whatever the sweep may reach.
+    // she meets it, as far as she runs in that time, and still where she has arrived. She swings when the ball will
+    // have come to the racket, before it is into her, or when it comes no nearer, or is about to pass out of the
+    // racket's sweep. A ball that lies about, or that has left the court, she plays only once she has turned to where
+    // she sends it.
     bool swing_due() const {
         if (frame_ < swung_ + recovery) return false;
         const object player = cs_main::obj_player;
         const vec3 net = net_.position(), own = player.position();
-        const vec3 ahead = path_[static_cast<size_t>(swing_lead)];
+        const vec3 ahead = path_[static_cast<size_t>(swing_lead)], after = path_[static_cast<size_t>(swing_lead) + 1];
         if (ahead.z > net.z + 0.3f) return false;
+        if (loose() && std::abs(aim_off()) > aimed_within) return false;
         const auto body = player.get<rigid_body>();
         const float speed = body ? length(flattened(body->velocity())) : 0;
         const float run = std::max(speed, 2.0f) * static_cast<float>(swing_lead) * frame_time;
@@ -274,9 +284,12 @@ private:
             const vec3 way = flattened(meet_->second - own);
             feet += length(way) > run ? normalized(way) * run : way;
         }
-        const vec3 racket = feet + (player.forward() + player.up()) * racket_ahead;
-        const bool now_or_never = meet_ && meet_->first == swing_lead;
-        return distance(ahead, racket) < (now_or_never ? sweep : reach);
+        const vec3 facing = flattened(player.forward());
+        const vec3 racket = feet + (facing + world_up) * racket_ahead;
+        const float off = distance(ahead, racket), off_after = distance(after, racket);
+        if (dot(flattened(ahead - feet), facing) < body_clear) return false;  // into her first
+        const bool come = dot(flattened(ahead - feet), facing) <= meet_ahead + 0.1f;
+        return (off < reach && (come || off_after >= off)) || (off < sweep && off_after >= sweep);
     }
 
     // A drag let go within the tap's time is itself a tap, which swings: one that is still that young is let go as the
@@ -311,19 +324,29 @@ private:
         return net + world_forward * aimed_depth - world_right * (her_right ? aside : nearer);
     }
 
-    // The body turns with the camera: she keeps it on her aim, dragging it round when it is off by much, as a fence
-    // close behind her swings it aside, and holds still meanwhile. She does not begin one when a swing is near, and
-    // holds the button for longer than a tap, which would swing, and spend the racket's next swing.
-    void aim() {
-        constexpr float square = 1.5f, askew = 5;  // degrees
-        constexpr float pixels_a_degree = 0.5f, fastest = 8;
-        constexpr int busy = swing_lead + 25;  // frames before she meets a ball in which she does not start a turn
+    // Degrees that the view is off her aim.
+    float aim_off() const {
         const vec3 own = cs_main::obj_player.position();
         const vec3 aimed = way_back().value_or(aimed_at());
         const float wanted = degrees(std::atan2(aimed.x - own.x, aimed.z - own.z));
-        const float off = delta_angle(wanted, cs_main::camera_rig()->camera_x_target);
-        if (!turning_ && (std::abs(off) < askew || frame_ < swung_ + recovery || (meet_ && meet_->first < busy)))
-            return;
+        return delta_angle(wanted, cs_main::camera_rig()->camera_x_target);
+    }
+
+    // A ball that lies about, or has left the court, waits for her to turn to where she plays it.
+    bool loose() const {
+        return !on_court(ball_.position(), net_.position()) || length(ball_.get<rigid_body>()->velocity()) < 2;
+    }
+
+    // The body turns with the camera: she keeps it on her aim, dragging it round when it is off by much, as a fence
+    // close behind her swings it aside, and holds still meanwhile. She does not begin one when a swing is near, unless
+    // the ball waits, and holds the button for longer than a tap, which would swing, and spend the racket's next swing.
+    void aim() {
+        constexpr float square = 1.5f;  // degrees
+        constexpr float pixels_a_degree = 0.5f, fastest = 8;
+        constexpr int busy = swing_lead + 25;  // frames before she meets a ball in which she does not start a turn
+        const float off = aim_off();
+        const bool near = meet_ && meet_->first < busy && !loose();
+        if (!turning_ && (std::abs(off) < askew || frame_ < swung_ + recovery || near)) return;
         if (!turning_) {
             turning_ = true;
             drag_from_ = frame_;
