@@ -46,6 +46,7 @@ constexpr float there = 0.5f;            // m off a place that she can make up a
 constexpr float settling = 0.2f;         // s that she would stand at her place before the ball comes
 constexpr float askew = 5;               // degrees off her aim at which she turns the view
 constexpr float aimed_within = 8;        // degrees off her aim within which she plays a ball that lies about
+constexpr float facing_within = 45;      // degrees off it within which she plays any: else into the fence behind her
 constexpr int tap_frames = 15;           // frames: the button let go sooner after its press is a tap, a swing
 constexpr int recovery = 45;             // frames between swings: the racket is not back up any sooner
 constexpr int foresight = 240;           // frames of a flight that she reads ahead
@@ -275,7 +276,7 @@ private:
         const vec3 net = net_.position(), own = player.position();
         const vec3 ahead = path_[static_cast<size_t>(swing_lead)], after = path_[static_cast<size_t>(swing_lead) + 1];
         if (ahead.z > net.z + 0.3f) return false;
-        if (loose() && std::abs(aim_off()) > aimed_within) return false;
+        if (std::abs(aim_off()) > (loose() ? aimed_within : facing_within)) return false;
         const auto body = player.get<rigid_body>();
         const float speed = body ? length(flattened(body->velocity())) : 0;
         const float run = std::max(speed, 2.0f) * static_cast<float>(swing_lead) * frame_time;
@@ -287,7 +288,8 @@ private:
         const vec3 facing = flattened(player.forward());
         const vec3 racket = feet + (facing + world_up) * racket_ahead;
         const float off = distance(ahead, racket), off_after = distance(after, racket);
-        if (dot(flattened(ahead - feet), facing) < body_clear) return false;  // into her first
+        // One that comes would be into her first; one that lies against the fence behind her the sweep still reaches.
+        if (!loose() && dot(flattened(ahead - feet), facing) < body_clear) return false;
         const bool come = dot(flattened(ahead - feet), facing) <= meet_ahead + 0.1f;
         return (off < reach && (come || off_after >= off)) || (off < sweep && off_after >= sweep);
     }
@@ -339,13 +341,14 @@ private:
 
     // The body turns with the camera: she keeps it on her aim, dragging it round when it is off by much, as a fence
     // close behind her swings it aside, and holds still meanwhile. She does not begin one when a swing is near, unless
-    // the ball waits, and holds the button for longer than a tap, which would swing, and spend the racket's next swing.
+    // the ball waits or the view is turned so far that she could not swing, and holds the button for longer than a tap,
+    // which would swing, and spend the racket's next swing.
     void aim() {
         constexpr float square = 1.5f;  // degrees
         constexpr float pixels_a_degree = 0.5f, fastest = 8;
         constexpr int busy = swing_lead + 25;  // frames before she meets a ball in which she does not start a turn
         const float off = aim_off();
-        const bool near = meet_ && meet_->first < busy && !loose();
+        const bool near = meet_ && meet_->first < busy && !loose() && std::abs(off) < facing_within;
         if (!turning_ && (std::abs(off) < askew || frame_ < swung_ + recovery || near)) return;
         if (!turning_) {
             turning_ = true;
