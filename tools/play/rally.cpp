@@ -31,13 +31,23 @@ constexpr float fence = 15;              // m from the net to the fences behind 
 constexpr float fence_height = 2.6f;     // m
 constexpr float off_net = 0.8f;          // m that she keeps before the net
 constexpr float close_enough = 0.15f;    // m off her place that she lets be
-constexpr int swing_lead = 20;           // frames from the press until the racket meets the ball: a tap and the swing
+constexpr float full_run = 6;            // m/s
+constexpr float braking = 15;            // m/s² that she is sure to slow by, the keys held the other way
+constexpr float speed_enough = 0.3f;     // m/s off the speed that she wants that she lets be
+constexpr int swing_lead = 21;           // frames from the press until the racket meets the ball: a tap and the swing
 constexpr float racket_ahead = 0.5f;     // m ahead of her feet, and as high, the middle of the racket's sweep
+constexpr float meet_ahead = 1.1f;       // m ahead of her feet where she meets the ball: short of the racket's middle
+constexpr float body_clear = 0.6f;       // m ahead of her feet within which a ball meets her body first
 constexpr float reach = 1.3f;            // m round it that she trusts
 constexpr float sweep = 1.5f;            // m round it that it sweeps
 constexpr float top_speed = 4.5f;        // m/s that she is sure to make good on the way, slowing to stop at its end
 constexpr float start_up = 0.2f;         // s that she loses getting going
+constexpr float there = 0.5f;            // m off a place that she can make up at any time
 constexpr float settling = 0.2f;         // s that she would stand at her place before the ball comes
+constexpr float askew = 5;               // degrees off her aim at which she turns the view
+constexpr float aimed_within = 8;        // degrees off her aim within which she plays a ball that lies about
+constexpr float facing_within = 45;      // degrees off it within which she plays any: else into the fence behind her
+constexpr int tap_frames = 15;           // frames: the button let go sooner after its press is a tap, a swing
 constexpr int recovery = 45;             // frames between swings: the racket is not back up any sooner
 constexpr int foresight = 240;           // frames of a flight that she reads ahead
 constexpr int longest = 200 * 60;        // frames; a match has 90 s of play, and waits while the ball is out of play
@@ -70,9 +80,9 @@ private:
     std::set<std::string> held_;
 };
 
-// Along one axis: the key toward the goal, or none when she is there already.
-void toward(float from, float to, const char* less, const char* more, std::set<std::string>& keys) {
-    if (std::abs(to - from) < close_enough) return;
+// Along one axis: the key toward the goal, or none when she is within `enough` of it.
+void toward(float from, float to, const char* less, const char* more, std::set<std::string>& keys, float enough) {
+    if (std::abs(to - from) < enough) return;
     keys.insert(to < from ? less : more);
 }
 
@@ -159,10 +169,7 @@ public:
             if (frame_ == longest) throw data_error("the match does not end");
             read();
             keys.set(steer());
-            if (swing_due()) {
-                if (turning_) stop_turning();
-                swing();
-            }
+            if (swing_due()) swing();
             if (frame_ > swung_ + 2) aim();
             const vec3 before = ball_.position();
             advance();
@@ -192,10 +199,12 @@ private:
             if (!on_court(at, net)) break;
             const float rise = at.y - (net.y + racket_ahead);
             if (std::abs(rise) > reach - 0.3f) continue;  // leaves room to be off her place
-            vec3 stand = vec3{at.x, own.y, at.z} - facing * racket_ahead;
+            vec3 stand = vec3{at.x, own.y, at.z} - facing * meet_ahead;
             stand.z = std::clamp(stand.z, net.z - deepest, net.z - off_net);
             const float way = length(flattened(stand - own));
-            const float short_by = way - top_speed * (static_cast<float>(frame) * frame_time - start_up - settling);
+            // Already about there, she is in time: else, as the ball comes, she would back off before it.
+            const float time = static_cast<float>(frame) * frame_time - start_up - settling;
+            const float short_by = way < there ? 0 : way - top_speed * time;
             if (short_by < least_short) {
                 least_short = short_by;
                 meet_ = {frame, stand};
@@ -215,7 +224,9 @@ private:
             // Out of the court: after it, the way round, and behind it from the gate, to play it in through the gate.
             goal = at - normalized(flattened(in_through(at, net) - at)) * racket_ahead;
         } else {
-            if (meet_) {
+            if (frame_ < swung_ + swing_lead) {
+                goal = struck_from_;  // she stays on her way to where the racket meets it, until it has
+            } else if (meet_) {
                 goal = meet_->second;
             } else if (mine && (length(velocity) < 2 || at.z < own.z)) {
                 // Lying about, or got past her: behind it, so that it lies ahead.
@@ -229,13 +240,20 @@ private:
             goal.z = std::clamp(goal.z, net.z - deepest, net.z - off_net);
             goal.x = std::clamp(goal.x, net.x - half_width + 1, net.x + half_width - 1);
         }
-        // The keys push along the view, which she turns to aim: the way there is taken in its terms.
+        // She runs at the speed from which she can still stop there, and brakes by the keys the other way: let go at a
+        // run, she would slide on past it.
+        const vec3 to = flattened(next_corner(own, goal) - own);
+        const float left = std::max(length(to) - close_enough, 0.0f);
+        const float wanted = std::min(full_run, std::sqrt(2 * braking * left));
+        const auto body = cs_main::obj_player.get<rigid_body>();
+        const vec3 change = (left > 0 ? normalized(to) * wanted : vec3{}) - flattened(body ? body->velocity() : vec3{});
+        // The keys push along the view, which she turns to aim: the change is taken in its terms.
         const float view_yaw = cs_main::camera_rig()->self().euler().y;
-        const vec3 way = angle_axis(-view_yaw, world_up) * flattened(next_corner(own, goal) - own);
+        const vec3 way = angle_axis(-view_yaw, world_up) * change;
         std::set<std::string> keys;
-        toward(0, way.x, "a", "d", keys);
-        toward(0, way.z, "s", "w", keys);
-        if (distance(own, goal) > 1) keys.insert("left shift");
+        toward(0, way.x, "a", "d", keys, speed_enough);
+        toward(0, way.z, "s", "w", keys, speed_enough);
+        if (length(change) > 1) keys.insert("left shift");
         return keys;
     }
 
@@ -248,14 +266,17 @@ private:
     }
 
     // When the racket, pressed now, meets the ball where it will be then, where she will be then: on her way to where
-    // she meets it, as far as she runs in that time, and still where she has arrived. When the moment that she chose
-    // has come, she swings at whatever the sweep may reach.
+    // she meets it, as far as she runs in that time, and still where she has arrived. She swings when the ball will
+    // have come to the racket, before it is into her, or when it comes no nearer, or is about to pass out of the
+    // racket's sweep. A ball that lies about, or that has left the court, she plays only once she has turned to where
+    // she sends it.
     bool swing_due() const {
         if (frame_ < swung_ + recovery) return false;
         const object player = cs_main::obj_player;
         const vec3 net = net_.position(), own = player.position();
-        const vec3 ahead = path_[static_cast<size_t>(swing_lead)];
+        const vec3 ahead = path_[static_cast<size_t>(swing_lead)], after = path_[static_cast<size_t>(swing_lead) + 1];
         if (ahead.z > net.z + 0.3f) return false;
+        if (std::abs(aim_off()) > (loose() ? aimed_within : facing_within)) return false;
         const auto body = player.get<rigid_body>();
         const float speed = body ? length(flattened(body->velocity())) : 0;
         const float run = std::max(speed, 2.0f) * static_cast<float>(swing_lead) * frame_time;
@@ -264,13 +285,26 @@ private:
             const vec3 way = flattened(meet_->second - own);
             feet += length(way) > run ? normalized(way) * run : way;
         }
-        const vec3 racket = feet + (player.forward() + player.up()) * racket_ahead;
-        const bool now_or_never = meet_ && meet_->first == swing_lead;
-        return distance(ahead, racket) < (now_or_never ? sweep : reach);
+        const vec3 facing = flattened(player.forward());
+        const vec3 racket = feet + (facing + world_up) * racket_ahead;
+        const float off = distance(ahead, racket), off_after = distance(after, racket);
+        // One that comes would be into her first; one that lies against the fence behind her the sweep still reaches.
+        if (!loose() && dot(flattened(ahead - feet), facing) < body_clear) return false;
+        const bool come = dot(flattened(ahead - feet), facing) <= meet_ahead + 0.1f;
+        return (off < reach && (come || off_after >= off)) || (off < sweep && off_after >= sweep);
     }
 
+    // A drag let go within the tap's time is itself a tap, which swings: one that is still that young is let go as the
+    // swing's tap would be. An older one is let go now, and the press waits for the next frame, as the game takes one
+    // change of the button a frame.
     void swing() {
+        if (turning_ && frame_ - drag_from_ >= tap_frames) return stop_turning();
         swung_ = frame_;
+        struck_from_ = meet_ ? meet_->second : cs_main::obj_player.position();
+        if (turning_) {
+            turning_ = false;
+            return;
+        }
         tap(true);
     }
 
@@ -292,27 +326,42 @@ private:
         return net + world_forward * aimed_depth - world_right * (her_right ? aside : nearer);
     }
 
-    // The body turns with the camera: she keeps it on her aim, dragging it round when it is off by much, as a fence
-    // close behind her swings it aside, and holds still meanwhile. A drag is no tap, so no swing: she does not begin
-    // one when a swing is near.
-    void aim() {
-        constexpr float square = 1.5f, askew = 5;  // degrees
-        constexpr float pixels_a_degree = 0.5f, fastest = 8;
-        constexpr int busy = swing_lead + 25;  // frames before she meets a ball in which she does not start a turn
+    // Degrees that the view is off her aim.
+    float aim_off() const {
         const vec3 own = cs_main::obj_player.position();
         const vec3 aimed = way_back().value_or(aimed_at());
         const float wanted = degrees(std::atan2(aimed.x - own.x, aimed.z - own.z));
-        const float off = delta_angle(wanted, cs_main::camera_rig()->camera_x_target);
-        if (!turning_ && (std::abs(off) < askew || frame_ < swung_ + recovery || (meet_ && meet_->first < busy)))
-            return;
+        return delta_angle(wanted, cs_main::camera_rig()->camera_x_target);
+    }
+
+    // A ball that lies about, or has left the court, waits for her to turn to where she plays it.
+    bool loose() const {
+        return !on_court(ball_.position(), net_.position()) || length(ball_.get<rigid_body>()->velocity()) < 2;
+    }
+
+    // The body turns with the camera: she keeps it on her aim, dragging it round when it is off by much, as a fence
+    // close behind her swings it aside, and holds still meanwhile. She does not begin one when a swing is near, unless
+    // the ball waits or the view is turned so far that she could not swing, and holds the button for longer than a tap,
+    // which would swing, and spend the racket's next swing.
+    void aim() {
+        constexpr float square = 1.5f;  // degrees
+        constexpr float pixels_a_degree = 0.5f, fastest = 8;
+        constexpr int busy = swing_lead + 25;  // frames before she meets a ball in which she does not start a turn
+        const float off = aim_off();
+        const bool near = meet_ && meet_->first < busy && !loose() && std::abs(off) < facing_within;
+        if (!turning_ && (std::abs(off) < askew || frame_ < swung_ + recovery || near)) return;
         if (!turning_) {
             turning_ = true;
+            drag_from_ = frame_;
             dragged_ = centre();
             input::post(input::motion_event{pointer(), dragged_, {}});
             input::post(input::button_event{pointer(), dragged_, true});
             return;
         }
-        if (std::abs(off) < square) return stop_turning();
+        if (std::abs(off) < square) {
+            if (frame_ - drag_from_ >= tap_frames) stop_turning();
+            return;
+        }
         const vec2 move{-std::copysign(std::clamp(std::abs(off) * pixels_a_degree, 1.0f, fastest), off), 0};
         dragged_ += move;
         input::post(input::motion_event{pointer(), dragged_, move});
@@ -361,6 +410,8 @@ private:
     int frame_ = 0;
     int swung_ = -recovery;
     bool turning_ = false;
+    int drag_from_ = 0;
+    vec3 struck_from_;
     vec2 dragged_;
     std::vector<vec3> path_;
     std::optional<std::pair<int, vec3>> meet_;
