@@ -1,6 +1,7 @@
 """Everyone stays covered, within the budget of triangles, and every catalogue entry has its art."""
 
 import itertools
+import re
 import sys
 import unittest
 from pathlib import Path
@@ -231,6 +232,24 @@ class CastTest(unittest.TestCase):
         for look in (lambda her: her["hair"], lambda her: her["bequip"][5]):
             worn = [look(student) for student in roster]
             self.assertEqual(len(set(worn)), len(roster), worn)
+
+    def test_townspeople_and_guests_wear_grown_up_styles(self):
+        # Bunches read as a child's on any face: a pair of tails, plaits or buns tied above the nape, or ending above
+        # the shoulders. Those whom the town and the tea room dress wear none; the named women and the salon's
+        # customers choose for themselves.
+        from props.people import TOWNSPEOPLE
+
+        header = (ROOT / "src/world/cs_npc_create.h").read_text()
+        pools = re.findall(r"hair_(?:short|long)_array\{(.*?)\};", header, re.S)
+        self.assertEqual(len(pools), 2)
+        worn = {style for pool in pools for style in re.findall(r'"(\w+)"', pool)}
+        worn |= {look[0] for look in TOWNSPEOPLE.values()}
+        self.assertLessEqual(worn, set(STYLES))
+        nape, shoulders = 1.43, 1.25  # m on the full-sized head
+        for name in sorted(worn):
+            for tie, end in STYLES[name]().pairs:
+                self.assertLessEqual(tie[1], nape, f"{name} is tied high")
+                self.assertLessEqual(end[1], shoulders, f"{name} is short")
 
     def test_a_bow_at_the_waist_stands_clear_of_the_belt_wherever_it_is_tied(self):
         # Turned wrongly for its place, half of a bow at the side sinks into the body.
