@@ -48,6 +48,15 @@ def silhouette(points, triangles, y):
     return widest
 
 
+def face_length(name):
+    """From the eyes to the chin of that face, as a share of its widest between them, seen from the front."""
+    skin = BODY["face"]
+    points = (skin.points + skin.morphs[faces.morph_of(name)])[: len(head._skull().points)]
+    chin = points[:, 1].min()
+    eyes = faces.EYE_LINE + faces.FACES[name].eyes_up * faces.MM
+    return (eyes - chin) / max(silhouette(points, skin.triangles, y) for y in np.linspace(chin + 0.01, eyes, 24))
+
+
 class CastTest(unittest.TestCase):
     def test_every_hem_is_below_the_knee(self):
         for uid, surface in {**BOTTOMS, **DRESSES, "shorts": BODY["shorts"]}.items():
@@ -199,14 +208,18 @@ class CastTest(unittest.TestCase):
     def test_every_face_is_as_long_as_a_grown_womans(self):
         # A short, broad face reads as a child's, however its chin is shaped: from the eyes to the chin every face is
         # at least 0.72 of its widest, seen from the front (a grown woman's runs to about 0.75 in this style).
-        skin = BODY["face"]
-        skull = len(head._skull().points)
-        for name, face in faces.FACES.items():
-            points = (skin.points + skin.morphs[faces.morph_of(name)])[:skull]
-            chin = points[:, 1].min()
-            eyes = faces.EYE_LINE + face.eyes_up * faces.MM
-            widest = max(silhouette(points, skin.triangles, y) for y in np.linspace(chin + 0.01, eyes, 24))
-            self.assertGreater((eyes - chin) / widest, 0.72, name)
+        for name in faces.FACES:
+            self.assertGreater(face_length(name), 0.72, name)
+
+    def test_the_crowds_own_faces_are_long_and_their_eyes_small(self):
+        # A room of guests with large eyes in short faces reads as young, however each passes alone: the faces that
+        # only townspeople and guests wear are as long as most of the named women's, at 0.74 of their width, with eyes
+        # and irises no larger than 0.92 and 0.9 of the plain ones, where the named women's run from 0.83.
+        for name in set(faces.TOWNSPEOPLE) - set(faces.CHOICES):
+            face = faces.FACES[name]
+            self.assertGreaterEqual(face_length(name), 0.74, name)
+            self.assertLessEqual(1 + face.eye_size, 0.92, name)
+            self.assertLessEqual(face.iris * (1 + face.eye_size), 0.9, name)
 
     def test_the_neck_shows_beneath_every_chin(self):
         # A neckline that sits level round the neck comes up under the chin at the front and hides the neck, as a
