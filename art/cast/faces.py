@@ -129,24 +129,25 @@ FACES = {
                              cheek_strength=0.16,
                              iris=1.0, pupil=0.3, rim=0.06, iris_light=1.15),  # fmt: skip
     # Variations of those five for the townspeople, so that a crowd is not one face: other brows, lids and lips, and
-    # the shape moved a little.
-    "oval_dark": PLAIN._replace(throat=5, chin=9, midface=1.5, jaw=4, point=1, eyes_up=2.1, eye_size=-0.05,
+    # the shape moved a little, each a little longer and with smaller eyes than the face that it varies, as the named
+    # women's are: a crowd of large eyes in short faces read as young.
+    "oval_dark": PLAIN._replace(throat=5, chin=11, midface=3, jaw=4, point=1, eyes_up=2.1, eye_size=-0.1, iris=0.9,
                                 brows=(24, 27, 23.5), brow_weight=3.4, brow_colour="#2a2024", lids="#8a6c70",
                                 lid_strength=0.45, lips="#b45a64", lip_strength=0.65, cheek_strength=0.12),  # fmt: skip
-    "angular_mark": PLAIN._replace(throat=5, eyes_up=1.5, chin=9.5, midface=3.5, width=2, jaw=-7.5, point=-3, cheeks=3,
-                                   nose=1.5, neck=1, eye_size=-0.06, eye_tilt=-1, brows=(20.5, 25, 24), brow_weight=2.8,
+    "angular_mark": PLAIN._replace(throat=5, eyes_up=1.5, chin=11.5, midface=4, width=2, jaw=-7.5, point=-3, cheeks=3,
+                                   nose=1.5, neck=1, eye_size=-0.1, iris=0.88, eye_tilt=-1, brows=(20.5, 25, 24), brow_weight=2.8,
                                    brow_colour="#6a4030", lids="#c49478", lid_strength=0.4, lips="#cc7a74",
                                    lip_strength=0.5, cheek_strength=0.14, mark=(22, 34)),  # fmt: skip
-    "soft_plain": PLAIN._replace(throat=5, eyes_up=1.5, chin=10, midface=1.5, width=1.5, cheeks=3, mouth=0.8,
-                                 eyes_apart=1, eye_size=-0.03, brows=(25, 27, 22.5), brow_weight=2.2, brow_colour="#4e3a34",
+    "soft_plain": PLAIN._replace(throat=5, eyes_up=1.5, chin=12, midface=3, width=1.5, cheeks=3, mouth=0.8,
+                                 eyes_apart=1, eye_size=-0.09, iris=0.9, brows=(25, 27, 22.5), brow_weight=2.2, brow_colour="#4e3a34",
                                  lids="#e2b0a0", lid_strength=0.35, lips="#e49a94", lip_strength=0.55, cheek="#f8a494",
                                  cheek_strength=0.18),  # fmt: skip
     "long_freckled": PLAIN._replace(throat=5, chin=12, midface=4, width=-2.5, jaw=4, point=2.5, eyes_up=2.5, nose=1.8,
-                                    mouth=-0.5, eye_size=-0.06, eye_tilt=1.5, brows=(22, 26, 22.5), brow_weight=2.4,
+                                    mouth=-0.5, eye_size=-0.1, iris=0.9, eye_tilt=1.5, brows=(22, 26, 22.5), brow_weight=2.4,
                                     brow_colour="#7a4a32", lids="#b88a72", lid_strength=0.5, lips="#c4646a",
                                     lip_strength=0.6, cheek_strength=0.16, freckles=True),  # fmt: skip
-    "bright_rose": PLAIN._replace(throat=5, eyes_up=1.5, chin=10, midface=1.5, width=1.5, jaw=1.5, point=2.5, cheeks=1,
-                                  eyes_apart=0.5, eye_size=-0.01, eye_tilt=1, mouth=1.5, brows=(24.5, 30, 22),
+    "bright_rose": PLAIN._replace(throat=5, eyes_up=1.5, chin=12, midface=3, width=1.5, jaw=1.5, point=2.5, cheeks=1,
+                                  eyes_apart=0.5, eye_size=-0.09, iris=0.92, eye_tilt=1, mouth=1.5, brows=(24.5, 30, 22),
                                   brow_weight=2, brow_colour="#3a2a2e", lids="#d88498", lid_strength=0.6,
                                   lips="#d24c68", lip_strength=0.8, cheek_strength=0.15),  # fmt: skip
 }

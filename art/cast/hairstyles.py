@@ -77,6 +77,9 @@ class Style:
     chains: dict = field(default_factory=dict)
     ties: list = None
     falls_in_front: bool = False
+    # Where each pair of tails, plaits or buns is tied and where it ends, on her right: tied high, or short, a pair
+    # reads as a child's bunches.
+    pairs: list = field(default_factory=list)
 
     def sides(self, end_y, fall=BOB, width=19, point=45):
         strand = lock(68, 70, end_y, width + 4, fall, lift=0.006, point=point, hook=-11)
@@ -166,6 +169,7 @@ class Style:
             self.lengths.append(right.skinned(self._chain("middle", through)))
             return self
         self.ties = [course[0] + unit(course[0] - locks.CENTRE) * 0.022 for course in (through, lowered)]
+        self.pairs.append((through[0], through[-1]))
         self.lengths += [
             right.skinned(self._chain("right", through)),
             right.mirrored().skinned(self._chain("left", through * LEFT)),
@@ -178,6 +182,9 @@ class Style:
             for around, down in ((azimuth, reach), (max(azimuth, 128), HAT_REACH + 6))
         )
         bun = _morphing(usual, low)
+        if azimuth != 180:
+            at = on_head(azimuth, reach, radius * 0.75)
+            self.pairs.append((at, at))
         self.lengths.append((bun if azimuth == 180 else bun.paired()).skinned({ROOT: 1}))
         return self
 

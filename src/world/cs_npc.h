@@ -150,7 +150,8 @@ public:
     npc_behavior behavior = npc_behavior::disable;
     npc_sub_behavior sub_behavior = npc_sub_behavior::wait;
     std::string npc_name = "noname";
-    outfit_array clothes_array{"11008", "10007", "0", "72006", "80001", "60002", "0", "0", "90009", "0", "0", "0"};
+    // A visitor's, in a cardigan: a track jacket over a skirt, with a rucksack, read as a pupil's games kit.
+    outfit_array clothes_array{"11008", "10007", "0", "72006", "80001", "60004", "0", "0", "90009", "0", "0", "0"};
     float sight_dist = 5;  // m within which she looks at the player
     posture sit_state = posture::free;
 

@@ -1,6 +1,7 @@
 """Everyone stays covered, within the budget of triangles, and every catalogue entry has its art."""
 
 import itertools
+import re
 import sys
 import unittest
 from pathlib import Path
@@ -45,6 +46,15 @@ def silhouette(points, triangles, y):
         if len(share):
             widest = max(widest, 2 * np.abs(start[:, 0] + share * (end[:, 0] - start[:, 0])).max())
     return widest
+
+
+def face_length(name):
+    """From the eyes to the chin of that face, as a share of its widest between them, seen from the front."""
+    skin = BODY["face"]
+    points = (skin.points + skin.morphs[faces.morph_of(name)])[: len(head._skull().points)]
+    chin = points[:, 1].min()
+    eyes = faces.EYE_LINE + faces.FACES[name].eyes_up * faces.MM
+    return (eyes - chin) / max(silhouette(points, skin.triangles, y) for y in np.linspace(chin + 0.01, eyes, 24))
 
 
 class CastTest(unittest.TestCase):
@@ -198,14 +208,18 @@ class CastTest(unittest.TestCase):
     def test_every_face_is_as_long_as_a_grown_womans(self):
         # A short, broad face reads as a child's, however its chin is shaped: from the eyes to the chin every face is
         # at least 0.72 of its widest, seen from the front (a grown woman's runs to about 0.75 in this style).
-        skin = BODY["face"]
-        skull = len(head._skull().points)
-        for name, face in faces.FACES.items():
-            points = (skin.points + skin.morphs[faces.morph_of(name)])[:skull]
-            chin = points[:, 1].min()
-            eyes = faces.EYE_LINE + face.eyes_up * faces.MM
-            widest = max(silhouette(points, skin.triangles, y) for y in np.linspace(chin + 0.01, eyes, 24))
-            self.assertGreater((eyes - chin) / widest, 0.72, name)
+        for name in faces.FACES:
+            self.assertGreater(face_length(name), 0.72, name)
+
+    def test_the_crowds_own_faces_are_long_and_their_eyes_small(self):
+        # A room of guests with large eyes in short faces reads as young, however each passes alone: the faces that
+        # only townspeople and guests wear are as long as most of the named women's, at 0.74 of their width, with eyes
+        # and irises no larger than 0.92 and 0.9 of the plain ones, where the named women's run from 0.83.
+        for name in set(faces.TOWNSPEOPLE) - set(faces.CHOICES):
+            face = faces.FACES[name]
+            self.assertGreaterEqual(face_length(name), 0.74, name)
+            self.assertLessEqual(1 + face.eye_size, 0.92, name)
+            self.assertLessEqual(face.iris * (1 + face.eye_size), 0.9, name)
 
     def test_the_neck_shows_beneath_every_chin(self):
         # A neckline that sits level round the neck comes up under the chin at the front and hides the neck, as a
@@ -231,6 +245,24 @@ class CastTest(unittest.TestCase):
         for look in (lambda her: her["hair"], lambda her: her["bequip"][5]):
             worn = [look(student) for student in roster]
             self.assertEqual(len(set(worn)), len(roster), worn)
+
+    def test_townspeople_and_guests_wear_grown_up_styles(self):
+        # Bunches read as a child's on any face: a pair of tails, plaits or buns tied above the nape, or ending above
+        # the shoulders. Those whom the town and the tea room dress wear none; the named women and the salon's
+        # customers choose for themselves.
+        from props.people import TOWNSPEOPLE
+
+        header = (ROOT / "src/world/cs_npc_create.h").read_text()
+        pools = re.findall(r"hair_(?:short|long)_array\{(.*?)\};", header, re.S)
+        self.assertEqual(len(pools), 2)
+        worn = {style for pool in pools for style in re.findall(r'"(\w+)"', pool)}
+        worn |= {look[0] for look in TOWNSPEOPLE.values()}
+        self.assertLessEqual(worn, set(STYLES))
+        nape, shoulders = 1.43, 1.25  # m on the full-sized head
+        for name in sorted(worn):
+            for tie, end in STYLES[name]().pairs:
+                self.assertLessEqual(tie[1], nape, f"{name} is tied high")
+                self.assertLessEqual(end[1], shoulders, f"{name} is short")
 
     def test_a_bow_at_the_waist_stands_clear_of_the_belt_wherever_it_is_tied(self):
         # Turned wrongly for its place, half of a bow at the side sinks into the body.

@@ -1,4 +1,7 @@
 // Figures that the game's own code has dressed, so that a sheet shows what a player would see.
+#include <algorithm>
+#include <ranges>
+
 #include "appearance/wearer.h"
 #include "platform/scene/declare.h"
 #include "sheet/sheet.h"
@@ -20,28 +23,41 @@ constexpr std::pair<std::string_view, int> places[] = {
     {"908", outfit::charm},     {"910", outfit::hat}, {"", outfit::held},
 };
 
-// Dresses the spare record's figure in `items`, over her usual outfit.
+// Dresses the spare record's figure in `items`, over her usual outfit or the `outfit` given.
 struct mannequin : component {
     void on_create() override {
         cs_main::f_load_xml();
         cs_main::f_girls_clear();
         if (companion) cs_main::f_chara_build();
         gstats& record = cs_main::girls[spare_girl];
+        if (!outfit.empty()) {
+            record.equip = {};
+            std::ranges::copy(outfit | std::views::take(record.equip.size()), record.equip.begin());
+        }
         for (const item_value& item : items) {
             const auto fits = [&](const auto& place) { return item.text().starts_with(place.first); };
             record.equip[std::ranges::find_if(places, fits)->second] = item;
         }
         if (!hair.empty()) record.hair = hair;
+        if (!hcolor.empty()) record.hcolor = hcolor;
+        if (!face.empty()) record.face = face;
+        if (!ecolor.empty()) record.ecolor = ecolor;
+        if (eyes) record.eyes = eyes;
+        if (bscale) record.bscale = bscale;
         dress_body(self());
     }
 
+    std::vector<item_value> outfit;  // in place of all that she wears, place by place as a townsperson's is given
     std::vector<item_value> items;
-    std::string hair;
+    // Whoever she stands for, such as a townsperson: left empty, the spare record's own.
+    std::string hair, hcolor, face, ecolor;
+    int eyes = 0;
+    float bscale = 0;
     bool companion = false;  // the partner of a new game, as the game first builds her
 };
 
 TALVIK_COMPONENT(mannequin) {
-    FIELDS(items, hair, companion);
+    FIELDS(outfit, items, hair, hcolor, face, ecolor, eyes, bscale, companion);
 }
 
 cell dressed_cell(cell framing, std::string label, int girl, const std::string& item) {
