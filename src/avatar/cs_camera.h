@@ -86,6 +86,8 @@ public:
     // Whether the view has come round to show the counter, the cooker or the board that she stands at, which is what
     // she came for and keeps the view while she stays.
     bool frames_a_front() const;
+    // The counter, the cooker or the board that she stands offered at, if any.
+    object thing_used() const;
     // Whether she has turned the view by a drag since she last walked: what she turned it to, she means to look at.
     bool dragged_since_walked() const { return dragged_away; }
 

@@ -196,11 +196,17 @@ struct sighting {
     float behind_player = 0;    // the share of that shown part that her box covers, where she stands nearer the lens
     float under_interface = 0;  // the share of that shown part that the interface covers
     bool drawn = false;         // some of its meshes were drawn in the last view: none that the line of sight cleared
-    TALVIK_RECORD(depth, at, in_picture, behind_player, under_interface, drawn);
+    float whole = 1;            // the least share of one of its meshes' clumps that the last view drew unveiled
+    TALVIK_RECORD(depth, at, in_picture, behind_player, under_interface, drawn, whole);
 };
 
 json read_seen(std::string_view path) {
-    const object thing = find_anywhere(path);
+    // `PATH/..` is what that object hangs from, as a counter is for its use point.
+    constexpr std::string_view up = "/..";
+    const bool parent = path.ends_with(up);
+    const std::string_view own = parent ? path.substr(0, path.size() - up.size()) : path;
+    const object found = find_anywhere(own);
+    const object thing = parent && found ? found.parent() : found;
     if (!thing) detail::refuse_name("object", path);
     const auto view = camera::main();
     if (!view) throw data_error("no camera looks at the world");
@@ -209,7 +215,10 @@ json read_seen(std::string_view path) {
     seen.depth = place.z;
     seen.at = vec2{place};
     for (const auto& renderer : thing.get_all_in_children<mesh_renderer>())
-        seen.drawn = seen.drawn || (renderer->shown_in_view >= 0 && renderer->shown_in_view == views_drawn());
+        if (renderer->shown_in_view >= 0 && renderer->shown_in_view == views_drawn()) {
+            seen.drawn = true;
+            seen.whole = std::min(seen.whole, renderer->whole_in_view);
+        }
     const auto box = markers::picture_box(*view, thing);
     const ui_box picture{{0, 0}, {1, 1}};
     if (!box || box->empty()) return to_json(seen);

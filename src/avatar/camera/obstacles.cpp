@@ -583,6 +583,12 @@ std::optional<float> cs_camera::aslant_from_end(const use_front& front) const {
     return front.facing_yaw() + side * turn;
 }
 
+object cs_camera::thing_used() const {
+    const object point = cs_body::action_trigger;
+    if (!point || !is_any(point.tag(), "tag_action", "tag_action360") || !front_of(point)) return {};
+    return point.parent();
+}
+
 bool cs_camera::frames_a_front() const {
     return framed_at && framed_at == cs_body::action_trigger;
 }

@@ -121,6 +121,7 @@ void cs_camera::on_after_animation() {
     sibling<camera>()->subject_distance = 0;  // but on the orbit, where the lens looks at its target
     sibling<camera>()->subject_bearing = 0;
     sibling<camera>()->subject = camera_target;
+    sibling<camera>()->subject_uses = thing_used();
     if (using_phone() || !is_any(camera_lock, camera_mode::room, camera_mode::spot, camera_mode::coaster)) {
         follow_selfie();
         ease_side_offset();

@@ -54,6 +54,9 @@ public:
     float subject_bearing = 0;   // degrees of yaw from its heading to what it follows, for a lens that looks past it
     // Whom it follows: the people below that root object are never faded for the lens.
     object subject;
+    // What the one that it follows stands at and uses, as the cooker that she cooks at: it is never veiled for covering
+    // her, and only what of it holds the lens or looms is left out.
+    object subject_uses;
     // One bit for each layer that it shows. In data, "layers" or "hidden_layers" lists their numbers.
     uint32_t layer_mask = ~(1u << preview_layer);
     vec4 viewport{0, 0, 1, 1};  // left, bottom, width and height, in fractions of the screen

@@ -52,6 +52,9 @@ public:
     // The number of the last view drawn that showed some of it, as `views_drawn()` counts them: what the line of sight
     // leaves out, or the frustum, is not shown though it stands in the picture.
     int64_t shown_in_view = -1;
+    // Of the triangles of its clumps, the share that the last view that judged it drew whole: neither faded nor left
+    // out by the line of sight. 1 for one whose person it fades, 0.
+    float whole_in_view = 1;
 
     // For data files and the renderer's own code.
     void change_materials(json changes);

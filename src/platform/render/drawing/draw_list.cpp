@@ -202,6 +202,18 @@ std::vector<draw_call> draw_list::merge(std::span<const item> items, faces wante
 
 namespace {
 int64_t views = 0;
+
+// Of the triangles of the mesh's clumps, the share that keep their place in the picture.
+float share_kept(const prepared_mesh& mesh, const std::vector<clearing>& fates) {
+    size_t kept = 0, all = 0;
+    for (size_t each = 0; each < mesh.clumps.size(); ++each) {
+        size_t triangles = 0;
+        for (const mesh_clump::island& island : mesh.clumps[each].islands) triangles += island.triangles.size();
+        all += triangles;
+        if (fates.empty() || fates[each] == clearing::kept) kept += triangles;
+    }
+    return all == 0 ? 1 : static_cast<float>(kept) / static_cast<float>(all);
+}
 }  // namespace
 
 int64_t views_drawn() {
@@ -221,6 +233,7 @@ camera_draws draw_list::add_visible(const view& seen, const light_reach& reach) 
         bounds cleared_box;
         const std::vector<clearing> fates = clearing_.in_the_way(*renderer, cleared_box);
         const bool faded = clearing_.fades_whole(*renderer);
+        renderer->whole_in_view = faded ? 0 : share_kept(*state.mesh, fates);
         const bool subject = seen.eye.subject && renderer->self().root() == seen.eye.subject.root();
         const auto add = [&](item made, const bounds& box, float away) {
             renderer->shown_in_view = views;

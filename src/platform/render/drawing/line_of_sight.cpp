@@ -70,6 +70,7 @@ constexpr float hanging_share = 0.08f;     // of the picture, at least
 constexpr float seat_lean = 0.15f;  // m
 // A veil this near the lens would haze the whole picture, so a thing this near goes instead.
 constexpr float thing_lens_room = 0.5f;  // m
+constexpr float lens_held = 0.1f;        // m that a thing cleared there is held out further
 // A person this near the lens fills the picture with a shoulder or a head.
 constexpr float person_lens_room = 0.5f;  // m
 // One who passes a little farther from the lens, wholly nearer it than her, fills a corner of the picture with a head
@@ -103,7 +104,7 @@ vec3 nearest_on(const std::array<vec3, 3>& corner, vec3 point) {
 
 struct sight_line {
     // What becomes of the clump; one that was cleared is kept so a little longer.
-    clearing fate_of(const mesh_clump& clump, uint32_t self, const mat4& matrix, bool was) const {
+    clearing fate_of(const mesh_clump& clump, uint32_t self, const mat4& matrix, bool was, bool used) const {
         const bool foliage = clump.kind == clump_kind::crown;
         const float hold = was ? held : 0;
         const float short_of_her = !foliage                                       ? post_room
@@ -133,17 +134,24 @@ struct sight_line {
         };
         if (clump.kind == clump_kind::thing && subject_distance > 0 && std::ranges::any_of(clump.islands, holds_her))
             return clearing::kept;
-        // A thing at the lens goes whole.
+        // A thing at the lens goes whole. Near by its triangles, as a counter's box reaches up the wall behind it, and
+        // held only a little: one faded a moment ago was held out by its box to nearly a metre round the lens, and a
+        // cooker seen over the sink beside it went though its top stood 0.8 m under the lens.
+        const float lens_hold = hold > 0 ? lens_held : 0;
         const auto island_holds_lens = [&](const mesh_clump::island& each) {
-            return thing_holds_lens(each.box.transformed(matrix), hold);
+            return thing_holds_lens(each.box.transformed(matrix), lens_hold) &&
+                   triangles_near(each, matrix, thing_lens_room + lens_hold);
         };
-        if (clump.kind == clump_kind::thing && thing_holds_lens(box, hold) &&
+        if (clump.kind == clump_kind::thing && thing_holds_lens(box, lens_hold) &&
             std::ranges::any_of(clump.islands, island_holds_lens))
             return clearing::gone;
         const bool covering = covers(box) && std::ranges::any_of(clump.islands, island_covers);
         if (clump.kind == clump_kind::post && !covering && post_crowds(box, hold)) return clearing::gone;
-        if (foliage && !covering && crown_crowds(box, hold)) return clearing::gone;
+        if (foliage && !covering && crown_crowds(clump, matrix, hold)) return clearing::gone;
         if (clump.kind != clump_kind::thing) return covering ? clearing::gone : clearing::kept;
+        // The counter or the cooker that she uses hides only her legs from a lens beside it, as a counter does: veiled,
+        // what she uses read as gone.
+        if (covering && used) return clearing::kept;
         return covering ? clearing::faded : looms(box, hold) ? clearing::gone : clearing::kept;
     }
     // A person by the box of her posed body. Her hair and skirt swing out, so whether she covers the subject is told by
@@ -225,11 +233,12 @@ struct sight_line {
     // picture with leaves, as those round the way into a thicket did once she had walked in, though it covers nothing
     // of her: it goes, as a thing that looms there does. The bush that she stands against, or among, reaches to her
     // and past her, and stays; a tree's crown, higher up, is the view.
-    bool crown_crowds(const bounds& box, float hold) const {
+    bool crown_crowds(const mesh_clump& clump, const mat4& matrix, float hold) const {
         constexpr float bush_height = 3.5f;  // m, at most
         constexpr float well_before = 1;     // m that its near side stands nearer the lens than she does
         constexpr float least_share = 0.1f;  // of the picture
-        constexpr float past_her = 0.5f;     // m that it may reach on past her, beside her
+        constexpr float past_her = 0.5f;     // m that its box may reach on past her, beside her
+        const bounds box = clump.box.transformed(matrix);
         if (subject_distance <= 0 || box.size().y > bush_height || away(box, lens) > crowding_reach + hold)
             return false;
         if (box.low.y > subject().y - her_body) return false;  // it rises from the ground
@@ -239,11 +248,30 @@ struct sight_line {
             nearest_ahead = std::min(nearest_ahead, ahead);
             farthest_ahead = std::max(farthest_ahead, ahead);
         }
-        // One that reaches on well past her is the bush that she stands among.
-        if (nearest_ahead > subject_distance - well_before + hold ||
-            farthest_ahead > subject_distance + past_her - hold)
+        // One that reaches on well past her is the bush that she stands among: by its leaves beside her, as the box of
+        // a round bush that she brushes past reaches on past her at its corner, where its leaves end short of her.
+        if (nearest_ahead > subject_distance - well_before + hold) return false;
+        if (farthest_ahead > subject_distance + past_her - hold && leaves_reach_past_her(clump, matrix, hold))
             return false;
         return share_of_picture(box) >= (hold > 0 ? least_share / 2 : least_share);
+    }
+    // By the corners of its triangles, or for a leaf or a flower, which may be a single large card, by its box.
+    bool leaves_reach_past_her(const mesh_clump& clump, const mat4& matrix, float hold, bool by_box = false) const {
+        constexpr float beside_her = 0.6f;                        // m across the line of sight
+        constexpr float past_her = 0.1f;                          // m
+        const float beyond = subject_distance + past_her + hold;  // once cleared, only what reaches clearly past her
+        const auto seen_of = [&](vec3 corner) { return to_view * (vec3{matrix * vec4{corner, 1}} - lens); };
+        return std::ranges::any_of(clump.islands, [&](const mesh_clump::island& each) {
+            if (!by_box) {
+                return std::ranges::any_of(each.corners, [&](const vec3& corner) {
+                    const vec3 seen = seen_of(corner);
+                    return std::abs(seen.x) <= beside_her && seen.z > beyond;
+                });
+            }
+            bounds seen;
+            for (int corner = 0; corner < 8; ++corner) seen.add(seen_of(corner_of(each.box, corner)));
+            return seen.low.x <= beside_her && seen.high.x >= -beside_her && seen.high.z > beyond;
+        });
     }
     static vec3 corner_of(const bounds& box, int corner) {
         return {corner & 1 ? box.high.x : box.low.x, corner & 2 ? box.high.y : box.low.y,
@@ -275,7 +303,10 @@ struct sight_line {
     // By its leaves themselves: the box of a round bush reaches well out past them at its corners, and the bush that
     // she stands against often holds the lens so.
     bool leaves_hold_lens(const mesh_clump::island& island, const mat4& matrix, float hold) const {
-        const float room = foliage_lens_room + hold;
+        return triangles_near(island, matrix, foliage_lens_room + hold);
+    }
+    // Whether any of the island's triangles comes within `room` of the lens.
+    bool triangles_near(const mesh_clump::island& island, const mat4& matrix, float room) const {
         return std::ranges::any_of(island.triangles, [&](const std::array<uint32_t, 3>& corners) {
             std::array<vec3, 3> placed;
             for (size_t i = 0; i < 3; ++i) placed[i] = vec3{matrix * vec4{island.corners[corners[i]], 1}};
@@ -548,23 +579,33 @@ std::vector<clearing> sight_clearing::judge_clumps(mesh_renderer& renderer, boun
     const bounds room = sight.room();
     if (state.mesh->clumps.empty() || !touches(state.box, room)) return fates;
     const bounds own_room = room.transformed(inverse(state.matrix));  // in the mesh's space, where the clumps are
-    std::vector<bounds> crowns_gone;                                  // in the mesh's space
+    const bool used = seen_->eye.subject_uses && renderer.self().is_within(seen_->eye.subject_uses);
+    std::vector<bounds> crowns_gone;  // in the mesh's space
+    std::vector<uint32_t> crowding;   // the cores of a thicket that go as they crowd the picture, covering nothing
     for (uint32_t each = 0; each < state.mesh->clumps.size(); ++each) {
         const mesh_clump& clump = state.mesh->clumps[each];
         if (!touches(clump.box, own_room)) continue;
         const left_out key{seen_->eye.self().serial(), renderer.self().serial(), each};
-        const clearing fate = sight.fate_of(clump, each, state.matrix, before_.contains(key));
+        const bool was = before_.contains(key);
+        const clearing fate = sight.fate_of(clump, each, state.matrix, was, used);
         if (fate == clearing::kept) continue;
+        if (clump.kind == clump_kind::crown && clump.core == each &&
+            sight.crown_crowds(clump, state.matrix, was ? held : 0))
+            crowding.push_back(each);
         fates.resize(state.mesh->clumps.size(), clearing::kept);
         fates[each] = fate;
         cleared_box.add(clump.box.transformed(state.matrix));
         left_out_.emplace(key, picture_);
         if (clump.kind == clump_kind::crown) crowns_gone.push_back(clump.box);
     }
-    // A leaf of a thicket goes with its core, else it would be left hanging where the bush was.
+    // A leaf of a thicket goes with its core, else it would be left hanging where the bush was; but of a bush that
+    // only crowds the picture, the leaves that reach on past her beside her are those that she stands among, and stay.
     for (uint32_t each = 0; each < state.mesh->clumps.size() && !fates.empty(); ++each) {
         const mesh_clump& clump = state.mesh->clumps[each];
         if (clump.core == no_clump || fates[clump.core] != clearing::gone || fates[each] == clearing::gone) continue;
+        if (std::ranges::find(crowding, clump.core) != crowding.end() &&
+            sight.leaves_reach_past_her(clump, state.matrix, 0, true))
+            continue;
         fates[each] = clearing::gone;
         cleared_box.add(clump.box.transformed(state.matrix));
         crowns_gone.push_back(clump.box);
