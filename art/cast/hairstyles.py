@@ -355,6 +355,6 @@ STYLES = {
     "2tailbun": lambda: Style(CURTAIN)
     .sides(1.40)
     .gathered()
-    .buns(140, 116, 0.028)
+    .buns(142, 116, 0.033)
     .tied(locks.tail, BUN_TAILS, 0.02, count=4, rings=7),
 }
