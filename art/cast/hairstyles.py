@@ -264,29 +264,52 @@ def _in_front():
     return Style(CURTAIN, falls_in_front=True).sides(1.41).gathered().tied(locks.tail, through, 0.027, rings=8)
 
 
-HIGH_TAILS = [
-    (0.066, 1.545, -0.058),
-    (0.1, 1.552, -0.08),
-    (0.126, 1.5, -0.098),
-    (0.132, 1.4, -0.112),
-    (0.124, 1.28, -0.13),
-    (0.142, 1.14, -0.14),
+# Every pair is tied at or below the nape and falls past the shoulders: tied high, or short, a pair reads as a
+# child's bunches.
+LONG_TAILS = [
+    (0.058, 1.425, -0.086),
+    (0.08, 1.39, -0.11),
+    (0.095, 1.31, -0.126),
+    (0.102, 1.2, -0.134),
+    (0.106, 1.08, -0.132),
+    (0.108, 0.98, -0.126),
 ]
-SPORTY_TAILS = [(0.07, 1.50, -0.066), (0.112, 1.495, -0.09), (0.132, 1.43, -0.102), (0.122, 1.34, -0.108)]
-SHORT_TAILS = [(0.052, 1.435, -0.066), (0.08, 1.41, -0.09), (0.096, 1.37, -0.104), (0.098, 1.315, -0.116)]
+SPORTY_TAILS = [
+    (0.062, 1.425, -0.078),
+    (0.085, 1.39, -0.102),
+    (0.1, 1.31, -0.118),
+    (0.104, 1.22, -0.124),
+    (0.102, 1.15, -0.124),
+]
+NAPE_TAILS = [
+    (0.04, 1.42, -0.09),
+    (0.06, 1.37, -0.108),
+    (0.074, 1.28, -0.12),
+    (0.082, 1.19, -0.125),
+    (0.084, 1.11, -0.122),
+]
 RINGLETS = [
-    (0.062, 1.46, -0.07),
-    (0.098, 1.43, -0.105),
-    (0.108, 1.34, -0.13),
-    (0.112, 1.26, -0.135),
-    (0.106, 1.17, -0.135),
+    (0.056, 1.425, -0.084),
+    (0.08, 1.39, -0.112),
+    (0.094, 1.30, -0.13),
+    (0.1, 1.19, -0.136),
+    (0.1, 1.08, -0.132),
+    (0.098, 0.99, -0.126),
+]
+# From low behind the ears forward over the shoulders, where a pair down the back reads as a schoolgirl's.
+FORWARD_BRAIDS = [
+    (0.066, 1.425, -0.04),
+    (0.086, 1.37, -0.004),
+    (0.096, 1.30, 0.046),
+    (0.094, 1.21, 0.092),
+    (0.088, 1.08, 0.11),
 ]
 BUN_TAILS = [
-    (0.074, 1.53, -0.06),
-    (0.104, 1.49, -0.085),
-    (0.114, 1.39, -0.108),
-    (0.12, 1.29, -0.125),
-    (0.108, 1.19, -0.13),
+    (0.058, 1.425, -0.086),
+    (0.08, 1.385, -0.108),
+    (0.094, 1.30, -0.124),
+    (0.1, 1.2, -0.13),
+    (0.098, 1.1, -0.128),
 ]
 PONYTAIL = [
     (0, 1.545, -0.094),
@@ -297,7 +320,6 @@ PONYTAIL = [
     (0, 1.19, -0.172),
 ]
 BRAID = [(0, 1.45, -0.098), (0, 1.35, -0.112), (0, 1.24, -0.122), (0, 1.07, -0.115)]
-TWO_BRAIDS = [(0.056, 1.455, -0.07), (0.082, 1.37, -0.092), (0.104, 1.27, -0.116), (0.122, 1.10, -0.112)]
 LOW_BRAIDS = [(0.042, 1.415, -0.095), (0.066, 1.33, -0.108), (0.086, 1.23, -0.12), (0.1, 1.07, -0.114)]
 
 STYLES = {
@@ -311,23 +333,28 @@ STYLES = {
     "yuu": lambda: Style(SWEPT).sides(1.385).back(1.352, FLICKED, rise=0.012, first=92).layer(1.43, BOB),
     "ponytail": lambda: Style(SWEPT).sides(1.39, width=14).gathered().tied(locks.tail, PONYTAIL, 0.04, count=6),
     "braid": lambda: Style(CURTAIN).sides(1.39, width=15).gathered().tied(locks.braid, BRAID, 0.028, 11),
-    "2braid": lambda: Style(FULL).sides(1.40).gathered().tied(locks.braid, TWO_BRAIDS, 0.023, 9),
+    # Loosely plaited, from low behind the ears and forward over the shoulders.
+    "2braid": lambda: Style(CURTAIN, falls_in_front=True)
+    .sides(1.40)
+    .gathered()
+    .tied(locks.braid, FORWARD_BRAIDS, 0.031, 9),
     # Started at the nape and plaited loosely, with a side parting: neat for work, not for school.
     "2lbraid": lambda: Style(OPEN).sides(1.39, width=15).gathered().tied(locks.braid, LOW_BRAIDS, 0.026, 9),
-    "2tail": lambda: Style(SWEPT).sides(1.39).gathered().tied(locks.tail, HIGH_TAILS, 0.033),
-    "2stail": lambda: Style(TOUSLED).sides(1.42, width=15).gathered().tied(locks.tail, SPORTY_TAILS, 0.028, rings=8),
-    "2mtail": lambda: Style(CURTAIN).sides(1.40).gathered().tied(locks.tail, SHORT_TAILS, 0.023, rings=7),
+    "2tail": lambda: Style(SWEPT).sides(1.39).gathered().tied(locks.tail, LONG_TAILS, 0.034, count=6, rings=10),
+    "2stail": lambda: Style(TOUSLED).sides(1.42, width=15).gathered().tied(locks.tail, SPORTY_TAILS, 0.03, rings=8),
+    "2mtail": lambda: Style(CURTAIN).sides(1.40).gathered().tied(locks.tail, NAPE_TAILS, 0.027, rings=8),
     "2rtail": lambda: Style(OPEN)
     .sides(1.385)
     .gathered()
-    .tied(locks.tail, RINGLETS, 0.034, count=4, twist=0.8, rings=11),
+    .tied(locks.tail, RINGLETS, 0.034, count=4, twist=1.1, rings=13),
     "2ftail": _in_front,
-    "2bun": lambda: Style(TOUSLED).sides(1.395, width=14).gathered().buns(128, 104, 0.034),
+    # Wound low at the nape, either side of the middle.
+    "2bun": lambda: Style(SWEPT).sides(1.395, width=14).gathered().buns(155, 122, 0.034),
     # Low at the nape, as a cook ties it to keep it clear of the ovens.
     "chignon": lambda: Style(SWEPT).sides(1.40, width=15).gathered().buns(180, 98, 0.046, width=1.5),
     "2tailbun": lambda: Style(CURTAIN)
     .sides(1.40)
     .gathered()
-    .buns(112, 52, 0.033)
+    .buns(142, 116, 0.033)
     .tied(locks.tail, BUN_TAILS, 0.02, count=4, rings=7),
 }

@@ -83,7 +83,8 @@ def height(chosen):
 PICTURES = {
     "hair_long": portrait(hair("M25 38Q19 70 21 84H75Q77 70 71 38Z")),
     "hair_short": portrait(hair("M25 38Q21 58 29 64H67Q75 58 71 38Z")),
-    "hair_2tail": portrait(hair("M28 48Q8 58 15 86Q30 76 31 54ZM68 48Q88 58 81 86Q66 76 65 54Z"), tie(27, 53) + tie(69, 53)),
+    # Tied low behind the ears and falling onto the shoulders, as the style is cut.
+    "hair_2tail": portrait(hair("M28 58Q20 72 23 90Q32 84 33 62ZM68 58Q76 72 73 90Q64 84 63 62Z"), tie(30, 60) + tie(66, 60)),
     "hair_braid": portrait("", "".join(ellipse(66 + i, 55 + 8 * i, 7 - 0.7 * i, 6, HAIR, stroke="bark", width=1) for i in range(4)) + tie(69.5, 86)),
     "hair_ponytail": portrait(hair("M60 18Q84 4 87 34Q88 56 79 72Q76 44 68 30Z"), tie(66, 19)),
     "eyes_open": face_portrait(Face(18, 13.5, 58, 69, 5, 0.3, eye(-2, 1, 26, 22))),  # oval

@@ -246,23 +246,36 @@ class CastTest(unittest.TestCase):
             worn = [look(student) for student in roster]
             self.assertEqual(len(set(worn)), len(roster), worn)
 
-    def test_townspeople_and_guests_wear_grown_up_styles(self):
-        # Bunches read as a child's on any face: a pair of tails, plaits or buns tied above the nape, or ending above
-        # the shoulders. Those whom the town and the tea room dress wear none; the named women and the salon's
-        # customers choose for themselves.
+    def test_every_style_on_offer_ties_its_pairs_as_a_grown_woman_does(self):
+        # Bunches read as a child's on any face: a pair of tails or plaits tied above the nape, or ending above the
+        # shoulders, or a pair of buns set above where a hat ties the hair. No style that the salon sells, the
+        # creation screen offers, or the town and the tea room dress their people in has one.
+        from cast.hairstyles import HAT_REACH
+        from cast.locks import on_head
         from props.people import TOWNSPEOPLE
 
         header = (ROOT / "src/world/cs_npc_create.h").read_text()
         pools = re.findall(r"hair_(?:short|long)_array\{(.*?)\};", header, re.S)
         self.assertEqual(len(pools), 2)
-        worn = {style for pool in pools for style in re.findall(r'"(\w+)"', pool)}
-        worn |= {look[0] for look in TOWNSPEOPLE.values()}
-        self.assertLessEqual(worn, set(STYLES))
-        nape, shoulders = 1.43, 1.25  # m on the full-sized head
-        for name in sorted(worn):
-            for tie, end in STYLES[name]().pairs:
-                self.assertLessEqual(tie[1], nape, f"{name} is tied high")
-                self.assertLessEqual(end[1], shoulders, f"{name} is short")
+        creation = re.search(r"hair_styles\{(.*?)\};", (ROOT / "src/appearance/cs_gui_create.cpp").read_text(), re.S)
+        offered = {
+            "the salon": uids("hair.xml"),
+            "the creation screen": set(re.findall(r'"(\w+)"', creation.group(1))),
+            "the town": {style for pool in pools for style in re.findall(r'"(\w+)"', pool)}
+            | {look[0] for look in TOWNSPEOPLE.values()},
+        }
+        nape, shoulders, bun_nape = 1.43, 1.25, on_head(180, HAT_REACH)[1]  # m on the full-sized head
+        for where, styles in offered.items():
+            self.assertGreater(len(styles), 4, where)
+            self.assertLessEqual(styles, set(STYLES), where)
+            for name in sorted(styles):
+                for tie, end in STYLES[name]().pairs:
+                    with self.subTest(where=where, style=name):
+                        if tie is end:  # a bun is recorded as its own end
+                            self.assertLessEqual(tie[1], bun_nape, "its buns sit high")
+                        else:
+                            self.assertLessEqual(tie[1], nape, "it is tied high")
+                            self.assertLessEqual(end[1], shoulders, "it is short")
 
     def test_a_bow_at_the_waist_stands_clear_of_the_belt_wherever_it_is_tied(self):
         # Turned wrongly for its place, half of a bow at the side sinks into the body.
