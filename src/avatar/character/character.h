@@ -99,9 +99,9 @@ public:
     object target_bench;
     vec3 target_pos;  // of a scripted walk; zero when the counter only times a posture
     quat target_rot;
-    int target_pos_counter = 0;      // steps left of it
-    bool walk_minds_player = false;  // its end waits for a player who stands there
-    int walk_held_steps = 0;         // that it has waited for the player to step aside
+    int target_pos_counter = 0;  // steps left of it
+    bool walk_minds_player = false;
+    int walk_held_steps = 0;  // that it has waited for the player to step aside
 
     float bscale = 0;        // how much shorter than full height
     float shoes_offset = 0;  // m that soles raise the body
