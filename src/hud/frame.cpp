@@ -4,7 +4,6 @@
 #include "hud/cs_hud.h"
 #include "hud/keys.h"
 #include "platform/input/input.h"
-#include "platform/navigation/nav_agent.h"
 #include "platform/physics/layers.h"
 #include "platform/render/renderer.h"
 #include "platform/render/texture.h"
@@ -25,17 +24,7 @@ bool keeps_own_place(posture stance) {
     return moves_freely(stance) || stance == posture::on_floor;
 }
 
-// Whether the two bodies stand in one another, as a script may leave them: made solid then, physics would shove the
-// player out of the way.
-bool bodies_overlap(object player, object companion) {
-    const float touching = body_reach(player, 0) + body_reach(companion, 0);
-    const vec3 apart = player.position() - companion.position();
-    constexpr float storey = 1.5f;  // m
-    return std::abs(apart.y) < storey && length(flattened(apart)) < touching;
-}
-
-// A body passes through seats, and through the other body, while a script rather than physics places it, and until
-// the two have come apart after that.
+// A body passes through seats, and through the other body, while a script rather than physics places it.
 void update_collisions() {
     const auto player = cs_main::body();
     const auto companion = cs_main::companion();
@@ -52,9 +41,7 @@ void update_collisions() {
     const bool player_solid = player_idle && keeps_own_place(cs_body::sit_state);
     const bool companion_solid =
         companion_idle && (keeps_own_place(hers) || is_any(hers, posture::hiding, posture::scripted));
-    const bool passing = layer_pair_ignored(layer::player, layer::companion);
-    const bool parting = passing && bodies_overlap(player->self(), companion->self());
-    ignore_layer_pair(layer::player, layer::companion, staged || !player_solid || !companion_solid || parting);
+    ignore_layer_pair(layer::player, layer::companion, staged || !player_solid || !companion_solid);
 }
 
 // The markers in the world are drawn clear of the stick and the buttons that a finger presses, which would hide them,

@@ -100,8 +100,6 @@ public:
     vec3 target_pos;  // of a scripted walk; zero when the counter only times a posture
     quat target_rot;
     int target_pos_counter = 0;  // steps left of it
-    bool walk_minds_player = false;
-    int walk_held_steps = 0;  // that it has waited for the player to step aside
 
     float bscale = 0;        // how much shorter than full height
     float shoes_offset = 0;  // m that soles raise the body
@@ -131,9 +129,6 @@ protected:
     void begin_walk(vec3 position, int steps);
     void begin_walk(vec3 position, quat rotation, int steps);
     // One step of it. True, once, when the body has arrived. `least_push` is the metres that a near target pulls like.
-    // One that minds the player, and would end with this body standing in hers, waits, neither moved nor counted,
-    // for her to step aside: made solid there, physics would shove her out. It waits some seconds at most, as she
-    // may be waiting too; a companion who then stands in her passes through her until they part.
     bool advance_walk(float least_push);
     // A change of posture on the spot, which `steps` later is over.
     void enter(posture next, std::string_view clip, int steps);
@@ -144,7 +139,6 @@ protected:
     vec3 at_own_height(vec3 point) const { return {point.x, self().position().y, point.z}; }
     // The first of these offsets, along the body's axes, where it has room; else straight up.
     vec3 free_exit(std::span<const vec3> offsets, layer_mask obstacles) const;
-    bool would_stand_in_player(vec3 target) const;
 
     // ---- Walks over the walkable mesh: strolling.cpp
 

@@ -139,8 +139,6 @@ bool character::step_off_bed() {
     f_disable_kinematic();
     pose() = posture::leaving_table;
     begin_walk(self().position() + self().forward() * step, steps);
-    // A player who has come to the bedside stands where she steps; one who rose from a seat beside her does not.
-    walk_minds_player = true;
     return true;
 }
 

@@ -2,7 +2,6 @@
 
 #include "platform/navigation/detail/path_corridor.h"
 #include "platform/navigation/nav_obstacle.h"
-#include "platform/physics/collider.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/scene/declare.h"
 
@@ -30,14 +29,6 @@ vec3 heading_past(vec3 heading, vec3 offset, float clearance, float range) {
 }
 
 }  // namespace
-
-float body_reach(object self, float otherwise) {
-    const auto solid = self.get<collider>();
-    if (!solid || !solid->enabled || solid->is_trigger()) return otherwise;
-    const bounds box = solid->local_bounds();
-    const vec3 scale = glm::abs(self.world_scale());
-    return std::max({-box.low.x, box.high.x, -box.low.z, box.high.z}) * std::max(scale.x, scale.z);
-}
 
 TALVIK_COMPONENT(nav_agent) {
     FIELDS(speed, acceleration, angular_speed, stopping_distance, base_offset, radius);
@@ -140,34 +131,12 @@ vec3 nav_agent::avoiding_others(vec3 wanted, std::vector<nav_neighbour>& others)
     return room ? heading * length(wanted) : wanted;
 }
 
-void nav_agent::advance(std::span<const nav_neighbour> firm) {
+void nav_agent::advance() {
     if (!corridor_) return;
     velocity_ = move_towards(velocity_, desired_velocity_, acceleration * frame_time);
     if (destination_ && remaining_ <= arrived) velocity_ = {};
-    velocity_ = held_off(velocity_, firm);
     if (velocity_ != vec3{}) corridor_->move_by(velocity_ * frame_time);
     place_object();
-}
-
-// The part of a step that would take its body into a firm one's is left out: it slides along that body where the way
-// passes it aslant, and stops against it where the way runs into it. Stepping away is always free, as one who was
-// walked into must be able to step aside.
-vec3 nav_agent::held_off(vec3 velocity, std::span<const nav_neighbour> firm) const {
-    if (velocity == vec3{} || firm.empty()) return velocity;
-    const float own = body_reach(self(), radius);
-    for (const nav_neighbour& other : firm) {
-        const vec3 offset = other.position - placed_;
-        if (std::abs(offset.y) > storey || other.self.is_within(self())) continue;
-        const vec3 apart = flattened(offset);
-        const float gap = length(apart);
-        const float touching = own + other.radius;
-        if (gap < 1e-4f || length(apart - velocity * frame_time) >= touching) continue;
-        const vec3 toward = apart / gap;
-        const float closing = dot(velocity, toward) * frame_time;
-        const float room = std::max(0.0f, gap - touching);
-        if (closing > room) velocity -= toward * (closing - room) / frame_time;
-    }
-    return velocity;
 }
 
 void nav_agent::place_object() {
