@@ -145,6 +145,7 @@ private:
     void shift_along_bench();
     void eat_or_read();
     void take_held_back_bite();
+    bool talked_with() const;
     void eat_at_table();
     void tend_held_item();
     routine f_ico_alert(item_value food);

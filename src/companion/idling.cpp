@@ -44,16 +44,22 @@ void cs_chara::eat_or_read() {
 // A bite that came due while she talked with the player: the same bite, only later, so that what she eats and when
 // it is gone move by no more than the talk lasted.
 void cs_chara::take_held_back_bite() {
-    if (!bite_held_back || in_talk()) return;
+    if (!bite_held_back || talked_with()) return;
     bite_held_back = false;
     eat_or_read();
+}
+
+// A talk that the player opened with her, whose choices wait beside her line. A line of her own, as what she says of
+// a gift or of the dish that came, stays until it is read, and holds no bite back: she would never finish it.
+bool cs_chara::talked_with() const {
+    return in_talk() && ui().showing("gui_tr");
 }
 
 void cs_chara::eat_at_table() {
     item_value& dish = dish_at(cs_body::bench_spot);
     if (!dish) return;
     // Not in a talk, as the hand at her mouth hid her face for a line.
-    if (in_talk()) return void(bite_held_back = true);
+    if (talked_with()) return void(bite_held_back = true);
     if (portions_left(dish) < 1) {
         ui().say("dinnerend");
         return end_dinner();
@@ -66,7 +72,7 @@ void cs_chara::eat_at_table() {
 void cs_chara::tend_held_item() {
     item_value& held = cs_main::partner().equip[outfit::held];
     if (eaten_from_hand(held) && clothes->hold_id == held.id()) {
-        if (in_talk()) return void(bite_held_back = true);  // a cup at her lips would hide her face for a line
+        if (talked_with()) return void(bite_held_back = true);  // a cup at her lips would hide her face for a line
         if (const auto bitten = bite_held_food(held, 2)) start(f_ico_alert(*bitten));
     } else if (is_read_in_hand(held_name())) {
         look_down_at_hands();
