@@ -172,8 +172,8 @@ def litter_bin(colour="pine"):
     )
 
 
-def recycling_bin(colour="leaf"):
-    """Where the player throws things away."""
+def recycling_bin(colour="leaf", reach=0.7):
+    """Where the player throws things away, from within `reach` m across its front."""
     label = signs.drawing(
         0.26,
         0.26,
@@ -193,7 +193,7 @@ def recycling_bin(colour="leaf"):
         "leaf",
         name="trigger_recycle",
         tag="tag_action360",
-        size=(0.7, 1.2, 0.7),
+        size=(reach, 1.2, 0.7),
         center=(0, 0.6, 0.3),
         icon_at=(0, 1.15, 0),
     )

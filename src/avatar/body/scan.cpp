@@ -138,6 +138,21 @@ float off_square(const use_front& front, const cs_body& body) {
     return std::abs(delta_angle(body.self().euler().y, front.facing_yaw()));
 }
 
+// Whether she stands close before a counter within its width, turned from along it part of the way toward it and
+// looking at its front: come along a cooker, a tap of a key toward it turned her only some 60 degrees round, to look at
+// the oven beside her, and nothing was offered; so too a step back from it, where the keys steering by a view from the
+// kitchen's corner left her. Walking along it she is turned along it, past this; a door or a board, which she does not
+// reach over, is still met only squarely.
+bool turned_part_way(const use_front& front, const cs_body& body, bool offered) {
+    constexpr float reached_over = 1.2f;  // m; a counter's top, as `turned_to_end`
+    constexpr float part_way = 75;        // degrees from square
+    constexpr float close_before = use_reach::body_radius + use_reach::radius;  // m out from the front
+    if (front.top > reached_over || out_from(front, body) > close_before) return false;
+    if (past_front_end(front, body) > 0) return false;
+    return off_square(front, body) <= part_way + (offered ? use_reach::thing_kept : 0) &&
+           off_front_face(front, body) == 0.0f;
+}
+
 // Whether she stands before a thing's front turned to it, not along it, as she is who walks along a wall past a door.
 // Seen along a front, its far end lies nearly ahead of her, so how far round she is turned from its nearer parts
 // cannot tell. Close by the wall a step or more past its end, she sees it only aslant, and turned so that it lies
@@ -149,6 +164,7 @@ bool turned_to_front(const use_front& front, const cs_body& body, bool offered) 
     const float out = out_from(front, body);
     if (!before_face(front, body)) return false;
     if (off_square(front, body) <= use_reach::square_within + (offered ? use_reach::thing_kept : 0)) return true;
+    if (turned_part_way(front, body, offered)) return true;
     return out <= close_before && past_front_end(front, body) > use_reach::body_radius &&
            off_front_face(front, body) == 0.0f;
 }
