@@ -57,7 +57,7 @@ FACES = {
                              eye_corner=1.5, own_eyes=(12, Eye(-2, 3.5, 5.5, 6.5, 0.62)),
                              iris=0.86, pupil=0.22, rim=0.13),  # fmt: skip
     # Broad and square: a wide jaw with a flat, firm chin under a long lower face, so that the breadth reads as
-    # strength and not as a child's round cheeks; round, open eyes set wide and level with clear, light irises, a wide
+    # strength rather than round cheeks; round, open eyes set wide and level with clear, light irises, a wide
     # mouth and a strong neck; straight, thick brows, freckles and a light tan flush.
     "anette": PLAIN._replace(chin=12, midface=3, width=1.5, jaw=-7.5, point=-4.5, chin_forward=2, throat=5, cheeks=2,
                              eyes_up=2, eyes_apart=3.5, eye_size=-0.12, eye_tilt=0, nose=0.5, mouth=3.5, neck=0.5,
@@ -130,7 +130,7 @@ FACES = {
                              iris=1.0, pupil=0.3, rim=0.06, iris_light=1.15),  # fmt: skip
     # Variations of those five for the townspeople, so that a crowd is not one face: other brows, lids and lips, and
     # the shape moved a little, each a little longer and with smaller eyes than the face that it varies, as the named
-    # women's are: a crowd of large eyes in short faces read as young.
+    # women's are, so that a crowd reads as grown women together.
     "oval_dark": PLAIN._replace(throat=5, chin=11, midface=3, jaw=4, point=1, eyes_up=2.1, eye_size=-0.1, iris=0.9,
                                 brows=(24, 27, 23.5), brow_weight=3.4, brow_colour="#2a2024", lids="#8a6c70",
                                 lid_strength=0.45, lips="#b45a64", lip_strength=0.65, cheek_strength=0.12),  # fmt: skip

@@ -73,7 +73,7 @@ def stations(table, start, end):
 
 
 # m that the base of the neck falls from the nape to the throat. A level neckline sits high under the chin and hides
-# the neck, which reads as a child's; a grown woman's neck shows beneath her chin.
+# the neck; a grown woman's neck shows beneath her chin.
 NECK_DIP = 0.02
 NECK_AXIS_Z = -0.022  # m; the middle of the neck's base, front to back
 

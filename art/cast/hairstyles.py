@@ -77,8 +77,8 @@ class Style:
     chains: dict = field(default_factory=dict)
     ties: list = None
     falls_in_front: bool = False
-    # Where each pair of tails, plaits or buns is tied and where it ends, on her right: tied high, or short, a pair
-    # reads as a child's bunches.
+    # Where each pair of tails, plaits or buns is tied and where it ends, on her right: a grown woman's pair is tied
+    # low and falls long.
     pairs: list = field(default_factory=list)
 
     def sides(self, end_y, fall=BOB, width=19, point=45):
@@ -264,8 +264,7 @@ def _in_front():
     return Style(CURTAIN, falls_in_front=True).sides(1.41).gathered().tied(locks.tail, through, 0.027, rings=8)
 
 
-# Every pair is tied at or below the nape and falls past the shoulders: tied high, or short, a pair reads as a
-# child's bunches.
+# Every pair is tied at or below the nape and falls past the shoulders, as a grown woman wears them.
 LONG_TAILS = [
     (0.058, 1.425, -0.086),
     (0.08, 1.39, -0.11),
@@ -296,7 +295,7 @@ RINGLETS = [
     (0.1, 1.08, -0.132),
     (0.098, 0.99, -0.126),
 ]
-# From low behind the ears forward over the shoulders, where a pair down the back reads as a schoolgirl's.
+# From low behind the ears forward over the shoulders, loose, as a grown woman wears a pair of plaits.
 FORWARD_BRAIDS = [
     (0.066, 1.425, -0.04),
     (0.086, 1.37, -0.004),

@@ -52,8 +52,7 @@ public:
         "Janika",  "Jasmine",    "Jennifer", "Jessica",   "Katarina",   "Laimi",      "Lea",     "Lilly",    "Liska",
         "Lumikki", "Malvina",    "Mari",     "Marielle",  "Marika",     "Marikki",    "Melissa", "Mia",      "Milka",
         "Mimmi",   "Nelli",      "Olivia",   "Rebecca",   "Silka",      "Sofie",      "Sofia",   "Stella",   "Viola"};
-    // Grown-up cuts and ties only: pairs of tails, plaits or buns high on the head read as a child's, and every pair
-    // here is tied at the nape.
+    // Grown-up cuts and ties only: every pair of tails, plaits or buns here is tied at the nape.
     static constexpr std::array<std::string_view, 5> hair_short_array{"short", "shizuku", "yuu", "medium1", "2bun"};
     static constexpr std::array<std::string_view, 11> hair_long_array{
         "long", "long2", "braid", "ponytail", "medium", "longbun", "2braid", "2tail", "2rtail", "2stail", "2mtail"};

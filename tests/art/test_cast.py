@@ -185,8 +185,8 @@ class CastTest(unittest.TestCase):
             self.assertGreater(apart, 0.003, f"{first} and {second}")
 
     def test_no_face_has_eyes_larger_than_a_grown_womans(self):
-        # Large eyes and irises read as a child's: none opens taller for its width than the round eye that all share,
-        # nor has an iris much larger than the plain one.
+        # A grown woman's eyes are not large for her face: none opens taller for its width than the round eye that
+        # all share, nor has an iris much larger than the plain one.
         def openness(eye):
             upper, lower = head._upper_edge(eye), head._lower_edge(eye)
             return (upper[:, 1].max() - lower[:, 1].min()) / (head.EYE_OUTER - head.EYE_INNER)
@@ -197,7 +197,7 @@ class CastTest(unittest.TestCase):
             self.assertLessEqual(face.iris * (1 + face.eye_size), 1.05, name)
 
     def test_every_face_has_its_eyes_near_the_middle_of_the_head(self):
-        # Eyes low in a large head read as a child's; on a grown woman they sit close to halfway down.
+        # On a grown woman the eyes sit close to halfway down the head.
         skin = BODY["face"]
         crown = skin.points[:, 1].max()
         for name, face in faces.FACES.items():
@@ -206,13 +206,13 @@ class CastTest(unittest.TestCase):
             self.assertGreater((eyes - chin) / (crown - chin), 0.455, name)
 
     def test_every_face_is_as_long_as_a_grown_womans(self):
-        # A short, broad face reads as a child's, however its chin is shaped: from the eyes to the chin every face is
+        # A grown woman's face is long, however its chin is shaped: from the eyes to the chin every face is
         # at least 0.72 of its widest, seen from the front (a grown woman's runs to about 0.75 in this style).
         for name in faces.FACES:
             self.assertGreater(face_length(name), 0.72, name)
 
     def test_the_crowds_own_faces_are_long_and_their_eyes_small(self):
-        # A room of guests with large eyes in short faces reads as young, however each passes alone: the faces that
+        # A room of guests must read as grown women together, not only one by one: the faces that
         # only townspeople and guests wear are as long as most of the named women's, at 0.74 of their width, with eyes
         # and irises no larger than 0.92 and 0.9 of the plain ones, where the named women's run from 0.83.
         for name in set(faces.TOWNSPEOPLE) - set(faces.CHOICES):
@@ -222,8 +222,8 @@ class CastTest(unittest.TestCase):
             self.assertLessEqual(face.iris * (1 + face.eye_size), 0.9, name)
 
     def test_the_neck_shows_beneath_every_chin(self):
-        # A neckline that sits level round the neck comes up under the chin at the front and hides the neck, as a
-        # child's is hidden: the neckline falls to the throat, and at least a tenth of the head's height shows there.
+        # A neckline that sits level round the neck comes up under the chin at the front and hides the neck; a grown
+        # woman's neck shows, so the neckline falls to the throat, and a tenth of the head's height at least shows.
         skin, shirt = BODY["face"], BODY["t_shirt"].points
         front = shirt[(np.abs(shirt[:, 0]) < 0.005) & (shirt[:, 2] > 0), 1].max()
         crown = skin.points[:, 1].max()
@@ -247,9 +247,9 @@ class CastTest(unittest.TestCase):
             self.assertEqual(len(set(worn)), len(roster), worn)
 
     def test_every_style_on_offer_ties_its_pairs_as_a_grown_woman_does(self):
-        # Bunches read as a child's on any face: a pair of tails or plaits tied above the nape, or ending above the
-        # shoulders, or a pair of buns set above where a hat ties the hair. No style that the salon sells, the
-        # creation screen offers, or the town and the tea room dress their people in has one.
+        # A grown woman's pair of tails or plaits is tied at or below the nape and ends below the shoulders, and a
+        # pair of buns sits no higher than where a hat ties the hair. Every style that the salon sells, the
+        # creation screen offers, or the town and the tea room dress their people in is held to that.
         from cast.hairstyles import HAT_REACH
         from cast.locks import on_head
         from props.people import TOWNSPEOPLE
