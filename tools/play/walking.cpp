@@ -6,6 +6,8 @@
 #include "avatar/character/seats.h"
 #include "avatar/cs_body.h"
 #include "avatar/cs_camera.h"
+#include "hud/cs_hud.h"
+#include "hud/cs_message.h"
 #include "platform/core/log.h"
 #include "platform/core/text.h"
 #include "platform/input/input.h"
@@ -15,8 +17,10 @@
 #include "platform/physics/queries.h"
 #include "platform/ui/rect.h"
 #include "play/script.h"
+#include "state/activity.h"
 #include "state/cs_main.h"
 #include "world/cs_action.h"
+#include "world/cs_door.h"
 #include "world/use_front.h"
 
 namespace talvik::play {
@@ -464,9 +468,267 @@ void visit_all(arguments&) {
     }
 }
 
+// The sweep: every thing with a front, walked up to before its middle and each end, squarely and turned aside; and
+// every seat at its way in. Each must be offered there, and E must open what its point is for.
+namespace sweep {
+
+constexpr float turned_aside = 30;  // degrees from square, either way
+constexpr float narrowest = 0.3f;   // m of face; a thing narrower is walked up to at its middle alone
+constexpr int opening = 120;        // frames that E may take to open its screen
+constexpr int offered_within = 45;  // frames, past the hold that `within_reach` asks of a front
+constexpr float close_before = use_reach::body_radius + use_reach::radius;  // m out from a front, as the scan's
+
+// What came of each approach. Only faults fail the sweep: the companion may stand where she is faced more squarely
+// than the thing, which the scan rightly prefers; a use may be refused by the game's own rule, with a line that says
+// why; and something may stop her where she cannot reach the thing at all, as a chair holds her off a table.
+struct tally {
+    int things = 0, approaches = 0, failed = 0, refused = 0, companion = 0, unreached = 0;
+};
+
+enum class came_of { used, refused, companion, unreached, fault };
+
+// Points of people, and what is picked up or ridden, have no front to walk up to.
+bool is_fixed_thing(object point) {
+    const auto own = point.get<cs_action>();
+    return own && is_any(point.tag(), "tag_action", "tag_action360") && point.name() != "obj_h_dummy" &&
+           !is_any(own->action, "npc", "npcgirl", "chara", "obtain", "swimup", "wslide", "none");
+}
+
+const activity* owner_of(std::string_view kind) {
+    for (const activity& each : activities())
+        if (std::ranges::find(each.uses, kind, &activity::use::kind) != each.uses.end()) return &each;
+    return nullptr;
+}
+
+// Whether that activity's screen or event game is open now, or its confirmation is put to the player.
+bool is_open(const activity& each) {
+    if (std::ranges::find(each.screens, cs_main::gui_state) != each.screens.end()) return true;
+    if (each.event != event_game::none && each.event == cs_main::vr) return true;
+    return cs_hud::gui_req.active() && std::ranges::find(each.confirmations, cs_main::req_action,
+                                                         &activity::confirmation::key) != each.confirmations.end();
+}
+
+void press_use() {
+    if (input::touch_mode()) return run_command("click", arguments{"gui_ml"});
+    input::post(input::key_event{"e", true});
+    advance(2);
+    input::post(input::key_event{"e", false});
+}
+
+void close_what_opened() {
+    const auto closed = [] { return cs_main::gui_state == "none" && !cs_hud::gui_req.active(); };
+    if (closed()) return;
+    run_command("key", arguments{"escape"});
+    if (advance_until(closed, opening)) return;
+    run_command("call", arguments{"cs_hud.f_close_all"});
+    if (!advance_until(closed, opening)) throw data_error(fmt::format("cannot leave \"{}\"", cs_main::gui_state));
+}
+
+struct result {
+    came_of kind = came_of::used;
+    std::string said;
+};
+
+// What E did at the point offered.
+result use(object point) {
+    const auto own = point.get<cs_action>();
+    const activity* owner = owner_of(own->action);
+    if (!owner) return {came_of::fault, fmt::format("its kind \"{}\" belongs to no activity", own->action)};
+    const auto door = point.parent().get<cs_door>();
+    const cs_door::state door_was = door ? door->door_state : cs_door::state::closed;
+    cs_message::message.clear();
+    press_use();
+    result came;
+    if (!owner->screens.empty() || !owner->confirmations.empty() || owner->event != event_game::none) {
+        if (!advance_until([&] { return is_open(*owner); }, opening)) {
+            const auto instead = std::ranges::find_if(activities(), is_open);
+            const bool refused = cs_main::gui_state == "message" && !cs_message::message.empty();
+            came = {refused ? came_of::refused : came_of::fault,
+                    fmt::format("E opened {} rather than {} (\"{}\", message \"{}\")",
+                                instead != activities().end() ? instead->name : "nothing", owner->name,
+                                cs_main::gui_state, cs_message::message)};
+        }
+    } else if (door && !advance_until([&] { return door->door_state != door_was; }, opening)) {
+        came = {came_of::fault, "E left the door as it was"};
+    }
+    close_what_opened();
+    // The on-screen controls come back a moment after the screen goes.
+    if (input::touch_mode() && !advance_until([] { return find_object("stick").active(); }, opening) &&
+        came.kind != came_of::fault)
+        came = {came_of::fault, "the on-screen stick did not come back"};
+    const auto door_still = [&] {
+        return !door || !is_any(door->door_state, cs_door::state::opening, cs_door::state::closing);
+    };
+    if (!advance_until(door_still, 5 * patience) && came.kind != came_of::fault)
+        came = {came_of::fault, "the door never came to rest"};
+    return came;
+}
+
+// Turns her on the spot by so many degrees from square to the front, as a thumb or a tap of a key leaves her.
+void turn_from_square(float yaw) {
+    cs_main::obj_player.set_rotation(from_euler({0, yaw, 0}));
+    advance(patience / 6);
+}
+
+bool offered(object target) {
+    return advance_until([&] { return within_reach(target); }, offered_within);
+}
+
+bool is_companion(object point) {
+    return point && point.path().starts_with("obj_chara/");
+}
+
+// Whether her feet are where the thing's front could be reached: close before it, and no farther past an end than
+// her reach.
+bool within_front(const use_front& front) {
+    const vec3 from = cs_main::obj_player.position() - front.origin;
+    const float out = dot(from, front.out) - front.high.z, x = dot(from, front.along);
+    return out <= close_before && std::max(front.low.x - x, x - front.high.x) <= use_reach::radius;
+}
+
+// Walked up before `aside` m along the front from its middle, squarely and turned either way.
+std::vector<result> approach_front(object point, const use_front& front, float aside) {
+    constexpr float short_of_place = 0.25f;  // m
+    std::vector<result> came;
+    const vec3 feet = front.stand(aside);
+    walk_up_front(point, approach{feet, front.middle + front.along * aside - front.out});
+    const float short_of = length(offset_to(feet));
+    for (const float turn : {0.0f, -turned_aside, turned_aside}) {
+        const auto said = [&](std::string_view what) {
+            return fmt::format("{:+.2f} m along, turned {:+.0f}, {:.2f} m from the place: {}", aside, turn, short_of,
+                               what);
+        };
+        if (short_of > short_of_place && !within_front(front)) {
+            came.push_back({came_of::unreached, said("stopped out of reach")});
+            continue;
+        }
+        turn_from_square(front.facing_yaw() + turn);
+        if (!offered(point)) {
+            const object instead = cs_body::action_trigger;
+            came.push_back({is_companion(instead) ? came_of::companion : came_of::fault,
+                            said(fmt::format("not offered, but {}", instead ? instead.path() : "nothing"))});
+            continue;
+        }
+        const object button = find_object("gui_ml");
+        if (!button || !button.active()) {
+            came.push_back({came_of::fault, said("offered, but the use button does not show")});
+            continue;
+        }
+        result used = use(point);
+        if (used.kind != came_of::used) used.said = said(used.said);
+        came.push_back(std::move(used));
+    }
+    return came;
+}
+
+std::vector<result> approach_seat(object seat, const approach& way) {
+    std::vector<result> came;
+    walk_up_front(seat, way);
+    const vec3 in = flattened(way.faced - way.feet);
+    const float square = length(in) > 0.01f ? degrees(std::atan2(in.x, in.z)) : cs_main::obj_player.euler().y;
+    for (const float turn : {0.0f, -turned_aside, turned_aside}) {
+        turn_from_square(square + turn);
+        if (offered(seat)) {
+            came.push_back({});
+            continue;
+        }
+        const object instead = cs_body::action_trigger;
+        came.push_back({is_companion(instead) ? came_of::companion : came_of::fault,
+                        fmt::format("at its way in, turned {:+.0f}: not offered, but {}", turn,
+                                    instead ? instead.path() : "nothing")});
+    }
+    return came;
+}
+
+// Whether a place lies before the front of another thing, within its width: in line with a corner where two
+// counters meet, she stands before both, and either may be meant.
+bool before_another(vec3 feet, object point, const std::vector<object>& things) {
+    constexpr float seam = 0.05f;  // m
+    return std::ranges::any_of(things, [&](object other) {
+        const std::optional<use_front> front = other != point && is_fixed_thing(other) ? front_of(other) : std::nullopt;
+        if (!front) return false;
+        const vec3 from = feet - front->origin;
+        const float out = dot(from, front->out) - front->high.z, x = dot(from, front->along);
+        return out >= -seam && out <= close_before && x >= front->low.x - seam && x <= front->high.x + seam;
+    });
+}
+
+// The places before a thing's front that she walks up to: its middle; before each end with the whole body in front
+// of it; and in line with each corner, where one who comes along the front and stops at its end stands, unless the
+// next thing's front goes on there.
+std::vector<float> places_along(object point, const use_front& front, const std::vector<object>& things) {
+    const float ends = front.half_width - use_reach::body_radius;
+    std::vector<float> asides{0};
+    if (ends < narrowest / 2) return asides;
+    for (const float aside : {-ends, ends, -front.half_width, front.half_width}) {
+        const vec3 feet = front.stand(aside);
+        const bool corner = std::abs(aside) == front.half_width;
+        if (has_room(feet) && !(corner && before_another(feet, point, things))) asides.push_back(aside);
+    }
+    return asides;
+}
+
+void sweep_level(arguments&) {
+    std::vector<object> things;
+    for (const object root : root_objects()) collect_fixtures(root, things);
+    std::erase_if(things, [](object thing) {
+        if (thing.tag() == "tag_bench" || plan_for(thing)) return !way_in(thing);
+        return !is_fixed_thing(thing) || !front_of(thing);
+    });
+    if (things.empty()) throw data_error("there is nothing to sweep");
+    std::vector<object> left = things;
+    tally counted;
+    const auto taken = [](object seat) {
+        return plan_for(seat) && seat.tag() != "tag_bench" && !player()->f_check_occupied(seat);
+    };
+    while (!left.empty()) {
+        const object next =
+            *std::ranges::min_element(left, {}, [](object thing) { return length(offset_to(thing.position())); });
+        std::erase(left, next);
+        // A seat that somebody has is left to her, also when she sits down there while the player comes up to it.
+        if (taken(next)) continue;
+        std::vector<result> came;
+        try {
+            if (const std::optional<use_front> front = is_fixed_thing(next) ? front_of(next) : std::nullopt) {
+                for (const float aside : places_along(next, *front, things))
+                    std::ranges::move(approach_front(next, *front, aside), std::back_inserter(came));
+            } else {
+                came = approach_seat(next, *way_in(next));
+                if (taken(next)) continue;
+            }
+        } catch (const data_error& stopped) {
+            came.push_back({came_of::fault, stopped.what()});
+        }
+        ++counted.things;
+        counted.approaches += static_cast<int>(came.size());
+        const auto count = [&](came_of kind) {
+            return static_cast<int>(std::ranges::count(came, kind, &result::kind));
+        };
+        counted.failed += count(came_of::fault);
+        counted.refused += count(came_of::refused);
+        counted.companion += count(came_of::companion);
+        counted.unreached += count(came_of::unreached);
+        fmt::print("{{\"swept\": \"{}\", \"approaches\": {}, \"failed\": {}}}\n", next.path(), came.size(),
+                   count(came_of::fault));
+        for (const result& each : came) {
+            if (each.kind == came_of::fault)
+                log_warning("{} at {}: {}", next.path(), to_json(next.position()).dump(), each.said);
+            else if (each.kind != came_of::used)
+                fmt::print("note: {}: {}\n", next.path(), each.said);
+        }
+    }
+    fmt::print(
+        "{{\"sweep\": {{\"things\": {}, \"approaches\": {}, \"failed\": {}, \"refused\": {}, \"companion\": {}, "
+        "\"unreached\": {}}}}}\n",
+        counted.things, counted.approaches, counted.failed, counted.refused, counted.companion, counted.unreached);
+}
+
+}  // namespace sweep
+
 const command walking{"walk", [](arguments& line) { walk_up_to(line.target()); }};
 const command visiting{"visit", visit_all};
 const command placing{"place", place};
+const command sweeping{"sweep", sweep::sweep_level};
 
 }  // namespace
 
