@@ -477,21 +477,27 @@ constexpr float narrowest = 0.3f;   // m of face; a thing narrower is walked up 
 constexpr int opening = 120;        // frames that E may take to open its screen
 constexpr int offered_within = 45;  // frames, past the hold that `within_reach` asks of a front
 constexpr float close_before = use_reach::body_radius + use_reach::radius;  // m out from a front, as the scan's
+constexpr float run_up = 0.6f;     // m out from where she stops, for her last steps
+constexpr float step_back = 0.2f;  // m farther out than against the thing
 
-// What came of each approach. Only faults fail the sweep: the companion may stand where she is faced more squarely
-// than the thing, which the scan rightly prefers; a use may be refused by the game's own rule, with a line that says
-// why; and something may stop her where she cannot reach the thing at all, as a chair holds her off a table.
+// What came of each approach. Only faults fail the sweep: the companion or a passer-by may stand where she is faced
+// more squarely than the thing, which the scan rightly prefers, and so may the next thing, turned aside toward it; a
+// use may be refused by the game's own rule, with a line that says why; and something may stop her where she cannot
+// reach the thing at all, as a chair holds her off a table.
 struct tally {
-    int things = 0, approaches = 0, failed = 0, refused = 0, companion = 0, unreached = 0;
+    int things = 0, approaches = 0, failed = 0, refused = 0, people = 0, next_thing = 0, unreached = 0;
 };
 
-enum class came_of { used, refused, companion, unreached, fault };
+enum class came_of { used, refused, person, next_thing, unreached, fault };
 
-// Points of people, and what is picked up or ridden, have no front to walk up to.
+// Points of people, and what is picked up or ridden, have no front to walk up to; tables are sat at, as seats are,
+// and a seat's own points are felt from where she rises.
 bool is_fixed_thing(object point) {
     const auto own = point.get<cs_action>();
-    return own && is_any(point.tag(), "tag_action", "tag_action360") && point.name() != "obj_h_dummy" &&
-           !is_any(own->action, "npc", "npcgirl", "chara", "obtain", "swimup", "wslide", "none");
+    if (!own || !is_any(point.tag(), "tag_action", "tag_action360") || point.name() == "obj_h_dummy") return false;
+    if (point.parent().tag() == "tag_bench") return false;
+    return !is_any(own->action, "npc", "npcgirl", "chara", "obtain", "swimup", "wslide", "none", "sit", "table",
+                   "lunch", "serve", "cafe", "date", "simkiss", "final", "pillow");
 }
 
 const activity* owner_of(std::string_view kind) {
@@ -574,8 +580,9 @@ bool offered(object target) {
     return advance_until([&] { return within_reach(target); }, offered_within);
 }
 
-bool is_companion(object point) {
-    return point && point.path().starts_with("obj_chara/");
+// The companion, or a townsperson's head.
+bool is_person(object point) {
+    return point && (point.tag() == "tag_action_c" || point.name() == "obj_h_dummy");
 }
 
 // Whether her feet are where the thing's front could be reached: close before it, and no farther past an end than
@@ -586,27 +593,58 @@ bool within_front(const use_front& front) {
     return out <= close_before && std::max(front.low.x - x, x - front.high.x) <= use_reach::radius;
 }
 
+// How far past the nearer end of the front her feet are, in m: 0 or less within its width.
+float past_end_of(const use_front& front) {
+    const float x = dot(cs_main::obj_player.position() - front.origin, front.along);
+    return std::max(front.low.x - x, x - front.high.x);
+}
+
+// Whether, turned aside, she is turned toward the side of the front where that other thing stands.
+bool turned_toward(const use_front& front, object other) {
+    if (!other || other.tag() != "tag_action") return false;
+    const std::optional<use_front> its = front_of(other);
+    const vec3 facing = cs_main::obj_player.forward();
+    const vec3 to = (its ? its->middle : other.position()) - cs_main::obj_player.position();
+    return (dot(facing, front.along) > 0) == (dot(to, front.along) > 0);
+}
+
 // Walked up before `aside` m along the front from its middle, squarely and turned either way.
-std::vector<result> approach_front(object point, const use_front& front, float aside) {
+std::vector<result> approach_front(object point, const use_front& front, float aside, float back) {
     constexpr float short_of_place = 0.25f;  // m
     std::vector<result> came;
-    const vec3 feet = front.stand(aside);
-    walk_up_front(point, approach{feet, front.middle + front.along * aside - front.out});
+    const vec3 feet = front.stand(aside) + front.out * back;
+    // Her last steps bring her up to it squarely; turning on the keys there would carry her round a corner.
+    walk_as_far_as_she_can(point, feet + front.out * run_up);
+    walk_as_far_as_she_can(point, feet);
+    advance(patience / 6);
     const float short_of = length(offset_to(feet));
+    // In line with a corner, turned outward, she looks past the thing, which is not then meant.
+    const bool at_corner = std::abs(aside) >= front.half_width;
     for (const float turn : {0.0f, -turned_aside, turned_aside}) {
+        const float yaw = radians(front.facing_yaw() + turn);
+        if (at_corner && turn != 0 && dot(vec3{std::sin(yaw), 0, std::cos(yaw)}, front.along) * aside > 0) continue;
         const auto said = [&](std::string_view what) {
-            return fmt::format("{:+.2f} m along, turned {:+.0f}, {:.2f} m from the place: {}", aside, turn, short_of,
-                               what);
+            return fmt::format("{:+.2f} m along, {:.1f} m back, turned {:+.0f}, {:.2f} m from the place {}: {}", aside,
+                               back, turn, short_of, to_json(feet).dump(), what);
         };
         if (short_of > short_of_place && !within_front(front)) {
-            came.push_back({came_of::unreached, said("stopped out of reach")});
+            came.push_back({came_of::unreached, said(fmt::format("stopped out of reach at {}",
+                                                                 to_json(cs_main::obj_player.position()).dump()))});
             continue;
         }
         turn_from_square(front.facing_yaw() + turn);
         if (!offered(point)) {
             const object instead = cs_body::action_trigger;
-            came.push_back({is_companion(instead) ? came_of::companion : came_of::fault,
-                            said(fmt::format("not offered, but {}", instead ? instead.path() : "nothing"))});
+            // Stopped a hand past the end of its front, in line with its corner, she stands beside it, and what she
+            // was offered on her way there keeps the button.
+            const bool beside = at_corner && past_end_of(front) > 0;
+            const came_of kind = is_person(instead) ? came_of::person
+                                 : (turn != 0 || beside) && instead && (beside || turned_toward(front, instead))
+                                     ? came_of::next_thing
+                                     : came_of::fault;
+            came.push_back(
+                {kind, said(fmt::format("at {} not offered, but {}", to_json(cs_main::obj_player.position()).dump(),
+                                        instead ? instead.path() : "nothing"))});
             continue;
         }
         const object button = find_object("gui_ml");
@@ -633,7 +671,7 @@ std::vector<result> approach_seat(object seat, const approach& way) {
             continue;
         }
         const object instead = cs_body::action_trigger;
-        came.push_back({is_companion(instead) ? came_of::companion : came_of::fault,
+        came.push_back({is_person(instead) ? came_of::person : came_of::fault,
                         fmt::format("at its way in, turned {:+.0f}: not offered, but {}", turn,
                                     instead ? instead.path() : "nothing")});
     }
@@ -690,8 +728,12 @@ void sweep_level(arguments&) {
         std::vector<result> came;
         try {
             if (const std::optional<use_front> front = is_fixed_thing(next) ? front_of(next) : std::nullopt) {
-                for (const float aside : places_along(next, *front, things))
-                    std::ranges::move(approach_front(next, *front, aside), std::back_inserter(came));
+                for (const float aside : places_along(next, *front, things)) {
+                    std::ranges::move(approach_front(next, *front, aside, 0), std::back_inserter(came));
+                    // A step back, where the keys steering by a view from the room's corner may leave her.
+                    if (std::abs(aside) < front->half_width)
+                        std::ranges::move(approach_front(next, *front, aside, step_back), std::back_inserter(came));
+                }
             } else {
                 came = approach_seat(next, *way_in(next));
                 if (taken(next)) continue;
@@ -706,10 +748,13 @@ void sweep_level(arguments&) {
         };
         counted.failed += count(came_of::fault);
         counted.refused += count(came_of::refused);
-        counted.companion += count(came_of::companion);
+        counted.people += count(came_of::person);
+        counted.next_thing += count(came_of::next_thing);
         counted.unreached += count(came_of::unreached);
-        fmt::print("{{\"swept\": \"{}\", \"approaches\": {}, \"failed\": {}}}\n", next.path(), came.size(),
-                   count(came_of::fault));
+        const std::optional<use_front> front = is_fixed_thing(next) ? front_of(next) : std::nullopt;
+        fmt::print("{{\"swept\": \"{}\", \"front\": {}, \"half_width\": {:.2f}, \"approaches\": {}, \"failed\": {}}}\n",
+                   next.path(), to_json(front ? front->middle : next.position()).dump(), front ? front->half_width : 0,
+                   came.size(), count(came_of::fault));
         for (const result& each : came) {
             if (each.kind == came_of::fault)
                 log_warning("{} at {}: {}", next.path(), to_json(next.position()).dump(), each.said);
@@ -718,9 +763,10 @@ void sweep_level(arguments&) {
         }
     }
     fmt::print(
-        "{{\"sweep\": {{\"things\": {}, \"approaches\": {}, \"failed\": {}, \"refused\": {}, \"companion\": {}, "
-        "\"unreached\": {}}}}}\n",
-        counted.things, counted.approaches, counted.failed, counted.refused, counted.companion, counted.unreached);
+        "{{\"sweep\": {{\"things\": {}, \"approaches\": {}, \"failed\": {}, \"refused\": {}, \"people\": {}, "
+        "\"next_thing\": {}, \"unreached\": {}}}}}\n",
+        counted.things, counted.approaches, counted.failed, counted.refused, counted.people, counted.next_thing,
+        counted.unreached);
 }
 
 }  // namespace sweep
