@@ -226,7 +226,7 @@ void close_ride_buttons() {
 
 // The buttons of a ride, and the grades on the college's board.
 TALVIK_ACTIVITY(ride_buttons) {
-    activity.screens = {"gui_btns"};
+    activity.screens = {"gui_btns", "grades"};
     activity.open = [] {
         if (const auto host = cs_hud::gui_btns.get<cs_gui_btns>()) host->f_activate("gui_btns");
     };
