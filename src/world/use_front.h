@@ -23,6 +23,10 @@ constexpr float facing_kept = 60;
 // offered nothing else: at the end of a wide counter, held there by a post, she turns toward the post and still has
 // the end of the display beside her.
 constexpr float front_within = 80;
+// Degrees, the same for one pressed against the pier beside a wide display, round its corner and behind its face: come
+// up to the fruit by the keys, she is pushed into the pier turned toward it, with the display's end at her shoulder.
+// Farther round, it is behind her.
+constexpr float shoulder_within = 100;
 // m; a point already offered stays within reach this much farther out, as it stays faced farther round.
 constexpr float reach_kept = 0.1f;
 // m from a thing's front to her eyes within which she stands against it, where the keys leave her; farther back, the

@@ -103,7 +103,7 @@ bool before_face(const use_front& front, const cs_body& body) {
     const float feet = dot(body.self().position() - front.origin, front.out) - front.high.z;
     if (feet >= -use_reach::eye_ahead) return true;
     if (front.half_width >= wide)
-        return feet >= -use_reach::body_radius && off_nearer_end(front, body) < use_reach::front_within;
+        return feet >= -use_reach::body_radius && off_nearer_end(front, body) < use_reach::shoulder_within;
     return feet >= front.low.z - front.high.z &&
            dot(normalized(flattened(body.self().forward())), front.out) >= -std::sin(radians(aslant_at_post));
 }
@@ -142,15 +142,20 @@ float off_square(const use_front& front, const cs_body& body) {
 // looking at its front: come along a cooker, a tap of a key toward it turned her only some 60 degrees round, to look at
 // the oven beside her, and nothing was offered; so too a step back from it, where the keys steering by a view from the
 // kitchen's corner left her. Walking along it she is turned along it, past this; a door or a board, which she does not
-// reach over, is still met only squarely.
+// reach over, is still met only squarely. A step back from it, her facing may pass a little beyond its end: before the
+// oven, turned toward the sink beside it, it landed on the sink's front, out of her reach, and nothing was offered.
+// Close against it, she looks along it there, as one who walks by it does.
 bool turned_part_way(const use_front& front, const cs_body& body, bool offered) {
     constexpr float reached_over = 1.2f;  // m; a counter's top, as `turned_to_end`
     constexpr float part_way = 75;        // degrees from square
+    constexpr float past_end = 25;        // degrees beyond its nearer end, from a step back
     constexpr float close_before = use_reach::body_radius + use_reach::radius;  // m out from the front
-    if (front.top > reached_over || out_from(front, body) > close_before) return false;
+    const float out = out_from(front, body);
+    if (front.top > reached_over || out > close_before) return false;
     if (past_front_end(front, body) > 0) return false;
+    const float beyond = out > use_reach::close_against ? past_end + (offered ? use_reach::thing_kept : 0) : 0;
     return off_square(front, body) <= part_way + (offered ? use_reach::thing_kept : 0) &&
-           off_front_face(front, body) == 0.0f;
+           off_front_face(front, body).value_or(INFINITY) <= beyond;
 }
 
 // Whether she stands before a thing's front turned to it, not along it, as she is who walks along a wall past a door.
@@ -186,10 +191,12 @@ bool turned_to_end(const use_front& front, const cs_body& body, bool offered) {
            use_reach::square_within + (offered ? use_reach::thing_kept : 0);
 }
 
-// Whether, a step or more back from a thing's front, she is turned to the thing itself.
+// Whether, a step or more back from a thing's front, she is turned to the thing itself, or part way to a counter
+// within its width.
 bool looks_at_from_back(const use_front& front, const cs_body& body, float off, bool offered) {
     return out_from(front, body) <= use_reach::close_against ||
-           off <= use_reach::thing_within + (offered ? use_reach::thing_kept : 0);
+           off <= use_reach::thing_within + (offered ? use_reach::thing_kept : 0) ||
+           turned_part_way(front, body, offered);
 }
 
 // Whether the thing whose use a point offers lets the point count as faced: not from behind or beside its face, save at
