@@ -44,8 +44,10 @@ def _leaf_ground():
                               for i, (x, z) in enumerate(DRIFTS)))
     # Its bubble shows what the job is, as the tea room's shows a cup: a coin, beside the back of the keeper's hut, read
     # as the bubble of the keeper's counter showing through the hut's back wall.
-    job = points.point("arubaito", "leaf", name="trigger_arubaito", size=(1.4, 1.4, 1.2), icon_at=(0, 1.7, 0),
-                       stamina=SWEEP_STAMINA)
+    # Its reach runs half a metre out past the rack's front, as a counter's does, so that she is offered the job a step
+    # back from it too.
+    job = points.point("arubaito", "leaf", name="trigger_arubaito", size=(1.4, 1.4, 1.2), center=(0, 0.7, 0.25),
+                       icon_at=(0, 1.7, 0), stamina=SWEEP_STAMINA)
     # The view over the ground turns a little east, away from the row of little gates.
     job.component("cs_arubaito", view_yaw=25).add(leaves)
     rack = _broom_rack()
