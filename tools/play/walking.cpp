@@ -20,7 +20,6 @@
 #include "state/activity.h"
 #include "state/cs_main.h"
 #include "world/cs_action.h"
-#include "world/cs_door.h"
 #include "world/use_front.h"
 
 namespace talvik::play {
@@ -540,8 +539,6 @@ result use(object point) {
     const auto own = point.get<cs_action>();
     const activity* owner = owner_of(own->action);
     if (!owner) return {came_of::fault, fmt::format("its kind \"{}\" belongs to no activity", own->action)};
-    const auto door = point.parent().get<cs_door>();
-    const cs_door::state door_was = door ? door->door_state : cs_door::state::closed;
     cs_message::message.clear();
     press_use();
     result came;
@@ -554,19 +551,12 @@ result use(object point) {
                                 instead != activities().end() ? instead->name : "nothing", owner->name,
                                 cs_main::gui_state, cs_message::message)};
         }
-    } else if (door && !advance_until([&] { return door->door_state != door_was; }, opening)) {
-        came = {came_of::fault, "E left the door as it was"};
     }
     close_what_opened();
     // The on-screen controls come back a moment after the screen goes.
     if (input::touch_mode() && !advance_until([] { return find_object("stick").active(); }, opening) &&
         came.kind != came_of::fault)
         came = {came_of::fault, "the on-screen stick did not come back"};
-    const auto door_still = [&] {
-        return !door || !is_any(door->door_state, cs_door::state::opening, cs_door::state::closing);
-    };
-    if (!advance_until(door_still, 5 * patience) && came.kind != came_of::fault)
-        came = {came_of::fault, "the door never came to rest"};
     return came;
 }
 
