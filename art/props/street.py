@@ -173,7 +173,8 @@ def litter_bin(colour="pine"):
 
 
 def recycling_bin(colour="leaf", reach=0.7):
-    """Where the player throws things away, from within `reach` m across its front."""
+    """Where the player throws things away, from within `reach` m across its front and half a metre out from it, as a
+    counter is used from a step back."""
     label = signs.drawing(
         0.26,
         0.26,
@@ -193,8 +194,8 @@ def recycling_bin(colour="leaf", reach=0.7):
         "leaf",
         name="trigger_recycle",
         tag="tag_action360",
-        size=(reach, 1.2, 0.7),
-        center=(0, 0.6, 0.3),
+        size=(reach, 1.2, 0.8),
+        center=(0, 0.6, 0.35),
         icon_at=(0, 1.15, 0),
     )
     return [body, thing("obj_recycling_bin", use, around=body)]

@@ -136,7 +136,7 @@ def terrace():
         # Along the parapet, clear of the places for plants: by the wall its point took the button from their fruit.
         # It reaches a step past each side: brought up beside it along the railing by the stick, a player stops a hand
         # short of its side.
-        put(street.recycling_bin(reach=1.0), 1.2, NORTH - 0.35, 180),
+        put(street.recycling_bin(reach=1.2), 1.2, NORTH - 0.35, 180),
         put(seats.bench("white", "teal"), 3.6, 9.2),
         put(street.parasol("butter", 1.25, 2.5), 4.3, 8.55),
         solid((0.2, 2, 0.2), (4.3, 0, 8.55), layer=FURNITURE),
