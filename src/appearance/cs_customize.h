@@ -91,6 +91,7 @@ private:
     routine repeat_kiss_pose();
     void talk();
     void blink();
+    void catch_up();
 
     void pose_far_townspeople_less_often();
     void lift_short_arms(posture pose, std::string_view seat);

@@ -107,6 +107,7 @@ void cs_customize::show_face(int eyes, int mouth) {
     rig_.set_morph(std::exchange(eyes_shape, eyes), 0);
     rig_.set_morph(std::exchange(mouth_shape, mouth), 0);
     for (const int shown : {int{closed_eyes}, eyes, mouth}) rig_.set_morph(shown, full);
+    wake_steps();
     blink_count = steps_of_blink + 2;
 }
 
@@ -127,6 +128,7 @@ void cs_customize::show_arm_pose(std::string_view previous) {
 
 void cs_customize::f_reset_emotion(int counter) {
     if (is_companion(self()) && is_any(cs_main::gui_state, "date", "final")) return;
+    catch_up();
     emotion_counter = std::max(counter, 0);
     if (emotion_counter == 0) f_emotion(resting_expression());
 }
@@ -153,16 +155,26 @@ routine cs_customize::repeat_kiss_pose() {
 
 void cs_customize::f_talk(int length) {
     constexpr int shortest_line = 15;  // steps
+    catch_up();
     talk_time = length + shortest_line;
 }
 
+// Between blinks, with nothing to count down, each step would only count down to the next: the steps rest until it
+// comes, and what they would have counted is taken off when they wake.
+void cs_customize::catch_up() {
+    blink_count -= static_cast<int>(wake_steps());
+}
+
 void cs_customize::on_step() {
+    catch_up();
     if (emotion_counter > 0) {
         --emotion_counter;
         if (emotion_counter == 1) f_reset_emotion(0);
     }
     if (talk_time > 0) talk();
     blink();
+    if (emotion_counter == 0 && talk_time == 0 && blink_count > steps_of_blink + 1)
+        rest_steps(blink_count - steps_of_blink - 1);
 }
 
 void cs_customize::talk() {

@@ -300,6 +300,7 @@ json run_statistics() {
     figures["logic_ms_mean"] = mean(logic_times);
     figures["logic_ms_p99"] = percentile(logic_times, 99);
     if (timing_frame_parts()) figures["logic_parts_ms"] = frame_part_figures();
+    if (timing_frame_parts()) figures["logic_calls"] = frame_call_figures();
     figures["draw_ms_mean"] = mean(draw_times);
     figures["draw_work_ms_mean"] = mean(draw_work);
     figures["draw_ms_p50"] = percentile(draw_times, 50);

@@ -12,7 +12,7 @@ namespace {
 bool timing = false;
 std::string current;
 uint64_t began = 0;
-std::map<std::string, uint64_t, std::less<>> this_frame, kept_cycles;
+std::map<std::string, uint64_t, std::less<>> this_frame, kept_cycles, calls_this_frame, kept_calls;
 int64_t kept_frames = 0;
 double kept_ms = 0;
 
@@ -32,11 +32,19 @@ void part_begins(std::string_view part, std::string_view of) {
     began = __rdtsc();
 }
 
+void calls_made(std::string_view part, std::string_view of, size_t calls) {
+    std::string name{part};
+    name.append(": ").append(of);
+    calls_this_frame[name] += calls;
+    calls_this_frame[std::string{part}] += calls;
+}
+
 }  // namespace
 
 void time_frame_parts() {
     timing = true;
     frame_part_listener = part_begins;
+    frame_calls_listener = calls_made;
 }
 
 bool timing_frame_parts() {
@@ -48,10 +56,21 @@ void keep_frame_parts(bool kept, float logic_ms) {
     current.clear();
     if (kept) {
         for (const auto& [part, cycles] : this_frame) kept_cycles[part] += cycles;
+        for (const auto& [part, calls] : calls_this_frame) kept_calls[part] += calls;
         ++kept_frames;
         kept_ms += logic_ms;
     }
     for (auto& [part, cycles] : this_frame) cycles = 0;
+    for (auto& [part, calls] : calls_this_frame) calls = 0;
+}
+
+json frame_call_figures() {
+    json figures = json::record();
+    const double frames = static_cast<double>(std::max<int64_t>(kept_frames, 1));
+    for (const auto& [part, calls] : kept_calls) {
+        if (calls > 0) figures[part] = static_cast<float>(static_cast<double>(calls) / frames);
+    }
+    return figures;
 }
 
 json frame_part_figures() {

@@ -12,5 +12,7 @@ bool timing_frame_parts();
 void keep_frame_parts(bool kept, float logic_ms);
 // The mean ms of each part a frame, from most to least, scaled so that they add up to the mean logic.
 json frame_part_figures();
+// The mean callbacks a frame of each kind, by the type that they went to and in all.
+json frame_call_figures();
 
 }  // namespace talvik::play

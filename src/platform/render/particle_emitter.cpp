@@ -100,9 +100,11 @@ void particle_emitter::play() {
     if (playing_ && loop) return;
     playing_ = true;
     round_time_ = 0;
+    rest_in_frames(false);
 }
 
 void particle_emitter::emit(int count) {
+    rest_in_frames(false);
     for (int added = 0; added < count && std::ssize(particles_) < max_particles; ++added) {
         particles_.push_back(new_particle());
     }
@@ -156,10 +158,12 @@ void particle_emitter::emit_due() {
     playing_ = loop;
 }
 
+// One that has stopped, with none out, rests until it is played or made to emit again.
 void particle_emitter::on_after_animation() {
     for (particle& flying : particles_) advance(flying);
     std::erase_if(particles_, [](const particle& flying) { return flying.age >= flying.lifetime; });
     if (playing_) emit_due();
+    if (!playing_ && particles_.empty()) rest_in_frames(true);
 }
 
 }  // namespace talvik

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <type_traits>
 #include <typeinfo>
 #include <utility>
@@ -49,6 +50,9 @@ public:
     void stop_all_routines() { stop_routines(owner_, this); }
 
     const component_type& type() const { return *type_; }
+    // Where it stands in the loop of a callback (0 frame, 1 step, 2 after animation): by its type's turn, then its
+    // place among the type's instances.
+    uint64_t turn_in(size_t callback) const;
     detail::slot handle_slot() const { return slot_; }
 
     // At the object's first activation, inside the activating call, even while this is disabled. Fields that come
@@ -79,11 +83,19 @@ protected:
     // kind, as points without a marker are, the visits alone cost more than the rest of their work. It rests until
     // told otherwise, enabled or not.
     void rest_in_frames(bool resting);
+    // From its own `on_step`: the loop passes it by in the next `count` steps that would call it, and calls it again in
+    // the one after, where it stands among the others as before. Called sooner only through `wake_steps`.
+    void rest_steps(int64_t count);
+    // Ends such a rest now: the loop calls it in the next step (in this one, if its turn has not come). The number of
+    // `on_step` calls passed by since the rest began, or since this was last asked, for what the rest left undone.
+    int64_t wake_steps();
 
 private:
     friend struct component_life;
 
     void note_state() const;
+    // The steps since the rest began whose loop has passed this by, counting this one if its turn in it has gone.
+    int64_t steps_passed_by() const;
 
     object owner_;
     detail::slot slot_;
@@ -93,6 +105,10 @@ private:
     bool started_ = false;
     bool live_ = false;
     bool resting_ = false;
+    bool resting_steps_ = false;
+    int64_t steps_rest_from_ = 0;  // the step when the rest began
+    int64_t steps_wake_at_ = 0;    // the step in which the loop calls it again
+    int64_t steps_owed_ = 0;       // passed by while resting, not yet handed back by `wake_steps`
 };
 
 // What the scene knows of a class of components: which callbacks it has, and all its instances.
@@ -112,9 +128,11 @@ public:
     // For each instance, whether it is live and whether it has started, side by side: the loops of the frame read these
     // rather than every instance, most of which lie on objects that are inactive (hidden panels, bodies put away), each
     // in a cache line of its own that the picture has pushed out since the last frame.
-    enum state : uint8_t { is_live = 1, has_started = 2, is_resting = 4 };
+    enum state : uint8_t { is_live = 1, has_started = 2, is_resting = 4, rests_steps = 8 };
     std::vector<uint8_t> states;
     uint32_t number;  // of the types, from 0 in the order they came, for tables by type
+    // Its place among the types with each callback (frame, step, after animation), in the order that they run.
+    std::array<uint32_t, 3> ranks{};
 
 private:
     component_type(const std::type_info& type, callbacks overrides);

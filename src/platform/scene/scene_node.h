@@ -122,7 +122,7 @@ struct component_life {
     static void run_after_animation_callbacks();
 
 private:
-    static void run_callbacks(bool component_type::callbacks::* has, void (component::*callback)());
+    static void run_callbacks(size_t callback, void (component::*method)());
 };
 
 namespace detail {

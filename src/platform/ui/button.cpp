@@ -24,9 +24,11 @@ float ui_button::brightness() const {
     return 1 - std::abs(lift_) * (lift_ > 0 ? hover_shade : press_shade) * feedback;
 }
 
+// Most buttons lie still, neither under the pointer nor held: those rest until the pointer comes.
 void ui_button::on_frame() {
     const float wanted = held() ? -1.0f : hovers_ > 0 ? 1.0f : 0.0f;
     lift_ = move_towards(lift_, interactable ? wanted : 0, lift_speed * frame_time);
+    if (lift_ == 0 && wanted == 0) rest_in_frames(true);
 }
 
 void ui_button::on_disable() {
@@ -36,6 +38,7 @@ void ui_button::on_disable() {
 
 void ui_button::on_pointer_enter(const pointer_event&) {
     ++hovers_;
+    rest_in_frames(false);
 }
 
 void ui_button::on_pointer_exit(const pointer_event&) {
@@ -45,6 +48,7 @@ void ui_button::on_pointer_exit(const pointer_event&) {
 void ui_button::on_pointer_down(const pointer_event&) {
     if (!interactable) return;
     lift_ = -1;
+    rest_in_frames(false);
     if (++presses_ == 1) on_press();
 }
 

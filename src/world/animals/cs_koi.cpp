@@ -34,6 +34,7 @@ void cs_koi::decide() {
         return low + margin < high - margin ? random_float(low + margin, high - margin) : (low + high) / 2;
     };
     swim_target = {inside(water.low.x, water.high.x), self().position().y, inside(water.low.z, water.high.z)};
+    rest_in_frames(false);
     if (motion && motion->has_tag("tag_idle")) motion->set_trigger("idle_swim");
 }
 
@@ -42,8 +43,9 @@ void cs_koi::stop() {
     if (motion && motion->has_tag("tag_move")) motion->set_trigger("swim_idle");
 }
 
+// A fish that has stopped does nothing until it picks a place to swim to: it rests till then.
 void cs_koi::on_step() {
-    if (swim_target == vec3{}) return;
+    if (swim_target == vec3{}) return rest_in_frames(true);
     const vec3 way = swim_target - self().position();
     if (length(way) <= arrived) return stop();
     if (body) body->add_force(normalize(way) * swim_force);
@@ -51,7 +53,7 @@ void cs_koi::on_step() {
 
 // It turns gently towards where it swims, and stays level.
 void cs_koi::on_frame() {
-    if (swim_target == vec3{}) return;
+    if (swim_target == vec3{}) return rest_in_frames(true);
     const vec3 way = swim_target - self().position();
     if (length(vec3{way.x, 0, way.z}) < arrived) return;
     const quat wanted = look_rotation(way);

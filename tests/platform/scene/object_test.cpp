@@ -23,6 +23,58 @@ struct napper : component {
     int frames = 0;
 };
 
+// Counts down in each step and does something when it comes near 0, or when poked: with `keepers_rest` its steps rest
+// between, and it takes off what they passed by when it wakes. What it does must not depend on that.
+bool keepers_rest = false;
+std::vector<std::string> keepers_did;
+
+struct keeper : component {
+    void on_step() override {
+        ++calls;
+        count -= static_cast<int>(wake_steps());
+        if (--count <= 3) {
+            note("tick");
+            if (count <= 0) count = 13;
+            if (peer) peer->poke();
+        }
+        if (keepers_rest && count > 4) rest_steps(count - 4);
+    }
+    void poke() {
+        count -= static_cast<int>(wake_steps());
+        note("poke");
+        count += 4;
+    }
+    void note(std::string_view what) const {
+        keepers_did.push_back(std::to_string(step_count()) + " " + self().name() + " " + std::string{what} + " " +
+                              std::to_string(count));
+    }
+    int count = 0;
+    int calls = 0;
+    ref<keeper> peer;
+};
+
+// In each step they poke keepers, or switch them off or on, as their list says: the early ones before the keepers'
+// turn in the step, the late ones after it.
+struct keeper_deed {
+    int64_t step;
+    size_t target;
+    enum { poke, off, on } what;
+};
+struct hand : component {
+    void on_step() override {
+        for (const keeper_deed& deed : deeds) {
+            if (deed.step != step_count()) continue;
+            const ref<keeper>& target = targets[deed.target];
+            if (deed.what == keeper_deed::poke) target->poke();
+            if (deed.what != keeper_deed::poke) target->enabled = deed.what == keeper_deed::on;
+        }
+    }
+    std::vector<keeper_deed> deeds;
+    std::vector<ref<keeper>> targets;
+};
+struct early_hand : hand {};
+struct late_hand : hand {};
+
 struct mover_watch : component {
     void on_create() override { watch_object(); }
     void on_moved() override { ++moves; }
@@ -120,6 +172,37 @@ TEST_F(objects, a_resting_part_misses_its_frames_until_woken) {
     part->wake();
     run_frames(2);
     EXPECT_EQ(part->frames, 4);
+}
+
+// A keeper that rests its steps does all that one called in every step does, in the same steps and order: woken by a
+// poke before or after its turn in a step, or from outside the steps, and switched off and on again around its turn.
+TEST_F(objects, steps_that_rest_until_due_change_nothing_that_is_done) {
+    const auto play = [](bool resting) {
+        keepers_rest = resting;
+        keepers_did.clear();
+        std::vector<ref<keeper>> keepers{object::create("first").add<keeper>(), object::create("second").add<keeper>()};
+        keepers[0]->count = 9;
+        keepers[1]->count = 14;
+        keepers[0]->peer = keepers[1];
+        const ref<early_hand> early = object::create("early").add<early_hand>();
+        const ref<late_hand> late = object::create("late").add<late_hand>();
+        early->targets = late->targets = keepers;
+        early->deeds = {{10, 0, keeper_deed::poke}, {20, 0, keeper_deed::off}, {31, 0, keeper_deed::on},
+                        {52, 1, keeper_deed::off},  {61, 0, keeper_deed::on},  {75, 1, keeper_deed::poke}};
+        late->deeds = {{14, 1, keeper_deed::poke}, {40, 1, keeper_deed::off}, {47, 1, keeper_deed::on},
+                       {52, 1, keeper_deed::on},   {60, 0, keeper_deed::off}, {75, 0, keeper_deed::poke}};
+        run_steps(70);
+        keepers[1]->poke();
+        run_steps(50);
+        const int calls = keepers[0]->calls + keepers[1]->calls;
+        reset_scene();
+        return std::pair{keepers_did, calls};
+    };
+    const auto [called, called_calls] = play(false);
+    const auto [rested, rested_calls] = play(true);
+    EXPECT_GT(called.size(), 30U);
+    EXPECT_EQ(rested, called);
+    EXPECT_LT(rested_calls * 2, called_calls);
 }
 
 TEST_F(objects, scene_searches_see_only_the_active_and_tree_searches_all) {
