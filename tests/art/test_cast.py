@@ -29,6 +29,19 @@ def uids(catalogue):
     return {uid.text for uid in ElementTree.parse(ROOT / "data/catalogues" / catalogue).iter("uid")}
 
 
+def roster():
+    text = (ROOT / "data/catalogues/roster.json").read_text()
+    return json.loads("\n".join(line for line in text.splitlines() if not line.startswith("//")))
+
+
+def creation_faces():
+    """{face: the shape of eye that it comes with} of the creation screen."""
+    from props import people
+
+    source = (ROOT / "src/appearance/cs_gui_create.cpp").read_text()
+    return {face: getattr(people, eyes.upper()) for eyes, face in re.findall(r'\{(\w+)_eyes, "(\w+)"\}', source)}
+
+
 def most_triangles(surfaces):
     return max(len(surface.triangles) for surface in surfaces)
 
@@ -166,23 +179,53 @@ class CastTest(unittest.TestCase):
 
     def test_the_womens_eyes_differ_in_shape(self):
         # Eyes of one shape read alike however far apart, large or slanted they are set: the line of every two women's
-        # open lids, as her face places them and drawn to one width about one centre, differs somewhere by 3 mm.
-        def outline(student):
-            face = faces.FACES[student["face"]]
-            eye = face.own_eyes[1] if face.own_eyes else head.EYE_SHAPES[student["eyes"]]
+        # open lids, as her face places them and drawn to one width about one centre, differs somewhere by 3 mm; and
+        # so does each woman's from every face of the creation screen with the eyes that it comes with, or the
+        # companion passes for her in a talk.
+        def outline(name, eyes):
+            face = faces.FACES[name]
+            eye = face.own_eyes[1] if face.own_eyes else head.EYE_SHAPES[eyes]
             edges = np.vstack([head._upper_edge(eye), head._lower_edge(eye)])
             points = np.array([head.sized_point(head.on_face(x, y, 0.9)) for x, y in edges])
             front = faces.shaped(points, face)[:, :2]
             front = front - front.mean(axis=0)
             return front / np.ptp(front[:, 0])
 
-        text = (ROOT / "data/catalogues/roster.json").read_text()
-        roster = json.loads("\n".join(line for line in text.splitlines() if not line.startswith("//")))
         width = (head.EYE_OUTER - head.EYE_INNER) * head.SIZE * faces.MM
-        lines = {student["face"]: outline(student) * width for student in roster}
-        for first, second in itertools.combinations(lines, 2):
-            apart = np.linalg.norm(lines[first] - lines[second], axis=1).max()
+        women = {student["face"]: outline(student["face"], student["eyes"]) * width for student in roster()}
+        chosen = {name: outline(name, eyes) * width for name, eyes in creation_faces().items()}
+        pairs = [*itertools.combinations(women.items(), 2), *itertools.product(women.items(), chosen.items())]
+        for (first, one), (second, other) in pairs:
+            self.assertGreater(np.linalg.norm(one - other, axis=1).max(), 0.003, f"{first} and {second}")
+
+    def test_the_womens_faces_differ_where_a_talk_shows_them(self):
+        # A few millimetres at the jaw's angle, under her hair, do not tell two faces apart across a talk: between the
+        # chin and the eyes, on the front of the face, every two of the six differ by 3 mm on the mean (the root of the
+        # mean square), and each from every face of the creation screen.
+        skin = BODY["face"]
+        front = (skin.points[:, 2] > 0.02) & (skin.points[:, 1] > faces.CHIN_LINE - 0.01)
+        front &= skin.points[:, 1] < faces.EYE_LINE + 0.02
+
+        def shape(name):
+            return skin.morphs[faces.morph_of(name)][front]
+
+        women = [student["face"] for student in roster()]
+        for first, second in [*itertools.combinations(women, 2), *itertools.product(women, faces.CHOICES)]:
+            apart = np.sqrt((np.linalg.norm(shape(first) - shape(second), axis=1) ** 2).mean())
             self.assertGreater(apart, 0.003, f"{first} and {second}")
+
+    def test_each_woman_has_eyes_of_a_colour_of_her_own(self):
+        # Close up, the colour of her eyes is what a player sees first: no two of the six share one, and each is a
+        # colour that the body knows, as is each woman's hair colour.
+        source = (ROOT / "src/appearance/cs_customize.cpp").read_text()
+
+        def known(table):
+            return set(re.findall(r'\{"(\w*)", "#', re.search(table + r"\[\] = \{(.*?)\};", source, re.S).group(1)))
+
+        eyes = [student["ecolor"] for student in roster()]
+        self.assertEqual(len(set(eyes)), len(eyes), eyes)
+        self.assertLessEqual(set(eyes), known("eye_colors"))
+        self.assertLessEqual({student["hcolor"] for student in roster()}, known("hair_colors"))
 
     def test_no_face_has_eyes_larger_than_a_grown_womans(self):
         # A grown woman's eyes are not large for her face: none opens taller for its width than the round eye that
