@@ -320,6 +320,42 @@ class CastTest(unittest.TestCase):
                             self.assertLessEqual(tie[1], nape, "it is tied high")
                             self.assertLessEqual(end[1], shoulders, "it is short")
 
+    def test_the_crowd_dresses_as_grown_women(self):
+        # Puffed sleeves and a round collar read as a girl's clothes, and so do knee socks under a skirt, whatever else
+        # she wears: nothing that a guest of the tea room, a visitor or a townsperson may wear has them. The crowd's
+        # legwear goes with any skirt, so it is tights or socks no higher than the calf.
+        from unittest import mock
+
+        from props.people import TOWNSPEOPLE
+
+        def worn(text):
+            return json.loads("\n".join(line for line in text.splitlines() if not line.strip().startswith("//")))
+
+        templates = (ROOT / "data/templates").glob("cafe_guests/*.json")
+        guests = [worn(path.read_text())["cs_npc"]["clothes_array"] for path in templates]
+        visitor = re.search(r"clothes_array\{(.*?)\};", (ROOT / "src/world/cs_npc.h").read_text()).group(1)
+        outfits = [*guests, re.findall(r'"(\w+)"', visitor)]
+        clothes = {int(uid) for outfit in outfits for uid in outfit[4:6]}
+        clothes |= {int(uid) for look in TOWNSPEOPLE.values() for uid in look[5:7]}
+        clothes -= {0}
+        self.assertGreater(len(clothes), 12)
+        for uid in sorted(clothes):
+            made = garments.TOPS.get(uid) or garments.BOTTOMS[uid]
+            with mock.patch.object(tailoring, "sleeves", wraps=tailoring.sleeves) as sleeves, \
+                 mock.patch.object(tailoring, "collar", wraps=tailoring.collar) as collar:  # fmt: skip
+                made()
+            with self.subTest(garment=uid):
+                self.assertFalse(any(call.args[0] == tailoring.PUFFED for call in sleeves.call_args_list), "puffed sleeves")
+                rounded = [call.kwargs.get("rounded", call.args[1:2] == (True,)) for call in collar.call_args_list]
+                self.assertFalse(any(rounded), "a round collar")
+
+        header = (ROOT / "src/world/cs_npc_create.h").read_text()
+        pool = re.findall(r'"(\w+)"', re.search(r"tights_array\{(.*?)\};", header, re.S).group(1))
+        legwear = {int(uid) for uid in pool} | {int(look[7]) for look in TOWNSPEOPLE.values()}
+        for uid in sorted(legwear - {0}):
+            top = float(re.search(r'id="leg"><rect width="250" height="([\d.]+)"', footwear.LEGWEAR[uid]).group(1))
+            self.assertTrue(top == footwear.TIGHTS or top <= footwear.CREW_SOCKS, f"{uid} ends at {top} mm")
+
     def test_a_bow_at_the_waist_stands_clear_of_the_belt_wherever_it_is_tied(self):
         # Turned wrongly for its place, half of a bow at the side sinks into the body.
         def inside(point, ease=0.012):
