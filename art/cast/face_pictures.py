@@ -114,8 +114,6 @@ def skin(face):
         + '<ellipse cy="58.2" rx="7.5" ry="1.6"/>'
         + '<path d="M-8.5 55.2Q-4 53.2 0 54.3Q4 53.2 8.5 55.2Q4 56.2 0 56Q-4 56.2-8.5 55.2z"/></g>'
         + _glow("nose", 0, 27, 6 * face.nose_tip, 6 * face.nose_tip, "#ffb4ac", 0.4)
-        # Low and wide, over the bridge, so that it joins her cheeks rather than reddening the tip.
-        + (_glow("flush", 0, 23, 42, 6.5, face.cheek, face.flush) if face.flush else "")
         # Sized about the tip, which stays where the head's nose ends.
         + f'<g transform="translate(0 31.1) scale({face.nose_tip}) translate(0 -32.6)">'
         + '<path d="M1.2 25.5Q3 30.5 .2 32.6Q-1 32.8-1.8 32.2Q1.6 30.6 1.2 25.5" fill="#cf8f88"/></g>'

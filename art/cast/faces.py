@@ -34,17 +34,17 @@ EYE_CENTRE, EYE_HALF_WIDTH = 0.0373, 0.0186  # m from the middle to the centre o
 # eye that her record names and the lids' line (an `Eye` of the head's) that she has in its place, or None; the iris's
 # size as a share of the plain one, the pupil's as a share of the iris, the width of its dark rim, and how light it is
 # (a share of the plain, for the colour to tint).
-# Her skin, on face, neck, arms and legs alike, or None for the body's own; the size of the shade at the tip of her
-# nose, a share of the plain one; and how strong a flush runs across her nose from cheek to cheek.
+# Her skin, on face, neck, arms and legs alike, or None for the body's own; and the size of the shade at the tip of her
+# nose, a share of the plain one.
 Face = namedtuple(
     "Face",
     "chin midface width jaw point chin_forward throat cheeks eyes_up eyes_apart eye_size eye_tilt nose mouth neck "
     "brows brow_weight brow_colour lids lid_strength lips lip_strength cheek cheek_strength freckles mark "
-    "eye_corner own_eyes iris pupil rim iris_light skin nose_tip flush",
+    "eye_corner own_eyes iris pupil rim iris_light skin nose_tip",
 )
 
 PLAIN = Face(0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, (23.5, 28, 21.5), 2.6, "#573c42", "#f0aaa0", 0.4, "#f7868e",
-             0.5, "#ff9ca2", 0.28, False, None, 0, None, 1, 0.3, 0.09, 1, None, 1, 0)  # fmt: skip
+             0.5, "#ff9ca2", 0.28, False, None, 0, None, 1, 0.3, 0.09, 1, None, 1)  # fmt: skip
 
 FACES = {
     # Long and fine-boned: a narrow face, a pointed chin, high cheekbones and small, half-lidded cat's eyes that sweep
@@ -67,17 +67,16 @@ FACES = {
                              own_eyes=(4, Eye(0.5, -1, 7, 3.5, 0.55)),
                              iris=0.84, pupil=0.25, rim=0.05, iris_light=1.1),  # fmt: skip
     # A soft, full oval, round at the chin and fuller in the cheek than the other five, with wide-set, drooping eyes
-    # whose heavy lids fall towards their outer corners, and deep violet irises; a small, full mouth of plum, a shy
-    # flush that runs across her nose from cheek to cheek, soft, high brows that her fringe half hides, mauve lids,
-    # ivory skin and a mark beside her lower lip.
+    # whose heavy lids fall towards their outer corners, and deep violet irises; a mouth of a grown woman's width at
+    # rest, in muted plum, and only a faint warmth in the cheek, as a standing blush reads young; soft, high brows that
+    # her fringe half hides, mauve lids, ivory skin and a mark beside her lower lip.
     "kyoko": PLAIN._replace(chin=10.5, midface=6, width=1.5, jaw=-0.5, point=-2.5, chin_forward=1, throat=6, cheeks=-1,
-                            eyes_up=2, eyes_apart=3, eye_size=-0.1, eye_tilt=-3.5, nose=0, mouth=-2, neck=-2.5,
+                            eyes_up=2, eyes_apart=3, eye_size=-0.1, eye_tilt=-3.5, nose=0, mouth=2.5, neck=-2.5,
                             brows=(29.5, 30.5, 25), brow_weight=2.2, brow_colour="#2a2026", lids="#9a6a90",
-                            lid_strength=0.75, lips="#a83c62", lip_strength=0.9, cheek="#f794a4",
-                            cheek_strength=0.24, mark=(-10.5, 62),
+                            lid_strength=0.75, lips="#ac5068", lip_strength=0.65, cheek="#f4a0a4",
+                            cheek_strength=0.12, mark=(-10.5, 62),
                             eye_corner=-2.5, own_eyes=(12, Eye(1, -3.5, 7, 5.5, 0.35)),
-                            iris=0.96, pupil=0.3, rim=0.12, iris_light=0.85, skin="#fde0c8", nose_tip=0.95,
-                            flush=0.18),  # fmt: skip
+                            iris=0.96, pupil=0.3, rim=0.12, iris_light=0.85, skin="#fde0c8", nose_tip=0.95),  # fmt: skip
     # A calm, fine oval with a high bridge and a long nose, long almond eyes set close that lift at their outer
     # corners, their upper lids lowered, with deep, dark brown irises; a small mouth and a chin a little forward; thin,
     # long, level brows, rose lids, red lips and the palest skin of the six.
@@ -86,7 +85,7 @@ FACES = {
                            brows=(25, 28.5, 26.5), brow_weight=1.3, brow_colour="#1e1a1e", lids="#d0606e",
                            lid_strength=0.65, lips="#c02030", lip_strength=0.95, cheek="#ffa8b0", cheek_strength=0.16,
                            eye_corner=1.5, own_eyes=(4, Eye(-1, 1.5, 6, 5, 0.36)),
-                           iris=0.92, pupil=0.38, rim=0.15, iris_light=0.6, skin="#ffece6", nose_tip=1.15),  # fmt: skip
+                           iris=0.92, pupil=0.38, rim=0.15, iris_light=0.6, skin="#ffe9e2", nose_tip=1.15),  # fmt: skip
     # Heart-shaped and the shortest face of the six: broad, high cheekbones over a narrow, pointed chin, a short button
     # nose, the widest eyes of the six, round above and flat below as if smiling, with bright amber irises, and a wide
     # smile; round, full brows of warm brown, peach lids, coral lips, a sunny flush and sun-warmed skin.

@@ -119,13 +119,19 @@ TOPS = {
         _dress(ELBOW, MIDI, 0.15, 0.01) + [t.belt(LEATHER), t.collar(CREAM)],
         [f.ground(CREAM), f.checks("#c0603e", 28.5), f.placket(LEATHER, 1060), f.creases(330), f.sleeve("#b4583a", 182)],
     ),
-    # A cool white, and a red collar beneath, so that a pale neck stands apart from it.
+    # A cool white, crossed at the front over a red under-collar that shows along both sides of the neck to the nape,
+    # so that a pale neck stands apart from it without a band round the throat; a faint shade where the collar meets
+    # the skin.
     61007: lambda: (
         _dress(WIDE, MAXI, 0.11, 0.007, pleated=True)
-        + [t.belt(SCARLET, 1.02, 1.085, 0.018), t.waist_bow("#e86052", 0.05, behind=False), t.neckband(SCARLET, 0.012)],
-        [f.ground(ROBE_WHITE), f.band(SCARLET, 0, 1060), f.pleats(130), f.line("M30 1345L26 1305L0 1250", SCARLET, 6)]
+        + [t.belt(SCARLET, 1.02, 1.085, 0.018), t.waist_bow("#e86052", 0.05, behind=False), t.standing_collar(SCARLET)],
+        [f.ground(ROBE_WHITE), f.band(SCARLET, 0, 1060), f.pleats(130)]
+        + [f.shape("M38 1400V1331H400V1400z", SCARLET), f.line("M42 1345L34 1300L0 1236", SCARLET, 10)]
         + [
-            '<path d="M52 1340L46 1298L-50 1090M-52 1340L-46 1298L0 1198" fill="none" stroke="#c8c0cc" stroke-width="3"/>'
+            '<path d="M62 1340L54 1294L-50 1090M-62 1340L-54 1294L0 1192" fill="none" stroke="#c8c0cc" stroke-width="3"/>',
+            '<path d="M62 1310H400M-62 1310H-400" stroke="#c8c0cc" stroke-width="3"/>',
+            '<path d="M-32 1334H32" stroke="#b0aabe" stroke-width="12" opacity=".22"/>',
+            '<path d="M-32 1337H32" stroke="#b0aabe" stroke-width="6" opacity=".3"/>',
         ]
         + [f'<path d="M420 925h250" stroke="{SCARLET}" stroke-width="7" stroke-dasharray="16 10"/>'],
     ),

@@ -274,6 +274,16 @@ class CastTest(unittest.TestCase):
             chin = (skin.points + skin.morphs[faces.morph_of(name)])[:, 1].min()
             self.assertGreater((chin - front) / (crown - chin), 0.1, name)
 
+    def test_the_shrine_robe_frames_the_neck_without_a_band_round_the_throat(self):
+        # A band standing round the throat reads as a choker. The robe crosses in front: its collar stands at the nape
+        # and sinks to the neckline before it reaches the front, so that the throat is bare above the crossing.
+        points = DRESSES[61007].points
+        middle = points[(np.abs(points[:, 0]) < 0.015) & (points[:, 1] > 1.28)]
+        front = middle[middle[:, 2] > figure.NECK_AXIS_Z, 1].max()
+        back = middle[middle[:, 2] < figure.NECK_AXIS_Z, 1].max()
+        self.assertLess(front - (tailoring.NECK_Y - figure.NECK_DIP), 0.006)
+        self.assertGreater(back - tailoring.NECK_Y, 0.01)
+
     def test_each_woman_has_a_face_of_her_own(self):
         text = (ROOT / "data/catalogues/roster.json").read_text()
         roster = json.loads("\n".join(line for line in text.splitlines() if not line.startswith("//")))
