@@ -57,26 +57,26 @@ FACES = {
                              eye_corner=1.5, own_eyes=(12, Eye(-2, 3.5, 5.5, 6.5, 0.62)),
                              iris=0.86, pupil=0.22, rim=0.13),  # fmt: skip
     # Broad and square: a wide jaw with a flat, firm chin under a long lower face, so that the breadth reads as
-    # strength rather than round cheeks; round, open eyes set wide and level with clear, light irises, a wide
-    # mouth and a strong neck; straight, thick brows, freckles and a light tan flush.
+    # strength rather than round cheeks; frank eyes set wide and level, arched above and flat below, with clear, light
+    # irises, a wide mouth and a strong neck; straight, thick brows, freckles and a light tan flush.
     "anette": PLAIN._replace(chin=12, midface=3, width=1.5, jaw=-7.5, point=-4.5, chin_forward=2, throat=5, cheeks=2,
                              eyes_up=2, eyes_apart=3.5, eye_size=-0.12, eye_tilt=0, nose=0.5, mouth=3.5, neck=0.5,
                              brows=(24, 25, 22.5), brow_weight=3.8, brow_colour="#4a3026", lids="#c8907c",
                              lid_strength=0.5, lips="#cc6462", lip_strength=0.7, cheek="#f4907a", cheek_strength=0.06,
                              freckles=True,
-                             own_eyes=(4, Eye(-1.5, -0.5, 9, 7.5, 0.5)),
+                             own_eyes=(4, Eye(0.5, -1, 7, 3.5, 0.55)),
                              iris=0.84, pupil=0.25, rim=0.05, iris_light=1.1),  # fmt: skip
-    # A long, soft oval: the longest face of the six, full in the cheek and round at the chin, with a long, low nose,
-    # a small mouth, a slender neck and narrow eyes set high, gently lidded and turning down at the corners, with deep
-    # blue irises; soft, straight brows that rise a little at their inner ends, a shy flush, taupe lids, muted rose
-    # lips, ivory skin and a mark on her chin.
-    "kyoko": PLAIN._replace(chin=11, midface=8, width=-4, jaw=1, point=-1.5, throat=7, cheeks=-1.5, eyes_up=3.5,
-                            eyes_apart=0, eye_size=-0.17, eye_tilt=0, nose=1, mouth=-1, neck=-2.5,
-                            brows=(27.5, 27.5, 23), brow_weight=2.9, brow_colour="#3a2c2e", lids="#a88088",
-                            lid_strength=0.6, lips="#c0707a", lip_strength=0.7, cheek="#f69aa4",
-                            cheek_strength=0.2, mark=(-13, 67),
-                            eye_corner=-2, own_eyes=(12, Eye(-0.5, -2.5, 6.5, 6, 0.36)),
-                            iris=0.9, pupil=0.32, rim=0.1, iris_light=0.8, skin="#fde0c8", nose_tip=0.95),  # fmt: skip
+    # A soft, full oval, round at the chin and fuller in the cheek than the other five, with wide-set, drooping eyes
+    # whose heavy lids fall towards their outer corners, and deep violet irises; a mouth of a grown woman's width at
+    # rest, in muted plum, and only a faint warmth in the cheek, as a standing blush reads young; soft, high brows that
+    # her fringe half hides, mauve lids, ivory skin and a mark beside her lower lip.
+    "kyoko": PLAIN._replace(chin=10.5, midface=6, width=1.5, jaw=-0.5, point=-2.5, chin_forward=1, throat=6, cheeks=-1,
+                            eyes_up=2, eyes_apart=3, eye_size=-0.1, eye_tilt=-3.5, nose=0, mouth=2.5, neck=-2.5,
+                            brows=(29.5, 30.5, 25), brow_weight=2.2, brow_colour="#2a2026", lids="#9a6a90",
+                            lid_strength=0.75, lips="#ac5068", lip_strength=0.65, cheek="#f4a0a4",
+                            cheek_strength=0.12, mark=(-10.5, 62),
+                            eye_corner=-2.5, own_eyes=(12, Eye(1, -3.5, 7, 5.5, 0.35)),
+                            iris=0.96, pupil=0.3, rim=0.12, iris_light=0.85, skin="#fde0c8", nose_tip=0.95),  # fmt: skip
     # A calm, fine oval with a high bridge and a long nose, long almond eyes set close that lift at their outer
     # corners, their upper lids lowered, with deep, dark brown irises; a small mouth and a chin a little forward; thin,
     # long, level brows, rose lids, red lips and the palest skin of the six.
@@ -85,7 +85,7 @@ FACES = {
                            brows=(25, 28.5, 26.5), brow_weight=1.3, brow_colour="#1e1a1e", lids="#d0606e",
                            lid_strength=0.65, lips="#c02030", lip_strength=0.95, cheek="#ffa8b0", cheek_strength=0.16,
                            eye_corner=1.5, own_eyes=(4, Eye(-1, 1.5, 6, 5, 0.36)),
-                           iris=0.92, pupil=0.38, rim=0.15, iris_light=0.6, skin="#ffece6", nose_tip=1.15),  # fmt: skip
+                           iris=0.92, pupil=0.38, rim=0.15, iris_light=0.6, skin="#ffe9e2", nose_tip=1.15),  # fmt: skip
     # Heart-shaped and the shortest face of the six: broad, high cheekbones over a narrow, pointed chin, a short button
     # nose, the widest eyes of the six, round above and flat below as if smiling, with bright amber irises, and a wide
     # smile; round, full brows of warm brown, peach lids, coral lips, a sunny flush and sun-warmed skin.
@@ -96,13 +96,13 @@ FACES = {
                            eye_corner=-1, own_eyes=(4, Eye(-2.5, 0.5, 10, 4.5, 0.55)),
                            iris=1.02, pupil=0.28, rim=0.07, iris_light=1, skin="#f6d0b4", nose_tip=0.8),  # fmt: skip
     # Angular: a strong jaw and a square chin that comes forward, hollow under sharp cheekbones, a long straight nose
-    # and keen, narrow eyes set low under heavy lids, with small, pale irises; low, angled brows, grey-blue lids and
-    # plain lips.
+    # and keen, narrow eyes set low under heavy lids, sweeping up to their outer corners, with small, pale irises; low,
+    # angled brows, grey-blue lids and plain lips.
     "laika": PLAIN._replace(chin=10, midface=6.5, jaw=-7.5, point=-2.5, chin_forward=4.5, throat=5, cheeks=6,
                             eyes_up=0.5, eye_size=-0.15, eye_tilt=-2, nose=4, mouth=1.5, neck=-0.5,
                             brows=(18.5, 23, 25.5), brow_weight=3.2, brow_colour="#8a4e30", lids="#8a88aa",
                             lid_strength=0.6, lips="#c87880", lip_strength=0.5, cheek_strength=0.08,
-                            eye_corner=1, own_eyes=(1, Eye(-3.5, 2.5, 5.5, 5, 0.65)),
+                            eye_corner=1, own_eyes=(1, Eye(-3.5, 3.5, 5.5, 4, 0.7)),
                             iris=0.8, pupil=0.24, rim=0.17, iris_light=1.3),  # fmt: skip
     # The faces of the creation screen, one for each shape of eye that it offers, with irises of its own.
     "oval": PLAIN._replace(chin=9, midface=2.5, width=-1, jaw=4.5, point=2, throat=5, eyes_up=1.5, eye_size=-0.06,
@@ -123,7 +123,7 @@ FACES = {
                            lids="#9c7490", lid_strength=0.65, lips="#b04058", lip_strength=0.65, cheek_strength=0.12,
                            mark=(-32, 26),
                            iris=0.88, pupil=0.27, rim=0.12, iris_light=0.75),  # fmt: skip
-    "bright": PLAIN._replace(chin=11, midface=2, width=3, jaw=6, point=3.5, throat=5, cheeks=4, eyes_up=1.5,
+    "bright": PLAIN._replace(chin=10.5, midface=2, width=4, jaw=2.5, point=1, throat=5, cheeks=2.5, eyes_up=1.5,
                              eyes_apart=2, eye_size=-0.02, mouth=2, neck=-1.5, brows=(25.5, 31, 23.5), brow_weight=2.6,
                              lids="#e29a74", lid_strength=0.55, lips="#ec7070", lip_strength=0.7,
                              cheek_strength=0.16,

@@ -2,13 +2,14 @@
 
 from cast import fabrics as f
 from cast import tailoring as t
-from cast.tailoring import BELL, BISHOP, ELBOW, FITTED, KNEE_LENGTH, MAXI, MIDI, PUFFED, SHORT, WIDE
+from cast.tailoring import BELL, BISHOP, ELBOW, FITTED, KNEE_LENGTH, MAXI, MIDI, SHORT, WIDE
 
 WHITE, CREAM, INK, NAVY, DENIM = "#fbf8f4", "#f6ead2", "#3c3848", "#3b4a72", "#6488b4"
 CORAL, ROSE, WINE, SCARLET, PLUM = "#f08670", "#f2b4bc", "#8e3c50", "#d8483e", "#54427e"
 MUSTARD, GOLD, TAN, LEATHER = "#e8b650", "#ecc868", "#c9a078", "#7c5240"
 SAGE, PINE, TEAL, SKY, LILAC = "#a4bc92", "#38604f", "#3f9a9a", "#b2d2ec", "#c0b0e0"
 CARAMEL, CARAMEL_DARK = "#c98a3a", "#8a5424"
+ROBE_WHITE = "#eef0f4"
 
 
 def _dress(sleeves, *skirt, **folds):
@@ -16,9 +17,11 @@ def _dress(sleeves, *skirt, **folds):
 
 
 TOPS = {
+    # A grown woman's blouse: long cuffed sleeves and a pressed collar with a tie, where puffs and a round collar read
+    # as a girl's.
     60001: lambda: (
-        [t.tucked_body(), t.sleeves(PUFFED), t.collar(WHITE, rounded=True), t.neck_bow(CORAL, 0.024)],
-        [f.ground("#bfe3d4"), f.placket(CORAL), f.seam("M28 1040V1290M40 1040V1290", opacity=0.12), f.sleeve(WHITE, 142)],
+        [t.tucked_body(), t.sleeves(BISHOP), t.collar(WHITE), t.neck_bow(CORAL, 0.024)],
+        [f.ground("#bfe3d4"), f.placket(CORAL), f.seam("M28 1040V1290M40 1040V1290", opacity=0.12), f.sleeve(WHITE, 438)],
     ),
     60002: lambda: (
         [t.loose_body(0.92), t.sleeves(BISHOP), t.neckband(TEAL, 0.024)],
@@ -41,7 +44,7 @@ TOPS = {
         ],
     ),
     60004: lambda: (
-        [t.loose_body(0.91), t.sleeves(BISHOP), t.collar(WHITE, rounded=True)],
+        [t.loose_body(0.91), t.sleeves(BISHOP), t.collar(WHITE)],
         [f.cardigan(MUSTARD, WHITE, LEATHER), f.sleeve("#d8a23e", 438), f.buttons(SKY, 1190, 1280, 3, radius=3.5)],
     ),
     60005: lambda: (
@@ -98,39 +101,37 @@ TOPS = {
         ]
         + [f.buttons(GOLD, 965, 1265, 5, 37, 4), f.sleeve("#7ca0c8", 440)],
     ),
+    # A shirt dress: a pressed collar, buttons to the belt and sleeves to the elbow.
     61005: lambda: (
-        _dress(PUFFED, MIDI, 0.17, 0.011) + [t.belt(WHITE), t.waist_bow(WHITE), t.collar(WHITE, rounded=True)],
+        _dress(ELBOW, MIDI, 0.17, 0.011) + [t.belt(WHITE), t.collar(WHITE)],
         [
             f.ground("#84b0dc"),
             f.scattered(f.daisy(WHITE, MUSTARD), 66.6),
             f.creases(330),
-            f.band(WHITE, 300, 346),
-            f.scallops(WHITE, 346),
-            f.sleeve(WHITE, 142),
+            f.band(WHITE, 300, 326),
+            f.placket(WHITE, 1060),
+            f.sleeve(WHITE, 182),
         ],
     ),
+    # Gingham as a grown woman wears it: a shirt dress in muted brick, buttoned to a leather belt, where a white bib on
+    # straps over puffed sleeves read as a child's pinafore.
     61006: lambda: (
-        _dress(PUFFED, MIDI, 0.18, 0.011) + [t.belt(LEATHER), t.neckband(WHITE)],
-        [
-            f.ground(WHITE),
-            f.checks("#e89a30", 28.5),
-            f.band(WHITE, 1232, 1400),
-            f.sleeve(WHITE),
-            f.shape("M52 1230h30L104 1301H78z", MUSTARD),
-        ]
-        + [
-            f.shape("M348 1230h-30L296 1301H322z", MUSTARD),
-            f.band(MUSTARD, 1220, 1234),
-            f.creases(330),
-            f.band(WHITE, 300, 350),
-        ],
+        _dress(ELBOW, MIDI, 0.15, 0.01) + [t.belt(LEATHER), t.collar(CREAM)],
+        [f.ground(CREAM), f.checks("#c0603e", 28.5), f.placket(LEATHER, 1060), f.creases(330), f.sleeve("#b4583a", 182)],
     ),
+    # A cool white, crossed at the front over a red under-collar that shows along both sides of the neck to the nape,
+    # so that a pale neck stands apart from it without a band round the throat; a faint shade where the collar meets
+    # the skin.
     61007: lambda: (
         _dress(WIDE, MAXI, 0.11, 0.007, pleated=True)
-        + [t.belt(SCARLET, 1.02, 1.085, 0.018), t.waist_bow("#e86052", 0.05, behind=False), t.neckband(WHITE, 0.012)],
-        [f.ground(WHITE), f.band(SCARLET, 0, 1060), f.pleats(130), f.line("M30 1345L26 1305L0 1250", SCARLET, 6)]
+        + [t.belt(SCARLET, 1.02, 1.085, 0.018), t.waist_bow("#e86052", 0.05, behind=False), t.standing_collar(SCARLET)],
+        [f.ground(ROBE_WHITE), f.band(SCARLET, 0, 1060), f.pleats(130)]
+        + [f.shape("M38 1400V1331H400V1400z", SCARLET), f.line("M42 1345L34 1300L0 1236", SCARLET, 10)]
         + [
-            '<path d="M52 1340L46 1298L-50 1090M-52 1340L-46 1298L0 1198" fill="none" stroke="#c8c0cc" stroke-width="3"/>'
+            '<path d="M62 1340L54 1294L-50 1090M-62 1340L-54 1294L0 1192" fill="none" stroke="#c8c0cc" stroke-width="3"/>',
+            '<path d="M62 1310H400M-62 1310H-400" stroke="#c8c0cc" stroke-width="3"/>',
+            '<path d="M-32 1334H32" stroke="#b0aabe" stroke-width="12" opacity=".22"/>',
+            '<path d="M-32 1337H32" stroke="#b0aabe" stroke-width="6" opacity=".3"/>',
         ]
         + [f'<path d="M420 925h250" stroke="{SCARLET}" stroke-width="7" stroke-dasharray="16 10"/>'],
     ),

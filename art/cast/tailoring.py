@@ -134,6 +134,16 @@ def neckband(colour, height=0.009):
     return grid(rows).painted(colour).skinned(figure.neck_weights)
 
 
+def standing_collar(colour, height=0.014, opening=0.95):
+    """A collar that stands at the nape and sinks to the neckline at `opening` radians either side of the front, so
+    that it frames the neck from behind and runs into a crossing in front without circling the throat."""
+    angles = np.linspace(opening, 2 * np.pi - opening, TORSO_SIDES + 1)
+    rise = [mix(0.002, height, ramp(abs(np.pi - angle), np.pi - opening, 0.9)) for angle in angles]
+    rows = [[torso_point(angle, NECK_Y - 0.004, CHEST_EASE + 0.003) for angle in angles]]
+    rows += [[_round_neck(angle, NECK_Y + up, ease) for angle, up in zip(angles, rise)] for ease in (0.006, -0.004)]
+    return grid(rows).painted(colour).skinned(figure.neck_weights)
+
+
 def _on_shoulders(angle, distance):
     """Where cloth that reaches `distance` from the neck, in the direction `angle`, lies on a top."""
     course = np.array([torso_point(angle, y, CHEST_EASE + 0.005) for y in np.linspace(NECK_Y, 1.24, 30)])

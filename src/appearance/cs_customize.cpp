@@ -31,8 +31,8 @@ constexpr named_color hair_colors[] = {
     {"red", "#79293b"},    {"sand", "#9a9278"},
 };
 constexpr named_color eye_colors[] = {
-    {"gray", "#9f9f9f"},  {"aqua", "#32c1c1"}, {"blue", "#829eee"},   {"brown", "#b35a5a"},
-    {"green", "#8ec12f"}, {"red", "#e25480"},  {"yellow", "#f1bb24"}, {"amber", "#e0983c"},
+    {"gray", "#9f9f9f"}, {"aqua", "#32c1c1"},   {"blue", "#829eee"},  {"brown", "#b35a5a"},  {"green", "#8ec12f"},
+    {"red", "#e25480"},  {"yellow", "#f1bb24"}, {"amber", "#e0983c"}, {"violet", "#a07ee6"},
 };
 
 struct baked_faces {

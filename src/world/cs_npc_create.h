@@ -52,17 +52,18 @@ public:
         "Janika",  "Jasmine",    "Jennifer", "Jessica",   "Katarina",   "Laimi",      "Lea",     "Lilly",    "Liska",
         "Lumikki", "Malvina",    "Mari",     "Marielle",  "Marika",     "Marikki",    "Melissa", "Mia",      "Milka",
         "Mimmi",   "Nelli",      "Olivia",   "Rebecca",   "Silka",      "Sofie",      "Sofia",   "Stella",   "Viola"};
-    // Grown-up cuts and ties only: every pair of tails, plaits or buns here is tied at the nape.
-    static constexpr std::array<std::string_view, 5> hair_short_array{"short", "shizuku", "yuu", "medium1", "2bun"};
-    static constexpr std::array<std::string_view, 11> hair_long_array{
-        "long", "long2", "braid", "ponytail", "medium", "longbun", "2braid", "2tail", "2rtail", "2stail", "2mtail"};
+    // Grown women's cuts and ties: loose, tied back, or in one pair of plaits or of tails tied at the nape. A crowd in
+    // pairs of buns and twin tails reads young, whoever wears them.
+    static constexpr std::array<std::string_view, 4> hair_short_array{"short", "shizuku", "yuu", "medium1"};
+    static constexpr std::array<std::string_view, 8> hair_long_array{"long",   "long2",   "braid",  "ponytail",
+                                                                     "medium", "longbun", "2braid", "2mtail"};
     static constexpr std::array<std::string_view, 13> hair_col_array{"pink",    "blue",   "aqua",   "green",  "red",
                                                                      "black",   "brown",  "yellow", "purple", "violet",
                                                                      "magenta", "lgreen", "orange"};
-    static constexpr std::array<std::string_view, 25> tights_array{
-        "70001", "70002", "70003", "70004", "70005", "70006", "70007", "70008", "70009",
-        "70010", "70011", "70012", "70013", "70014", "70015", "70016", "70017", "71001",
-        "71002", "71003", "71004", "71011", "71012", "71013", "71014"};
+    // Tights and short socks: knee socks under a skirt, and bold hoops or spots, read as a girl's.
+    static constexpr std::array<std::string_view, 17> tights_array{"70001", "70002", "70003", "70004", "70005", "70006",
+                                                                   "70007", "70008", "70009", "70012", "70013", "70015",
+                                                                   "70017", "71003", "71011", "71012", "71014"};
     static constexpr std::array<std::string_view, 11> shoes_array{"72000", "72001", "72003", "72004", "72005", "72006",
                                                                   "72007", "72008", "72009", "72010", "72011"};
     static constexpr std::array<std::string_view, 2> hat_array{"51010", "51012"};       // a beret, a sun hat

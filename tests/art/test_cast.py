@@ -29,6 +29,19 @@ def uids(catalogue):
     return {uid.text for uid in ElementTree.parse(ROOT / "data/catalogues" / catalogue).iter("uid")}
 
 
+def roster():
+    text = (ROOT / "data/catalogues/roster.json").read_text()
+    return json.loads("\n".join(line for line in text.splitlines() if not line.startswith("//")))
+
+
+def creation_faces():
+    """{face: the shape of eye that it comes with} of the creation screen."""
+    from props import people
+
+    source = (ROOT / "src/appearance/cs_gui_create.cpp").read_text()
+    return {face: getattr(people, eyes.upper()) for eyes, face in re.findall(r'\{(\w+)_eyes, "(\w+)"\}', source)}
+
+
 def most_triangles(surfaces):
     return max(len(surface.triangles) for surface in surfaces)
 
@@ -166,23 +179,53 @@ class CastTest(unittest.TestCase):
 
     def test_the_womens_eyes_differ_in_shape(self):
         # Eyes of one shape read alike however far apart, large or slanted they are set: the line of every two women's
-        # open lids, as her face places them and drawn to one width about one centre, differs somewhere by 3 mm.
-        def outline(student):
-            face = faces.FACES[student["face"]]
-            eye = face.own_eyes[1] if face.own_eyes else head.EYE_SHAPES[student["eyes"]]
+        # open lids, as her face places them and drawn to one width about one centre, differs somewhere by 3 mm; and
+        # so does each woman's from every face of the creation screen with the eyes that it comes with, or the
+        # companion passes for her in a talk.
+        def outline(name, eyes):
+            face = faces.FACES[name]
+            eye = face.own_eyes[1] if face.own_eyes else head.EYE_SHAPES[eyes]
             edges = np.vstack([head._upper_edge(eye), head._lower_edge(eye)])
             points = np.array([head.sized_point(head.on_face(x, y, 0.9)) for x, y in edges])
             front = faces.shaped(points, face)[:, :2]
             front = front - front.mean(axis=0)
             return front / np.ptp(front[:, 0])
 
-        text = (ROOT / "data/catalogues/roster.json").read_text()
-        roster = json.loads("\n".join(line for line in text.splitlines() if not line.startswith("//")))
         width = (head.EYE_OUTER - head.EYE_INNER) * head.SIZE * faces.MM
-        lines = {student["face"]: outline(student) * width for student in roster}
-        for first, second in itertools.combinations(lines, 2):
-            apart = np.linalg.norm(lines[first] - lines[second], axis=1).max()
+        women = {student["face"]: outline(student["face"], student["eyes"]) * width for student in roster()}
+        chosen = {name: outline(name, eyes) * width for name, eyes in creation_faces().items()}
+        pairs = [*itertools.combinations(women.items(), 2), *itertools.product(women.items(), chosen.items())]
+        for (first, one), (second, other) in pairs:
+            self.assertGreater(np.linalg.norm(one - other, axis=1).max(), 0.003, f"{first} and {second}")
+
+    def test_the_womens_faces_differ_where_a_talk_shows_them(self):
+        # A few millimetres at the jaw's angle, under her hair, do not tell two faces apart across a talk: between the
+        # chin and the eyes, on the front of the face, every two of the six differ by 3 mm on the mean (the root of the
+        # mean square), and each from every face of the creation screen.
+        skin = BODY["face"]
+        front = (skin.points[:, 2] > 0.02) & (skin.points[:, 1] > faces.CHIN_LINE - 0.01)
+        front &= skin.points[:, 1] < faces.EYE_LINE + 0.02
+
+        def shape(name):
+            return skin.morphs[faces.morph_of(name)][front]
+
+        women = [student["face"] for student in roster()]
+        for first, second in [*itertools.combinations(women, 2), *itertools.product(women, faces.CHOICES)]:
+            apart = np.sqrt((np.linalg.norm(shape(first) - shape(second), axis=1) ** 2).mean())
             self.assertGreater(apart, 0.003, f"{first} and {second}")
+
+    def test_each_woman_has_eyes_of_a_colour_of_her_own(self):
+        # Close up, the colour of her eyes is what a player sees first: no two of the six share one, and each is a
+        # colour that the body knows, as is each woman's hair colour.
+        source = (ROOT / "src/appearance/cs_customize.cpp").read_text()
+
+        def known(table):
+            return set(re.findall(r'\{"(\w*)", "#', re.search(table + r"\[\] = \{(.*?)\};", source, re.S).group(1)))
+
+        eyes = [student["ecolor"] for student in roster()]
+        self.assertEqual(len(set(eyes)), len(eyes), eyes)
+        self.assertLessEqual(set(eyes), known("eye_colors"))
+        self.assertLessEqual({student["hcolor"] for student in roster()}, known("hair_colors"))
 
     def test_no_face_has_eyes_larger_than_a_grown_womans(self):
         # A grown woman's eyes are not large for her face: none opens taller for its width than the round eye that
@@ -231,6 +274,16 @@ class CastTest(unittest.TestCase):
             chin = (skin.points + skin.morphs[faces.morph_of(name)])[:, 1].min()
             self.assertGreater((chin - front) / (crown - chin), 0.1, name)
 
+    def test_the_shrine_robe_frames_the_neck_without_a_band_round_the_throat(self):
+        # A band standing round the throat reads as a choker. The robe crosses in front: its collar stands at the nape
+        # and sinks to the neckline before it reaches the front, so that the throat is bare above the crossing.
+        points = DRESSES[61007].points
+        middle = points[(np.abs(points[:, 0]) < 0.015) & (points[:, 1] > 1.28)]
+        front = middle[middle[:, 2] > figure.NECK_AXIS_Z, 1].max()
+        back = middle[middle[:, 2] < figure.NECK_AXIS_Z, 1].max()
+        self.assertLess(front - (tailoring.NECK_Y - figure.NECK_DIP), 0.006)
+        self.assertGreater(back - tailoring.NECK_Y, 0.01)
+
     def test_each_woman_has_a_face_of_her_own(self):
         text = (ROOT / "data/catalogues/roster.json").read_text()
         roster = json.loads("\n".join(line for line in text.splitlines() if not line.startswith("//")))
@@ -276,6 +329,42 @@ class CastTest(unittest.TestCase):
                         else:
                             self.assertLessEqual(tie[1], nape, "it is tied high")
                             self.assertLessEqual(end[1], shoulders, "it is short")
+
+    def test_the_crowd_dresses_as_grown_women(self):
+        # Puffed sleeves and a round collar read as a girl's clothes, and so do knee socks under a skirt, whatever else
+        # she wears: nothing that a guest of the tea room, a visitor or a townsperson may wear has them. The crowd's
+        # legwear goes with any skirt, so it is tights or socks no higher than the calf.
+        from unittest import mock
+
+        from props.people import TOWNSPEOPLE
+
+        def worn(text):
+            return json.loads("\n".join(line for line in text.splitlines() if not line.strip().startswith("//")))
+
+        templates = (ROOT / "data/templates").glob("cafe_guests/*.json")
+        guests = [worn(path.read_text())["cs_npc"]["clothes_array"] for path in templates]
+        visitor = re.search(r"clothes_array\{(.*?)\};", (ROOT / "src/world/cs_npc.h").read_text()).group(1)
+        outfits = [*guests, re.findall(r'"(\w+)"', visitor)]
+        clothes = {int(uid) for outfit in outfits for uid in outfit[4:6]}
+        clothes |= {int(uid) for look in TOWNSPEOPLE.values() for uid in look[5:7]}
+        clothes -= {0}
+        self.assertGreater(len(clothes), 12)
+        for uid in sorted(clothes):
+            made = garments.TOPS.get(uid) or garments.BOTTOMS[uid]
+            with mock.patch.object(tailoring, "sleeves", wraps=tailoring.sleeves) as sleeves, \
+                 mock.patch.object(tailoring, "collar", wraps=tailoring.collar) as collar:  # fmt: skip
+                made()
+            with self.subTest(garment=uid):
+                self.assertFalse(any(call.args[0] == tailoring.PUFFED for call in sleeves.call_args_list), "puffed sleeves")
+                rounded = [call.kwargs.get("rounded", call.args[1:2] == (True,)) for call in collar.call_args_list]
+                self.assertFalse(any(rounded), "a round collar")
+
+        header = (ROOT / "src/world/cs_npc_create.h").read_text()
+        pool = re.findall(r'"(\w+)"', re.search(r"tights_array\{(.*?)\};", header, re.S).group(1))
+        legwear = {int(uid) for uid in pool} | {int(look[7]) for look in TOWNSPEOPLE.values()}
+        for uid in sorted(legwear - {0}):
+            top = float(re.search(r'id="leg"><rect width="250" height="([\d.]+)"', footwear.LEGWEAR[uid]).group(1))
+            self.assertTrue(top == footwear.TIGHTS or top <= footwear.CREW_SOCKS, f"{uid} ends at {top} mm")
 
     def test_a_bow_at_the_waist_stands_clear_of_the_belt_wherever_it_is_tied(self):
         # Turned wrongly for its place, half of a bow at the side sinks into the body.
