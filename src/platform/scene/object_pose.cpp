@@ -144,12 +144,11 @@ void object::set_local_pose(vec3 position, quat rotation) const {
     set_local_rotation(rotation);
 }
 
-void object::pose_parts(const vec3* position, const quat* rotation, const vec3* scale) const {
-    scene_node* const target = node();
+void object::pose_parts(scene_node* target, const vec3* position, const quat* rotation, const vec3* scale) {
     if (!target) return;
     bool changed = false;
     const auto write = [&](auto& part, auto value, bool sound) {
-        if (!sound) return refuse(*this);
+        if (!sound) return refuse(object{target});
         if (value == part) return;
         part = value;
         changed = true;
