@@ -3,6 +3,8 @@
 #include <bit>
 #include <numeric>
 
+#include "platform/scene/loop.h"
+
 namespace talvik {
 namespace {
 
@@ -158,6 +160,7 @@ void rig::bind(object root, std::span<const rig_slot> slots) {
         sorted.push_back(bound[at]);
         targets_.push_back(parts[at]);
     }
+    nodes_found_at_ = UINT64_MAX;
     bones_ = shared(std::move(sorted));
 }
 
@@ -185,13 +188,18 @@ void rig::start_from_rest(std::vector<local_pose>& poses) const {
 }
 
 void rig::apply(std::span<const local_pose> poses) const {
+    if (nodes_found_at_ != arrangement_changes()) {
+        // Nothing dies without the arrangement changing, so the nodes found stay live until then.
+        nodes_.clear();
+        for (const object target : targets_) nodes_.push_back(target.node());
+        nodes_found_at_ = arrangement_changes();
+    }
     const bone_table& bones = *bones_;
     for (size_t at = 0; at < bones.size(); ++at) {
         const bone& each = bones[at];
         const local_pose& pose = poses[each.slot];
-        targets_[at].pose_parts(each.parts & moves ? &pose.position : nullptr,
-                                each.parts & turns ? &pose.rotation : nullptr,
-                                each.parts & scales ? &pose.scale : nullptr);
+        object::pose_parts(nodes_[at], each.parts & moves ? &pose.position : nullptr,
+                           each.parts & turns ? &pose.rotation : nullptr, each.parts & scales ? &pose.scale : nullptr);
     }
 }
 

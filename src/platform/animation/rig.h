@@ -146,6 +146,10 @@ private:
 
     std::shared_ptr<const bone_table> bones_ = std::make_shared<const bone_table>();
     std::vector<object> targets_;  // by bone
+    // Their nodes, null for those gone, found again only once objects have been made, destroyed or moved: a pose reads
+    // these side by side, where each handle's check read the generation of its slot as well.
+    mutable std::vector<scene_node*> nodes_;
+    mutable uint64_t nodes_found_at_ = UINT64_MAX;  // in arrangement changes
 };
 
 }  // namespace talvik

@@ -86,7 +86,11 @@ public:
     void set_local_pose(vec3 position, quat rotation) const;
     // For posing many bones at once: writes the parts flagged, and marks the object moved only if one of them changed,
     // so that a bone whose pose stands still costs its children nothing.
-    void pose_parts(const vec3* position, const quat* rotation, const vec3* scale) const;
+    void pose_parts(const vec3* position, const quat* rotation, const vec3* scale) const {
+        pose_parts(node(), position, rotation, scale);
+    }
+    // The same for a live object's node, or null, which a rig keeps.
+    static void pose_parts(scene_node* node, const vec3* position, const quat* rotation, const vec3* scale);
 
     vec3 position() const { return vec3{world_matrix()[3]}; }
     quat rotation() const;

@@ -27,12 +27,12 @@ void refuse(object target) {
 
 quat to_parent_space(scene_node* parent, quat world_rotation) {
     if (!parent) return world_rotation;
-    parent->refresh();
+    parent->refresh_rotation();
     return mirrored(glm::conjugate(parent->world_rotation) * world_rotation, parent->mirror);
 }
 
 static_assert(offsetof(scene_node, layer) + sizeof(int) <= 64 &&
-                  offsetof(scene_node, world_rotation) + sizeof(quat) <= offsetof(scene_node, world) &&
+                  offsetof(scene_node, turned_at) + sizeof(uint64_t) <= offsetof(scene_node, world) &&
                   offsetof(scene_node, world) == 128 && offsetof(scene_node, watchers) + sizeof(void*) <= 256,
               "the lines that a pose reads and writes, and that a move walks down");
 
@@ -71,7 +71,21 @@ void scene_node::refresh() {
         world_rotation = parent->world_rotation * mirrored(local_rotation, parent->mirror);
         mirror *= parent->mirror;
     }
-    valid_at = pose_clock;
+    valid_at = turned_at = pose_clock;
+}
+
+// As `refresh` works them out, to the bit. The matrix stays out of date, and so does `valid_at`, on which the notices
+// of moves depend: they go only to a pose whose matrix was read since.
+void scene_node::refresh_rotation() {
+    if (changed_at <= turned_at && latest_change() <= turned_at) return;
+    world_rotation = local_rotation;
+    mirror = signs(local_scale);
+    if (parent) {
+        parent->refresh_rotation();
+        world_rotation = parent->world_rotation * mirrored(local_rotation, parent->mirror);
+        mirror *= parent->mirror;
+    }
+    turned_at = pose_clock;
 }
 
 void scene_node::invalidate() {
@@ -144,12 +158,11 @@ void object::set_local_pose(vec3 position, quat rotation) const {
     set_local_rotation(rotation);
 }
 
-void object::pose_parts(const vec3* position, const quat* rotation, const vec3* scale) const {
-    scene_node* const target = node();
+void object::pose_parts(scene_node* target, const vec3* position, const quat* rotation, const vec3* scale) {
     if (!target) return;
     bool changed = false;
     const auto write = [&](auto& part, auto value, bool sound) {
-        if (!sound) return refuse(*this);
+        if (!sound) return refuse(object{target});
         if (value == part) return;
         part = value;
         changed = true;
@@ -169,7 +182,7 @@ const mat4& object::world_matrix() const {
 
 quat object::rotation() const {
     if (!node()) return {};
-    node_->refresh();
+    node_->refresh_rotation();
     return node_->world_rotation;
 }
 

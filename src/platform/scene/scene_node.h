@@ -56,6 +56,9 @@ private:
 struct alignas(64) scene_node {
     // Brings the world pose up to date.
     void refresh();
+    // Brings the world rotation and the mirror up to date, and not the matrix: a turn that is asked of a bone deep in a
+    // body would otherwise work out the matrices all the way up, which only the picture needs.
+    void refresh_rotation();
     void invalidate();
     // Whether the world pose is out of date; if so, all its descendants' are too.
     bool stale() { return changed_at > valid_at || latest_change() > valid_at; }
@@ -90,6 +93,7 @@ struct alignas(64) scene_node {
     vec3 local_scale{1};
     vec3 mirror{1};  // the signs of all the scales from the root down
     quat world_rotation;
+    uint64_t turned_at = 0;  // when `world_rotation` and `mirror` were last worked out, as `refresh` does too
 
     alignas(64) mat4 world;  // the third line
     // The fourth: what a move walks down and tells. Of `children`, in their order, those with `watched_below`: a move

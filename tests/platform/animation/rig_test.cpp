@@ -117,5 +117,20 @@ TEST_F(rig_test, a_body_like_another_keeps_its_own_rest_pose) {
     EXPECT_FALSE(std::signbit(zeta.local_position().x));
 }
 
+// A rig keeps its bones' nodes from one pose to the next: one whose object was destroyed is left alone, and so is the
+// object made next, which takes the freed node.
+TEST_F(rig_test, a_destroyed_bone_and_the_object_made_in_its_place_are_left_alone) {
+    posed->play("Stride");
+    run_frames(3);
+    hand.destroy();
+    run_frame();
+    const object newcomer = object::create("newcomer");
+    newcomer.set_local_pose({5, 0, 0}, {});
+    run_frames(3);
+    EXPECT_EQ(newcomer.local_position(), vec3(5, 0, 0));
+    EXPECT_EQ(newcomer.local_rotation(), quat{});
+    EXPECT_TRUE(take_warnings().empty());
+}
+
 }  // namespace
 }  // namespace talvik

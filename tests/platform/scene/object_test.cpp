@@ -1,3 +1,5 @@
+#include <cstring>
+
 #include "support/scene_test.h"
 
 namespace talvik {
@@ -295,6 +297,36 @@ TEST_F(objects, interface_objects_keep_their_local_layout) {
 }
 
 // Posing a whole rig in each frame: a bone whose pose stands still must not mark what hangs on it moved.
+// A turn asked alone works out no matrix: it must still be the one that the matrix's way gives, to the bit, through a
+// mirror above, follow every move up the tree, and leave the matrix to be worked out afresh.
+TEST_F(objects, a_turn_read_alone_is_the_matrix_ways_and_follows_moves_above) {
+    const auto chain = [] {
+        const object root = object::create("root");
+        const object middle = object::create("middle", root);
+        const object tip = object::create("tip", middle);
+        root.set_local_scale({-1, 1, 2});
+        tip.set_local_rotation(from_euler({-40, 5, 60}));
+        return tip;
+    };
+    const auto bits = [](quat turn) {
+        std::array<uint32_t, 4> held{};
+        std::memcpy(held.data(), &turn, sizeof turn);
+        return held;
+    };
+    const object alone = chain(), with_matrix = chain();
+    for (const vec3 angles : {vec3{0, 0, 0}, vec3{0, 90, 0}, vec3{30, -15, 100}}) {
+        for (const object tip : {alone, with_matrix}) {
+            tip.root().set_local_rotation(from_euler(angles));
+            tip.parent().set_local_rotation(from_euler(angles * 0.5f));
+        }
+        const quat asked = alone.rotation();
+        with_matrix.world_matrix();
+        EXPECT_EQ(bits(asked), bits(with_matrix.rotation()));
+        EXPECT_EQ(alone.world_matrix(), with_matrix.world_matrix());
+        EXPECT_EQ(bits(alone.rotation()), bits(with_matrix.rotation()));
+    }
+}
+
 TEST_F(objects, parts_of_a_pose_mark_it_moved_only_when_they_change) {
     const object bone = object::create("bone");
     const object tip = object::create("tip", bone);
