@@ -262,6 +262,10 @@ private:
     void look_past_player();
     bool frame_talk();
     float yaw_after_talk(object other) const;
+    // Degrees from the line between the two that the talk's lens stands round, and m from their middle, from which
+    // the two show side by side.
+    static constexpr float talk_aside = 60, talk_distance = 2.4f;
+    float talk_side(float towards_her, vec3 way) const;
     bool talk_view_blocked(const orbit& place) const;
     bool against_talk_partner() const;
     void look_down_at_seated();

@@ -83,15 +83,19 @@ routine cs_npc::f_check_player() {
     }
 }
 
-// Her head does the rest, once her feet have brought the player into view.
+// Her head does the rest, once her feet have brought the player into view. Spoken to, she turns square to the
+// player: left half turned, her head made up the rest, and the talk's view, which sees her past the player's
+// shoulder, found her face in profile on the side that she stayed turned to.
 void cs_npc::turn_to_player() {
     constexpr float in_view = 50;  // degrees
+    constexpr float facing = 8;    // degrees, spoken to
     constexpr float torque = 45;   // N m
     if (!rb_comp->kinematic()) stand_firm(rb_comp->drag);
-    if (cs_main::gui_state == "npcgirl" && cs_action::interact_spot == obj_h_dummy) {
-        const float aside = bearing(self(), self().position(), cs_main::obj_player.position());
-        if (std::abs(aside) >= in_view) rb_comp->add_torque(world_up * std::copysign(torque, aside) / (2 * bscale + 1));
-    }
+    const bool asked = cs_main::gui_state == "npcgirl" && cs_action::interact_spot == obj_h_dummy;
+    if (!asked && !in_talk()) return;
+    const float aside = bearing(self(), self().position(), cs_main::obj_player.position());
+    const float enough = in_talk() ? facing : in_view;
+    if (std::abs(aside) >= enough) rb_comp->add_torque(world_up * std::copysign(torque, aside) / (2 * bscale + 1));
 }
 
 void cs_npc::on_after_animation() {

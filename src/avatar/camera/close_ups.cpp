@@ -259,16 +259,18 @@ void cs_camera::look_past_player() {
     }
 }
 
-// Whoever she talks with is seen with her from the side, from where the two turn their faces, both in profile or her
-// own a little toward the lens, so that neither is the back of a head; once a talk, so that the user may turn the view
-// away. In a small room, the nearest of those views from which the lens has room to stand back, rather than one where
-// a wall presses it in onto them.
+// Whoever she talks with is seen past her shoulder, on the side of her that the lens already stood on, so that the
+// other's face is turned three-quarter to the lens and her own side shows: seen square from the side, both stood in
+// profile. Once a talk, so that the user may turn the view away. In a small room, the nearest of those views from
+// which the lens has room to stand back, rather than one where a wall presses it in onto them.
 bool cs_camera::frame_talk() {
-    constexpr float beside = 90;  // degrees from the line between them
-    // Degrees round toward behind the other, which shows her face; the last, round the other way, only where somebody
-    // stands in the others.
-    constexpr float further[] = {0, 10, 20, 30, -15};
-    constexpr float enough = 2.4f;  // m, from which the two show side by side
+    // Degrees from the line from her to the other. The other's face is turned from the lens by a little less, and her
+    // own by the rest of a half turn less the parallax: 60 leaves the other's at about 50 and her own at about 110.
+    constexpr float past_shoulder = talk_aside;
+    // Degrees round from there, the nearest first; toward her side, or toward her back where the other shows past her
+    // shoulder still, only where somebody or something stands in the others.
+    constexpr float further[] = {0, 10, 20, -10, 30};
+    constexpr float enough = talk_distance;
     if (!talk_in_view()) {
         // Unless the user turned it meanwhile: back behind her, or where it looked before if it saw her from behind.
         const bool kept = std::abs(delta_angle(camera_x_target, yaw_in_talk)) < 1;
@@ -283,13 +285,7 @@ bool cs_camera::frame_talk() {
     const object player = cs_main::obj_player;
     const vec3 way = talk_framed.position() - player.position();
     const float towards_her = degrees(std::atan2(way.x, way.z));
-    vec3 faces = player.forward();
-    for (const auto& person : character::present()) {
-        if (person->obj_h_dummy == talk_framed) faces += person->self().forward();
-    }
-    // The lens looks along its yaw, so it stands in front of their faces on the side that its look points away from.
-    const vec3 right_side = from_euler(0, towards_her + beside, 0) * vec3{0, 0, 1};
-    const float first = dot(right_side, faces) < 0 ? 1.0f : -1.0f;
+    const float first = talk_side(towards_her, way);
     // Measured from the middle between them, where the view point is bound.
     const vec3 own_point = player_pos;
     player_pos = own_point - talk_centre + vec3{way.x, 0, way.z} / 2.0f;
@@ -301,7 +297,7 @@ bool cs_camera::frame_talk() {
     float best_yaw = camera_x_target, best_clear_yaw = camera_x_target;
     for (const float turn : further) {
         for (const float side : {first, -first}) {
-            const float yaw = towards_her + side * (beside + turn);
+            const float yaw = towards_her + side * (past_shoulder + turn);
             const float room = obstacle_before({camera_y_target, yaw, camera_dist_target}).value_or(camera_dist_target);
             const bool clear = !talk_view_blocked({camera_y_target, yaw, room});
             if (clear && room > best_clear_room) {
@@ -320,6 +316,26 @@ bool cs_camera::frame_talk() {
     player_pos = own_point;
     yaw_in_talk = camera_x_target;
     return true;
+}
+
+// The side of the line between them that the lens stands on already, which the player came from, so that the view
+// swings the least; unless the player stands turned from the other, so that from there the lens would see her back,
+// as she does on stopping the companion on her way. The other turns to the player as the talk begins, so where she
+// faces now tells little.
+float cs_camera::talk_side(float towards_her, vec3 way) const {
+    constexpr float her_side = 115;  // degrees of the player's face from the lens, past which it is her back
+    const vec3 middle = cs_main::obj_player.position() + vec3{way.x, 0, way.z} / 2.0f;
+    const object own_face = cs_main::body() ? cs_main::body()->obj_h_dummy : object{};
+    const auto past_her_side = [&](float side) {
+        if (!own_face) return 0.0f;
+        const float yaw = towards_her + side * talk_aside;
+        const vec3 lens = middle - from_euler(0, yaw, 0) * vec3{0, 0, 1} * talk_distance;
+        const vec3 facing = normalize(flattened(own_face.forward()));
+        const vec3 to_lens = normalize(flattened(lens - own_face.position()));
+        return std::max(0.0f, degrees(std::acos(std::clamp(dot(facing, to_lens), -1.0f, 1.0f))) - her_side);
+    };
+    const float came_from = delta_angle(towards_her, camera_x_target) >= 0 ? 1.0f : -1.0f;
+    return past_her_side(-came_from) < past_her_side(came_from) ? -came_from : came_from;
 }
 
 // The view comes back behind her as a talk ends, as she faces whoever she spoke to: the view from before, which she
