@@ -29,6 +29,9 @@ void cs_npc::on_step() {
         turn_to_player();
     }
     if (advance_walk(least_push)) arrive();
+    // Spoken to, she looks at the player and not about her: a glance held her face a good way round from the
+    // talk's view for as long as the talk lasted.
+    if (in_talk() && look.idle_state == head_pose::glance && !drowsy()) f_idle_stop();
     if (idle_tick_due()) snack();
     if (idle_counter > 0 || eat_at_table()) return;
     if (sub_behavior == npc_sub_behavior::sleep) return wake_up();
@@ -61,7 +64,7 @@ void cs_npc::doze_off() {
 
 void cs_npc::f_idle_begin(std::string_view dir) {
     if (dir == "sleep") return look.doze(sub_behavior == npc_sub_behavior::sleep ? bowed : 0);
-    glance_about(true);
+    if (!in_talk()) glance_about(true);
 }
 
 void cs_npc::f_idle_stop() {

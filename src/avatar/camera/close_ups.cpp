@@ -202,17 +202,9 @@ bool cs_camera::talk_in_view() {
     return in_talk() || (choices && cs_main::gui_state != "nogui");
 }
 
-// Whether the lens, on its way to the view that a talk came round to, which the user has not turned from, stands
-// against the one spoken to, as it does where she stood between it and the player.
-bool cs_camera::against_talk_partner() const {
-    constexpr float reach = 0.6f;  // m round the middle of her body
-    if (!talk_framed || std::abs(delta_angle(camera_x_target, yaw_in_talk)) >= 1) return false;
-    const vec3 lens = spot_of(current_orbit());
-    const auto people = character::present();
-    return std::ranges::any_of(people, [&](const ref<character>& person) {
-        return person->obj_h_dummy == talk_framed &&
-               from_upright(lens, person->self().position(), person->obj_h_dummy.position().y) < reach;
-    });
+// Whether the lens is on its way round to the view that a talk came round to, which the user has not turned from.
+bool cs_camera::turning_to_talk_view() const {
+    return talk_framed && std::abs(delta_angle(camera_x_target, yaw_in_talk)) < 1;
 }
 
 // In a talk the view point eases to half way between the two faces, so that the lens, turned to their side, frames
@@ -261,16 +253,12 @@ void cs_camera::look_past_player() {
 
 // Whoever she talks with is seen past her shoulder, on the side of her that the lens already stood on, so that the
 // other's face is turned three-quarter to the lens and her own side shows: seen square from the side, both stood in
-// profile. Once a talk, so that the user may turn the view away. In a small room, the nearest of those views from
-// which the lens has room to stand back, rather than one where a wall presses it in onto them.
+// profile. Once a talk, so that the user may turn the view away. Of the views round her shoulder, the one that the
+// two faces show best from: the other's face the least turned from the lens, as she will face the player once she has
+// turned to her, with nobody before a face and room for the lens to stand back.
 bool cs_camera::frame_talk() {
-    // Degrees from the line from her to the other. The other's face is turned from the lens by a little less, and her
-    // own by the rest of a half turn less the parallax: 60 leaves the other's at about 50 and her own at about 110.
-    constexpr float past_shoulder = talk_aside;
-    // Degrees round from there, the nearest first; toward her side, or toward her back where the other shows past her
-    // shoulder still, only where somebody or something stands in the others.
-    constexpr float further[] = {0, 10, 20, -10, 30};
-    constexpr float enough = talk_distance;
+    // Degrees from the line from her to the other, each way round, the nearest to `talk_aside` first.
+    constexpr float steps[] = {0, -5, 5, -10, 10, -15, 15, -20, 20, -25};
     if (!talk_in_view()) {
         // Unless the user turned it meanwhile: back behind her, or where it looked before if it saw her from behind.
         const bool kept = std::abs(delta_angle(camera_x_target, yaw_in_talk)) < 1;
@@ -289,33 +277,61 @@ bool cs_camera::frame_talk() {
     // Measured from the middle between them, where the view point is bound.
     const vec3 own_point = player_pos;
     player_pos = own_point - talk_centre + vec3{way.x, 0, way.z} / 2.0f;
-    const float wanted = std::min(enough, camera_dist_target);
-    // The view in which nobody stands before a face is taken if it has room enough for both faces to read; else the one
-    // with the most room, where a bystander may be faded.
-    const float enough_clear = std::min(wanted, nearest_chosen);
-    float best_room = -1, best_clear_room = -1;
-    float best_yaw = camera_x_target, best_clear_yaw = camera_x_target;
-    for (const float turn : further) {
-        for (const float side : {first, -first}) {
-            const float yaw = towards_her + side * (past_shoulder + turn);
-            const float room = obstacle_before({camera_y_target, yaw, camera_dist_target}).value_or(camera_dist_target);
-            const bool clear = !talk_view_blocked({camera_y_target, yaw, room});
-            if (clear && room > best_clear_room) {
-                best_clear_room = room;
-                best_clear_yaw = yaw;
+    const float wanted = std::min(talk_distance, camera_dist_target);
+    float best_cost = INFINITY, best_yaw = camera_x_target;
+    for (const float side : {first, -first}) {
+        for (const float step : steps) {
+            const float aside = talk_aside + step;
+            const orbit there{camera_y_target, towards_her + side * aside, camera_dist_target};
+            const float room = obstacle_before(there).value_or(camera_dist_target);
+            const orbit framed{there.pitch, there.yaw, room};
+            const float cost = talk_view_cost(framed, wanted) + std::abs(step) * 0.1f + (side == first ? 0.0f : 2.0f);
+            if (cost < best_cost) {
+                best_cost = cost;
+                best_yaw = there.yaw;
             }
-            if (room > best_room && turn >= 0) {
-                best_room = room;
-                best_yaw = yaw;
-            }
-            if (clear && room >= wanted) break;
         }
-        if (best_clear_room >= wanted) break;
     }
-    camera_x_target = best_clear_room >= enough_clear ? best_clear_yaw : best_yaw;
+    camera_x_target = best_yaw;
     player_pos = own_point;
     yaw_in_talk = camera_x_target;
     return true;
+}
+
+// How badly a talk shows from there, from the middle between the two, in degrees of a face turned from the lens:
+// nothing for the other's face three-quarter to the lens, her own side showing and room to stand back; past that, the
+// degrees that the other's face turns away, or her own toward the back of her head, and the room that the lens lacks,
+// and far more for somebody stood before a face, whom the picture would fade to a ghost across it.
+float cs_camera::talk_view_cost(const orbit& place, float wanted) const {
+    constexpr float other_most = 45;  // degrees of the other's face from the lens, from which her face reads
+    constexpr float own_most = 125;   // degrees of her own, past which the lens sees the back of her head
+    constexpr float per_metre = 40;   // of room short of `wanted`
+    // m between the sight line to the other's face and the middle of her own body, at which the other's head stands
+    // clear of her in the picture, shoulders and hair included, seen aslant; and the degrees for each m short of it.
+    constexpr float clear_of_her = 0.7f, per_metre_hidden = 100;
+    constexpr float in_the_way = 1000;  // somebody before a face
+    constexpr float too_near = 3000;    // nearer than the user may bring the lens in, where neither face reads
+    const vec3 lens = spot_of(place);
+    const object own_face = cs_main::body()->obj_h_dummy;
+    const vec3 other_at = talk_framed.position(), own_at = own_face.position();
+    const auto turned = [&](vec3 face, vec3 facing) {
+        const vec3 to_lens = normalize(flattened(lens - face));
+        return degrees(std::acos(std::clamp(dot(normalize(flattened(facing)), to_lens), -1.0f, 1.0f)));
+    };
+    // Who stands turns to the one she talks with, and faces her as the talk goes on; who sits keeps her face as it is.
+    vec3 other_facing = own_at - other_at;
+    for (const auto& person : character::present()) {
+        if (person->obj_h_dummy == talk_framed && !person->stands_free()) other_facing = talk_framed.forward();
+    }
+    float cost = std::max(0.0f, turned(other_at, other_facing) - other_most);
+    cost += std::max(0.0f, turned(own_at, other_at - own_at) - own_most);
+    cost += std::max(0.0f, wanted - place.distance) * per_metre;
+    const vec3 sight = normalize(flattened(other_at - lens)), to_her = flattened(own_at - lens);
+    const float her_off_sight = length(to_her - sight * dot(to_her, sight));
+    cost += std::max(0.0f, clear_of_her - her_off_sight) * per_metre_hidden;
+    if (place.distance < std::min(wanted, nearest_chosen)) cost += too_near;
+    if (talk_view_blocked(place)) cost += in_the_way;
+    return cost;
 }
 
 // The side of the line between them that the lens stands on already, which the player came from, so that the view
