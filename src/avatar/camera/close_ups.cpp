@@ -268,6 +268,8 @@ bool cs_camera::frame_talk() {
         return false;
     }
     if (talk_framed == cs_body::action_trigger) return true;
+    // Not while she walks, as with the choices left open toward one seated at her desk: the keys steer by the view.
+    if (const auto body = cs_main::body(); body && body->stick_deflected()) return false;
     if (!talk_framed) yaw_before_talk = camera_x_target;
     talk_framed = cs_body::action_trigger;
     const object player = cs_main::obj_player;
@@ -308,7 +310,7 @@ float cs_camera::talk_view_cost(const orbit& place, float wanted) const {
     constexpr float per_metre = 40;   // of room short of `wanted`
     // m between the sight line to the other's face and the middle of her own body, at which the other's head stands
     // clear of her in the picture, shoulders and hair included, seen aslant; and the degrees for each m short of it.
-    constexpr float clear_of_her = 0.7f, per_metre_hidden = 100;
+    constexpr float clear_of_her = 0.8f, per_metre_hidden = 100;
     constexpr float in_the_way = 1000;  // somebody before a face
     constexpr float too_near = 3000;    // nearer than the user may bring the lens in, where neither face reads
     const vec3 lens = spot_of(place);
@@ -376,7 +378,7 @@ float cs_camera::yaw_after_talk(object other) const {
 // neither may hide the other's face, as her back does one who sits low before her.
 bool cs_camera::talk_view_blocked(const orbit& place) const {
     constexpr float body_reach = 0.25f;  // m round the middle of a body: her shoulders and arms
-    constexpr float near_field = 1.5f;   // m round the lens
+    constexpr float near_field = 2.5f;   // m round the lens, within which she looms at the picture's edge
     // A face just over the shoulder of one of the two shows; the picture fades a bystander by the whole of her.
     constexpr float shoulders = -0.25f, crown = 0.15f;  // m over the head marker
     const vec3 lens = spot_of(place);
