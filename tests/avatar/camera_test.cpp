@@ -415,6 +415,32 @@ TEST_F(camera_rig, frames_a_talk_past_a_bystander) {
     other.destroy();
 }
 
+// A point's bubble hung on the way from the lens to the other's face, as the butcher's counter's would be, comes back
+// while the talk's choices wait, and would stand over her face: the lens frames the talk from where it does not.
+TEST_F(camera_rig, frames_a_talk_past_a_points_bubble) {
+    const object other = spawn("templates/npc", here + vec3{0.1f, 0, 1.1f});
+    other.set_euler({0, 185, 0});  // turned to her
+    const object other_face = other.get<cs_npc>()->obj_h_dummy;
+    open_talk(other);
+    const vec3 open_lens = lens();
+    end_talk();
+    const object point = object::create("trigger_counter");
+    const object icon = object::create("obj_ico", point);
+    icon.set_position(lerp(open_lens, other_face.position(), 0.4f));
+    point.add<cs_action>()->obj_ico = icon;
+    open_talk(other);
+    EXPECT_GT(distance(flattened(lens()), flattened(open_lens)), 1);
+    const auto view = rig->sibling<camera>();
+    const vec3 bubble = view->world_to_viewport(icon.position()), face = view->world_to_viewport(other_face.position());
+    EXPECT_GT(face.z, 0);
+    // Behind the lens, farther than her face, or well aside of it in the picture.
+    if (bubble.z > 0 && bubble.z < face.z)
+        EXPECT_GT(length(vec2{(bubble.x - face.x) * view->aspect(), bubble.y - face.y}), 0.15f);
+    end_talk();
+    point.destroy();
+    other.destroy();
+}
+
 // Walking along a wall a step beside her, the lens behind her stands off it toward the open side, where its face no
 // longer fills that side of the picture, and keeps its heading, so that she walks on as straight as the keys send her.
 // Between two walls as near, leaning toward either leaves it less room, and it stays between them.

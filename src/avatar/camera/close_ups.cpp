@@ -14,6 +14,7 @@
 #include "world/cs_action.h"
 #include "world/cs_npc.h"
 #include "world/garden/cs_fruit_spawn.h"
+#include "world/markers.h"
 
 namespace talvik {
 namespace {
@@ -68,6 +69,32 @@ bool crosses(vec3 lens, vec3 to, const character& person, float reach, float top
         if (from_upright(point, feet, high) < reach) return true;
     }
     return false;
+}
+
+// m under the two faces that the view point of a talk eases to, so that both faces stand above the talk's panel.
+constexpr float under_faces = 0.3f;
+
+// Whether, from the lens, a bubble over a point stands before the face: nearer the lens and, in the picture, over it
+// or touching it. Markers are hidden while her line shows, but the view holds through the choices that follow, when
+// they come back: at the grocer's, the butcher's bubble hung on the way to the companion's face. A bubble keeps one
+// size on the screen within a few steps of the lens, so the two are compared by the angles that they span.
+bool bubble_before(vec3 lens, vec3 face) {
+    constexpr float face_half = 0.15f;  // m round her eyes, hair included
+    const vec3 to_face = face - lens;
+    const float face_away = length(to_face);
+    if (face_away <= 0) return false;
+    const float face_spans = std::atan(face_half / face_away);
+    bool before = false;
+    for_each_live<cs_action>([&](const cs_action& point) {
+        if (before || !point.obj_ico || !point.obj_ico.active()) return;
+        const vec3 to_bubble = point.obj_ico.position() - lens;
+        const float away = length(to_bubble);
+        if (away <= 0 || away >= face_away) return;
+        const float half = markers::quad_size * markers::scale(away, cs_camera::usual_field_of_view, false) / 2;
+        const float apart = std::acos(std::clamp(dot(to_bubble / away, to_face / face_away), -1.0f, 1.0f));
+        before = apart < face_spans + std::atan(half / away);
+    });
+    return before;
 }
 
 }  // namespace
@@ -211,8 +238,7 @@ bool cs_camera::turning_to_talk_view() const {
 // both and not the back of her head; and a little under them, so that both faces stand above the talk's panel. Before
 // a find at her feet, it eases half way down to it.
 void cs_camera::centre_on_talk() {
-    constexpr float ease_rate = 4;       // 1/s
-    constexpr float under_faces = 0.3f;  // m
+    constexpr float ease_rate = 4;  // 1/s
     vec3 wanted{0};
     if (talk_in_view() && camera_target == cs_main::obj_player) {
         const vec3 apart = cs_body::action_trigger.position() - player_pos;
@@ -303,7 +329,8 @@ bool cs_camera::frame_talk() {
 // How badly a talk shows from there, from the middle between the two, in degrees of a face turned from the lens:
 // nothing for the other's face three-quarter to the lens, her own side showing and room to stand back; past that, the
 // degrees that the other's face turns away, or her own toward the back of her head, and the room that the lens lacks,
-// and far more for somebody stood before a face, whom the picture would fade to a ghost across it.
+// and far more for somebody stood before a face, whom the picture would fade to a ghost across it, or for a point's
+// bubble before the other's face.
 float cs_camera::talk_view_cost(const orbit& place, float wanted) const {
     constexpr float other_most = 45;  // degrees of the other's face from the lens, from which her face reads
     constexpr float own_most = 125;   // degrees of her own, past which the lens sees the back of her head
@@ -311,8 +338,9 @@ float cs_camera::talk_view_cost(const orbit& place, float wanted) const {
     // m between the sight line to the other's face and the middle of her own body, at which the other's head stands
     // clear of her in the picture, shoulders and hair included, seen aslant; and the degrees for each m short of it.
     constexpr float clear_of_her = 0.8f, per_metre_hidden = 100;
-    constexpr float in_the_way = 1000;  // somebody before a face
-    constexpr float too_near = 3000;    // nearer than the user may bring the lens in, where neither face reads
+    constexpr float in_the_way = 1000;        // somebody before a face
+    constexpr float bubble_in_the_way = 500;  // a point's bubble before the other's face, once the choices show
+    constexpr float too_near = 3000;          // nearer than the user may bring the lens in, where neither face reads
     const vec3 lens = spot_of(place);
     const object own_face = cs_main::body()->obj_h_dummy;
     const vec3 other_at = talk_framed.position(), own_at = own_face.position();
@@ -333,6 +361,9 @@ float cs_camera::talk_view_cost(const orbit& place, float wanted) const {
     cost += std::max(0.0f, clear_of_her - her_off_sight) * per_metre_hidden;
     if (place.distance < std::min(wanted, nearest_chosen)) cost += too_near;
     if (talk_view_blocked(place)) cost += in_the_way;
+    // The views are weighed from level with the two, but the lens comes to rest as far under them as the view point.
+    const vec3 settled = lens + vec3{0, (other_at.y - player_pos.y) / 2 - under_faces, 0};
+    if (bubble_before(settled, other_at)) cost += bubble_in_the_way;
     return cost;
 }
 
