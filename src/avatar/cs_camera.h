@@ -262,8 +262,13 @@ private:
     void look_past_player();
     bool frame_talk();
     float yaw_after_talk(object other) const;
+    // Degrees from the line between the two that the talk's lens stands round, and m from their middle, from which
+    // the two show side by side.
+    static constexpr float talk_aside = 55, talk_distance = 2.4f;
+    float talk_side(float towards_her, vec3 way) const;
+    float talk_view_cost(const orbit& place, float wanted) const;
     bool talk_view_blocked(const orbit& place) const;
-    bool against_talk_partner() const;
+    bool turning_to_talk_view() const;
     void look_down_at_seated();
     bool swings_past_to_seated();
     void point_at_date();

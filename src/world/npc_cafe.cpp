@@ -222,7 +222,7 @@ void cs_npc::waitress_frame() {
 }
 
 // Waiting at her place, which her body holds still, she turns on the spot to a player who talks with her, and back
-// to the way she faced once the talk is over.
+// to the way she faced once the talk is over: so the waitress does, and whoever else keeps her place on her feet.
 void cs_npc::face_while_waiting() {
     constexpr float turn_speed = 240;  // degrees a second
     const float yaw = self().euler().y;

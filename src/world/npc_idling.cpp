@@ -29,6 +29,9 @@ void cs_npc::on_step() {
         turn_to_player();
     }
     if (advance_walk(least_push)) arrive();
+    // Spoken to, she looks at the player and not about her: a glance held her face a good way round from the
+    // talk's view for as long as the talk lasted.
+    if (in_talk() && look.idle_state == head_pose::glance && !drowsy()) f_idle_stop();
     if (idle_tick_due()) snack();
     if (idle_counter > 0 || eat_at_table()) return;
     if (sub_behavior == npc_sub_behavior::sleep) return wake_up();
@@ -61,7 +64,7 @@ void cs_npc::doze_off() {
 
 void cs_npc::f_idle_begin(std::string_view dir) {
     if (dir == "sleep") return look.doze(sub_behavior == npc_sub_behavior::sleep ? bowed : 0);
-    glance_about(true);
+    if (!in_talk()) glance_about(true);
 }
 
 void cs_npc::f_idle_stop() {
@@ -83,15 +86,19 @@ routine cs_npc::f_check_player() {
     }
 }
 
-// Her head does the rest, once her feet have brought the player into view.
+// Her head does the rest, once her feet have brought the player into view. Spoken to, she turns square to the
+// player: left half turned, her head made up the rest, and the talk's view, which sees her past the player's
+// shoulder, found her face in profile on the side that she stayed turned to.
 void cs_npc::turn_to_player() {
     constexpr float in_view = 50;  // degrees
+    constexpr float facing = 8;    // degrees, spoken to
     constexpr float torque = 45;   // N m
     if (!rb_comp->kinematic()) stand_firm(rb_comp->drag);
-    if (cs_main::gui_state == "npcgirl" && cs_action::interact_spot == obj_h_dummy) {
-        const float aside = bearing(self(), self().position(), cs_main::obj_player.position());
-        if (std::abs(aside) >= in_view) rb_comp->add_torque(world_up * std::copysign(torque, aside) / (2 * bscale + 1));
-    }
+    const bool asked = cs_main::gui_state == "npcgirl" && cs_action::interact_spot == obj_h_dummy;
+    if (!asked && !in_talk()) return;
+    const float aside = bearing(self(), self().position(), cs_main::obj_player.position());
+    const float enough = in_talk() ? facing : in_view;
+    if (std::abs(aside) >= enough) rb_comp->add_torque(world_up * std::copysign(torque, aside) / (2 * bscale + 1));
 }
 
 void cs_npc::on_after_animation() {

@@ -48,6 +48,9 @@ void cs_npc::on_frame() {
     sound_steps();
     guard_height();
     if (behavior == npc_behavior::waitress) return waitress_frame();
+    // One who keeps her place on her feet, which her body holds still, turns on the spot to a player who talks with
+    // her, as the waitress does; a student, whom the talk lets go of, turns by her feet (`turn_to_player`).
+    if (behavior == npc_behavior::stand && sit_state == posture::free && rb_comp->kinematic()) face_while_waiting();
     if (behavior == npc_behavior::patrol) {
         if (is_any(sub_behavior, npc_sub_behavior::patrol, npc_sub_behavior::cooldown)) f_patrol_nextwp();
         if (sub_behavior == npc_sub_behavior::chase) chase_step();

@@ -29,6 +29,8 @@ constexpr float front_within = 80;
 constexpr float shoulder_within = 100;
 // m; a point already offered stays within reach this much farther out, as it stays faced farther round.
 constexpr float reach_kept = 0.1f;
+// m; in a talk, while she stands still, the one spoken to stays within reach this much farther out.
+constexpr float talk_kept = 0.5f;
 // m from a thing's front to her eyes within which she stands against it, where the keys leave her; farther back, the
 // way to a point's origin is no longer enough, and she must be turned to the thing itself.
 constexpr float close_against = 0.6f;

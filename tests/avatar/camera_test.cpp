@@ -337,9 +337,14 @@ TEST_F(camera_rig, comes_down_to_the_rooms_pitch_while_the_mouse_turns_the_view_
     roof.destroy();
 }
 
-// In a talk both faces read, hers at least in profile, and both stand above the talk's panel; where a wall stands on
-// the side that the lens would take, it takes the other, and is not pressed in onto them.
+// In a talk the other's face is turned three-quarter to the lens, seen past the player's shoulder, and the player's
+// side shows, not the back of her head; both faces stand above the talk's panel, apart, so that neither hides the
+// other. Where a wall stands on the side that the lens would take, it takes the other, and is not pressed in onto them.
 TEST_F(camera_rig, frames_both_faces_in_a_talk) {
+    const auto turned_from_lens = [&](object face) {
+        const vec3 to_lens = normalize(flattened(lens() - face.position()));
+        return degrees(std::acos(dot(normalize(flattened(face.root().forward())), to_lens)));
+    };
     for (const bool walled : {false, true}) {
         SCOPED_TRACE(walled ? "a wall on one side" : "in the open");
         const object other = spawn("templates/npc", here + vec3{0.1f, 0, 1.1f});
@@ -347,14 +352,18 @@ TEST_F(camera_rig, frames_both_faces_in_a_talk) {
         const object wall = walled ? add_box("wall", here + vec3{-1.6f, 2, 0.5f}, {0.2f, 4, 8}) : object{};
         ASSERT_NO_FATAL_FAILURE(open_talk(other));
         const auto view = rig->sibling<camera>();
-        for (const object face : {body->obj_h_dummy, other.get<cs_npc>()->obj_h_dummy}) {
+        const object own_face = body->obj_h_dummy, other_face = other.get<cs_npc>()->obj_h_dummy;
+        for (const object face : {own_face, other_face}) {
             const vec3 seen = view->world_to_viewport(face.position());
             EXPECT_GT(seen.z, 0);
             EXPECT_THAT(seen.x, ::testing::AllOf(::testing::Gt(0.1f), ::testing::Lt(0.9f)));
             EXPECT_THAT(seen.y, ::testing::AllOf(::testing::Gt(0.4f), ::testing::Lt(0.92f)));  // the panel is below
-            const vec3 to_lens = normalize(flattened(lens() - face.position()));
-            EXPECT_GT(dot(flattened(face.root().forward()), to_lens), 0) << face.root().name();  // toward the lens
         }
+        const float apart =
+            std::abs(view->world_to_viewport(own_face.position()).x - view->world_to_viewport(other_face.position()).x);
+        EXPECT_GT(apart, 0.2f);
+        EXPECT_LT(turned_from_lens(other_face), 50);
+        EXPECT_THAT(turned_from_lens(own_face), ::testing::AllOf(::testing::Gt(90), ::testing::Lt(130)));
         EXPECT_GT(rig->camera_dist_current, 2.3f);
         cs_hud::f_close_all();
         other.destroy();
@@ -403,6 +412,32 @@ TEST_F(camera_rig, frames_a_talk_past_a_bystander) {
         bystander.destroy();
         run_seconds(1);
     }
+    other.destroy();
+}
+
+// A point's bubble hung on the way from the lens to the other's face, as the butcher's counter's would be, comes back
+// while the talk's choices wait, and would stand over her face: the lens frames the talk from where it does not.
+TEST_F(camera_rig, frames_a_talk_past_a_points_bubble) {
+    const object other = spawn("templates/npc", here + vec3{0.1f, 0, 1.1f});
+    other.set_euler({0, 185, 0});  // turned to her
+    const object other_face = other.get<cs_npc>()->obj_h_dummy;
+    open_talk(other);
+    const vec3 open_lens = lens();
+    end_talk();
+    const object point = object::create("trigger_counter");
+    const object icon = object::create("obj_ico", point);
+    icon.set_position(lerp(open_lens, other_face.position(), 0.4f));
+    point.add<cs_action>()->obj_ico = icon;
+    open_talk(other);
+    EXPECT_GT(distance(flattened(lens()), flattened(open_lens)), 1);
+    const auto view = rig->sibling<camera>();
+    const vec3 bubble = view->world_to_viewport(icon.position()), face = view->world_to_viewport(other_face.position());
+    EXPECT_GT(face.z, 0);
+    // Behind the lens, farther than her face, or well aside of it in the picture.
+    if (bubble.z > 0 && bubble.z < face.z)
+        EXPECT_GT(length(vec2{(bubble.x - face.x) * view->aspect(), bubble.y - face.y}), 0.15f);
+    end_talk();
+    point.destroy();
     other.destroy();
 }
 

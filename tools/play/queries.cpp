@@ -187,13 +187,101 @@ json read_at_edge(std::string_view name) {
     return json{cut};
 }
 
+// Where the main camera draws each triangle of some meshes, posed by their bones, as the renderer poses them.
+template <class Visit>
+void each_drawn_triangle(const camera& view, std::span<const ref<mesh_renderer>> meshes, Visit&& visit) {
+    constexpr float near_lens = 0.01f;  // m; a triangle that reaches nearer is left out, as its corners fold over
+    for (const auto& renderer : meshes) {
+        if (!renderer || !renderer->enabled || !renderer->self().active()) continue;
+        const asset<mesh_data>& data = renderer->mesh();
+        if (!data) continue;
+        const mat4 rigid = renderer->self().world_matrix();
+        const std::span<const object> bones = renderer->bones();
+        std::vector<mat4> joints;
+        for (size_t joint = 0; joint < bones.size() && joint < data->inverse_binds.size(); ++joint)
+            joints.push_back(bones[joint] ? bones[joint].world_matrix() * data->inverse_binds[joint] : rigid);
+        for (const mesh_part& part : data->parts) {
+            const bool skinned = !joints.empty() && part.joints.size() == part.positions.size();
+            std::vector<vec3> seen(part.positions.size());
+            for (size_t i = 0; i < part.positions.size(); ++i) {
+                const vec4 at{part.positions[i], 1};
+                vec3 world{rigid * at};
+                if (skinned) {
+                    world = vec3{0};
+                    for (int k = 0; k < 4; ++k) {
+                        const size_t joint = part.joints[i][k];
+                        world += vec3{(joint < joints.size() ? joints[joint] : rigid) * at} * part.weights[i][k];
+                    }
+                }
+                seen[i] = view.world_to_viewport(world);
+            }
+            for (size_t corner = 0; corner + 2 < part.indices.size(); corner += 3) {
+                const vec3 a = seen[part.indices[corner]], b = seen[part.indices[corner + 1]],
+                           c = seen[part.indices[corner + 2]];
+                if (a.z > near_lens && b.z > near_lens && c.z > near_lens) visit(a, b, c);
+            }
+        }
+    }
+}
+
+// The nearest depth that some meshes' triangles are drawn at over each cell of a grid over `box` in the picture,
+// row by row; infinite where none is.
+std::vector<float> nearest_drawn(const camera& view, std::span<const ref<mesh_renderer>> meshes, const ui_box& box,
+                                 int columns, int rows) {
+    std::vector<float> nearest(static_cast<size_t>(columns * rows), INFINITY);
+    const vec2 cell = box.size() / vec2{static_cast<float>(columns), static_cast<float>(rows)};
+    if (cell.x <= 0 || cell.y <= 0) return nearest;
+    each_drawn_triangle(view, meshes, [&](vec3 a, vec3 b, vec3 c) {
+        const float area = (b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y);
+        if (std::abs(area) < 1e-12f) return;
+        const vec2 low = (glm::min(glm::min(vec2{a}, vec2{b}), vec2{c}) - box.low) / cell;
+        const vec2 high = (glm::max(glm::max(vec2{a}, vec2{b}), vec2{c}) - box.low) / cell;
+        const int first_column = std::max(0, static_cast<int>(std::ceil(low.x - 0.5f)));
+        const int last_column = std::min(columns - 1, static_cast<int>(std::floor(high.x - 0.5f)));
+        const int first_row = std::max(0, static_cast<int>(std::ceil(low.y - 0.5f)));
+        const int last_row = std::min(rows - 1, static_cast<int>(std::floor(high.y - 0.5f)));
+        for (int row = first_row; row <= last_row; ++row) {
+            for (int column = first_column; column <= last_column; ++column) {
+                const vec2 p = box.low + (vec2{static_cast<float>(column), static_cast<float>(row)} + 0.5f) * cell;
+                const float wa = ((b.x - p.x) * (c.y - p.y) - (c.x - p.x) * (b.y - p.y)) / area;
+                const float wb = ((c.x - p.x) * (a.y - p.y) - (a.x - p.x) * (c.y - p.y)) / area;
+                const float wc = 1 - wa - wb;
+                if (wa < 0 || wb < 0 || wc < 0) continue;
+                float& kept = nearest[static_cast<size_t>(row * columns + column)];
+                kept = std::min(kept, wa * a.z + wb * b.z + wc * c.z);
+            }
+        }
+    });
+    return nearest;
+}
+
+// The share of what the picture draws of a thing, within `shown`, over which the player's own triangles are drawn
+// nearer the lens: what her body and what she holds hide of it, not what the boxes round the two cover, which seen
+// aslant stand out far past either.
+float hidden_by_player(const camera& view, object thing, const ui_box& shown) {
+    constexpr int columns = 64, rows = 64;
+    const object her = cs_main::obj_player;
+    if (!her || her == thing) return 0;
+    const std::vector<ref<mesh_renderer>> its(markers::meshes_of(thing).begin(), markers::meshes_of(thing).end());
+    const std::vector<ref<mesh_renderer>> hers(markers::meshes_of(her).begin(), markers::meshes_of(her).end());
+    const std::vector<float> thing_at = nearest_drawn(view, its, shown, columns, rows);
+    const std::vector<float> her_at = nearest_drawn(view, hers, shown, columns, rows);
+    int drawn = 0, hidden = 0;
+    for (size_t i = 0; i < thing_at.size(); ++i) {
+        if (thing_at[i] == INFINITY) continue;
+        ++drawn;
+        hidden += her_at[i] < thing_at[i];
+    }
+    return drawn > 0 ? static_cast<float>(hidden) / static_cast<float>(drawn) : 0.0f;
+}
+
 // How the main camera shows a thing: how far ahead of the lens it stands, where in the picture, and how much of it
 // the player hides.
 struct sighting {
     float depth = 0;            // m ahead of the lens, of its place; below 0 behind it
     vec2 at{0};                 // its place in the picture, in fractions of it from the bottom left
     float in_picture = 0;       // the share of its meshes' box inside the picture's edges
-    float behind_player = 0;    // the share of that shown part that her box covers, where she stands nearer the lens
+    float behind_player = 0;    // the share of what is drawn of it in the picture that her own triangles hide
     float under_interface = 0;  // the share of that shown part that the interface covers
     bool drawn = false;         // some of its meshes were drawn in the last view: none that the line of sight cleared
     float whole = 1;            // the least share of one of its meshes' clumps that the last view drew unveiled
@@ -226,10 +314,7 @@ json read_seen(std::string_view path) {
     if (shown.empty()) return to_json(seen);
     const auto area = [](const ui_box& part) { return part.empty() ? 0.0f : part.size().x * part.size().y; };
     seen.in_picture = area(shown) / area(*box);
-    const object her = cs_main::obj_player;
-    const auto hers = her && her != thing ? markers::picture_box(*view, her) : std::nullopt;
-    if (hers && view->world_to_viewport(her.position()).z < seen.depth)
-        seen.behind_player = area(shown.cut_to(*hers)) / area(shown);
+    seen.behind_player = hidden_by_player(*view, thing, shown);
     constexpr int columns = 12, rows = 24;  // a body stands taller than it is broad
     int under = 0;
     for (int row = 0; row < rows; ++row) {

@@ -8,6 +8,7 @@
 #include "avatar/shortcuts.h"
 #include "companion/cs_chara.h"
 #include "platform/physics/queries.h"
+#include "state/activity.h"
 #include "state/cs_main.h"
 #include "world/cs_action.h"
 #include "world/cs_npc.h"
@@ -565,6 +566,12 @@ void cs_body::scan_surroundings() {
     if (held && !contains(within, held) &&
         contains(overlap_sphere(knees, use_reach::radius + use_reach::reach_kept), held))
         within.push_back(held);
+    // In a talk whose screen holds the keys, while she stands still, the one spoken to stays offered farther out
+    // again, and before all else: her point's box rides on her head, which turns to the player and bows over a book
+    // as she speaks, and at the edge of its reach took the button, and with it the talk's view and her turn to the
+    // player, halfway through a line.
+    const bool talking = held && in_talk() && !input_is_free(cs_main::gui_state) && !stick_deflected() &&
+                         contains(overlap_sphere(knees, use_reach::radius + use_reach::talk_kept), held);
     if (sit_state == posture::free) add_seated_people(knees, *this, within);
     for (const object near : within) {
         if (!volume && near.tag() == "tag_camera") volume = near;
@@ -620,6 +627,10 @@ void cs_body::scan_surroundings() {
             chosen = *her;
             best.kind = claim::any_direction;
         }
+    }
+    if (talking) {
+        chosen = held;
+        best.kind = claim::faced;
     }
     const claim strongest = best.kind;
     follow_camera_volume(volume);

@@ -14,6 +14,7 @@
 #include "world/cs_action.h"
 #include "world/cs_npc.h"
 #include "world/garden/cs_fruit_spawn.h"
+#include "world/markers.h"
 
 namespace talvik {
 namespace {
@@ -68,6 +69,32 @@ bool crosses(vec3 lens, vec3 to, const character& person, float reach, float top
         if (from_upright(point, feet, high) < reach) return true;
     }
     return false;
+}
+
+// m under the two faces that the view point of a talk eases to, so that both faces stand above the talk's panel.
+constexpr float under_faces = 0.3f;
+
+// Whether, from the lens, a bubble over a point stands before the face: nearer the lens and, in the picture, over it
+// or touching it. Markers are hidden while her line shows, but the view holds through the choices that follow, when
+// they come back: at the grocer's, the butcher's bubble hung on the way to the companion's face. A bubble keeps one
+// size on the screen within a few steps of the lens, so the two are compared by the angles that they span.
+bool bubble_before(vec3 lens, vec3 face) {
+    constexpr float face_half = 0.15f;  // m round her eyes, hair included
+    const vec3 to_face = face - lens;
+    const float face_away = length(to_face);
+    if (face_away <= 0) return false;
+    const float face_spans = std::atan(face_half / face_away);
+    bool before = false;
+    for_each_live<cs_action>([&](const cs_action& point) {
+        if (before || !point.obj_ico || !point.obj_ico.active()) return;
+        const vec3 to_bubble = point.obj_ico.position() - lens;
+        const float away = length(to_bubble);
+        if (away <= 0 || away >= face_away) return;
+        const float half = markers::quad_size * markers::scale(away, cs_camera::usual_field_of_view, false) / 2;
+        const float apart = std::acos(std::clamp(dot(to_bubble / away, to_face / face_away), -1.0f, 1.0f));
+        before = apart < face_spans + std::atan(half / away);
+    });
+    return before;
 }
 
 }  // namespace
@@ -202,25 +229,16 @@ bool cs_camera::talk_in_view() {
     return in_talk() || (choices && cs_main::gui_state != "nogui");
 }
 
-// Whether the lens, on its way to the view that a talk came round to, which the user has not turned from, stands
-// against the one spoken to, as it does where she stood between it and the player.
-bool cs_camera::against_talk_partner() const {
-    constexpr float reach = 0.6f;  // m round the middle of her body
-    if (!talk_framed || std::abs(delta_angle(camera_x_target, yaw_in_talk)) >= 1) return false;
-    const vec3 lens = spot_of(current_orbit());
-    const auto people = character::present();
-    return std::ranges::any_of(people, [&](const ref<character>& person) {
-        return person->obj_h_dummy == talk_framed &&
-               from_upright(lens, person->self().position(), person->obj_h_dummy.position().y) < reach;
-    });
+// Whether the lens is on its way round to the view that a talk came round to, which the user has not turned from.
+bool cs_camera::turning_to_talk_view() const {
+    return talk_framed && std::abs(delta_angle(camera_x_target, yaw_in_talk)) < 1;
 }
 
 // In a talk the view point eases to half way between the two faces, so that the lens, turned to their side, frames
 // both and not the back of her head; and a little under them, so that both faces stand above the talk's panel. Before
 // a find at her feet, it eases half way down to it.
 void cs_camera::centre_on_talk() {
-    constexpr float ease_rate = 4;       // 1/s
-    constexpr float under_faces = 0.3f;  // m
+    constexpr float ease_rate = 4;  // 1/s
     vec3 wanted{0};
     if (talk_in_view() && camera_target == cs_main::obj_player) {
         const vec3 apart = cs_body::action_trigger.position() - player_pos;
@@ -259,16 +277,14 @@ void cs_camera::look_past_player() {
     }
 }
 
-// Whoever she talks with is seen with her from the side, from where the two turn their faces, both in profile or her
-// own a little toward the lens, so that neither is the back of a head; once a talk, so that the user may turn the view
-// away. In a small room, the nearest of those views from which the lens has room to stand back, rather than one where
-// a wall presses it in onto them.
+// Whoever she talks with is seen past her shoulder, on the side of her that the lens already stood on, so that the
+// other's face is turned three-quarter to the lens and her own side shows: seen square from the side, both stood in
+// profile. Once a talk, so that the user may turn the view away. Of the views round her shoulder, the one that the
+// two faces show best from: the other's face the least turned from the lens, as she will face the player once she has
+// turned to her, with nobody before a face and room for the lens to stand back.
 bool cs_camera::frame_talk() {
-    constexpr float beside = 90;  // degrees from the line between them
-    // Degrees round toward behind the other, which shows her face; the last, round the other way, only where somebody
-    // stands in the others.
-    constexpr float further[] = {0, 10, 20, 30, -15};
-    constexpr float enough = 2.4f;  // m, from which the two show side by side
+    // Degrees from the line from her to the other, each way round, the nearest to `talk_aside` first.
+    constexpr float steps[] = {0, -5, 5, -10, 10, -15, 15, -20, 20, -25};
     if (!talk_in_view()) {
         // Unless the user turned it meanwhile: back behind her, or where it looked before if it saw her from behind.
         const bool kept = std::abs(delta_angle(camera_x_target, yaw_in_talk)) < 1;
@@ -278,48 +294,97 @@ bool cs_camera::frame_talk() {
         return false;
     }
     if (talk_framed == cs_body::action_trigger) return true;
+    // Not while she walks, as with the choices left open toward one seated at her desk: the keys steer by the view.
+    if (const auto body = cs_main::body(); body && body->stick_deflected()) return false;
     if (!talk_framed) yaw_before_talk = camera_x_target;
     talk_framed = cs_body::action_trigger;
     const object player = cs_main::obj_player;
     const vec3 way = talk_framed.position() - player.position();
     const float towards_her = degrees(std::atan2(way.x, way.z));
-    vec3 faces = player.forward();
-    for (const auto& person : character::present()) {
-        if (person->obj_h_dummy == talk_framed) faces += person->self().forward();
-    }
-    // The lens looks along its yaw, so it stands in front of their faces on the side that its look points away from.
-    const vec3 right_side = from_euler(0, towards_her + beside, 0) * vec3{0, 0, 1};
-    const float first = dot(right_side, faces) < 0 ? 1.0f : -1.0f;
+    const float first = talk_side(towards_her, way);
     // Measured from the middle between them, where the view point is bound.
     const vec3 own_point = player_pos;
     player_pos = own_point - talk_centre + vec3{way.x, 0, way.z} / 2.0f;
-    const float wanted = std::min(enough, camera_dist_target);
-    // The view in which nobody stands before a face is taken if it has room enough for both faces to read; else the one
-    // with the most room, where a bystander may be faded.
-    const float enough_clear = std::min(wanted, nearest_chosen);
-    float best_room = -1, best_clear_room = -1;
-    float best_yaw = camera_x_target, best_clear_yaw = camera_x_target;
-    for (const float turn : further) {
-        for (const float side : {first, -first}) {
-            const float yaw = towards_her + side * (beside + turn);
-            const float room = obstacle_before({camera_y_target, yaw, camera_dist_target}).value_or(camera_dist_target);
-            const bool clear = !talk_view_blocked({camera_y_target, yaw, room});
-            if (clear && room > best_clear_room) {
-                best_clear_room = room;
-                best_clear_yaw = yaw;
+    const float wanted = std::min(talk_distance, camera_dist_target);
+    float best_cost = INFINITY, best_yaw = camera_x_target;
+    for (const float side : {first, -first}) {
+        for (const float step : steps) {
+            const float aside = talk_aside + step;
+            const orbit there{camera_y_target, towards_her + side * aside, camera_dist_target};
+            const float room = obstacle_before(there).value_or(camera_dist_target);
+            const orbit framed{there.pitch, there.yaw, room};
+            const float cost = talk_view_cost(framed, wanted) + std::abs(step) * 0.1f + (side == first ? 0.0f : 2.0f);
+            if (cost < best_cost) {
+                best_cost = cost;
+                best_yaw = there.yaw;
             }
-            if (room > best_room && turn >= 0) {
-                best_room = room;
-                best_yaw = yaw;
-            }
-            if (clear && room >= wanted) break;
         }
-        if (best_clear_room >= wanted) break;
     }
-    camera_x_target = best_clear_room >= enough_clear ? best_clear_yaw : best_yaw;
+    camera_x_target = best_yaw;
     player_pos = own_point;
     yaw_in_talk = camera_x_target;
     return true;
+}
+
+// How badly a talk shows from there, from the middle between the two, in degrees of a face turned from the lens:
+// nothing for the other's face three-quarter to the lens, her own side showing and room to stand back; past that, the
+// degrees that the other's face turns away, or her own toward the back of her head, and the room that the lens lacks,
+// and far more for somebody stood before a face, whom the picture would fade to a ghost across it, or for a point's
+// bubble before the other's face.
+float cs_camera::talk_view_cost(const orbit& place, float wanted) const {
+    constexpr float other_most = 45;  // degrees of the other's face from the lens, from which her face reads
+    constexpr float own_most = 125;   // degrees of her own, past which the lens sees the back of her head
+    constexpr float per_metre = 40;   // of room short of `wanted`
+    // m between the sight line to the other's face and the middle of her own body, at which the other's head stands
+    // clear of her in the picture, shoulders and hair included, seen aslant; and the degrees for each m short of it.
+    constexpr float clear_of_her = 0.8f, per_metre_hidden = 100;
+    constexpr float in_the_way = 1000;        // somebody before a face
+    constexpr float bubble_in_the_way = 500;  // a point's bubble before the other's face, once the choices show
+    constexpr float too_near = 3000;          // nearer than the user may bring the lens in, where neither face reads
+    const vec3 lens = spot_of(place);
+    const object own_face = cs_main::body()->obj_h_dummy;
+    const vec3 other_at = talk_framed.position(), own_at = own_face.position();
+    const auto turned = [&](vec3 face, vec3 facing) {
+        const vec3 to_lens = normalize(flattened(lens - face));
+        return degrees(std::acos(std::clamp(dot(normalize(flattened(facing)), to_lens), -1.0f, 1.0f)));
+    };
+    // Who stands turns to the one she talks with, and faces her as the talk goes on; who sits keeps her face as it is.
+    vec3 other_facing = own_at - other_at;
+    for (const auto& person : character::present()) {
+        if (person->obj_h_dummy == talk_framed && !person->stands_free()) other_facing = talk_framed.forward();
+    }
+    float cost = std::max(0.0f, turned(other_at, other_facing) - other_most);
+    cost += std::max(0.0f, turned(own_at, other_at - own_at) - own_most);
+    cost += std::max(0.0f, wanted - place.distance) * per_metre;
+    const vec3 sight = normalize(flattened(other_at - lens)), to_her = flattened(own_at - lens);
+    const float her_off_sight = length(to_her - sight * dot(to_her, sight));
+    cost += std::max(0.0f, clear_of_her - her_off_sight) * per_metre_hidden;
+    if (place.distance < std::min(wanted, nearest_chosen)) cost += too_near;
+    if (talk_view_blocked(place)) cost += in_the_way;
+    // The views are weighed from level with the two, but the lens comes to rest as far under them as the view point.
+    const vec3 settled = lens + vec3{0, (other_at.y - player_pos.y) / 2 - under_faces, 0};
+    if (bubble_before(settled, other_at)) cost += bubble_in_the_way;
+    return cost;
+}
+
+// The side of the line between them that the lens stands on already, which the player came from, so that the view
+// swings the least; unless the player stands turned from the other, so that from there the lens would see her back,
+// as she does on stopping the companion on her way. The other turns to the player as the talk begins, so where she
+// faces now tells little.
+float cs_camera::talk_side(float towards_her, vec3 way) const {
+    constexpr float her_side = 115;  // degrees of the player's face from the lens, past which it is her back
+    const vec3 middle = cs_main::obj_player.position() + vec3{way.x, 0, way.z} / 2.0f;
+    const object own_face = cs_main::body() ? cs_main::body()->obj_h_dummy : object{};
+    const auto past_her_side = [&](float side) {
+        if (!own_face) return 0.0f;
+        const float yaw = towards_her + side * talk_aside;
+        const vec3 lens = middle - from_euler(0, yaw, 0) * vec3{0, 0, 1} * talk_distance;
+        const vec3 facing = normalize(flattened(own_face.forward()));
+        const vec3 to_lens = normalize(flattened(lens - own_face.position()));
+        return std::max(0.0f, degrees(std::acos(std::clamp(dot(facing, to_lens), -1.0f, 1.0f))) - her_side);
+    };
+    const float came_from = delta_angle(towards_her, camera_x_target) >= 0 ? 1.0f : -1.0f;
+    return past_her_side(-came_from) < past_her_side(came_from) ? -came_from : came_from;
 }
 
 // The view comes back behind her as a talk ends, as she faces whoever she spoke to: the view from before, which she
@@ -344,7 +409,7 @@ float cs_camera::yaw_after_talk(object other) const {
 // neither may hide the other's face, as her back does one who sits low before her.
 bool cs_camera::talk_view_blocked(const orbit& place) const {
     constexpr float body_reach = 0.25f;  // m round the middle of a body: her shoulders and arms
-    constexpr float near_field = 1.5f;   // m round the lens
+    constexpr float near_field = 2.5f;   // m round the lens, within which she looms at the picture's edge
     // A face just over the shoulder of one of the two shows; the picture fades a bystander by the whole of her.
     constexpr float shoulders = -0.25f, crown = 0.15f;  // m over the head marker
     const vec3 lens = spot_of(place);

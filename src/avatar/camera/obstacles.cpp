@@ -129,8 +129,10 @@ void cs_camera::avoid_obstacles() {
         body && camera_target == body->self() && body->stick_forward() < 0 && cs_main::vr == event_game::none;
     if (!toward_lens) slid_toward_lens = 0;
     // Pressed against the one she talks with, as where the lens stood beyond her, sliding would hold it there and
-    // undo the talk's view, which has room: it goes there at once.
-    const bool to_talk_view = against_talk_partner() && !obstacle_before({camera_y_current, camera_x_target, min_dist});
+    // undo the talk's view, which has room from the middle between the two, where the view point is on its way to; so
+    // would a wall that it meets on its way round, as the grocer's front did with the companion spoken to before it:
+    // it goes there at once.
+    const bool to_talk_view = turning_to_talk_view();
     if (blocked_at && *blocked_at <= min_dist && !turned_into_wall && to_talk_view) {
         camera_x_current = camera_x_target;
     } else if (blocked_at && *blocked_at <= min_dist && !turned_into_wall) {
