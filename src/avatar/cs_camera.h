@@ -193,6 +193,8 @@ private:
     std::optional<float> aslant_from_end(const use_front& front) const;
     // m from the lens, across the view, to the nearest wall or prop beside it that stands nearer than she does.
     float room_beside(const orbit& place) const;
+    // The share of the picture that a wall or a prop fills which stands well nearer the lens than she does.
+    float walled_before_her(const orbit& place) const;
     // The views round one that crowds the picture, judged a few in each frame; the turn comes once all are judged.
     struct crowd_search {
         float pitch, yaw, distance;  // of the view judged
@@ -288,6 +290,12 @@ private:
     float extra_view = 0;  // degrees that the lens has widened
     float risen = 0;       // degrees that the lens has risen over her, above the pitch asked for, to keep off a wall
     float lean = 0, lean_wanted = 0;  // degrees that the lens stands round from its heading, off a wall beside it
+    // The lean off what stands before her, judged once for where she stands and the view that she stands in.
+    struct walled_judgement {
+        vec3 at;
+        float pitch, yaw, distance, lean;
+    };
+    std::optional<walled_judgement> walled_judged;
     std::optional<float> yaw_before_screen;
     cooldown mouse_click;  // runs while a release would be a tap
     ivec2 fitted_screen{0};

@@ -458,6 +458,31 @@ float cs_camera::room_beside(const orbit& place) const {
     return room;
 }
 
+// The share of the picture, across it from her head to her knees, that a wall, furniture or a prop fills which stands
+// well nearer the lens than she does, though beside the line of sight: stopped on the pavement short of the grocer's
+// fruit, the shop's pier a step before her filled the left of the picture, metres ahead of the lens and so unseen by
+// `room_beside`.
+float cs_camera::walled_before_her(const orbit& place) const {
+    constexpr float before_her = 0.5f;                       // m nearer the lens than she is
+    constexpr std::array<float, 3> heights{0.3f, 0, -0.5f};  // of the picture's half height
+    constexpr int columns = 20;
+    constexpr float floor_like = 0.6f;
+    const float reach = place.distance - before_her;
+    if (reach <= 0) return 0;
+    const vec3 lens = spot_of(place);
+    const quat looking = from_euler(place.pitch, place.yaw, 0);
+    const query_filter walls{only_layers(layer::scenery, layer::seats, layer::props), false};
+    int walled = 0;
+    for (const float row : heights) {
+        for (int column = 0; column < columns; ++column) {
+            const picture_ray ray = ray_through(looking, column, columns, row);
+            const auto hit = raycast(lens, ray.way, reach * ray.per_metre, walls);
+            if (hit && std::abs(hit->normal.y) < floor_like) ++walled;
+        }
+    }
+    return static_cast<float>(walled) / static_cast<float>(columns * heights.size());
+}
+
 // Walking along a wall, the lens behind her stands as near the wall as she does, and its cap or its face fills that
 // side of the picture; so does a stall's end that runs along the line of sight. The lens eases round her, by the
 // least lean that gives it room, and keeps its heading, as the keys steer by it. It comes back as the room does.
@@ -507,6 +532,41 @@ void cs_camera::lean_off_walls() {
             }
         }
         lean_wanted = best_room >= wanted || best_room >= upright + worth ? best : 0;
+        // A wall that stands well before her at a side of the picture, rather than beside the lens: the least lean
+        // that clears it, or else the one that it fills least, if that gains enough.
+        constexpr float most_walled = 0.05f;  // of the picture
+        constexpr float walled_worth = 0.1f;  // of the picture, that a lean short of clearing it must gain
+        const auto walled_at = [&](float leaning) {
+            const orbit there{now.pitch, now.yaw, now.distance, leaning};
+            if (obstacle_before(there).value_or(now.distance) < now.distance - 0.01f) return 1.0f;
+            return walled_before_her(there);
+        };
+        // Only once she stands, as the view that she walks by is judged as she stops; and a view that the user
+        // turned there shows what she turned it to.
+        const bool standing = lean_wanted == 0 && best_room >= wanted && !user_turned && !body->stick_deflected();
+        if (!standing) walled_judged.reset();
+        const auto& judged = walled_judged;
+        constexpr float unmoved = 0.01f;  // m, and degrees, within which she stands in the view that was judged
+        if (standing && judged && distance(judged->at, player_pos) < unmoved &&
+            std::abs(judged->pitch - now.pitch) < unmoved && std::abs(judged->yaw - now.yaw) < unmoved &&
+            std::abs(judged->distance - now.distance) < unmoved) {
+            lean_wanted = judged->lean;
+        } else if (standing) {
+            const float walled_upright = walled_at(0);
+            float least = walled_upright;
+            for (float swing = step; swing <= widest + 0.01f && least > most_walled; swing += step) {
+                for (const float side : {first_side, -first_side}) {
+                    const float walled = walled_at(side * swing);
+                    if (walled < least - 0.01f || (walled <= most_walled && walled < least)) {
+                        least = walled;
+                        best = side * swing;
+                    }
+                    if (walled <= most_walled) break;
+                }
+            }
+            if (least <= most_walled || least <= walled_upright - walled_worth) lean_wanted = best;
+            walled_judged = walled_judgement{player_pos, now.pitch, now.yaw, now.distance, lean_wanted};
+        }
     }
     lean = std::abs(lean - lean_wanted) < 0.01f ? lean_wanted
                                                 : lerp(lean, lean_wanted, std::min(1.0f, easing * frame_time));
