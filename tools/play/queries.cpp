@@ -247,7 +247,8 @@ std::vector<float> nearest_drawn(const camera& view, std::span<const ref<mesh_re
                 const float wb = ((c.x - p.x) * (a.y - p.y) - (a.x - p.x) * (c.y - p.y)) / area;
                 const float wc = 1 - wa - wb;
                 if (wa < 0 || wb < 0 || wc < 0) continue;
-                float& kept = nearest[static_cast<size_t>(row * columns + column)];
+                float& kept =
+                    nearest[(static_cast<size_t>(row) * static_cast<size_t>(columns)) + static_cast<size_t>(column)];
                 kept = std::min(kept, wa * a.z + wb * b.z + wc * c.z);
             }
         }

@@ -1,4 +1,4 @@
-#include <cstring>
+#include <bit>
 
 #include "support/scene_test.h"
 
@@ -309,9 +309,8 @@ TEST_F(objects, a_turn_read_alone_is_the_matrix_ways_and_follows_moves_above) {
         return tip;
     };
     const auto bits = [](quat turn) {
-        std::array<uint32_t, 4> held{};
-        std::memcpy(held.data(), &turn, sizeof turn);
-        return held;
+        return std::array<uint32_t, 4>{std::bit_cast<uint32_t>(turn.x), std::bit_cast<uint32_t>(turn.y),
+                                       std::bit_cast<uint32_t>(turn.z), std::bit_cast<uint32_t>(turn.w)};
     };
     const object alone = chain(), with_matrix = chain();
     for (const vec3 angles : {vec3{0, 0, 0}, vec3{0, 90, 0}, vec3{30, -15, 100}}) {
