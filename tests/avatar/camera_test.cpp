@@ -38,6 +38,21 @@ struct camera_rig : yard_test {
         cs_hud::f_close_all();
         run_seconds(2);
     }
+
+    // Someone who stands a step before her, turned to her, and where the lens frames a talk with her while nothing else
+    // stands near.
+    struct talk_partner {
+        object other, face;
+        vec3 open_lens;
+    };
+    talk_partner partner_before_her() {
+        const object other = spawn("templates/npc", here + vec3{0.1f, 0, 1.1f});
+        other.set_euler({0, 185, 0});  // turned to her
+        open_talk(other);
+        const vec3 open_lens = lens();
+        end_talk();
+        return {other, other.get<cs_npc>()->obj_h_dummy, open_lens};
+    }
 };
 
 TEST_F(camera_rig, follows_a_runner_without_jitter) {
@@ -376,12 +391,7 @@ TEST_F(camera_rig, frames_both_faces_in_a_talk) {
 // faded to a ghost before them or fill an edge of the picture: the lens frames the talk from where nobody stands in the
 // way.
 TEST_F(camera_rig, frames_a_talk_past_a_bystander) {
-    const object other = spawn("templates/npc", here + vec3{0.1f, 0, 1.1f});
-    other.set_euler({0, 185, 0});  // turned to her
-    const object other_face = other.get<cs_npc>()->obj_h_dummy;
-    open_talk(other);
-    const vec3 open_lens = lens();
-    end_talk();
+    const auto [other, other_face, open_lens] = partner_before_her();
     const vec3 middle = (here + other.position()) / 2.0f;
     const vec3 across = normalize(cross(flattened(open_lens - middle), vec3{0, 1, 0}));
     struct stand {
@@ -418,12 +428,7 @@ TEST_F(camera_rig, frames_a_talk_past_a_bystander) {
 // A point's bubble hung on the way from the lens to the other's face, as the butcher's counter's would be, comes back
 // while the talk's choices wait, and would stand over her face: the lens frames the talk from where it does not.
 TEST_F(camera_rig, frames_a_talk_past_a_points_bubble) {
-    const object other = spawn("templates/npc", here + vec3{0.1f, 0, 1.1f});
-    other.set_euler({0, 185, 0});  // turned to her
-    const object other_face = other.get<cs_npc>()->obj_h_dummy;
-    open_talk(other);
-    const vec3 open_lens = lens();
-    end_talk();
+    const auto [other, other_face, open_lens] = partner_before_her();
     const object point = object::create("trigger_counter");
     const object icon = object::create("obj_ico", point);
     icon.set_position(lerp(open_lens, other_face.position(), 0.4f));
