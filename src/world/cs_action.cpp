@@ -89,15 +89,16 @@ cs_action::wall_check wall_check_for(const frame_view& seen, vec3 marker) {
 
 constexpr float own_room = 0.5f;  // m short of the marker
 
-bool walled_off(const cs_action::wall_check& check) {
+// `her_rays` and `lens_rays` are kept from the last check of the same marker.
+bool walled_off(const cs_action::wall_check& check, kept_ray& her_rays, kept_ray& lens_rays) {
     const query_filter walls{.layers = only_layers(layer::scenery), .triggers = false, .bodies = false};
-    const auto parted = [&](vec3 from) {
+    const auto parted = [&](vec3 from, kept_ray& kept) {
         const vec3 way = check.marker - from;
         const float apart = length(way);
-        return apart > own_room && ray_hits(from, way / apart, apart - own_room, walls);
+        return apart > own_room && ray_hits(from, way / apart, apart - own_room, walls, kept);
     };
-    if (check.her_eyes && !parted(*check.her_eyes)) return false;
-    return parted(check.lens);
+    if (check.her_eyes && !parted(*check.her_eyes, her_rays)) return false;
+    return parted(check.lens, lens_rays);
 }
 
 // Whether a spot of a thing is out of sight from a place: behind a wall, as a marker is, or behind furniture or a
@@ -338,7 +339,7 @@ void cs_action::check_walls_now() {
 bool cs_action::walled(const wall_check& check) {
     const uint64_t colliders = static_colliders_version();
     if (last_walls && last_walls->colliders == colliders && last_walls->asked == check) return last_walls->walled;
-    last_walls = {check, colliders, walled_off(check)};
+    last_walls = {check, colliders, walled_off(check, her_rays, lens_rays)};
     return last_walls->walled;
 }
 

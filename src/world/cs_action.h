@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/physics/queries.h"
 #include "platform/render/material.h"
 #include "platform/render/texture.h"
 #include "platform/scene/component.h"
@@ -83,6 +84,7 @@ private:
         bool walled;
     };
     std::optional<walls_answer> last_walls;
+    kept_ray her_rays, lens_rays;  // what the check's two rays last found, as it is asked again as they move
     bool walled(const wall_check& check);
     bool listed_unchecked = false;
 

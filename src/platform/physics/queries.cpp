@@ -1,5 +1,7 @@
 #include "platform/physics/queries.h"
 
+#include <stdexcept>
+
 #include "platform/physics/detail/world.h"
 
 namespace talvik {
@@ -124,6 +126,42 @@ bool ray_hits_counted(vec3 origin, vec3 direction, float reach, query_filter fil
                       const void* context) {
     return any_ray_hit(origin, direction, reach, filter,
                        [&](const collider_state& met, float distance) { return counts(context, met.owner, distance); });
+}
+
+bool ray_hits(vec3 origin, vec3 direction, float reach, query_filter filter, kept_ray& kept) {
+    // m round the ray in which no box may lie for it to be kept as clear; half as far, a slab test's rounding is far
+    // below what it could miss.
+    constexpr float room = 0.25f;
+    const ray path{origin, normalized(direction)};
+    if (!is_finite(origin) || !is_finite(direction) || path.direction == vec3{} || !(reach > 0)) return false;
+    if (filter.triggers || filter.bodies) throw std::logic_error("a kept ray meets only static colliders");
+    if (filter.layers == all_layers) filter.layers = all_layers_but(layer_ignored_by_casts);
+    reach = std::min(reach, farthest);
+    const uint64_t version = static_colliders_version();
+    const vec3 end = path.at(reach);
+    if (std::exchange(kept.version, version) != version) {
+        kept.clear.reset();
+        kept.met = {};
+    }
+    if (kept.clear && distance(kept.clear->first, origin) <= room / 2 && distance(kept.clear->second, end) <= room / 2)
+        return false;
+    kept.clear.reset();
+    const auto hits = [&](const collider_state& candidate) {
+        return passes(candidate, filter) && cast_ray_at(candidate.placed, path, reach).has_value();
+    };
+    if (kept.met && kept.met->state().fixed_leaf && physics_world::meets_fixed_box(path, reach, kept.met->state()) &&
+        hits(kept.met->state()))
+        return true;
+    bool near = false;
+    const bool hit = physics().any_fixed_along_with_room(path, reach, room, [&](collider_state& candidate, bool met) {
+        if (!passes(candidate, filter)) return false;
+        near = true;
+        if (!met || !hits(candidate)) return false;
+        kept.met = &candidate.owner;
+        return true;
+    });
+    if (!hit && !near) kept.clear = {origin, end};
+    return hit;
 }
 
 uint64_t static_colliders_version() {

@@ -3,9 +3,11 @@
 #pragma once
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/physics/layers.h"
+#include "platform/scene/component.h"
 #include "platform/scene/object.h"
 
 namespace talvik {
@@ -45,6 +47,21 @@ std::vector<cast_hit> sweep_sphere_all(vec3 origin, float radius, vec3 direction
 uint64_t static_colliders_version();
 
 class collider;
+
+// What a ray among the static colliders found, kept for asking again from nearly the same place: as a marker's wall
+// check is asked in every frame while she and the lens walk on a few cm at a time.
+struct kept_ray {
+    uint64_t version = 0;  // of the static colliders, as `static_colliders_version` gives it
+    // The ends of a ray along which no box of a collider that the filter passes came within `room` of it, if it was
+    // the last asked.
+    std::optional<std::pair<vec3, vec3>> clear;
+    ref<collider> met;  // what it last hit, which is tried first
+};
+// As `ray_hits` with `triggers` and `bodies` false, which it must be given. A ray whose ends are both within half the
+// room of those of a clear one kept meets no box either, and is clear too; one that meets the collider last hit, as the
+// search would have met it, has hit something. Either way, there is no search.
+bool ray_hits(vec3 origin, vec3 direction, float reach, query_filter filter, kept_ray& kept);
+
 using hit_counts = bool (*)(const void* context, const collider& met, float distance);
 bool ray_hits_counted(vec3 origin, vec3 direction, float reach, query_filter filter, hit_counts counts,
                       const void* context);

@@ -1,4 +1,6 @@
 // Poses. The world pose is worked out only when somebody asks for it.
+#include <cstring>
+
 #include "platform/core/log.h"
 #include "platform/scene/scene_node.h"
 
@@ -49,6 +51,15 @@ void tell_moved(scene_node& node, uint64_t seen) {
     });
     if (!node.has_watchers) return;
     for (component* watcher : node.watchers) watcher->on_moved();
+}
+
+// Whether writing `value` over `part` would change nothing that anyone could tell. Every write moves the clock, after
+// which each node asked for its pose climbs to the root again: a marker that turns to the lens wrote its unchanged
+// scale too, some forty times a frame in a street. A node with a collider or a body below hears of each move, which
+// may wake what rests round it, so those are always told. To the bit, as a zero's sign may show in the matrix.
+template <class Part>
+bool unchanged(const scene_node& node, const Part& part, const Part& value) {
+    return !node.watched_below && std::memcmp(&part, &value, sizeof(Part)) == 0;
 }
 
 }  // namespace
@@ -135,6 +146,7 @@ vec3 object::local_scale() const {
 void object::set_local_position(vec3 position) const {
     if (!node()) return;
     if (!is_finite(position)) return refuse(*this);
+    if (unchanged(*node_, node_->local_position, position)) return;
     node_->local_position = position;
     node_->invalidate();
 }
@@ -142,13 +154,16 @@ void object::set_local_position(vec3 position) const {
 void object::set_local_rotation(quat rotation) const {
     if (!node()) return;
     if (!usable(rotation)) return refuse(*this);
-    node_->local_rotation = glm::normalize(rotation);
+    const quat normal = glm::normalize(rotation);
+    if (unchanged(*node_, node_->local_rotation, normal)) return;
+    node_->local_rotation = normal;
     node_->invalidate();
 }
 
 void object::set_local_scale(vec3 scale) const {
     if (!node()) return;
     if (!is_finite(scale)) return refuse(*this);
+    if (unchanged(*node_, node_->local_scale, scale)) return;
     node_->local_scale = scale;
     node_->invalidate();
 }

@@ -214,6 +214,56 @@ TEST_F(queries, a_cast_for_walls_meets_each_box_on_its_way_and_follows_the_tree)
     }
 }
 
+// A ray kept from one ask to the next gives what a fresh one gives, as its ends creep a few cm at a time past boxes,
+// into and out of them and along their sides, and as boxes come onto it, go, move or change their layer halfway.
+TEST_F(queries, a_kept_ray_answers_as_a_fresh_one_as_its_ends_creep_and_the_boxes_change) {
+    std::mt19937 chance{11};
+    std::uniform_real_distribution<float> across{-6, 6}, size{0.2f, 2};
+    for (int each = 0; each < 60; ++each)
+        add_box("box", {across(chance), across(chance), across(chance)}, vec3{size(chance)});
+    const object spare = add_box("spare", {20, 0, 0}, vec3{0.5f});
+    const query_filter walls{.layers = all_layers_but(3), .triggers = false, .bodies = false};
+    const auto first_met = [&](vec3 from, vec3 to) {
+        const std::optional<cast_hit> hit = raycast(from, to - from, distance(from, to), walls);
+        return hit ? hit->target : object{};
+    };
+    // Each is made halfway along a walk, with the ray's ends as they are then.
+    const std::function<void(vec3, vec3)> changes[] = {
+        [](vec3, vec3) {},
+        [&](vec3 from, vec3 to) { spare.set_position((from + to) / 2.0f); },
+        [&](vec3 from, vec3 to) { add_box("box", (from + to) / 2.0f, vec3{0.3f}); },
+        [&](vec3, vec3) { spare.set_position({20, 0, 0}); },
+        [&](vec3 from, vec3 to) { first_met(from, to).destroy(); },
+        [&](vec3 from, vec3 to) { first_met(from, to).set_layer(3); },
+        [&](vec3 from, vec3 to) {
+            const object met = first_met(from, to);
+            met.set_position(met.position() + vec3{0.02f, 0, 0});
+        },
+    };
+    kept_ray kept;
+    int hits = 0, asks = 0;
+    for (int walk = 0; walk < 70; ++walk) {
+        // Both ends creep 3 cm an ask, about as she and the lens do as she walks.
+        vec3 from{across(chance), across(chance), across(chance)}, to{across(chance), across(chance), across(chance)};
+        const vec3 from_way = normalized(vec3{across(chance), across(chance), across(chance)}) * 0.03f;
+        const vec3 to_way = normalized(vec3{across(chance), across(chance), across(chance)}) * 0.03f;
+        for (int step = 0; step < 100; ++step, from += from_way, to += to_way) {
+            if (step == 50) {
+                changes[walk % std::size(changes)](from, to);
+                run_frames(1);
+            }
+            const bool fresh = ray_hits(from, to - from, distance(from, to), walls);
+            ASSERT_EQ(ray_hits(from, to - from, distance(from, to), walls, kept), fresh)
+                << "walk " << walk << ", step " << step;
+            hits += fresh;
+            ++asks;
+        }
+    }
+    // Enough of both for the answers to have changed often on the way.
+    EXPECT_GT(hits, asks / 5);
+    EXPECT_LT(hits, asks * 4 / 5);
+}
+
 // A check whether a ray meets anything stops at the first thing that it meets: not at a box of the tree that it only
 // crosses, as it does a turned post's box before that post, and never beyond its reach.
 TEST_F(queries, a_ray_meets_what_lies_on_it_not_the_boxes_round_things_beside_it) {

@@ -352,6 +352,25 @@ TEST_F(objects, parts_of_a_pose_mark_it_moved_only_when_they_change) {
     EXPECT_THAT(bone.local_scale(), is_near(at));
 }
 
+// A write of the pose that a node already has is passed over, but one that a watcher below would hear of is still
+// told, as is a zero whose sign changes.
+TEST_F(objects, a_pose_written_again_as_it_is_is_told_only_to_watchers) {
+    const object watched = object::create("watched");
+    const auto watch = object::create("tip", watched).add<mover_watch>();
+    const object plain = object::create("plain");
+    for (const object each : {watched, plain}) each.set_local_position({1, 0, 0});
+    EXPECT_THAT(watch->self().position(), is_near({1, 0, 0}));
+    const mat4 before = plain.world_matrix();
+    watched.set_local_position({1, 0, 0});
+    EXPECT_EQ(watch->moves, 1);
+    plain.set_local_scale(vec3{1});
+    plain.set_local_rotation(quat{});
+    EXPECT_EQ(std::memcmp(&before, &plain.world_matrix(), sizeof(mat4)), 0);
+    plain.set_local_position({1, -0.0f, 0});
+    EXPECT_TRUE(std::signbit(plain.local_position().y));
+    EXPECT_TRUE(std::signbit(plain.world_matrix()[3].y));
+}
+
 // A move is not carried down to every descendant, so what hangs deep below must still see it, and must see its new
 // parent after a move to another, even where it was read on its own since its parent last was.
 TEST_F(objects, a_move_reaches_deep_below_once_until_read_and_a_new_parent_counts) {

@@ -39,6 +39,31 @@ public:
         return false;
     }
 
+    // As `any_along`, through every box grown by `room` on each side: `near(collider_state&, bool met)` is called for
+    // each leaf whose grown box the ray meets, `met` saying whether it meets the box itself as `any_along` judges, and
+    // the first call that gives true ends the search. Those called with `met` are those that `any_along` would ask.
+    template <class Near>
+    bool any_along_with_room(const btVector3& from, const btVector3& inverse, const unsigned signs[3], btScalar length,
+                             btScalar room, Near near) const {
+        for (size_t at = 0, end = boxes_.size(); at < end;) {
+            const box& each = boxes_[at];
+            const btVector3 low{each.low[0], each.low[1], each.low[2]}, high{each.high[0], each.high[1], each.high[2]};
+            const btVector3 grown[2] = {low - btVector3{room, room, room}, high + btVector3{room, room, room}};
+            btScalar enter = 1;
+            if (!btRayAabb2(from, inverse, signs, grown, enter, 0, length)) {
+                at = each.after;
+                continue;
+            }
+            if (each.leaf != internal) {
+                const btVector3 own[2] = {low, high};
+                enter = 1;
+                if (near(*leaves_[each.leaf], btRayAabb2(from, inverse, signs, own, enter, 0, length))) return true;
+            }
+            ++at;
+        }
+        return false;
+    }
+
     // Calls `visit(collider_state&)` for each leaf whose box meets `region`, in the order of a walk down the tree.
     template <class Visit>
     void for_each_near(const btDbvtVolume& region, Visit visit) const {

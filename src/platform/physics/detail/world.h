@@ -31,6 +31,22 @@ struct solid_owner {
 // A pair that meets as a trigger: the two serials, lower first, and the sides, the one whose search found it first.
 using trigger_meeting = std::pair<std::pair<uint64_t, uint64_t>, std::pair<ref<collider>, ref<collider>>>;
 
+// A ray within `reach` as `btRayAabb2` takes it, from one end to the other as Bullet reads them.
+struct slab_ray {
+    slab_ray(const ray& path, float reach) : from(to_bullet(path.origin)) {
+        const btVector3 to = to_bullet(path.at(reach));
+        btVector3 way = to - from;
+        way.normalize();
+        for (int axis = 0; axis < 3; ++axis) inverse[axis] = way[axis] == 0 ? BT_LARGE_FLOAT : 1 / way[axis];
+        for (int axis = 0; axis < 3; ++axis) signs[axis] = inverse[axis] < 0;
+        length = way.dot(to - from);
+    }
+
+    btVector3 from, inverse;
+    unsigned signs[3];
+    btScalar length;
+};
+
 // Which colliders a search is for: all, those that are no triggers, or those that are neither triggers nor a body's.
 enum class collider_kinds : uint8_t { all, untriggered, fixed };
 
@@ -205,13 +221,11 @@ public:
     // check that is answered by the first wall then costs a fraction of one that finds none.
     template <class Hit>
     bool any_along(const ray& path, float reach, Hit hit, collider_kinds kinds = collider_kinds::all) {
-        const btVector3 from = to_bullet(path.origin), to = to_bullet(path.at(reach));
-        btVector3 way = to - from;
-        way.normalize();
-        btVector3 inverse;
-        for (int axis = 0; axis < 3; ++axis) inverse[axis] = way[axis] == 0 ? BT_LARGE_FLOAT : 1 / way[axis];
-        const unsigned signs[3] = {inverse[0] < 0, inverse[1] < 0, inverse[2] < 0};
-        const btScalar length = way.dot(to - from);
+        const slab_ray slabs{path, reach};
+        const btVector3& from = slabs.from;
+        const btVector3& inverse = slabs.inverse;
+        const unsigned* signs = slabs.signs;
+        const btScalar length = slabs.length;
         if (kinds == collider_kinds::fixed) return packed_fixed().any_along(from, inverse, signs, length, hit);
         for (btDbvt* searched : trees_for(kinds)) {
             if (!searched || !searched->m_root) continue;
@@ -231,6 +245,21 @@ public:
             }
         }
         return false;
+    }
+
+    // As `any_along` among the colliders that are neither triggers nor a body's, through boxes grown by `room`, as
+    // `packed_tree::any_along_with_room` calls `near`.
+    template <class Near>
+    bool any_fixed_along_with_room(const ray& path, float reach, float room, Near near) {
+        const slab_ray slabs{path, reach};
+        return packed_fixed().any_along_with_room(slabs.from, slabs.inverse, slabs.signs, slabs.length, room, near);
+    }
+    // Whether a ray meets a leaf's box in `fixed`, as `any_along` judges for `collider_kinds::fixed`.
+    static bool meets_fixed_box(const ray& path, float reach, const collider_state& leaf) {
+        const slab_ray slabs{path, reach};
+        const btVector3 box[2] = {leaf.fixed_leaf->volume.Mins(), leaf.fixed_leaf->volume.Maxs()};
+        btScalar enter = 1;
+        return btRayAabb2(slabs.from, slabs.inverse, slabs.signs, box, enter, 0, slabs.length);
     }
 
     // Colliders that only queries meet are neither movers nor met in the searches for trigger meetings, and Bullet
