@@ -85,7 +85,8 @@ void cs_customize::on_after_animation() {
 void cs_customize::pose_far_townspeople_less_often() {
     seen_ = sighting_of(self());
     if (is_player(self()) || is_companion(self())) return;
-    rig_.motion->pose_interval = seen_ == sighting::out_of_view ? 4 : seen_ == sighting::far ? 2 : 1;
+    constexpr std::array<int, 4> intervals{1, 2, 3, 4};  // frames, by `sighting`
+    rig_.motion->pose_interval = intervals[static_cast<size_t>(seen_)];
 }
 
 posture cs_customize::own_posture() {

@@ -5,7 +5,11 @@
 namespace talvik {
 namespace {
 
-constexpr float near_within = 25;      // m from the lens
+// Heights in lines of a picture 720 lines tall, whatever the window's own: a run plays the same in every window.
+constexpr float picture_lines = 720;
+constexpr float near_lines = 120;      // from here down, a hand or a strand of hair is a pixel or two across
+constexpr float distant_lines = 50;    // from here down, she is a figure a few dozen pixels tall
+constexpr float body_height = 1.7f;    // m
 constexpr float reach = 1.2f;          // m from a body's middle to the tips of her raised hands, with room to spare
 constexpr float widest_screen = 2.4f;  // width over height: the picture's corners lie within this on any screen
 constexpr float body_middle = 0.9f;    // m above the feet
@@ -23,7 +27,9 @@ sighting sighting_of(vec3 centre, vec3 lens, vec3 forward, float field_of_view) 
     // How far outside the cone's side she stands, or less, when behind the lens.
     const float outside = aside * std::cos(half_angle) - along * std::sin(half_angle);
     if (outside > reach) return sighting::out_of_view;
-    return length(offset) < near_within ? sighting::near : sighting::far;
+    const float lines = picture_lines * body_height / (2 * length(offset) * std::tan(glm::radians(field_of_view) / 2));
+    if (lines >= near_lines) return sighting::near;
+    return lines >= distant_lines ? sighting::far : sighting::distant;
 }
 
 sighting sighting_of(object body) {

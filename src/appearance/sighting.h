@@ -7,8 +7,9 @@
 namespace talvik {
 
 enum class sighting {
-    near,         // in the picture, or nearly, and close enough that her limbs and hair are made out
-    far,          // in the picture, but a few pixels tall
+    near,         // in the picture, or nearly, and tall enough in it that her limbs and hair are made out
+    far,          // in the picture, but small: her limbs are a few pixels across
+    distant,      // in the picture, a few dozen pixels tall
     out_of_view,  // outside every picture the lens could take this frame, whatever the screen's shape
 };
 

@@ -17,6 +17,12 @@
 namespace talvik {
 namespace {
 
+// Everything that the use button may stand for, and the camera's room volumes, are triggers: the walls, floors and
+// furniture round her, many and some large, need neither searching nor ranking.
+std::vector<object> points_within(vec3 centre, float radius) {
+    return overlap_sphere(centre, radius, {.solids = false});
+}
+
 // A point gives way only to a stronger claim, or to a better one of as strong a claim.
 enum class claim { none, any_direction, close, faced, pick_up };
 
@@ -468,7 +474,7 @@ bool seated_within_talk(object point, const cs_body& body) {
 void add_seated_people(vec3 knees, const cs_body& body, std::vector<object>& within) {
     // m beyond the reach, enough for a head's volume that the bench holds back, at the farthest that she is spoken to
     constexpr float farther = use_reach::seated_talk_faced - use_reach::radius;
-    for (const object near : overlap_sphere(knees, use_reach::radius + farther)) {
+    for (const object near : points_within(knees, use_reach::radius + farther)) {
         if (!contains(within, near) && seated_within_talk(near, body)) within.push_back(near);
     }
 }
@@ -525,7 +531,7 @@ bool pressed_against_solid(const use_front& front, const cs_body& body, const st
 void add_held_past_ends(vec3 knees, const cs_body& body, std::vector<object>& within) {
     constexpr float close_by = use_reach::body_radius + use_reach::radius;  // m past the end, as `holds_past_end`
     const std::vector<object> reached = within;
-    for (const object near : overlap_sphere(knees, use_reach::radius + close_by)) {
+    for (const object near : points_within(knees, use_reach::radius + close_by)) {
         if (near.tag() != "tag_action" || contains(within, near)) continue;
         const std::optional<use_front> front = front_of(near);
         if (!front) continue;
@@ -533,7 +539,7 @@ void add_held_past_ends(vec3 knees, const cs_body& body, std::vector<object>& wi
         if (past > close_by || !holds_past_end(*front, past) || !before_face(*front, body)) continue;
         const float x = dot(knees - front->origin, front->along);
         const vec3 at_end = knees + front->along * (std::clamp(x, front->low.x, front->high.x) - x);
-        if (contains(overlap_sphere(at_end, use_reach::radius), near) && pressed_against_solid(*front, body, reached))
+        if (contains(points_within(at_end, use_reach::radius), near) && pressed_against_solid(*front, body, reached))
             within.push_back(near);
     }
 }
@@ -554,7 +560,7 @@ void cs_body::scan_surroundings() {
     object chosen, volume;
     rank best;
     const vec3 knees = self().position() + world_up * use_reach::height;
-    std::vector<object> within = overlap_sphere(knees, use_reach::radius);
+    std::vector<object> within = points_within(knees, use_reach::radius);
     if (sit_state == posture::free) add_held_past_ends(knees, *this, within);
     std::vector<object> passed;
     for (const object near : within)
@@ -564,14 +570,14 @@ void cs_body::scan_surroundings() {
     // What is offered stays offered a little farther out: a person's point rides on her head, and her idle sway
     // and turns would otherwise take the button from a player who stands still at the edge of reach.
     if (held && !contains(within, held) &&
-        contains(overlap_sphere(knees, use_reach::radius + use_reach::reach_kept), held))
+        contains(points_within(knees, use_reach::radius + use_reach::reach_kept), held))
         within.push_back(held);
     // In a talk whose screen holds the keys, while she stands still, the one spoken to stays offered farther out
     // again, and before all else: her point's box rides on her head, which turns to the player and bows over a book
     // as she speaks, and at the edge of its reach took the button, and with it the talk's view and her turn to the
     // player, halfway through a line.
     const bool talking = held && in_talk() && !input_is_free(cs_main::gui_state) && !stick_deflected() &&
-                         contains(overlap_sphere(knees, use_reach::radius + use_reach::talk_kept), held);
+                         contains(points_within(knees, use_reach::radius + use_reach::talk_kept), held);
     if (sit_state == posture::free) add_seated_people(knees, *this, within);
     for (const object near : within) {
         if (!volume && near.tag() == "tag_camera") volume = near;

@@ -20,7 +20,7 @@ struct ranked_hit {
 
 // The fewest colliders that hold all that the filter lets through.
 collider_kinds kinds_for(const query_filter& filter) {
-    if (filter.triggers) return collider_kinds::all;
+    if (filter.triggers) return filter.solids ? collider_kinds::all : collider_kinds::triggers;
     return filter.bodies ? collider_kinds::untriggered : collider_kinds::fixed;
 }
 
@@ -30,7 +30,7 @@ collider_need need_of(const query_filter& filter) {
 
 bool passes(const collider_state& candidate, const query_filter& filter) {
     return (filter.layers & only_layers(candidate.layer)) && (filter.bodies || !candidate.body) &&
-           (filter.triggers || !candidate.trigger);
+           (filter.triggers || !candidate.trigger) && (filter.solids || candidate.trigger);
 }
 
 // Calls `take(ranked_hit)` for everything in the way of a ball, or of a ray if the radius is 0.

@@ -16,6 +16,7 @@ struct query_filter {
     layer_mask layers = all_layers;  // left like this, casts pass over `layer_ignored_by_casts`
     bool triggers = true;
     bool bodies = true;  // false: static colliders only
+    bool solids = true;  // false: triggers only, from a tree a fraction of the size of the whole
 };
 
 struct cast_hit {

@@ -62,6 +62,21 @@ TEST_F(queries, keep_to_their_filter_and_their_order) {
 
 // A cast for static colliders alone searches a tree of those alone, which must follow a box that moves, becomes a
 // trigger or a body's, stops being one, or goes.
+// A search for triggers alone meets a body's as well as a loose one, and neither the walls nor the bodies themselves.
+TEST_F(queries, a_search_for_triggers_alone_passes_over_everything_solid) {
+    const object wall = add_box("wall", {0, 0, 2}, vec3{1}), zone = add_box("zone", {0, 0, 4}, vec3{1}, true);
+    const object person = add_person({0, 0, 6})->self();
+    const object head = add_box("head", {0, 1.5f, 6}, vec3{0.5f}, true);
+    head.set_parent(person);
+    const query_filter triggers_alone{.solids = false};
+
+    EXPECT_THAT(overlap_box({0, 0, 4}, {1, 2, 3}), ElementsAre(wall, zone, person, head));
+    EXPECT_THAT(overlap_box({0, 0, 4}, {1, 2, 3}, {}, triggers_alone), ElementsAre(zone, head));
+    EXPECT_THAT(overlap_sphere({0, 0, 2}, 0.4f, triggers_alone), IsEmpty());
+    EXPECT_EQ(raycast({0, 0, 0}, world_forward, 10, triggers_alone)->target, zone);
+    EXPECT_EQ(raycast({0, 1.5f, 5}, world_forward, 10, triggers_alone)->target, head);
+}
+
 TEST_F(queries, a_cast_for_static_colliders_follows_every_change_of_a_box) {
     const object box = add_box("box", {0, 0, 20}, vec3{1});
     const auto met = [] {

@@ -47,8 +47,9 @@ struct slab_ray {
     btScalar length;
 };
 
-// Which colliders a search is for: all, those that are no triggers, or those that are neither triggers nor a body's.
-enum class collider_kinds : uint8_t { all, untriggered, fixed };
+// Which colliders a search is for: all, those that are no triggers, those that are neither triggers nor a body's, or
+// the triggers alone.
+enum class collider_kinds : uint8_t { all, untriggered, fixed, triggers };
 
 // What a search or a step must have taken in before it begins: a collider that is no part of it may wait.
 struct collider_need {
@@ -309,6 +310,7 @@ private:
         switch (kinds) {
             case collider_kinds::fixed: return {&fixed, nullptr};
             case collider_kinds::untriggered: return {&tree, nullptr};
+            case collider_kinds::triggers: return {&triggers, nullptr};
             case collider_kinds::all: break;
         }
         return {&tree, &triggers};
