@@ -346,9 +346,13 @@ claim claim_of(object point, const cs_body& body, bool held) {
     const posture pose = cs_body::sit_state;
     const float off_facing = std::abs(bearing(body.self(), body.obj_h_dummy.position(), point.position()));
     // A thing already offered stays faced a little farther round, so that her head's sway where she stands at the
-    // edge does not take the button away and give it back. Not a person, who is spoken to only while faced.
-    const bool kept =
-        held && !body.offered_by_front && point.name() != "obj_h_dummy" && off_facing < use_reach::facing_kept;
+    // edge does not take the button away and give it back. A person, who is spoken to only while faced, only by the
+    // few degrees that the last of a turn or a step carries one who lets go of the keys as the button shows: walked
+    // up to a student at her desk, the player came to rest a degree past facing her, and E spoke to nobody.
+    constexpr float person_kept = 5;  // degrees past `facing_within`
+    const bool person = point.name() == "obj_h_dummy";
+    const bool kept = held && !body.offered_by_front &&
+                      off_facing < (person ? use_reach::facing_within + person_kept : use_reach::facing_kept);
     const auto faced = [&] { return off_facing < use_reach::facing_within || kept; };
     if (point.name() == "pf_item_obtain") return pose == posture::free ? claim::pick_up : claim::none;
     // The seat that she sits on leaves E to its menu, where it has one, as a tea room table does.

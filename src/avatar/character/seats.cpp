@@ -1,10 +1,12 @@
 #include "avatar/character/seats.h"
 
+#include "companion/cs_chara.h"
 #include "platform/core/text.h"
 #include "platform/physics/queries.h"
 #include "platform/physics/rigid_body.h"
 #include "state/codes.h"
 #include "world/buoyancy.h"
+#include "world/cs_npc.h"
 
 namespace talvik {
 namespace {
@@ -113,11 +115,24 @@ bool seat_open_from(vec3 feet, object seat) {
     return !linecast(feet + lap, seat.position() + lap, solids);
 }
 
+namespace {
+
+// Whether somebody is on a seat or on her way onto one. One who stands or walks reaches the volume over a seat only
+// beside it: in the aisle by a desk's chair, a student on her way to class took the chair from the player.
+bool sits(object other) {
+    if (other.name() == "obj_chara") return cs_chara::sit_state != posture::free;
+    const auto townsperson = other.get<cs_npc>();
+    return !townsperson || townsperson->sit_state != posture::free;
+}
+
+}  // namespace
+
 bool seat_is_free(object seat, object sitter) {
     const auto takes_it = [&](object other) {
         if (other.is_within(sitter)) return false;
-        if (is_any(other.name(), "obj_player", "obj_chara", "pf_pillow")) return !entry_of(seat).for_two;
-        return other.layer() == layer::townspeople;
+        if (is_any(other.name(), "obj_player", "obj_chara", "pf_pillow"))
+            return !entry_of(seat).for_two && (other.name() != "obj_chara" || sits(other));
+        return other.layer() == layer::townspeople && sits(other);
     };
     const query_filter people{all_layers_but(layer::scenery, 1, layer::seats)};
     return seat && std::ranges::none_of(overlap_sphere(seat.position() + lap, sitter_size, people), takes_it);
