@@ -26,6 +26,9 @@ public:
     enum class side_offset { none, beside_book, beside_items, beside_salon, selfie, aiming, beside_title, between_two };
 
     static constexpr float usual_field_of_view = 30;  // degrees
+    // Held in by a wall nearer than `roomy_distance` m, the lens widens, up to `widest_field` degrees, so that she
+    // stays about the same size.
+    static constexpr float roomy_distance = 3.3f, widest_field = 62;
     // How much faster the wheel zooms at each step of the setting, 0 for none.
     static constexpr float zoom_speed(int boost) { return 1 + static_cast<float>(boost) / 1.5f; }
 
@@ -269,6 +272,7 @@ private:
     static constexpr float talk_aside = 55, talk_distance = 2.4f;
     float talk_side(float towards_her, vec3 way) const;
     float talk_view_cost(const orbit& place, float wanted) const;
+    float talk_room(const orbit& place) const;
     bool talk_view_blocked(const orbit& place) const;
     bool turning_to_talk_view() const;
     void look_down_at_seated();

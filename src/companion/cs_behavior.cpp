@@ -42,12 +42,15 @@ void cs_behavior::on_step() {
     if (behavior == companion_behavior::baseball && baseball_search == pitching::waiting) face(baseball_yaw);
 }
 
-// Spoken to on her way to a spot, she stops and turns to the player while the talk lasts, as walking on she left the
-// talk's view with her back; then she goes on, as her next decision sends her.
+// Spoken to on her feet, she stops and turns to the player while the talk lasts, as every woman spoken to does: on
+// her way to a spot, walking on she left the talk's view with her back; standing where she stopped beside the player,
+// at the grocer's she kept her body turned to the counter, and her face, a hand at her chin as she thought, stayed
+// near profile to the talk's view past the player's shoulder. Then she goes on, as her next decision sends her.
 bool cs_behavior::pause_for_talk() {
-    const bool talking = cs_chara::behavior == companion_behavior::walktospot && cs_chara::sit_state == posture::free &&
-                         body()->in_talk();
-    if (!talking) return false;
+    const bool on_her_feet = is_any(cs_chara::behavior, companion_behavior::walktospot, companion_behavior::follow,
+                                    companion_behavior::wait) &&
+                             cs_chara::sit_state == posture::free;
+    if (!on_her_feet || !body()->in_talk()) return false;
     agent()->set_destination(self().position());
     const vec3 way = cs_main::obj_player.position() - self().position();
     face(degrees(std::atan2(way.x, way.z)));

@@ -2,6 +2,7 @@
 
 #include "appearance/wearer.h"
 #include "avatar/character/cs_walk.h"
+#include "avatar/cs_body.h"
 #include "companion/cs_behavior.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/audio.h"
@@ -116,6 +117,13 @@ void cs_chara::notice_surroundings() {
         } else {
             turn_to(near);
         }
+    }
+    // Spoken to, she looks at the player however far off she stands, and not about her: a glance aside held her face
+    // a quarter turn from the player's through a line.
+    const bool spoken_to = in_talk() && cs_main::gui_state != "date" && cs_main::body();
+    if (spoken_to) {
+        faced = cs_main::body()->obj_h_dummy;
+        if (look.idle_state == head_pose::glance) f_idle_stop();
     }
     if (!faced || is_any(sit_state, posture::on_deck_chair, posture::on_dolphin, posture::asleep)) {
         return look.lose_target();

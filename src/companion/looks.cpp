@@ -28,7 +28,7 @@ void cs_chara::schedule_idle_look() {
 void cs_chara::f_idle_begin(std::string_view dir) {
     if (cs_main::gui_state == "date") return glance_on_date();
     if (dir == "sleep") return look.glance({0, random_int(-2, 2), 0}, true);
-    glance_about(dir != "head");
+    if (!in_talk()) glance_about(dir != "head");
 }
 
 // A shy look aside, or a tilt of the head.

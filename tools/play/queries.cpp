@@ -5,6 +5,8 @@
 #include <limits>
 #include <optional>
 #include <span>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include <fmt/core.h>
@@ -276,6 +278,29 @@ float hidden_by_player(const camera& view, object thing, const ui_box& shown) {
     return drawn > 0 ? static_cast<float>(hidden) / static_cast<float>(drawn) : 0.0f;
 }
 
+// The share of the picture that a thing's triangles, posed by its bones, cover, and the share of them that lies past
+// the picture's edges, laid on a grid over the picture and as far again past each edge: one beside the lens reaches
+// far out past it, which the box round her, seen from so near, overstates many times.
+std::pair<float, float> drawn_extent(const camera& view, object thing) {
+    constexpr int columns = 48, rows = 27;  // over the picture
+    constexpr int beyond = 1;               // pictures past each edge
+    constexpr int across = (2 * beyond) + 1;
+    const std::vector<ref<mesh_renderer>> its(markers::meshes_of(thing).begin(), markers::meshes_of(thing).end());
+    const ui_box wide{vec2{-beyond}, vec2{1 + beyond}};
+    const std::vector<float> nearest = nearest_drawn(view, its, wide, columns * across, rows * across);
+    int inside = 0, outside = 0;
+    for (int row = 0; row < rows * across; ++row) {
+        for (int column = 0; column < columns * across; ++column) {
+            if (nearest[(static_cast<size_t>(row) * columns * across) + static_cast<size_t>(column)] == INFINITY)
+                continue;
+            (row / rows == beyond && column / columns == beyond ? inside : outside) += 1;
+        }
+    }
+    if (inside + outside == 0) return {0.0f, 0.0f};
+    return {static_cast<float>(inside) / (columns * rows),
+            static_cast<float>(outside) / static_cast<float>(inside + outside)};
+}
+
 // How the main camera shows a thing: how far ahead of the lens it stands, where in the picture, and how much of it
 // the player hides.
 struct sighting {
@@ -286,7 +311,9 @@ struct sighting {
     float under_interface = 0;  // the share of that shown part that the interface covers
     bool drawn = false;         // some of its meshes were drawn in the last view: none that the line of sight cleared
     float whole = 1;            // the least share of one of its meshes' clumps that the last view drew unveiled
-    TALVIK_RECORD(depth, at, in_picture, behind_player, under_interface, drawn, whole);
+    float share = 0;            // the share of the picture that its triangles cover
+    float cut = 0;              // the share of its triangles' extent that lies past the picture's edges
+    TALVIK_RECORD(depth, at, in_picture, behind_player, under_interface, drawn, whole, share, cut);
 };
 
 json read_seen(std::string_view path) {
@@ -308,6 +335,7 @@ json read_seen(std::string_view path) {
             seen.drawn = true;
             seen.whole = std::min(seen.whole, renderer->whole_in_view);
         }
+    std::tie(seen.share, seen.cut) = drawn_extent(*view, thing);
     const auto box = markers::picture_box(*view, thing);
     const ui_box picture{{0, 0}, {1, 1}};
     if (!box || box->empty()) return to_json(seen);

@@ -97,6 +97,44 @@ bool bubble_before(vec3 lens, vec3 face) {
     return before;
 }
 
+// How the player shows from a lens that looks along `looking` with a field of view of `field` degrees: the share of
+// the picture that the box round her outline covers, an upright cylinder from her feet to her crown, and the share of
+// that box past the picture's sides and top. Her legs under its foot are the usual cut of a view past her shoulder.
+struct outline_shown {
+    float share = 0;
+    float cut = 0;
+};
+
+outline_shown outline_in_picture(vec3 lens, const quat& looking, float field, object body, object face) {
+    constexpr float radius = 0.22f;      // m round her middle: her shoulders, arms and hair
+    constexpr float over_crown = 0.15f;  // m over her head marker
+    constexpr float nearest = 0.1f;      // m ahead of the lens, nearer than which she fills the picture
+    constexpr float wide_screen = 16.0f / 9;
+    constexpr float far_out = 2;  // pictures past an edge, beyond which the box is cut, as one beside the lens is
+    const vec3 feet = body.position();
+    const vec3 toward = normalized(flattened(feet - lens));
+    const vec3 across = cross(world_up, toward);
+    const float slope = std::tan(radians(field / 2));
+    const quat into_view = glm::inverse(looking);
+    vec2 low{INFINITY}, high{-INFINITY};
+    for (const float height : {0.0f, face.position().y + over_crown - feet.y}) {
+        for (const vec3 rim : {across, -across, toward, -toward}) {
+            const vec3 local = into_view * (feet + world_up * height + rim * radius - lens);
+            if (local.z < nearest) return {1, 1};
+            const vec2 at = vec2{local.x / (slope * wide_screen), local.y / slope} / (2 * local.z) + 0.5f;
+            low = glm::min(low, at);
+            high = glm::max(high, at);
+        }
+    }
+    low = glm::clamp(vec2{low.x, std::max(low.y, 0.0f)}, -far_out, 1 + far_out);
+    high = glm::clamp(high, -far_out, 1 + far_out);
+    const vec2 size = high - low;
+    if (size.x <= 0 || size.y <= 0) return {};
+    const vec2 inside = glm::max(vec2{0}, glm::min(high, vec2{1}) - glm::max(low, vec2{0}));
+    const float shown = inside.x * inside.y;
+    return {shown, 1 - (shown / (size.x * size.y))};
+}
+
 }  // namespace
 
 object cs_camera::marker() {
@@ -305,13 +343,17 @@ bool cs_camera::frame_talk() {
     // Measured from the middle between them, where the view point is bound.
     const vec3 own_point = player_pos;
     player_pos = own_point - talk_centre + vec3{way.x, 0, way.z} / 2.0f;
-    const float wanted = std::min(talk_distance, camera_dist_target);
+    // Weighed at the distance that the lens eases back out to once it has come round, and not where a wall on its way
+    // holds it now: in the tea room, held in by a wall behind the player, the view was chosen for a lens a step off,
+    // and from the lens that stood back, the companion's face showed near profile.
+    const float reach = std::max(camera_dist_target, camera_dist_remember);
+    const float wanted = std::min(talk_distance, reach);
     float best_cost = INFINITY, best_yaw = camera_x_target;
     for (const float side : {first, -first}) {
         for (const float step : steps) {
             const float aside = talk_aside + step;
-            const orbit there{camera_y_target, towards_her + side * aside, camera_dist_target};
-            const float room = obstacle_before(there).value_or(camera_dist_target);
+            const orbit there{camera_y_target, towards_her + side * aside, reach};
+            const float room = talk_room(there);
             const orbit framed{there.pitch, there.yaw, room};
             const float cost = talk_view_cost(framed, wanted) + std::abs(step) * 0.1f + (side == first ? 0.0f : 2.0f);
             if (cost < best_cost) {
@@ -328,7 +370,8 @@ bool cs_camera::frame_talk() {
 
 // How badly a talk shows from there, from the middle between the two, in degrees of a face turned from the lens:
 // nothing for the other's face three-quarter to the lens, her own side showing and room to stand back; past that, the
-// degrees that the other's face turns away, or her own toward the back of her head, and the room that the lens lacks,
+// degrees that the other's face turns away, or her own toward the back of her head, the room that the lens lacks and
+// how much she looms at the picture's side,
 // and far more for somebody stood before a face, whom the picture would fade to a ghost across it, or for a point's
 // bubble before the other's face.
 float cs_camera::talk_view_cost(const orbit& place, float wanted) const {
@@ -341,9 +384,17 @@ float cs_camera::talk_view_cost(const orbit& place, float wanted) const {
     constexpr float in_the_way = 1000;        // somebody before a face
     constexpr float bubble_in_the_way = 500;  // a point's bubble before the other's face, once the choices show
     constexpr float too_near = 3000;          // nearer than the user may bring the lens in, where neither face reads
+    // She is seen past her shoulder, not as a wall at the picture's side: the share of the picture that the box round
+    // her covers, past which she looms, and the share of that box cut off by its sides or top; and the degrees for
+    // each whole picture or box past them. From the usual 3.3 m her box covers an eighth, and from the talk's 2.4 m a
+    // quarter, uncut.
+    constexpr float own_share_most = 0.3f, per_share = 100;
+    constexpr float own_cut_most = 0.2f, per_cut = 50;
     const vec3 lens = spot_of(place);
     const object own_face = cs_main::body()->obj_h_dummy;
     const vec3 other_at = talk_framed.position(), own_at = own_face.position();
+    // The views are weighed from level with the two, but the lens comes to rest as far under them as the view point.
+    const vec3 settled = lens + vec3{0, (other_at.y - player_pos.y) / 2 - under_faces, 0};
     const auto turned = [&](vec3 face, vec3 facing) {
         const vec3 to_lens = normalize(flattened(lens - face));
         return degrees(std::acos(std::clamp(dot(normalize(flattened(facing)), to_lens), -1.0f, 1.0f)));
@@ -361,8 +412,13 @@ float cs_camera::talk_view_cost(const orbit& place, float wanted) const {
     cost += std::max(0.0f, clear_of_her - her_off_sight) * per_metre_hidden;
     if (place.distance < std::min(wanted, nearest_chosen)) cost += too_near;
     if (talk_view_blocked(place)) cost += in_the_way;
-    // The views are weighed from level with the two, but the lens comes to rest as far under them as the view point.
-    const vec3 settled = lens + vec3{0, (other_at.y - player_pos.y) / 2 - under_faces, 0};
+    const float field =
+        usual_field_of_view * std::clamp(std::min(camera_dist_remember, roomy_distance) / place.distance, 1.0f,
+                                         widest_field / usual_field_of_view);
+    const outline_shown own_shown =
+        outline_in_picture(settled, from_euler(place.pitch, place.yaw, 0), field, cs_main::obj_player, own_face);
+    cost += std::max(0.0f, own_shown.share - own_share_most) * per_share;
+    cost += std::max(0.0f, own_shown.cut - own_cut_most) * per_cut;
     if (bubble_before(settled, other_at)) cost += bubble_in_the_way;
     return cost;
 }
@@ -402,6 +458,19 @@ float cs_camera::yaw_after_talk(object other) const {
     const vec3 way = other.position() - player.position();
     const float off = delta_angle(heading, degrees(std::atan2(way.x, way.z)));  // she stands that far to the right
     return heading - std::copysign(aside, off);
+}
+
+// m that the lens has from the view point toward there, as it eases out to it: furniture that it would stand inside
+// on the way holds it at the near face, as it does once there. Past the grocer's counter, which a lens that stood
+// beyond it would see through, the lens eased in from its way round, met the counter, and stayed a step from her.
+float cs_camera::talk_room(const orbit& place) const {
+    constexpr float step = 0.25f;  // m
+    const float room = obstacle_before(place).value_or(place.distance);
+    for (float out = min_dist; out < room; out += step) {
+        const auto held = obstacle_before({place.pitch, place.yaw, out});
+        if (held && *held < out) return *held;
+    }
+    return room;
 }
 
 // Whether, from there, somebody stands before either face of the talk, or before the point between them, which the

@@ -208,9 +208,8 @@ void cs_camera::place_on_orbit() {
 
 // A wall that pushes the camera in would fill the picture with her head, so the lens widens to make up for it.
 void cs_camera::widen_when_cramped() {
-    constexpr float roomy = 3.3f;  // m from which the usual lens shows enough
-    constexpr float widest = 62;   // degrees
-    if (using_phone()) {           // which has its own zoom
+    constexpr float roomy = roomy_distance, widest = widest_field;
+    if (using_phone()) {  // which has its own zoom
         extra_view = 0;
         return;
     }
