@@ -192,6 +192,28 @@ bool turned_to_end(const use_front& front, const cs_body& body, bool offered) {
            use_reach::square_within + (offered ? use_reach::thing_kept : 0);
 }
 
+// Whether she stands beside a tall thing that is no wider than a body's reach, her shoulder at its front corner, turned
+// in toward its face: come aslant into a shop's recess by the keys, she rests against the wall beside a capsule
+// machine, a few cm behind its face, with the machine before her shoulder, and reaches round its corner. A low one
+// she reaches over from its end, as `turned_to_end` tells, and a wide display or a thin board holds her past its end
+// by its own rules in `before_face`. Farther back she stands behind it, and turned along its side, not in toward it,
+// she walks past it.
+bool at_front_corner(const use_front& front, const cs_body& body, bool offered) {
+    constexpr float reached_over = 1.2f;                                            // m, as `turned_to_end`
+    constexpr float shoulder_behind = use_reach::body_radius / 2;                   // m behind the face, her eyes
+    constexpr float beside = use_reach::body_radius + 2 * use_reach::standing_gap;  // m past the end, her eyes
+    if (front.top <= reached_over || front.half_width >= wide || front.high.z - front.low.z <= thin) return false;
+    const float out = out_from(front, body);
+    if (out >= 0 || out < -shoulder_behind) return false;
+    const float past = past_front_end(front, body);
+    if (past <= 0 || past > beside) return false;
+    const float x = dot(body.obj_h_dummy.position() - front.origin, front.along);
+    const vec3 inward = x > front.high.x ? -front.along : front.along;
+    const float kept = offered ? use_reach::thing_kept : 0;
+    return dot(normalized(flattened(body.self().forward())), inward) >= std::sin(radians(aslant_at_post - kept)) &&
+           off_square(front, body) <= use_reach::square_within + kept;
+}
+
 // Whether, a step or more back from a thing's front, she is turned to the thing itself, or part way to a counter
 // within its width.
 bool looks_at_from_back(const use_front& front, const cs_body& body, float off, bool offered) {
@@ -210,7 +232,7 @@ bool thing_lets_face(object point, const cs_body& body, bool offered) {
     if (kind_of(point) != seat_kind::unknown) return true;
     const std::optional<use_front> front = front_of(point);
     if (!front) return true;
-    if (turned_to_end(*front, body, offered)) return true;
+    if (turned_to_end(*front, body, offered) || at_front_corner(*front, body, offered)) return true;
     return turned_to_front(*front, body, offered) &&
            looks_at_from_back(*front, body, off_front_face(*front, body).value_or(INFINITY), offered);
 }
