@@ -190,8 +190,8 @@ TEST_F(player_body, offers_a_tall_machine_to_one_beside_its_front_corner_turned_
     for (const float side : {1.0f, -1.0f}) {
         for (const stance& each :
              {stance{0.4f, -0.07f, 45, true}, stance{0.4f, -0.07f, 30, true}, stance{0.4f, -0.15f, 40, true},
-              stance{0.4f, 0.05f, 45, true}, stance{0.4f, -0.35f, 45, false}, stance{0.4f, -0.07f, 135, false},
-              stance{0.8f, -0.07f, 45, false}}) {
+              stance{0.45f, -0.07f, 45, true}, stance{0.4f, 0.05f, 45, true}, stance{0.4f, -0.35f, 45, false},
+              stance{0.4f, -0.07f, 135, false}, stance{0.8f, -0.07f, 45, false}}) {
             {
                 const tall_machine nook{side};
                 nook.place(*body, each.past, each.out, each.turned);

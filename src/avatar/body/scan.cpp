@@ -541,9 +541,10 @@ bool pressed_against_solid(const use_front& front, const cs_body& body, const st
 }
 
 // The points of the things whose fronts she is held past the end of, by a pier beside a wide display, at a board's
-// post or against the wall beside it, though her knees miss their volumes: she reaches such a point as one who stands
-// at that end does. A volume covers its thing's front and ends a little past it, short of where the pier stops one
-// who comes along the pavement by the stick, or the wall one who comes along it to the board.
+// post or against the wall beside it, or against the side of a tall machine at its front corner, though her knees miss
+// their volumes: she reaches such a point as one who stands at that end does. A volume covers its thing's front and
+// ends a little past it, short of where the pier stops one who comes along the pavement by the stick, or the wall one
+// who comes along it to the board.
 void add_held_past_ends(vec3 knees, const cs_body& body, std::vector<object>& within) {
     constexpr float close_by = use_reach::body_radius + use_reach::radius;  // m past the end, as `holds_past_end`
     const std::vector<object> reached = within;
@@ -552,7 +553,9 @@ void add_held_past_ends(vec3 knees, const cs_body& body, std::vector<object>& wi
         const std::optional<use_front> front = front_of(near);
         if (!front) continue;
         const float past = past_front_end(*front, body);
-        if (past > close_by || !holds_past_end(*front, past) || !before_face(*front, body)) continue;
+        if (past > close_by) continue;
+        const bool held = holds_past_end(*front, past) && before_face(*front, body);
+        if (!held && !at_front_corner(*front, body, false)) continue;
         const float x = dot(knees - front->origin, front->along);
         const vec3 at_end = knees + front->along * (std::clamp(x, front->low.x, front->high.x) - x);
         if (contains(overlap_sphere(at_end, use_reach::radius), near) && pressed_against_solid(*front, body, reached))
