@@ -145,6 +145,65 @@ TEST_F(player_body, keeps_the_one_of_two_things_side_by_side_offered_a_little_fa
     }
 }
 
+// A capsule machine, taller than she reaches over and as deep as it is wide, its point at the middle of its box and
+// its volume before its face. Mirrored, it stands on her left where it stood on her right.
+struct tall_machine {
+    explicit tall_machine(float side) : side(side) {
+        machine = add_box("machine", {}, size);
+        const object point = object::create("trigger_machine", machine);
+        point.set_local_position({0, -size.y / 2, 0});
+        point.set_tag("tag_action");
+        const auto volume = point.add<box_collider>();
+        volume->set_trigger(true);
+        volume->set_size({0.7f, 1.4f, 1});
+        volume->set_center({0, 0.7f, 0.6f});
+    }
+    ~tall_machine() { machine.destroy(); }
+    tall_machine(const tall_machine&) = delete;
+    tall_machine& operator=(const tall_machine&) = delete;
+
+    // Her eyes `past` m past the end of its face and `out` m out from it (below 0 behind it), turned `turned` degrees
+    // from facing it squarely, in toward it.
+    void place(const cs_body& body, float past, float out, float turned) const {
+        const vec3 eye = body.obj_h_dummy.position();
+        const float square = body.self().euler().y - turned * side;
+        const vec3 in = angle_axis(square, world_up) * world_forward;
+        const vec3 toward = angle_axis(square + 90 * side, world_up) * world_forward;
+        const vec3 middle = vec3{eye.x, 0, eye.z} + in * (out + size.z / 2) + toward * (past + size.x / 2);
+        machine.set_position(middle + world_up * (size.y / 2));
+        machine.set_euler({0, square + 180, 0});
+    }
+
+    static constexpr vec3 size{0.72f, 1.76f, 0.66f};
+    float side;
+    object machine;
+};
+
+// Against the wall of a recess beside the machine, a few cm behind its face with its front corner at her shoulder,
+// and turned in toward it, she is at it, as she is before its face. Behind it, or turned out of the recess past its
+// side, she is not.
+TEST_F(player_body, offers_a_tall_machine_to_one_beside_its_front_corner_turned_in_to_it) {
+    struct stance {
+        float past, out, turned;  // as `tall_machine::place` has them
+        bool offered;
+    };
+    for (const float side : {1.0f, -1.0f}) {
+        for (const stance& each :
+             {stance{0.4f, -0.07f, 45, true}, stance{0.4f, -0.07f, 30, true}, stance{0.4f, -0.15f, 40, true},
+              stance{0.45f, -0.07f, 45, true}, stance{0.4f, 0.05f, 45, true}, stance{0.4f, -0.35f, 45, false},
+              stance{0.4f, -0.07f, 135, false}, stance{0.8f, -0.07f, 45, false}}) {
+            {
+                const tall_machine nook{side};
+                nook.place(*body, each.past, each.out, each.turned);
+                run_steps(1);
+                EXPECT_EQ(cs_body::action_trigger.name(), each.offered ? "trigger_machine" : "")
+                    << each.past << " m past, " << each.out << " m out, turned " << each.turned << ", side " << side;
+            }
+            run_steps(1);
+        }
+    }
+}
+
 // Walked up to a seated passenger, the seat beside her lies as squarely before the player as she does: the one she
 // faces at talking distance is spoken to, and the seat is offered only to one turned farther toward it.
 TEST_F(player_body, offers_a_talk_with_a_person_she_faces_before_the_seat_beside_her) {

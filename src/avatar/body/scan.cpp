@@ -198,6 +198,28 @@ bool turned_to_end(const use_front& front, const cs_body& body, bool offered) {
            use_reach::square_within + (offered ? use_reach::thing_kept : 0);
 }
 
+// Whether she stands beside a tall thing that is no wider than a body's reach, her shoulder at its front corner, turned
+// in toward its face: come aslant into a shop's recess by the keys, she rests against the wall beside a capsule
+// machine, a few cm behind its face, with the machine before her shoulder, and reaches round its corner. A low one
+// she reaches over from its end, as `turned_to_end` tells, and a wide display or a thin board holds her past its end
+// by its own rules in `before_face`. Farther back she stands behind it, and turned along its side, not in toward it,
+// she walks past it.
+bool at_front_corner(const use_front& front, const cs_body& body, bool offered) {
+    constexpr float reached_over = 1.2f;                                            // m, as `turned_to_end`
+    constexpr float shoulder_behind = use_reach::body_radius / 2;                   // m behind the face, her eyes
+    constexpr float beside = use_reach::body_radius + 2 * use_reach::standing_gap;  // m past the end, her eyes
+    if (front.top <= reached_over || front.half_width >= wide || front.high.z - front.low.z <= thin) return false;
+    const float out = out_from(front, body);
+    if (out >= 0 || out < -shoulder_behind) return false;
+    const float past = past_front_end(front, body);
+    if (past <= 0 || past > beside) return false;
+    const float x = dot(body.obj_h_dummy.position() - front.origin, front.along);
+    const vec3 inward = x > front.high.x ? -front.along : front.along;
+    const float kept = offered ? use_reach::thing_kept : 0;
+    return dot(normalized(flattened(body.self().forward())), inward) >= std::sin(radians(aslant_at_post - kept)) &&
+           off_square(front, body) <= use_reach::square_within + kept;
+}
+
 // Whether, a step or more back from a thing's front, she is turned to the thing itself, or part way to a counter
 // within its width.
 bool looks_at_from_back(const use_front& front, const cs_body& body, float off, bool offered) {
@@ -216,7 +238,7 @@ bool thing_lets_face(object point, const cs_body& body, bool offered) {
     if (kind_of(point) != seat_kind::unknown) return true;
     const std::optional<use_front> front = front_of(point);
     if (!front) return true;
-    if (turned_to_end(*front, body, offered)) return true;
+    if (turned_to_end(*front, body, offered) || at_front_corner(*front, body, offered)) return true;
     return turned_to_front(*front, body, offered) &&
            looks_at_from_back(*front, body, off_front_face(*front, body).value_or(INFINITY), offered);
 }
@@ -529,9 +551,10 @@ bool pressed_against_solid(const use_front& front, const cs_body& body, const st
 }
 
 // The points of the things whose fronts she is held past the end of, by a pier beside a wide display, at a board's
-// post or against the wall beside it, though her knees miss their volumes: she reaches such a point as one who stands
-// at that end does. A volume covers its thing's front and ends a little past it, short of where the pier stops one
-// who comes along the pavement by the stick, or the wall one who comes along it to the board.
+// post or against the wall beside it, or against the side of a tall machine at its front corner, though her knees miss
+// their volumes: she reaches such a point as one who stands at that end does. A volume covers its thing's front and
+// ends a little past it, short of where the pier stops one who comes along the pavement by the stick, or the wall one
+// who comes along it to the board.
 void add_held_past_ends(vec3 knees, const cs_body& body, std::vector<object>& within) {
     constexpr float close_by = use_reach::body_radius + use_reach::radius;  // m past the end, as `holds_past_end`
     const std::vector<object> reached = within;
@@ -540,7 +563,9 @@ void add_held_past_ends(vec3 knees, const cs_body& body, std::vector<object>& wi
         const std::optional<use_front> front = front_of(near);
         if (!front) continue;
         const float past = past_front_end(*front, body);
-        if (past > close_by || !holds_past_end(*front, past) || !before_face(*front, body)) continue;
+        if (past > close_by) continue;
+        const bool held = holds_past_end(*front, past) && before_face(*front, body);
+        if (!held && !at_front_corner(*front, body, false)) continue;
         const float x = dot(knees - front->origin, front->along);
         const vec3 at_end = knees + front->along * (std::clamp(x, front->low.x, front->high.x) - x);
         if (contains(points_within(at_end, use_reach::radius), near) && pressed_against_solid(*front, body, reached))
