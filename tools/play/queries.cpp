@@ -573,11 +573,12 @@ float share_nearer(const camera& view, float depth) {
     constexpr int columns = 32, rows = 18;
     const vec3 lens = view.self().position();
     const query_filter solid{only_layers(layer::scenery, layer::seats, layer::props), false};
-    std::vector<bounds> left_out;
+    std::vector<bounds> left_out, crowns_left_out;
     for (const auto* cleared : {&crowns_cleared, &things_cleared}) {
         const auto found = cleared->find(view.self().serial());
         if (found == cleared->end()) continue;
         for (const bounds& box : found->second) left_out.push_back({box.low - grown, box.high + grown});
+        if (cleared == &crowns_cleared) crowns_left_out = found->second;
     }
     // Within reach along the rays toward the picture's corners, which run farthest for each metre of depth.
     const float farthest = depth * distance(view.viewport_to_world({0, 0, 1}), lens);
@@ -606,9 +607,19 @@ float share_nearer(const camera& view, float depth) {
             const auto left = [&](vec3 met) {
                 return std::ranges::any_of(left_out, [&](const bounds& box) { return box.contains(met); });
             };
+            // A collider that draws nothing, as the post at a firm bush's core, shows only through what it is the
+            // core of: once its crown is left out, the post stands in its crown's footprint, though its top rises
+            // past the leaves' box.
+            const auto bare_in_crown_gone = [&](const cast_hit& hit) {
+                if (hit.target.layer() != layer::seats || hit.target.get<mesh_renderer>()) return false;
+                return std::ranges::any_of(crowns_left_out, [&](const bounds& box) {
+                    return hit.point.x >= box.low.x && hit.point.x <= box.high.x && hit.point.z >= box.low.z &&
+                           hit.point.z <= box.high.z && hit.point.y >= box.low.y;
+                });
+            };
             // She hides what lies beyond her, and counts for nothing herself.
             for (const cast_hit& hit : raycast_all(lens, way, reach, solid)) {
-                if (hit.distance >= reach || left(hit.point)) continue;
+                if (hit.distance >= reach || left(hit.point) || bare_in_crown_gone(hit)) continue;
                 reach = hit.distance;
                 facing = hit.target.is_within(cs_main::obj_player) ? std::nullopt : std::optional{hit.normal};
                 met_height = lens.y - hit.point.y;

@@ -255,22 +255,34 @@ struct sight_line {
             return false;
         return share_of_picture(box) >= (hold > 0 ? least_share / 2 : least_share);
     }
-    // By the corners of its triangles, or for a leaf or a flower, which may be a single large card, by its box.
-    bool leaves_reach_past_her(const mesh_clump& clump, const mat4& matrix, float hold, bool by_box = false) const {
+    // By the corners of its triangles, or for a leaf or a flower, which may be a single large card, by what of its
+    // triangles lies past her: judged by its box, a card a step wide that began well before her, off to her side, and
+    // ended a hand past her was kept with its blossoms at the lens's side once its bush had gone.
+    bool leaves_reach_past_her(const mesh_clump& clump, const mat4& matrix, float hold,
+                               bool whole_cards = false) const {
         constexpr float beside_her = 0.6f;                        // m across the line of sight
         constexpr float past_her = 0.1f;                          // m
         const float beyond = subject_distance + past_her + hold;  // once cleared, only what reaches clearly past her
         const auto seen_of = [&](vec3 corner) { return to_view * (vec3{matrix * vec4{corner, 1}} - lens); };
         return std::ranges::any_of(clump.islands, [&](const mesh_clump::island& each) {
-            if (!by_box) {
+            if (!whole_cards) {
                 return std::ranges::any_of(each.corners, [&](const vec3& corner) {
                     const vec3 seen = seen_of(corner);
                     return std::abs(seen.x) <= beside_her && seen.z > beyond;
                 });
             }
-            bounds seen;
-            for (int corner = 0; corner < 8; ++corner) seen.add(seen_of(corner_of(each.box, corner)));
-            return seen.low.x <= beside_her && seen.high.x >= -beside_her && seen.high.z > beyond;
+            return std::ranges::any_of(each.triangles, [&](const std::array<uint32_t, 3>& corners) {
+                const polygon part = cut({{seen_of(each.corners[corners[0]]), seen_of(each.corners[corners[1]]),
+                                           seen_of(each.corners[corners[2]])},
+                                          3},
+                                         beyond, true);
+                float low = INFINITY, high = -INFINITY;
+                for (size_t i = 0; i < part.count; ++i) {
+                    low = std::min(low, part.point[i].x);
+                    high = std::max(high, part.point[i].x);
+                }
+                return part.count > 0 && low <= beside_her && high >= -beside_her;
+            });
         });
     }
     static vec3 corner_of(const bounds& box, int corner) {
