@@ -288,6 +288,12 @@ float cs_camera::fronting(const orbit& place, float above) const {
     constexpr std::array<float, 5> heights{0.6f, 0.3f, 0, -0.3f, -0.7f};  // of the picture's half height
     constexpr int columns = 40;
     constexpr float floor_like = 0.6f;
+    // Only what turns its face to the lens stands before her: a wall that runs within 30 degrees of the line of sight
+    // beside the lens is the room's side, which `crowding` judges. In the lobby's corner by the seminar room, the front
+    // wall that ran so at the left of the view straight behind her counted as a thing that loomed there, and the view
+    // came round into the bare corner beside her, though straight behind her the painting and the sofa showed; so did
+    // the trellis beside the lens on the flat's terrace, in its corner by the flat.
+    constexpr float facing = 0.5f;
     const vec3 lens = spot_of(place);
     const quat looking = from_euler(place.pitch, place.yaw, 0);
     const query_filter solid{only_layers(layer::scenery, layer::seats, layer::props, layer::blocker, layer::player),
@@ -318,6 +324,7 @@ float cs_camera::fronting(const orbit& place, float above) const {
             const auto hit = raycast(lens, ray.way, reach, solid);
             if (!hit || std::abs(hit->normal.y) >= floor_like || hit->target.is_within(cs_main::obj_player)) continue;
             if (std::ranges::find(faded, hit->target) != faded.end()) continue;
+            if (std::abs(dot(hit->normal, ray.way)) < facing) continue;
             // Nearer the lens, it shows larger than she does.
             before += place.distance / std::max(hit->distance / ray.per_metre, lens_radius);
             // It only grows: once past what is asked, the rest of the rays cannot bring it back.
