@@ -219,9 +219,13 @@ private:
     void turn_when_clear();
     bool judge_crowding(crowd_search& search, int budget) const;
     bool grazes(const orbit& place) const;
+    // Whether a wall close behind her, turned to the lens, crowds the picture: one who stands against it has it in
+    // every view from the room.
+    enum class wall_behind { counts, left_out };
     // The share of the picture from there that a solid a step from her fills, at her chest; or, `by_lens`, also one
     // within reach of the lens, across her height.
-    float crowding(const orbit& place, object used, bool by_lens = false) const;
+    float crowding(const orbit& place, object used, bool by_lens = false,
+                   wall_behind behind = wall_behind::counts) const;
     float flank(const orbit& place, object used) const;
     // The share of the picture across her height that a solid well before her fills, by how much larger than her it
     // shows there; or, once that is past `above`, what it is by then.

@@ -156,6 +156,8 @@ routine cs_chara::f_restore_sleep() {
     obj_h_dummy.set_active(true);
     if (!step_off_bed()) co_return;
     co_await seconds(2);
+    // A player who stood where she would step held her step until she moved.
+    while (target_pos_counter > 0 && behavior == companion_behavior::follow) co_await seconds(0.25f);
     if (sit_state == posture::free && behavior == companion_behavior::follow)
         sibling<cs_behavior>()->f_check_apartment();
 }

@@ -4,6 +4,7 @@
 #include "hud/cs_hud.h"
 #include "hud/keys.h"
 #include "platform/input/input.h"
+#include "platform/navigation/nav_agent.h"
 #include "platform/physics/layers.h"
 #include "platform/render/renderer.h"
 #include "platform/render/texture.h"
@@ -24,7 +25,26 @@ bool keeps_own_place(posture stance) {
     return moves_freely(stance) || stance == posture::on_floor;
 }
 
-// A body passes through seats, and through the other body, while a script rather than physics places it.
+// How far the companion stands inside the player, as a script or a kiss may leave them: made solid then, physics would
+// shove the player out of the way. 0 where they are apart, or a storey apart.
+float overlap(object player, object companion) {
+    const float touching = body_reach(player, 0) + body_reach(companion, 0);
+    const vec3 apart = player.position() - companion.position();
+    constexpr float storey = 1.5f;  // m
+    return std::abs(apart.y) < storey ? std::max(0.0f, touching - length(flattened(apart))) : 0;
+}
+
+// Left standing in the player once nothing places them, she steps back out of her, as nobody but the player moves
+// her: straight back from her, at a step's pace.
+void step_out_of(object player, object companion, float depth) {
+    constexpr float pace = 0.6f;  // m/s
+    const vec3 away = flattened(companion.position() - player.position());
+    const vec3 way = normalized(length(away) > 1e-3f ? away : -flattened(companion.forward()));
+    companion.set_position(companion.position() + way * std::min(depth, pace * frame_time));
+}
+
+// A body passes through seats, and through the other body, while a script rather than physics places it, and until
+// the two have come apart after that.
 void update_collisions() {
     const auto player = cs_main::body();
     const auto companion = cs_main::companion();
@@ -41,7 +61,12 @@ void update_collisions() {
     const bool player_solid = player_idle && keeps_own_place(cs_body::sit_state);
     const bool companion_solid =
         companion_idle && (keeps_own_place(hers) || is_any(hers, posture::hiding, posture::scripted));
-    ignore_layer_pair(layer::player, layer::companion, staged || !player_solid || !companion_solid);
+    const bool passing = layer_pair_ignored(layer::player, layer::companion);
+    const float depth = passing ? overlap(player->self(), companion->self()) : 0;
+    const bool apart_by_rights = !staged && player_solid && companion_solid;
+    if (apart_by_rights && depth > 0 && moves_freely(hers) && cs_chara::behavior != companion_behavior::hide)
+        step_out_of(player->self(), companion->self(), depth);
+    ignore_layer_pair(layer::player, layer::companion, !apart_by_rights || depth > 0);
 }
 
 // The markers in the world are drawn clear of the stick and the buttons that a finger presses, which would hide them,

@@ -114,6 +114,8 @@ public:
     // The free desk within reach, if any.
     object desk_in_reach();
     void f_bench_down();
+    // Onto that desk's chair, from beside it on the usual side or on the far one.
+    void sit_down_at(object seat, bool far_side);
     // Up from the desk, and home.
     void f_bench_up();
 
@@ -197,6 +199,12 @@ private:
     void leave_table();
     // The chair of the table that she was sent to, with nobody on it.
     bool own_chair_free() const;
+    object own_chair() const;
+    // Where the player stands, so that nobody walks her out of the way: the spot beside a chair where a guest steps up
+    // to it, or off it.
+    static bool player_stands_at(vec3 spot);
+    // Beside her own chair on its far side, where she goes round to when the player stands at the usual one.
+    std::optional<vec3> far_side_of(object seat) const;
     void start_route();
     void stand_fixed();
     void stop_at_waypoint();
@@ -229,6 +237,7 @@ private:
     vec3 runaway_ashore;           // where the runaway last stood on dry ground, where the guard waits for a swimmer
     bool homeward = false;         // going home, once whatever holds her lets her
     int blocked_tries = 0;         // a guest's walks up to her chair with somebody in the way
+    bool from_far_side = false;    // a guest on her way round to the far side of her chair, or sitting down from it
 
     npc_sub_behavior sub_behavior_rem = npc_sub_behavior::wait;  // what a talk interrupted
 };

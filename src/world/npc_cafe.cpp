@@ -2,6 +2,7 @@
 // brings every order that nobody at work in the kitchen brings.
 #include "appearance/cs_clothes.h"
 #include "appearance/cs_customize.h"
+#include "avatar/character/seat_plans.h"
 #include "avatar/character/seats.h"
 #include "avatar/cs_body.h"
 #include "platform/audio/audio.h"
@@ -47,9 +48,29 @@ void cs_npc::f_say(std::string_view key) {
     npc_spot = {};
 }
 
+object cs_npc::own_chair() const {
+    return find_object(fmt::format("table{}", npc_wp_id)).child("trigger_2desk");
+}
+
 bool cs_npc::own_chair_free() const {
-    const object seat = find_object(fmt::format("table{}", npc_wp_id)).child("trigger_2desk");
+    const object seat = own_chair();
     return seat && seat != cs_body::bench_spot && seat_is_free(seat, self());
+}
+
+bool cs_npc::player_stands_at(vec3 spot) {
+    constexpr float within = 0.6f;  // m from her feet
+    const object player = cs_main::obj_player;
+    return player && is_any(cs_body::sit_state, posture::free, posture::crawling) &&
+           std::abs(player.position().y - spot.y) < 1 && length(flattened(player.position() - spot)) < within;
+}
+
+std::optional<vec3> cs_npc::far_side_of(object seat) const {
+    const seat_plan* plan = plan_for(seat);
+    if (!plan || !(is_desk(seat) || kind_of(seat) == seat_kind::table_for_two)) return std::nullopt;
+    const vec3 beside = seat.position() - seat.right() * plan->exit.x;
+    const auto spot = nearest_walkable(beside, seat_search / 3);
+    if (!spot || player_stands_at(*spot)) return std::nullopt;
+    return spot;
 }
 
 routine cs_npc::f_customer_stopwp() {
@@ -65,9 +86,22 @@ routine cs_npc::f_customer_stopwp() {
         co_return f_visitor_nextwp(false);
     }
     co_await seconds(1);
+    // Come round to the far side of her chair, she sits down from there.
+    if (std::exchange(from_far_side, false) && own_chair_free()) co_return sit_down_at(own_chair(), true);
+    // The player stands where she would step up to her chair, and nobody walks her out of the way: she goes round
+    // to its other side, or else waits for the player to step aside, as for anybody in her way.
+    const bool player_in_way = own_chair_free() && player_stands_at(waypoint().position());
+    if (const auto far = player_in_way ? far_side_of(own_chair()) : std::nullopt) {
+        from_far_side = true;
+        sub_behavior = npc_sub_behavior::walk;
+        navmesh_dest = *far;
+        f_navmesh_enable();
+        co_return follow_plan(
+            {walk_step::go_exactly(*far, walking_speed, serving_reach), walk_step::face(own_chair().rotation())});
+    }
     // Only at her own table, beside whose chair her waypoint stands: one that she comes upon when her way is blocked
     // is another guest's.
-    const object seat = desk_in_reach();
+    const object seat = player_in_way ? object{} : desk_in_reach();
     // A table is laid for two, so the player at it does not fill its chair; but it is hers while she sits there.
     const bool players = seat && seat == cs_body::bench_spot;
     if (seat && !players && distance(seat.position(), waypoint().position()) <= own_table_reach)

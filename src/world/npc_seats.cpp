@@ -1,7 +1,9 @@
 // A pupil sits down at a college desk to study, and gets up again to go home, by the same steps as the player.
 #include "appearance/cs_clothes.h"
 #include "avatar/character/seat_plans.h"
+#include "avatar/character/seats.h"
 #include "platform/navigation/nav_agent.h"
+#include "platform/navigation/nav_surface.h"
 #include "world/cs_npc.h"
 
 namespace talvik {
@@ -22,8 +24,11 @@ object cs_npc::desk_in_reach() {
 }
 
 void cs_npc::f_bench_down() {
+    sit_down_at(desk_in_reach(), false);
+}
+
+void cs_npc::sit_down_at(object seat, bool far_side) {
     if (sub_behavior == npc_sub_behavior::npctalk) return;
-    const object seat = desk_in_reach();
     const seat_plan* plan = plan_for(seat);
     // Taken meanwhile: she walks on.
     if (!plan) {
@@ -37,7 +42,7 @@ void cs_npc::f_bench_down() {
     target_bench = seat;
     // She walks in on her own feet, as far as beside the chair.
     f_disable_kinematic();
-    approach_seat(seat, *plan);
+    approach_seat(seat, *plan, far_side);
     sub_behavior = npc_sub_behavior::move;
 }
 
@@ -48,7 +53,11 @@ void cs_npc::f_bench_up() {
     clothes->f_change_hold({});
     sub_behavior = npc_sub_behavior::move;
     sit_state = plan->leaving;
-    rise_from_seat(target_bench, *plan, rising_steps);
+    // A player who stands where she would step off is not walked out of the way: she steps off on the other side.
+    const bool at_table = is_desk(target_bench) || kind_of(target_bench) == seat_kind::table_for_two;
+    const bool far_side = at_table && player_stands_at(exit_from(target_bench, *plan)) &&
+                          nearest_walkable(exit_from(target_bench, *plan, true), 0.3f);
+    rise_from_seat(target_bench, *plan, rising_steps, far_side);
 }
 
 // The end of a walk onto a chair or off it.

@@ -213,13 +213,12 @@ bool cs_cafe::table_taken(int table) const {
     return seat && cs_body::bench_spot == seat;
 }
 
-// A player who stands at a free table's chair is about to sit there: in a busy room the next guest would otherwise
-// walk in and take it from under her.
+// A player who stands at a free table's chair, which the use button offers her, is about to sit there: in a busy room
+// the next guest would otherwise walk in and take it from under her. One who only stands near it, as by the door
+// beside the first table, keeps nothing.
 bool cs_cafe::kept_for_player(int table) const {
-    constexpr float beside_chair = 1.5f;  // m from the chair to the player's feet
     const object seat = find_object(fmt::format("table{}", table)).child("trigger_2desk");
-    return seat && cs_main::obj_player &&
-           length(flattened(cs_main::obj_player.position() - seat.position())) < beside_chair;
+    return seat && cs_body::action_trigger == seat;
 }
 
 // Out in the street beside the door, where nobody sees her appear. A player who watches that spot sees her come up

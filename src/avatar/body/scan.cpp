@@ -436,6 +436,14 @@ bool faces_part_of_front(object point, const cs_body& body, float off, bool offe
     return off < (past_end ? use_reach::front_within : use_reach::facing_within) + kept;
 }
 
+// Whether a thing is offered by its front only as one turned part way to it, from square, whose facing passes beyond
+// its end: a glance that a person close beside her outweighs.
+bool glanced_past_end(object point, const cs_body& body, float off, bool offered) {
+    const std::optional<use_front> front = front_of(point);
+    return front && off > 0 && !held_past_end(*front, body) &&
+           off_square(*front, body) > use_reach::square_within + (offered ? use_reach::thing_kept : 0);
+}
+
 // Her point, where the player stands close beside her without facing her: walked up to where she sits at her desk,
 // the chair turns the player aside against the desk's edge, her head at the player's shoulder. Not from behind.
 bool beside_her(object point, const cs_body& body) {
@@ -642,7 +650,12 @@ void cs_body::scan_surroundings() {
             return is_person(near, *this) && marker_ahead(near, *this) &&
                    std::abs(bearing(self(), obj_h_dummy.position(), near.position())) < *squarest;
         };
-        if (by_front && std::ranges::none_of(within, turned_to_person)) {
+        // Getting up from the bed beside the player, who stands a step back from it turned part way to it, she is
+        // the one meant, not the bed, whose end the player's facing passes.
+        const auto beside_glance = [&](object near) {
+            return beside_her(near, *this) && glanced_past_end(by_front, *this, *squarest, by_front == held);
+        };
+        if (by_front && std::ranges::none_of(within, turned_to_person) && std::ranges::none_of(within, beside_glance)) {
             chosen = by_front;
             best.kind = claim::faced;
             offered_by_front = true;

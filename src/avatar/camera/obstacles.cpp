@@ -229,7 +229,7 @@ bool cs_camera::grazes(const orbit& place) const {
 // right behind her is hidden by her. As a share of rays across the picture at her chest; `by_lens`, also what stands
 // anywhere before her in the picture, as a post or a wall beside the lens does, by rows of rays from her head to her
 // knees, as it fills a side of the picture from top to bottom.
-float cs_camera::crowding(const orbit& place, object used, bool by_lens) const {
+float cs_camera::crowding(const orbit& place, object used, bool by_lens, wall_behind behind) const {
     constexpr float beyond_her = 1;     // m farther off than she is
     constexpr float round_her = 1.2f;   // m
     constexpr float before_her = 0.5f;  // m nearer the lens than she is, where a thing stands in the picture's front
@@ -250,6 +250,10 @@ float cs_camera::crowding(const orbit& place, object used, bool by_lens) const {
             if (!hit || std::abs(hit->normal.y) >= floor_like || hit->target.is_within(used)) continue;
             if (hit->target.is_within(cs_main::obj_player)) continue;
             const float depth = hit->distance / ray.per_metre;  // along the view, as she stands at its distance
+            constexpr float turned_to_lens = 0.5f;              // of its normal, against the ray
+            if (behind == wall_behind::left_out && depth > place.distance &&
+                -dot(hit->normal, ray.way) > turned_to_lens)
+                continue;
             if (distance(flattened(hit->point), flattened(player_pos)) < round_her ||
                 (by_lens && depth < place.distance - before_her))
                 ++crowded;
@@ -288,6 +292,12 @@ float cs_camera::fronting(const orbit& place, float above) const {
     constexpr std::array<float, 5> heights{0.6f, 0.3f, 0, -0.3f, -0.7f};  // of the picture's half height
     constexpr int columns = 40;
     constexpr float floor_like = 0.6f;
+    // Only what turns its face to the lens stands before her: a wall that runs within 30 degrees of the line of sight
+    // beside the lens is the room's side, which `crowding` judges. In the lobby's corner by the seminar room, the front
+    // wall that ran so at the left of the view straight behind her counted as a thing that loomed there, and the view
+    // came round into the bare corner beside her, though straight behind her the painting and the sofa showed; so did
+    // the trellis beside the lens on the flat's terrace, in its corner by the flat.
+    constexpr float facing = 0.5f;
     const vec3 lens = spot_of(place);
     const quat looking = from_euler(place.pitch, place.yaw, 0);
     const query_filter solid{only_layers(layer::scenery, layer::seats, layer::props, layer::blocker, layer::player),
@@ -318,6 +328,7 @@ float cs_camera::fronting(const orbit& place, float above) const {
             const auto hit = raycast(lens, ray.way, reach, solid);
             if (!hit || std::abs(hit->normal.y) >= floor_like || hit->target.is_within(cs_main::obj_player)) continue;
             if (std::ranges::find(faded, hit->target) != faded.end()) continue;
+            if (std::abs(dot(hit->normal, ray.way)) < facing) continue;
             // Nearer the lens, it shows larger than she does.
             before += place.distance / std::max(hit->distance / ray.per_metre, lens_radius);
             // It only grows: once past what is asked, the rest of the rays cannot bring it back.
@@ -542,11 +553,22 @@ void cs_camera::lean_off_walls() {
             return walled_before_her(there);
         };
         // Only once she stands, as the view that she walks by is judged as she stops; and a view that the user
-        // turned there shows what she turned it to.
-        const bool standing = lean_wanted == 0 && best_room >= wanted && !user_turned && !body->stick_deflected();
-        if (!standing) walled_judged.reset();
-        const auto& judged = walled_judged;
+        // turned there shows what she turned it to. The lean that it stood with stays through her drag, which turns
+        // only the way that it looks: eased out after a small drag by the shrine's food stall, it brought the stall's
+        // post into the edge of the picture a second after she had let go.
         constexpr float unmoved = 0.01f;  // m, and degrees, within which she stands in the view that was judged
+        const bool still = best_room >= wanted && !body->stick_deflected() && lean_wanted == 0;
+        const bool standing = still && !user_turned;
+        const auto& judged = walled_judged;
+        const auto kept_room = [&] {
+            const orbit there{now.pitch, now.yaw, now.distance, judged->lean};
+            return obstacle_before(there).value_or(now.distance) >= now.distance - 0.01f;
+        };
+        if (still && user_turned && judged && distance(judged->at, player_pos) < unmoved && kept_room()) {
+            lean_wanted = judged->lean;
+        } else if (!standing) {
+            walled_judged.reset();
+        }
         if (standing && judged && distance(judged->at, player_pos) < unmoved &&
             std::abs(judged->pitch - now.pitch) < unmoved && std::abs(judged->yaw - now.yaw) < unmoved &&
             std::abs(judged->distance - now.distance) < unmoved) {
@@ -786,18 +808,19 @@ bool cs_camera::judge_crowding(crowd_search& search, int budget) const {
             search.fronted = search.fronted || search.walled;
             search.crowded = crowded_now > most_crowded;
             search.best_score = crowded_now - clearly_better;
-            search.least_looming_score = crowded_now + search.looming - clearly_better;
+            search.least_looming_score =
+                crowding(now, {}, true, wall_behind::left_out) + search.looming - clearly_better;
             search.next = 0;
             if (!search.fronted && !search.crowded) return true;
             continue;
         }
         // No view clears the lamp or the plant and shows the room: one that clears it before the wall; else the least
-        // crowded one, if the picture is crowded too.
+        // crowded one, or the one that it and the walls crowd least.
         if (search.next == candidates && search.fronted) {
             search.fronted = std::exchange(search.with_room, false) && !search.walled;
             search.next = 0;
         }
-        if (search.next == candidates || (!search.fronted && !search.crowded)) {
+        if (search.next == candidates || (!search.fronted && !search.crowded && search.looming == 0)) {
             if (!search.best) search.best = search.least_looming;
             return true;
         }
@@ -807,8 +830,11 @@ bool cs_camera::judge_crowding(crowd_search& search, int budget) const {
         const orbit there = at(search.yaw + (candidate % 2 == 0 ? swing : -swing));
         if (there.distance < std::min(search.walled ? enough_risen : enough, search.distance) - 0.01f) continue;
         if (search.fronted) {
-            // A lamp or a plant that stands before her: the least turn that leaves the picture's front and sides clear.
-            if (fronting(there, front_clear) > front_clear || crowding(there, {}, true) > most_crowded) continue;
+            // A lamp or a plant that stands before her: the least turn that leaves the picture's front and sides clear,
+            // and then, before the wall that she stands against, all but that wall.
+            const wall_behind behind = search.with_room ? wall_behind::counts : wall_behind::left_out;
+            if (fronting(there, front_clear) > front_clear || crowding(there, {}, true, behind) > most_crowded)
+                continue;
             if (search.with_room && walled_in(there) > most_walled) continue;
             search.best = there.yaw;
             return true;
@@ -818,10 +844,12 @@ bool cs_camera::judge_crowding(crowd_search& search, int budget) const {
         // crowded, the one that the plant and the walls crowd least, as the wall round one who stands against it is the
         // lesser fault: beside the lobby's potted plant, against the front wall, the least crowded view backed the lens
         // along the wall into the way in, where the plant covered her and the wall's end and the street filled a side
-        // of the picture, and every view with room had the wall close behind her.
+        // of the picture, and every view with room had the wall close behind her. That wall, in every view from the
+        // room, weighs in none: counted, it held the lens in the way in, as the wall's end beside it crowded less.
         if (search.looming > 0) {
             const float loom = fronting(there);
-            const float both = score + (loom > most_fronted ? loom : 0);
+            const float both =
+                crowding(there, {}, true, wall_behind::left_out) + turn_cost * swing + (loom > most_fronted ? loom : 0);
             if (both < search.least_looming_score) {
                 search.least_looming_score = both;
                 search.least_looming = there.yaw;
@@ -864,11 +892,18 @@ void cs_camera::turn_from_crowding() {
     const bool beyond_rail = railed({camera_y_target, camera_x_target, camera_dist_target});
     if (pressed_in && come_round_behind(*body, std::min(enough, wanted))) return;
     if (!beyond_rail && camera_dist_target >= std::min(nearest_chosen, wanted) - 0.01f && risen == 0) return;
+    const auto roomy = [&](float yaw) {
+        const orbit there{camera_y_target, yaw, wanted};
+        return obstacle_before(there).value_or(wanted) >= std::min(enough, wanted) && !railed(there);
+    };
+    // A view that it has turned to already has room, though the lens on its way there has not: searched again from
+    // there, the first turn with room was back where it came from, and the view shook between the two.
+    const bool on_its_way = std::abs(delta_angle(camera_x_current, camera_x_target)) > 0.01f;
+    if (on_its_way && roomy(camera_x_target)) return;
     for (float swing = step; swing <= widest; swing += step) {
         for (const float side : {1.0f, -1.0f}) {
-            const orbit there{camera_y_target, camera_x_target + side * swing, wanted};
-            if (obstacle_before(there).value_or(wanted) < std::min(enough, wanted) || railed(there)) continue;
-            camera_x_target = there.yaw;
+            if (!roomy(camera_x_target + side * swing)) continue;
+            camera_x_target += side * swing;
             return;
         }
     }

@@ -100,6 +100,8 @@ public:
     vec3 target_pos;  // of a scripted walk; zero when the counter only times a posture
     quat target_rot;
     int target_pos_counter = 0;  // steps left of it
+    bool walk_minds_player = false;
+    int walk_held_steps = 0;  // that it has waited for the player to step aside
 
     float bscale = 0;        // how much shorter than full height
     float shoes_offset = 0;  // m that soles raise the body
@@ -129,6 +131,9 @@ protected:
     void begin_walk(vec3 position, int steps);
     void begin_walk(vec3 position, quat rotation, int steps);
     // One step of it. True, once, when the body has arrived. `least_push` is the metres that a near target pulls like.
+    // One that minds the player, and would end with this body standing in hers, waits, neither moved nor counted,
+    // for her to step aside: made solid there, physics would shove her out. It waits some seconds at most, as she
+    // may be waiting too; a companion who then stands in her steps back out of her.
     bool advance_walk(float least_push);
     // A change of posture on the spot, which `steps` later is over.
     void enter(posture next, std::string_view clip, int steps);
@@ -139,6 +144,7 @@ protected:
     vec3 at_own_height(vec3 point) const { return {point.x, self().position().y, point.z}; }
     // The first of these offsets, along the body's axes, where it has room; else straight up.
     vec3 free_exit(std::span<const vec3> offsets, layer_mask obstacles) const;
+    bool would_stand_in_player(vec3 target) const;
 
     // ---- Walks over the walkable mesh: strolling.cpp
 
@@ -158,8 +164,9 @@ protected:
     // ---- Seats: seating.cpp
 
     // Starts the clip and the walk that take the body onto a seat, in the plan's entering posture. At a desk that walk
-    // ends beside the chair, and a second one takes it onto the chair.
-    void approach_seat(object seat, const seat_plan& plan);
+    // ends beside the chair, on the far side from the usual one where `far_side` says, and a second one takes it onto
+    // the chair.
+    void approach_seat(object seat, const seat_plan& plan, bool far_side = false);
     // The end of that walk: the body is held on `target_bench`, in its resting posture.
     void settle_on_seat();
     // Along a bench, to the right.
@@ -169,8 +176,11 @@ protected:
     // What any way off `seat` has to undo: a face at rest after lying back, a ride let swing, and a float lighter by
     // one rider, unless the body named `fellow` still sits on it.
     void leave_seat(object seat, std::string_view fellow);
-    // Gets off a float or a bicycle on the first side with room, and off any other seat where the plan says.
-    void rise_from_seat(object seat, const seat_plan& plan, int steps);
+    // Gets off a float or a bicycle on the first side with room, and off any other seat where the plan says, or on
+    // the other side of a desk's chair where `far_side` says.
+    void rise_from_seat(object seat, const seat_plan& plan, int steps, bool far_side = false);
+    // Where that takes the body.
+    vec3 exit_from(object seat, const seat_plan& plan, bool far_side = false) const;
     // To the millimetre, half a metre round the feet.
     bool floor_is_flat() const;
     void dress_for_bed();
@@ -222,7 +232,6 @@ private:
     routine f_target_pos(vec3 position, object seat);
     // Takes the body onto a float or a ride on its way. Gives the posture on `seat` after `entering`.
     posture resting_on(object seat, posture entering);
-    vec3 exit_from(object seat, const seat_plan& plan) const;
 
     object hips_;
     ref<capsule_collider> capsule_;

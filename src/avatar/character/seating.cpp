@@ -19,12 +19,12 @@ object character::f_check_occupied(object seat) {
     return seat_is_free(seat, self()) ? seat : object{};
 }
 
-void character::approach_seat(object seat, const seat_plan& plan) {
+void character::approach_seat(object seat, const seat_plan& plan, bool far_side) {
     constexpr int steps = 90;
     pose() = plan.entering;
     audio_src->play_one_shot("sfx/sfx_impact");
     animator_comp->play(plan.sit_clip);
-    const vec3 beside_chair = seat.position() + seat.right() * plan.exit.x;
+    const vec3 beside_chair = seat.position() + seat.right() * (far_side ? -plan.exit.x : plan.exit.x);
     begin_walk(is_desk(seat) ? beside_chair : plan.place_on(seat, bscale), seat.rotation(), steps);
     if (plan.way == seat_plan::approach::glide) f_enable_kinematic();
     if (plan.entering == posture::entering_water_seat) self().set_parent(seat);
@@ -86,8 +86,8 @@ void character::push_swing(float impulse) {
     swing->add_impulse(self().forward() * impulse);
 }
 
-void character::rise_from_seat(object seat, const seat_plan& plan, int steps) {
-    const vec3 exit = exit_from(seat, plan);
+void character::rise_from_seat(object seat, const seat_plan& plan, int steps, bool far_side) {
+    const vec3 exit = exit_from(seat, plan, far_side);
     audio_src->play_one_shot("sfx/sfx_impact");
     animator_comp->cross_fade_seconds(plan.rise_clip, plan.kind == seat_kind::deck_chair ? 0.3f : 0.1f);
     target_bench = seat;
@@ -108,10 +108,11 @@ void character::leave_seat(object seat, std::string_view fellow) {
     if (const auto afloat = seat.parent().get<cs_buoyancy>()) afloat->f_splash();
 }
 
-vec3 character::exit_from(object seat, const seat_plan& plan) const {
+vec3 character::exit_from(object seat, const seat_plan& plan, bool far_side) const {
     if (is_float(seat)) return free_exit(float_exits, round_bicycle | others_afloat);
     if (plan.kind == seat_kind::bicycle) return free_exit(bicycle_exits, round_bicycle);
-    return self().position() + self().rotation() * plan.exit;
+    const vec3 exit = far_side ? vec3{-plan.exit.x, plan.exit.y, plan.exit.z} : plan.exit;
+    return self().position() + self().rotation() * exit;
 }
 
 bool character::floor_is_flat() const {
@@ -139,6 +140,8 @@ bool character::step_off_bed() {
     f_disable_kinematic();
     pose() = posture::leaving_table;
     begin_walk(self().position() + self().forward() * step, steps);
+    // A player who has come to the bedside stands where she steps; one who rose from a seat beside her does not.
+    walk_minds_player = true;
     return true;
 }
 

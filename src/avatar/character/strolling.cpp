@@ -84,6 +84,11 @@ walk_news character::go_on(const walk_step& step) {
         if (navmesh_comp) navmesh_comp->enabled = false;
         return next_step();
     }
+    // The player stands on the spot, and nobody walks her off it: this is as near as it comes.
+    if (navmesh_comp && navmesh_comp->held_at_end() && left < near_end) {
+        navmesh_comp->enabled = false;
+        return next_step();
+    }
     if (plan.nav_counter != walk_plan::check_every - 1 || !step.may_give_up) return walk_news::none;
     if (left < near_end && left == plan.nav_remember) {
         // Somebody stands on the spot: near enough.

@@ -1,9 +1,11 @@
 #include "avatar/character/character.h"
+#include "avatar/cs_body.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/audio.h"
 #include "platform/navigation/nav_agent.h"
 #include "platform/physics/queries.h"
 #include "platform/physics/rigid_body.h"
+#include "state/cs_main.h"
 
 namespace talvik {
 namespace {
@@ -27,6 +29,8 @@ quat yaw_only(quat rotation) {
 void character::begin_walk(vec3 position, int steps) {
     target_pos = position;
     target_pos_counter = steps;
+    walk_minds_player = false;
+    walk_held_steps = 0;
 }
 
 void character::begin_walk(vec3 position, quat rotation, int steps) {
@@ -68,6 +72,11 @@ void character::rise_from_floor() {
 // A kinematic body glides in all three axes; any other is pushed along the ground.
 bool character::advance_walk(float least_push) {
     if (target_pos_counter < 1) return false;
+    constexpr int longest_hold = 500;  // steps
+    if (walk_minds_player && walk_held_steps < longest_hold && would_stand_in_player(target_pos)) {
+        ++walk_held_steps;
+        return false;
+    }
     if (--target_pos_counter < 1) return false;
     const bool has_target = target_pos != vec3{};
     const bool gliding = rb_comp->kinematic();
@@ -98,6 +107,20 @@ void character::push_toward_target(float least_push) {
     }
     lerp_time += glide_growth * step_time;
     self().set_position(lerp(self().position(), target_pos, lerp_time));
+}
+
+// Only while she stands on her own feet, where physics holds her body solid: in her own walks and on seats she passes
+// through others.
+bool character::would_stand_in_player(vec3 target) const {
+    constexpr float storey = 1.5f;  // m
+    const object player = cs_main::obj_player;
+    const auto body = cs_main::body();
+    if (!player || player == self() || !body) return false;
+    if (!is_any(cs_body::sit_state, posture::free, posture::crawling) || body->target_pos_counter > 0) return false;
+    const float touching = body_reach(player, 0) + body_reach(self(), 0);
+    const vec3 then = player.position() - target;
+    const float now = length(flattened(player.position() - self().position()));
+    return std::abs(then.y) < storey && length(flattened(then)) < std::min(touching, now);
 }
 
 vec3 character::free_exit(std::span<const vec3> offsets, layer_mask obstacles) const {

@@ -2,6 +2,7 @@
 
 #include "platform/navigation/detail/path_corridor.h"
 #include "platform/navigation/nav_obstacle.h"
+#include "platform/physics/collider.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/scene/declare.h"
 
@@ -14,6 +15,8 @@ constexpr float arrived = 0.005f;       // m
 constexpr float braking_share = 0.8f;   // of the acceleration that an arrival is planned with
 constexpr float look_time = 0.8f;       // s of its own way in which it minds others
 constexpr float storey = 1.5f;          // m of height beyond which others are on another floor
+constexpr float near_body = 0.05f;      // m from a firm body's, within which its body holds this one there
+constexpr float clear_of = 0.3f;        // m from a firm body's, beyond which it has come away from it
 
 // The way to go, in place of `heading`, so as to pass something of that clearance at `offset`.
 vec3 heading_past(vec3 heading, vec3 offset, float clearance, float range) {
@@ -30,6 +33,14 @@ vec3 heading_past(vec3 heading, vec3 offset, float clearance, float range) {
 
 }  // namespace
 
+float body_reach(object self, float otherwise) {
+    const auto solid = self.get<collider>();
+    if (!solid || !solid->enabled || solid->is_trigger()) return otherwise;
+    const bounds box = solid->local_bounds();
+    const vec3 scale = glm::abs(self.world_scale());
+    return std::max({-box.low.x, box.high.x, -box.low.z, box.high.z}) * std::max(scale.x, scale.z);
+}
+
 TALVIK_COMPONENT(nav_agent) {
     FIELDS(speed, acceleration, angular_speed, stopping_distance, base_offset, radius);
 }
@@ -42,6 +53,7 @@ void nav_agent::set_destination(vec3 point) {
     if (!is_finite(point)) return log_warning("{}: refused a destination that is not finite", self().path());
     if (!live()) return;
     if (!destination_) remaining_ = distance(point, self().position());
+    if (destination_ != point) held_at_end_ = false;
     destination_ = point;
 }
 
@@ -78,6 +90,9 @@ bool nav_agent::settle() {
 }
 
 void nav_agent::leave_mesh() {
+    stop_passing();
+    held_at_end_ = false;
+    held_frames_ = 0;
     corridor_.reset();
     velocity_ = desired_velocity_ = {};
     remaining_ = 0;
@@ -121,6 +136,7 @@ vec3 nav_agent::avoiding_others(vec3 wanted, std::vector<nav_neighbour>& others)
         const vec3 offset = other.position - placed_;
         const float clearance = radius + other.radius;
         if (length(offset) > speed * look_time + clearance + storey || other.self.is_within(self())) continue;
+        if (other.self == passing_) continue;  // she is on her way through that one
         if (length(flattened(other.position - *destination_)) < clearance) continue;
         heading = heading_past(heading, offset, clearance, std::min(speed * look_time, remaining_ - clearance));
     }
@@ -131,12 +147,75 @@ vec3 nav_agent::avoiding_others(vec3 wanted, std::vector<nav_neighbour>& others)
     return room ? heading * length(wanted) : wanted;
 }
 
-void nav_agent::advance() {
+void nav_agent::advance(std::span<const nav_neighbour> firm) {
     if (!corridor_) return;
     velocity_ = move_towards(velocity_, desired_velocity_, acceleration * frame_time);
     if (destination_ && remaining_ <= arrived) velocity_ = {};
+    velocity_ = held_off(velocity_, firm);
     if (velocity_ != vec3{}) corridor_->move_by(velocity_ * frame_time);
     place_object();
+    part_when_apart(firm);
+}
+
+// The part of a step that would take its body into a firm one's is left out: it slides along that body where the way
+// passes it aslant, and stops against it where the way runs into it. Stepping away is always free, as one who was
+// walked into must be able to step aside. One held so on her way, not at its end, waits a moment and then passes
+// through that body, whose owner may stand in a doorway for as long as she likes; one who finds it on the spot that
+// she is going to has come as near as she can.
+vec3 nav_agent::held_off(vec3 velocity, std::span<const nav_neighbour> firm) {
+    constexpr int patience = 30;  // frames
+    held_at_end_ = false;
+    if (firm.empty()) return velocity;
+    const float own = body_reach(self(), radius);
+    object holder;
+    bool near = false;
+    for (const nav_neighbour& other : firm) {
+        const vec3 offset = other.position - placed_;
+        if (other.self == passing_ || std::abs(offset.y) > storey || other.self.is_within(self())) continue;
+        const vec3 apart = flattened(offset);
+        const float gap = length(apart);
+        const float touching = own + other.radius;
+        near = near || gap < touching + clear_of;
+        if (destination_ && length(flattened(other.position - *destination_)) < touching && gap < touching + near_body)
+            held_at_end_ = true;
+        if (velocity == vec3{} || gap < 1e-4f || length(apart - velocity * frame_time) >= touching) continue;
+        const vec3 toward = apart / gap;
+        const float closing = dot(velocity, toward) * frame_time;
+        const float room = std::max(0.0f, gap - touching);
+        if (closing <= room) continue;
+        velocity -= toward * (closing - room) / frame_time;
+        holder = other.self;
+    }
+    // Edging along her, turned aside by others now and then, is waiting all the same: only coming clear of her ends it.
+    if (!near || held_at_end_) held_frames_ = 0;
+    if (holder && !held_at_end_ && ++held_frames_ > patience) pass_through(holder);
+    return velocity;
+}
+
+void nav_agent::pass_through(object firm) {
+    held_frames_ = 0;
+    const auto body = sibling<rigid_body>();
+    if (!body || passing_) return;
+    passing_ = firm;
+    body->set_passing(true);
+}
+
+// Solid again once it has come clear of the body that it passed through.
+void nav_agent::part_when_apart(std::span<const nav_neighbour> firm) {
+    if (!passing_) return;
+    const auto other = std::ranges::find(firm, passing_, &nav_neighbour::self);
+    if (other != firm.end()) {
+        const vec3 offset = other->position - self().position();
+        const float touching = body_reach(self(), radius) + other->radius;
+        if (std::abs(offset.y) < storey && length(flattened(offset)) < touching) return;
+    }
+    stop_passing();
+}
+
+// The body stays passing, as physics keeps it, until nothing stands in it.
+void nav_agent::stop_passing() {
+    if (!std::exchange(passing_, {})) return;
+    if (const auto body = sibling<rigid_body>()) body->set_passing(false);
 }
 
 void nav_agent::place_object() {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "platform/scene/component.h"
@@ -17,6 +18,9 @@ struct nav_neighbour {
     vec3 position;
     float radius = 0;
 };
+
+// How far an object's body reaches out from its upright axis: its solid collider's, or else `otherwise`.
+float body_reach(object self, float otherwise);
 
 // Walks its object over the walkable mesh, round other agents and obstacles, and turns it the way it goes. While it
 // is on the mesh it holds the object's rigid body, if there is one. Switched off (`enabled = false`) it forgets its
@@ -37,6 +41,8 @@ public:
     float remaining_distance() const { return remaining_; }  // m along the way
     vec3 velocity() const { return velocity_; }
     vec3 desired_velocity() const { return desired_velocity_; }
+    // Whether a firm body that stands on its destination holds it off there, as near as it will come.
+    bool held_at_end() const { return held_at_end_; }
 
     float speed = 2.5f;           // m/s
     float acceleration = 8;       // m/s²
@@ -46,9 +52,10 @@ public:
     float radius = 0.4f;          // m that others keep clear
 
     // For the navigation's own code.
-    // `others` starts empty in each frame, and nobody moves until all have steered.
+    // `others` starts empty in each frame, and nobody moves until all have steered. `firm` holds the firm obstacles,
+    // each with the reach of its body as its radius.
     void steer(std::vector<nav_neighbour>& others);
-    void advance();
+    void advance(std::span<const nav_neighbour> firm);
 
 private:
     void on_disable() override;
@@ -56,6 +63,10 @@ private:
     void leave_mesh();
     vec3 velocity_along_path();
     vec3 avoiding_others(vec3 wanted, std::vector<nav_neighbour>& others) const;
+    vec3 held_off(vec3 velocity, std::span<const nav_neighbour> firm);
+    void pass_through(object firm);
+    void part_when_apart(std::span<const nav_neighbour> firm);
+    void stop_passing();
     void place_object();
 
     std::unique_ptr<path_corridor> corridor_;  // only while on the mesh
@@ -64,6 +75,9 @@ private:
     vec3 velocity_;
     vec3 desired_velocity_;
     float remaining_ = 0;
+    bool held_at_end_ = false;
+    int held_frames_ = 0;  // in a row that a firm body has held it off on its way
+    object passing_;       // the firm body that it walks through
 };
 
 }  // namespace talvik

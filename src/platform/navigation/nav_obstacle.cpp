@@ -5,7 +5,7 @@
 namespace talvik {
 
 TALVIK_COMPONENT(nav_obstacle) {
-    FIELDS(radius, height, carve);
+    FIELDS(radius, height, carve, firm);
 }
 
 std::optional<vec3> nav_obstacle::track() {

@@ -5,12 +5,15 @@
 namespace talvik {
 
 // An upright cylinder, standing on its object's origin, that agents steer round. One that carves also cuts a hole in
-// the walkable mesh while it stands still, so that paths are planned round it.
+// the walkable mesh while it stands still, so that paths are planned round it. One that is firm stands for a body that
+// agents must never push: an agent whose own body comes up against its object's body goes no nearer, but slides along
+// it or waits, as its guided body would otherwise shove a free one out of the way.
 class nav_obstacle : public component {
 public:
     float radius = 0.4f;  // m
     float height = 1.6f;  // m
     bool carve = false;
+    bool firm = false;
 
     // For the navigation's own code: once a frame. Gives where the hole should be, if anywhere.
     std::optional<vec3> track();

@@ -16,14 +16,17 @@ void move_agents() {
     walkable_mesh* mesh = walkable_mesh::current();
     if (!mesh) return;
     std::vector<mesh_hole> holes;
+    static std::vector<nav_neighbour> neighbours, firm;  // kept, so that a frame allocates nothing
+    firm.clear();
     for_each_live<nav_obstacle>([&](nav_obstacle& obstacle) {
         if (const auto foot = obstacle.track()) holes.push_back({*foot, obstacle.radius, obstacle.height});
+        const object body = obstacle.self();
+        if (obstacle.firm) firm.push_back({body, body.position(), body_reach(body, obstacle.radius)});
     });
     mesh->update(std::move(holes));
-    static std::vector<nav_neighbour> neighbours;  // kept, so that a frame allocates nothing
     neighbours.clear();
     for_each_live<nav_agent>([](nav_agent& agent) { agent.steer(neighbours); });
-    for_each_live<nav_agent>([](nav_agent& agent) { agent.advance(); });
+    for_each_live<nav_agent>([](nav_agent& agent) { agent.advance(firm); });
 }
 
 const loop_hook moving{phase::paths, move_agents};

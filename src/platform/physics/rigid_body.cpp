@@ -44,6 +44,14 @@ void rigid_body::set_guided(bool guided) {
     restart();
 }
 
+void rigid_body::set_passing(bool passing) {
+    talvik::set_passing(*state_, passing);
+}
+
+bool rigid_body::passing() const {
+    return state_->passing;
+}
+
 void rigid_body::restart() {
     state_->leave();
     state_->moved = true;
@@ -150,6 +158,7 @@ void rigid_body::on_disable() {
     for (const auto& hinge : self().get_all<hinge_joint>()) hinge->release();
     restart();
     std::erase(physics().bodies, state_.get());
+    physics().forget_passing(*state_);
     physics().note_bodies_changed();
     while (!state_->colliders.empty()) {
         collider_state& part = *state_->colliders.back();

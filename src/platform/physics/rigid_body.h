@@ -52,6 +52,10 @@ public:
 
     // For a path agent, which places the body itself: meanwhile it acts as a kinematic one.
     void set_guided(bool guided);
+    // A passing body meets no other body, so that it may walk through one without shoving it; walls and floors it
+    // still meets.
+    void set_passing(bool passing);
+    bool passing() const;
 
     // For the physics' own code.
     body_state& state() const { return *state_; }

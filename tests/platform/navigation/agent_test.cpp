@@ -88,6 +88,63 @@ TEST_F(agents, pass_each_other) {
     EXPECT_THAT(first->self().position(), is_near({0, 0, 5}, 0.05f));
 }
 
+// A free body on the way, or on the spot itself, whom the walker's guided body would shove aside: a firm one she
+// slides round or stops against, and it stays where it stood.
+TEST_F(agents, slide_round_or_stop_against_a_firm_body_and_never_move_it) {
+    constexpr float touching = 0.84f;  // m between two bodies' axes
+    const struct {
+        vec3 stands;
+        bool firm;
+        bool arrives;
+    } cases[] = {{{0, 0, 5}, true, false}, {{0.3f, 0, 2}, true, true}, {{0, 0, 5}, false, true}};
+    for (const auto& [stands, firm, arrives] : cases) {
+        reset_scene();
+        lay_out();
+        const auto person = add_person(stands);
+        const auto obstacle = person->self().add<nav_obstacle>();
+        obstacle->radius = 0.42f;
+        obstacle->firm = firm;
+        const auto walker = add_walker({0, 0, -2});
+        walker->set_destination({0, 0, 5});
+        const float closest = closest_within(8, walker->self(), person->self());
+        const float moved = length(flattened(person->self().position() - stands));
+        EXPECT_EQ(distance(walker->self().position(), {0, 0, 5}) < 0.05f, arrives) << stands.x << " " << firm;
+        // Held off by her on the spot itself, she has come as near as she will.
+        EXPECT_EQ(walker->held_at_end(), firm && !arrives) << stands.x << " " << firm;
+        if (!firm) {
+            EXPECT_GT(moved, 0.5f) << "shoved off the spot";
+            continue;
+        }
+        EXPECT_GT(closest, touching - 0.001f) << stands.x;
+        EXPECT_LT(moved, 0.001f) << stands.x;
+    }
+}
+
+// A firm body in a doorway, with no room to go round her: the walker stops against her for a moment, then walks
+// through her without moving her, and is solid again once she is clear of her.
+TEST_F(agents, pass_through_a_firm_body_in_a_doorway_after_a_moment_and_never_move_it) {
+    constexpr float touching = 0.84f;  // m between two bodies' axes
+    add_box("wall", {-2.6f, 1, 2}, {4, 2, 0.3f});
+    add_box("wall", {2.6f, 1, 2}, {4, 2, 0.3f});
+    const vec3 stands{0, 0, 2};
+    const auto person = add_person(stands);
+    const auto obstacle = person->self().add<nav_obstacle>();
+    obstacle->radius = 0.42f;
+    obstacle->firm = true;
+    const auto walker = add_walker({0, 0, -2});
+    walker->set_destination({0, 0, 6});
+    int held = 0;  // frames that she stood against the body
+    for (float time = 0; time < 8; time += frame_time) {
+        run_frame();
+        const float apart = length(flattened(walker->self().position() - person->self().position()));
+        if (std::abs(apart - touching) < 0.01f && length(walker->velocity()) < 0.1f) ++held;
+    }
+    EXPECT_THAT(walker->self().position(), is_near({0, 0, 6}, 0.05f));
+    EXPECT_GE(held, 20);
+    EXPECT_LT(length(flattened(person->self().position() - stands)), 0.001f);
+    EXPECT_FALSE(walker->sibling<rigid_body>()->passing());
+}
+
 TEST_F(agents, plan_round_a_hole_for_as_long_as_it_is_carved) {
     const auto obstacle = object::create("pillar").add<nav_obstacle>();
     obstacle->radius = 2;

@@ -154,6 +154,7 @@ void physics_world::take_in_changes(const collider_need& need) {
 void physics_world::step() {
     frame_part("physics", "refresh");
     take_in_changes(for_steps);
+    if (!ending_passes_.empty()) end_passes();
     for (body_state* body : bodies) body->refresh();
     for_each_live<hinge_joint>([](hinge_joint& hinge) { hinge.prepare_step(); });
     for_each_live<wheel_collider>([](wheel_collider& wheel) { wheel.prepare_step(); });
@@ -193,9 +194,10 @@ void physics_world::wake_bodies_in(const bounds& region, const bounds& other) {
     }
 }
 
-bool collide(const solid_owner& first, const solid_owner& second) {
+bool collide(const solid_owner& first, const solid_owner& second, bool even_passing) {
     if (layer_pair_ignored(first.layer, second.layer)) return false;
     if (!first.body || !second.body) return true;
+    if (!even_passing && (first.body->passing || second.body->passing)) return false;
     return !first.holder.is_within(second.holder) && !second.holder.is_within(first.holder);
 }
 
@@ -207,6 +209,39 @@ void ignore_layer_pair(int first, int second, bool ignored) {
     for (body_state* body : physics().bodies) {
         if (body->identity.layer == first || body->identity.layer == second) body->outdated = true;
     }
+}
+
+void set_passing(body_state& body, bool passing) {
+    body.keeps_passing = passing;
+    if (body.passing == passing) return;
+    if (!passing) return physics().end_passing_when_clear(body);
+    body.passing = true;
+    ++ignored_changes;
+    body.outdated = true;
+}
+
+void physics_world::end_passing_when_clear(body_state& body) {
+    if (!contains(ending_passes_, &body)) ending_passes_.push_back(&body);
+}
+
+// By their boxes, which meet a little before their shapes do: it passes a moment longer than it must.
+void physics_world::end_passes() {
+    std::erase_if(ending_passes_, [&](body_state* body) {
+        if (body->keeps_passing || !body->passing) return true;
+        const btBroadphaseProxy* own = body->core.getBroadphaseHandle();
+        const bool met =
+            own && std::ranges::any_of(bodies, [&](const body_state* other) {
+                const btBroadphaseProxy* box = other->core.getBroadphaseHandle();
+                return other != body && box && !other->passing && other->core.isInWorld() &&
+                       collide(body->identity, other->identity, true) &&
+                       TestAabbAgainstAabb2(own->m_aabbMin, own->m_aabbMax, box->m_aabbMin, box->m_aabbMax);
+            });
+        if (met) return false;
+        body->passing = false;
+        ++ignored_changes;
+        body->outdated = true;
+        return true;
+    });
 }
 
 uint64_t ignored_pair_changes() {

@@ -130,8 +130,10 @@ struct alignas(64) body_state {
 
     bool outdated = true;
     bool moved = true;
-    bool simulated_ = true;  // neither kinematic nor guided
-    bool round = false;      // its shape is one ball, capsule or hull
+    bool simulated_ = true;      // neither kinematic nor guided
+    bool round = false;          // its shape is one ball, capsule or hull
+    bool passing = false;        // it meets no other body, only what stands still
+    bool keeps_passing = false;  // as asked: else it passes only until nothing stands in it
     // It shows its true pose, as the pose that it last gave its object: a resting body is then passed by before the
     // steps on this line alone, where the poses lie lines further.
     bool showing_true = false;
@@ -277,6 +279,11 @@ public:
     // The bodies that the physics moves, in the order of `bodies`. Most of a level's are kinematic or guided, and
     // the loops that need only these would read every body otherwise, each far from the last in memory.
     const std::vector<body_state*>& simulated_bodies();
+    void end_passing_when_clear(body_state& body);
+    void forget_passing(body_state& body) {
+        std::erase(ending_passes_, &body);
+        body.passing = body.keeps_passing = false;
+    }
     // After a body joined or left `bodies`, or became kinematic or guided or ceased to be.
     void note_bodies_changed() { simulated_outdated_ = true; }
 
@@ -349,6 +356,8 @@ private:
     };
     std::vector<change> changed_;
     std::vector<body_state*> simulated_;
+    std::vector<body_state*> ending_passes_;  // that pass until no other body stands in them
+    void end_passes();
     bool simulated_outdated_ = true;
     bool changed_everywhere_ = true;  // too many changes to list, or none of the searches yet
     std::set<serial_pair> touching_;
@@ -356,11 +365,13 @@ private:
 
 physics_world& physics();
 
-// How often a pair of layers has been ignored or heeded again.
+// How often a pair of layers has been ignored or heeded again, or a body has begun or ended passing others.
 uint64_t ignored_pair_changes();
+void set_passing(body_state& body, bool passing);
 
 // Whether two solid things stop each other.
-bool collide(const solid_owner& first, const solid_owner& second);
+// `even_passing` asks whether the two would meet if neither were passing.
+bool collide(const solid_owner& first, const solid_owner& second, bool even_passing = false);
 void drop_seam_contacts(btDispatcher& dispatcher);
 
 }  // namespace talvik
