@@ -1,5 +1,6 @@
 // Poses. The world pose is worked out only when somebody asks for it.
-#include <cstring>
+#include <bit>
+#include <cstdint>
 
 #include "platform/core/log.h"
 #include "platform/scene/scene_node.h"
@@ -59,7 +60,10 @@ void tell_moved(scene_node& node, uint64_t seen) {
 // may wake what rests round it, so those are always told. To the bit, as a zero's sign may show in the matrix.
 template <class Part>
 bool unchanged(const scene_node& node, const Part& part, const Part& value) {
-    return !node.watched_below && std::memcmp(&part, &value, sizeof(Part)) == 0;
+    if (node.watched_below) return false;
+    for (typename Part::length_type at = 0; at < Part::length(); ++at)
+        if (std::bit_cast<uint32_t>(part[at]) != std::bit_cast<uint32_t>(value[at])) return false;
+    return true;
 }
 
 }  // namespace

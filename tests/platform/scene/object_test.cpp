@@ -365,7 +365,10 @@ TEST_F(objects, a_pose_written_again_as_it_is_is_told_only_to_watchers) {
     EXPECT_EQ(watch->moves, 1);
     plain.set_local_scale(vec3{1});
     plain.set_local_rotation(quat{});
-    EXPECT_EQ(std::memcmp(&before, &plain.world_matrix(), sizeof(mat4)), 0);
+    const mat4 after = plain.world_matrix();
+    for (int column = 0; column < 4; ++column)
+        for (int row = 0; row < 4; ++row)
+            EXPECT_EQ(std::bit_cast<uint32_t>(before[column][row]), std::bit_cast<uint32_t>(after[column][row]));
     plain.set_local_position({1, -0.0f, 0});
     EXPECT_TRUE(std::signbit(plain.local_position().y));
     EXPECT_TRUE(std::signbit(plain.world_matrix()[3].y));
