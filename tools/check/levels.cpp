@@ -183,7 +183,10 @@ private:
     void check_point(const action_point& point) const {
         const object thing = point.thing;
         if (thing.position() == vec3{}) report(thing, "stands at the origin, which means no target");
-        if (!thing.get<box_collider>()) report(thing, "needs a box collider");
+        if (const auto box = thing.get<box_collider>(); !box)
+            report(thing, "needs a box collider");
+        else if (!box->is_trigger())
+            report(thing, "needs its box collider to be a trigger: the use button searches triggers alone");
         // Taking a pick-up removes its parent.
         const auto beside = [&](const action_point& other) { return other.thing.is_within(thing.parent()); };
         if (point.action == "obtain" && std::ranges::count_if(points_, beside) > 1)
