@@ -51,6 +51,20 @@ TEST_F(player_body, offers_the_point_whose_marker_is_in_the_picture) {
     EXPECT_EQ(cs_body::action_trigger.name(), "bed");
 }
 
+// Where the player stands in a fixture mirrored by `side`: her eyes, the heading `turned` degrees from square (toward
+// the side), into the thing, and along it toward the side.
+struct stance {
+    stance(const cs_body& body, float turned, float side)
+        : eye(body.obj_h_dummy.position()),
+          square(body.self().euler().y - turned * side),
+          in(angle_axis(square, world_up) * world_forward),
+          along(angle_axis(square + 90, world_up) * world_forward * side) {}
+
+    vec3 eye;
+    float square;
+    vec3 in, along;
+};
+
 // A door in a wall and a shoe cabinet beside it, a hand's breadth apart, as by the flat's front door: the cabinet
 // stands out from the wall, so its corner is nearer her than the door's edge. Mirrored, the door lies on her left
 // where it lay on her right, so that which side it is on decides nothing.
@@ -66,12 +80,9 @@ struct door_beside_cabinet {
     // Her eyes `at` m along the wall from the door's edge, toward the door, and `from_wall` m out from it, turned
     // `turned` degrees from facing it squarely, toward the door. The cabinet ends 0.185 m short of the door's edge.
     void place(const cs_body& body, float at, float from_wall, float turned) const {
-        const vec3 eye = body.obj_h_dummy.position();
-        const float square = body.self().euler().y - turned * side;
-        const vec3 in = angle_axis(square, world_up) * world_forward;
-        const vec3 along = angle_axis(square + 90, world_up) * world_forward * side;
-        wall.set_position(vec3{eye.x, 0, eye.z} + in * from_wall - along * at);
-        wall.set_euler({0, square, 0});
+        const stance her(body, turned, side);
+        wall.set_position(vec3{her.eye.x, 0, her.eye.z} + her.in * from_wall - her.along * at);
+        wall.set_euler({0, her.square, 0});
     }
 
     float side;
@@ -165,13 +176,11 @@ struct tall_machine {
     // Her eyes `past` m past the end of its face and `out` m out from it (below 0 behind it), turned `turned` degrees
     // from facing it squarely, in toward it.
     void place(const cs_body& body, float past, float out, float turned) const {
-        const vec3 eye = body.obj_h_dummy.position();
-        const float square = body.self().euler().y - turned * side;
-        const vec3 in = angle_axis(square, world_up) * world_forward;
-        const vec3 toward = angle_axis(square + 90 * side, world_up) * world_forward;
-        const vec3 middle = vec3{eye.x, 0, eye.z} + in * (out + size.z / 2) + toward * (past + size.x / 2);
+        const stance her(body, turned, side);
+        const vec3 middle =
+            vec3{her.eye.x, 0, her.eye.z} + her.in * (out + size.z / 2) + her.along * (past + size.x / 2);
         machine.set_position(middle + world_up * (size.y / 2));
-        machine.set_euler({0, square + 180, 0});
+        machine.set_euler({0, her.square + 180, 0});
     }
 
     static constexpr vec3 size{0.72f, 1.76f, 0.66f};

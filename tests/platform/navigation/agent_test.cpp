@@ -18,6 +18,15 @@ struct agents : scene_test {
 
     static ref<nav_agent> add_walker(vec3 position) { return add_person(position)->self().add<nav_agent>(); }
 
+    // One standing at `stands` whom walkers go round, as the player is; `firm` if she is not to be pushed.
+    static object add_standing(vec3 stands, bool firm) {
+        const auto person = add_person(stands);
+        const auto obstacle = person->self().add<nav_obstacle>();
+        obstacle->radius = 0.42f;
+        obstacle->firm = firm;
+        return person->self();
+    }
+
     // How near `walker` comes to `other` in that time.
     static float closest_within(float duration, object walker, object other) {
         float closest = INFINITY;
@@ -100,14 +109,11 @@ TEST_F(agents, slide_round_or_stop_against_a_firm_body_and_never_move_it) {
     for (const auto& [stands, firm, arrives] : cases) {
         reset_scene();
         lay_out();
-        const auto person = add_person(stands);
-        const auto obstacle = person->self().add<nav_obstacle>();
-        obstacle->radius = 0.42f;
-        obstacle->firm = firm;
+        const object person = add_standing(stands, firm);
         const auto walker = add_walker({0, 0, -2});
         walker->set_destination({0, 0, 5});
-        const float closest = closest_within(8, walker->self(), person->self());
-        const float moved = length(flattened(person->self().position() - stands));
+        const float closest = closest_within(8, walker->self(), person);
+        const float moved = length(flattened(person.position() - stands));
         EXPECT_EQ(distance(walker->self().position(), {0, 0, 5}) < 0.05f, arrives) << stands.x << " " << firm;
         // Held off by her on the spot itself, she has come as near as she will.
         EXPECT_EQ(walker->held_at_end(), firm && !arrives) << stands.x << " " << firm;
@@ -127,21 +133,18 @@ TEST_F(agents, pass_through_a_firm_body_in_a_doorway_after_a_moment_and_never_mo
     add_box("wall", {-2.6f, 1, 2}, {4, 2, 0.3f});
     add_box("wall", {2.6f, 1, 2}, {4, 2, 0.3f});
     const vec3 stands{0, 0, 2};
-    const auto person = add_person(stands);
-    const auto obstacle = person->self().add<nav_obstacle>();
-    obstacle->radius = 0.42f;
-    obstacle->firm = true;
+    const object person = add_standing(stands, true);
     const auto walker = add_walker({0, 0, -2});
     walker->set_destination({0, 0, 6});
     int held = 0;  // frames that she stood against the body
     for (float time = 0; time < 8; time += frame_time) {
         run_frame();
-        const float apart = length(flattened(walker->self().position() - person->self().position()));
+        const float apart = length(flattened(walker->self().position() - person.position()));
         if (std::abs(apart - touching) < 0.01f && length(walker->velocity()) < 0.1f) ++held;
     }
     EXPECT_THAT(walker->self().position(), is_near({0, 0, 6}, 0.05f));
     EXPECT_GE(held, 20);
-    EXPECT_LT(length(flattened(person->self().position() - stands)), 0.001f);
+    EXPECT_LT(length(flattened(person.position() - stands)), 0.001f);
     EXPECT_FALSE(walker->sibling<rigid_body>()->passing());
 }
 
