@@ -6,6 +6,7 @@
 #include "companion/cs_chara.h"
 #include "platform/audio/audio.h"
 #include "platform/core/log.h"
+#include "platform/physics/collider.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/scene/declare.h"
 #include "state/cs_main.h"
@@ -188,6 +189,9 @@ void cs_fw_trigger::let_off_standing() const {
 void cs_fw_trigger::make_solid(bool solid) const {
     if (solids.active() == solid) return;
     for (const object part : {solids, door.child("solid"), door1.child("solid"), seat}) part.set_active(solid);
+    // The volume too, which only boards what steps in from the platform: a dozen of them turning out of reach were
+    // most of what physics refiled and searched round in every step.
+    if (const auto volume = sibling<box_collider>()) volume->enabled = solid;
 }
 
 // What steps in is carried as the cabin's child; the platform does not fire the volume again for that.
