@@ -89,10 +89,11 @@ std::optional<ui_box> picture_box(const camera& view, std::span<const ref<mesh_r
     for (const auto& renderer : meshes) box.add(renderer->world_bounds());
     if (box.empty()) return std::nullopt;
     ui_box covers{vec2{std::numeric_limits<float>::max()}, vec2{std::numeric_limits<float>::lowest()}};
+    // The lens is read once for the eight corners, not once for each: markers ask for her box in most frames.
+    const camera::projector lens = view.projection();
     for (int corner = 0; corner < 8; ++corner) {
-        const vec3 at =
-            view.world_to_viewport({corner & 1 ? box.high.x : box.low.x, corner & 2 ? box.high.y : box.low.y,
-                                    corner & 4 ? box.high.z : box.low.z});
+        const vec3 at = lens.to_viewport({corner & 1 ? box.high.x : box.low.x, corner & 2 ? box.high.y : box.low.y,
+                                          corner & 4 ? box.high.z : box.low.z});
         if (at.z <= 0) return std::nullopt;
         covers.low = glm::min(covers.low, vec2{at});
         covers.high = glm::max(covers.high, vec2{at});
