@@ -155,18 +155,20 @@ TEST_F(ferris_wheel, puts_away_the_walls_of_an_empty_cabin_away_from_the_platfor
     EXPECT_TRUE(cabin(8).child("trigger_fw").active());
 }
 
-// Its volume goes with them, and is back by the time the cabin comes round to the platform, where it boards what
-// stands there as before.
-TEST_F(ferris_wheel, turns_off_the_volume_of_a_cabin_out_of_reach_and_has_it_back_to_board_at_the_platform) {
+// Its volume and its body go with them, and are back by the time the cabin comes round to the platform, where it boards
+// what stands there as before.
+TEST_F(ferris_wheel, puts_away_the_volume_and_body_of_a_cabin_out_of_reach_and_has_them_back_to_board_at_the_platform) {
     const auto volume = [&](int number) { return cabin(number).child("obj_fw_inside").get<box_collider>(); };
     add_floor();
     run_seconds(0.3f);
     EXPECT_FALSE(volume(2)->enabled);
+    EXPECT_FALSE(cabin(2).get<rigid_body>()->enabled);
     EXPECT_TRUE(volume(1)->enabled);
     wheel.get<cs_fw>()->rot_x += 360.0f * 2 / cs_fw::cabin_count;  // cabin 2 where cabin 0 began
     run_seconds(0.3f);
     ASSERT_LT(distance(cabin(2).child("obj_fw_inside").position(), entrance.position()), 0.5f);
     EXPECT_TRUE(volume(2)->enabled);
+    EXPECT_TRUE(cabin(2).get<rigid_body>()->enabled);
     EXPECT_FALSE(volume(0)->enabled);
     const ref<rigid_body> ball = add_ball({0.3f, 0.5f, 0});
     run_steps(3);

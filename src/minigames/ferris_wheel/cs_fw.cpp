@@ -188,10 +188,15 @@ void cs_fw_trigger::let_off_standing() const {
 
 void cs_fw_trigger::make_solid(bool solid) const {
     if (solids.active() == solid) return;
+    // With nothing of it to meet, the cabin's body is left out of physics too: it would otherwise be filed again and
+    // wake what lies round it in every step. It comes back first, so that its parts join it and not the ground.
+    const auto body = self().parent().get<rigid_body>();
+    if (body && solid) body->enabled = true;
     for (const object part : {solids, door.child("solid"), door1.child("solid"), seat}) part.set_active(solid);
     // The volume too, which only boards what steps in from the platform: a dozen of them turning out of reach were
     // most of what physics refiled and searched round in every step.
     if (const auto volume = sibling<box_collider>()) volume->enabled = solid;
+    if (body && !solid) body->enabled = false;
 }
 
 // What steps in is carried as the cabin's child; the platform does not fire the volume again for that.

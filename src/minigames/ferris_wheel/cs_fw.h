@@ -62,8 +62,8 @@ TALVIK_ENUM(cs_fw_gates::state, closed, opening, open, closing);
 // A cabin's volume, with its two sliding doors. It watches for the platform, opening the doors (and the platform's
 // gates) while the cabin is at it, and carries whatever loose body steps in by making it the cabin's child. When the
 // doors close on the player alone, the companion is seated beside her. An empty cabin away from the platform puts its
-// walls, its doors' shapes, its seat and its own volume away, as nobody can reach them there: sixteen turning cabins
-// would otherwise cost physics most of the park's frame.
+// walls, its doors' shapes, its seat, its own volume and its body away, as nobody can reach them there: sixteen turning
+// cabins would otherwise cost physics most of the park's frame.
 class cs_fw_trigger : public component, public physics_listener {
 public:
     enum class state { closed, opening, open, closing };
