@@ -23,6 +23,19 @@ std::vector<object> points_within(vec3 centre, float radius) {
     return overlap_sphere(centre, radius, {.solids = false});
 }
 
+// The reaches round her knees that a step asks of, in m, each searched for within one sphere.
+// Beyond the reach, enough for a head's volume that the bench holds back, at the farthest that a seated woman is
+// spoken to.
+constexpr float seated_reach = use_reach::radius + (use_reach::seated_talk_faced - use_reach::radius);
+// As far past the end of a thing's front as `holds_past_end` holds one.
+constexpr float held_past_end_reach = use_reach::radius + (use_reach::body_radius + use_reach::radius);
+constexpr float kept_reach = use_reach::radius + use_reach::reach_kept;
+constexpr float talk_kept_reach = use_reach::radius + use_reach::talk_kept;
+// Standing free she asks of them all, seated or at a ride only what she holds.
+constexpr float free_reach =
+    std::max({use_reach::radius, seated_reach, held_past_end_reach, kept_reach, talk_kept_reach});
+constexpr float held_reach = std::max({use_reach::radius, kept_reach, talk_kept_reach});
+
 // A point gives way only to a stronger claim, or to a better one of as strong a claim.
 enum class claim { none, any_direction, close, faced, pick_up };
 
@@ -505,12 +518,9 @@ bool seated_within_talk(object point, const cs_body& body) {
 }
 
 // The townspeople who sit within talking reach, whom the sphere round her knees may not touch.
-void add_seated_people(vec3 knees, const cs_body& body, std::vector<object>& within) {
-    // m beyond the reach, enough for a head's volume that the bench holds back, at the farthest that she is spoken to
-    constexpr float farther = use_reach::seated_talk_faced - use_reach::radius;
-    for (const object near : points_within(knees, use_reach::radius + farther)) {
-        if (!contains(within, near) && seated_within_talk(near, body)) within.push_back(near);
-    }
+void add_seated_people(const sphere_search& round_knees, const cs_body& body, std::vector<object>& within) {
+    const auto wanted = [&](object near) { return !contains(within, near) && seated_within_talk(near, body); };
+    for (const object near : round_knees.within(seated_reach, wanted)) within.push_back(near);
 }
 
 // Whether she has stepped clear past the end of a thing's front and stands before another that she may use as she
@@ -563,11 +573,12 @@ bool pressed_against_solid(const use_front& front, const cs_body& body, const st
 // their volumes: she reaches such a point as one who stands at that end does. A volume covers its thing's front and
 // ends a little past it, short of where the pier stops one who comes along the pavement by the stick, or the wall one
 // who comes along it to the board.
-void add_held_past_ends(vec3 knees, const cs_body& body, std::vector<object>& within) {
+void add_held_past_ends(vec3 knees, const sphere_search& round_knees, const cs_body& body,
+                        std::vector<object>& within) {
     constexpr float close_by = use_reach::body_radius + use_reach::radius;  // m past the end, as `holds_past_end`
     const std::vector<object> reached = within;
-    for (const object near : points_within(knees, use_reach::radius + close_by)) {
-        if (near.tag() != "tag_action" || contains(within, near)) continue;
+    const auto wanted = [&](object near) { return near.tag() == "tag_action" && !contains(within, near); };
+    for (const object near : round_knees.within(held_past_end_reach, wanted)) {
         const std::optional<use_front> front = front_of(near);
         if (!front) continue;
         const float past = past_front_end(*front, body);
@@ -597,8 +608,14 @@ void cs_body::scan_surroundings() {
     object chosen, volume;
     rank best;
     const vec3 knees = self().position() + world_up * use_reach::height;
-    std::vector<object> within = points_within(knees, use_reach::radius);
-    if (sit_state == posture::free) add_held_past_ends(knees, *this, within);
+    const bool free = sit_state == posture::free;
+    const sphere_search round_knees(knees,
+                                    free             ? free_reach
+                                    : action_trigger ? held_reach
+                                                     : use_reach::radius,
+                                    {.solids = false});
+    std::vector<object> within = round_knees.within(use_reach::radius);
+    if (free) add_held_past_ends(knees, round_knees, *this, within);
     std::vector<object> passed;
     for (const object near : within)
         if (stepped_past(near, within, *this)) passed.push_back(near);
@@ -606,16 +623,14 @@ void cs_body::scan_surroundings() {
     const object held = contains(passed, action_trigger) ? object{} : action_trigger;
     // What is offered stays offered a little farther out: a person's point rides on her head, and her idle sway
     // and turns would otherwise take the button from a player who stands still at the edge of reach.
-    if (held && !contains(within, held) &&
-        contains(points_within(knees, use_reach::radius + use_reach::reach_kept), held))
-        within.push_back(held);
+    if (held && !contains(within, held) && round_knees.touches(held, kept_reach)) within.push_back(held);
     // In a talk whose screen holds the keys, while she stands still, the one spoken to stays offered farther out
     // again, and before all else: her point's box rides on her head, which turns to the player and bows over a book
     // as she speaks, and at the edge of its reach took the button, and with it the talk's view and her turn to the
     // player, halfway through a line.
     const bool talking = held && in_talk() && !input_is_free(cs_main::gui_state) && !stick_deflected() &&
-                         contains(points_within(knees, use_reach::radius + use_reach::talk_kept), held);
-    if (sit_state == posture::free) add_seated_people(knees, *this, within);
+                         round_knees.touches(held, talk_kept_reach);
+    if (free) add_seated_people(round_knees, *this, within);
     for (const object near : within) {
         if (!volume && near.tag() == "tag_camera") volume = near;
         const rank own{claim_of(near, *this, near == held),
