@@ -36,6 +36,31 @@ constexpr float free_reach =
     std::max({use_reach::radius, seated_reach, held_past_end_reach, kept_reach, talk_kept_reach});
 constexpr float held_reach = std::max({use_reach::radius, kept_reach, talk_kept_reach});
 
+// The fronts measured in this scan, by point: most of the rankings below ask for a point's front, and of every other
+// point in reach for each, and finding the box that it is measured from reads every component of the point's parent.
+// Held only while the scan runs, when nothing moves.
+struct measured_fronts {
+    std::vector<std::pair<object, std::optional<use_front>>> known;
+    bool open = false;
+} fronts;
+
+struct fronts_kept {
+    fronts_kept() { fronts.open = true; }
+    ~fronts_kept() {
+        fronts.open = false;
+        fronts.known.clear();
+    }
+    fronts_kept(const fronts_kept&) = delete;
+    fronts_kept& operator=(const fronts_kept&) = delete;
+};
+
+std::optional<use_front> front_at(object point) {
+    if (!fronts.open) return front_of(point);
+    for (const auto& [measured, front] : fronts.known)
+        if (measured == point) return front;
+    return fronts.known.emplace_back(point, front_of(point)).second;
+}
+
 // A point gives way only to a stronger claim, or to a better one of as strong a claim.
 enum class claim { none, any_direction, close, faced, pick_up };
 
@@ -249,7 +274,7 @@ bool looks_at_from_back(const use_front& front, const cs_body& body, float off, 
 bool thing_lets_face(object point, const cs_body& body, bool offered) {
     // A table or a bench is sat at from either side.
     if (kind_of(point) != seat_kind::unknown) return true;
-    const std::optional<use_front> front = front_of(point);
+    const std::optional<use_front> front = front_at(point);
     if (!front) return true;
     if (turned_to_end(*front, body, offered) || at_front_corner(*front, body, offered)) return true;
     return turned_to_front(*front, body, offered) &&
@@ -260,7 +285,7 @@ bool thing_lets_face(object point, const cs_body& body, bool offered) {
 // thing and from behind its face.
 float turned_from_thing(object point, const cs_body& body) {
     if (point.tag() != "tag_action") return INFINITY;
-    const std::optional<use_front> front = front_of(point);
+    const std::optional<use_front> front = front_at(point);
     return front ? off_front_face(*front, body).value_or(INFINITY) : INFINITY;
 }
 
@@ -277,7 +302,7 @@ struct thing_place {
 
 thing_place place_of_thing(object point, const cs_body& body, bool offered) {
     if (point.tag() != "tag_action") return {};
-    const std::optional<use_front> front = front_of(point);
+    const std::optional<use_front> front = front_at(point);
     if (!front || !before_face(*front, body)) return {};
     const vec3 eye = body.obj_h_dummy.position();
     const auto end_at = [&](float x) {
@@ -423,7 +448,7 @@ claim claim_of(object point, const cs_body& body, bool held) {
 std::optional<float> off_front(object point, const cs_body& body) {
     constexpr float close_before = use_reach::body_radius + use_reach::radius;  // m out from the front
     if (point.tag() != "tag_action" || held_by_another(point, body)) return std::nullopt;
-    const std::optional<use_front> front = front_of(point);
+    const std::optional<use_front> front = front_at(point);
     if (!front) return std::nullopt;
     const float out = dot(body.obj_h_dummy.position() - front->origin, front->out) - front->high.z;
     if (out > close_before) return std::nullopt;
@@ -437,7 +462,7 @@ std::optional<float> off_front(object point, const cs_body& body) {
 // wares were behind her shoulder, and the view, rightly kept for the keys, never came round to them.
 bool faces_part_of_front(object point, const cs_body& body, float off, bool offered) {
     constexpr float level_with = use_reach::body_radius / 2;  // m out from the front
-    const std::optional<use_front> front = front_of(point);
+    const std::optional<use_front> front = front_at(point);
     const bool past_end = front && held_past_end(*front, body);
     if (past_end && front->half_width >= wide && out_from(*front, body) >= level_with &&
         off_square(*front, body) > use_reach::square_within + (offered ? use_reach::thing_kept : 0))
@@ -452,7 +477,7 @@ bool faces_part_of_front(object point, const cs_body& body, float off, bool offe
 // Whether a thing is offered by its front only as one turned part way to it, from square, whose facing passes beyond
 // its end: a glance that a person close beside her outweighs.
 bool glanced_past_end(object point, const cs_body& body, float off, bool offered) {
-    const std::optional<use_front> front = front_of(point);
+    const std::optional<use_front> front = front_at(point);
     return front && off > 0 && !held_past_end(*front, body) &&
            off_square(*front, body) > use_reach::square_within + (offered ? use_reach::thing_kept : 0);
 }
@@ -475,7 +500,7 @@ enum class stands { away, before, beside };
 stands where_by(object point, const cs_body& body) {
     constexpr float close_before = use_reach::body_radius + use_reach::radius;  // m out from the front
     if (point.tag() != "tag_action") return stands::away;
-    const std::optional<use_front> front = front_of(point);
+    const std::optional<use_front> front = front_at(point);
     if (!front) return stands::away;
     const vec3 from = body.obj_h_dummy.position() - front->origin;
     const float out = dot(from, front->out) - front->high.z;
@@ -534,7 +559,7 @@ bool stepped_past(object point, const std::vector<object>& within, const cs_body
     constexpr float stepped_clear = 0.05f;  // m past the end of its front
     constexpr float hand = 0.1f;            // m
     if (!point || point.tag() != "tag_action") return false;
-    const std::optional<use_front> front = front_of(point);
+    const std::optional<use_front> front = front_at(point);
     if (!front || past_front_end(*front, body) <= stepped_clear) return false;
     const bool looked_at = front->half_width > hand && off_front_face(*front, body, hand) == 0.0f;
     const auto usable = [&](object near) {
@@ -559,7 +584,7 @@ bool pressed_against_solid(const use_front& front, const cs_body& body, const st
     const query_filter solids{.layers = player_mask, .triggers = false, .bodies = false};
     const auto stands_before = [&](object solid) {
         return std::ranges::any_of(within, [&](object near) {
-            const std::optional<use_front> other = near.tag() == "tag_action" ? front_of(near) : std::nullopt;
+            const std::optional<use_front> other = near.tag() == "tag_action" ? front_at(near) : std::nullopt;
             return other && other->thing == solid && where_by(near, body) == stands::before;
         });
     };
@@ -579,7 +604,7 @@ void add_held_past_ends(vec3 knees, const sphere_search& round_knees, const cs_b
     const std::vector<object> reached = within;
     const auto wanted = [&](object near) { return near.tag() == "tag_action" && !contains(within, near); };
     for (const object near : round_knees.within(held_past_end_reach, wanted)) {
-        const std::optional<use_front> front = front_of(near);
+        const std::optional<use_front> front = front_at(near);
         if (!front) continue;
         const float past = past_front_end(*front, body);
         if (past > close_by) continue;
@@ -605,6 +630,7 @@ void follow_camera_volume(object volume) {
 }  // namespace
 
 void cs_body::scan_surroundings() {
+    std::optional<fronts_kept> measuring{std::in_place};
     object chosen, volume;
     rank best;
     const vec3 knees = self().position() + world_up * use_reach::height;
@@ -696,6 +722,7 @@ void cs_body::scan_surroundings() {
         best.kind = claim::faced;
     }
     const claim strongest = best.kind;
+    measuring.reset();  // the view may move now
     follow_camera_volume(volume);
     if (chosen || cs_main::gui_state != "obtain") action_trigger = chosen;
 
