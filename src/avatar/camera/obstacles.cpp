@@ -552,13 +552,14 @@ void cs_camera::lean_off_walls() {
             if (obstacle_before(there).value_or(now.distance) < now.distance - 0.01f) return 1.0f;
             return walled_before_her(there);
         };
-        // Only once she stands, as the view that she walks by is judged as she stops; and a view that the user
-        // turned there shows what she turned it to. The lean that it stood with stays through her drag, which turns
+        // Also while she walks: the lean moves only the lens, never its heading, which the keys steer by. A view that
+        // the user turned shows what she turned it to. The lean that it stood with stays through her drag, which turns
         // only the way that it looks: eased out after a small drag by the shrine's food stall, it brought the stall's
         // post into the edge of the picture a second after she had let go.
         constexpr float unmoved = 0.01f;  // m, and degrees, within which she stands in the view that was judged
-        const bool still = best_room >= wanted && !body->stick_deflected() && lean_wanted == 0;
-        const bool standing = still && !user_turned;
+        const bool open = best_room >= wanted && lean_wanted == 0;
+        const bool still = open && !body->stick_deflected();
+        const bool judged_here = open && !user_turned;
         const auto& judged = walled_judged;
         const auto kept_room = [&] {
             const orbit there{now.pitch, now.yaw, now.distance, judged->lean};
@@ -566,19 +567,33 @@ void cs_camera::lean_off_walls() {
         };
         if (still && user_turned && judged && distance(judged->at, player_pos) < unmoved && kept_room()) {
             lean_wanted = judged->lean;
-        } else if (!standing) {
+        } else if (!judged_here) {
             walled_judged.reset();
         }
-        if (standing && judged && distance(judged->at, player_pos) < unmoved &&
+        if (judged_here && judged && distance(judged->at, player_pos) < unmoved &&
             std::abs(judged->pitch - now.pitch) < unmoved && std::abs(judged->yaw - now.yaw) < unmoved &&
             std::abs(judged->distance - now.distance) < unmoved) {
             lean_wanted = judged->lean;
-        } else if (standing) {
+        } else if (judged_here) {
+            // Walking, the lens leans for where she will soon be: the pier comes alongside her in a few steps, and a
+            // lean that only began there would still be easing round as she stopped.
+            constexpr float foresight = 0.5f;  // s
+            const vec3 view_point = player_pos;
+            if (body->stick_deflected()) player_pos += flattened(body->rb_comp->velocity()) * foresight;
             const float walled_upright = walled_at(0);
             float least = walled_upright;
+            // A lean beyond one whose way is closed cannot be reached: the lens would ease into what closes it, and
+            // go back to none there at once, over and over.
+            std::array<bool, 2> closed{false, false};
             for (float swing = step; swing <= widest + 0.01f && least > most_walled; swing += step) {
                 for (const float side : {first_side, -first_side}) {
+                    bool& shut = closed[side == first_side ? 0 : 1];
+                    if (shut) continue;
                     const float walled = walled_at(side * swing);
+                    if (walled >= 1) {
+                        shut = true;
+                        continue;
+                    }
                     if (walled < least - 0.01f || (walled <= most_walled && walled < least)) {
                         least = walled;
                         best = side * swing;
@@ -587,6 +602,7 @@ void cs_camera::lean_off_walls() {
                 }
             }
             if (least <= most_walled || least <= walled_upright - walled_worth) lean_wanted = best;
+            player_pos = view_point;
             walled_judged = walled_judgement{player_pos, now.pitch, now.yaw, now.distance, lean_wanted};
         }
     }
