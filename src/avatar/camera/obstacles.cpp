@@ -556,9 +556,13 @@ void cs_camera::lean_off_walls() {
         // the user turned shows what she turned it to. The lean that it stood with stays through her drag, which turns
         // only the way that it looks: eased out after a small drag by the shrine's food stall, it brought the stall's
         // post into the edge of the picture a second after she had let go.
-        constexpr float unmoved = 0.01f;  // m, and degrees, within which she stands in the view that was judged
+        // Within which she stands in the view that was judged, in m and degrees. Walking, it is judged anew only every
+        // few steps or as the view turns, and the lens eases between: judged at every frame, the rays of each lean
+        // cost the frame's logic a tenth of its budget.
+        const bool walking = body->stick_deflected();
+        const float unmoved = walking ? 0.2f : 0.01f, unturned = walking ? 2.0f : 0.01f;
         const bool open = best_room >= wanted && lean_wanted == 0;
-        const bool still = open && !body->stick_deflected();
+        const bool still = open && !walking;
         const bool judged_here = open && !user_turned;
         const auto& judged = walled_judged;
         const auto kept_room = [&] {
@@ -571,15 +575,15 @@ void cs_camera::lean_off_walls() {
             walled_judged.reset();
         }
         if (judged_here && judged && distance(judged->at, player_pos) < unmoved &&
-            std::abs(judged->pitch - now.pitch) < unmoved && std::abs(judged->yaw - now.yaw) < unmoved &&
+            std::abs(judged->pitch - now.pitch) < unturned && std::abs(judged->yaw - now.yaw) < unturned &&
             std::abs(judged->distance - now.distance) < unmoved) {
             lean_wanted = judged->lean;
         } else if (judged_here) {
             // Walking, the lens leans for where she will soon be: the pier comes alongside her in a few steps, and a
             // lean that only began there would still be easing round as she stopped.
-            constexpr float foresight = 0.5f;  // s
+            constexpr float foresight = 0.6f;  // s
             const vec3 view_point = player_pos;
-            if (body->stick_deflected()) player_pos += flattened(body->rb_comp->velocity()) * foresight;
+            if (walking) player_pos += flattened(body->rb_comp->velocity()) * foresight;
             const float walled_upright = walled_at(0);
             float least = walled_upright;
             // A lean beyond one whose way is closed cannot be reached: the lens would ease into what closes it, and
