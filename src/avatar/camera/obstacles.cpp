@@ -2,6 +2,7 @@
 
 #include "avatar/cs_body.h"
 #include "avatar/cs_camera.h"
+#include "platform/physics/collider.h"
 #include "platform/physics/queries.h"
 #include "platform/render/camera.h"
 #include "state/cs_main.h"
@@ -46,6 +47,43 @@ picture_ray ray_through(const quat& looking, int column, int columns, float up) 
         (static_cast<float>(column) + 0.5f) / static_cast<float>(columns) * 2 - 1;  // of the half width
     const vec3 local{across * slope * wide_screen, up * slope, 1};
     return {looking * normalize(local), length(local)};
+}
+
+// Whether a person, by the box of her body, would be faded by the picture from a lens there and show as a grey shape
+// in it: one whom the lens stands within half a metre of, or one within 1.5 m of it, in the picture and wholly well
+// short of her, as the picture judges people who loom. A lean off the grocer's pier took the lens beside the
+// companion who had come up behind her, and she was drawn so across the foot of the picture.
+bool ghost_from(const bounds& body, vec3 lens, const quat& looking, float her_depth) {
+    constexpr float lens_room = 0.5f;        // m
+    constexpr float looming_reach = 1.5f;    // m from the lens
+    constexpr float well_before_her = 0.5f;  // m nearer the lens than her, all of it
+    constexpr float wide_screen = 16.0f / 9;
+    constexpr float half_width = 0.25f;  // m, at her shoulders
+    constexpr float grazing = 0.1f;      // of the picture's half width and height, at its edges
+    constexpr float near_plane = 0.05f;  // m: a corner behind the lens is taken as just before it, at the side
+    const vec3 nearest = clamp(lens, body.low, body.high);
+    const float away = distance(nearest, lens);
+    if (away > looming_reach) return false;
+    // She is judged as an upright column through the middle of her box, as the corners of the box round her collider
+    // stand well out past her.
+    const float slope = std::tan(radians(cs_camera::usual_field_of_view / 2));
+    const float inside = slope * (1 - grazing);
+    const quat to_view = inverse(looking);
+    const vec3 middle = body.center();
+    // m: her shoulders; a collider may be broader, as the companion's is
+    const float radius = std::min({body.size().x / 2, body.size().z / 2, half_width});
+    bool shown = false;
+    float farthest = -INFINITY;
+    for (const float height : {body.low.y, middle.y, body.high.y}) {
+        const vec3 seen = to_view * (vec3{middle.x, height, middle.z} - lens);
+        farthest = std::max(farthest, seen.z + radius);
+        if (seen.z <= near_plane) continue;
+        const float across = (std::abs(seen.x) - radius) / seen.z / wide_screen,
+                    up = (std::abs(seen.y) - radius) / seen.z;
+        shown = shown || (across < inside && up < inside);
+    }
+    // One out of the picture is not drawn at all, however near.
+    return shown && (away <= lens_room || farthest <= her_depth - well_before_her);
 }
 
 // How far from her a railing or a fence stands between the lens and her, from her eyes down to her knees: furniture no
@@ -547,9 +585,26 @@ void cs_camera::lean_off_walls() {
         // that clears it, or else the one that it fills least, if that gains enough.
         constexpr float most_walled = 0.05f;  // of the picture
         constexpr float walled_worth = 0.1f;  // of the picture, that a lean short of clearing it must gain
+        // The people whom a lean might bring the lens beside, gathered once for all the leans judged.
+        constexpr float looming_reach = 1.5f;  // m, as `ghost_from` judges
+        std::vector<bounds> people;
+        const auto gather_people = [&](vec3 round, float reach) {
+            people.clear();
+            for (const object person :
+                 overlap_sphere(round, reach, {only_layers(layer::companion, layer::townspeople), false}))
+                if (const auto shape = person.get<collider>()) people.push_back(shape->world_bounds());
+        };
+        const auto ghosted_at = [&](const orbit& there) {
+            const vec3 lens = spot_of(there);
+            const quat looking = from_euler(there.pitch, there.yaw, 0);
+            return std::ranges::any_of(
+                people, [&](const bounds& body) { return ghost_from(body, lens, looking, there.distance); });
+        };
         const auto walled_at = [&](float leaning) {
             const orbit there{now.pitch, now.yaw, now.distance, leaning};
             if (obstacle_before(there).value_or(now.distance) < now.distance - 0.01f) return 1.0f;
+            // Nor beside a person, who would be faded there; the rays below meet no one.
+            if (ghosted_at(there)) return 1.0f;
             return walled_before_her(there);
         };
         // Also while she walks: the lean moves only the lens, never its heading, which the keys steer by. A view that
@@ -569,6 +624,14 @@ void cs_camera::lean_off_walls() {
             const orbit there{now.pitch, now.yaw, now.distance, judged->lean};
             return obstacle_before(there).value_or(now.distance) >= now.distance - 0.01f;
         };
+        // Somebody who has come up beside the lens since the lean was judged, as the companion does behind her once
+        // she stops, has it judged anew; walking, it is judged anew every few steps anyway.
+        const auto person_came_up = [&] {
+            if (walking || judged->lean == 0) return false;
+            const orbit there{now.pitch, now.yaw, now.distance, judged->lean};
+            gather_people(spot_of(there), looming_reach);
+            return ghosted_at(there);
+        };
         if (still && user_turned && judged && distance(judged->at, player_pos) < unmoved && kept_room()) {
             lean_wanted = judged->lean;
         } else if (!judged_here) {
@@ -576,7 +639,7 @@ void cs_camera::lean_off_walls() {
         }
         if (judged_here && judged && distance(judged->at, player_pos) < unmoved &&
             std::abs(judged->pitch - now.pitch) < unturned && std::abs(judged->yaw - now.yaw) < unturned &&
-            std::abs(judged->distance - now.distance) < unmoved) {
+            std::abs(judged->distance - now.distance) < unmoved && !person_came_up()) {
             lean_wanted = judged->lean;
         } else if (judged_here) {
             // Walking, the lens leans for where she will soon be: the pier comes alongside her in a few steps, and a
@@ -584,6 +647,7 @@ void cs_camera::lean_off_walls() {
             constexpr float foresight = 0.6f;  // s
             const vec3 view_point = player_pos;
             if (walking) player_pos += flattened(body->rb_comp->velocity()) * foresight;
+            gather_people(spot_of(now), 2 * now.distance * std::sin(radians(widest / 2)) + looming_reach);
             const float walled_upright = walled_at(0);
             float least = walled_upright;
             // A lean beyond one whose way is closed cannot be reached: the lens would ease into what closes it, and
