@@ -588,10 +588,16 @@ void cs_camera::lean_off_walls() {
         // The people whom a lean might bring the lens beside, gathered once for all the leans judged.
         constexpr float looming_reach = 1.5f;  // m, as `ghost_from` judges
         std::vector<bounds> people;
+        // Those who might walk up beside it while a lean is held are gathered with them, and only those are looked at
+        // again while it is, rather than searched for at every frame.
+        constexpr float walking_up = 2;  // m
         const auto gather_people = [&](vec3 round, float reach) {
+            near_lean =
+                overlap_sphere(round, reach + walking_up, {only_layers(layer::companion, layer::townspeople), false});
+        };
+        const auto place_people = [&] {
             people.clear();
-            for (const object person :
-                 overlap_sphere(round, reach, {only_layers(layer::companion, layer::townspeople), false}))
+            for (const object person : near_lean)
                 if (const auto shape = person.get<collider>()) people.push_back(shape->world_bounds());
         };
         const auto ghosted_at = [&](const orbit& there) {
@@ -629,7 +635,7 @@ void cs_camera::lean_off_walls() {
         const auto person_came_up = [&] {
             if (walking || judged->lean == 0) return false;
             const orbit there{now.pitch, now.yaw, now.distance, judged->lean};
-            gather_people(spot_of(there), looming_reach);
+            place_people();
             return ghosted_at(there);
         };
         if (still && user_turned && judged && distance(judged->at, player_pos) < unmoved && kept_room()) {
@@ -648,6 +654,7 @@ void cs_camera::lean_off_walls() {
             const vec3 view_point = player_pos;
             if (walking) player_pos += flattened(body->rb_comp->velocity()) * foresight;
             gather_people(spot_of(now), 2 * now.distance * std::sin(radians(widest / 2)) + looming_reach);
+            place_people();
             const float walled_upright = walled_at(0);
             float least = walled_upright;
             // A lean beyond one whose way is closed cannot be reached: the lens would ease into what closes it, and
