@@ -304,6 +304,7 @@ private:
         float pitch, yaw, distance, lean;
     };
     std::optional<walled_judgement> walled_judged;
+    std::vector<object> near_lean;  // people near the lens when the lean was judged
     std::optional<float> yaw_before_screen;
     cooldown mouse_click;  // runs while a release would be a tap
     ivec2 fitted_screen{0};

@@ -2,6 +2,7 @@
 
 #include "avatar/cs_body.h"
 #include "avatar/cs_camera.h"
+#include "platform/physics/collider.h"
 #include "platform/physics/queries.h"
 #include "platform/render/camera.h"
 #include "state/cs_main.h"
@@ -46,6 +47,43 @@ picture_ray ray_through(const quat& looking, int column, int columns, float up) 
         (static_cast<float>(column) + 0.5f) / static_cast<float>(columns) * 2 - 1;  // of the half width
     const vec3 local{across * slope * wide_screen, up * slope, 1};
     return {looking * normalize(local), length(local)};
+}
+
+// Whether a person, by the box of her body, would be faded by the picture from a lens there and show as a grey shape
+// in it: one whom the lens stands within half a metre of, or one within 1.5 m of it, in the picture and wholly well
+// short of her, as the picture judges people who loom. A lean off the grocer's pier took the lens beside the
+// companion who had come up behind her, and she was drawn so across the foot of the picture.
+bool ghost_from(const bounds& body, vec3 lens, const quat& looking, float her_depth) {
+    constexpr float lens_room = 0.5f;        // m
+    constexpr float looming_reach = 1.5f;    // m from the lens
+    constexpr float well_before_her = 0.5f;  // m nearer the lens than her, all of it
+    constexpr float wide_screen = 16.0f / 9;
+    constexpr float half_width = 0.25f;  // m, at her shoulders
+    constexpr float grazing = 0.1f;      // of the picture's half width and height, at its edges
+    constexpr float near_plane = 0.05f;  // m: a corner behind the lens is taken as just before it, at the side
+    const vec3 nearest = clamp(lens, body.low, body.high);
+    const float away = distance(nearest, lens);
+    if (away > looming_reach) return false;
+    // She is judged as an upright column through the middle of her box, as the corners of the box round her collider
+    // stand well out past her.
+    const float slope = std::tan(radians(cs_camera::usual_field_of_view / 2));
+    const float inside = slope * (1 - grazing);
+    const quat to_view = inverse(looking);
+    const vec3 middle = body.center();
+    // m: her shoulders; a collider may be broader, as the companion's is
+    const float radius = std::min({body.size().x / 2, body.size().z / 2, half_width});
+    bool shown = false;
+    float farthest = -INFINITY;
+    for (const float height : {body.low.y, middle.y, body.high.y}) {
+        const vec3 seen = to_view * (vec3{middle.x, height, middle.z} - lens);
+        farthest = std::max(farthest, seen.z + radius);
+        if (seen.z <= near_plane) continue;
+        const float across = (std::abs(seen.x) - radius) / seen.z / wide_screen,
+                    up = (std::abs(seen.y) - radius) / seen.z;
+        shown = shown || (across < inside && up < inside);
+    }
+    // One out of the picture is not drawn at all, however near.
+    return shown && (away <= lens_room || farthest <= her_depth - well_before_her);
 }
 
 // How far from her a railing or a fence stands between the lens and her, from her eyes down to her knees: furniture no
@@ -547,38 +585,90 @@ void cs_camera::lean_off_walls() {
         // that clears it, or else the one that it fills least, if that gains enough.
         constexpr float most_walled = 0.05f;  // of the picture
         constexpr float walled_worth = 0.1f;  // of the picture, that a lean short of clearing it must gain
+        // The people whom a lean might bring the lens beside, gathered once for all the leans judged.
+        constexpr float looming_reach = 1.5f;  // m, as `ghost_from` judges
+        std::vector<bounds> people;
+        // Those who might walk up beside it while a lean is held are gathered with them, and only those are looked at
+        // again while it is, rather than searched for at every frame.
+        constexpr float walking_up = 2;  // m
+        const auto gather_people = [&](vec3 round, float reach) {
+            near_lean =
+                overlap_sphere(round, reach + walking_up, {only_layers(layer::companion, layer::townspeople), false});
+        };
+        const auto place_people = [&] {
+            people.clear();
+            for (const object person : near_lean)
+                if (const auto shape = person.get<collider>()) people.push_back(shape->world_bounds());
+        };
+        const auto ghosted_at = [&](const orbit& there) {
+            const vec3 lens = spot_of(there);
+            const quat looking = from_euler(there.pitch, there.yaw, 0);
+            return std::ranges::any_of(
+                people, [&](const bounds& body) { return ghost_from(body, lens, looking, there.distance); });
+        };
         const auto walled_at = [&](float leaning) {
             const orbit there{now.pitch, now.yaw, now.distance, leaning};
             if (obstacle_before(there).value_or(now.distance) < now.distance - 0.01f) return 1.0f;
+            // Nor beside a person, who would be faded there; the rays below meet no one.
+            if (ghosted_at(there)) return 1.0f;
             return walled_before_her(there);
         };
-        // Only once she stands, as the view that she walks by is judged as she stops; and a view that the user
-        // turned there shows what she turned it to. The lean that it stood with stays through her drag, which turns
+        // Also while she walks: the lean moves only the lens, never its heading, which the keys steer by. A view that
+        // the user turned shows what she turned it to. The lean that it stood with stays through her drag, which turns
         // only the way that it looks: eased out after a small drag by the shrine's food stall, it brought the stall's
         // post into the edge of the picture a second after she had let go.
-        constexpr float unmoved = 0.01f;  // m, and degrees, within which she stands in the view that was judged
-        const bool still = best_room >= wanted && !body->stick_deflected() && lean_wanted == 0;
-        const bool standing = still && !user_turned;
+        // Within which she stands in the view that was judged, in m and degrees. Walking, it is judged anew only every
+        // few steps or as the view turns, and the lens eases between: judged at every frame, the rays of each lean
+        // cost the frame's logic a tenth of its budget.
+        const bool walking = body->stick_deflected();
+        const float unmoved = walking ? 0.2f : 0.01f, unturned = walking ? 2.0f : 0.01f;
+        const bool open = best_room >= wanted && lean_wanted == 0;
+        const bool still = open && !walking;
+        const bool judged_here = open && !user_turned;
         const auto& judged = walled_judged;
         const auto kept_room = [&] {
             const orbit there{now.pitch, now.yaw, now.distance, judged->lean};
             return obstacle_before(there).value_or(now.distance) >= now.distance - 0.01f;
         };
+        // Somebody who has come up beside the lens since the lean was judged, as the companion does behind her once
+        // she stops, has it judged anew; walking, it is judged anew every few steps anyway.
+        const auto person_came_up = [&] {
+            if (walking || judged->lean == 0) return false;
+            const orbit there{now.pitch, now.yaw, now.distance, judged->lean};
+            place_people();
+            return ghosted_at(there);
+        };
         if (still && user_turned && judged && distance(judged->at, player_pos) < unmoved && kept_room()) {
             lean_wanted = judged->lean;
-        } else if (!standing) {
+        } else if (!judged_here) {
             walled_judged.reset();
         }
-        if (standing && judged && distance(judged->at, player_pos) < unmoved &&
-            std::abs(judged->pitch - now.pitch) < unmoved && std::abs(judged->yaw - now.yaw) < unmoved &&
-            std::abs(judged->distance - now.distance) < unmoved) {
+        if (judged_here && judged && distance(judged->at, player_pos) < unmoved &&
+            std::abs(judged->pitch - now.pitch) < unturned && std::abs(judged->yaw - now.yaw) < unturned &&
+            std::abs(judged->distance - now.distance) < unmoved && !person_came_up()) {
             lean_wanted = judged->lean;
-        } else if (standing) {
+        } else if (judged_here) {
+            // Walking, the lens leans for where she will soon be: the pier comes alongside her in a few steps, and a
+            // lean that only began there would still be easing round as she stopped.
+            constexpr float foresight = 0.6f;  // s
+            const vec3 view_point = player_pos;
+            if (walking) player_pos += flattened(body->rb_comp->velocity()) * foresight;
+            gather_people(spot_of(now), 2 * now.distance * std::sin(radians(widest / 2)) + looming_reach);
+            place_people();
             const float walled_upright = walled_at(0);
             float least = walled_upright;
+            // A lean beyond one whose way is closed cannot be reached: the lens would ease into what closes it, and
+            // go back to none there at once, over and over.
+            std::array<bool, 2> closed{false, false};
             for (float swing = step; swing <= widest + 0.01f && least > most_walled; swing += step) {
                 for (const float side : {first_side, -first_side}) {
+                    bool& shut = closed[side == first_side ? 0 : 1];
+                    if (shut) continue;
                     const float walled = walled_at(side * swing);
+                    if (walled >= 1) {
+                        shut = true;
+                        continue;
+                    }
                     if (walled < least - 0.01f || (walled <= most_walled && walled < least)) {
                         least = walled;
                         best = side * swing;
@@ -587,6 +677,7 @@ void cs_camera::lean_off_walls() {
                 }
             }
             if (least <= most_walled || least <= walled_upright - walled_worth) lean_wanted = best;
+            player_pos = view_point;
             walled_judged = walled_judgement{player_pos, now.pitch, now.yaw, now.distance, lean_wanted};
         }
     }

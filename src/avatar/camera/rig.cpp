@@ -195,7 +195,10 @@ void cs_camera::place_on_orbit() {
     // or pulling in the view, which the keys and the rest of the rig go by.
     if (lean != 0) {
         const orbit leaning{place.pitch, place.yaw, place.distance, lean};
-        if (obstacle_before(leaning).value_or(place.distance) < place.distance - 0.01f) lean = lean_wanted = 0;
+        if (obstacle_before(leaning).value_or(place.distance) < place.distance - 0.01f) {
+            lean = lean_wanted = 0;
+            walled_judged.reset();
+        }
         place.lean = lean;
     }
     place.lean += over_shoulder(place);
