@@ -439,12 +439,17 @@ void visit(object fixture) {
     // Only the companion lies on a bed, and some seats have a sitter.
     if (fixture.tag() != "tag_bench" || fixture.name() == "trigger_bed" || !player()->f_check_occupied(fixture)) return;
     sit_and_rise();
-    // The seat's own points are felt only from the front, where she now stands. The on-screen stick does not yet
-    // bring her round to a point behind her there, so by touch that is left to the keys' run.
-    if (input::touch_mode()) return;
+    // The seat's own points are felt only from the front, where she now stands.
     constexpr float turning_room = 1.4f;  // m
     for (const object child : fixture.children_view()) {
         if (!child.active() || !child.get<cs_action>()) continue;
+        // By touch she walks up to each as a player does with the stick, from where she rose.
+        if (input::touch_mode()) {
+            walk_up_to(child);
+            if (!within_reach(child)) throw data_error(fmt::format("does not offer {} by touch", child.name()));
+            expect_use_button();
+            continue;
+        }
         // Risen, she stands at the seat's way in with her back to it: turning round on the keys carries her a step
         // on, past the point, so she first steps out to where that turn brings her up to it.
         const vec3 out = flattened(cs_main::obj_player.position() - child.position());
