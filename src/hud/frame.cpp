@@ -185,8 +185,10 @@ void cs_hud::refresh_crosshair() {
     if (gui_crosshair.active() != aiming) gui_crosshair.set_active(aiming);
 }
 
+// A sixth of a second: searched once a second, it still offered the floor to one who had come to rest beside a desk's
+// chair, which Space would have sat her on.
 void cs_hud::refresh_sit_button() {
-    constexpr int frames_between_searches = 60;
+    constexpr int frames_between_searches = 10;
     if (check_bench_counter > 0) {
         --check_bench_counter;
     } else if (const auto searcher = cs_main::body()) {
