@@ -109,21 +109,37 @@ void keep_order_screens_clear(object controls) {
 
 // The use button follows the point in reach in every frame: a picture shows several frames' worth of play, and a
 // button refreshed more rarely could show for a point left behind, or be missing for the one that E would use.
+// A child found by its name once, and again only once it is gone or has left its parent: the use button, refreshed
+// twice in every frame, would otherwise search its children by name six times.
+struct kept_child {
+    std::string_view name;
+    object parent, found;
+
+    object of(object owner) {
+        if (owner != parent || !found || found.parent() != owner) {
+            parent = owner;
+            found = owner.child(name);
+        }
+        return found;
+    }
+};
+
 void refresh_use_button() {
+    static kept_child use_picture{"gui_img"}, use_key{"key_hint"}, hand_key{"key_hint"};
     const std::string& state = cs_main::gui_state;
     const auto point = cs_body::action_trigger.get<cs_action>();
     const bool can_use = point ? offered_now(*point) : cs_body::action_trigger && is_any(state, "none", "nogui");
     const bool at_companion = point && point->action == "chara";
-    if (can_use) set_sprite(cs_hud::gui_action.child("gui_img"), at_companion ? "ui/icons/heart" : "ui/icons/hand");
+    if (can_use) set_sprite(use_picture.of(cs_hud::gui_action), at_companion ? "ui/icons/heart" : "ui/icons/hand");
     cs_hud::gui_action.set_active(can_use);
     // E takes the point in reach, or moves a talk on, before it raises or lowers what is in hand: the hand's button
     // names the key only where E comes to it.
     const bool e_reaches_hand = !can_use && is_any(state, "none", "nogui") && !input::touch_mode();
-    if (const object key = cs_hud::gui_drop_btn.child("key_hint")) key.set_active(e_reaches_hand);
+    if (const object key = hand_key.of(cs_hud::gui_drop_btn)) key.set_active(e_reaches_hand);
     // Where E takes the seat's menu, Enter takes the button.
     constexpr vec2 wide_hint{96, 36}, narrow_hint{48, 36};  // canvas units
     const bool by_enter = cs_hud::seat_menu_takes_e();
-    if (const object key = cs_hud::gui_action.child("key_hint")) {
+    if (const object key = use_key.of(cs_hud::gui_action)) {
         key.set_active(can_use && !input::touch_mode());
         set_text(key, by_enter ? "Enter" : "E");
         key.get<ui_rect>()->size = by_enter ? wide_hint : narrow_hint;

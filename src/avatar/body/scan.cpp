@@ -23,6 +23,44 @@ std::vector<object> points_within(vec3 centre, float radius) {
     return overlap_sphere(centre, radius, {.solids = false});
 }
 
+// The reaches round her knees that a step asks of, in m, each searched for within one sphere.
+// Beyond the reach, enough for a head's volume that the bench holds back, at the farthest that a seated woman is
+// spoken to.
+constexpr float seated_reach = use_reach::radius + (use_reach::seated_talk_faced - use_reach::radius);
+// As far past the end of a thing's front as `holds_past_end` holds one.
+constexpr float held_past_end_reach = use_reach::radius + (use_reach::body_radius + use_reach::radius);
+constexpr float kept_reach = use_reach::radius + use_reach::reach_kept;
+constexpr float talk_kept_reach = use_reach::radius + use_reach::talk_kept;
+// Standing free she asks of them all, seated or at a ride only what she holds.
+constexpr float free_reach =
+    std::max({use_reach::radius, seated_reach, held_past_end_reach, kept_reach, talk_kept_reach});
+constexpr float held_reach = std::max({use_reach::radius, kept_reach, talk_kept_reach});
+
+// The fronts measured in this scan, by point: most of the rankings below ask for a point's front, and of every other
+// point in reach for each, and finding the box that it is measured from reads every component of the point's parent.
+// Held only while the scan runs, when nothing moves.
+struct measured_fronts {
+    std::vector<std::pair<object, std::optional<use_front>>> known;
+    bool open = false;
+} fronts;
+
+struct fronts_kept {
+    fronts_kept() { fronts.open = true; }
+    ~fronts_kept() {
+        fronts.open = false;
+        fronts.known.clear();
+    }
+    fronts_kept(const fronts_kept&) = delete;
+    fronts_kept& operator=(const fronts_kept&) = delete;
+};
+
+std::optional<use_front> front_at(object point) {
+    if (!fronts.open) return front_of(point);
+    for (const auto& [measured, front] : fronts.known)
+        if (measured == point) return front;
+    return fronts.known.emplace_back(point, front_of(point)).second;
+}
+
 // A point gives way only to a stronger claim, or to a better one of as strong a claim.
 enum class claim { none, any_direction, close, faced, pick_up };
 
@@ -236,7 +274,7 @@ bool looks_at_from_back(const use_front& front, const cs_body& body, float off, 
 bool thing_lets_face(object point, const cs_body& body, bool offered) {
     // A table or a bench is sat at from either side.
     if (kind_of(point) != seat_kind::unknown) return true;
-    const std::optional<use_front> front = front_of(point);
+    const std::optional<use_front> front = front_at(point);
     if (!front) return true;
     if (turned_to_end(*front, body, offered) || at_front_corner(*front, body, offered)) return true;
     return turned_to_front(*front, body, offered) &&
@@ -247,7 +285,7 @@ bool thing_lets_face(object point, const cs_body& body, bool offered) {
 // thing and from behind its face.
 float turned_from_thing(object point, const cs_body& body) {
     if (point.tag() != "tag_action") return INFINITY;
-    const std::optional<use_front> front = front_of(point);
+    const std::optional<use_front> front = front_at(point);
     return front ? off_front_face(*front, body).value_or(INFINITY) : INFINITY;
 }
 
@@ -264,7 +302,7 @@ struct thing_place {
 
 thing_place place_of_thing(object point, const cs_body& body, bool offered) {
     if (point.tag() != "tag_action") return {};
-    const std::optional<use_front> front = front_of(point);
+    const std::optional<use_front> front = front_at(point);
     if (!front || !before_face(*front, body)) return {};
     const vec3 eye = body.obj_h_dummy.position();
     const auto end_at = [&](float x) {
@@ -410,7 +448,7 @@ claim claim_of(object point, const cs_body& body, bool held) {
 std::optional<float> off_front(object point, const cs_body& body) {
     constexpr float close_before = use_reach::body_radius + use_reach::radius;  // m out from the front
     if (point.tag() != "tag_action" || held_by_another(point, body)) return std::nullopt;
-    const std::optional<use_front> front = front_of(point);
+    const std::optional<use_front> front = front_at(point);
     if (!front) return std::nullopt;
     const float out = dot(body.obj_h_dummy.position() - front->origin, front->out) - front->high.z;
     if (out > close_before) return std::nullopt;
@@ -424,7 +462,7 @@ std::optional<float> off_front(object point, const cs_body& body) {
 // wares were behind her shoulder, and the view, rightly kept for the keys, never came round to them.
 bool faces_part_of_front(object point, const cs_body& body, float off, bool offered) {
     constexpr float level_with = use_reach::body_radius / 2;  // m out from the front
-    const std::optional<use_front> front = front_of(point);
+    const std::optional<use_front> front = front_at(point);
     const bool past_end = front && held_past_end(*front, body);
     if (past_end && front->half_width >= wide && out_from(*front, body) >= level_with &&
         off_square(*front, body) > use_reach::square_within + (offered ? use_reach::thing_kept : 0))
@@ -439,7 +477,7 @@ bool faces_part_of_front(object point, const cs_body& body, float off, bool offe
 // Whether a thing is offered by its front only as one turned part way to it, from square, whose facing passes beyond
 // its end: a glance that a person close beside her outweighs.
 bool glanced_past_end(object point, const cs_body& body, float off, bool offered) {
-    const std::optional<use_front> front = front_of(point);
+    const std::optional<use_front> front = front_at(point);
     return front && off > 0 && !held_past_end(*front, body) &&
            off_square(*front, body) > use_reach::square_within + (offered ? use_reach::thing_kept : 0);
 }
@@ -462,7 +500,7 @@ enum class stands { away, before, beside };
 stands where_by(object point, const cs_body& body) {
     constexpr float close_before = use_reach::body_radius + use_reach::radius;  // m out from the front
     if (point.tag() != "tag_action") return stands::away;
-    const std::optional<use_front> front = front_of(point);
+    const std::optional<use_front> front = front_at(point);
     if (!front) return stands::away;
     const vec3 from = body.obj_h_dummy.position() - front->origin;
     const float out = dot(from, front->out) - front->high.z;
@@ -505,12 +543,9 @@ bool seated_within_talk(object point, const cs_body& body) {
 }
 
 // The townspeople who sit within talking reach, whom the sphere round her knees may not touch.
-void add_seated_people(vec3 knees, const cs_body& body, std::vector<object>& within) {
-    // m beyond the reach, enough for a head's volume that the bench holds back, at the farthest that she is spoken to
-    constexpr float farther = use_reach::seated_talk_faced - use_reach::radius;
-    for (const object near : points_within(knees, use_reach::radius + farther)) {
-        if (!contains(within, near) && seated_within_talk(near, body)) within.push_back(near);
-    }
+void add_seated_people(const sphere_search& round_knees, const cs_body& body, std::vector<object>& within) {
+    const auto wanted = [&](object near) { return !contains(within, near) && seated_within_talk(near, body); };
+    for (const object near : round_knees.within(seated_reach, wanted)) within.push_back(near);
 }
 
 // Whether she has stepped clear past the end of a thing's front and stands before another that she may use as she
@@ -524,7 +559,7 @@ bool stepped_past(object point, const std::vector<object>& within, const cs_body
     constexpr float stepped_clear = 0.05f;  // m past the end of its front
     constexpr float hand = 0.1f;            // m
     if (!point || point.tag() != "tag_action") return false;
-    const std::optional<use_front> front = front_of(point);
+    const std::optional<use_front> front = front_at(point);
     if (!front || past_front_end(*front, body) <= stepped_clear) return false;
     const bool looked_at = front->half_width > hand && off_front_face(*front, body, hand) == 0.0f;
     const auto usable = [&](object near) {
@@ -549,7 +584,7 @@ bool pressed_against_solid(const use_front& front, const cs_body& body, const st
     const query_filter solids{.layers = player_mask, .triggers = false, .bodies = false};
     const auto stands_before = [&](object solid) {
         return std::ranges::any_of(within, [&](object near) {
-            const std::optional<use_front> other = near.tag() == "tag_action" ? front_of(near) : std::nullopt;
+            const std::optional<use_front> other = near.tag() == "tag_action" ? front_at(near) : std::nullopt;
             return other && other->thing == solid && where_by(near, body) == stands::before;
         });
     };
@@ -563,12 +598,13 @@ bool pressed_against_solid(const use_front& front, const cs_body& body, const st
 // their volumes: she reaches such a point as one who stands at that end does. A volume covers its thing's front and
 // ends a little past it, short of where the pier stops one who comes along the pavement by the stick, or the wall one
 // who comes along it to the board.
-void add_held_past_ends(vec3 knees, const cs_body& body, std::vector<object>& within) {
+void add_held_past_ends(vec3 knees, const sphere_search& round_knees, const cs_body& body,
+                        std::vector<object>& within) {
     constexpr float close_by = use_reach::body_radius + use_reach::radius;  // m past the end, as `holds_past_end`
     const std::vector<object> reached = within;
-    for (const object near : points_within(knees, use_reach::radius + close_by)) {
-        if (near.tag() != "tag_action" || contains(within, near)) continue;
-        const std::optional<use_front> front = front_of(near);
+    const auto wanted = [&](object near) { return near.tag() == "tag_action" && !contains(within, near); };
+    for (const object near : round_knees.within(held_past_end_reach, wanted)) {
+        const std::optional<use_front> front = front_at(near);
         if (!front) continue;
         const float past = past_front_end(*front, body);
         if (past > close_by) continue;
@@ -594,11 +630,18 @@ void follow_camera_volume(object volume) {
 }  // namespace
 
 void cs_body::scan_surroundings() {
+    std::optional<fronts_kept> measuring{std::in_place};
     object chosen, volume;
     rank best;
     const vec3 knees = self().position() + world_up * use_reach::height;
-    std::vector<object> within = points_within(knees, use_reach::radius);
-    if (sit_state == posture::free) add_held_past_ends(knees, *this, within);
+    const bool free = sit_state == posture::free;
+    const sphere_search round_knees(knees,
+                                    free             ? free_reach
+                                    : action_trigger ? held_reach
+                                                     : use_reach::radius,
+                                    {.solids = false});
+    std::vector<object> within = round_knees.within(use_reach::radius);
+    if (free) add_held_past_ends(knees, round_knees, *this, within);
     std::vector<object> passed;
     for (const object near : within)
         if (stepped_past(near, within, *this)) passed.push_back(near);
@@ -606,16 +649,14 @@ void cs_body::scan_surroundings() {
     const object held = contains(passed, action_trigger) ? object{} : action_trigger;
     // What is offered stays offered a little farther out: a person's point rides on her head, and her idle sway
     // and turns would otherwise take the button from a player who stands still at the edge of reach.
-    if (held && !contains(within, held) &&
-        contains(points_within(knees, use_reach::radius + use_reach::reach_kept), held))
-        within.push_back(held);
+    if (held && !contains(within, held) && round_knees.touches(held, kept_reach)) within.push_back(held);
     // In a talk whose screen holds the keys, while she stands still, the one spoken to stays offered farther out
     // again, and before all else: her point's box rides on her head, which turns to the player and bows over a book
     // as she speaks, and at the edge of its reach took the button, and with it the talk's view and her turn to the
     // player, halfway through a line.
     const bool talking = held && in_talk() && !input_is_free(cs_main::gui_state) && !stick_deflected() &&
-                         contains(points_within(knees, use_reach::radius + use_reach::talk_kept), held);
-    if (sit_state == posture::free) add_seated_people(knees, *this, within);
+                         round_knees.touches(held, talk_kept_reach);
+    if (free) add_seated_people(round_knees, *this, within);
     for (const object near : within) {
         if (!volume && near.tag() == "tag_camera") volume = near;
         const rank own{claim_of(near, *this, near == held),
@@ -681,6 +722,7 @@ void cs_body::scan_surroundings() {
         best.kind = claim::faced;
     }
     const claim strongest = best.kind;
+    measuring.reset();  // the view may move now
     follow_camera_volume(volume);
     if (chosen || cs_main::gui_state != "obtain") action_trigger = chosen;
 

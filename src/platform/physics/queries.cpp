@@ -177,6 +177,37 @@ std::vector<object> overlap_sphere(vec3 center, float radius, query_filter filte
     return overlap(btSphereShape{radius}, center, {}, filter);
 }
 
+sphere_search::sphere_search(vec3 center, float radius, query_filter filter) : center_(center), radius_(radius) {
+    const collider_kinds kinds = kinds_for(filter);
+    if (kinds == collider_kinds::fixed) throw std::invalid_argument("a sphere search among static colliders alone");
+    if (!is_finite(center)) return;
+    const btSphereShape shape{radius};
+    physics().take_in_changes(need_of(filter));
+    physics().for_each_near(
+        bounds_of(shape, to_bullet(center, quat{})),
+        [&](const collider_state& candidate) {
+            if (passes(candidate, filter)) near_.push_back(&candidate);
+        },
+        kinds);
+    std::ranges::sort(near_, {}, &collider_state::serial);
+}
+
+// Each tree that the search walked let a leaf through by its box, as it would have for the smaller sphere too, which
+// the shapes' test then decides.
+std::vector<object> sphere_search::within_wanted(float radius, wanted_test wanted, const void* context) const {
+    if (radius > radius_) throw std::invalid_argument("a sphere wider than the one searched");
+    const btSphereShape shape{radius};
+    const btTransform pose = to_bullet(center_, quat{});
+    const btDbvtVolume box = to_volume(bounds_of(shape, pose));
+    std::vector<object> objects;
+    for (const collider_state* each : near_) {
+        const object near = each->owner.self();
+        if (Intersect(each->leaf->volume, box) && wanted(context, near) && overlaps(each->placed, shape, pose))
+            objects.push_back(near);
+    }
+    return objects;
+}
+
 std::vector<object> overlap_box(vec3 center, vec3 half_size, quat rotation, query_filter filter) {
     btBoxShape box{to_bullet(half_size)};
     box.setMargin(0);

@@ -76,6 +76,44 @@ bool ray_hits(vec3 origin, vec3 direction, float reach, query_filter filter, con
 }
 
 std::vector<object> overlap_sphere(vec3 center, float radius, query_filter filter = {});
+
+struct collider_state;
+
+// One search round a point that answers, for any sphere about it no larger than the one searched, what
+// `overlap_sphere` would: a body that asks of several reaches in turn walks the tree once. It holds while nothing
+// moves, comes or goes, as within one callback that only asks. Not for static colliders alone (`triggers` and
+// `bodies` false), which are searched in a packed copy of their own.
+class sphere_search {
+public:
+    sphere_search(vec3 center, float radius, query_filter filter = {});
+    // As `overlap_sphere(center, radius, filter)`, of those that `wanted(object)` holds of, which is asked first: a
+    // test of a name spares the test of a shape.
+    template <class Wanted>
+    std::vector<object> within(float radius, const Wanted& wanted) const;
+    std::vector<object> within(float radius) const {
+        return within(radius, [](object) { return true; });
+    }
+    // Whether `overlap_sphere(center, radius, filter)` holds it.
+    bool touches(object target, float radius) const {
+        return !within(radius, [&](object near) { return near == target; }).empty();
+    }
+
+private:
+    using wanted_test = bool (*)(const void* context, object near);
+    std::vector<object> within_wanted(float radius, wanted_test wanted, const void* context) const;
+
+    vec3 center_;
+    float radius_;
+    std::vector<const collider_state*> near_;  // by serial, as overlaps give them
+};
+
+template <class Wanted>
+std::vector<object> sphere_search::within(float radius, const Wanted& wanted) const {
+    const wanted_test ask = [](const void* context, object near) {
+        return (*static_cast<const Wanted*>(context))(near);
+    };
+    return within_wanted(radius, ask, &wanted);
+}
 std::vector<object> overlap_box(vec3 center, vec3 half_size, quat rotation = {}, query_filter filter = {});
 
 }  // namespace talvik

@@ -77,6 +77,47 @@ TEST_F(queries, a_search_for_triggers_alone_passes_over_everything_solid) {
     EXPECT_EQ(raycast({0, 1.5f, 5}, world_forward, 10, triggers_alone)->target, head);
 }
 
+// One search round a point answers for every smaller sphere about it as a search of that sphere would, in its order,
+// among loose boxes and a person's, triggers and solid, on a layer not asked for, and after some have moved; a wanted
+// test picks from those.
+TEST_F(queries, a_sphere_search_answers_for_each_smaller_sphere_as_its_own_search) {
+    std::mt19937 chance{11};
+    std::uniform_real_distribution<float> across{-3, 3}, size{0.1f, 1.5f};
+    std::vector<object> boxes;
+    for (int each = 0; each < 60; ++each) {
+        const vec3 middle{across(chance), across(chance), across(chance)};
+        boxes.push_back(add_box("box", middle, vec3{size(chance)}, each % 2 == 0));
+        boxes.back().set_local_rotation(from_euler({0, across(chance) * 30, 0}));
+        if (each % 5 == 0) boxes.back().set_layer(2);
+    }
+    boxes.push_back(add_person({0.5f, 0, 0.5f})->self());
+    const query_filter filters[] = {{}, {.solids = false}, {.layers = only_layers(0)}};
+    size_t found = 0;  // so that the searches are not all empty
+    for (int round = 0; round < 2; ++round) {
+        for (int centre = 0; centre < 20; ++centre) {
+            const vec3 at{across(chance), across(chance), across(chance)};
+            for (const query_filter& filter : filters) {
+                const sphere_search round_at(at, 2, filter);
+                for (const float radius : {0.05f, 0.45f, 1.0f, 1.32f, 2.0f}) {
+                    const std::vector<object> searched = overlap_sphere(at, radius, filter);
+                    found += searched.size();
+                    EXPECT_EQ(round_at.within(radius), searched) << radius;
+                    const auto even = [&](object near) {
+                        return (std::ranges::find(boxes, near) - boxes.begin()) % 2 == 0;
+                    };
+                    std::vector<object> wanted;
+                    std::ranges::copy_if(searched, std::back_inserter(wanted), even);
+                    EXPECT_EQ(round_at.within(radius, even), wanted) << radius;
+                    for (const object box : boxes) EXPECT_EQ(round_at.touches(box, radius), contains(searched, box));
+                }
+            }
+        }
+        for (size_t each = 0; each < boxes.size(); each += 3)
+            boxes[each].set_position(boxes[each].position() + vec3{across(chance), 0, across(chance)} / 4.0f);
+    }
+    EXPECT_GT(found, 500u);
+}
+
 TEST_F(queries, a_cast_for_static_colliders_follows_every_change_of_a_box) {
     const object box = add_box("box", {0, 0, 20}, vec3{1});
     const auto met = [] {
