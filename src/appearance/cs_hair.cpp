@@ -65,7 +65,7 @@ void cs_hair::on_after_animation() {
     // Farther off a swaying strand moves by a pixel or two, so the hair keeps its last pose, and a crowded level does
     // not pay for sway that nobody sees.
     if (!look_) look_ = parent_body.get<cs_customize>();
-    if (look_->seen() != sighting::near) return;
+    if (look_->seen() != sighting::near) return rest_in_frames(true);
     const body_motion motion = motion_.now();
     const vec3 base = hair_base.euler();  // the root is half a turn about X, so level reads as a roll of 180
     speed_ = lerp(speed_, motion.forward_speed, 10 * frame_time);

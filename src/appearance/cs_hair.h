@@ -18,6 +18,9 @@ public:
 
     // Lays the back hair over a backpack, for as long as this model lasts.
     void f_backpack(object backpack);
+    // The body has come near enough in the picture for the sway to show. Farther off the hair rests, as all it would
+    // do in each frame is find that it is not seen.
+    void sway_again() { rest_in_frames(false); }
 
     object parent_body;
 

@@ -1,6 +1,7 @@
 // Turns added to the freshly animated pose of each frame, in degrees about each bone's own axes.
 #include "appearance/cs_clothes.h"
 #include "appearance/cs_customize.h"
+#include "appearance/cs_hair.h"
 #include "appearance/wearer.h"
 #include "avatar/cs_body.h"
 #include "avatar/cs_camera.h"
@@ -83,7 +84,10 @@ void cs_customize::on_after_animation() {
 // the picture nobody sees them at all, and a turn of the view finds them at most a few frames stale. The player and her
 // companion are always posed, as the camera is on them.
 void cs_customize::pose_far_townspeople_less_often() {
-    seen_ = sighting_of(self());
+    // The hair, which sways after this in the frame, rests while the body is not near.
+    if (std::exchange(seen_, sighting_of(self())) != sighting::near && seen_ == sighting::near) {
+        if (const auto hair = obj_hair.get<cs_hair>()) hair->sway_again();
+    }
     if (is_player(self()) || is_companion(self())) return;
     constexpr std::array<int, 4> intervals{1, 2, 3, 4};  // frames, by `sighting`
     rig_.motion->pose_interval = intervals[static_cast<size_t>(seen_)];

@@ -245,6 +245,31 @@ TEST_F(appearance, hair_sways_only_within_sight_of_the_camera) {
     EXPECT_LT(sway_between(behind_turning, behind_standing), 0.01f);
 }
 
+// Far off the hair rests, and it must sway again from the very frame in which its body comes near.
+TEST_F(appearance, hair_sways_again_in_the_frame_that_its_body_comes_near) {
+    cs_main::girls[1].hair = cs_main::player.hair;
+    spawn_described(json::parse(R"({"camera": {}})")).set_position({0, 1.5f, -3});
+    const object turning = make_body("turning", 1), standing = make_body("standing", 1);
+    for (const object who : {turning, standing}) who.set_position({0, 0, 40});
+    turning
+        .add<rigid_body>([](rigid_body& added) {
+            added.use_gravity = false;
+            added.angular_drag = 0;
+        })
+        ->set_angular_velocity({0, 3, 0});
+    const auto sway = [&] {
+        return angle_between(turning.find_deep("bone_hleft").local_rotation(),
+                             standing.find_deep("bone_hleft").local_rotation());
+    };
+    run_seconds(2);
+    ASSERT_LT(sway(), 0.01f);
+    turning.set_position({0, 0, 1});
+    run_frames(1);
+    EXPECT_GT(sway(), 0.5f) << "in the first frame near";
+    run_seconds(2);
+    EXPECT_GT(sway(), 10);
+}
+
 TEST_F(appearance, a_skirt_drapes_whenever_the_legs_are_not_upright) {
     const std::pair<std::string, float> drapes[] = {
         {"SitBenchIdle", 100}, {"AAAIdle", 0}, {"SwimringIdle", 100}, {"Run", 0},         {"SitDeckIdle", 100},

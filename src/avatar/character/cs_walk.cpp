@@ -1,10 +1,12 @@
 #include "avatar/character/cs_walk.h"
 
 #include "appearance/wearer.h"
+#include "companion/cs_chara.h"
 #include "platform/animation/animator.h"
 #include "platform/navigation/nav_agent.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/scene/declare.h"
+#include "world/cs_npc.h"
 
 namespace talvik {
 namespace {
@@ -42,12 +44,20 @@ void cs_walk::on_create() {
 void cs_walk::on_start() {
     agent_ = sibling<nav_agent>();
     body_ = sibling<rigid_body>();
+    companion_ = is_companion(self());
+    townsperson_ = sibling<cs_npc>();
+}
+
+posture cs_walk::own_posture() const {
+    if (companion_) return cs_chara::sit_state;
+    if (const cs_npc* townsperson = townsperson_.get()) return townsperson->sit_state;
+    return posture_of(self());
 }
 
 void cs_walk::on_step() {
     nav_agent* const agent = agent_.get();
     rigid_body* const physical = body_.get();
-    const posture pose = posture_of(self());
+    const posture pose = own_posture();
     speeds now;
     if (agent) now.guided = length(flattened(agent->velocity()));
     if (physical) {

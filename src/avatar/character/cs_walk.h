@@ -5,6 +5,7 @@
 
 namespace talvik {
 
+class cs_npc;
 class nav_agent;
 class rigid_body;
 
@@ -17,11 +18,15 @@ private:
     void on_create() override;
     void on_start() override;
     void on_step() override;
+    posture own_posture() const;
 
     ref<animator> animator_comp;
     // Found once: a search through the body's components in every step reads lines that a picture pushed out.
     ref<nav_agent> agent_;
     ref<rigid_body> body_;
+    // Whose posture it reads, as asking by name compares it with the player's and the companion's in each step.
+    bool companion_ = false;
+    ref<cs_npc> townsperson_;
 };
 
 }  // namespace talvik
