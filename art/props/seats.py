@@ -47,8 +47,13 @@ def desk_seat(name="trigger_desk"):
     from the right: keep 1.1 m clear on that side.
     """
     side = 1 if name.endswith("r") else -1
-    return _seat(name, (0.7, 0.8, 0.8), (side * 0.1, 0.4, 0.3), (0, 0, -0.33)).anchor(
-        "trigger_nspot", (side * 0.8, 0, 0.1)
+    # The use button is offered at the chair to one who stands in the aisle beside it, where she sits down from, as
+    # it is before a chair or a bench: walked up to, a desk offered only the toolbar's seat.
+    sit = point("sit", size=(0.9, 1, 0.7), center=(side * 0.45, 0.5, 0), position=(0, 0, -0.1))
+    return (
+        _seat(name, (0.7, 0.8, 0.8), (side * 0.1, 0.4, 0.3), (0, 0, -0.33))
+        .add(sit)
+        .anchor("trigger_nspot", (side * 0.8, 0, 0.1))
     )
 
 

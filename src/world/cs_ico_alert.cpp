@@ -20,6 +20,9 @@ constexpr icon_kind drifting_kinds[] = {
 constexpr icon_kind plain_kind{"", 0.5f, 0.25f};
 constexpr float food_rise = 0.5f;  // m/s
 constexpr int fade_steps = 50;
+// Of the picture's height, the most that an icon covers: over a sleeper on a bench beside the lens, her "zzz" drifted
+// up into the view and filled half of it.
+constexpr float tallest_share = 0.14f;
 
 const icon_kind& kind_named(std::string_view name) {
     const icon_kind* found = std::ranges::find(drifting_kinds, name, &icon_kind::name);
@@ -52,7 +55,7 @@ void cs_ico_alert::on_start() {
         sin_offset = {random_float(0, 5), random_float(0, 5)};
     }
     sibling<billboard>()->tint.a = 1;
-    self().set_local_scale({0.1f, 1, 1});
+    hold_size_on_screen();
 }
 
 void cs_ico_alert::on_step() {
@@ -62,9 +65,11 @@ void cs_ico_alert::on_step() {
 void cs_ico_alert::on_frame() {
     const bool widening = widen();
     if (kind == "food") {
-        if (widening) return;
-        self().move(world_up * food_rise * frame_time);
-        return fade();
+        if (!widening) {
+            self().move(world_up * food_rise * frame_time);
+            fade();
+        }
+        return hold_size_on_screen();
     }
     // It sways across the picture, not to and from the lens: drifting at it, the sleep over the bats' roost swelled
     // across the view of one who stood before them.
@@ -75,14 +80,30 @@ void cs_ico_alert::on_frame() {
     const vec3 aside = length(across) > 1e-3f ? normalized(across) : world_right;
     self().move((aside * sway + world_up * motion.rise) * frame_time);
     if (counter < fade_steps) fade();
+    hold_size_on_screen();
 }
 
 // False once it has its full width.
 bool cs_ico_alert::widen() {
     constexpr float speed = 5;  // widths a second
-    const float width = self().local_scale().x;
-    self().set_local_scale({move_towards(width, 1, speed * frame_time), 1, 1});
-    return width < 1;
+    const bool widening = width < 1;
+    width = move_towards(width, 1, speed * frame_time);
+    return widening;
+}
+
+// Shrinks it as it comes nearer the lens than where it covers `tallest_share` of the picture's height, so that it
+// stays an icon over a head and never becomes a wall of colour across the view.
+void cs_ico_alert::hold_size_on_screen() {
+    float shrink = 1;
+    const auto lens = camera::main();
+    const auto picture = sibling<billboard>();
+    if (lens && picture && picture->size.y > 0) {
+        const float ahead = dot(self().position() - lens->self().position(), lens->self().forward());
+        const float view_height = 2 * std::max(ahead, lens->near_plane) * std::tan(radians(lens->field_of_view) / 2);
+        const float inherited = self().parent() ? self().parent().world_scale().y : 1;
+        shrink = std::min(1.0f, tallest_share * view_height / (picture->size.y * std::max(inherited, 1e-3f)));
+    }
+    self().set_local_scale(vec3{width, 1, 1} * shrink);
 }
 
 void cs_ico_alert::fade() {

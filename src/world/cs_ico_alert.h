@@ -24,9 +24,11 @@ public:
 private:
     bool widen();
     void fade();
+    void hold_size_on_screen();
 
-    int counter = 109;  // steps left
-    vec2 sin_offset{};  // phases of its drift; the first sways it across the view
+    int counter = 109;   // steps left
+    float width = 0.1f;  // of its full width, while it opens
+    vec2 sin_offset{};   // phases of its drift; the first sways it across the view
 };
 
 }  // namespace talvik
