@@ -384,7 +384,10 @@ bool fleeting_pick_up(object point) {
 // A seat that somebody else has is not offered: she could not sit there. A tea room guest's is, at work, to the player
 // who brings a dish for her.
 bool held_by_another(object point, const cs_body& body) {
-    if (kind_of(point) == seat_kind::unknown || seat_is_free(point, body.self())) return false;
+    // A desk's use point at its chair stands for the desk, which holds one: walked up to a student at her desk, the
+    // player was offered her seat in place of her talk.
+    const object seat = is_seat(point) && is_desk(point.parent()) ? point.parent() : point;
+    if (kind_of(seat) == seat_kind::unknown || seat_is_free(seat, body.self())) return false;
     return cs_main::vr != event_game::cafe_job || cs_main::held().category() != category::dish;
 }
 
