@@ -139,6 +139,8 @@ private:
     void refresh_sit_button();
 
     int check_bench_counter = 120;  // frames until the next search for a seat
+    vec3 last_feet{};               // the player's feet a frame ago
+    vec3 searched_at{};             // and where the last search for a seat stood
     int update_spr_counter = 0;     // frames since the buttons were refreshed
     int64_t pictures_before = 0;    // this sample of the frame rate
     std::chrono::steady_clock::time_point sample_began;

@@ -185,16 +185,21 @@ void cs_hud::refresh_crosshair() {
     if (gui_crosshair.active() != aiming) gui_crosshair.set_active(aiming);
 }
 
-// A sixth of a second: searched once a second, it still offered the floor to one who had come to rest beside a desk's
-// chair, which Space would have sat her on.
+// Once a second while she walks, and again as soon as she comes to rest: searched only once a second, it still offered
+// the floor to one who had come to rest beside a desk's chair, which Space would have sat her on.
 void cs_hud::refresh_sit_button() {
-    constexpr int frames_between_searches = 10;
-    if (check_bench_counter > 0) {
-        --check_bench_counter;
-    } else if (const auto searcher = cs_main::body()) {
-        check_bench_counter = frames_between_searches;
-        set_sprite(gui_sit_btn.child("gui_img"), searcher->seat_to_sit_on() ? "ui/icons/sit" : "ui/icons/sit_floor");
-    }
+    constexpr int frames_between_searches = 60;
+    constexpr float still = 0.001f;  // m moved in a frame within which she stands at rest
+    constexpr float moved = 0.01f;   // m from where the last search stood beyond which it is out of date
+    const auto searcher = cs_main::body();
+    if (!searcher) return;
+    const vec3 feet = cs_main::obj_player.position();
+    const bool came_to_rest = distance(feet, last_feet) < still && distance(feet, searched_at) > moved;
+    last_feet = feet;
+    if (--check_bench_counter > 0 && !came_to_rest) return;
+    check_bench_counter = frames_between_searches;
+    searched_at = feet;
+    set_sprite(gui_sit_btn.child("gui_img"), searcher->seat_to_sit_on() ? "ui/icons/sit" : "ui/icons/sit_floor");
 }
 
 // Game time never slows down, so this counts the pictures drawn against the real clock.
