@@ -51,6 +51,8 @@ public:
 
     // The sit button: down or up, as the posture and the place allow.
     void f_sit();
+    // The use button of a seat's own point: that seat, wherever the point offers it from.
+    void f_sit_on(object seat);
     // The seat that the sit button sits her on: the one in reach, or else one at her side.
     object seat_to_sit_on();
     void f_bench_down();

@@ -132,9 +132,11 @@ void cs_chara::lie_down() {
     obj_h_dummy.set_active(false);
 }
 
+// Also from halfway through a walk to her spot or down onto the floor, which the night cuts short: a player who went
+// to bed as she was sitting down on the floor left her there all night, and she woke on the floor.
 void cs_chara::f_instant_sleep(object bed) {
-    if (is_any(sit_state, posture::leaving_table, posture::asleep, posture::leaving_bed) || target_pos_counter > 0)
-        return;
+    if (is_any(sit_state, posture::leaving_table, posture::asleep, posture::leaving_bed)) return;
+    begin_walk({}, 0);
     behavior = companion_behavior::follow;
     walk_spot = {};
     navmesh_comp->enabled = false;

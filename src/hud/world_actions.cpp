@@ -1,3 +1,4 @@
+#include "avatar/character/seats.h"
 #include "avatar/cs_body.h"
 #include "avatar/cs_camera.h"
 #include "avatar/putting_down.h"
@@ -72,9 +73,12 @@ void sit_in_train(cs_action& point) {
     sit_if_standing();
 }
 
-void sit_down(cs_action&) {
+void sit_down(cs_action& point) {
     put_pillow_down();
-    cs_main::held() ? cs_message::f_gui_message("handsfull") : sit_if_standing();
+    if (cs_main::held()) return cs_message::f_gui_message("handsfull");
+    const object seat = point.self().parent();
+    if (cs_body::sit_state == posture::free)
+        cs_main::body()->f_sit_on(kind_of(seat) != seat_kind::unknown ? seat : object{});
 }
 
 void look_closely(cs_action& point) {

@@ -7,6 +7,7 @@
 #include "avatar/cs_camera.h"
 #include "avatar/shortcuts.h"
 #include "companion/cs_chara.h"
+#include "platform/physics/collider.h"
 #include "platform/physics/queries.h"
 #include "state/activity.h"
 #include "state/cs_main.h"
@@ -405,9 +406,22 @@ bool serving_beside(object point, const cs_body& body, float off_facing) {
 }
 
 // `held` is whether the point is offered now and holds on to the button, with its margins.
+// Where on a point she is turned to when she faces it. A seat's is the nearest part of its place along the seat: come
+// at a bench aslant by the stick, she slides along its front and comes to rest turned into it beside her place, whose
+// middle is then well round to her side, and was offered nothing though Space would have sat her there.
+vec3 faced_part(object point, const cs_body& body) {
+    const vec3 origin = point.position();
+    const auto place = is_seat(point) ? point.get<box_collider>() : ref<box_collider>{};
+    if (!place) return origin;
+    const bounds local = place->local_bounds();
+    const vec3 along = normalized(flattened(point.right()));
+    const float x = dot(body.obj_h_dummy.position() - origin, along);
+    return origin + along * std::clamp(x, local.low.x, local.high.x);
+}
+
 claim claim_of(object point, const cs_body& body, bool held) {
     const posture pose = cs_body::sit_state;
-    const float off_facing = std::abs(bearing(body.self(), body.obj_h_dummy.position(), point.position()));
+    const float off_facing = std::abs(bearing(body.self(), body.obj_h_dummy.position(), faced_part(point, body)));
     // A thing already offered stays faced a little farther round, so that her head's sway where she stands at the
     // edge does not take the button away and give it back. A person, who is spoken to only while faced, only by the
     // few degrees that the last of a turn or a step carries one who lets go of the keys as the button shows: walked

@@ -29,6 +29,12 @@ bool leaves_back_free(seat_kind kind) {
 }  // namespace
 
 void cs_body::f_sit() {
+    f_sit_on({});
+}
+
+// A seat's point is offered a little farther out than the sit button's search reaches, from the aisle beside a desk's
+// chair: there its use button said that there was nowhere to sit.
+void cs_body::f_sit_on(object meant) {
     const bool standing = sit_state == posture::free;
     if (target_pos_counter > 0 || (standing && cs_main::vr != event_game::none)) return;
     if (tool_raised()) f_wgun_reset();
@@ -36,7 +42,7 @@ void cs_body::f_sit() {
     if (!standing) return rise_if_resting();
     if (!is_any(animator_comp->state_tag(), "tag_idle", "tag_walk", "tag_rotate")) return;
 
-    const object seat = seat_to_sit_on();
+    const object seat = meant ? meant : seat_to_sit_on();
     if (!seat) {
         // Beside a seat that she cannot come to from where she stands, across its back, she stays on her feet.
         if (seat_beside(self().position())) return ui().say("cantsit");
