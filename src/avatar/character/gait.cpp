@@ -52,11 +52,14 @@ std::span<const gait_change> changes_in(posture pose) {
 
 void show_gait(animator& controller, gait wanted, posture pose) {
     if (controller.in_transition()) return;
-    if (pose == posture::swimming && !is_any(controller.state_tag(), "swim_idle", "swim_run")) {
+    // The tag is read once: play() below is the only call here that can move the state.
+    const std::string* tag = &controller.state_tag();
+    if (pose == posture::swimming && !is_any(*tag, "swim_idle", "swim_run")) {
         controller.play("metarig|SwimIdle");
+        tag = &controller.state_tag();
     }
     for (const gait_change& change : changes_in(pose)) {
-        if (change.wanted == wanted && controller.has_tag(change.from_tag)) controller.set_trigger(change.trigger);
+        if (change.wanted == wanted && *tag == change.from_tag) controller.set_trigger(change.trigger);
     }
 }
 
