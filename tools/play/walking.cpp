@@ -305,28 +305,12 @@ void walk_up_front(object target, const approach& way) {
     advance(patience / 6);
 }
 
-// Whether the way to a thing's point ends on the floor behind the face of its front, or nowhere.
-bool way_ends_behind_face(object target) {
-    const std::optional<use_front> front = front_of(target);
-    if (!front) return false;
-    const std::vector<vec3> way = find_path(cs_main::obj_player.position(), target.position());
-    return way.empty() || dot(way.back() - front->origin, front->out) < front->high.z;
-}
-
 // Her last steps can carry her past the thing, or leave her facing along it: then she turns to it again.
 void walk_up_to(object target) {
     constexpr int most_approaches = 4;
     // Where the way to a thing's point ends beside or behind it, as at a map board whose point is set back behind the
     // board, she comes round to its front, as a player does: a thing is not used from its side.
     const std::optional<approach> front = target.tag() == "tag_action" ? way_in(target) : std::nullopt;
-    // Where the way to its point ends behind the thing's face, she makes for its front at once, as a player heads for
-    // where she stands to use it: the floor nearest the bed's point is on the far side of the flat's wall, and a map
-    // board's point is set back behind the board, where she would circle the point that she has reached but is not
-    // offered.
-    if (front && way_ends_behind_face(target)) {
-        walk_up_front(target, *front);
-        if (within_reach(target)) return;
-    }
     try {
         walk_to(target, target.position());
     } catch (const data_error&) {
