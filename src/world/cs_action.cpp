@@ -147,10 +147,14 @@ size_t unchecked_after_sweep = 0;
 
 // Markers far from her and from the lens, whose bubbles are some pixels across, are judged in one frame of three,
 // their turn to look, as far bodies are posed less often; in between they rest, each with the frame of its next turn.
-// The input taken or freed, or a jump of her or the lens that no walk makes, wakes them all at once.
+// So do those faded out of the picture, which nothing shows, but each wakes in the frame in which its bubble, as large
+// as it could be drawn, could come into view. The input taken or freed, or a jump of her or the lens that no walk
+// makes, wakes them all at once.
 struct rest {
     int64_t until;
     ref<cs_action> marker;
+    vec3 at{0};
+    float size = 0;  // m across, the largest it could be drawn; none for a far one, which wakes only on its turn
 };
 std::vector<rest> resting_markers;
 struct rested_on {
@@ -169,7 +173,9 @@ void wake_resting() {
     if (view) rested_view = {view->her_feet, view->lens.lens, view->showing};
     const int64_t now = frame_count();
     std::erase_if(resting_markers, [&](const rest& each) {
-        if (!all && each.until > now) return false;
+        if (!all && each.until > now &&
+            !(each.size > 0 && could_show(*view, view->lens.to_viewport(each.at), each.size)))
+            return false;
         if (each.marker) each.marker->end_rest();
         return true;
     });
@@ -297,7 +303,7 @@ void cs_action::on_frame() {
     }
     // Most points have no marker, and once their curtain hangs still their frames do nothing until it is drawn again.
     if (!obj_ico) return rest_in_frames(!drawing);
-    if (judge()) rest_if_far(!drawing);
+    if (judge()) rest_if_idle(!drawing);
 }
 
 bool cs_action::judge() {
@@ -341,23 +347,31 @@ bool cs_action::judge() {
     return faded;
 }
 
-// Only a bubble that stands still, settled in its opacity and its size, none that she is offered or that stands beside
-// it, nor one moved clear of the touch controls, which follow the lens in every frame.
-void cs_action::rest_if_far(bool curtain_still) {
+// Only a bubble that stands still, settled in its opacity, none that she is offered or that stands beside it, and none
+// by touch, whose bubbles are sized for a finger and kept clear of the controls as the lens moves.
+void cs_action::rest_if_idle(bool curtain_still) {
     constexpr float far_off = 20;  // m from her and from the lens
     const frame_view& view = this_frame;
     const vec3 at = obj_ico.position();
     const bool stood = std::exchange(judged_at, at) == at;
-    if (!curtain_still || !stood || !view.showing || !view.her_active || !kept_clear.empty() || icon_moved ||
-        marker_lit || marker_secondary || distance(at, view.her_feet) <= far_off ||
-        distance(at, view.lens.lens) <= far_off)
+    if (!curtain_still || !stood || !view.showing || !view.her_active || cs_main::mobile || !kept_clear.empty() ||
+        icon_moved || marker_lit || marker_secondary)
         return;
+    float size = 0;
+    if (distance(at, view.her_feet) <= far_off || distance(at, view.lens.lens) <= far_off) {
+        if (marker_opacity > 0) return;
+        // Sized against what it hangs from, it is drawn as large whatever that is, but for a holder of no size.
+        const object holder = obj_ico.parent();
+        const float inherited = holder ? std::abs(holder.world_scale().x) : 1;
+        size = markers::quad_size * markers::offered_growth * std::max(1.0f, inherited);
+        if (could_show(view, view.lens.to_viewport(at), size)) return;
+    }
     rest_in_frames(true);
     rested_view = {view.her_feet, view.lens.lens, view.showing};
     if (std::exchange(resting, true)) return;  // listed already
     int64_t until = frame_count() + 1;
     while ((until + look_turn) % look_every != 0) ++until;
-    resting_markers.push_back({until, ref<cs_action>{this}});
+    resting_markers.push_back({until, ref<cs_action>{this}, at, size});
 }
 
 void cs_action::end_rest() {

@@ -59,8 +59,9 @@ public:
     };
     // Makes the wall check of a marker that was out of the picture in its last frame, as that frame would have.
     void check_walls_now();
-    // A far marker rests between the frames in which it is judged. Called when its turn comes, or when she, the lens
-    // or the input's freedom changed past what it rested on.
+    // A far marker, or one faded out of the picture, rests between the frames in which it is judged. Called when its
+    // turn comes, when it could come into the picture, or when she, the lens or the input's freedom changed past what
+    // it rested on.
     void end_rest();
     // Brings a resting marker to what the last frame would have made of it, before the state is read: its turn and
     // size, and its walls.
@@ -78,7 +79,7 @@ private:
     bool shade_marker(float from_lens);
     // Sizes, checks, lights and turns its bubble for this frame. Whether it has faded to what it asks.
     bool judge();
-    void rest_if_far(bool curtain_still);
+    void rest_if_idle(bool curtain_still);
 
     float cweight = 0;
     float cweight_target = 0;

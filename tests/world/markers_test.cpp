@@ -236,8 +236,9 @@ TEST_F(walled_markers, a_marker_walled_off_stays_hidden_as_it_comes_into_view) {
     EXPECT_EQ(read_query(icon, "scale").items().at(0).as_float(), 0);
 }
 
-// A marker 30 m from her and from the lens, as down a street, which is judged in fewer frames than one near her.
-class far_markers : public walled_markers {
+// Markers that nothing shows changing rest between the frames in which they are judged: one 30 m from her and from
+// the lens, as down a street, and one faded out of the picture.
+class resting_markers : public walled_markers {
 protected:
     void set_up_far_off() {
         set_up_a_marker_before_her();
@@ -254,7 +255,7 @@ protected:
 
 // Read between its frames, it is as its last frame would have left it: turned to the lens, and hidden as soon as a
 // wall stands between.
-TEST_F(far_markers, a_far_marker_reads_as_its_last_frame_would_have_left_it) {
+TEST_F(resting_markers, a_far_marker_reads_as_its_last_frame_would_have_left_it) {
     set_up_far_off();
     run_frames(3);
     int behind = 0;  // frames that left it turned to where the lens had been
@@ -276,7 +277,7 @@ TEST_F(far_markers, a_far_marker_reads_as_its_last_frame_would_have_left_it) {
 
 // In whichever frame of its rest she or the lens comes near in a jump, or a screen takes the input, it is judged in
 // that frame.
-TEST_F(far_markers, a_far_marker_is_judged_at_once_when_she_comes_near_or_the_input_is_taken) {
+TEST_F(resting_markers, a_far_marker_is_judged_at_once_when_she_comes_near_or_the_input_is_taken) {
     struct change {
         const char* name;
         void (*make)(object lens);
@@ -307,6 +308,34 @@ TEST_F(far_markers, a_far_marker_is_judged_at_once_when_she_comes_near_or_the_in
             for (const object made : {point, cs_main::obj_player, lens}) made.destroy();
             run_frame();
         }
+    }
+}
+
+// Faded out behind the lens, it is looked at in the frame in which the lens comes round to it, in whichever frame of
+// its rest that comes, as one that had been judged in every frame is.
+TEST_F(resting_markers, a_marker_out_of_the_picture_is_judged_in_the_frame_that_it_comes_into_view) {
+    for (int into_rest = 0; into_rest < 3; ++into_rest) {
+        SCOPED_TRACE("in frame " + std::to_string(into_rest));
+        set_up_a_marker_before_her();
+        icon.add<mesh_renderer>();  // which it fades
+        const auto use = point.get<cs_action>();
+        lens.look_at(lens.position() * 2.0f - marker);  // away from it
+        run_frames(20);
+        ASSERT_EQ(use->marker_opacity, 0) << "faded out";
+        int behind = 0;  // frames that left it turned to where the lens had been
+        for (int frame = 0; frame < 6; ++frame) {
+            lens.move({0.05f, 0, 0});
+            run_frame();
+            if (dot(icon.rotation() * vec3{0, 0, 1}, normalize(lens.position() - icon.position())) < 0.99999f) ++behind;
+        }
+        ASSERT_GT(behind, 0) << "it was judged in every frame";
+        run_frames(into_rest);
+        lens.look_at(marker);
+        run_frame();
+        EXPECT_FALSE(use->marker_hidden);
+        EXPECT_GT(use->marker_opacity, 0);
+        for (const object made : {point, cs_main::obj_player, lens}) made.destroy();
+        run_frame();
     }
 }
 
