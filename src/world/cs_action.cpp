@@ -29,6 +29,7 @@ TALVIK_COMPONENT(cs_action) {
 namespace {
 
 constexpr float secondary_size = 0.8f;  // of a bubble's size, beside the offered one
+constexpr int look_every = 3;           // frames, in one of which each marker looks for its thing
 
 // What every marker of a frame reads of the lens and of her, worked out by the first of them: they are tens in a
 // street, and nothing that a marker does moves the lens or her, or opens a screen. Forgotten before each frame's
@@ -144,7 +145,50 @@ bool could_show(const frame_view& view, vec3 seen, float size) {
 std::vector<ref<cs_action>> unchecked;
 size_t unchecked_after_sweep = 0;
 
+// Markers far from her and from the lens, whose bubbles are some pixels across, are judged in one frame of three,
+// their turn to look, as far bodies are posed less often; in between they rest, each with the frame of its next turn.
+// So do those faded out of the picture, which nothing shows, but each wakes in the frame in which its bubble, as large
+// as it could be drawn, could come into view. The input taken or freed, or a jump of her or the lens that no walk
+// makes, wakes them all at once.
+struct rest {
+    int64_t until;
+    ref<cs_action> marker;
+    vec3 at{0};
+    float size = 0;  // m across, the largest it could be drawn; none for a far one, which wakes only on its turn
+};
+std::vector<rest> resting_markers;
+struct rested_on {
+    vec3 her_feet{0}, lens{0};
+    bool showing = false;
+};
+rested_on rested_view;
+
+void wake_resting() {
+    if (resting_markers.empty()) return;
+    const frame_view* const view = view_of_frame();
+    constexpr float jump = 1;  // m in a frame
+    const bool all = !view || !view->her_active || view->showing != rested_view.showing ||
+                     distance(view->her_feet, rested_view.her_feet) > jump ||
+                     distance(view->lens.lens, rested_view.lens) > jump;
+    if (view) rested_view = {view->her_feet, view->lens.lens, view->showing};
+    const int64_t now = frame_count();
+    std::erase_if(resting_markers, [&](const rest& each) {
+        if (!all && each.until > now &&
+            !(each.size > 0 && could_show(*view, view->lens.to_viewport(each.at), each.size)))
+            return false;
+        if (each.marker) each.marker->end_rest();
+        return true;
+    });
+}
+
+const loop_hook waking{phase::after_steps, wake_resting};
+const loop_hook forgetting_rests{phase::level_unloaded, [] { resting_markers.clear(); }};
+
 void check_unseen_markers() {
+    // Those that rested through the last frame first, as their frame would have listed their walls.
+    for (const rest& each : resting_markers) {
+        if (each.marker) each.marker->catch_up();
+    }
     for (const ref<cs_action>& each : std::exchange(unchecked, {})) {
         if (each) each->check_walls_now();
     }
@@ -259,8 +303,12 @@ void cs_action::on_frame() {
     }
     // Most points have no marker, and once their curtain hangs still their frames do nothing until it is drawn again.
     if (!obj_ico) return rest_in_frames(!drawing);
+    if (judge()) rest_if_idle(!drawing);
+}
+
+bool cs_action::judge() {
     frame_view* const view = view_of_frame();
-    if (!view) return;
+    if (!view) return false;
     if (std::exchange(icon_moved, false)) obj_ico.set_local_position(icon_home);
     size_marker(view->lens.lens, view->view->field_of_view, view->showing);
     unchecked_walls.reset();
@@ -284,7 +332,6 @@ void cs_action::on_frame() {
     const bool in_view = still_shown && could_show(*view, seen, across);
     // Whether it stands against her and whether its thing is in sight are looked at in one frame of three, each marker
     // in its own, as its bubble takes ten frames to fade; one that comes into view is looked at at once.
-    constexpr int look_every = 3;
     if (in_view && (!std::exchange(looked_in_view, true) || (frame_count() + look_turn) % look_every == 0)) {
         looked_pinned = pinned_to_her(*view, at, seen, across);
         const std::optional<use_front> front = thing_front();
@@ -294,8 +341,46 @@ void cs_action::on_frame() {
     const bool pinned = still_shown && (in_view ? looked_pinned : pinned_to_her(*view, at, seen, across));
     marker_hidden = still_shown && (!in_view || !thing_seen);
     marker_faint = pinned;
-    shade_marker(distance(view->lens.lens, obj_ico.position()));
+    const bool faded = shade_marker(distance(view->lens.lens, obj_ico.position()));
     obj_ico.look_at(view->lens.lens);
+    judged_in = frame_count();
+    return faded;
+}
+
+// Only a bubble that stands still, settled in its opacity, none that she is offered or that stands beside it, and none
+// by touch, whose bubbles are sized for a finger and kept clear of the controls as the lens moves.
+void cs_action::rest_if_idle(bool curtain_still) {
+    constexpr float far_off = 20;  // m from her and from the lens
+    const frame_view& view = this_frame;
+    const vec3 at = obj_ico.position();
+    const bool stood = std::exchange(judged_at, at) == at;
+    if (!curtain_still || !stood || !view.showing || !view.her_active || cs_main::mobile || !kept_clear.empty() ||
+        icon_moved || marker_lit || marker_secondary)
+        return;
+    float size = 0;
+    if (distance(at, view.her_feet) <= far_off || distance(at, view.lens.lens) <= far_off) {
+        if (marker_opacity > 0) return;
+        // Sized against what it hangs from, it is drawn as large whatever that is, but for a holder of no size.
+        const object holder = obj_ico.parent();
+        const float inherited = holder ? std::abs(holder.world_scale().x) : 1;
+        size = markers::quad_size * markers::offered_growth * std::max(1.0f, inherited);
+        if (could_show(view, view.lens.to_viewport(at), size)) return;
+    }
+    rest_in_frames(true);
+    rested_view = {view.her_feet, view.lens.lens, view.showing};
+    if (std::exchange(resting, true)) return;  // listed already
+    int64_t until = frame_count() + 1;
+    while ((until + look_turn) % look_every != 0) ++until;
+    resting_markers.push_back({until, ref<cs_action>{this}, at, size});
+}
+
+void cs_action::end_rest() {
+    resting = false;
+    rest_in_frames(false);
+}
+
+void cs_action::catch_up() {
+    if (resting && live() && obj_ico && judged_in != frame_count()) judge();
 }
 
 std::optional<use_front> cs_action::thing_front() {
@@ -382,7 +467,7 @@ void cs_action::light_marker(bool offered) {
 // one, it gives way to it; with its thing out of sight, it goes. It eases there, so that a bubble at the picture's edge
 // does not blink as the view sways. Within a step of the lens it fades out, as its size is kept only for a bubble a
 // few steps off: seen back toward the room from the terrace, the drawing board's bubble stood 0.7 m before the lens.
-void cs_action::shade_marker(float from_lens) {
+bool cs_action::shade_marker(float from_lens) {
     constexpr float faint_opacity = 0.3f;
     constexpr float secondary_opacity = 0.6f;
     constexpr float fade_speed = 6;      // of the whole opacity, per s
@@ -390,9 +475,9 @@ void cs_action::shade_marker(float from_lens) {
     constexpr float fading_over = 0.6f;  // m farther, where it comes back
     const float shown = marker_hidden ? 0 : marker_faint ? faint_opacity : marker_secondary ? secondary_opacity : 1;
     const float wanted = std::min(shown, std::clamp((from_lens - gone_within) / fading_over, 0.0f, 1.0f));
-    if (wanted == marker_opacity) return;
+    if (wanted == marker_opacity) return true;
     const auto mesh = obj_ico.get<mesh_renderer>();
-    if (!mesh) return;
+    if (!mesh) return true;
     const float step = frame_time * fade_speed;
     const float was = std::exchange(marker_opacity, std::clamp(wanted, marker_opacity - step, marker_opacity + step));
     material& look = mesh->edit_material(0);
@@ -400,6 +485,7 @@ void cs_action::shade_marker(float from_lens) {
     look.blend = marker_opacity < 1 ? blending::alpha : plain_blend;
     look.main.tint.a = marker_opacity;
     mesh->enabled = marker_opacity > 0;
+    return marker_opacity == wanted;
 }
 
 void cs_action::keep_marker_clear() {

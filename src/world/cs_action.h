@@ -59,6 +59,13 @@ public:
     };
     // Makes the wall check of a marker that was out of the picture in its last frame, as that frame would have.
     void check_walls_now();
+    // A far marker, or one faded out of the picture, rests between the frames in which it is judged. Called when its
+    // turn comes, when it could come into the picture, or when she, the lens or the input's freedom changed past what
+    // it rested on.
+    void end_rest();
+    // Brings a resting marker to what the last frame would have made of it, before the state is read: its turn and
+    // size, and its walls.
+    void catch_up();
 
 private:
     void set_usable(bool usable);
@@ -68,7 +75,11 @@ private:
     void check_walls(bool in_view, const wall_check& from);
     void keep_marker_clear();
     void light_marker(bool offered);
-    void shade_marker(float from_lens);
+    // Whether its opacity has come to what it asks.
+    bool shade_marker(float from_lens);
+    // Sizes, checks, lights and turns its bubble for this frame. Whether it has faded to what it asks.
+    bool judge();
+    void rest_if_idle(bool curtain_still);
 
     float cweight = 0;
     float cweight_target = 0;
@@ -101,6 +112,9 @@ private:
     uint8_t last_spot_seen = 0;
     uint8_t look_turn = next_look_turn++ % 3;  // the frames, of every three, in which it looks
     static inline uint8_t next_look_turn = 0;
+    vec3 judged_at{0};       // where its bubble stood when last judged
+    int64_t judged_in = -1;  // the frame
+    bool resting = false;
 };
 
 }  // namespace talvik

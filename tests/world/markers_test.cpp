@@ -1,4 +1,5 @@
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -233,6 +234,109 @@ TEST_F(walled_markers, a_marker_walled_off_stays_hidden_as_it_comes_into_view) {
     run_frame();
     ASSERT_GT(view.world_to_viewport(marker).z, 0);
     EXPECT_EQ(read_query(icon, "scale").items().at(0).as_float(), 0);
+}
+
+// Markers that nothing shows changing rest between the frames in which they are judged: one 30 m from her and from
+// the lens, as down a street, and one faded out of the picture.
+class resting_markers : public walled_markers {
+protected:
+    void set_up_far_off() {
+        set_up_a_marker_before_her();
+        cs_main::obj_player.set_position({0, 0, -30});
+        lens.set_position({0, 2.5f, -33});
+        lens.look_at(marker);
+    }
+    // How squarely its bubble faces the lens, 1 when it does.
+    float facing_lens() const {
+        return dot(icon.rotation() * vec3{0, 0, 1}, normalize(lens.position() - icon.position()));
+    }
+    static constexpr float square = 0.99999f;  // a frame's turn of the lens below takes it to 0.9999
+};
+
+// Read between its frames, it is as its last frame would have left it: turned to the lens, and hidden as soon as a
+// wall stands between.
+TEST_F(resting_markers, a_far_marker_reads_as_its_last_frame_would_have_left_it) {
+    set_up_far_off();
+    run_frames(3);
+    int behind = 0;  // frames that left it turned to where the lens had been
+    for (int frame = 0; frame < 9; ++frame) {
+        lens.move({0.5f, 0, 0});
+        lens.look_at(marker);
+        run_frame();
+        if (facing_lens() < square) ++behind;
+        read_query(icon, "scale");
+        EXPECT_GT(facing_lens(), square) << frame;
+    }
+    ASSERT_GT(behind, 0) << "it was judged in every frame";
+    add_box("wall", {0, 1, -15}, {6, 4, 0.2f});
+    for (int frame = 0; frame < 3; ++frame) {
+        run_frame();
+        EXPECT_EQ(read_query(icon, "scale").items().at(0).as_float(), 0) << frame;
+    }
+}
+
+// In whichever frame of its rest she or the lens comes near in a jump, or a screen takes the input, it is judged in
+// that frame.
+TEST_F(resting_markers, a_far_marker_is_judged_at_once_when_she_comes_near_or_the_input_is_taken) {
+    struct change {
+        const char* name;
+        void (*make)(object lens);
+        bool near;  // sized for its distance, else hidden
+    };
+    const change changes[] = {
+        {"she and the lens placed before it",
+         [](object lens) {
+             cs_main::obj_player.set_position({0, 0, -1.5f});
+             lens.set_position({0, 2, -2.4f});
+         },
+         true},
+        {"a screen opened", [](object) { cs_main::gui_state = "shop"; }, false},
+    };
+    for (const change& each : changes) {
+        for (int into_rest = 0; into_rest < 3; ++into_rest) {
+            SCOPED_TRACE(each.name + std::string(" in frame ") + std::to_string(into_rest));
+            set_up_far_off();
+            run_frames(4 + into_rest);
+            ASSERT_FLOAT_EQ(icon.local_scale().x, 1);
+            each.make(lens);
+            lens.look_at(marker);
+            run_frame();
+            const float sized =
+                markers::scale(distance(lens.position(), marker), lens.get<camera>()->field_of_view, false);
+            EXPECT_NEAR(icon.local_scale().x, each.near ? sized : 0, 1e-5f);
+            if (each.near) ASSERT_LT(sized, 1) << "as near as it is drawn smaller";
+            for (const object made : {point, cs_main::obj_player, lens}) made.destroy();
+            run_frame();
+        }
+    }
+}
+
+// Faded out behind the lens, it is looked at in the frame in which the lens comes round to it, in whichever frame of
+// its rest that comes, as one that had been judged in every frame is.
+TEST_F(resting_markers, a_marker_out_of_the_picture_is_judged_in_the_frame_that_it_comes_into_view) {
+    for (int into_rest = 0; into_rest < 3; ++into_rest) {
+        SCOPED_TRACE("in frame " + std::to_string(into_rest));
+        set_up_a_marker_before_her();
+        icon.add<mesh_renderer>();  // which it fades
+        const auto use = point.get<cs_action>();
+        lens.look_at(lens.position() * 2.0f - marker);  // away from it
+        run_frames(20);
+        ASSERT_EQ(use->marker_opacity, 0) << "faded out";
+        int behind = 0;  // frames that left it turned to where the lens had been
+        for (int frame = 0; frame < 6; ++frame) {
+            lens.move({0.05f, 0, 0});
+            run_frame();
+            if (dot(icon.rotation() * vec3{0, 0, 1}, normalize(lens.position() - icon.position())) < 0.99999f) ++behind;
+        }
+        ASSERT_GT(behind, 0) << "it was judged in every frame";
+        run_frames(into_rest);
+        lens.look_at(marker);
+        run_frame();
+        EXPECT_FALSE(use->marker_hidden);
+        EXPECT_GT(use->marker_opacity, 0);
+        for (const object made : {point, cs_main::obj_player, lens}) made.destroy();
+        run_frame();
+    }
 }
 
 // A marker fades out where its thing is hidden, by furniture as by a wall, but not by a railing or a chair's back,
