@@ -173,6 +173,7 @@ void object::set_local_scale(vec3 scale) const {
     if (!is_finite(scale)) return refuse(*this);
     if (unchanged(*node_, node_->local_scale, scale)) return;
     node_->local_scale = scale;
+    node_->enlarged = any(greaterThan(glm::abs(scale), vec3{1}));
     node_->invalidate();
 }
 
@@ -193,7 +194,10 @@ void object::pose_parts(scene_node* target, const vec3* position, const quat* ro
     if (position) write(target->local_position, *position, is_finite(*position));
     if (rotation)
         write(target->local_rotation, usable(*rotation) ? glm::normalize(*rotation) : quat{}, usable(*rotation));
-    if (scale) write(target->local_scale, *scale, is_finite(*scale));
+    if (scale) {
+        write(target->local_scale, *scale, is_finite(*scale));
+        target->enlarged = any(greaterThan(glm::abs(target->local_scale), vec3{1}));
+    }
     if (changed) target->invalidate();
 }
 
@@ -210,15 +214,20 @@ quat object::rotation() const {
 }
 
 // Each step up puts the point through a parent's pose: its distance from the parent's origin is at most the local
-// position's length and the largest part of the scale times the distance below.
+// position's length and the largest part of the scale times the distance below. A scale that enlarges nothing counts
+// as 1, so that the way up reads only each node's first line.
 object::pose_bound object::bound_from_root() const {
     if (!node()) return {};
-    const auto largest = [](vec3 scale) { return std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)}); };
+    const auto largest = [](const scene_node& node) {
+        if (!node.enlarged) return 1.0f;
+        const vec3 scale = node.local_scale;
+        return std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)});
+    };
     const scene_node* at = node_;
-    pose_bound bound{.root = at->local_position, .scale = largest(at->local_scale)};
+    pose_bound bound{.root = at->local_position, .scale = largest(*at)};
     for (float below = length(at->local_position); at->parent; below = length(at->local_position) + bound.reach) {
         at = at->parent;
-        const float grown = largest(at->local_scale);
+        const float grown = largest(*at);
         bound.scale *= grown;
         bound.root = at->local_position;
         bound.reach = grown * below;
