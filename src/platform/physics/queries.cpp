@@ -28,6 +28,13 @@ collider_need need_of(const query_filter& filter) {
     return {.layers = filter.layers, .triggers = filter.triggers, .bodies = filter.bodies};
 }
 
+// Takes in what a search of `region` could meet. A millimetre round it holds what a ray's slab test lets through by
+// its rounding.
+void take_in_near(const query_filter& filter, const bounds& region) {
+    constexpr float rounding = 1e-3f;
+    physics().take_in_changes_near(need_of(filter), {region.low - rounding, region.high + rounding});
+}
+
 bool passes(const collider_state& candidate, const query_filter& filter) {
     return (filter.layers & only_layers(candidate.layer)) && (filter.bodies || !candidate.body) &&
            (filter.triggers || !candidate.trigger) && (filter.solids || candidate.trigger);
@@ -49,10 +56,11 @@ void cast(vec3 origin, float radius, vec3 direction, float reach, query_filter f
         take(ranked_hit{*hit, candidate.serial});
     };
     const collider_kinds kinds = kinds_for(filter);
-    physics().take_in_changes(need_of(filter));
-    if (radius <= 0) return physics().for_each_along(path, reach, test, kinds);
     const vec3 end = path.at(reach);
-    physics().for_each_near({glm::min(origin, end) - radius, glm::max(origin, end) + radius}, test, kinds);
+    const bounds swept{glm::min(origin, end) - radius, glm::max(origin, end) + radius};
+    take_in_near(filter, swept);
+    if (radius <= 0) return physics().for_each_along(path, reach, test, kinds);
+    physics().for_each_near(swept, test, kinds);
 }
 
 // Whether a ray meets anything that the filter passes and `counts(collider_state, distance)` holds of, stopping at
@@ -63,7 +71,8 @@ bool any_ray_hit(vec3 origin, vec3 direction, float reach, query_filter filter, 
     if (filter.layers == all_layers) filter.layers = all_layers_but(layer_ignored_by_casts);
     reach = std::min(reach, farthest);
     const collider_kinds kinds = kinds_for(filter);
-    physics().take_in_changes(need_of(filter));
+    const vec3 end = path.at(reach);
+    take_in_near(filter, {glm::min(origin, end), glm::max(origin, end)});
     return physics().any_along(
         path, reach,
         [&](const collider_state& candidate) {
@@ -79,9 +88,10 @@ std::vector<object> overlap(const btConvexShape& shape, vec3 center, quat rotati
     const btTransform pose = to_bullet(center, rotation);
     std::vector<const collider_state*> found;
     const collider_kinds kinds = kinds_for(filter);
-    physics().take_in_changes(need_of(filter));
+    const bounds region = bounds_of(shape, pose);
+    take_in_near(filter, region);
     physics().for_each_near(
-        bounds_of(shape, pose),
+        region,
         [&](const collider_state& candidate) {
             if (passes(candidate, filter) && overlaps(candidate.placed, shape, pose)) found.push_back(&candidate);
         },
@@ -169,6 +179,10 @@ uint64_t static_colliders_version() {
     return physics_world::fixed_changes;
 }
 
+size_t colliders_waiting() {
+    return physics().changed.size();
+}
+
 std::optional<cast_hit> linecast(vec3 from, vec3 to, query_filter filter) {
     return raycast(from, to - from, distance(from, to), filter);
 }
@@ -182,9 +196,10 @@ sphere_search::sphere_search(vec3 center, float radius, query_filter filter) : c
     if (kinds == collider_kinds::fixed) throw std::invalid_argument("a sphere search among static colliders alone");
     if (!is_finite(center)) return;
     const btSphereShape shape{radius};
-    physics().take_in_changes(need_of(filter));
+    const bounds region = bounds_of(shape, to_bullet(center, quat{}));
+    take_in_near(filter, region);
     physics().for_each_near(
-        bounds_of(shape, to_bullet(center, quat{})),
+        region,
         [&](const collider_state& candidate) {
             if (passes(candidate, filter)) near_.push_back(&candidate);
         },

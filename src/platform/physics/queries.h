@@ -46,6 +46,9 @@ std::vector<cast_hit> sweep_sphere_all(vec3 origin, float radius, vec3 direction
 // Rises whenever a collider that is neither a trigger nor a body's comes, goes or is moved, as queries see them: while
 // it stands, a cast that meets only those, with `bodies` and `triggers` false, gives the same answer again.
 uint64_t static_colliders_version();
+// How many colliders have changed since a search last took them in: such as the markers on far heads, which wait for a
+// search that could meet them.
+size_t colliders_waiting();
 
 class collider;
 

@@ -101,6 +101,16 @@ public:
     void set_rotation(quat rotation) const;
     void set_euler(vec3 angles) const { set_rotation(from_euler(angles)); }
     void set_pose(vec3 position, quat rotation) const;
+    // Where its origin can be, from the local poses alone, without working out a world pose: within `reach` of the
+    // root's position, whatever the poses of those between, with no part of its world scale larger than `scale`.
+    struct pose_bound {
+        vec3 root;
+        float reach = 0;
+        float scale = 1;
+    };
+    pose_bound bound_from_root() const;
+    // Rises with every change of a local pose or of a parent anywhere: while it stands, so does every world pose.
+    static uint64_t pose_changes();
 
     vec3 forward() const { return rotation() * world_forward; }
     vec3 right() const { return rotation() * world_right; }

@@ -41,6 +41,8 @@ static_assert(offsetof(scene_node, layer) + sizeof(int) <= 64 &&
 
 // Moves on with every change of a local pose that was up to date.
 uint64_t pose_clock = 1;
+// Moves on with every change at all, also of one that was out of date already.
+uint64_t changes = 1;
 
 // Post-order, as each clean watcher would have been reached by marking every descendant: only clean nodes are
 // told, and below a stale one every node is stale already. `seen` is the last change on the way down to `node`.
@@ -104,6 +106,7 @@ void scene_node::refresh_rotation() {
 }
 
 void scene_node::invalidate() {
+    ++changes;
     if (changed_at > valid_at) return;  // stale already, without a look up the tree
     // Stale too if anything above changed since. A rig poses parents first, so a bone's parent mostly says so at
     // once, where asking for the latest change would climb to the root for every bone: each write moves the clock.
@@ -116,6 +119,7 @@ void scene_node::invalidate() {
 }
 
 void scene_node::invalidate_from(uint64_t above, bool was_stale) {
+    ++changes;
     const uint64_t before = changed_at;
     changed_at = ++pose_clock;
     if (!was_stale && watched_below) tell_moved(*this, std::max(above, before));
@@ -169,6 +173,7 @@ void object::set_local_scale(vec3 scale) const {
     if (!is_finite(scale)) return refuse(*this);
     if (unchanged(*node_, node_->local_scale, scale)) return;
     node_->local_scale = scale;
+    node_->enlarged = any(greaterThan(glm::abs(scale), vec3{1}));
     node_->invalidate();
 }
 
@@ -189,7 +194,10 @@ void object::pose_parts(scene_node* target, const vec3* position, const quat* ro
     if (position) write(target->local_position, *position, is_finite(*position));
     if (rotation)
         write(target->local_rotation, usable(*rotation) ? glm::normalize(*rotation) : quat{}, usable(*rotation));
-    if (scale) write(target->local_scale, *scale, is_finite(*scale));
+    if (scale) {
+        write(target->local_scale, *scale, is_finite(*scale));
+        target->enlarged = any(greaterThan(glm::abs(target->local_scale), vec3{1}));
+    }
     if (changed) target->invalidate();
 }
 
@@ -203,6 +211,32 @@ quat object::rotation() const {
     if (!node()) return {};
     node_->refresh_rotation();
     return node_->world_rotation;
+}
+
+// Each step up puts the point through a parent's pose: its distance from the parent's origin is at most the local
+// position's length and the largest part of the scale times the distance below. A scale that enlarges nothing counts
+// as 1, so that the way up reads only each node's first line.
+object::pose_bound object::bound_from_root() const {
+    if (!node()) return {};
+    const auto largest = [](const scene_node& node) {
+        if (!node.enlarged) return 1.0f;
+        const vec3 scale = node.local_scale;
+        return std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)});
+    };
+    const scene_node* at = node_;
+    pose_bound bound{.root = at->local_position, .scale = largest(*at)};
+    for (float below = length(at->local_position); at->parent; below = length(at->local_position) + bound.reach) {
+        at = at->parent;
+        const float grown = largest(*at);
+        bound.scale *= grown;
+        bound.root = at->local_position;
+        bound.reach = grown * below;
+    }
+    return bound;
+}
+
+uint64_t object::pose_changes() {
+    return changes;
 }
 
 vec3 object::world_scale() const {

@@ -85,6 +85,7 @@ struct alignas(64) scene_node {
     bool kept = false;
     bool always_keeps_local = false;
     bool has_watchers = false;  // `watchers` is not empty: a move down a body's bones reads no further for the rest
+    bool enlarged = false;  // a part of `local_scale` is larger than 1 either way: a bound of a pose reads it only then
     int layer = 0;
     // The second: what asking whether a pose that did not change itself is out of date reads, and all but the matrix
     // of what working the world pose out reads and writes, so that it writes three lines, not four.

@@ -192,6 +192,139 @@ TEST_F(queries, a_collider_that_a_cast_passes_over_is_met_where_it_went_by_the_n
     }
 }
 
+// A marker that only queries meet rides on a head at the end of a chain of bones, which turn, stretch and carry it far
+// from where it was taken in last: a search that could not meet it leaves it waiting, and every search, near it or
+// far, must answer as it would have with everything taken in at once.
+TEST_F(queries, a_moved_marker_waits_for_a_search_that_could_meet_it_and_every_answer_stays_the_same) {
+    std::mt19937 chance{5};
+    std::uniform_real_distribution<float> unit{-1, 1};
+    struct person {
+        object root;
+        std::vector<object> bones;
+        object marker, block;
+    };
+    std::vector<person> people;
+    for (const float x : {0.0f, 1.5f, 3.0f, 6.0f, 12.0f, 30.0f}) {
+        person& each = people.emplace_back();
+        each.root = object::create("person");
+        each.root.set_position({x, 0, x / 3});
+        each.root.add<rigid_body>()->set_kinematic(true);
+        object above = each.root;
+        for (const vec3 offset : {vec3{0, 0.9f, 0}, vec3{0, 0.4f, 0.05f}, vec3{0, 0.25f, 0}, vec3{0, 0.1f, 0.02f}}) {
+            each.bones.push_back(object::create("bone"));
+            each.bones.back().set_parent(above);
+            each.bones.back().set_local_pose(offset, {});
+            above = each.bones.back();
+        }
+        each.marker = object::create("marker");
+        each.marker.set_parent(above);
+        each.marker.set_local_pose({0, 0.09f, 0.045f}, {});
+        if (people.size() % 2 == 0) {
+            each.marker.add<box_collider>([](box_collider& shape) {
+                shape.set_center({0, -0.6f, 0});
+                shape.set_size({1.5f, 1.8f, 1.5f});
+                shape.set_trigger(true);
+                shape.query_only = true;
+            });
+        } else {
+            each.marker.add<sphere_collider>([](sphere_collider& shape) {
+                shape.set_center({0, -0.6f, 0});
+                shape.set_radius(0.95f);
+                shape.set_trigger(true);
+                shape.query_only = true;
+            });
+        }
+        each.block = object::create("block");
+        each.block.set_parent(each.bones[2]);
+        each.block.set_local_position({0, 0.1f, 0});
+        each.block.add<sphere_collider>([](sphere_collider& shape) {
+            shape.set_radius(0.2f);
+            shape.query_only = true;
+        });
+    }
+    // Standing straight, with a marker along the way up: as far from its root as the bound allows, so that a bound a
+    // little short of it, or of its growth, misses its top.
+    const object tall = object::create("tall");
+    tall.set_position({-4, 0, 0});
+    tall.add<rigid_body>()->set_kinematic(true);
+    std::vector<object> spine{tall};
+    for (int bone = 0; bone < 4; ++bone) {
+        spine.push_back(object::create("bone"));
+        spine.back().set_parent(spine[spine.size() - 2]);
+        spine.back().set_local_position({0, 0.5f, 0});
+    }
+    const object top = object::create("top");
+    top.set_parent(spine.back());
+    top.set_local_position({0, 0.1f, 0});
+    top.add<box_collider>([](box_collider& shape) {
+        shape.set_center({0, 0.3f, 0});
+        shape.set_size({0.1f, 0.6f, 0.1f});
+        shape.set_trigger(true);
+        shape.query_only = true;
+    });
+    add_floor(200);
+    add_box("shelf", {2, 1, 1}, {1, 2, 0.5f}, true);
+    run_frames(1);
+
+    // Every answer of every kind of search, as one line: what it met, in order, and where along a ray.
+    const auto answers = [&](vec3 at, float radius) {
+        std::string said;
+        const auto name = [&](object met) {
+            for (size_t index = 0; index < people.size(); ++index) {
+                if (met == people[index].marker) return "marker" + std::to_string(index);
+                if (met == people[index].block) return "block" + std::to_string(index);
+            }
+            return met.name();
+        };
+        for (const query_filter filter : {query_filter{.solids = false}, query_filter{}}) {
+            for (const object met : overlap_sphere(at, radius, filter)) said += name(met) + " ";
+            for (const object met : overlap_box(at, vec3{radius}, from_euler({0, 30, 0}), filter))
+                said += name(met) + " ";
+            const sphere_search round_at(at, radius, filter);
+            for (const object met : round_at.within(radius / 2)) said += name(met) + " ";
+            const vec3 way = normalized(vec3{1, -0.1f, 0.3f});
+            for (const cast_hit& hit : raycast_all(at - way * radius, way, 2 * radius, filter))
+                said += name(hit.target) + fmt::format("@{} ", hit.distance);
+            for (const cast_hit& hit : sweep_sphere_all(at, 0.3f, -way, radius, filter))
+                said += name(hit.target) + fmt::format("@{} ", hit.distance);
+            said += ray_hits(at, world_up, radius, filter) ? "up; " : "; ";
+        }
+        return said;
+    };
+    size_t waited = 0, met = 0;
+    for (int round = 0; round < 160; ++round) {
+        // Where a head is, as every search after the last round took it in, before it moves on.
+        const vec3 left = people[round % people.size()].marker.position();
+        for (person& each : people) {
+            const float stride = round % 3 == 1 ? 8 : 0.6f;  // a walk, or a jump from one spot to another
+            each.root.set_position(each.root.position() + vec3{unit(chance), 0, unit(chance)} * stride);
+            for (const object bone : each.bones)
+                bone.set_local_rotation(from_euler(vec3{unit(chance), unit(chance), unit(chance)} * 80.0f));
+            if (round % 7 == 3) each.bones[1].set_local_scale(vec3{1 + unit(chance) * 0.3f});
+            if (round % 11 == 5) each.root.set_local_scale(vec3{1 + unit(chance) * 0.2f});
+        }
+        tall.set_position(tall.position() + vec3{unit(chance), 0, unit(chance)});
+        spine[1 + round % 4].set_local_scale(vec3{1 + unit(chance) * 0.3f});
+        if (round % 5 == 2) tall.set_local_scale(vec3{1 + unit(chance) * 0.3f});
+        if (round % 3 == 0) run_frames(1);
+        // Just below the top of the straight one, round the first as the player's reach is, anywhere between them
+        // all, and where one was.
+        const vec3 searched[] = {top.to_world({0, 0.58f, 0}),
+                                 people.front().root.position() + vec3{unit(chance), 1 + unit(chance), unit(chance)},
+                                 vec3{8 + unit(chance) * 12, 1 + unit(chance), 3 + unit(chance) * 4}, left};
+        const vec3 at = searched[round % 4];
+        const float radius = round % 4 == 0 ? 0.02f : 0.5f + (unit(chance) + 1) * 1.5f;
+        const std::string lazy = answers(at, radius);
+        waited += colliders_waiting();
+        people.front().root.get<rigid_body>()->world_center_of_mass();  // takes everything in
+        ASSERT_EQ(colliders_waiting(), 0u);
+        EXPECT_EQ(lazy, answers(at, radius)) << "round " << round;
+        met += std::ranges::count(lazy, 'm') + std::ranges::count(lazy, 't');
+    }
+    EXPECT_GT(waited, 100u);  // most heads were far from most searches and waited
+    EXPECT_GT(met, 40u);      // and the searches met them often
+}
+
 // The casts for walls read a packed copy of the static colliders' tree: they must meet every box that lies on the ray,
 // and none beside it nor on a layer not asked for, a check stop at the first that counts, and all follow each change
 // to the tree, whether a box goes, comes, changes its layer, or moves out of the room that the tree keeps round it, or

@@ -1,5 +1,7 @@
 #include "platform/physics/detail/world.h"
 
+#include <cmath>
+
 namespace talvik {
 namespace {
 
@@ -41,10 +43,34 @@ void collider_state::refresh() {
     }
 }
 
+bool collider_state::may_meet(const btDbvtVolume& region) {
+    // m, and a share of the distance from the world's middle: more than the rounding of the world poses.
+    constexpr float rounding_room = 1e-3f, rounding_share = 1e-4f;
+    if (outdated || !query_only || !leaf || !(least_scale_ > 0)) return true;
+    if (const uint64_t now = object::pose_changes(); std::exchange(bounded_at_, now) != now) {
+        const object::pose_bound at = owner.self().bound_from_root();
+        const float grown = std::max(1.0f, at.scale / least_scale_);
+        float room = at.reach + reach_ * grown;
+        room += rounding_room + rounding_share * (length(at.root) + room);
+        if (!is_finite(at.root) || !std::isfinite(room)) {
+            bounded_at_ = 0;
+            return true;
+        }
+        bound_ = to_volume({at.root - room, at.root + room});
+    }
+    return Intersect(bound_, region) || Intersect(leaf->volume, region);
+}
+
 void collider_state::join() {
     outdated = false;
     built = owner.build_shape(scale_);
     if (!built.shape) return;
+    // Bullet boxes a shape by its own box's middle and half size turned with it, within a ball of that half size.
+    btVector3 low, high;
+    built.shape->getAabb(btTransform::getIdentity(), low, high);
+    reach_ = length(built.offset) + ((low + high) / 2).length() + ((high - low) / 2).length();
+    least_scale_ = std::min({std::abs(scale_.x), std::abs(scale_.y), std::abs(scale_.z)});
+    bounded_at_ = 0;
     identity = {owner.self(), owner.self().layer()};
     layer = static_cast<uint8_t>(identity.layer);
     trigger = owner.is_trigger();

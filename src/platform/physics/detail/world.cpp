@@ -151,6 +151,19 @@ void physics_world::take_in_changes(const collider_need& need) {
     changed.resize(left);
 }
 
+void physics_world::take_in_changes_near(const collider_need& need, const bounds& region) {
+    const btDbvtVolume box = to_volume(region);
+    size_t left = 0;
+    for (collider_state* each : changed) {
+        if (each->wanted_by(need) && each->may_meet(box)) {
+            each->refresh();
+        } else {
+            changed[left++] = each;
+        }
+    }
+    changed.resize(left);
+}
+
 void physics_world::step() {
     frame_part("physics", "refresh");
     take_in_changes(for_steps);

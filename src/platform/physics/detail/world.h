@@ -76,6 +76,11 @@ struct alignas(64) collider_state {
     }
     void leave();
     bool solid() const { return leaf && !owner.is_trigger() && !owner.query_only; }
+    // Whether a search of `region` must take it in first. A search meets one that only queries meet, and that has only
+    // moved, by the box that the tree holds for where it was taken in last, and by its shape there; taken in, by its
+    // shape where it is now, which lies in a ball round its root that the local poses bound. While neither that box
+    // nor that ball meets the region, it is met neither way, and it may wait.
+    bool may_meet(const btDbvtVolume& region);
 
     // What it met as a body's collider in the last search for trigger overlaps, and in which search. The tree was
     // searched round a box wider than its own, `searched`, and what lay in it that another body or none holds is kept
@@ -110,6 +115,13 @@ private:
 
     vec3 scale_;
     btTransform in_body_;
+    // From the object's origin to the farthest corner of its box, and the least part of the scale, as it joined.
+    float reach_ = 0;
+    float least_scale_ = 0;
+    // Where its box can be while no pose changes, as `object::pose_changes` stood when it was bounded: a step's
+    // searches ask of it again and again while it waits.
+    btDbvtVolume bound_;
+    uint64_t bounded_at_ = 0;
 };
 
 // What every one of a step's loops over the bodies reads of each is in its first line, which the picture has pushed out
@@ -178,6 +190,9 @@ public:
     // which has only moved, is left for a search that can meet it: such as the marker on each body's head, which the
     // frame's posing carries along, and which every cast of the camera's, and every step, would otherwise refile.
     void take_in_changes(const collider_need& need = {});
+    // The same for a search of `region` alone: one that only queries meet, and that has only moved, waits while it
+    // could not meet the region, taken in or not.
+    void take_in_changes_near(const collider_need& need, const bounds& region);
     void step();
     void wake_bodies_in(const bounds& region) { wake_bodies_in(region, region); }
     // Wakes what meets either box: where something was and where it now is. Not their union, which after a long jump
