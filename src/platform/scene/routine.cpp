@@ -8,8 +8,8 @@ namespace talvik {
 // A started routine, with the chain of routines that it is waiting in. An ended task is only marked, and freed between
 // callbacks: it may be the very code that is running.
 struct routine_task {
-    routine_task(object owner, routine body, const component* starter)
-        : owner(owner), starter(starter), body(std::move(body)), innermost(this->body.frame_) {
+    routine_task(object owner, routine body, const component* starter, size_t place)
+        : owner(owner), starter(starter), body(std::move(body)), innermost(this->body.frame_), place(place) {
         innermost.promise().task = this;
         owner.node()->routines.push_back(this);
     }
@@ -18,9 +18,7 @@ struct routine_task {
 
     detail::slot handle_slot() const { return slot; }
 
-    void end() {
-        if (!std::exchange(ended, true)) std::erase(owner.node()->routines, this);
-    }
+    void end();
 
     void resume() {
         innermost.resume();
@@ -35,21 +33,36 @@ struct routine_task {
     routine::frame innermost;
     detail::slot slot = detail::claim_slot();
     bool ended = false;
-    routine_wait::until event = routine_wait::until::time;
-    detail::ticks due = 0;
+    size_t place;                 // in `tasks`, and in `waits`
     detail::ticks overshoot = 0;  // how late the last wait ended; taken off the next
 };
 
 namespace {
 
-// Oldest first. The scene is not torn down at exit.
+// What each task waits for, side by side, so that the three passes of a frame read one packed array rather than every
+// task, each in a cache line of its own that the picture has pushed out; an ended one waits for nothing.
+struct task_wait {
+    static constexpr auto nothing = static_cast<routine_wait::until>(-1);
+
+    routine_wait::until event = routine_wait::until::time;
+    detail::ticks due = 0;
+};
+
+// Oldest first, the two alike. The scene is not torn down at exit.
 auto& tasks = *new std::vector<std::unique_ptr<routine_task>>;
+auto& waits = *new std::vector<task_wait>;
 
 routine wait_until_finished(running_routine other) {
     while (other.running()) co_await next_frame();
 }
 
 }  // namespace
+
+void routine_task::end() {
+    if (std::exchange(ended, true)) return;
+    waits[place].event = task_wait::nothing;
+    std::erase(owner.node()->routines, this);
+}
 
 std::coroutine_handle<> routine::return_to_caller::await_suspend(frame finished) const noexcept {
     const promise_type& promise = finished.promise();
@@ -72,10 +85,12 @@ void routine::await_resume() const {
 void routine_wait::await_suspend(routine::frame waiting) const {
     routine_task& task = *waiting.promise().task;
     const detail::ticks carried = std::exchange(task.overshoot, 0);
-    task.event = event;
-    task.due =
+    if (task.ended) return;  // it stopped itself, and runs no further
+    task_wait& wait = waits[task.place];
+    wait.event = event;
+    wait.due =
         duration > 0 ? detail::now() - carried + detail::to_ticks(duration) : detail::now() + detail::ticks_per_frame;
-    task.due = std::max(task.due, detail::now() + 1);
+    wait.due = std::max(wait.due, detail::now() + 1);
 }
 
 routine_wait seconds(float duration) {
@@ -110,7 +125,9 @@ routine running_routine::finished() const {
 
 running_routine start_routine(object owner, routine body, const component* starter) {
     if (!owner.active()) return {};
-    routine_task& task = *tasks.emplace_back(std::make_unique<routine_task>(owner, std::move(body), starter));
+    waits.emplace_back();
+    routine_task& task =
+        *tasks.emplace_back(std::make_unique<routine_task>(owner, std::move(body), starter, tasks.size()));
     task.resume();
     return running_routine{task};
 }
@@ -127,9 +144,10 @@ void detail::resume_routines(routine_wait::until event) {
     const ticks time = now();
     // By index, as a routine may start others; these have had their turn.
     for (size_t i = 0, count = tasks.size(); i < count; ++i) {
+        const task_wait wait = waits[i];  // a copy: a routine that starts another may move the array
+        if (wait.event != event || (timed && wait.due > time)) continue;
         routine_task& task = *tasks[i];
-        if (task.ended || task.event != event || (timed && task.due > time)) continue;
-        task.overshoot = timed ? time - task.due : 0;
+        task.overshoot = timed ? time - wait.due : 0;
         task.resume();
     }
 }
@@ -137,10 +155,19 @@ void detail::resume_routines(routine_wait::until event) {
 void detail::discard_ended_routines() {
     // Freed only once the list is whole again, since a routine's locals may do anything as they go.
     std::vector<std::unique_ptr<routine_task>> ended;
-    for (auto& task : tasks) {
-        if (task->ended) ended.push_back(std::move(task));
+    size_t kept = 0;
+    for (size_t i = 0; i < tasks.size(); ++i) {
+        if (tasks[i]->ended) {
+            ended.push_back(std::move(tasks[i]));
+            continue;
+        }
+        tasks[kept] = std::move(tasks[i]);
+        waits[kept] = waits[i];
+        tasks[kept]->place = kept;
+        ++kept;
     }
-    if (!ended.empty()) std::erase(tasks, nullptr);
+    tasks.resize(kept);
+    waits.resize(kept);
 }
 
 }  // namespace talvik

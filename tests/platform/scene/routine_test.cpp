@@ -32,6 +32,13 @@ routine call(routine inner) {
     trail += "returned ";
 }
 
+routine chime(float period, std::string note) {
+    for (;;) {
+        co_await seconds(period);
+        trail += note;
+    }
+}
+
 routine tick(float period, int* count) {
     for (;; ++*count) co_await seconds(period);
 }
@@ -114,6 +121,23 @@ TEST_F(routines, end_for_good_when_they_deactivate_or_destroy_their_own_object) 
         run_frames(2);
         EXPECT_EQ(trail, "ran on freed ");
     }
+}
+
+// Ended routines are only marked, and let go together at a destruction; those left keep their turns and their times.
+TEST_F(routines, keep_their_turns_and_times_as_others_end_beside_them) {
+    const object gone = object::create("gone");
+    start_routine(owner, note_after(next_frame(), "once "));  // ends by itself, and stays listed until a destruction
+    start_routine(gone, chime(0.1f, "gone "));
+    const running_routine stopped = start_routine(owner, chime(0.05f, "stopped "));
+    start_routine(owner, chime(0.1f, "kept "));
+    stopped.stop();
+    run_frames(6);
+    gone.destroy();
+    run_frames(6);
+    start_routine(owner, chime(0.1f, "new "));
+    start_routine(owner, note_after(end_of_frame(), "end "));
+    run_frames(12);
+    EXPECT_EQ(trail, "once gone kept kept end kept new kept new ");
 }
 
 TEST_F(routines, a_call_through_an_empty_reference_ends_only_that_routine) {
