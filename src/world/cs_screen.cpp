@@ -84,17 +84,9 @@ void cs_screen::on_disable() {
     std::erase(live, this);
 }
 
-void cs_screen::on_frame() {
-    if (laid_out_in == frame_count()) return;
-    laid_out_in = frame_count();
-    start(f_lay_out_later());
-}
-
-// Once the lens has taken its place for the picture, and every order of the frame is in.
-routine cs_screen::f_lay_out_later() {
-    co_await end_of_frame();
-    lay_out();
-}
+const loop_hook cs_screen::laying_out{phase::effects, [] {
+                                          if (!live.empty()) lay_out();
+                                      }};
 
 namespace {
 
@@ -165,11 +157,11 @@ ui_box player_in(const lens_view& seen) {
 
 // What every screen keeps clear of in the view: the lamps, her head and shoulders, and the buttons and scores over
 // the picture, given in screen pixels.
-std::vector<ui_box> kept_clear_in(const lens_view& seen, std::span<const object> lamps, const ui_box& player,
+std::vector<ui_box> kept_clear_in(const lens_view& seen, std::span<const bounds> lamps, const ui_box& player,
                                   std::span<const ui_box> controls) {
     const ui_box picture{{0, 0}, {seen.wide, 1}};
     std::vector<ui_box> boxes;
-    for (const object lamp : lamps) boxes.push_back(seen.of(bounds_of(lamp)));
+    for (const bounds& lamp : lamps) boxes.push_back(seen.of(lamp));
     boxes.push_back(player);
     std::erase_if(boxes, [&](const ui_box& box) { return box.empty() || box.cut_to(picture).empty(); });
     for (const ui_box& pixels : controls) {
@@ -219,8 +211,13 @@ void cs_screen::lay_out() {
     const vec3 up{0, 1, 0};
     const ui_box picture{{0, 0}, {seen.wide, 1}};
 
+    // Each lamp is measured once: a walk through its parts for every mesh that they draw.
+    std::vector<bounds> lamps;
+    lamps.reserve(live.size());
+    for (const cs_screen* each : live) lamps.push_back(bounds_of(each->lamp));
     std::vector<sized> shown;
-    for (cs_screen* each : live) {
+    for (size_t index = 0; index < live.size(); ++index) {
+        cs_screen* each = live[index];
         const object screen = each->self().child("screen");
         if (!screen || each->own_scale <= 0) continue;
         // Placed as the table has it first, to measure from there.
@@ -228,7 +225,7 @@ void cs_screen::lay_out() {
         screen.set_local_position(at);
         const float away = distance(lens.position(), screen.position());
         float highest = largest;
-        if (const bounds lamp = bounds_of(each->lamp); !lamp.empty()) {
+        if (const bounds& lamp = lamps[index]; !lamp.empty()) {
             const float room = lamp.low.y - under_lamp - (each->self().position().y + each->own_bottom);
             highest = std::clamp(room / (2 * each->own_half_height), 1.0f, largest);
         }
@@ -269,14 +266,14 @@ void cs_screen::lay_out() {
         shown.push_back({each, away, {card, tie_seen, before}, bottom, foot, per_metre});
     }
     std::ranges::stable_sort(shown, {}, &sized::away);
-    // Her head and shoulders stay in sight, and the lamps and the buttons: every screen makes room for them.
-    const ui_box player = player_in(seen);
-    std::vector<object> lamps;
-    for (const cs_screen* each : live) lamps.push_back(each->lamp);
+    // Her head and shoulders stay in sight, and the lamps and the buttons: every screen makes room for them. Her box
+    // goes only as far as over whose table a card hangs, which is asked of cards alone.
+    const ui_box player = shown.empty() ? ui_box{} : player_in(seen);
     std::vector<screen_layout::card> cards;
     for (const sized& each : shown) cards.push_back(each.card);
     const std::vector<vec2> moves =
-        screen_layout::apart(kept_clear_in(seen, lamps, player, kept_clear), cards, gap, picture);
+        shown.empty() ? std::vector<vec2>{}
+                      : screen_layout::apart(kept_clear_in(seen, lamps, player, kept_clear), cards, gap, picture);
     for (size_t i = 0; i < shown.size(); ++i) {
         shown[i].screen->moved_aside = moves[i];
         if (moves[i] != vec2{0}) move_by(shown[i], moves[i], seen);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/scene/component.h"
+#include "platform/scene/loop.h"
 #include "platform/ui/rect.h"
 #include "state/item_value.h"
 
@@ -51,7 +52,6 @@ private:
     void on_create() override;
     void on_enable() override;
     void on_disable() override;
-    void on_frame() override;
     // Sizes every screen for the distance, then moves those that would cover one nearer the lens, her, a lamp or the
     // picture's edge aside, each tied to its table by its stem.
     static void lay_out();
@@ -60,7 +60,6 @@ private:
     void tie_stem(vec3 lens, bool seen) const;
     // Fades the card in while its table is in the picture, and hides it while it is not.
     void fade(bool in_sight) const;
-    routine f_lay_out_later();
     routine f_counter_update();
     routine f_order_compl();
     routine f_order_failure();
@@ -81,7 +80,9 @@ private:
     running_routine countdown, blanking;  // one of each at a time
 
     static inline std::vector<cs_screen*> live;
-    static inline int64_t laid_out_in = -1;  // frame
+    // Once the lens has taken its place for the picture, and every order of the frame is in: the frame's last hook,
+    // rather than a callback of every screen and a routine started anew in every frame.
+    static const loop_hook laying_out;
 };
 
 }  // namespace talvik
