@@ -27,6 +27,14 @@ routine end_own_object(object owner, void (*end)(object)) {
     trail += "resumed ";
 }
 
+routine deactivate_own_object_then(object owner, routine_wait wait) {
+    co_await next_frame();
+    owner.set_active(false);
+    trail += "ran on ";
+    co_await wait;
+    trail += "resumed ";
+}
+
 routine call(routine inner) {
     co_await inner;
     trail += "returned ";
@@ -120,6 +128,16 @@ TEST_F(routines, end_for_good_when_they_deactivate_or_destroy_their_own_object) 
         own.set_active(true);
         run_frames(2);
         EXPECT_EQ(trail, "ran on freed ");
+    }
+}
+
+TEST_F(routines, that_end_themselves_wait_for_nothing_after_in_the_same_frame) {
+    for (const routine_wait wait : {end_of_frame(), next_step(), next_frame()}) {
+        trail.clear();
+        const object own = object::create("own");
+        start_routine(own, deactivate_own_object_then(own, wait));
+        run_frames(3);
+        EXPECT_EQ(trail, "ran on ");
     }
 }
 
