@@ -1,5 +1,7 @@
 #include "platform/scene/routine.h"
 
+#include <algorithm>
+
 #include "platform/scene/loop.h"
 #include "platform/scene/scene_node.h"
 
@@ -153,11 +155,14 @@ void detail::resume_routines(routine_wait::until event) {
 }
 
 void detail::discard_ended_routines() {
+    // Asked in every frame: the packed array says which have ended, without a visit to each.
+    const auto first = std::ranges::find(waits, task_wait::nothing, &task_wait::event);
+    if (first == waits.end()) return;
     // Freed only once the list is whole again, since a routine's locals may do anything as they go.
     std::vector<std::unique_ptr<routine_task>> ended;
-    size_t kept = 0;
-    for (size_t i = 0; i < tasks.size(); ++i) {
-        if (tasks[i]->ended) {
+    auto kept = static_cast<size_t>(first - waits.begin());
+    for (size_t i = kept; i < tasks.size(); ++i) {
+        if (waits[i].event == task_wait::nothing) {
             ended.push_back(std::move(tasks[i]));
             continue;
         }
