@@ -8,9 +8,20 @@ TALVIK_COMPONENT(nav_obstacle) {
     FIELDS(radius, height, carve, firm);
 }
 
+namespace {
+
+constexpr float settling = 0.5f;  // s at rest before it carves, since that costs about a millisecond
+
+}  // namespace
+
+vec3 nav_obstacle::settle_where_placed() {
+    resting_at_ = self().position();
+    rested_ = settling;
+    return resting_at_;
+}
+
 std::optional<vec3> nav_obstacle::track() {
-    constexpr float stir = 0.1f;      // m; less than this is not moving
-    constexpr float settling = 0.5f;  // s at rest before it carves, since that costs about a millisecond
+    constexpr float stir = 0.1f;  // m; less than this is not moving
     rested_ += frame_time;
     if (distance(self().position(), resting_at_) > stir) {
         resting_at_ = self().position();

@@ -17,6 +17,9 @@ public:
 
     // For the navigation's own code: once a frame. Gives where the hole should be, if anywhere.
     std::optional<vec3> track();
+    // Where it carves if it stands where the level put it: from the mesh's first bake, as a wall would, rather than a
+    // moment later, which would bake its tiles a second time.
+    vec3 settle_where_placed();
 
 private:
     vec3 resting_at_;

@@ -46,6 +46,11 @@ walkable_mesh& nav_surface::mesh() {
     return *mesh_;
 }
 
+int walkable_mesh_version() {
+    const walkable_mesh* mesh = walkable_mesh::current();
+    return mesh ? mesh->version() : 0;
+}
+
 std::optional<vec3> nearest_walkable(vec3 point, float radius) {
     const walkable_mesh* mesh = walkable_mesh::current();
     const auto found = mesh ? mesh->nearest(point, vec3{radius + 0.1f}) : std::nullopt;  // it floats a little

@@ -31,6 +31,9 @@ private:
     std::unique_ptr<walkable_mesh> mesh_;
 };
 
+// Rises with each bake of the level's walkable mesh, which costs about a millisecond a tile.
+int walkable_mesh_version();
+
 // The nearest walkable point within `radius`, on the ground itself.
 std::optional<vec3> nearest_walkable(vec3 point, float radius);
 // The corners of the way, without its start. It ends as near to `to` as one can get, and is empty off the mesh.

@@ -164,6 +164,25 @@ TEST_F(agents, plan_round_a_hole_for_as_long_as_it_is_carved) {
     EXPECT_THAT(nearest_walkable({0, 1, 0}, 1.5f), testing::Optional(is_near({})));
 }
 
+// One that the level puts there carves from the mesh's first bake, as a wall does, and the mesh is not baked again; one
+// put down later carves once it has stood for a moment.
+TEST_F(agents, carve_from_the_first_bake_where_the_level_put_them) {
+    for (const bool from_the_start : {true, false}) {
+        reset_scene();
+        lay_out();
+        if (!from_the_start) run_frame();
+        const auto obstacle = object::create("pillar").add<nav_obstacle>();
+        obstacle->radius = 2;
+        obstacle->carve = true;
+        run_frame();
+        const int baked = walkable_mesh_version();
+        EXPECT_EQ(nearest_walkable({}, 1.5f).has_value(), !from_the_start) << from_the_start;
+        run_seconds(1);
+        EXPECT_FALSE(nearest_walkable({}, 1.5f)) << from_the_start;
+        EXPECT_EQ(walkable_mesh_version() == baked, from_the_start) << from_the_start;
+    }
+}
+
 // One who stands still keeps her footing from frame to frame, but a floor that rises or sinks under her carries her.
 TEST_F(agents, stand_on_a_floor_that_moves_under_them_while_they_stand_still) {
     const object slab = add_box("slab", {0, 0.05f, 0}, {6, 0.1f, 6});

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <thread>
 
+#include "platform/navigation/nav_obstacle.h"
 #include "platform/physics/queries.h"
 #include "platform/physics/static_geometry.h"
 
@@ -26,6 +27,9 @@ walkable_mesh::walkable_mesh(const nav_surface& settings)
     query_.init(&mesh_, search_nodes);
 
     take_static_changes();
+    for_each_live<nav_obstacle>([&](nav_obstacle& obstacle) {
+        if (obstacle.carve) holes_.push_back({obstacle.settle_where_placed(), obstacle.radius, obstacle.height});
+    });
     extent_ = static_geometry_bounds(layers_);
     tile_set tiles;
     add_tiles_in(extent_, tiles);
