@@ -270,6 +270,23 @@ TEST_F(appearance, hair_sways_again_in_the_frame_that_its_body_comes_near) {
     EXPECT_GT(sway(), 10);
 }
 
+// Out of the picture a townsperson is posed only now and then; one that a turn of the view brings in is posed in that
+// very frame, whichever of her frames it is, before the picture shows her.
+TEST_F(appearance, a_townsperson_coming_into_the_picture_is_posed_at_once) {
+    const object lens = spawn_described(json::parse(R"({"camera": {}})"));
+    lens.set_position({0, 1.5f, -3});
+    const object walker = make_body("walker", 1);
+    const animator& motion = *walker.get<cs_customize>()->rig().motion;
+    for (int wait = 0; wait < 8; ++wait) {
+        lens.set_rotation(from_euler(0, 180, 0));
+        run_frames(20 + wait);
+        ASSERT_EQ(walker.get<cs_customize>()->seen(), sighting::out_of_view);
+        lens.set_rotation({});
+        run_frames(1);
+        EXPECT_TRUE(motion.posed()) << "after " << 20 + wait << " frames out of the picture";
+    }
+}
+
 TEST_F(appearance, a_skirt_drapes_whenever_the_legs_are_not_upright) {
     const std::pair<std::string, float> drapes[] = {
         {"SitBenchIdle", 100}, {"AAAIdle", 0}, {"SwimringIdle", 100}, {"Run", 0},         {"SitDeckIdle", 100},
