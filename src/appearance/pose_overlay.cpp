@@ -86,9 +86,11 @@ void cs_customize::on_after_animation() {
 // her companion are always posed, as the camera is on them.
 void cs_customize::pose_far_townspeople_less_often() {
     const sighting was = std::exchange(seen_, sighting_of(self()));
-    // The hair, which sways after this in the frame, rests while the body is not near.
+    // The hair and the drape of the clothes, which build on the pose after this in the frame, rest while the body is
+    // not near.
     if (was != sighting::near && seen_ == sighting::near) {
         if (const auto hair = obj_hair.get<cs_hair>()) hair->sway_again();
+        if (clothes_ || (clothes_ = sibling<cs_clothes>())) clothes_->in_sight_again();
     }
     if (is_player(self()) || is_companion(self())) return;
     constexpr std::array<int, 4> intervals{1, 2, 3, 8};  // frames, by `sighting`

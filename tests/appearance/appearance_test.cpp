@@ -7,6 +7,7 @@
 #include "appearance/wearer.h"
 #include "avatar/cs_body.h"
 #include "platform/animation/animator.h"
+#include "platform/core/frame_parts.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/spawn.h"
@@ -296,6 +297,30 @@ TEST_F(appearance, a_skirt_drapes_whenever_the_legs_are_not_upright) {
         run_seconds(1);
         EXPECT_NEAR(clothes->obj_shirt.get_in_children<mesh_renderer>()->morph_weight(0), drape, 1) << state;
     }
+}
+
+// Farther off nobody makes out how a skirt lies, so the clothes are not called there at all; come near, the skirt lies
+// right in the very frame.
+TEST_F(appearance, clothes_far_off_rest_and_a_skirt_lies_right_again_as_she_comes_near) {
+    static size_t clothes_calls = 0;
+    frame_part_listener = [](std::string_view, std::string_view) {};
+    frame_calls_listener = [](std::string_view part, std::string_view of, size_t calls) {
+        if (part == "on_after_animation" && of == "cs_clothes") clothes_calls += calls;
+    };
+    spawn_described(json::parse(R"({"camera": {}})")).set_position({0, 1.5f, -3});
+    const auto drape = [&] { return clothes->obj_shirt.get_in_children<mesh_renderer>()->morph_weight(0); };
+    body.set_position({0, 0, 40});
+    look->rig().motion->play("metarig|SitBenchIdle");
+    run_seconds(1);
+    clothes_calls = 0;
+    run_frames(10);
+    EXPECT_EQ(clothes_calls, 0) << "in ten frames far off";
+    EXPECT_NEAR(drape(), 0, 1);
+    body.set_position({});
+    run_frames(1);
+    EXPECT_NEAR(drape(), 100, 1);
+    frame_part_listener = nullptr;
+    frame_calls_listener = nullptr;
 }
 
 TEST_F(appearance, tied_hair_makes_way_for_a_hat_but_not_for_a_hairband) {
