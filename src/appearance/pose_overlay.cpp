@@ -82,8 +82,9 @@ void cs_customize::on_after_animation() {
 
 // Farther off, limbs are a few pixels tall and nobody can tell a pose of every frame from one of every other; outside
 // the picture nobody sees them at all, and one that a turn of the view brings in is posed at once, before the picture
-// shows her. Out of it she is posed now and then only for her shadow, which may fall into the picture. The player and
-// her companion are always posed, as the camera is on them.
+// shows her. Out of it she is posed now and then only for her shadow, which may fall into the picture. Her fingers and
+// toes are left as they were while she is not near. The player and her companion are always posed whole, as the
+// camera is on them.
 void cs_customize::pose_far_townspeople_less_often() {
     const sighting was = std::exchange(seen_, sighting_of(self()));
     // The hair and the drape of the clothes, which build on the pose after this in the frame, rest while the body is
@@ -92,7 +93,9 @@ void cs_customize::pose_far_townspeople_less_often() {
         if (const auto hair = obj_hair.get<cs_hair>()) hair->sway_again();
         if (clothes_ || (clothes_ = sibling<cs_clothes>())) clothes_->in_sight_again();
     }
-    if (is_player(self()) || is_companion(self())) return;
+    const bool watched = is_player(self()) || is_companion(self());
+    rig_.motion->fine_parts_posed = watched || seen_ == sighting::near;
+    if (watched) return;
     constexpr std::array<int, 4> intervals{1, 2, 3, 8};  // frames, by `sighting`
     rig_.motion->pose_interval = intervals[static_cast<size_t>(seen_)];
     if (was == sighting::out_of_view && seen_ != sighting::out_of_view && !rig_.motion->posed())

@@ -54,6 +54,7 @@ struct animator::machine {
 
     void bind(object root) {
         bones.bind(root, source->slots);
+        bones.set_fine(bones.mask_of(root, fine_parts));
         for (state_machine& each : layers) each.mask = bones.mask_of(root, each.layer().mask);
         bound = true;
     }
@@ -62,6 +63,7 @@ struct animator::machine {
     asset<animation_controller> source;
     machine_parameters parameters;
     std::vector<state_machine> layers;
+    std::vector<std::string> fine_parts;
     rig bones;
     bool bound = false;  // put off until the first pose, as the bones may be made after the animator
 };
@@ -92,6 +94,11 @@ void animator::set_controller(std::string_view name) {
     for (const auto& [name, first] : machine_->source->floats) machine_->parameters.floats.push_back(first);
     machine_->parameters.set_triggers.assign(machine_->source->triggers.size(), false);
     for (const controller_layer& layer : machine_->source->layers) machine_->layers.emplace_back(layer);
+}
+
+void animator::set_fine_parts(std::vector<std::string> branches) {
+    machine_->fine_parts = std::move(branches);
+    machine_->bound = false;
 }
 
 void animator::play(std::string_view state, int layer, std::optional<float> time) {
@@ -226,9 +233,11 @@ void animator::give_up_turn() {
 
 void animator::pose() {
     machine& running = *machine_;
-    running.bones.pose([&](std::vector<local_pose>& poses) {
-        for (const state_machine& layer : running.layers) layer.cover(poses);
-    });
+    running.bones.pose(
+        [&](std::vector<local_pose>& poses) {
+            for (const state_machine& layer : running.layers) layer.cover(poses);
+        },
+        fine_parts_posed);
 }
 
 }  // namespace talvik

@@ -68,6 +68,12 @@ public:
     // take turns, so that each frame poses an even share of them rather than all of them in one frame of each few.
     int pose_interval = 1;
 
+    // Bones at or below these objects, by name or the end of a path, that a body too far off for anybody to make
+    // them out need not have posed, such as fingers: while `fine_parts_posed` is false they keep the pose that they
+    // last had, so nothing may turn them after animation meanwhile.
+    void set_fine_parts(std::vector<std::string> branches);
+    bool fine_parts_posed = true;
+
     void on_disable() override;
 
 private:

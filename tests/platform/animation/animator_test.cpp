@@ -211,6 +211,22 @@ TEST_F(animator_test, bodies_posed_less_often_take_turns_so_that_each_frame_pose
     }
 }
 
+// Fine parts keep the pose that they last had while they are not posed, and everything else moves on.
+TEST_F(animator_test, fine_parts_are_left_as_they_were_until_posed_again) {
+    posed->set_fine_parts({"arm"});
+    posed->play("Idle");
+    run_frame();
+    EXPECT_THAT(hand.local_position(), is_near({0, 0, 0}));
+    posed->fine_parts_posed = false;
+    posed->play("Walk");
+    run_seconds(0.25f);
+    EXPECT_THAT(leg.local_position(), is_near({0.5f, 0, 0}));
+    EXPECT_THAT(hand.local_position(), is_near({0, 0, 0})) << "left as it was";
+    posed->fine_parts_posed = true;
+    run_frame();
+    EXPECT_THAT(hand.local_position(), is_near({0, 1, 0}));
+}
+
 TEST_F(animator_test, another_controller_exchanges_clips_and_keeps_the_rest_pose) {
     run_frame();
     posed->set_controller("waving");
