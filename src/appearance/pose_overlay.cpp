@@ -91,7 +91,8 @@ void cs_customize::pose_far_townspeople_less_often() {
     // not near.
     if (was != sighting::near && seen_ == sighting::near) {
         if (const auto hair = obj_hair.get<cs_hair>()) hair->sway_again();
-        if (clothes_ || (clothes_ = sibling<cs_clothes>())) clothes_->in_sight_again();
+        if (!clothes_) clothes_ = sibling<cs_clothes>();
+        if (clothes_) clothes_->in_sight_again();
     }
     const bool watched = is_player(self()) || is_companion(self());
     rig_.motion->fine_parts_posed = watched || seen_ == sighting::near;
