@@ -97,7 +97,7 @@ void cs_customize::pose_far_townspeople_less_often() {
     const bool watched = is_player(self()) || is_companion(self());
     rig_.motion->fine_parts_posed = watched || seen_ == sighting::near;
     if (watched) return;
-    constexpr std::array<int, 4> intervals{1, 2, 3, 8};  // frames, by `sighting`
+    constexpr std::array<int, 4> intervals{1, 2, 3, 4};  // frames, by `sighting`
     rig_.motion->pose_interval = intervals[static_cast<size_t>(seen_)];
     if (was == sighting::out_of_view && seen_ != sighting::out_of_view && !rig_.motion->posed())
         rig_.motion->evaluate();
