@@ -30,6 +30,7 @@ TALVIK_COMPONENT(cs_clothes) {
 
 void cs_clothes::f_initialize() {
     if (!rig_.model) rig_ = body_rig{self()};
+    rest_in_frames(false);
 }
 
 void cs_clothes::f_clothes_update() {

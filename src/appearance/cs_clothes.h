@@ -52,6 +52,8 @@ public:
     void f_restore_hold();
 
     const body_rig& rig() const { return rig_; }
+    // The body has come near enough in the picture for the drape of a skirt to show.
+    void in_sight_again() { rest_in_frames(false); }
 
     // Where a held model lies in the hand, and the arm's state that holds it so.
     struct hand_place {

@@ -6,6 +6,7 @@
 #include "appearance/cs_hair.h"
 #include "appearance/item_model.h"
 #include "appearance/wearer.h"
+#include "platform/animation/animator.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/declare.h"
 #include "platform/scene/spawn.h"
@@ -131,6 +132,11 @@ void cs_customize::f_initialize() {
     if (default_scale != vec3{}) return;
     default_scale = self().local_scale();
     rig_ = body_rig{self()};
+    // A few pixels across from where a body is no longer near, and turned by nothing after animation.
+    if (rig_.motion) {
+        rig_.motion->set_fine_parts(
+            {"fingers.01.L", "fingers.01.R", "index.01.L", "index.01.R", "thumb.01.L", "thumb.01.R", "toe.L", "toe.R"});
+    }
 }
 
 void cs_customize::f_body_rebuild() {

@@ -84,6 +84,7 @@ void cs_clothes::f_change_shoes(const item_value& item) {
 }
 
 void cs_clothes::refresh_skirt_sway() {
+    rest_in_frames(false);
     const object lower = is_dress(shirt_worn_) ? obj_shirt : obj_skirt;
     skirt_cloth_ = has_bone(lower, "bone_skirt_l") ? lower.get_in_children<mesh_renderer>() : nullptr;
     // Only the two who are always close to the camera get a skirt that swings.
@@ -99,13 +100,16 @@ void cs_clothes::on_after_animation() {
     constexpr float upright = 0.68f, folded = 0.56f;  // m from the thigh joints down to the ankles
     constexpr float settling = 12 * frame_time;
     keep_face_clear();
-    if (!skirt_cloth_ || !rig_.motion) return;
+    // With nothing held high and no skirt to drape, or none in sight, a call would find nothing to do until the hand,
+    // the clothes or the body's sighting change, which wake it.
+    const bool face_to_clear = lowerable_ && obj_hold && rig_.motion;
+    if (!skirt_cloth_ || !rig_.motion) return rest_in_frames(!face_to_clear);
     // Finding her feet poses her whole leg, which a crowd's far side need not pay for in every frame: farther off, or
     // out of the picture, nobody makes out how a skirt lies.
     if (!look_) look_ = sibling<cs_customize>();
     if (look_->seen() != sighting::near) {
         drape_unseen_ = true;
-        return;
+        return rest_in_frames(!face_to_clear);
     }
     const auto drop_of = [&](const body_rig::side& leg) {
         return rig_.model.to_local(leg.thigh.position()).y - rig_.model.to_local(leg.foot.position()).y;

@@ -164,6 +164,7 @@ void cs_clothes::empty_hand() {
 
 void cs_clothes::f_change_hold(const item_value& item) {
     if (!self().active()) return;
+    rest_in_frames(false);
     empty_hand();
     if (!rig_.right.hand || !rig_.motion) return;
     obj_hold = spawn_item_model(item, rig_.right.hand, model_in_hand(item));

@@ -81,16 +81,26 @@ void cs_customize::on_after_animation() {
 }
 
 // Farther off, limbs are a few pixels tall and nobody can tell a pose of every frame from one of every other; outside
-// the picture nobody sees them at all, and a turn of the view finds them at most a few frames stale. The player and her
-// companion are always posed, as the camera is on them.
+// the picture nobody sees them at all, and one that a turn of the view brings in is posed at once, before the picture
+// shows her. Out of it she is posed now and then only for her shadow, which may fall into the picture. Her fingers and
+// toes are left as they were while she is not near. The player and her companion are always posed whole, as the
+// camera is on them.
 void cs_customize::pose_far_townspeople_less_often() {
-    // The hair, which sways after this in the frame, rests while the body is not near.
-    if (std::exchange(seen_, sighting_of(self())) != sighting::near && seen_ == sighting::near) {
+    const sighting was = std::exchange(seen_, sighting_of(self()));
+    // The hair and the drape of the clothes, which build on the pose after this in the frame, rest while the body is
+    // not near.
+    if (was != sighting::near && seen_ == sighting::near) {
         if (const auto hair = obj_hair.get<cs_hair>()) hair->sway_again();
+        if (!clothes_) clothes_ = sibling<cs_clothes>();
+        if (clothes_) clothes_->in_sight_again();
     }
-    if (is_player(self()) || is_companion(self())) return;
+    const bool watched = is_player(self()) || is_companion(self());
+    rig_.motion->fine_parts_posed = watched || seen_ == sighting::near;
+    if (watched) return;
     constexpr std::array<int, 4> intervals{1, 2, 3, 4};  // frames, by `sighting`
     rig_.motion->pose_interval = intervals[static_cast<size_t>(seen_)];
+    if (was == sighting::out_of_view && seen_ != sighting::out_of_view && !rig_.motion->posed())
+        rig_.motion->evaluate();
 }
 
 posture cs_customize::own_posture() {

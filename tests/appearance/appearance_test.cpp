@@ -7,6 +7,7 @@
 #include "appearance/wearer.h"
 #include "avatar/cs_body.h"
 #include "platform/animation/animator.h"
+#include "platform/core/frame_parts.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/spawn.h"
@@ -270,6 +271,23 @@ TEST_F(appearance, hair_sways_again_in_the_frame_that_its_body_comes_near) {
     EXPECT_GT(sway(), 10);
 }
 
+// Out of the picture a townsperson is posed only now and then; one that a turn of the view brings in is posed in that
+// very frame, whichever of her frames it is, before the picture shows her.
+TEST_F(appearance, a_townsperson_coming_into_the_picture_is_posed_at_once) {
+    const object lens = spawn_described(json::parse(R"({"camera": {}})"));
+    lens.set_position({0, 1.5f, -3});
+    const object walker = make_body("walker", 1);
+    const animator& motion = *walker.get<cs_customize>()->rig().motion;
+    for (int wait = 0; wait < 8; ++wait) {
+        lens.set_rotation(from_euler(0, 180, 0));
+        run_frames(20 + wait);
+        ASSERT_EQ(walker.get<cs_customize>()->seen(), sighting::out_of_view);
+        lens.set_rotation({});
+        run_frames(1);
+        EXPECT_TRUE(motion.posed()) << "after " << 20 + wait << " frames out of the picture";
+    }
+}
+
 TEST_F(appearance, a_skirt_drapes_whenever_the_legs_are_not_upright) {
     const std::pair<std::string, float> drapes[] = {
         {"SitBenchIdle", 100}, {"AAAIdle", 0}, {"SwimringIdle", 100}, {"Run", 0},         {"SitDeckIdle", 100},
@@ -279,6 +297,30 @@ TEST_F(appearance, a_skirt_drapes_whenever_the_legs_are_not_upright) {
         run_seconds(1);
         EXPECT_NEAR(clothes->obj_shirt.get_in_children<mesh_renderer>()->morph_weight(0), drape, 1) << state;
     }
+}
+
+// Farther off nobody makes out how a skirt lies, so the clothes are not called there at all; come near, the skirt lies
+// right in the very frame.
+TEST_F(appearance, clothes_far_off_rest_and_a_skirt_lies_right_again_as_she_comes_near) {
+    static size_t clothes_calls = 0;
+    frame_part_listener = [](std::string_view, std::string_view) {};
+    frame_calls_listener = [](std::string_view part, std::string_view of, size_t calls) {
+        if (part == "on_after_animation" && of == "cs_clothes") clothes_calls += calls;
+    };
+    spawn_described(json::parse(R"({"camera": {}})")).set_position({0, 1.5f, -3});
+    const auto drape = [&] { return clothes->obj_shirt.get_in_children<mesh_renderer>()->morph_weight(0); };
+    body.set_position({0, 0, 40});
+    look->rig().motion->play("metarig|SitBenchIdle");
+    run_seconds(1);
+    clothes_calls = 0;
+    run_frames(10);
+    EXPECT_EQ(clothes_calls, 0) << "in ten frames far off";
+    EXPECT_NEAR(drape(), 0, 1);
+    body.set_position({});
+    run_frames(1);
+    EXPECT_NEAR(drape(), 100, 1);
+    frame_part_listener = nullptr;
+    frame_calls_listener = nullptr;
 }
 
 TEST_F(appearance, tied_hair_makes_way_for_a_hat_but_not_for_a_hairband) {

@@ -18,6 +18,11 @@ void animate_all() {
 
 const loop_hook animating{phase::animation, animate_all};
 
+// For each interval of posing, how many live animators hold each turn of it. Plain ints, as animators may go after
+// any other static has.
+constexpr int most_counted = 16;  // frames; a longer interval takes its turns as they come
+std::array<std::array<int, most_counted>, most_counted + 1> turns_held{};
+
 }  // namespace
 
 struct animator::machine {
@@ -49,6 +54,7 @@ struct animator::machine {
 
     void bind(object root) {
         bones.bind(root, source->slots);
+        bones.set_fine(bones.mask_of(root, fine_parts));
         for (state_machine& each : layers) each.mask = bones.mask_of(root, each.layer().mask);
         bound = true;
     }
@@ -57,6 +63,7 @@ struct animator::machine {
     asset<animation_controller> source;
     machine_parameters parameters;
     std::vector<state_machine> layers;
+    std::vector<std::string> fine_parts;
     rig bones;
     bool bound = false;  // put off until the first pose, as the bones may be made after the animator
 };
@@ -71,7 +78,6 @@ TALVIK_COMPONENT(animator) {
 }
 
 animator::animator() : machine_(std::make_unique<machine>()) {}
-animator::~animator() = default;
 
 const std::string& animator::controller() const {
     return machine_->source_name;
@@ -88,6 +94,11 @@ void animator::set_controller(std::string_view name) {
     for (const auto& [name, first] : machine_->source->floats) machine_->parameters.floats.push_back(first);
     machine_->parameters.set_triggers.assign(machine_->source->triggers.size(), false);
     for (const controller_layer& layer : machine_->source->layers) machine_->layers.emplace_back(layer);
+}
+
+void animator::set_fine_parts(std::vector<std::string> branches) {
+    machine_->fine_parts = std::move(branches);
+    machine_->bound = false;
 }
 
 void animator::play(std::string_view state, int layer, std::optional<float> time) {
@@ -167,11 +178,14 @@ float animator::state_length(std::string_view name, int layer) const {
 }
 
 void animator::evaluate(float step) {
-    frames_unposed_ = pose_interval;
-    evaluate_in_frame(step);
+    evaluate_in_frame(step, true);
 }
 
 void animator::evaluate_in_frame(float step) {
+    evaluate_in_frame(step, false);
+}
+
+void animator::evaluate_in_frame(float step, bool pose_now) {
     machine& running = *machine_;
     if (!running.source) return;
     if (!std::isfinite(step * speed)) return log_warning("{}: the animation's speed is not finite", self().path());
@@ -180,17 +194,50 @@ void animator::evaluate_in_frame(float step) {
     if (step != 0) {
         for (state_machine& layer : running.layers) layer.advance(step * speed, running.parameters);
     }
-    posed_ = ++frames_unposed_ >= pose_interval;
+    if (!pose_now && std::max(pose_interval, 1) != turn_interval_) take_turn();
+    posed_ = pose_now || turn_interval_ == 1 || frame_count() % turn_interval_ == turn_;
     if (!posed_) return;
-    frames_unposed_ = 0;
+    posed_at_ = frame_count();
     pose();
+}
+
+void animator::on_disable() {
+    give_up_turn();
+}
+
+animator::~animator() {
+    give_up_turn();
+}
+
+void animator::take_turn() {
+    give_up_turn();
+    turn_interval_ = std::max(pose_interval, 1);
+    const auto interval = static_cast<int64_t>(turn_interval_);
+    const int kept = static_cast<int>(posed_at_ % interval);
+    turn_ = kept;
+    if (turn_interval_ > most_counted) return;
+    std::array<int, most_counted>& held = turns_held[static_cast<size_t>(turn_interval_)];
+    for (int later = 1; later < turn_interval_; ++later) {
+        const int other = (kept + later) % turn_interval_;
+        if (held[static_cast<size_t>(other)] < held[static_cast<size_t>(turn_)]) turn_ = other;
+    }
+    ++held[static_cast<size_t>(turn_)];
+}
+
+void animator::give_up_turn() {
+    if (turn_interval_ > 1 && turn_interval_ <= most_counted)
+        --turns_held[static_cast<size_t>(turn_interval_)][static_cast<size_t>(turn_)];
+    turn_interval_ = 1;
+    turn_ = 0;
 }
 
 void animator::pose() {
     machine& running = *machine_;
-    running.bones.pose([&](std::vector<local_pose>& poses) {
-        for (const state_machine& layer : running.layers) layer.cover(poses);
-    });
+    running.bones.pose(
+        [&](std::vector<local_pose>& poses) {
+            for (const state_machine& layer : running.layers) layer.cover(poses);
+        },
+        fine_parts_posed);
 }
 
 }  // namespace talvik

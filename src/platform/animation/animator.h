@@ -63,16 +63,33 @@ public:
     // Whether the bones were posed afresh in this frame, so that corrections after animation may turn them.
     bool posed() const { return posed_; }
 
-    float speed = 1;        // factor on the time of every layer
-    int pose_interval = 1;  // frames; a body too far off for anybody to make out its limbs need not be posed in each
+    float speed = 1;  // factor on the time of every layer
+    // Frames; a body too far off for anybody to make out its limbs need not be posed in each. Those posed less often
+    // take turns, so that each frame poses an even share of them rather than all of them in one frame of each few.
+    int pose_interval = 1;
+
+    // Bones at or below these objects, by name or the end of a path, that a body too far off for anybody to make
+    // them out need not have posed, such as fingers: while `fine_parts_posed` is false they keep the pose that they
+    // last had, so nothing may turn them after animation meanwhile.
+    void set_fine_parts(std::vector<std::string> branches);
+    bool fine_parts_posed = true;
+
+    void on_disable() override;
 
 private:
     struct machine;
 
+    void evaluate_in_frame(float step, bool pose_now);
     void pose();
+    // The frame of each `pose_interval` in which this one is posed: the one with the fewest others of that interval,
+    // and of those, the one that keeps `pose_interval` frames after the last pose.
+    void take_turn();
+    void give_up_turn();
 
     std::unique_ptr<machine> machine_;
-    int frames_unposed_ = 0;
+    int64_t posed_at_ = 0;   // the frame of the last pose
+    int turn_interval_ = 1;  // the interval whose turn this holds, 1 for none
+    int turn_ = 0;           // of the frames' numbers modulo that
     bool posed_ = true;
 };
 

@@ -187,7 +187,16 @@ void rig::start_from_rest(std::vector<local_pose>& poses) const {
     }
 }
 
-void rig::apply(std::span<const local_pose> poses) const {
+void rig::set_fine(const std::vector<bool>& by_slot) {
+    coarse_.clear();
+    if (std::ranges::find(by_slot, true) == by_slot.end()) return;
+    const bone_table& bones = *bones_;
+    for (size_t at = 0; at < bones.size(); ++at) {
+        if (!by_slot[bones[at].slot]) coarse_.push_back(static_cast<uint16_t>(at));
+    }
+}
+
+void rig::apply(std::span<const local_pose> poses, bool fine_too) const {
     if (nodes_found_at_ != arrangement_changes()) {
         // Nothing dies without the arrangement changing, so the nodes found stay live until then.
         nodes_.clear();
@@ -195,12 +204,17 @@ void rig::apply(std::span<const local_pose> poses) const {
         nodes_found_at_ = arrangement_changes();
     }
     const bone_table& bones = *bones_;
-    for (size_t at = 0; at < bones.size(); ++at) {
+    const auto place = [&](size_t at) {
         const bone& each = bones[at];
         const local_pose& pose = poses[each.slot];
         object::pose_parts(nodes_[at], each.parts & moves ? &pose.position : nullptr,
                            each.parts & turns ? &pose.rotation : nullptr, each.parts & scales ? &pose.scale : nullptr);
+    };
+    if (fine_too || coarse_.empty()) {
+        for (size_t at = 0; at < bones.size(); ++at) place(at);
+        return;
     }
+    for (const uint16_t at : coarse_) place(at);
 }
 
 }  // namespace talvik

@@ -109,15 +109,17 @@ public:
 
     // Flags the slots that are, or lie below, one of the objects named.
     std::vector<bool> mask_of(object root, std::span<const std::string> branches) const;
-    // Sets every slot's object to its rest pose with what `cover` lays over it. The poses are worked out in one buffer
-    // that every rig shares, which stays in the caches from one rig to the next, where one of each rig's own would be
-    // cold in every frame, as the picture pushes it out.
+    // The slots flagged, by `mask_of`, are fine parts, which a pose may leave as they are; after `bind`.
+    void set_fine(const std::vector<bool>& by_slot);
+    // Sets every slot's object to its rest pose with what `cover` lays over it, or only those that are not fine parts.
+    // The poses are worked out in one buffer that every rig shares, which stays in the caches from one rig to the next,
+    // where one of each rig's own would be cold in every frame, as the picture pushes it out.
     template <class Cover>
-    void pose(Cover&& cover) const {
+    void pose(Cover&& cover, bool fine_too = true) const {
         std::vector<local_pose>& poses = shared_poses();
         start_from_rest(poses);
         cover(poses);
-        apply(poses);
+        apply(poses, fine_too);
     }
 
 private:
@@ -142,10 +144,11 @@ private:
 
     static std::vector<local_pose>& shared_poses();
     void start_from_rest(std::vector<local_pose>& poses) const;
-    void apply(std::span<const local_pose> poses) const;
+    void apply(std::span<const local_pose> poses, bool fine_too) const;
 
     std::shared_ptr<const bone_table> bones_ = std::make_shared<const bone_table>();
-    std::vector<object> targets_;  // by bone
+    std::vector<object> targets_;   // by bone
+    std::vector<uint16_t> coarse_;  // the bones that are not fine parts, when some are
     // Their nodes, null for those gone, found again only once objects have been made, destroyed or moved: a pose reads
     // these side by side, where each handle's check read the generation of its slot as well.
     mutable std::vector<scene_node*> nodes_;

@@ -169,6 +169,64 @@ TEST_F(animator_test, posed_less_often_its_time_still_runs_in_every_frame_and_as
     EXPECT_THAT(leg.local_position(), is_near({5 / 30.0f, 0, 0}));
 }
 
+// A crowd that goes far off in the same frame is posed in turns: each frame poses an even share of it, and each body
+// is posed once in each interval, also once a few have gone and others come in their place.
+TEST_F(animator_test, bodies_posed_less_often_take_turns_so_that_each_frame_poses_an_even_share) {
+    for (const int interval : {2, 3, 4}) {
+        std::vector<object> crowd;
+        const auto join = [&](int count) {
+            for (int i = 0; i < count; ++i) {
+                crowd.push_back(object::create("walker"));
+                object::create("leg", crowd.back());
+                object::create("hand", object::create("arm", crowd.back()));
+                crowd.back().add<animator>()->set_controller("body");
+            }
+            run_frame();
+            for (const object walker : crowd) walker.get<animator>()->pose_interval = interval;
+        };
+        const auto posed_in_turns = [&](std::string_view when) {
+            std::vector<int> poses(crowd.size());
+            for (int frame = 0; frame < 2 * interval; ++frame) {
+                run_frame();
+                int posed_now = 0;
+                for (size_t i = 0; i < crowd.size(); ++i) {
+                    if (!crowd[i].get<animator>()->posed()) continue;
+                    ++posed_now;
+                    ++poses[i];
+                }
+                EXPECT_EQ(posed_now, 12 / interval)
+                    << "every " << interval << " frames, " << when << ", frame " << frame;
+            }
+            EXPECT_THAT(poses, testing::Each(2)) << "every " << interval << " frames, " << when;
+        };
+        join(12);
+        posed_in_turns("all together");
+        for (int i = 3; i >= 0; --i) {
+            crowd[static_cast<size_t>(3 * i)].destroy();
+            crowd.erase(crowd.begin() + 3 * i);
+        }
+        join(4);
+        posed_in_turns("with four come in the place of four");
+        for (const object walker : crowd) walker.destroy();
+    }
+}
+
+// Fine parts keep the pose that they last had while they are not posed, and everything else moves on.
+TEST_F(animator_test, fine_parts_are_left_as_they_were_until_posed_again) {
+    posed->set_fine_parts({"arm"});
+    posed->play("Idle");
+    run_frame();
+    EXPECT_THAT(hand.local_position(), is_near({0, 0, 0}));
+    posed->fine_parts_posed = false;
+    posed->play("Walk");
+    run_seconds(0.25f);
+    EXPECT_THAT(leg.local_position(), is_near({0.5f, 0, 0}));
+    EXPECT_THAT(hand.local_position(), is_near({0, 0, 0})) << "left as it was";
+    posed->fine_parts_posed = true;
+    run_frame();
+    EXPECT_THAT(hand.local_position(), is_near({0, 1, 0}));
+}
+
 TEST_F(animator_test, another_controller_exchanges_clips_and_keeps_the_rest_pose) {
     run_frame();
     posed->set_controller("waving");
