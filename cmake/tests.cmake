@@ -32,9 +32,6 @@ foreach(folder IN LISTS folders)
 endforeach()
 
 # Each scenario is a test, and any warning fails it. One with a line "# options: ..." runs once for each such line.
-# Software GL draws on the game's own thread: its picture is the same tile for tile on any number of threads, and the
-# tests run side by side on every core, where the driver's own threads only add their handing over to the processor
-# time (a drawn walk took some 17 % less of it).
 file(GLOB_RECURSE scenarios CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/tests/play tests/play/*.play)
 foreach(scenario IN LISTS scenarios)
   set(file ${PROJECT_SOURCE_DIR}/tests/play/${scenario})
@@ -49,7 +46,7 @@ foreach(scenario IN LISTS scenarios)
     separate_arguments(options UNIX_COMMAND "${options}")
     add_test(NAME ${name} COMMAND talvik-play ${options} ${file})
     set_tests_properties(${name} PROPERTIES
-      TIMEOUT 900 ENVIRONMENT "ALSOFT_DRIVERS=null;LP_NUM_THREADS=0" FAIL_REGULAR_EXPRESSION "warning: ")
+      TIMEOUT 900 ENVIRONMENT ALSOFT_DRIVERS=null FAIL_REGULAR_EXPRESSION "warning: ")
   endforeach()
 endforeach()
 
