@@ -29,6 +29,9 @@ namespace talvik::play {
 namespace {
 
 bool drawing = false, measuring = false;
+// Whether the figures of --stats are wanted: reading the processor's clocks is a call into the kernel, which twice in
+// every frame of a long script is some of its time, and drawn, adding up the driver's threads is more.
+bool timing = false;
 // In ms, of each frame that did not load a level. Logic is the processor's time, which other programs leave alone.
 std::vector<float> logic_times, draw_times;
 std::vector<float> draw_work;  // ms of all threads' processor time, which a busy machine disturbs far less
@@ -186,6 +189,10 @@ void draw_every_frame(bool measured) {
     measuring = measured;
 }
 
+void keep_figures() {
+    timing = true;
+}
+
 void sweep_caches_before_frames(int mib) {
     sweep.assign(static_cast<size_t>(mib) << 20U, 0);
 }
@@ -213,7 +220,15 @@ void advance(int frames) {
         measure_next_picture = measuring && !loads_level && frame_count() % measured_every == measured_every - 1;
         const bool measures = measure_next_picture;
         const bool settled = !loads_level && frame_count() - level_loaded_at >= settling_frames;
-        const cost logic = cost_of(settled ? run_settled_frame : run_frame, false);
+        const auto run = settled ? run_settled_frame : run_frame;
+        if (!timing) {
+            run();
+            if (drawing) draw();
+            note_activities();
+            if (loads_level) level_loaded_at = frame_count();
+            continue;
+        }
+        const cost logic = cost_of(run, false);
         if (timing_frame_parts()) keep_frame_parts(!loads_level, logic.own_thread);
         const cost picture = drawing ? cost_of(draw) : cost{};
         note_activities();

@@ -8,6 +8,8 @@ namespace talvik::play {
 
 // Otherwise only pictures that are asked for are drawn. `measured`: now and then one is timed pass by pass.
 void draw_every_frame(bool measured);
+// Times each frame and picture for run_statistics(); otherwise they are run untimed.
+void keep_figures();
 // Before each frame's logic, write this many MiB elsewhere, as a picture drawn in software sweeps the caches that all
 // cores share: the logic then pays for its cold reads as it does drawn, without the picture's noise. 0: not at all.
 void sweep_caches_before_frames(int mib);

@@ -35,6 +35,7 @@ int main(int argc, char** argv) try {
     if (options.data_dir.empty()) options.data_dir = scratch.path();
     if (options.size) input::set_screen_size(*options.size);
     if (draw) play::draw_every_frame(stats);
+    if (stats || parts) play::keep_figures();
     if (parts) play::time_frame_parts();
     if (sweep_mib > 0) play::sweep_caches_before_frames(sweep_mib);
     boot(options);
