@@ -7,7 +7,8 @@ from kit import Node, box, extrude, join, lighter, quad, rod, sphere
 from kit.level import FURNITURE, put, solid, with_solid
 from levels._district import fronts, gadgets, landmarks, signage
 from levels._district.avenue import HALF_WIDTH, START
-from levels._district.fronts import Front
+from levels._district.fittings import FRONT
+from levels._district.fronts import PIER, Front
 from props import buildings, ground, household, nature, seats, signs, street
 from props.signs import Words
 from props.surfaces import GLOW, patterned
@@ -51,12 +52,30 @@ def _gate():
 
 BED_WIDTH, BED_FRONT = 3.6, 0.82  # m; the flower bed under a flank's advert, and how far out from the wall it reaches
 NOOK_FILLED = 0.8  # m along the wall from the bed's end, up to less than a body's width short of the pier's corner
+CORNER_X = 7.5  # m from the street's middle to the middle of a first shop's flank
+TROUGH_DEPTH = 0.42  # m out from the flank, of what fills the nook beside the pier
+PIER_PROUD = 0.08  # m that a pier stands out past its shop's face
 
 
 def _corner(side, advert, *things):
     """The flank of the street's first shop, which faces the forecourt."""
     bed = put(street.flower_bed(BED_WIDTH, 0.8, edge="stone"), 0, 0.42)
-    return put([signage.advert(*advert, 3.2, 2).move(y=1.85), bed, things], side * 7.5, START, 180)
+    return put([signage.advert(*advert, 3.2, 2).move(y=1.85), bed, things], side * CORNER_X, START, 180)
+
+
+def _slopes_round_pier(toward, display_end):
+    """Two slanted solids, unseen, round the foot of the pier's corner, toward it (-1 or 1 along x): one across the
+    notch between the trough's end and the pier, the other across the notch between the pier's face and the end of the
+    display beside it, which stands out past the pier and ends `display_end` m in from the flank. Each notch is
+    narrower than her body, and one who walked up the pavement turned a little toward the shop stood in it, held by
+    both of its corners at once, and no push of the stick aimed up the street moved her; across its mouth she slides
+    round the pier and on along the display."""
+    trough_end = BED_WIDTH / 2 + NOOK_FILLED
+    pier = CORNER_X - HALF_WIDTH + PIER_PROUD
+    display = CORNER_X - HALF_WIDTH + FRONT
+    outlines = [[(toward * trough_end, 0), (toward * trough_end, TROUGH_DEPTH), (toward * pier, 0)],
+                [(toward * pier, 0), (toward * pier, -display_end), (toward * display, -display_end)]]
+    return [Node("corner_slope", layer=FURNITURE).mesh_collider(extrude(outline, 0.9, plane="xz"), convex=True) for outline in outlines]
 
 
 def _kerb_foot(toward, front):
@@ -74,7 +93,7 @@ def _kerb_foot(toward, front):
 
 def _climber(width, height):
     """Grown up a white trellis from a trough at its foot, against a wall at z = 0. The trough is solid."""
-    depth = 0.42  # m
+    depth = TROUGH_DEPTH
     planks = patterned(box((width, depth, depth), "walnut", bevel=0.02), "boards", 0.5)
     rim = box((width + 0.04, 0.04, depth + 0.04), "oak").move(y=depth - 0.03) + box((width - 0.06, 0.02, depth - 0.06), "soil").move(y=depth)
     trough = [join(planks, rim).move(z=depth / 2), solid((width, 0.9, depth), (0, 0, depth / 2), layer=FURNITURE)]
@@ -100,7 +119,7 @@ def _grocers_corner():
     corner, where the pier holds one who is at the fruit, and is shallower than the bed, so that it stands no nearer
     the lens of one who walks up the pavement from the station."""
     advert = (Words("Corner Grocer", ja="町の食料品店", ar="بقالة الحي"), Words("Fresh every morning", ja="毎朝とれたて", ar="طازج كل صباح"), "leaf", "leaf")
-    return _corner(-1, advert, put(_climber(NOOK_FILLED, 2.7), -(BED_WIDTH + NOOK_FILLED) / 2), _kerb_foot(-1, 0.42))
+    return _corner(-1, advert, put(_climber(NOOK_FILLED, 2.7), -(BED_WIDTH + NOOK_FILLED) / 2), _kerb_foot(-1, 0.42), _slopes_round_pier(-1, PIER))
 
 
 def _haberdashers_planter(width):

@@ -59,8 +59,13 @@ void cs_body::f_sit_on(object meant) {
 
 object cs_body::seat_to_sit_on() {
     if (const object seat = f_check_bench(false)) return seat;
-    const object beside = seat_beside(self().position());
-    return beside && seat_open_from(self().position(), beside) ? beside : object{};
+    const vec3 feet = self().position();
+    const object beside = seat_beside(feet);
+    if (!beside) return {};
+    // She comes onto a desk's chair from the aisle beside it, which she steps round to: from behind its back, where a
+    // bench's back keeps her off it, Space said that there was nowhere to sit.
+    const bool behind_desk_chair = is_desk(beside) && beside.to_local(feet).z < 0;
+    return behind_desk_chair || seat_open_from(feet, beside) ? beside : object{};
 }
 
 void cs_body::rise_if_resting() {
