@@ -9,6 +9,7 @@ namespace talvik {
 namespace {
 
 constexpr float near_end = 1.5f;    // m: stuck this near, a body may as well stop where it is
+constexpr float longest_wait = 8;   // s held up by the player, with no way round her, before the go is given up
 constexpr float turn_share = 0.1f;  // of the rest of the turn, in each frame
 constexpr float on_heading = 1;     // degrees
 constexpr float fall_limit = 1.5f;  // m in one frame, which no walk explains
@@ -84,8 +85,10 @@ walk_news character::go_on(const walk_step& step) {
         if (navmesh_comp) navmesh_comp->enabled = false;
         return next_step();
     }
-    // The player stands on the spot, and nobody walks her off it: this is as near as it comes.
-    if (navmesh_comp && navmesh_comp->held_at_end() && left < near_end) {
+    // The player stands on the spot, and nobody walks her off it: this is as near as it comes. Or she stands in the
+    // way, as in a doorway, for so long that the body goes on with what it was to do next from here.
+    if (navmesh_comp && ((navmesh_comp->held_at_end() && left < near_end) ||
+                         (step.may_give_up && navmesh_comp->held_up_for() > longest_wait))) {
         navmesh_comp->enabled = false;
         return next_step();
     }
