@@ -17,6 +17,7 @@ constexpr float look_time = 0.8f;       // s of its own way in which it minds ot
 constexpr float storey = 1.5f;          // m of height beyond which others are on another floor
 constexpr float near_body = 0.05f;      // m from a firm body's, within which its body holds this one there
 constexpr float clear_of = 0.3f;        // m from a firm body's, beyond which it has come away from it
+constexpr float round_feeler = 0.1f;    // m ahead on a way round a firm body, which must be free of walls in each frame
 
 // The way to go, in place of `heading`, so as to pass something of that clearance at `offset`.
 vec3 heading_past(vec3 heading, vec3 offset, float clearance, float range) {
@@ -152,12 +153,14 @@ vec3 nav_agent::avoiding_others(vec3 wanted, std::vector<nav_neighbour>& others)
 
 void nav_agent::advance(std::span<const nav_neighbour> firm, std::vector<nav_neighbour>& others) {
     if (!corridor_) return;
+    // Going round somebody turns it off its own way, and that turn must not cost it speed.
+    const float pace = std::min(length(desired_velocity_), length(velocity_) + acceleration * frame_time);
     velocity_ = move_towards(velocity_, desired_velocity_, acceleration * frame_time);
     if (destination_ && remaining_ <= arrived) velocity_ = {};
     object holder;
     const vec3 wanted = velocity_;
     velocity_ = held_off(wanted, firm, holder);
-    if (!held_at_end_) velocity_ = going_round(wanted, velocity_, holder, firm, others);
+    if (!held_at_end_) velocity_ = going_round(wanted, pace, velocity_, holder, firm, others);
     if (velocity_ != vec3{}) step_clear_of(firm);
     place_object();
 }
@@ -211,11 +214,10 @@ vec3 nav_agent::held_off(vec3 velocity, std::span<const nav_neighbour> firm, obj
 // her until its way leads away from her. With no room on either side it waits against her, looking again now and
 // then, as others move; `held_up_for` tells its owner how long, so that a route that she blocks, in a doorway or an
 // aisle, does not stall for ever.
-vec3 nav_agent::going_round(vec3 wanted, vec3 held, object holder, std::span<const nav_neighbour> firm,
+vec3 nav_agent::going_round(vec3 wanted, float pace, vec3 held, object holder, std::span<const nav_neighbour> firm,
                             std::vector<nav_neighbour>& others) {
     constexpr int look_again = 20;  // frames between two looks for room while it waits
     constexpr float apart = 0.05f;  // m kept off her body while it steps round her
-    constexpr float feeler = 0.1f;  // m ahead on the way round, that must be free of walls in every frame
     if (!rounding_ && holder) {
         const auto found = std::ranges::find(firm, holder, &nav_neighbour::self);
         const bool look = held_frames_ % look_again == 0;
@@ -228,7 +230,7 @@ vec3 nav_agent::going_round(vec3 wanted, vec3 held, object holder, std::span<con
         held_frames_ = holder ? held_frames_ + 1 : 0;
         return held;
     }
-    held_frames_ = 0;
+    ++held_frames_;  // a way round that stalls is waiting all the same
     const vec3 offset = flattened(round->position - placed_);
     const float gap = length(offset);
     const float touching = body_reach(self(), radius) + round->radius;
@@ -238,14 +240,14 @@ vec3 nav_agent::going_round(vec3 wanted, vec3 held, object holder, std::span<con
     if (gap < 1e-4f || gap > touching + clear_of || own_way == vec3{} ||
         angle_between(normalized(own_way), offset / gap) >= misses_by) {
         rounding_ = {};
+        held_frames_ = 0;
         return held;
     }
     const vec3 toward = offset / gap;
-    const float pace = length(wanted);
     const vec3 along = angle_axis(90 * rounding_side_, world_up) * toward;
     const float off_by = std::clamp((touching + apart - gap) / frame_time, 0.0f, pace / 2);
     const vec3 step = along * pace - toward * off_by;
-    if (!corridor_->has_room(normalized(step) * feeler)) {
+    if (!corridor_->has_room(normalized(step) * round_feeler)) {
         rounding_ = {};  // a wall or a rail closes in: it waits, and looks again
         return held;
     }
@@ -266,7 +268,9 @@ float nav_agent::side_with_room(const nav_neighbour& holder, vec3 wanted, std::v
     const float first = signed_angle(toward, normalized(wanted), world_up) > -keep_right ? 1.0f : -1.0f;
     gather(others);
     for (const float side : {first, -first}) {
-        const vec3 beside = holder.position + angle_axis(90 * side, world_up) * toward * reach;
+        const vec3 along = angle_axis(90 * side, world_up) * toward;
+        if (!corridor_->has_room(along * round_feeler)) continue;
+        const vec3 beside = holder.position + along * reach;
         const vec3 past = beside + toward * reach;
         const auto stands_there = [&](const nav_neighbour& other) {
             if (other.self == holder.self || other.self.is_within(self())) return false;

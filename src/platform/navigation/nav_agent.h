@@ -43,7 +43,8 @@ public:
     vec3 desired_velocity() const { return desired_velocity_; }
     // Whether a firm body that stands on its destination holds it off there, as near as it will come.
     bool held_at_end() const { return held_at_end_; }
-    // s in a row that a firm body has stood in its way, not at its end, with no room to go round it.
+    // s in a row that a firm body has held it up on its way, not at its end: waiting against her, where there is no
+    // room to go round her, or stepping round her.
     float held_up_for() const { return static_cast<float>(held_frames_) * frame_time; }
 
     float speed = 2.5f;           // m/s
@@ -66,7 +67,7 @@ private:
     vec3 velocity_along_path();
     vec3 avoiding_others(vec3 wanted, std::vector<nav_neighbour>& others) const;
     vec3 held_off(vec3 velocity, std::span<const nav_neighbour> firm, object& holder);
-    vec3 going_round(vec3 wanted, vec3 held, object holder, std::span<const nav_neighbour> firm,
+    vec3 going_round(vec3 wanted, float pace, vec3 held, object holder, std::span<const nav_neighbour> firm,
                      std::vector<nav_neighbour>& others);
     float side_with_room(const nav_neighbour& holder, vec3 wanted, std::vector<nav_neighbour>& others);
     void step_clear_of(std::span<const nav_neighbour> firm);
@@ -79,7 +80,7 @@ private:
     vec3 desired_velocity_;
     float remaining_ = 0;
     bool held_at_end_ = false;
-    int held_frames_ = 0;  // in a row that a firm body has held it up on its way with no room to go round
+    int held_frames_ = 0;  // in a row that a firm body has held it up on its way
     object rounding_;      // the firm body that it steps round
     float rounding_side_ =
         0;  // the way round it: 1 turns from it as `angle_axis` turns about the vertical, -1 the other
