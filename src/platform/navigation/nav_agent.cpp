@@ -168,6 +168,7 @@ void nav_agent::advance(std::span<const nav_neighbour> firm, std::vector<nav_nei
 // The edge of the walkable ground turns a step along itself, which may then take it into a firm body, as between her
 // and a wall: that step is taken back.
 void nav_agent::step_clear_of(std::span<const nav_neighbour> firm) {
+    if (firm.empty()) return corridor_->move_by(velocity_ * frame_time);
     const vec3 from = corridor_->position();
     corridor_->move_by(velocity_ * frame_time);
     const vec3 to = corridor_->position();
