@@ -9,7 +9,6 @@ namespace talvik {
 namespace {
 
 constexpr float near_end = 1.5f;    // m: stuck this near, a body may as well stop where it is
-constexpr float longest_wait = 8;   // s held up by the player, with no way round her, before the go is given up
 constexpr float turn_share = 0.1f;  // of the rest of the turn, in each frame
 constexpr float on_heading = 1;     // degrees
 constexpr float fall_limit = 1.5f;  // m in one frame, which no walk explains
@@ -52,6 +51,7 @@ void character::follow_plan(std::vector<walk_step> steps) {
     plan.steps = std::move(steps);
     plan.at = 0;
     plan.nav_remember = 0;
+    plan.gave_up = false;
     begin_step();
 }
 
@@ -85,11 +85,15 @@ walk_news character::go_on(const walk_step& step) {
         if (navmesh_comp) navmesh_comp->enabled = false;
         return next_step();
     }
-    // The player stands on the spot, and nobody walks her off it: this is as near as it comes. Or she stands in the
-    // way, as in a doorway, for so long that the body goes on with what it was to do next from here.
-    if (navmesh_comp && ((navmesh_comp->held_at_end() && left < near_end) ||
-                         (step.may_give_up && navmesh_comp->held_up_for() > longest_wait))) {
+    // The player stands on the spot, and nobody walks her off it: this is as near as it comes.
+    if (navmesh_comp && navmesh_comp->held_at_end() && left < near_end) {
         navmesh_comp->enabled = false;
+        return next_step();
+    }
+    // Or she stands in the way, as in a doorway, for so long that the body goes on with what it was to do next.
+    if (navmesh_comp && step.may_give_up && navmesh_comp->held_too_long()) {
+        navmesh_comp->enabled = false;
+        plan.gave_up = true;
         return next_step();
     }
     if (plan.nav_counter != walk_plan::check_every - 1 || !step.may_give_up) return walk_news::none;

@@ -46,6 +46,9 @@ public:
     // s in a row that a firm body has held it up on its way, not at its end: waiting against her, where there is no
     // room to go round her, or stepping round her.
     float held_up_for() const { return static_cast<float>(held_frames_) * frame_time; }
+    // Held up so long that its owner had best give up where it goes, as she may stand there for as long as she likes.
+    bool held_too_long() const { return held_up_for() > longest_hold; }
+    static constexpr float longest_hold = 8;  // s
 
     float speed = 2.5f;           // m/s
     float acceleration = 8;       // m/s²
