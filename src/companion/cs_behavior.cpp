@@ -125,6 +125,16 @@ void cs_behavior::walk_to(vec3 point, float stopping_distance) {
     agent()->set_destination(point);
 }
 
+// The player stands in her way on an errand, in a doorway or an aisle, for so long that she gives it up and keeps the
+// player company instead.
+bool cs_behavior::held_too_long() {
+    if (!agent()->enabled || !agent()->held_too_long()) return false;
+    agent()->enabled = false;
+    cs_chara::walk_spot = {};
+    cs_chara::behavior = companion_behavior::follow;
+    return true;
+}
+
 bool cs_behavior::approach(vec3 point) {
     const std::optional<vec3> before = agent()->destination();
     const bool same_errand = before && length(flattened(*before - point)) < end_of_path;

@@ -50,6 +50,8 @@ private:
     void walk_to(vec3 point, float stopping_distance);
     // At a pace that suits the distance, and all the way. False when she has come as near as the mesh allows.
     bool approach(vec3 point);
+    // Whether the player has held her up on her way for so long that she gave the errand up, and follows her.
+    bool held_too_long();
 
     // ---- Keeping the player company: following.cpp
 

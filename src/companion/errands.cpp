@@ -54,6 +54,7 @@ void cs_behavior::walk_to_spot() {
         return;
     }
     const posture own = cs_chara::sit_state;
+    if (own == free && held_too_long()) return;
     const float left = level_distance(self(), spot.position());
     if (is_any(own, seated, at_table, riding) || (own == on_floor && left > near_enough_on_floor))
         return body()->f_sit();

@@ -181,6 +181,7 @@ void cs_behavior::walk_to_bench() {
         cs_chara::behavior = companion_behavior::follow;
         return;
     }
+    if (held_too_long()) return;
     if (is_shared(seat)) {
         const std::optional<vec3> place = place_beside(seat);
         if (!place) return;

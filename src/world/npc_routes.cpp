@@ -182,6 +182,8 @@ routine cs_npc::f_visitor_stopwp() {
     f_enable_kinematic();
     settle_state(npc_sub_behavior::wait);
     co_await seconds(1);
+    // What she does at a waypoint that she never reached is left undone.
+    if (plan.gave_up) co_return advance(false);
     const std::string name{waypoint().name()};
     const stop_act act = act_at(name);
     switch (act) {
@@ -216,7 +218,10 @@ routine cs_npc::f_visitor_stopwp() {
 }
 
 void cs_npc::advance(bool run) {
-    if (distance(self().position(), waypoint().position()) < passed_within) ++next_wp;
+    // A leg given up where somebody stood in the way counts as walked: heading for that waypoint again, she would
+    // wait against whoever still stands there.
+    if (std::exchange(plan.gave_up, false) || distance(self().position(), waypoint().position()) < passed_within)
+        ++next_wp;
     f_visitor_nextwp(run);
 }
 

@@ -232,6 +232,7 @@ void advance(int frames) {
         if (timing_frame_parts()) keep_frame_parts(!loads_level, logic.own_thread);
         const cost picture = drawing ? cost_of(draw) : cost{};
         note_activities();
+        note_overlaps();
         if (loads_level) {
             longest_load = std::max(longest_load, logic.real + picture.real);
             level_loaded_at = frame_count();

@@ -18,6 +18,7 @@
 #include "platform/animation/controller.h"
 #include "platform/core/text.h"
 #include "platform/input/input.h"
+#include "platform/navigation/nav_agent.h"
 #include "platform/navigation/nav_surface.h"
 #include "platform/physics/queries.h"
 #include "platform/render/camera.h"
@@ -106,6 +107,42 @@ json read_apart(std::string_view names) {
     };
     const vec3 one = place_of(names.substr(0, comma)), other = place_of(names.substr(comma + 1));
     return json{length(vec3{one.x - other.x, 0, one.z - other.z})};
+}
+
+// The pairs that `overlap(PATH,PATH)` has been asked about, by their paths, each with the most that their bodies have
+// gone into one another at the end of a frame since it was first asked: a walker who passes through somebody between
+// two looks is caught all the same.
+struct watched_pair {
+    std::string one, other;
+    float most = 0;  // m
+};
+std::vector<watched_pair> watched_pairs;
+
+// How far two bodies stand inside one another now, each as far round its upright axis as its solid collider reaches:
+// 0 where they keep apart, or one has no body (she sits, or has gone).
+float overlap_now(const watched_pair& pair) {
+    constexpr float storey = 1.5f;  // m of height beyond which one stands on another floor
+    const object one = find_anywhere(pair.one), other = find_anywhere(pair.other);
+    if (!one || !other) return 0;
+    const vec3 offset = one.position() - other.position();
+    if (std::abs(offset.y) > storey) return 0;
+    return std::max(0.0f, body_reach(one, 0) + body_reach(other, 0) - length(flattened(offset)));
+}
+
+json read_overlap(std::string_view names) {
+    const size_t comma = names.find(',');
+    if (comma == std::string_view::npos) throw data_error("overlap(PATH, PATH) wants two paths");
+    const std::string one{trim(names.substr(0, comma))}, other{trim(names.substr(comma + 1))};
+    auto watched = std::ranges::find_if(
+        watched_pairs, [&](const watched_pair& each) { return each.one == one && each.other == other; });
+    if (watched == watched_pairs.end()) {
+        for (const std::string& path : {one, other}) {
+            if (!find_anywhere(path)) detail::refuse_name("object", path);
+        }
+        watched = watched_pairs.insert(watched_pairs.end(), {one, other});
+    }
+    watched->most = std::max(watched->most, overlap_now(*watched));
+    return json{watched->most};
 }
 
 // The quality of the item that the query reads, as its rules read it: 100 when it says none, 0 for an empty place.
@@ -711,6 +748,7 @@ const std::pair<std::string_view, json (*)(std::string_view)> calls[] = {
     {"was", [](std::string_view query) { return remembered(query); }},
     {"walkable", read_walkable},
     {"apart", read_apart},
+    {"overlap", read_overlap},
     {"quality", read_quality},
     {"overlapping", read_overlapping},
     {"largest_share", read_largest_share},
@@ -777,6 +815,10 @@ std::optional<json> object_query(std::string_view query) {
 }
 
 }  // namespace
+
+void note_overlaps() {
+    for (watched_pair& each : watched_pairs) each.most = std::max(each.most, overlap_now(each));
+}
 
 json look_up(std::string_view query) {
     if (auto found = plain_query(query)) return *found;

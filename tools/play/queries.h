@@ -16,9 +16,14 @@ namespace talvik::play {
 //     fog                         {"color", "density", "start", "end"}, as the renderer draws it now
 //     @PATH.morph[N]              the weight, 0..100, of a morph of the mesh on that object
 //     @PATH.animation[N]          {"state", "tag", "time", "fading"} of a layer of the animator on or below it
+//     overlap(PATH,PATH)          the most, in m, that two bodies have stood inside one another at the end of a
+//                                 frame since the script first asked it of them
 //
 // A step of a path may follow any of them: `fog.start`, `@obj_chara.animation[0].time`. All throw `data_error`.
 json look_up(std::string_view query);
+
+// At the end of every frame, for `overlap(PATH,PATH)`.
+void note_overlaps();
 
 // For `was(QUERY)` and `recall`.
 void remember(std::string_view query);

@@ -153,7 +153,11 @@ def _job():
     gap = KITCHEN_GAP[1] - KITCHEN_GAP[0]
     # No blocker closes the entrance during the job: its guests walk in and out at the door.
     blockers = [Node("block_kitchen", position=(sum(KITCHEN_GAP) / 2, 0, BAR_FRONT), layer=OTHER_BLOCKER).box_collider((gap, 2.5, 0.3))]
-    return [board, put(sign, -5.78, STAFF_BOARD_Z, 90, y=1.5), blockers, Node("obj_cafe_return", position=(-4.6, 0, -6.6), rotation=(0, 90, 0))]
+    # Where her companion waits after the job: at the kitchen's way in by the counter's end, where guests never walk;
+    # before the corner table, guests on their way to its chairs waited against her. Nearer the wall lies ground that
+    # walkers keep off, where she could not be put down on the spot itself.
+    back = Node("obj_cafe_return", position=(-5.2, 0, -7.2), rotation=(0, 90, 0))
+    return [board, put(sign, -5.78, STAFF_BOARD_Z, 90, y=1.5), blockers, back]
 
 
 DOORWAY, WINDOW_X, WINDOW_WIDTH = 1.6, 3.9, 2.8  # m; the door slides open over the wall between them

@@ -51,6 +51,7 @@ void character::follow_plan(std::vector<walk_step> steps) {
     plan.steps = std::move(steps);
     plan.at = 0;
     plan.nav_remember = 0;
+    plan.gave_up = false;
     begin_step();
 }
 
@@ -87,6 +88,12 @@ walk_news character::go_on(const walk_step& step) {
     // The player stands on the spot, and nobody walks her off it: this is as near as it comes.
     if (navmesh_comp && navmesh_comp->held_at_end() && left < near_end) {
         navmesh_comp->enabled = false;
+        return next_step();
+    }
+    // Or she stands in the way, as in a doorway, for so long that the body goes on with what it was to do next.
+    if (navmesh_comp && step.may_give_up && navmesh_comp->held_too_long()) {
+        navmesh_comp->enabled = false;
+        plan.gave_up = true;
         return next_step();
     }
     if (plan.nav_counter != walk_plan::check_every - 1 || !step.may_give_up) return walk_news::none;

@@ -44,6 +44,8 @@ struct walk_plan {
     std::size_t at = 0;
     int nav_counter = 0;     // frames, 0 to `check_every` - 1
     float nav_remember = 0;  // m still to go at the last look, to the hundredth
+    // Its last go was given up short of its point, held up on the way: whoever made the plan goes on to the next.
+    bool gave_up = false;
 
     const walk_step* current() const { return at < steps.size() ? &steps[at] : nullptr; }
 };

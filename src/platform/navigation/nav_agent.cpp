@@ -17,6 +17,7 @@ constexpr float look_time = 0.8f;       // s of its own way in which it minds ot
 constexpr float storey = 1.5f;          // m of height beyond which others are on another floor
 constexpr float near_body = 0.05f;      // m from a firm body's, within which its body holds this one there
 constexpr float clear_of = 0.3f;        // m from a firm body's, beyond which it has come away from it
+constexpr float round_feeler = 0.1f;    // m ahead on a way round a firm body, which must be free of walls in each frame
 
 // The way to go, in place of `heading`, so as to pass something of that clearance at `offset`.
 vec3 heading_past(vec3 heading, vec3 offset, float clearance, float range) {
@@ -29,6 +30,16 @@ vec3 heading_past(vec3 heading, vec3 offset, float clearance, float range) {
     if (std::abs(present) >= needed) return heading;
     constexpr float keep_right = 3;  // degrees; two who meet head on must choose the same side
     return angle_axis(present > -keep_right ? needed : -needed, world_up) * toward;
+}
+
+// Everybody that agents mind, read once in a frame by the first agent that asks. Never empty once read, as that agent
+// is among them.
+void gather(std::vector<nav_neighbour>& others) {
+    if (!others.empty()) return;
+    for_each_live<nav_agent>(
+        [&](const nav_agent& other) { others.push_back({other.self(), other.self().position(), other.radius}); });
+    for_each_live<nav_obstacle>(
+        [&](const nav_obstacle& other) { others.push_back({other.self(), other.self().position(), other.radius}); });
 }
 
 }  // namespace
@@ -90,7 +101,7 @@ bool nav_agent::settle() {
 }
 
 void nav_agent::leave_mesh() {
-    stop_passing();
+    rounding_ = {};
     held_at_end_ = false;
     held_frames_ = 0;
     corridor_.reset();
@@ -124,19 +135,12 @@ vec3 nav_agent::velocity_along_path() {
 vec3 nav_agent::avoiding_others(vec3 wanted, std::vector<nav_neighbour>& others) const {
     if (wanted == vec3{}) return wanted;
     vec3 heading = normalized(wanted);
-    // Never empty once read, as this agent is among them.
-    if (others.empty()) {
-        for_each_live<nav_agent>(
-            [&](const nav_agent& other) { others.push_back({other.self(), other.self().position(), other.radius}); });
-        for_each_live<nav_obstacle>([&](const nav_obstacle& other) {
-            others.push_back({other.self(), other.self().position(), other.radius});
-        });
-    }
+    gather(others);
     for (const nav_neighbour& other : others) {
         const vec3 offset = other.position - placed_;
         const float clearance = radius + other.radius;
         if (length(offset) > speed * look_time + clearance + storey || other.self.is_within(self())) continue;
-        if (other.self == passing_) continue;  // she is on her way through that one
+        if (other.self == rounding_) continue;  // she steps round that one by her own rule
         if (length(flattened(other.position - *destination_)) < clearance) continue;
         heading = heading_past(heading, offset, clearance, std::min(speed * look_time, remaining_ - clearance));
     }
@@ -147,35 +151,52 @@ vec3 nav_agent::avoiding_others(vec3 wanted, std::vector<nav_neighbour>& others)
     return room ? heading * length(wanted) : wanted;
 }
 
-void nav_agent::advance(std::span<const nav_neighbour> firm) {
+void nav_agent::advance(std::span<const nav_neighbour> firm, std::vector<nav_neighbour>& others) {
     if (!corridor_) return;
+    // Going round somebody turns it off its own way, and that turn must not cost it speed.
+    const float pace = std::min(length(desired_velocity_), length(velocity_) + acceleration * frame_time);
     velocity_ = move_towards(velocity_, desired_velocity_, acceleration * frame_time);
     if (destination_ && remaining_ <= arrived) velocity_ = {};
-    velocity_ = held_off(velocity_, firm);
-    if (velocity_ != vec3{}) corridor_->move_by(velocity_ * frame_time);
+    object holder;
+    const vec3 wanted = velocity_;
+    velocity_ = held_off(wanted, firm, holder);
+    if (!held_at_end_) velocity_ = going_round(wanted, pace, velocity_, holder, firm, others);
+    if (velocity_ != vec3{}) step_clear_of(firm);
     place_object();
-    part_when_apart(firm);
+}
+
+// The edge of the walkable ground turns a step along itself, which may then take it into a firm body, as between her
+// and a wall: that step is taken back.
+void nav_agent::step_clear_of(std::span<const nav_neighbour> firm) {
+    if (firm.empty()) return corridor_->move_by(velocity_ * frame_time);
+    const vec3 from = corridor_->position();
+    corridor_->move_by(velocity_ * frame_time);
+    const vec3 to = corridor_->position();
+    const float own = body_reach(self(), radius);
+    const auto walked_into = [&](const nav_neighbour& other) {
+        if (std::abs(other.position.y - placed_.y) > storey || other.self.is_within(self())) return false;
+        const float gap = length(flattened(other.position - to));
+        return gap < own + other.radius && gap < length(flattened(other.position - from));
+    };
+    if (std::ranges::none_of(firm, walked_into)) return;
+    corridor_->move_by(from - to);
+    velocity_ = {};
 }
 
 // The part of a step that would take its body into a firm one's is left out: it slides along that body where the way
 // passes it aslant, and stops against it where the way runs into it. Stepping away is always free, as one who was
-// walked into must be able to step aside. One held so on her way, not at its end, waits a moment and then passes
-// through that body, whose owner may stand in a doorway for as long as she likes; one who finds it on the spot that
-// she is going to has come as near as she can.
-vec3 nav_agent::held_off(vec3 velocity, std::span<const nav_neighbour> firm) {
-    constexpr int patience = 30;  // frames
+// walked into must be able to step aside. One who finds it on the spot that she is going to has come as near as she
+// can. `holder` is the body that held it off, if any did.
+vec3 nav_agent::held_off(vec3 velocity, std::span<const nav_neighbour> firm, object& holder) {
     held_at_end_ = false;
     if (firm.empty()) return velocity;
     const float own = body_reach(self(), radius);
-    object holder;
-    bool near = false;
     for (const nav_neighbour& other : firm) {
         const vec3 offset = other.position - placed_;
-        if (other.self == passing_ || std::abs(offset.y) > storey || other.self.is_within(self())) continue;
+        if (std::abs(offset.y) > storey || other.self.is_within(self())) continue;
         const vec3 apart = flattened(offset);
         const float gap = length(apart);
         const float touching = own + other.radius;
-        near = near || gap < touching + clear_of;
         if (destination_ && length(flattened(other.position - *destination_)) < touching && gap < touching + near_body)
             held_at_end_ = true;
         if (velocity == vec3{} || gap < 1e-4f || length(apart - velocity * frame_time) >= touching) continue;
@@ -186,36 +207,82 @@ vec3 nav_agent::held_off(vec3 velocity, std::span<const nav_neighbour> firm) {
         velocity -= toward * (closing - room) / frame_time;
         holder = other.self;
     }
-    // Edging along her, turned aside by others now and then, is waiting all the same: only coming clear of her ends it.
-    if (!near || held_at_end_) held_frames_ = 0;
-    if (holder && !held_at_end_ && ++held_frames_ > patience) pass_through(holder);
     return velocity;
 }
 
-void nav_agent::pass_through(object firm) {
-    held_frames_ = 0;
-    const auto body = sibling<rigid_body>();
-    if (!body || passing_) return;
-    passing_ = firm;
-    body->set_passing(true);
-}
-
-// Solid again once it has come clear of the body that it passed through.
-void nav_agent::part_when_apart(std::span<const nav_neighbour> firm) {
-    if (!passing_) return;
-    const auto other = std::ranges::find(firm, passing_, &nav_neighbour::self);
-    if (other != firm.end()) {
-        const vec3 offset = other->position - self().position();
-        const float touching = body_reach(self(), radius) + other->radius;
-        if (std::abs(offset.y) < storey && length(flattened(offset)) < touching) return;
+// Held up on its way by a firm body, whose owner may stand there for as long as she likes, it steps round her, on the
+// side where the ground beside her and past her is free of walls, furniture and people, keeping a hand's breadth off
+// her until its way leads away from her. With no room on either side it waits against her, looking again now and
+// then, as others move; `held_up_for` tells its owner how long, so that a route that she blocks, in a doorway or an
+// aisle, does not stall for ever.
+vec3 nav_agent::going_round(vec3 wanted, float pace, vec3 held, object holder, std::span<const nav_neighbour> firm,
+                            std::vector<nav_neighbour>& others) {
+    constexpr int look_again = 20;  // frames between two looks for room while it waits
+    constexpr float apart = 0.05f;  // m kept off her body while it steps round her
+    if (!rounding_ && holder) {
+        const auto found = std::ranges::find(firm, holder, &nav_neighbour::self);
+        const bool look = held_frames_ % look_again == 0;
+        rounding_side_ = look ? side_with_room(*found, wanted, others) : 0;
+        if (rounding_side_ != 0) rounding_ = holder;
     }
-    stop_passing();
+    const auto round = rounding_ ? std::ranges::find(firm, rounding_, &nav_neighbour::self) : firm.end();
+    if (round == firm.end()) {
+        rounding_ = {};
+        held_frames_ = holder ? held_frames_ + 1 : 0;
+        return held;
+    }
+    ++held_frames_;  // a way round that stalls is waiting all the same
+    const vec3 offset = flattened(round->position - placed_);
+    const float gap = length(offset);
+    const float touching = body_reach(self(), radius) + round->radius;
+    // Come round so far that its own way no longer runs into her, or sent elsewhere, it goes that way again.
+    const vec3 own_way = flattened(desired_velocity_);
+    const float misses_by = degrees(std::asin(clamp01(touching / std::max(gap, 1e-4f))));
+    if (gap < 1e-4f || gap > touching + clear_of || own_way == vec3{} ||
+        angle_between(normalized(own_way), offset / gap) >= misses_by) {
+        rounding_ = {};
+        held_frames_ = 0;
+        return held;
+    }
+    const vec3 toward = offset / gap;
+    const vec3 along = angle_axis(90 * rounding_side_, world_up) * toward;
+    const float off_by = std::clamp((touching + apart - gap) / frame_time, 0.0f, pace / 2);
+    const vec3 step = along * pace - toward * off_by;
+    if (!corridor_->has_room(normalized(step) * round_feeler)) {
+        rounding_ = {};  // a wall or a rail closes in: it waits, and looks again
+        return held;
+    }
+    object ignored;
+    return held_off(step, firm, ignored);
 }
 
-// The body stays passing, as physics keeps it, until nothing stands in it.
-void nav_agent::stop_passing() {
-    if (!std::exchange(passing_, {})) return;
-    if (const auto body = sibling<rigid_body>()) body->set_passing(false);
+// Which way round the firm body it may step: first the way that it already turns to, then the other; 0 for neither.
+// The points beside her and past her must lie on the walkable ground, which keeps an agent's reach off walls and
+// furniture, with nobody else standing there.
+float nav_agent::side_with_room(const nav_neighbour& holder, vec3 wanted, std::vector<nav_neighbour>& others) {
+    constexpr float apart = 0.1f;    // m between the bodies, beside her
+    constexpr float keep_right = 3;  // degrees, as when two meet head on
+    const vec3 offset = flattened(holder.position - placed_);
+    if (length(offset) < 1e-4f || wanted == vec3{}) return 0;
+    const vec3 toward = normalized(offset);
+    const float reach = body_reach(self(), radius) + holder.radius + apart;
+    const float first = signed_angle(toward, normalized(wanted), world_up) > -keep_right ? 1.0f : -1.0f;
+    gather(others);
+    for (const float side : {first, -first}) {
+        const vec3 along = angle_axis(90 * side, world_up) * toward;
+        if (!corridor_->has_room(along * round_feeler)) continue;
+        const vec3 beside = holder.position + along * reach;
+        const vec3 past = beside + toward * reach;
+        const auto stands_there = [&](const nav_neighbour& other) {
+            if (other.self == holder.self || other.self.is_within(self())) return false;
+            const float room = radius + other.radius;
+            return length(flattened(other.position - beside)) < room || length(flattened(other.position - past)) < room;
+        };
+        if (std::ranges::any_of(others, stands_there)) continue;
+        const vec3 way[] = {beside - placed_, past - placed_};
+        if (corridor_->has_room_along(way)) return side;
+    }
+    return 0;
 }
 
 void nav_agent::place_object() {

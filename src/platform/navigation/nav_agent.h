@@ -43,6 +43,12 @@ public:
     vec3 desired_velocity() const { return desired_velocity_; }
     // Whether a firm body that stands on its destination holds it off there, as near as it will come.
     bool held_at_end() const { return held_at_end_; }
+    // s in a row that a firm body has held it up on its way, not at its end: waiting against her, where there is no
+    // room to go round her, or stepping round her.
+    float held_up_for() const { return static_cast<float>(held_frames_) * frame_time; }
+    // Held up so long that its owner had best give up where it goes, as she may stand there for as long as she likes.
+    bool held_too_long() const { return held_up_for() > longest_hold; }
+    static constexpr float longest_hold = 8;  // s
 
     float speed = 2.5f;           // m/s
     float acceleration = 8;       // m/s²
@@ -55,7 +61,7 @@ public:
     // `others` starts empty in each frame, and nobody moves until all have steered. `firm` holds the firm obstacles,
     // each with the reach of its body as its radius.
     void steer(std::vector<nav_neighbour>& others);
-    void advance(std::span<const nav_neighbour> firm);
+    void advance(std::span<const nav_neighbour> firm, std::vector<nav_neighbour>& others);
 
 private:
     void on_disable() override;
@@ -63,10 +69,11 @@ private:
     void leave_mesh();
     vec3 velocity_along_path();
     vec3 avoiding_others(vec3 wanted, std::vector<nav_neighbour>& others) const;
-    vec3 held_off(vec3 velocity, std::span<const nav_neighbour> firm);
-    void pass_through(object firm);
-    void part_when_apart(std::span<const nav_neighbour> firm);
-    void stop_passing();
+    vec3 held_off(vec3 velocity, std::span<const nav_neighbour> firm, object& holder);
+    vec3 going_round(vec3 wanted, float pace, vec3 held, object holder, std::span<const nav_neighbour> firm,
+                     std::vector<nav_neighbour>& others);
+    float side_with_room(const nav_neighbour& holder, vec3 wanted, std::vector<nav_neighbour>& others);
+    void step_clear_of(std::span<const nav_neighbour> firm);
     void place_object();
 
     std::unique_ptr<path_corridor> corridor_;  // only while on the mesh
@@ -76,8 +83,10 @@ private:
     vec3 desired_velocity_;
     float remaining_ = 0;
     bool held_at_end_ = false;
-    int held_frames_ = 0;  // in a row that a firm body has held it off on its way
-    object passing_;       // the firm body that it walks through
+    int held_frames_ = 0;  // in a row that a firm body has held it up on its way
+    object rounding_;      // the firm body that it steps round
+    float rounding_side_ =
+        0;  // the way round it: 1 turns from it as `angle_axis` turns about the vertical, -1 the other
 };
 
 }  // namespace talvik

@@ -26,7 +26,7 @@ void move_agents() {
     mesh->update(std::move(holes));
     neighbours.clear();
     for_each_live<nav_agent>([](nav_agent& agent) { agent.steer(neighbours); });
-    for_each_live<nav_agent>([](nav_agent& agent) { agent.advance(firm); });
+    for_each_live<nav_agent>([](nav_agent& agent) { agent.advance(firm, neighbours); });
 }
 
 const loop_hook moving{phase::paths, move_agents};

@@ -126,9 +126,37 @@ TEST_F(agents, slide_round_or_stop_against_a_firm_body_and_never_move_it) {
     }
 }
 
-// A firm body in a doorway, with no room to go round her: the walker stops against her for a moment, then walks
-// through her without moving her, and is solid again once she is clear of her.
-TEST_F(agents, pass_through_a_firm_body_in_a_doorway_after_a_moment_and_never_move_it) {
+// A firm body a little aside of the way, toward a wall that leaves no room between them, so that the walker first turns
+// to that side: she steps round her on the other side, never into her, and arrives. With somebody else standing on
+// that side, there is no room: she waits against her, and never walks into her.
+TEST_F(agents, step_round_a_firm_body_on_the_side_with_room_or_wait_against_her) {
+    constexpr float touching = 0.84f;  // m between two bodies' axes
+    const struct {
+        float wall_at;         // m aside of the way, across it
+        bool somebody_beside;  // on the side with room
+        bool arrives;
+    } cases[] = {{1.2f, false, true}, {-1.2f, false, true}, {1.2f, true, false}};
+    for (const auto& [wall_at, somebody_beside, arrives] : cases) {
+        reset_scene();
+        lay_out();
+        add_box("wall", {wall_at, 1, 1}, {0.3f, 2, 4});
+        const float aside = wall_at > 0 ? 0.1f : -0.1f;  // toward the wall, so that the walker first turns there
+        const vec3 stands{aside, 0, 1};
+        const object person = add_standing(stands, true);
+        if (somebody_beside) add_standing({-wall_at, 0, 1}, true);
+        const auto walker = add_walker({0, 0, -3});
+        walker->set_destination({0, 0, 5});
+        const float closest = closest_within(10, walker->self(), person);
+        EXPECT_GT(closest, touching - 0.001f) << wall_at;
+        EXPECT_EQ(distance(walker->self().position(), {0, 0, 5}) < 0.05f, arrives) << wall_at;
+        EXPECT_LT(length(flattened(person.position() - stands)), 0.001f) << wall_at;
+        if (!arrives) EXPECT_GT(walker->held_up_for(), 5) << wall_at;
+    }
+}
+
+// A firm body in a doorway, with no room to go round her: the walker waits against her for as long as she stands
+// there, telling how long, and never walks into her nor moves her; once she steps out of the doorway, it goes on.
+TEST_F(agents, wait_for_a_firm_body_in_a_doorway_and_go_on_once_she_steps_aside) {
     constexpr float touching = 0.84f;  // m between two bodies' axes
     add_box("wall", {-2.6f, 1, 2}, {4, 2, 0.3f});
     add_box("wall", {2.6f, 1, 2}, {4, 2, 0.3f});
@@ -136,16 +164,15 @@ TEST_F(agents, pass_through_a_firm_body_in_a_doorway_after_a_moment_and_never_mo
     const object person = add_standing(stands, true);
     const auto walker = add_walker({0, 0, -2});
     walker->set_destination({0, 0, 6});
-    int held = 0;  // frames that she stood against the body
-    for (float time = 0; time < 8; time += frame_time) {
-        run_frame();
-        const float apart = length(flattened(walker->self().position() - person.position()));
-        if (std::abs(apart - touching) < 0.01f && length(walker->velocity()) < 0.1f) ++held;
-    }
-    EXPECT_THAT(walker->self().position(), is_near({0, 0, 6}, 0.05f));
-    EXPECT_GE(held, 20);
+    EXPECT_GT(closest_within(8, walker->self(), person), touching - 0.001f);
+    EXPECT_THAT(length(flattened(walker->self().position() - stands)), testing::Lt(touching + 0.01f));
+    EXPECT_GT(walker->held_up_for(), 5);
     EXPECT_LT(length(flattened(person.position() - stands)), 0.001f);
-    EXPECT_FALSE(walker->sibling<rigid_body>()->passing());
+
+    person.set_position({3, 0, 4});
+    run_seconds(5);
+    EXPECT_THAT(walker->self().position(), is_near({0, 0, 6}, 0.05f));
+    EXPECT_EQ(walker->held_up_for(), 0);
 }
 
 TEST_F(agents, plan_round_a_hole_for_as_long_as_it_is_carved) {

@@ -71,6 +71,25 @@ bool path_corridor::has_room(vec3 offset) const {
     return wall.t >= 1;
 }
 
+bool path_corridor::has_room_along(std::span<const vec3> offsets) const {
+    constexpr int most_polygons = 16;  // crossed in one leg; a detour beside somebody crosses a few
+    std::array<dtPolyRef, most_polygons> crossed{};
+    dtPolyRef from_polygon = polygons_.getFirstPoly();
+    vec3 from = position();
+    for (const vec3 offset : offsets) {
+        const vec3 wanted = position() + offset;
+        dtRaycastHit wall{};
+        wall.path = crossed.data();
+        wall.maxPath = most_polygons;
+        const dtStatus status = mesh().query().raycast(from_polygon, &from.x, &wanted.x, &mesh().filter(), 0, &wall);
+        if (dtStatusFailed(status) || dtStatusDetail(status, DT_BUFFER_TOO_SMALL) || wall.t < 1 || wall.pathCount < 1)
+            return false;
+        from_polygon = crossed[static_cast<size_t>(wall.pathCount - 1)];
+        from = wanted;
+    }
+    return true;
+}
+
 vec3 path_corridor::ground() {
     const vec3 from = position();
     const uint64_t colliders = static_colliders_version();

@@ -2,6 +2,8 @@
 
 #include <DetourPathCorridor.h>
 
+#include <span>
+
 #include "platform/navigation/detail/walkable_mesh.h"
 
 namespace talvik {
@@ -22,6 +24,8 @@ public:
     void aim_at(vec3 destination);
     outlook look_ahead();
     bool has_room(vec3 offset) const;
+    // Whether it could walk straight through each of those points, as offsets from where it stands, in turn.
+    bool has_room_along(std::span<const vec3> offsets) const;
     void move_by(vec3 offset);
 
     vec3 position() const { return {polygons_.getPos()[0], polygons_.getPos()[1], polygons_.getPos()[2]}; }
