@@ -1,7 +1,7 @@
 # Run by cpack once the package's files are staged: adds what its programs and libraries need of the system to its
-# Depends. cpack's own scan started `file` on each of the two thousand files that it installs to find them, some 60 %
-# of the package's processor time; here an ELF file is told by its first four bytes, and the few found are asked
-# about once.
+# Depends. cpack's own scan started `file` on each of the two thousand files that it installs to find them, most of
+# the package's processor time; here an ELF file is told by its first four bytes, and the few found are asked about
+# once.
 file(GLOB_RECURSE staged LIST_DIRECTORIES false "${CPACK_TEMPORARY_DIRECTORY}/*")
 set(binaries)
 foreach(path IN LISTS staged)
