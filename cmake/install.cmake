@@ -12,7 +12,8 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Life in a small college town")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# What the programs need of the system is added once they are staged, rather than by cpack's own scan.
+set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/package_depends.cmake)
 # These are opened at run time, so the scan of the executable cannot see them.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libegl1, libgles2")
 include(CPack)

@@ -32,6 +32,16 @@ for file in usr/bin/talvik usr/share/applications/$id.desktop usr/share/metainfo
 done
 appstream validate-tree "$root"
 
+# Each library that the game is linked with is in a package that it depends on, as this system has them installed.
+program=$root/usr/bin/talvik
+for library in $(readelf -d "$program" | sed -n 's/.*(NEEDED).*\[\(.*\)\]$/\1/p'); do
+    path=$(ldd "$program" | awk -v name="$library" '$1 == name { print $3 }')
+    owner=$(dpkg -S "$path" 2>/dev/null || dpkg -S "$(readlink -f "$path")" 2>/dev/null)
+    owner=${owner%%[:,]*}
+    grep -qx "${owner:-none}" <<<"$depends" ||
+        { echo "FAILED: the game is linked with $library, of ${owner:-no package}, which the package does not depend on"; failed=1; }
+done
+
 # The menu entry, and each of its actions, run as a menu would: its Exec on a PATH that leads to the installed game.
 # It shows its window, and is still playing a few seconds later; the data that it needs is only where it was installed.
 Xvfb -displayfd 3 -screen 0 960x540x24 -nolisten tcp 3>"$scratch/display" 2>/dev/null &

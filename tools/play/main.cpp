@@ -4,6 +4,7 @@
 #include "app/boot.h"
 #include "platform/core/log.h"
 #include "platform/input/input.h"
+#include "platform/render/renderer.h"
 #include "platform/scene/loop.h"
 #include "platform/storage/temporary_folder.h"
 #include "play/frames.h"
@@ -35,6 +36,7 @@ int main(int argc, char** argv) try {
     if (options.data_dir.empty()) options.data_dir = scratch.path();
     if (options.size) input::set_screen_size(*options.size);
     if (draw) play::draw_every_frame(stats);
+    cutting_meshes_ahead = draw;  // otherwise a picture is drawn only for a shot, which cuts what it shows
     if (stats || parts) play::keep_figures();
     if (parts) play::time_frame_parts();
     if (sweep_mib > 0) play::sweep_caches_before_frames(sweep_mib);

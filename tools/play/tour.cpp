@@ -115,6 +115,9 @@ void tour(arguments& line) {
     const std::string folder = line.empty() ? "" : line.word();
     constexpr size_t views_at_place = headings * std::size(framings);
     constexpr size_t near_ahead = 0, far_behind = views_at_place / 2 + 1;
+    // A photo cuts every mesh in the level at once, as an undrawn run cuts none ahead, so that none is cut behind the
+    // pictures that are timed.
+    capture_screen();
     for (size_t i = 0; i < stops.size(); ++i) {
         measure(stops[i], 1);
         const size_t view = i % views_at_place;

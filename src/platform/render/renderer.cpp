@@ -166,7 +166,8 @@ void prepare_level_ahead(std::string_view name) {
     if (!objects || !objects->is_list()) return;
     for (const json& description : objects->items()) {
         const json* base = description.find("template");
-        if (base && base->is_text() && asset_exists(base->as_text(), model::ending)) prepare_ahead(base->as_text());
+        if (base && base->is_text() && asset_exists(base->as_text(), model::ending))
+            prepare_ahead(base->as_text(), cutting_meshes_ahead);
     }
 }
 

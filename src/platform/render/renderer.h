@@ -73,6 +73,11 @@ inline bool rehearsing_whole_levels = false;
 // would have rehearsed.
 inline std::chrono::steady_clock::time_point (*rehearsal_clock)() = std::chrono::steady_clock::now;
 
+// Whether a level left from the title has its meshes cut for drawing ahead of its first picture, on other threads. A
+// run that draws only now and then, as a script does for a shot, cuts each when a picture first needs it instead: cut
+// ahead, they took some 15 % of a short script's start on all cores, for pictures that it never drew.
+inline bool cutting_meshes_ahead = true;
+
 // For scripts that check the line of sight: the boxes, in the world's space, of the crowns that it left out of the
 // last picture of each camera, by the serial of the camera's object.
 inline std::map<uint64_t, std::vector<bounds>> crowns_cleared;
@@ -81,8 +86,9 @@ inline std::map<uint64_t, std::vector<bounds>> things_cleared;
 
 // Once, before the first picture, when a window has made its context current.
 void draw_into_window();
-// Starts decoding the models that the level is built of, and cutting their meshes for drawing, on other threads, so
-// that its first picture need not wait for it. For the level that a launch shows first.
+// Starts decoding the models that the level is built of, and cutting their meshes for drawing unless
+// `cutting_meshes_ahead` is off, on other threads, so that its first picture need not wait for it. For the level that
+// a launch shows first.
 void prepare_level_ahead(std::string_view name);
 // Starts decoding the pictures of the sky by day and those named, on another thread, so that the first picture of a
 // launch need not. Each is handed over when first drawn and then no longer kept; those that the first level change

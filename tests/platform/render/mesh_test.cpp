@@ -464,5 +464,24 @@ TEST_F(meshes, prepared_ahead_are_taken_as_the_first_picture_would_have_cut_them
     }
 }
 
+// A script that draws only for a shot has the level's model decoded ahead, and kept over the change to the boot level,
+// but cuts nothing of it until a picture asks for a mesh, which is then cut as it would have been ahead.
+TEST_F(meshes, decoded_ahead_are_cut_only_when_a_picture_asks_for_them) {
+    constexpr std::string_view town = "levels/scene_start/scenery";
+    const std::shared_future<asset<model>> decoding = preload_asset<model>(town);
+    prepare_ahead(town, false);
+    forget_assets<model>("levels/");
+    detail::announce_level_unloaded();
+    EXPECT_EQ(load_asset<model>(town).get(), decoding.get().get()) << "decoded again";
+    const asset<model> own = decode_asset<model>(town);  // a copy of its own, cut here
+    ASSERT_TRUE(own);
+    const std::shared_ptr<prepared_mesh> later = prepare(load_mesh(fmt::format("{}#0", town)));
+    EXPECT_TRUE(later->parts.empty()) << "cut before any picture asked for it";
+    EXPECT_FALSE(is_ready(*later));
+    const std::shared_ptr<prepared_mesh> here = prepare({own, &own->meshes[0]});
+    finish_preparing();
+    expect_same(*later, *here);
+}
+
 }  // namespace
 }  // namespace talvik

@@ -290,10 +290,14 @@ void give_way() {
 
 }  // namespace
 
-void prepare_ahead(std::string_view model_name) {
+void prepare_ahead(std::string_view model_name, bool cut) {
     std::shared_future<asset<model>> source = preload_asset<model>(model_name);
     std::promise<std::shared_ptr<prepared_ahead::work>> listing;
     ahead.push_back({std::string{model_name}, source, listing.get_future().share()});
+    if (!cut) {
+        listing.set_value(std::make_shared<prepared_ahead::work>());
+        return;
+    }
     detail::keep_working(std::async(std::launch::async, [source, listing = std::move(listing)]() mutable {
         give_way();
         auto work = std::make_shared<prepared_ahead::work>();

@@ -87,8 +87,8 @@ struct prepared_mesh {
 // its model was prepared ahead.
 std::shared_ptr<prepared_mesh> prepare(const asset<mesh_data>& mesh);
 // Decodes the model and prepares all its meshes on other threads, for a `prepare` of any of them later, which then
-// waits for them if it must.
-void prepare_ahead(std::string_view model_name);
+// waits for them if it must. Without `cut`, only decodes it, and a `prepare` cuts its meshes as any others.
+void prepare_ahead(std::string_view model_name, bool cut = true);
 // Cuts the meshes that are waiting: here and on all cores those in `now`, or all of them, and the rest on other threads
 // behind the game's own, for a later picture; and waits for those in `now` that other threads are still cutting.
 void finish_preparing();
