@@ -76,7 +76,8 @@ def chunks(mesh, size):
 def _whole_pieces(mesh, size, centres):
     """Where each triangle is placed among the squares: by its own middle, or, in a piece of triangles that share
     corners and fits within a square, by the middle of the piece, which so stays whole. Cut in two, a bench's pad was
-    judged in the picture as two halves, one cleared beside the lens and the other kept, a row of spikes along the cut."""
+    judged in the picture as two halves, one cleared beside the lens and the other kept, a row of spikes along the
+    cut."""
     welded = np.unique(np.round(mesh.points / WELDED), axis=0, return_inverse=True)[1].ravel()
     corners = welded[mesh.triangles]
     labels = np.arange(welded.max() + 1)
