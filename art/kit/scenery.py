@@ -22,6 +22,7 @@ SHORTEST_SPLIT = 1.3  # m
 SHADE_TOLERANCE = 0.17  # how far an edge's middle may be from the shade that its ends give it
 REFINEMENTS = 3
 BACKDROP_SECTORS = 10
+WELDED = 0.001  # m: corners nearer than this are one
 DOWN = (0, -1, 0)
 
 
@@ -47,7 +48,7 @@ def finish(mesh, reach, out, shade_name):
 def chunks(mesh, size):
     """Nodes that share the mesh out: squares where the ground is, and wedges of the backdrop."""
     ground = mesh.subset(_faces_where(mesh, lambda material: material.name == GROUND.name))
-    centres = mesh.points[mesh.triangles].mean(axis=1)[:, ::2]
+    centres = _whole_pieces(mesh, size, mesh.points[mesh.triangles].mean(axis=1)[:, ::2])
     outward = centres - np.mean(ground.bounds(), axis=0)[::2]
     wedges = np.floor(np.arctan2(*outward.T) / (2 * np.pi) * BACKDROP_SECTORS)
     keys = np.where(
@@ -70,6 +71,32 @@ def chunks(mesh, size):
         )
         for i, (*_, distance) in enumerate(keys.tolist())
     ]
+
+
+def _whole_pieces(mesh, size, centres):
+    """Where each triangle is placed among the squares: by its own middle, or, in a piece of triangles that share
+    corners and fits within a square, by the middle of the piece, which so stays whole. Cut in two, a bench's pad was
+    judged in the picture as two halves, one cleared beside the lens and the other kept, a row of spikes along the
+    cut."""
+    welded = np.unique(np.round(mesh.points / WELDED), axis=0, return_inverse=True)[1].ravel()
+    corners = welded[mesh.triangles]
+    labels = np.arange(welded.max() + 1)
+    while True:
+        least = labels[corners].min(axis=1)
+        joined = labels.copy()
+        np.minimum.at(joined, corners, least[:, None])
+        joined = joined[joined]
+        if np.array_equal(joined, labels):
+            break
+        labels = joined
+    piece = labels[corners[:, 0]]
+    flat = mesh.points[mesh.triangles][:, :, ::2].reshape(-1, 2)
+    low = np.full((labels.size, 2), np.inf)
+    high = np.full((labels.size, 2), -np.inf)
+    np.minimum.at(low, np.repeat(piece, 3), flat)
+    np.maximum.at(high, np.repeat(piece, 3), flat)
+    low, high = low[piece], high[piece]
+    return np.where(((high - low).max(axis=1) <= size)[:, None], (low + high) / 2, centres)
 
 
 def seen_within(distance, mesh):

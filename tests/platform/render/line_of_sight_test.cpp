@@ -200,6 +200,20 @@ TEST_F(stage, the_halves_of_a_thing_share_their_fate) {
     expect_veil(mix_seen({2, 0, -5}, green));
 }
 
+// A square cuts a carriage's bench through a pad, whose long triangles reach across the cut from either side. The half
+// with the bench's end and its pole is post-shaped, and goes as it covers her; the pads beside the line go with it,
+// else the half pad was left along the cut as a row of spikes.
+TEST_F(stage, the_halves_of_a_thing_share_their_fate_whatever_their_shapes) {
+    eye->subject_distance = 10;
+    const block end{{0, -0.2f, 0}, {0.3f, 2, 0.6f}}, halved_pad{{0.5f, -1, 0}, {0.9f, 0.4f, 0.6f}},
+        other_half{{1.1f, -1, 0}, {1.2f, 0.4f, 0.6f}};
+    show(mesh_of({boxes({other_half}, blue, false)}), {0, 0, -5});
+    EXPECT_EQ(share_seen({1.4f, -1, -5.3f}, blue), 1);
+    show(mesh_of({boxes({end, halved_pad}, green, false)}), {0, 0, -5});
+    EXPECT_NE(seen_at({0, 0.5f, -5.3f}), green);
+    EXPECT_EQ(share_seen({1.4f, -1, -5.3f}, blue), 0);
+}
+
 // A door hung flat in a wall beside the lens is the wall's: faded or cleared as a thing, it opened the picture onto the
 // world outside. Free of the wall, the same panel is a board, and goes.
 TEST_F(stage, what_is_set_in_a_wall_beside_the_lens_stays_with_the_wall) {

@@ -467,9 +467,13 @@ void sight_clearing::begin(const view& seen, std::span<mesh_renderer* const> ren
     judge_things(renderers);
 }
 
-// A level's scenery is cut into squares, which may cut a thing in two; its halves, which overlap, share a fate.
+// A level's scenery is cut into squares, which may cut a thing in two; its halves, which overlap, share a fate. A half
+// may be shaped as a post while the other is a thing: the end of a carriage's bench, with its pole and half of the pad
+// that the cut ran through, went as it stood beside the lens, and the pads on the other side stayed, the half pad a
+// row of spikes along the cut.
 void sight_clearing::judge_things(std::span<mesh_renderer* const> renderers) {
     constexpr float same_thing = 0.3f;  // of the smaller box, that two halves share at least
+    const auto solid = [](const mesh_clump& clump) { return clump.kind != clump_kind::crown; };
     judged_.clear();
     crowns_gone_.clear();
     struct cleared_thing {
@@ -487,7 +491,7 @@ void sight_clearing::judge_things(std::span<mesh_renderer* const> renderers) {
         const drawn_state& state = renderer->drawn();
         for (uint32_t each = 0; each < fates.size(); ++each) {
             const mesh_clump& clump = state.mesh->clumps[each];
-            if (clump.kind == clump_kind::thing && fates[each] != clearing::kept)
+            if (solid(clump) && fates[each] != clearing::kept)
                 cleared.push_back({renderer, clump.box.transformed(state.matrix), fates[each]});
             if (clump.kind == clump_kind::thing && fates[each] == clearing::gone)
                 things_gone.push_back(clump.box.transformed(state.matrix));
@@ -509,7 +513,7 @@ void sight_clearing::judge_things(std::span<mesh_renderer* const> renderers) {
         if (state.mesh->clumps.empty() || !touches(state.box, room) || !seen_->shows(renderer->self())) continue;
         for (uint32_t each = 0; each < state.mesh->clumps.size(); ++each) {
             const mesh_clump& clump = state.mesh->clumps[each];
-            if (clump.kind != clump_kind::thing) continue;
+            if (!solid(clump)) continue;
             const bounds box = clump.box.transformed(state.matrix);
             clearing strongest = clearing::kept;
             for (const cleared_thing& other : cleared) {
@@ -522,7 +526,7 @@ void sight_clearing::judge_things(std::span<mesh_renderer* const> renderers) {
             if (mine.fates[each] >= strongest) continue;
             mine.fates[each] = strongest;
             mine.cleared_box.add(box);
-            if (strongest == clearing::gone) things_gone_now.push_back(box);
+            if (strongest == clearing::gone && clump.kind == clump_kind::thing) things_gone_now.push_back(box);
         }
     }
 }
