@@ -34,6 +34,7 @@ void rigid_body::set_kinematic(bool kinematic) {
     if (std::exchange(kinematic_, kinematic) == kinematic) return;
     state_->simulated_ = !kinematic_ && !guided_;
     physics().note_bodies_changed();
+    physics().note_forces_left(*state_);
     restart();
 }
 
@@ -41,6 +42,7 @@ void rigid_body::set_guided(bool guided) {
     if (std::exchange(guided_, guided) == guided) return;
     state_->simulated_ = !kinematic_ && !guided_;
     physics().note_bodies_changed();
+    physics().note_forces_left(*state_);
     restart();
 }
 

@@ -203,7 +203,11 @@ void physics_world::step() {
     for_each_live<hinge_joint>([](hinge_joint& hinge) { hinge.prepare_step(); });
     for_each_live<wheel_collider>([](wheel_collider& wheel) { wheel.prepare_step(); });
     frame_part("physics", "forces");
-    for (body_state* body : bodies) body->apply_forces();
+    for (body_state* body : simulated_bodies()) body->apply_forces();
+    for (body_state* body : forces_left_) {
+        if (!body->simulated()) body->apply_forces();
+    }
+    forces_left_.clear();
     frame_part("physics", "walls");
     // Only a simulated body has a way to sweep: the rest have had no speed since their forces were cleared.
     for (body_state* body : simulated_bodies()) body->stop_at_walls();
@@ -222,12 +226,14 @@ void physics_world::add_body(body_state& body) {
     body.listed = true;
     body.joined_as = ++bodies_joined_;
     body.note_moved();
+    note_forces_left(body);
 }
 
 void physics_world::remove_body(body_state& body) {
     std::erase(bodies, &body);
     body.listed = false;
     if (std::exchange(body.due, false)) std::erase(due_bodies_, &body);
+    std::erase(forces_left_, &body);
 }
 
 // In the order of `bodies`, as each may wake others and file its box with Bullet, whose pairs keep that order.

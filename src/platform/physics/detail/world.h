@@ -317,6 +317,11 @@ public:
     void add_body(body_state& body);
     void remove_body(body_state& body);
     void note_due(body_state& body) { due_bodies_.push_back(&body); }
+    // A body that is simulated no longer, or joins so: one more step clears what forces it may still hold. After that
+    // none can reach it, and the steps pass it by.
+    void note_forces_left(body_state& body) {
+        if (body.listed && !body.simulated() && !contains(forces_left_, &body)) forces_left_.push_back(&body);
+    }
     // A collider of a body that has been placed, joined or taken out since the last search for trigger overlaps.
     void note_mover_changed(collider_state& mover);
     void forget_mover(collider_state& mover);
@@ -400,7 +405,7 @@ private:
     std::vector<body_state*> simulated_;
     // The bodies moved or changed since the last step, and the place in `bodies` that each was given as it joined:
     // `bodies` keeps that order.
-    std::vector<body_state*> due_bodies_, taking_in_;
+    std::vector<body_state*> due_bodies_, taking_in_, forces_left_;
     uint64_t bodies_joined_ = 0;
     // The movers that the next search for trigger overlaps looks at: those placed, joined or taken out since the
     // last, and those whose `searched` boxes meet a change; the movers taken out since, which it only forgets; and
