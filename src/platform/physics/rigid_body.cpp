@@ -34,6 +34,7 @@ void rigid_body::set_kinematic(bool kinematic) {
     if (std::exchange(kinematic_, kinematic) == kinematic) return;
     state_->simulated_ = !kinematic_ && !guided_;
     physics().note_bodies_changed();
+    physics().note_forces_left(*state_);
     restart();
 }
 
@@ -41,6 +42,7 @@ void rigid_body::set_guided(bool guided) {
     if (std::exchange(guided_, guided) == guided) return;
     state_->simulated_ = !kinematic_ && !guided_;
     physics().note_bodies_changed();
+    physics().note_forces_left(*state_);
     restart();
 }
 
@@ -54,7 +56,7 @@ bool rigid_body::passing() const {
 
 void rigid_body::restart() {
     state_->leave();
-    state_->moved = true;
+    state_->note_moved();
     state_->core.setLinearVelocity({0, 0, 0});
     state_->core.setAngularVelocity({0, 0, 0});
 }
@@ -117,22 +119,22 @@ void rigid_body::add_angular_impulse(vec3 impulse) {
 void rigid_body::set_mass(float mass) {
     if (!(mass > 0 && std::isfinite(mass))) return log_warning("{}: refused a mass of {}", self().path(), mass);
     mass_ = mass;
-    state_->outdated = true;
+    state_->note_outdated();
 }
 
 void rigid_body::set_center_of_mass(vec3 center) {
     state_->chosen_center = center;
-    state_->outdated = true;
+    state_->note_outdated();
 }
 
 void rigid_body::set_inertia(vec3 inertia) {
     state_->chosen_inertia = inertia;
-    state_->outdated = true;
+    state_->note_outdated();
 }
 
 void rigid_body::reset_inertia() {
     state_->chosen_inertia.reset();
-    state_->outdated = true;
+    state_->note_outdated();
 }
 
 vec3 rigid_body::world_center_of_mass() const {
@@ -148,8 +150,7 @@ void rigid_body::catch_up() const {
 
 void rigid_body::on_enable() {
     watch_object();
-    state_->moved = true;
-    physics().bodies.push_back(state_.get());
+    physics().add_body(*state_);
     physics().note_bodies_changed();
     release_colliders(self());
 }
@@ -157,7 +158,7 @@ void rigid_body::on_enable() {
 void rigid_body::on_disable() {
     for (const auto& hinge : self().get_all<hinge_joint>()) hinge->release();
     restart();
-    std::erase(physics().bodies, state_.get());
+    physics().remove_body(*state_);
     physics().forget_passing(*state_);
     physics().note_bodies_changed();
     while (!state_->colliders.empty()) {
@@ -168,11 +169,11 @@ void rigid_body::on_disable() {
 }
 
 void rigid_body::on_moved() {
-    state_->moved = true;
+    state_->note_moved();
 }
 
 void rigid_body::on_rearranged() {
-    state_->outdated = true;
+    state_->note_outdated();
 }
 
 }  // namespace talvik

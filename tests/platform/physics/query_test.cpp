@@ -588,6 +588,24 @@ TEST_F(notices, a_resting_trigger_still_hears_every_change_near_it) {
     }
 }
 
+// A search passes by the bodies that stand still and keeps what they met: one that stops being a mover, as its body
+// is put away and leaves it a static collider, must no longer be met by anything that stands still either.
+TEST_F(notices, a_resting_body_put_away_is_left_and_heard_no_more) {
+    const object zone = add_box("zone", {0, 0, 0}, vec3{2}, true);
+    const auto heard = zone.add<diary>();
+    const auto count = zone.add<stays>();
+    const auto ball = add_ball({0, 0, 0}, 0.5f);
+    ball->set_kinematic(true);
+    add_ball({0.5f, 0, 0}, 0.2f)->set_kinematic(true);  // another resting in it, which keeps its own
+    run_steps(3);
+    ball->enabled = false;
+    run_steps(1);
+    const int stays = count->heard;
+    run_steps(3);
+    EXPECT_THAT(heard->lines, ElementsAre("enter ball", "enter ball", "exit ball"));
+    EXPECT_EQ(count->heard, stays + 3);
+}
+
 // What a moving trigger may meet is found round its box once and kept while it stays near there: creeping a little in
 // each step, it must still meet what it comes to, what is put in its way and what another body brings to it.
 TEST_F(notices, a_creeping_trigger_meets_what_it_comes_to_and_what_comes_to_it) {

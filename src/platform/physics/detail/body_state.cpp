@@ -20,13 +20,17 @@ body_state::body_state(rigid_body& owner) : owner(owner) {
     core.setFlags(0);  // no gyroscopic force
 }
 
+void body_state::note_due() {
+    if (listed && !std::exchange(due, true)) physics().note_due(*this);
+}
+
 void body_state::refresh() {
     adopt_pose();
     if (outdated) rebuild();
 }
 
 void body_state::leave() {
-    outdated = true;
+    note_outdated();
     if (!core.isInWorld()) return;
     physics().wake_bodies_in(bounds_of(core));
     physics().solids().removeRigidBody(&core);

@@ -92,8 +92,9 @@ void collider_state::join() {
         physics().note_fixed_boxes_changed();
     }
     if (body) {
+        if (!query_only) physics().note_mover_changed(*this);
         body->colliders.push_back(this);
-        body->outdated |= solid();
+        if (solid()) body->note_outdated();
         in_body_ = pose_of(body->owner.self()).inverseTimes(placed.getWorldTransform());
     } else if (solid()) {
         placed.forceActivationState(ISLAND_SLEEPING);
@@ -118,6 +119,7 @@ void collider_state::place() {
     if ((trigger ? physics().triggers : physics().tree).update(leaf, box, slack))
         physics().note_changed(leaf->volume, body);
     placed_in = physics().trigger_searches();
+    if (body && !query_only) physics().note_mover_changed(*this);
     if (in_world) {
         physics().solids().updateSingleAabb(&placed);
         physics().wake_bodies_in(was, bounds_of(placed));  // what rested on it, and what it was put into
@@ -127,7 +129,7 @@ void collider_state::place() {
     const btTransform in_body = pose_of(body->owner.self()).inverseTimes(placed.getWorldTransform());
     if (nearly_equal(in_body, in_body_)) return;
     in_body_ = in_body;
-    body->outdated = true;
+    body->note_outdated();
 }
 
 void collider_state::leave() {
@@ -142,8 +144,9 @@ void collider_state::leave() {
         physics().note_fixed_boxes_changed();
     }
     if (body) {
+        if (!query_only) physics().forget_mover(*this);
         std::erase(body->colliders, this);
-        std::exchange(body, nullptr)->outdated = true;
+        std::exchange(body, nullptr)->note_outdated();
     }
     if (!placed.getBroadphaseHandle()) return;
     physics().solids().removeCollisionObject(&placed);

@@ -68,7 +68,20 @@ void physics_world::note_changed(const btDbvtVolume& box, const body_state* hold
     changed_.push_back({box, holder});
 }
 
-void physics_world::find_trigger_overlaps(overlap_list& found) {
+void physics_world::note_mover_changed(collider_state& mover) {
+    if (!std::exchange(mover.due, true)) due_movers_.push_back(&mover);
+}
+
+// It is no mover now: the next search forgets what it met, and never reads it, as it may be gone by then.
+void physics_world::forget_mover(collider_state& mover) {
+    if (std::exchange(mover.due, false)) std::erase(due_movers_, &mover);
+    if (mover.searched_leaf) searched_.remove(std::exchange(mover.searched_leaf, nullptr));
+    gone_movers_.push_back(&mover);
+}
+
+// A mover that has not been placed since its last search, and round which nothing of another body has changed since,
+// meets what it met then: the search passes it by, and keeps its meetings from the last.
+void physics_world::find_trigger_overlaps(const overlap_list& before, overlap_list& found) {
     // m round a mover's box in which the tree is searched: what it may meet for a few steps of walking, or for many of
     // a turning wheel's cabins, is then known without walking the tree, which costs most in a frame's first touch.
     constexpr float search_margin = 0.2f;
@@ -76,65 +89,92 @@ void physics_world::find_trigger_overlaps(overlap_list& found) {
     found.clear();
     const uint64_t search = ++trigger_searches_;
     const bool layers_kept = std::exchange(ignored_pairs_seen_, ignored_pair_changes()) == ignored_pair_changes();
+    const bool everywhere = !layers_kept || changed_everywhere_;
+
+    looked_at_.clear();
+    if (everywhere) {
+        for (const body_state* body : bodies) {
+            for (collider_state* mover : body->colliders) {
+                if (!mover->query_only) looked_at_.push_back(mover);
+            }
+        }
+    } else {
+        looked_at_ = due_movers_;
+        for (const change& news : changed_) {
+            const auto touched = [&](collider_state& mover) {
+                if (mover.body != news.holder && !mover.due) {
+                    mover.due = true;
+                    looked_at_.push_back(&mover);
+                }
+            };
+            collide_callback<decltype(touched)> each{touched};
+            searched_.collideTVNoStackAlloc(searched_.m_root, news.box, stack_, each);
+        }
+    }
+    for (collider_state* mover : due_movers_) mover->due = false;
+    due_movers_.clear();
+    std::ranges::sort(looked_at_);
+    std::ranges::sort(gone_movers_);
+    const auto among = [](const auto& sorted, const collider_state* mover) {
+        return std::ranges::binary_search(sorted, mover);
+    };
+    for (const trigger_meeting& kept : before) {
+        if (!among(looked_at_, kept.finder) && !among(gone_movers_, kept.finder)) found.push_back(kept);
+    }
+    gone_movers_.clear();
+
     // Whether the colliders that it found round its box last time are still all that lie there. Its own body's are
     // not among them, as those never meet it, and so their changes do not matter to it.
     const auto nearby_kept = [&](const collider_state& mover) {
-        if (!layers_kept || changed_everywhere_ || mover.met_in != search - 1) return false;
+        if (everywhere || mover.met_in == 0) return false;
         return std::ranges::none_of(changed_, [&](const change& news) {
             return news.holder != mover.body && Intersect(news.box, mover.searched);
         });
     };
-    for (const body_state* body : bodies) {
-        for (collider_state* mover : body->colliders) {
-            if (mover->query_only) continue;
-            const bool kept = nearby_kept(*mover);
-            if (kept && mover->placed_in < mover->met_in) {
-                found.insert(found.end(), mover->met.begin(), mover->met.end());
-                mover->met_in = search;
-                continue;
+    for (collider_state* mover : looked_at_) {
+        mover->due = false;
+        const bool kept = nearby_kept(*mover);
+        // Two colliders meet as a trigger only if one of them is one.
+        const bool trigger = mover->trigger;
+        const bounds own = bounds_of(mover->placed);
+        const btDbvtVolume box = to_volume(own);
+        if (!kept || !mover->searched.Contain(box)) {
+            const bounds region{own.low - search_margin, own.high + search_margin};
+            const auto note = [&](collider_state& other) {
+                if (other.body != mover->body) mover->nearby.push_back(&other);
+            };
+            mover->nearby.clear();
+            mover->searched = to_volume(region);
+            if (mover->searched_leaf) {
+                searched_.update(mover->searched_leaf, mover->searched);
+            } else {
+                mover->searched_leaf = searched_.insert(mover->searched, mover);
             }
-            const size_t before = found.size();
-            // Two colliders meet as a trigger only if one of them is one.
-            const bool trigger = mover->trigger;
-            const bounds own = bounds_of(mover->placed);
-            const btDbvtVolume box = to_volume(own);
-            if (!kept || !mover->searched.Contain(box)) {
-                const bounds region{own.low - search_margin, own.high + search_margin};
-                const auto note = [&](collider_state& other) {
-                    if (other.body != mover->body) mover->nearby.push_back(&other);
-                };
-                mover->nearby.clear();
-                mover->searched = to_volume(region);
-                trigger ? for_each_near(region, note) : for_each_trigger_near(region, note);
-            }
-            // Of those, what a search round its own box would give: the ones whose boxes in the tree meet it.
-            for (const collider_state* other : mover->nearby) {
-                const btDbvtNode* filed = other->leaf;
-                if (!filed || !Intersect(filed->volume, box) || !meet_as_trigger(*mover, *other)) continue;
-                found.push_back({std::minmax(mover->serial, other->serial), {&mover->owner, &other->owner}});
-            }
-            mover->met.assign(found.begin() + static_cast<ptrdiff_t>(before), found.end());
-            mover->met_in = search;
+            trigger ? for_each_near(region, note) : for_each_trigger_near(region, note);
         }
+        // Of those, what a search round its own box would give: the ones whose boxes in the tree meet it.
+        for (const collider_state* other : mover->nearby) {
+            const btDbvtNode* filed = other->leaf;
+            if (!filed || !Intersect(filed->volume, box) || !meet_as_trigger(*mover, *other)) continue;
+            found.push_back({std::minmax(mover->serial, other->serial), {&mover->owner, &other->owner}, mover});
+        }
+        mover->met_in = search;
     }
     changed_.clear();
     changed_everywhere_ = false;
-    // Each pair once, the last found, as a map's entry would be.
-    std::ranges::stable_sort(found, {}, &overlap_list::value_type::first);
-    const auto repeated = std::ranges::unique(found.rbegin(), found.rend(), {}, &overlap_list::value_type::first);
-    found.erase(found.begin(), repeated.begin().base());
+    std::ranges::sort(found, {}, &trigger_meeting::serials);
 }
 
 void physics_world::tell_triggers() {
     std::swap(overlaps_before_, overlaps_);
-    find_trigger_overlaps(overlaps_);
+    find_trigger_overlaps(overlaps_before_, overlaps_);
     const auto holds = [](const overlap_list& list, const serial_pair& key) {
-        return std::ranges::binary_search(list, key, {}, &overlap_list::value_type::first);
+        return std::ranges::binary_search(list, key, {}, &trigger_meeting::serials);
     };
-    for (const auto& [key, sides] : overlaps_before_) {
+    for (const auto& [key, sides, finder] : overlaps_before_) {
         if (!holds(overlaps_, key)) tell_both_sides(sides, &physics_listener::on_trigger_exit);
     }
-    for (const auto& [key, sides] : overlaps_) {
+    for (const auto& [key, sides, finder] : overlaps_) {
         tell_both_sides(sides, holds(overlaps_before_, key) ? &physics_listener::on_trigger_stay
                                                             : &physics_listener::on_trigger_enter);
     }

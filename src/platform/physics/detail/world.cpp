@@ -24,15 +24,30 @@ struct pair_filter : btOverlapFilterCallback {
     }
 } filter;
 
-// The bodies' collision objects, in the order of the world's array. Static colliders are never among them: they join
-// asleep, and only a forced change wakes a static object or gives it a place in an island.
-const std::vector<btCollisionObject*>& bodies_in_world_order() {
+// Rises whenever a collision object joins or leaves the world, which may move others in its array.
+uint64_t arrangements = 0;
+
+// The simulated bodies' collision objects, in the order of the world's array, kept until the array changes: three of
+// a step's loops ask for them, and would otherwise read every body, each a cold line or two. Static colliders are
+// never among them: they join asleep, and only a forced change wakes a static object or gives it a place in an island.
+// Nor are kinematic and guided bodies, which are static objects to Bullet, never awake, and whose place in an island
+// is none from when they join until they leave, as their part in one is written here once.
+const std::vector<btCollisionObject*>& moving_in_world_order() {
     static std::vector<btCollisionObject*> cores;
+    static uint64_t arranged_at = 0;
+    if (std::exchange(arranged_at, arrangements + 1) == arrangements + 1) return cores;
     cores.clear();
     for (body_state* body : physics().bodies) {
         if (body->core.getWorldArrayIndex() >= 0) cores.push_back(&body->core);
     }
     std::ranges::sort(cores, {}, &btCollisionObject::getWorldArrayIndex);
+    std::erase_if(cores, [](btCollisionObject* core) {
+        if (!core->isStaticOrKinematicObject()) return false;
+        core->setIslandTag(-1);
+        core->setCompanionId(-2);
+        core->setHitFraction(1);
+        return true;
+    });
     return cores;
 }
 
@@ -40,10 +55,9 @@ const std::vector<btCollisionObject*>& bodies_in_world_order() {
 // place in an island: a cold line for each of hundreds of static colliders, whose place never changes from none.
 struct body_islands : btSimulationIslandManager {
     void updateActivationState(btCollisionWorld* world, btDispatcher* dispatcher) override {
-        const auto& cores = bodies_in_world_order();
         int index = 0;
-        for (btCollisionObject* core : cores) {
-            if (!core->isStaticOrKinematicObject()) core->setIslandTag(index++);
+        for (btCollisionObject* core : moving_in_world_order()) {
+            core->setIslandTag(index++);
             core->setCompanionId(-1);
             core->setHitFraction(1);
         }
@@ -52,14 +66,8 @@ struct body_islands : btSimulationIslandManager {
     }
 
     void storeIslandActivationState(btCollisionWorld* /*world*/) override {
-        const auto& cores = bodies_in_world_order();
         int index = 0;
-        for (btCollisionObject* core : cores) {
-            if (core->isStaticOrKinematicObject()) {
-                core->setIslandTag(-1);
-                core->setCompanionId(-2);
-                continue;
-            }
+        for (btCollisionObject* core : moving_in_world_order()) {
             core->setIslandTag(getUnionFind().find(index));
             getUnionFind().getElement(index).m_sz = core->getWorldArrayIndex();
             core->setCompanionId(-1);
@@ -76,6 +84,7 @@ struct seamless_world : btDiscreteDynamicsWorld {
         m_islandManager->~btSimulationIslandManager();
         btAlignedFree(m_islandManager);
         m_islandManager = new (btAlignedAlloc(sizeof(body_islands), 16)) body_islands;
+        ++arrangements;  // nothing is kept from another world
     }
 
     void performDiscreteCollisionDetection() override {
@@ -85,12 +94,34 @@ struct seamless_world : btDiscreteDynamicsWorld {
     // It would visit every static collider in every step, for a kind of body that we do not use.
     void saveKinematicState(btScalar) override {}
 
+    void addRigidBody(btRigidBody* body) override {
+        ++arrangements;
+        btDiscreteDynamicsWorld::addRigidBody(body);
+    }
+    void addRigidBody(btRigidBody* body, int group, int mask) override {
+        ++arrangements;
+        btDiscreteDynamicsWorld::addRigidBody(body, group, mask);
+    }
+    void addCollisionObject(btCollisionObject* thing, int group, int mask) override {
+        ++arrangements;
+        btDiscreteDynamicsWorld::addCollisionObject(thing, group, mask);
+    }
+    void removeCollisionObject(btCollisionObject* thing) override {
+        ++arrangements;
+        btDiscreteDynamicsWorld::removeCollisionObject(thing);
+    }
+    void removeRigidBody(btRigidBody* body) override {
+        ++arrangements;
+        btDiscreteDynamicsWorld::removeRigidBody(body);
+    }
+
     // Bullet's own walk reads every collision object's activation in every step: a cold line for each of hundreds of
     // static colliders. Those are never awake, as they join asleep and only a forced change wakes a static object.
-    // So only the bodies are asked, in the order of the world's array: the same boxes, updated in the same order.
+    // So only the simulated bodies are asked, in the order of the world's array: the same boxes, updated in the same
+    // order.
     void updateAabbs() override {
         if (getForceUpdateAllAabbs()) return btDiscreteDynamicsWorld::updateAabbs();
-        for (btCollisionObject* core : bodies_in_world_order()) {
+        for (btCollisionObject* core : moving_in_world_order()) {
             if (core->isActive()) updateSingleAabb(core);
         }
     }
@@ -168,11 +199,15 @@ void physics_world::step() {
     frame_part("physics", "refresh");
     take_in_changes(for_steps);
     if (!ending_passes_.empty()) end_passes();
-    for (body_state* body : bodies) body->refresh();
+    take_in_bodies();
     for_each_live<hinge_joint>([](hinge_joint& hinge) { hinge.prepare_step(); });
     for_each_live<wheel_collider>([](wheel_collider& wheel) { wheel.prepare_step(); });
     frame_part("physics", "forces");
-    for (body_state* body : bodies) body->apply_forces();
+    for (body_state* body : simulated_bodies()) body->apply_forces();
+    for (body_state* body : forces_left_) {
+        if (!body->simulated()) body->apply_forces();
+    }
+    forces_left_.clear();
     frame_part("physics", "walls");
     // Only a simulated body has a way to sweep: the rest have had no speed since their forces were cleared.
     for (body_state* body : simulated_bodies()) body->stop_at_walls();
@@ -184,6 +219,32 @@ void physics_world::step() {
     tell_contacts();
     frame_part("physics", "triggers");
     tell_triggers();
+}
+
+void physics_world::add_body(body_state& body) {
+    bodies.push_back(&body);
+    body.listed = true;
+    body.joined_as = ++bodies_joined_;
+    body.note_moved();
+    note_forces_left(body);
+}
+
+void physics_world::remove_body(body_state& body) {
+    std::erase(bodies, &body);
+    body.listed = false;
+    if (std::exchange(body.due, false)) std::erase(due_bodies_, &body);
+    std::erase(forces_left_, &body);
+}
+
+// In the order of `bodies`, as each may wake others and file its box with Bullet, whose pairs keep that order.
+void physics_world::take_in_bodies() {
+    std::swap(taking_in_, due_bodies_);
+    due_bodies_.clear();
+    std::ranges::sort(taking_in_, {}, &body_state::joined_as);
+    for (body_state* body : taking_in_) {
+        body->due = false;
+        body->refresh();
+    }
 }
 
 const std::vector<body_state*>& physics_world::simulated_bodies() {
@@ -220,7 +281,7 @@ void ignore_layer_pair(int first, int second, bool ignored) {
     ignored_layers.at(first) ^= only_layers(second);
     if (first != second) ignored_layers.at(second) ^= only_layers(first);
     for (body_state* body : physics().bodies) {
-        if (body->identity.layer == first || body->identity.layer == second) body->outdated = true;
+        if (body->identity.layer == first || body->identity.layer == second) body->note_outdated();
     }
 }
 
@@ -230,7 +291,7 @@ void set_passing(body_state& body, bool passing) {
     if (!passing) return physics().end_passing_when_clear(body);
     body.passing = true;
     ++ignored_changes;
-    body.outdated = true;
+    body.note_outdated();
 }
 
 void physics_world::end_passing_when_clear(body_state& body) {
@@ -252,7 +313,7 @@ void physics_world::end_passes() {
         if (met) return false;
         body->passing = false;
         ++ignored_changes;
-        body->outdated = true;
+        body->note_outdated();
         return true;
     });
 }

@@ -28,8 +28,13 @@ struct solid_owner {
     }
 };
 
-// A pair that meets as a trigger: the two serials, lower first, and the sides, the one whose search found it first.
-using trigger_meeting = std::pair<std::pair<uint64_t, uint64_t>, std::pair<ref<collider>, ref<collider>>>;
+// A pair that meets as a trigger: the two serials, lower first, the sides, the one whose search found it first, and
+// that one's state. Only one side's search can find a pair, so no two meetings of a search share their serials.
+struct trigger_meeting {
+    std::pair<uint64_t, uint64_t> serials;
+    std::pair<ref<collider>, ref<collider>> sides;
+    const collider_state* finder = nullptr;
+};
 
 // A ray within `reach` as `btRayAabb2` takes it, from one end to the other as Bullet reads them.
 struct slab_ray {
@@ -82,10 +87,10 @@ struct alignas(64) collider_state {
     // nor that ball meets the region, it is met neither way, and it may wait.
     bool may_meet(const btDbvtVolume& region);
 
-    // What it met as a body's collider in the last search for trigger overlaps, and in which search. The tree was
-    // searched round a box wider than its own, `searched`, and what lay in it that another body or none holds is kept
-    // in `nearby`: while it stays within that box and nothing of another body changes there, those are all that it
-    // can meet, and the tree need not be walked again; while it also stands still, it meets the same again.
+    // The last search for trigger overlaps that looked at it as a body's collider. The tree was searched round a box
+    // wider than its own, `searched`, and what lay in it that another body or none holds is kept in `nearby`: while
+    // it stays within that box and nothing of another body changes there, those are all that it can meet, and the
+    // tree need not be walked again; while it also stands still, it meets the same again, and no search looks at it.
     btDbvtVolume searched;
     body_state* body = nullptr;
     uint64_t met_in = 0;
@@ -96,11 +101,12 @@ struct alignas(64) collider_state {
     uint8_t layer = 0;
     bool noted = false;
     bool outdated = true;  // in more than its pose
-    std::vector<trigger_meeting> met;
+    bool due = false;      // among the movers that the next search for trigger overlaps must look at
     std::vector<collider_state*> nearby;
-    uint64_t serial = 0;               // rises with each collider that is enabled
-    btDbvtNode* leaf = nullptr;        // while queries can meet it: in `triggers` or in `tree`, by what it is
-    btDbvtNode* fixed_leaf = nullptr;  // the second leaf of one that is neither a trigger nor a body's
+    btDbvtNode* searched_leaf = nullptr;  // its `searched` box, in the world's tree of them
+    uint64_t serial = 0;                  // rises with each collider that is enabled
+    btDbvtNode* leaf = nullptr;           // while queries can meet it: in `triggers` or in `tree`, by what it is
+    btDbvtNode* fixed_leaf = nullptr;     // the second leaf of one that is neither a trigger nor a body's
 
     collider& owner;
     solid_shape built;
@@ -131,6 +137,16 @@ struct alignas(64) body_state {
 
     // Kept here rather than read from the component, which lies elsewhere in memory, in each of a step's loops.
     bool simulated() const { return simulated_; }
+    // What the next step must take in: it looks at no body that neither moved nor changed since the last.
+    void note_moved() {
+        moved = true;
+        note_due();
+    }
+    void note_outdated() {
+        outdated = true;
+        note_due();
+    }
+    void note_due();
     // Takes in what has changed in the scene: the colliders, the settings, a pose written by game code.
     void refresh();
     void leave();
@@ -142,6 +158,8 @@ struct alignas(64) body_state {
 
     bool outdated = true;
     bool moved = true;
+    bool listed = false;         // in the world's bodies
+    bool due = false;            // among the world's bodies that the next step must take in
     bool simulated_ = true;      // neither kinematic nor guided
     bool round = false;          // its shape is one ball, capsule or hull
     bool passing = false;        // it meets no other body, only what stands still
@@ -155,7 +173,8 @@ struct alignas(64) body_state {
     solid_owner identity;
     std::vector<collider_state*> colliders;
     std::optional<vec3> chosen_center, chosen_inertia;
-    vec3 center;  // of mass, from the object along its axes
+    vec3 center;             // of mass, from the object along its axes
+    uint64_t joined_as = 0;  // its place in the world's bodies, which keep the order in which they joined
 
 private:
     struct pose {
@@ -294,6 +313,18 @@ public:
     // The bodies that the physics moves, in the order of `bodies`. Most of a level's are kinematic or guided, and
     // the loops that need only these would read every body otherwise, each far from the last in memory.
     const std::vector<body_state*>& simulated_bodies();
+    // A body joins or leaves `bodies` through these, which keep the bodies that a step must take in.
+    void add_body(body_state& body);
+    void remove_body(body_state& body);
+    void note_due(body_state& body) { due_bodies_.push_back(&body); }
+    // A body that is simulated no longer, or joins so: one more step clears what forces it may still hold. After that
+    // none can reach it, and the steps pass it by.
+    void note_forces_left(body_state& body) {
+        if (body.listed && !body.simulated() && !contains(forces_left_, &body)) forces_left_.push_back(&body);
+    }
+    // A collider of a body that has been placed, joined or taken out since the last search for trigger overlaps.
+    void note_mover_changed(collider_state& mover);
+    void forget_mover(collider_state& mover);
     void end_passing_when_clear(body_state& body);
     void forget_passing(body_state& body) {
         std::erase(ending_passes_, &body);
@@ -347,7 +378,8 @@ private:
         return fixed_packed_;
     }
 
-    void find_trigger_overlaps(overlap_list& found);
+    void find_trigger_overlaps(const overlap_list& before, overlap_list& found);
+    void take_in_bodies();
     void tell_triggers();
     void tell_contacts();
 
@@ -371,6 +403,16 @@ private:
     };
     std::vector<change> changed_;
     std::vector<body_state*> simulated_;
+    // The bodies moved or changed since the last step, and the place in `bodies` that each was given as it joined:
+    // `bodies` keeps that order.
+    std::vector<body_state*> due_bodies_, taking_in_, forces_left_;
+    uint64_t bodies_joined_ = 0;
+    // The movers that the next search for trigger overlaps looks at: those placed, joined or taken out since the
+    // last, and those whose `searched` boxes meet a change; the movers taken out since, which it only forgets; and
+    // a tree of the `searched` boxes, which finds the second kind.
+    std::vector<collider_state*> due_movers_, looked_at_;
+    std::vector<const collider_state*> gone_movers_;
+    btDbvt searched_;
     std::vector<body_state*> ending_passes_;  // that pass until no other body stands in them
     void end_passes();
     bool simulated_outdated_ = true;
