@@ -201,9 +201,9 @@ TEST_F(animator_test, bodies_posed_less_often_take_turns_so_that_each_frame_pose
         };
         join(12);
         posed_in_turns("all together");
-        for (int i = 3; i >= 0; --i) {
-            crowd[static_cast<size_t>(3 * i)].destroy();
-            crowd.erase(crowd.begin() + 3 * i);
+        for (size_t i = 4; i-- > 0;) {
+            crowd[3 * i].destroy();
+            crowd.erase(crowd.begin() + static_cast<std::ptrdiff_t>(3 * i));
         }
         join(4);
         posed_in_turns("with four come in the place of four");
