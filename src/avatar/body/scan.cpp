@@ -385,9 +385,10 @@ bool fleeting_pick_up(object point) {
 // A seat that somebody else has is not offered: she could not sit there. A tea room guest's is, at work, to the player
 // who brings a dish for her.
 bool held_by_another(object point, const cs_body& body) {
-    // A desk's use point at its chair stands for the desk, which holds one: walked up to a student at her desk, the
-    // player was offered her seat in place of her talk.
-    const object seat = is_seat(point) && is_desk(point.parent()) ? point.parent() : point;
+    // A seat's use point stands for its seat, which holds one: walked up to a student at her desk, the player was
+    // offered her seat in place of her talk, and beside a passenger in the train, her seat, which said there was
+    // nowhere to sit.
+    const object seat = is_seat(point) && kind_of(point.parent()) != seat_kind::unknown ? point.parent() : point;
     if (kind_of(seat) == seat_kind::unknown || seat_is_free(seat, body.self())) return false;
     return cs_main::vr != event_game::cafe_job || cs_main::held().category() != category::dish;
 }
@@ -634,6 +635,23 @@ void add_held_past_ends(vec3 knees, const sphere_search& round_knees, const cs_b
     }
 }
 
+// The nearest of a seat's points is within reach wherever Space finds the seat, which it feels for by the seat's whole
+// volume and a little farther out than a point's: come at a bench's front corner by the stick, she stopped where Space
+// would sit her, short of the volume of her place's point, and was offered nothing. Only the nearest, so that before
+// the other place of a bench she is offered that one, as she was.
+void add_seat_point(vec3 knees, const sphere_search& round_knees, std::vector<object>& within) {
+    static_assert(seat_lap == use_reach::height && seat_reach <= free_reach);
+    const std::vector<object> seats = round_knees.within(seat_reach, [](object near) { return is_seat_volume(near); });
+    if (seats.empty()) return;
+    object nearest;
+    for (const object point : seats.back().children_view()) {
+        if (!point.active() || !is_seat(point)) continue;
+        if (!nearest || length(flattened(point.position() - knees)) < length(flattened(nearest.position() - knees)))
+            nearest = point;
+    }
+    if (nearest && !contains(within, nearest)) within.push_back(nearest);
+}
+
 void follow_camera_volume(object volume) {
     const auto rig = cs_main::camera_rig();
     if (!rig) return;
@@ -659,6 +677,7 @@ void cs_body::scan_surroundings() {
                                     {.solids = false});
     std::vector<object> within = round_knees.within(use_reach::radius);
     if (free) add_held_past_ends(knees, round_knees, *this, within);
+    if (free) add_seat_point(knees, round_knees, within);
     std::vector<object> passed;
     for (const object near : within)
         if (stepped_past(near, within, *this)) passed.push_back(near);

@@ -42,20 +42,13 @@ constexpr seat_name seat_names[] = {
     {"trigger_bicycle", seat_kind::bicycle, true},
 };
 
-constexpr vec3 lap{0, 0.5f, 0};       // from the feet, or from a seat
-constexpr float reach = 0.55f;        // m
+constexpr vec3 lap{0, seat_lap, 0};   // from the feet, or from a seat
 constexpr float sitter_size = 0.35f;  // m
 constexpr float level_within = 0.1f;  // degrees
 
 seat_name entry_of(object seat) {
     const auto* found = std::ranges::find(seat_names, seat.name(), &seat_name::name);
     return found != std::end(seat_names) ? *found : seat_name{{}, seat_kind::unknown};
-}
-
-// Tables carry the tag of an interaction point instead.
-bool is_seat(object candidate) {
-    return candidate.tag() == "tag_bench" ||
-           is_any(kind_of(candidate), seat_kind::bench, seat_kind::low_table, seat_kind::table_for_two);
 }
 
 void set_density(object seat, float of_ring, float of_dolphin) {
@@ -67,6 +60,12 @@ void set_density(object seat, float of_ring, float of_dolphin) {
 
 seat_kind kind_of(object seat) {
     return entry_of(seat).kind;
+}
+
+// Tables carry the tag of an interaction point instead.
+bool is_seat_volume(object candidate) {
+    return candidate.tag() == "tag_bench" ||
+           is_any(kind_of(candidate), seat_kind::bench, seat_kind::low_table, seat_kind::table_for_two);
 }
 
 bool is_desk(object seat) {
@@ -88,8 +87,8 @@ object ride_of(object seat) {
 
 object seat_in_reach(vec3 feet) {
     object found;
-    for (const object candidate : overlap_sphere(feet + lap, reach)) {
-        if (is_seat(candidate)) found = candidate;
+    for (const object candidate : overlap_sphere(feet + lap, seat_reach)) {
+        if (is_seat_volume(candidate)) found = candidate;
     }
     return found;
 }
@@ -101,7 +100,7 @@ object seat_beside(vec3 feet) {
     object found;
     float nearest = 0;
     for (const object candidate : overlap_sphere(feet + lap, beside)) {
-        if (!is_seat(candidate)) continue;
+        if (!is_seat_volume(candidate)) continue;
         const float apart = distance(feet, candidate.position());
         if (found && apart >= nearest) continue;
         found = candidate;

@@ -38,6 +38,11 @@ bool is_float(object seat);
 // The object that moves a seat: its parent, or for the seesaw, the bicycle and the coaster the one above that.
 object ride_of(object seat);
 
+// Space feels for a seat by its volume, within this many m of a point so far above the feet, round the knees.
+constexpr float seat_lap = 0.5f;
+constexpr float seat_reach = 0.55f;
+// Whether Space may find it: a seat's volume, or a table's.
+bool is_seat_volume(object candidate);
 // The seat within reach of somebody who stands or sits at `feet`; of several, the newest.
 object seat_in_reach(vec3 feet);
 // A seat that stands at the side of somebody at `feet`: of several, the nearest.
