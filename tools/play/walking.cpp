@@ -654,6 +654,107 @@ std::vector<result> approach_front(object point, const use_front& front, float a
     return came;
 }
 
+bool is_seat_point(object point) {
+    const auto own = point.get<cs_action>();
+    return point.active() && own && own->action == "sit";
+}
+
+bool has_sit_point(object seat) {
+    return std::ranges::any_of(seat.children_view(), is_seat_point);
+}
+
+// Tapped, the use button sits her down; then she rises as a player does.
+result sit_by_hand() {
+    const object offered = cs_body::action_trigger;
+    press_use();
+    if (!advance_until([] { return cs_body::sit_state != posture::free; }, opening)) {
+        result came{is_person(cs_body::action_trigger) ? came_of::person : came_of::fault,
+                    fmt::format("the use button offered {}{} and did not sit her down (\"{}\", message \"{}\")",
+                                offered.parent().path(),
+                                player()->f_check_occupied(offered.parent()) ? "" : ", which somebody has",
+                                cs_main::gui_state, cs_message::message)};
+        close_what_opened();
+        return came;
+    }
+    advance(2 * patience);
+    if (cs_main::gui_state != "none") close_what_opened();
+    press_sit();
+    if (!advance_until([] { return cs_body::sit_state == posture::free; }, 5 * patience))
+        return {came_of::fault, "she cannot rise again"};
+    advance(patience / 2);
+    return {};
+}
+
+// Come at a seat aslant from before each corner of its front, walking at it as a thumb on the stick brings her, she
+// stops the moment Space would sit her there, which may be short of its points' own volumes; there, as she stopped or
+// turned to it, its use button must show and sit her.
+std::vector<result> approach_seat_corners(object seat, const approach& way) {
+    constexpr float start_out = 1.5f;  // m from the corner, aslant
+    const auto volume = seat.get<box_collider>();
+    const vec3 outward = flattened(way.feet - way.faced);
+    // A desk's chair is come to from the aisle at its side: at its front is the desk.
+    if (!volume || is_desk(seat) || !has_sit_point(seat) || length(outward) < 0.01f) return {};
+    const vec3 out = normalized(outward), along = normalized(cross(world_up, out));
+    float low = INFINITY, high = -INFINITY, front = -INFINITY;
+    const bounds local = volume->local_bounds();
+    for (int corner = 0; corner < 8; ++corner) {
+        const vec3 at{corner & 1 ? local.high.x : local.low.x, corner & 2 ? local.high.y : local.low.y,
+                      corner & 4 ? local.high.z : local.low.z};
+        const vec3 from = vec3{seat.world_matrix() * vec4{at, 1}} - way.faced;
+        low = std::min(low, dot(from, along));
+        high = std::max(high, dot(from, along));
+        front = std::max(front, dot(from, out));
+    }
+    std::vector<result> came;
+    for (const float end : {low, high}) {
+        const vec3 corner = way.faced + along * end + out * front;
+        const vec3 start = corner + normalized(along * (end == low ? -1.0f : 1.0f) + out) * start_out;
+        const auto said = [&](std::string_view what) {
+            return fmt::format("come at its corner {} aslant from {}: {}", to_json(corner).dump(),
+                               to_json(start).dump(), what);
+        };
+        // Her companion's word, as she asks for something on the way, is read and clicked away, as a player would.
+        run_command("dismiss", arguments{""});
+        walk_as_far_as_she_can(seat, start);
+        try {
+            walk_to(seat, seat.position());
+        } catch (const data_error& stopped) {
+            came.push_back({came_of::unreached, said(stopped.what())});
+            continue;
+        }
+        // Somebody sits there, and Space, too, says so.
+        if (player()->f_check_bench(false) == seat && !player()->f_check_occupied(seat)) {
+            came.push_back({came_of::person, said("somebody has it")});
+            continue;
+        }
+        if (player()->f_check_bench(false) != seat) {
+            came.push_back({came_of::unreached, said(fmt::format("stopped out of Space's reach at {}",
+                                                                 to_json(cs_main::obj_player.position()).dump()))});
+            continue;
+        }
+        // Of seats side by side, as in a train, that of the point which she faces more squarely may be offered.
+        const auto hand = [] { return is_seat_point(cs_body::action_trigger) && find_object("gui_ml").active(); };
+        if (!advance_until(hand, offered_within)) {
+            const vec3 to = offset_to(seat.position());
+            turn_from_square(degrees(std::atan2(to.x, to.z)));
+        }
+        if (!advance_until(hand, offered_within)) {
+            const object instead = cs_body::action_trigger;
+            came.push_back(
+                {is_person(instead) ? came_of::person : came_of::fault,
+                 said(fmt::format("Space would sit her at {}, but the use button offers {}{}",
+                                  to_json(cs_main::obj_player.position()).dump(), instead ? instead.path() : "nothing",
+                                  is_seat_point(instead) ? ", and does not show" : ""))});
+            continue;
+        }
+        run_command("dismiss", arguments{""});
+        result sat = sit_by_hand();
+        if (sat.kind != came_of::used) sat.said = said(sat.said);
+        came.push_back(std::move(sat));
+    }
+    return came;
+}
+
 std::vector<result> approach_seat(object seat, const approach& way) {
     std::vector<result> came;
     walk_up_front(seat, way);
@@ -670,6 +771,7 @@ std::vector<result> approach_seat(object seat, const approach& way) {
                         fmt::format("at its way in, turned {:+.0f}: not offered, but {}", turn,
                                     instead ? instead.path() : "nothing")});
     }
+    std::ranges::move(approach_seat_corners(seat, way), std::back_inserter(came));
     return came;
 }
 
