@@ -55,6 +55,7 @@ NOOK_FILLED = 0.8  # m along the wall from the bed's end, up to less than a body
 CORNER_X = 7.5  # m from the street's middle to the middle of a first shop's flank
 TROUGH_DEPTH = 0.42  # m out from the flank, of what fills the nook beside the pier
 PIER_PROUD = 0.08  # m that a pier stands out past its shop's face
+TOPS_IN = 0.6  # m in from the flank to the end of the bay of tops, which begins two hands past the haberdasher's pier
 
 
 def _corner(side, advert, *things):
@@ -145,7 +146,7 @@ def _haberdashers_corner():
     bare wall. A planter of its own fills the nook up to less than a body's width short of the corner, where she is
     held beside the display of tops."""
     advert = (Words("Thread & Button", ja="糸とボタン", ar="خيط وزر"), Words("New for spring", ja="春の新作", ar="جديد الربيع"), "dress", "rose")
-    return _corner(1, advert, put(_haberdashers_planter(NOOK_FILLED), (BED_WIDTH + NOOK_FILLED) / 2), _kerb_foot(1, 0.42))
+    return _corner(1, advert, put(_haberdashers_planter(NOOK_FILLED), (BED_WIDTH + NOOK_FILLED) / 2), _kerb_foot(1, 0.42), _slopes_round_pier(1, TOPS_IN))
 
 
 def forecourt():

@@ -227,6 +227,10 @@ private:
     void push_toward_target(float least_push);
     void begin_step();
     walk_news go_on(const walk_step& step);
+    // Whether she has held the body up on this go for so long that it had best give it up. Call once a frame.
+    bool held_too_long();
+    void hold_begins();
+    void forget_hold();
     walk_news turn_on(const walk_step& step);
     walk_news next_step();
     routine f_target_pos(vec3 position, object seat);

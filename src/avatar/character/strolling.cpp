@@ -1,6 +1,9 @@
 // Walks over the walkable mesh by a plan, with the path agent: what townspeople do between their waypoints.
+#include <limits>
+
 #include "avatar/character/character.h"
 #include "platform/navigation/nav_agent.h"
+#include "platform/navigation/nav_obstacle.h"
 #include "platform/navigation/nav_surface.h"
 #include "platform/physics/rigid_body.h"
 #include "state/cs_main.h"
@@ -12,6 +15,7 @@ constexpr float near_end = 1.5f;    // m: stuck this near, a body may as well st
 constexpr float turn_share = 0.1f;  // of the rest of the turn, in each frame
 constexpr float on_heading = 1;     // degrees
 constexpr float fall_limit = 1.5f;  // m in one frame, which no walk explains
+constexpr float held_near = 0.3f;   // m from where she was held up, within which she is held there still
 
 // Where a body that has lost the mesh may take it up again: near itself, a little farther, or by the player.
 constexpr float own_reach = 1.5f, farther_reach = 3, player_reach = 2;  // m
@@ -48,6 +52,11 @@ bool character::f_navmesh_enable() {
 }
 
 void character::follow_plan(std::vector<walk_step> steps) {
+    // A plan made again for the same point, as when the body stood still against her, is the same go.
+    const walk_step* before = plan.current();
+    const bool same_go = before && before->what == walk_step::kind::go && !steps.empty() &&
+                         steps.front().what == walk_step::kind::go && steps.front().point == before->point;
+    if (!same_go) forget_hold();
     plan.steps = std::move(steps);
     plan.at = 0;
     plan.nav_remember = 0;
@@ -56,6 +65,7 @@ void character::follow_plan(std::vector<walk_step> steps) {
 }
 
 void character::drop_plan() {
+    forget_hold();
     plan.steps.clear();
     plan.at = 0;
     if (navmesh_comp) navmesh_comp->enabled = false;
@@ -91,7 +101,7 @@ walk_news character::go_on(const walk_step& step) {
         return next_step();
     }
     // Or she stands in the way, as in a doorway, for so long that the body goes on with what it was to do next.
-    if (navmesh_comp && step.may_give_up && navmesh_comp->held_too_long()) {
+    if (navmesh_comp && step.may_give_up && held_too_long()) {
         navmesh_comp->enabled = false;
         plan.gave_up = true;
         return next_step();
@@ -110,6 +120,57 @@ walk_news character::go_on(const walk_step& step) {
     return walk_news::lost;
 }
 
+// The agent's own count of a hold starts again whenever it steps a little way round her and her body stops it again,
+// as between two rows of desks, where it may swing round her and back for as long as she stands there: so the hold is
+// also counted from where it began, for as long as the body stays near that spot, or near her while she stays put.
+bool character::held_too_long() {
+    const vec3 here = self().position();
+    const int agent_frames = round_to_int(navmesh_comp->held_up_for() / frame_time);
+    const auto near = [](vec3 a, vec3 b, float within) { return length(flattened(a - b)) <= within; };
+    const auto still_held = [&] {
+        if (!plan.held_at) return false;
+        if (near(here, *plan.held_at, held_near)) return true;
+        const object holder = plan.holder;
+        return holder && near(holder.position(), plan.holder_at, held_near) &&
+               near(here, holder.position(), body_reach(self(), navmesh_comp->radius) + plan.holder_reach + held_near);
+    };
+    if (still_held()) {
+        plan.held_frames = std::max(plan.held_frames + 1, agent_frames);
+    } else if (agent_frames > 0) {
+        hold_begins();
+        plan.held_frames = agent_frames;
+    } else {
+        forget_hold();
+    }
+    return navmesh_comp->held_too_long() || static_cast<float>(plan.held_frames) * frame_time > nav_agent::longest_hold;
+}
+
+// The firm body that her own comes up against, of those near enough to stop her.
+void character::hold_begins() {
+    constexpr float touching_within = 0.1f;  // m between the two bodies
+    const vec3 here = self().position();
+    const float own = body_reach(self(), navmesh_comp->radius);
+    forget_hold();
+    plan.held_at = here;
+    float nearest = std::numeric_limits<float>::max();
+    for_each_live<nav_obstacle>([&](const nav_obstacle& other) {
+        if (!other.firm) return;
+        const float reach = body_reach(other.self(), other.radius);
+        const float gap = length(flattened(other.self().position() - here)) - own - reach;
+        if (gap > touching_within || gap >= nearest) return;
+        nearest = gap;
+        plan.holder = other.self();
+        plan.holder_at = other.self().position();
+        plan.holder_reach = reach;
+    });
+}
+
+void character::forget_hold() {
+    plan.held_at.reset();
+    plan.held_frames = 0;
+    plan.holder = {};
+}
+
 walk_news character::turn_on(const walk_step& step) {
     const quat heading = yaw_of(step.heading);
     if (angle_between(self().rotation(), heading) <= on_heading) return next_step();
@@ -118,6 +179,7 @@ walk_news character::turn_on(const walk_step& step) {
 }
 
 walk_news character::next_step() {
+    forget_hold();
     ++plan.at;
     const walk_step* step = plan.current();
     if (!step) return walk_news::done;

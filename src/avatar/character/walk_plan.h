@@ -2,9 +2,11 @@
 // own way: a townsperson with the way to her next waypoint and the facing she takes there.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "platform/core/math.h"
+#include "platform/scene/object.h"
 
 namespace talvik {
 
@@ -46,6 +48,13 @@ struct walk_plan {
     float nav_remember = 0;  // m still to go at the last look, to the hundredth
     // Its last go was given up short of its point, held up on the way: whoever made the plan goes on to the next.
     bool gave_up = false;
+    // Where a firm body first held it up on this go, and for how many frames since it has stayed near there, or near
+    // that body while it stays put: one that steps a little way round her and back is held all the same.
+    std::optional<vec3> held_at;
+    int held_frames = 0;
+    object holder;           // the firm body, if it is known
+    vec3 holder_at;          // where that stood then
+    float holder_reach = 0;  // m out from its axis
 
     const walk_step* current() const { return at < steps.size() ? &steps[at] : nullptr; }
 };
