@@ -1,5 +1,7 @@
 #include "platform/animation/animator.h"
 
+#include <bit>
+
 #include "platform/animation/clip_player.h"
 #include "platform/animation/state_machine.h"
 #include "platform/scene/declare.h"
@@ -52,6 +54,37 @@ struct animator::machine {
         if (source) log_warning("{} has no {} \"{}\"", source_name, what, name);
     }
 
+    // Steps each layer through the frames that it has yet to be stepped through, in the order in which they came,
+    // all layers for each frame, as a trigger that one layer takes is gone for those after it.
+    void catch_up() {
+        if (behind == 0) return;
+        for (uint32_t frame = 0; frame < behind; ++frame) {
+            for (size_t at = 0; at < layers.size(); ++at) {
+                if (frame >= stepped[at]) layers[at].advance(step_behind, parameters);
+            }
+        }
+        behind = 0;
+        std::ranges::fill(stepped, 0u);
+    }
+
+    // Only one layer, which is as good as stepping them all while no trigger is set: none can be set meanwhile
+    // without all catching up first, so no layer's steps could have taken one from another.
+    void catch_up(int number) {
+        const auto at = static_cast<size_t>(number);
+        if (behind == 0 || number < 0 || at >= layers.size() || stepped[at] == behind) return;
+        if (std::ranges::find(parameters.set_triggers, true) != parameters.set_triggers.end()) return catch_up();
+        for (uint32_t frame = stepped[at]; frame < behind; ++frame) layers[at].advance(step_behind, parameters);
+        stepped[at] = behind;
+    }
+
+    // A frame's step, put off until something asks after the layers or the bones are posed; a step of another
+    // length, as when the speed changes, first catches up with those before it.
+    void put_off(float step) {
+        if (behind > 0 && std::bit_cast<uint32_t>(step) != std::bit_cast<uint32_t>(step_behind)) catch_up();
+        step_behind = step;
+        ++behind;
+    }
+
     void bind(object root) {
         bones.bind(root, source->slots);
         bones.set_fine(bones.mask_of(root, fine_parts));
@@ -65,7 +98,13 @@ struct animator::machine {
     std::vector<state_machine> layers;
     std::vector<std::string> fine_parts;
     rig bones;
-    bool bound = false;  // put off until the first pose, as the bones may be made after the animator
+    // The frames whose steps, each of `step_behind` seconds, have yet to be taken, and of those, how many each layer
+    // has taken already.
+    uint32_t behind = 0;
+    float step_behind = 0;
+    std::vector<uint32_t> stepped;
+    std::vector<uint64_t> driven_by;  // for each float, a bit for each layer with a state whose speed it is
+    bool bound = false;               // put off until the first pose, as the bones may be made after the animator
 };
 
 TALVIK_COMPONENT(animator) {
@@ -89,11 +128,23 @@ void animator::set_controller(std::string_view name) {
     machine_->source = load_asset<animation_controller>(name);
     machine_->parameters = {};
     machine_->layers.clear();
+    machine_->stepped.clear();
+    machine_->driven_by.clear();
+    machine_->behind = 0;
     machine_->bound = false;
     if (!machine_->source) return;
     for (const auto& [name, first] : machine_->source->floats) machine_->parameters.floats.push_back(first);
     machine_->parameters.set_triggers.assign(machine_->source->triggers.size(), false);
-    for (const controller_layer& layer : machine_->source->layers) machine_->layers.emplace_back(layer);
+    machine_->driven_by.assign(machine_->parameters.floats.size(), 0);
+    for (const controller_layer& layer : machine_->source->layers) {
+        for (const controller_state& state : layer.states) {
+            if (!state.speed_parameter.empty() && state.speed_index < machine_->driven_by.size())
+                machine_->driven_by[state.speed_index] |=
+                    machine_->layers.size() < 64 ? uint64_t{1} << machine_->layers.size() : 0;
+        }
+        machine_->layers.emplace_back(layer);
+    }
+    machine_->stepped.assign(machine_->layers.size(), 0);
 }
 
 void animator::set_fine_parts(std::vector<std::string> branches) {
@@ -106,6 +157,7 @@ void animator::play(std::string_view state, int layer, std::optional<float> time
 }
 
 void animator::cross_fade(std::string_view state, float fraction, int layer, std::optional<float> time) {
+    machine_->catch_up(layer);
     const state_machine* running = machine_->layer(layer);
     if (running) cross_fade_seconds(state, fraction * running->current().motion.length(), layer, time);
 }
@@ -113,6 +165,7 @@ void animator::cross_fade(std::string_view state, float fraction, int layer, std
 void animator::cross_fade_seconds(std::string_view state, float duration, int layer, std::optional<float> time) {
     if (!has_state(state, layer)) return machine_->warn_unknown(fmt::format("state on layer {} named", layer), state);
     if (!std::isfinite(duration + time.value_or(0))) return log_warning("{}: the time is not finite", state);
+    machine_->catch_up();
     state_machine& running = *machine_->layer(layer);
     running.go_to(running.layer().index_of(state), duration, time);
 }
@@ -120,17 +173,29 @@ void animator::cross_fade_seconds(std::string_view state, float duration, int la
 void animator::set_trigger(std::string_view name) {
     const size_t index = machine_->source ? machine_->source->trigger_index(name) : 0;
     if (index >= machine_->parameters.set_triggers.size()) return machine_->warn_unknown("trigger", name);
+    machine_->catch_up();
     machine_->parameters.set_triggers[index] = true;
 }
 
 void animator::reset_trigger(std::string_view name) {
     const size_t index = machine_->source ? machine_->source->trigger_index(name) : 0;
-    if (index < machine_->parameters.set_triggers.size()) machine_->parameters.set_triggers[index] = false;
+    if (index >= machine_->parameters.set_triggers.size()) return;
+    machine_->catch_up();
+    machine_->parameters.set_triggers[index] = false;
 }
 
 void animator::set_float(std::string_view name, float value) {
     if (!std::isfinite(value)) return log_warning("{}: \"{}\" is not finite", self().path(), name);
-    if (float* parameter = machine_->float_named(name)) *parameter = value;
+    float* parameter = machine_->float_named(name);
+    if (!parameter || std::bit_cast<uint32_t>(*parameter) == std::bit_cast<uint32_t>(value)) return;
+    // Only the layers with a state that it drives would have met it in the steps put off, as a walker's pace is met
+    // by the gaits alone.
+    const size_t index = static_cast<size_t>(parameter - machine_->parameters.floats.data());
+    const uint64_t driven = index < machine_->driven_by.size() ? machine_->driven_by[index] : ~uint64_t{0};
+    for (size_t at = 0; at < machine_->layers.size(); ++at) {
+        if (at >= 64 || (driven >> at & 1)) machine_->catch_up(static_cast<int>(at));
+    }
+    *parameter = value;
 }
 
 float animator::get_float(std::string_view name) const {
@@ -139,21 +204,25 @@ float animator::get_float(std::string_view name) const {
 }
 
 const std::string& animator::state(int layer) const {
+    machine_->catch_up(layer);
     const state_machine* running = machine_->layer(layer);
     return running ? running->current().name : no_name;
 }
 
 const std::string& animator::state_tag(int layer) const {
+    machine_->catch_up(layer);
     const state_machine* running = machine_->layer(layer);
     return running ? running->current().tag : no_name;
 }
 
 float animator::normalized_time(int layer) const {
+    machine_->catch_up(layer);
     const state_machine* running = machine_->layer(layer);
     return running ? running->normalized_time() : 0;
 }
 
 bool animator::in_transition(int layer) const {
+    machine_->catch_up(layer);
     const state_machine* running = machine_->layer(layer);
     return running && running->in_transition();
 }
@@ -191,12 +260,13 @@ void animator::evaluate_in_frame(float step, bool pose_now) {
     if (!std::isfinite(step * speed)) return log_warning("{}: the animation's speed is not finite", self().path());
     if (!running.bound) running.bind(self());
 
-    if (step != 0) {
-        for (state_machine& layer : running.layers) layer.advance(step * speed, running.parameters);
-    }
+    // A body that is not posed in this frame takes its step when somebody asks after it, or with the next pose: a far
+    // crowd's layers are each read once in a few frames, not in every one.
+    if (step != 0) running.put_off(step * speed);
     if (!pose_now && std::max(pose_interval, 1) != turn_interval_) take_turn();
     posed_ = pose_now || turn_interval_ == 1 || frame_count() % turn_interval_ == turn_;
     if (!posed_) return;
+    running.catch_up();
     posed_at_ = frame_count();
     pose();
 }

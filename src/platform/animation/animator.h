@@ -58,7 +58,9 @@ public:
 
     // Moves time on by `step` seconds and poses the bones at once, also while disabled.
     void evaluate(float step = 0);
-    // The frame's turn: time moves on in every frame, and the bones are posed in one of each `pose_interval`.
+    // The frame's turn: time moves on in every frame, and the bones are posed in one of each `pose_interval`. In the
+    // frames between, the layers' steps wait until something asks after them or gives an order, and are then taken
+    // one by one as they came, so that what anybody reads is as if each had been taken in its own frame.
     void evaluate_in_frame(float step);
     // Whether the bones were posed afresh in this frame, so that corrections after animation may turn them.
     bool posed() const { return posed_; }

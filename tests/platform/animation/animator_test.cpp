@@ -1,5 +1,7 @@
 #include "platform/animation/animator.h"
 
+#include <functional>
+
 #include "platform/animation/animation_test.h"
 
 namespace talvik {
@@ -23,7 +25,7 @@ const std::map<std::string, std::string> files{
                      "transitions": [{"trigger": "hurry", "to": "Run", "fade": 0, "keep_phase": true}]},
             "Run": {"clip": "idle"}}},
         {"mask": ["arm"], "states": {
-            "None": {},
+            "None": {"transitions": [{"trigger": "wave", "to": "Wave", "fade": 0.05}]},
             "Wave": {"clip": "wave", "transitions": [{"to": "None", "fade": 0.1}]},
             "Strip": {"clip": "strip", "speed": 0}}}]})"},
     {"waving", R"({"base": "body", "clips": {"idle": "wave"}})"},
@@ -167,6 +169,56 @@ TEST_F(animator_test, posed_less_often_its_time_still_runs_in_every_frame_and_as
     EXPECT_NEAR(posed->normalized_time(), 5 / 60.0f, 1e-4f);
     posed->evaluate();
     EXPECT_THAT(leg.local_position(), is_near({5 / 30.0f, 0, 0}));
+}
+
+// A body posed in turns takes the steps of the frames between its poses only when asked, or with its pose, and must
+// come out of them bit for bit as one that steps in every frame, whatever the orders given meanwhile: a trigger that
+// a layer takes in a step put off, a pace that the walk reads, a speed of another length, a fade begun halfway.
+TEST_F(animator_test, steps_put_off_between_poses_come_out_as_if_taken_in_every_frame) {
+    const object twin = object::create("twin");
+    const object twin_leg = object::create("leg", twin);
+    const object twin_hand = object::create("hand", object::create("arm", twin));
+    const ref<animator> turns = twin.add<animator>();
+    turns->set_controller("body");
+    turns->pose_interval = 4;
+    const std::map<int, std::function<void(animator&)>> orders{
+        {3, [](animator& each) { each.set_trigger("go"); }},
+        {9, [](animator& each) { each.set_float("pace", 1.7f); }},
+        {14, [](animator& each) { each.play("Wave", 1); }},
+        {17, [](animator& each) { each.set_float("pace", 1.7f); }},
+        {21, [](animator& each) { each.set_float("zest", 3); }},  // drives no state
+        {24, [](animator& each) { each.set_trigger("wave"); }},   // which the second layer takes
+        {26, [](animator& each) { each.set_trigger("hurry"); }},
+        {31, [](animator& each) { each.speed = 0.6f; }},
+        {35, [](animator& each) { each.cross_fade("Strip", 0.5f, 1, 0.25f); }},
+        {43, [](animator& each) { each.set_float("pace", -0.4f); }},
+        {47, [](animator& each) { each.set_trigger("go"); }},  // left set: no state of Run takes it
+        {52, [](animator& each) { each.play("Walk"); }},
+    };
+    int posed_in_turn = 0;
+    for (int frame = 0; frame < 64; ++frame) {
+        if (const auto order = orders.find(frame); order != orders.end()) {
+            order->second(*posed);
+            order->second(*turns);
+        }
+        run_frame();
+        // As a walker's gait asks after its first layer in a step, which comes in most frames.
+        if (frame % 3 == 1) ASSERT_EQ(turns->in_transition(), posed->in_transition()) << "frame " << frame;
+        if (!turns->posed()) continue;
+        ++posed_in_turn;
+        for (const int layer : {0, 1}) {
+            ASSERT_EQ(turns->state(layer), posed->state(layer)) << "frame " << frame << ", layer " << layer;
+            ASSERT_EQ(turns->normalized_time(layer), posed->normalized_time(layer))
+                << "frame " << frame << ", layer " << layer;
+            ASSERT_EQ(turns->in_transition(layer), posed->in_transition(layer)) << "frame " << frame;
+        }
+        for (const auto& [one, other] : {std::pair{leg, twin_leg}, {hand, twin_hand}}) {
+            ASSERT_EQ(other.local_position(), one.local_position()) << "frame " << frame << ", " << one.name();
+            ASSERT_EQ(other.local_rotation(), one.local_rotation()) << "frame " << frame << ", " << one.name();
+        }
+    }
+    EXPECT_EQ(posed_in_turn, 16);
+    EXPECT_EQ(turns->state(), "Walk");
 }
 
 // A crowd that goes far off in the same frame is posed in turns: each frame poses an even share of it, and each body
