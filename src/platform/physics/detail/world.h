@@ -237,20 +237,14 @@ public:
         triggers.collideTVNoStackAlloc(triggers.m_root, to_volume(region), stack_, each);
     }
 
+    // In the order of Bullet's own walk along a ray, which would allocate its stack anew for every ray.
     template <class Visit>
     void for_each_along(const ray& path, float reach, Visit visit, collider_kinds kinds = collider_kinds::all) {
-        if (kinds == collider_kinds::fixed) {
-            const auto every = [&](collider_state& met) {
-                visit(met);
-                return false;
-            };
-            any_along(path, reach, every, kinds);
-            return;
-        }
-        collide_callback<Visit> each{visit};
-        for (btDbvt* searched : trees_for(kinds)) {
-            if (searched) btDbvt::rayTest(searched->m_root, to_bullet(path.origin), to_bullet(path.at(reach)), each);
-        }
+        const auto every = [&](collider_state& met) {
+            visit(met);
+            return false;
+        };
+        any_along(path, reach, every, kinds);
     }
 
     // Whether `hit(collider_state&)` holds for one of the colliders whose boxes the ray meets within `reach`. It stops
