@@ -316,7 +316,7 @@ TEST_F(queries, a_moved_marker_waits_for_a_search_that_could_meet_it_and_every_a
         const float radius = round % 4 == 0 ? 0.02f : 0.5f + (unit(chance) + 1) * 1.5f;
         const std::string lazy = answers(at, radius);
         waited += colliders_waiting();
-        people.front().root.get<rigid_body>()->world_center_of_mass();  // takes everything in
+        people.front().block.get<sphere_collider>()->distance_along({at, world_up}, 1);  // takes everything in
         ASSERT_EQ(colliders_waiting(), 0u);
         EXPECT_EQ(lazy, answers(at, radius)) << "round " << round;
         met += std::ranges::count(lazy, 'm') + std::ranges::count(lazy, 't');
