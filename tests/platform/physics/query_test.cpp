@@ -1,5 +1,6 @@
 #include <functional>
 #include <random>
+#include <tuple>
 
 #include "platform/physics/layers.h"
 #include "platform/physics/listener.h"
@@ -627,6 +628,34 @@ TEST_F(notices, a_creeping_trigger_meets_what_it_comes_to_and_what_comes_to_it) 
     }
     EXPECT_THAT(heard->lines,
                 ElementsAre("enter crate", "exit crate", "enter late", "enter walker", "exit walker", "exit late"));
+}
+
+// A change of something that is no trigger is told only to the triggers round it, and a moving body notes its
+// triggers apart from its other colliders: a cart that carries a trigger between two solids past a resting body and a
+// resting trigger must bring each of them what it meets, and nothing else.
+TEST_F(notices, a_trigger_carried_among_solids_meets_what_rests_in_its_way) {
+    const auto post = add_ball({0, 0, 0}, 0.3f);
+    post->set_kinematic(true);
+    const auto gate = add_ball({2, 0, 1}, 0.3f);
+    gate->set_kinematic(true);
+    gate->self().get<sphere_collider>()->set_trigger(true);
+    const auto post_heard = post->self().add<diary>(), gate_heard = gate->self().add<diary>();
+    const object cart = object::create("cart");
+    cart.set_position({-4, 0, 0});
+    cart.add<rigid_body>()->set_kinematic(true);
+    for (const auto& [name, side, trigger] :
+         {std::tuple{"front", 1.0f, false}, {"zone", 0, true}, {"back", -1, false}}) {
+        const object part = add_box(name, {}, vec3{0.3f}, trigger);
+        part.set_parent(cart);
+        part.set_local_position({0, 0, side});
+    }
+    run_steps(3);
+    for (int step = 1; step <= 80; ++step) {
+        cart.set_position({-4 + 0.1f * static_cast<float>(step), 0, 0});
+        run_steps(1);
+    }
+    EXPECT_THAT(post_heard->lines, ElementsAre("enter zone", "exit zone"));
+    EXPECT_THAT(gate_heard->lines, ElementsAre("enter front", "exit front"));
 }
 
 TEST_F(notices, a_contact_is_told_once_with_its_speed) {

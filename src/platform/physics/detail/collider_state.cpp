@@ -81,7 +81,7 @@ void collider_state::join() {
     placed.setFriction(owner.friction);
     placed.setRestitution(owner.bounce);
     leaf = (trigger ? physics().triggers : physics().tree).insert(to_volume(bounds_of(placed)), this);
-    physics().note_changed(leaf->volume, nullptr);  // news to every body, as it has none yet
+    physics().note_changed(leaf->volume, nullptr, trigger);  // news to every body, as it has none yet
     placed_in = physics().trigger_searches();
     met_in = 0;  // what it found round itself before may be of its body now, or of its old one
 
@@ -115,9 +115,9 @@ void collider_state::place() {
     }
     // Where it was and where it is, as trees hold them: its meetings may have changed in either. Within its slack it
     // is not refiled, and the box that the tree holds is the same.
-    physics().note_changed(leaf->volume, body);
+    physics().note_changed(leaf->volume, body, trigger);
     if ((trigger ? physics().triggers : physics().tree).update(leaf, box, slack))
-        physics().note_changed(leaf->volume, body);
+        physics().note_changed(leaf->volume, body, trigger);
     placed_in = physics().trigger_searches();
     if (body && !query_only) physics().note_mover_changed(*this);
     if (in_world) {
@@ -135,7 +135,7 @@ void collider_state::place() {
 void collider_state::leave() {
     outdated = true;
     if (!leaf) return;
-    physics().note_changed(leaf->volume, body);
+    physics().note_changed(leaf->volume, body, trigger);
     placed_in = physics().trigger_searches();
     (trigger ? physics().triggers : physics().tree).remove(std::exchange(leaf, nullptr));
     if (fixed_leaf) {

@@ -48,24 +48,27 @@ vec3 approach_of(const solid_owner& side) {
 
 }  // namespace
 
-void physics_world::note_changed(const btDbvtVolume& box, const body_state* holder) {
+void physics_world::note_changed(const btDbvtVolume& box, const body_state* holder, bool trigger) {
     // A list longer than this costs more to read than the searches that it spares.
     constexpr size_t most_changes = 256;
     if (changed_everywhere_) return;
-    // A moving body notes where each of its colliders was and is, one after another: as one box round them all, the
-    // list is a fraction as long, and each mover that asks whether something changed round it reads that much less.
-    // The box is wider than its parts, so a mover beside it may search the tree again where it need not; what it
-    // finds is the same.
-    if (holder && !changed_.empty() && changed_.back().holder == holder) {
-        Merge(changed_.back().box, box, changed_.back().box);
-        return;
+    // A moving body notes where each of its colliders was and is, one after another: as one box round its triggers
+    // and one round the rest, the list is a fraction as long, and each mover that asks whether something changed
+    // round it reads that much less. The box is wider than its parts, so a mover beside it may search the tree again
+    // where it need not; what it finds is the same.
+    const auto same_holder = [&](const change& news) { return news.holder == holder; };
+    if (holder && !changed_.empty() && same_holder(changed_.back())) {
+        change* kind = &changed_.back();
+        if (kind->trigger != trigger && changed_.size() > 1 && same_holder(changed_.end()[-2]))
+            kind = &changed_.end()[-2];
+        if (kind->trigger == trigger) return Merge(kind->box, box, kind->box);
     }
     if (changed_.size() == most_changes) {
         changed_everywhere_ = true;
         changed_.clear();
         return;
     }
-    changed_.push_back({box, holder});
+    changed_.push_back({box, holder, trigger});
 }
 
 void physics_world::note_mover_changed(collider_state& mover) {
@@ -75,7 +78,7 @@ void physics_world::note_mover_changed(collider_state& mover) {
 // It is no mover now: the next search forgets what it met, and never reads it, as it may be gone by then.
 void physics_world::forget_mover(collider_state& mover) {
     if (std::exchange(mover.due, false)) std::erase(due_movers_, &mover);
-    if (mover.searched_leaf) searched_.remove(std::exchange(mover.searched_leaf, nullptr));
+    if (mover.searched_leaf) searched_[mover.trigger].remove(std::exchange(mover.searched_leaf, nullptr));
     gone_movers_.push_back(&mover);
 }
 
@@ -108,7 +111,11 @@ void physics_world::find_trigger_overlaps(const overlap_list& before, overlap_li
                 }
             };
             collide_callback<decltype(touched)> each{touched};
-            searched_.collideTVNoStackAlloc(searched_.m_root, news.box, stack_, each);
+            const btDbvt& triggers_round = searched_[true];
+            triggers_round.collideTVNoStackAlloc(triggers_round.m_root, news.box, stack_, each);
+            if (!news.trigger) continue;
+            const btDbvt& solids_round = searched_[false];
+            solids_round.collideTVNoStackAlloc(solids_round.m_root, news.box, stack_, each);
         }
     }
     for (collider_state* mover : due_movers_) mover->due = false;
@@ -128,7 +135,7 @@ void physics_world::find_trigger_overlaps(const overlap_list& before, overlap_li
     const auto nearby_kept = [&](const collider_state& mover) {
         if (everywhere || mover.met_in == 0) return false;
         return std::ranges::none_of(changed_, [&](const change& news) {
-            return news.holder != mover.body && Intersect(news.box, mover.searched);
+            return news.holder != mover.body && (news.trigger || mover.trigger) && Intersect(news.box, mover.searched);
         });
     };
     for (collider_state* mover : looked_at_) {
@@ -145,10 +152,11 @@ void physics_world::find_trigger_overlaps(const overlap_list& before, overlap_li
             };
             mover->nearby.clear();
             mover->searched = to_volume(region);
+            btDbvt& searches = searched_[trigger];
             if (mover->searched_leaf) {
-                searched_.update(mover->searched_leaf, mover->searched);
+                searches.update(mover->searched_leaf, mover->searched);
             } else {
-                mover->searched_leaf = searched_.insert(mover->searched, mover);
+                mover->searched_leaf = searches.insert(mover->searched, mover);
             }
             trigger ? for_each_near(region, note) : for_each_trigger_near(region, note);
         }

@@ -299,9 +299,9 @@ public:
 
     btDiscreteDynamicsWorld& solids() { return *solids_; }
 
-    // Notes a box of the tree where something of `holder` (none for a static collider) was placed, joined or taken
-    // out since the last search for triggers.
-    void note_changed(const btDbvtVolume& box, const body_state* holder);
+    // Notes a box of the tree where something of `holder` (none for a static collider), a trigger or not, was placed,
+    // joined or taken out since the last search for triggers.
+    void note_changed(const btDbvtVolume& box, const body_state* holder, bool trigger);
     uint64_t trigger_searches() const { return trigger_searches_; }
 
     // The bodies that the physics moves, in the order of `bodies`. Most of a level's are kinematic or guided, and
@@ -391,9 +391,11 @@ private:
     overlap_list overlaps_, overlaps_before_;
     uint64_t trigger_searches_ = 0;
     uint64_t ignored_pairs_seen_ = 0;  // `ignored_pair_changes` at the last search
+    // A change of what is no trigger matters only to the triggers round it, which alone can meet it as one.
     struct change {
         btDbvtVolume box;
         const body_state* holder;
+        bool trigger;
     };
     std::vector<change> changed_;
     std::vector<body_state*> simulated_;
@@ -403,10 +405,11 @@ private:
     uint64_t bodies_joined_ = 0;
     // The movers that the next search for trigger overlaps looks at: those placed, joined or taken out since the
     // last, and those whose `searched` boxes meet a change; the movers taken out since, which it only forgets; and
-    // a tree of the `searched` boxes, which finds the second kind.
+    // trees of the `searched` boxes, which find the second kind: of the solid movers, and of the triggers, by
+    // `collider_state::trigger`. Most changes are of solids, which only the second tree need be asked of.
     std::vector<collider_state*> due_movers_, looked_at_;
     std::vector<const collider_state*> gone_movers_;
-    btDbvt searched_;
+    std::array<btDbvt, 2> searched_;
     std::vector<body_state*> ending_passes_;  // that pass until no other body stands in them
     void end_passes();
     bool simulated_outdated_ = true;
