@@ -143,8 +143,8 @@ void physics_world::find_trigger_overlaps(const overlap_list& before, overlap_li
         const bool kept = nearby_kept(*mover);
         // Two colliders meet as a trigger only if one of them is one.
         const bool trigger = mover->trigger;
-        const bounds own = bounds_of(mover->placed);
-        const btDbvtVolume box = to_volume(own);
+        const btDbvtVolume& box = mover->placed_box;
+        const bounds own{from_bullet(box.Mins()), from_bullet(box.Maxs())};
         if (!kept || !mover->searched.Contain(box)) {
             const bounds region{own.low - search_margin, own.high + search_margin};
             const auto note = [&](collider_state& other) {

@@ -64,8 +64,9 @@ struct collider_need {
     bool query_only = true;  // the step, whose searches for trigger meetings and contacts pass these over, needs none
 };
 
-// Its own line first: a step's search for trigger meetings reads the front of every body's collider, which a picture
-// has pushed out of the caches since the last step, and a still one needs no more than these two lines.
+// Its own lines first: a step's search for trigger meetings reads the first two of each mover that it looks at, and
+// the first of each collider that a mover finds round it, which a picture has pushed out of the caches since the last
+// step.
 struct alignas(64) collider_state {
     explicit collider_state(collider& owner) : owner(owner) {}
 
@@ -94,7 +95,6 @@ struct alignas(64) collider_state {
     btDbvtVolume searched;
     body_state* body = nullptr;
     uint64_t met_in = 0;
-    uint64_t placed_in = 0;  // the searches before it was last placed, joined or taken out
     // The collider's own, as it joined, kept here beside the rest that a search for triggers or a cast reads of every
     // collider that it meets: its layer is also `identity`'s, which lies lines away.
     bool trigger = false, query_only = false;
@@ -102,8 +102,11 @@ struct alignas(64) collider_state {
     bool noted = false;
     bool outdated = true;  // in more than its pose
     bool due = false;      // among the movers that the next search for trigger overlaps must look at
+    // Its shape's box where it was last placed or joined, as the search for triggers asks of each mover that it looks
+    // at: worked out again, it would read the pose and the shape, lines away.
+    alignas(64) btDbvtVolume placed_box;
     std::vector<collider_state*> nearby;
-    btDbvtNode* searched_leaf = nullptr;  // its `searched` box, in the world's tree of them
+    btDbvtNode* searched_leaf = nullptr;  // its `searched` box, in the world's trees of them
     uint64_t serial = 0;                  // rises with each collider that is enabled
     btDbvtNode* leaf = nullptr;           // while queries can meet it: in `triggers` or in `tree`, by what it is
     btDbvtNode* fixed_leaf = nullptr;     // the second leaf of one that is neither a trigger nor a body's
@@ -302,7 +305,6 @@ public:
     // Notes a box of the tree where something of `holder` (none for a static collider), a trigger or not, was placed,
     // joined or taken out since the last search for triggers.
     void note_changed(const btDbvtVolume& box, const body_state* holder, bool trigger);
-    uint64_t trigger_searches() const { return trigger_searches_; }
 
     // The bodies that the physics moves, in the order of `bodies`. Most of a level's are kinematic or guided, and
     // the loops that need only these would read every body otherwise, each far from the last in memory.
