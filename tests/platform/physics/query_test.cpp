@@ -532,6 +532,26 @@ TEST_F(notices, each_listener_on_either_side_hears_every_step_of_an_overlap_from
     EXPECT_EQ(third->heard, 1);
 }
 
+// An overlap that nobody hears is not told again while no component joins or leaves an object: a listener that then
+// joins either side, or the body that carries it, must hear it stay from the next step on.
+TEST_F(notices, a_listener_that_joins_an_unheard_overlap_hears_it_stay) {
+    const object zone = add_box("zone", {0, 0, 0}, vec3{2}, true);
+    const object cart = object::create("cart");
+    cart.add<rigid_body>()->set_kinematic(true);
+    const object ball = add_box("ball", {}, vec3{0.5f});
+    ball.set_parent(cart);
+    run_steps(3);
+    const auto on_ball = ball.add<stays>();
+    run_steps(2);
+    const auto on_cart = cart.add<stays>();
+    run_steps(2);
+    const auto on_zone = zone.add<stays>();
+    run_steps(1);
+    EXPECT_EQ(on_ball->heard, 5);
+    EXPECT_EQ(on_cart->heard, 3);
+    EXPECT_EQ(on_zone->heard, 1);
+}
+
 // Bodies look for triggers among the triggers alone, which must follow a box that becomes one, moves, or stops being
 // one.
 TEST_F(notices, a_box_is_met_as_a_trigger_only_while_it_is_one) {

@@ -10,19 +10,25 @@ constexpr float touching_gap = 0.005f;  // m
 
 using trigger_notice = void (physics_listener::*)(object);
 
-void tell_one_side(const collider& own, const collider& other, trigger_notice notice) {
+// Whether anybody heard.
+bool tell_one_side(const collider& own, const collider& other, trigger_notice notice) {
     const auto tell = [&](physics_listener& listener) { (listener.*notice)(other.self()); };
     collider_state& state = own.state();
     const object carrier = state.body && !own.is_trigger() ? state.body->owner.self() : object{};
-    notify(own.self(), state.own_hearers, tell);
-    if (carrier != own.self()) notify(carrier, state.carrier_hearers, tell);
+    bool heard = notify(own.self(), state.own_hearers, tell);
+    if (carrier != own.self()) heard |= notify(carrier, state.carrier_hearers, tell);
+    return heard;
 }
 
-void tell_both_sides(const std::pair<ref<collider>, ref<collider>>& sides, trigger_notice notice) {
-    const auto& [first, second] = sides;
+// Notes in the meeting when nobody on either side heard, which `component_changes` alone could change.
+void tell_both_sides(trigger_meeting& meeting, trigger_notice notice) {
+    const auto& [first, second] = meeting.sides;
+    meeting.unheard_at = 0;
     if (!first || !second || !first->live() || !second->live()) return;
-    tell_one_side(*first, *second, notice);
-    tell_one_side(*second, *first, notice);
+    const uint64_t now = component_changes() + 1;
+    const bool first_heard = tell_one_side(*first, *second, notice);
+    const bool second_heard = tell_one_side(*second, *first, notice);
+    if (!first_heard && !second_heard && component_changes() + 1 == now) meeting.unheard_at = now;
 }
 
 bool meet_as_trigger(const collider_state& mover, const collider_state& other) {
@@ -164,7 +170,7 @@ void physics_world::find_trigger_overlaps(const overlap_list& before, overlap_li
         for (const collider_state* other : mover->nearby) {
             const btDbvtNode* filed = other->leaf;
             if (!filed || !Intersect(filed->volume, box) || !meet_as_trigger(*mover, *other)) continue;
-            found.push_back({std::minmax(mover->serial, other->serial), {&mover->owner, &other->owner}, mover});
+            found.push_back({std::minmax(mover->serial, other->serial), {&mover->owner, &other->owner}, mover, 0});
         }
         mover->met_in = search;
     }
@@ -179,12 +185,15 @@ void physics_world::tell_triggers() {
     const auto holds = [](const overlap_list& list, const serial_pair& key) {
         return std::ranges::binary_search(list, key, {}, &trigger_meeting::serials);
     };
-    for (const auto& [key, sides, finder] : overlaps_before_) {
-        if (!holds(overlaps_, key)) tell_both_sides(sides, &physics_listener::on_trigger_exit);
+    for (trigger_meeting& ended : overlaps_before_) {
+        if (!holds(overlaps_, ended.serials)) tell_both_sides(ended, &physics_listener::on_trigger_exit);
     }
-    for (const auto& [key, sides, finder] : overlaps_) {
-        tell_both_sides(sides, holds(overlaps_before_, key) ? &physics_listener::on_trigger_stay
-                                                            : &physics_listener::on_trigger_enter);
+    for (trigger_meeting& meeting : overlaps_) {
+        if (!holds(overlaps_before_, meeting.serials)) {
+            tell_both_sides(meeting, &physics_listener::on_trigger_enter);
+        } else if (meeting.unheard_at != component_changes() + 1) {
+            tell_both_sides(meeting, &physics_listener::on_trigger_stay);
+        }
     }
 }
 
