@@ -144,7 +144,9 @@ vec3 rigid_body::world_center_of_mass() const {
 
 void rigid_body::catch_up() const {
     if (!live()) return;
-    physics().take_in_changes();
+    // Its mass and shape come from solid colliders alone: a trigger or a marker that has only moved waits for a
+    // search that can meet it, as a parked bicycle's wheels ask for its centre in every step.
+    physics().take_in_changes({.triggers = false, .query_only = false});
     state_->refresh();
 }
 

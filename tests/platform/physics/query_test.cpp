@@ -1,5 +1,6 @@
 #include <functional>
 #include <random>
+#include <tuple>
 
 #include "platform/physics/layers.h"
 #include "platform/physics/listener.h"
@@ -316,7 +317,7 @@ TEST_F(queries, a_moved_marker_waits_for_a_search_that_could_meet_it_and_every_a
         const float radius = round % 4 == 0 ? 0.02f : 0.5f + (unit(chance) + 1) * 1.5f;
         const std::string lazy = answers(at, radius);
         waited += colliders_waiting();
-        people.front().root.get<rigid_body>()->world_center_of_mass();  // takes everything in
+        people.front().block.get<sphere_collider>()->distance_along({at, world_up}, 1);  // takes everything in
         ASSERT_EQ(colliders_waiting(), 0u);
         EXPECT_EQ(lazy, answers(at, radius)) << "round " << round;
         met += std::ranges::count(lazy, 'm') + std::ranges::count(lazy, 't');
@@ -531,6 +532,26 @@ TEST_F(notices, each_listener_on_either_side_hears_every_step_of_an_overlap_from
     EXPECT_EQ(third->heard, 1);
 }
 
+// An overlap that nobody hears is not told again while no component joins or leaves an object: a listener that then
+// joins either side, or the body that carries it, must hear it stay from the next step on.
+TEST_F(notices, a_listener_that_joins_an_unheard_overlap_hears_it_stay) {
+    const object zone = add_box("zone", {0, 0, 0}, vec3{2}, true);
+    const object cart = object::create("cart");
+    cart.add<rigid_body>()->set_kinematic(true);
+    const object ball = add_box("ball", {}, vec3{0.5f});
+    ball.set_parent(cart);
+    run_steps(3);
+    const auto on_ball = ball.add<stays>();
+    run_steps(2);
+    const auto on_cart = cart.add<stays>();
+    run_steps(2);
+    const auto on_zone = zone.add<stays>();
+    run_steps(1);
+    EXPECT_EQ(on_ball->heard, 5);
+    EXPECT_EQ(on_cart->heard, 3);
+    EXPECT_EQ(on_zone->heard, 1);
+}
+
 // Bodies look for triggers among the triggers alone, which must follow a box that becomes one, moves, or stops being
 // one.
 TEST_F(notices, a_box_is_met_as_a_trigger_only_while_it_is_one) {
@@ -627,6 +648,34 @@ TEST_F(notices, a_creeping_trigger_meets_what_it_comes_to_and_what_comes_to_it) 
     }
     EXPECT_THAT(heard->lines,
                 ElementsAre("enter crate", "exit crate", "enter late", "enter walker", "exit walker", "exit late"));
+}
+
+// A change of something that is no trigger is told only to the triggers round it, and a moving body notes its
+// triggers apart from its other colliders: a cart that carries a trigger between two solids past a resting body and a
+// resting trigger must bring each of them what it meets, and nothing else.
+TEST_F(notices, a_trigger_carried_among_solids_meets_what_rests_in_its_way) {
+    const auto post = add_ball({0, 0, 0}, 0.3f);
+    post->set_kinematic(true);
+    const auto gate = add_ball({2, 0, 1}, 0.3f);
+    gate->set_kinematic(true);
+    gate->self().get<sphere_collider>()->set_trigger(true);
+    const auto post_heard = post->self().add<diary>(), gate_heard = gate->self().add<diary>();
+    const object cart = object::create("cart");
+    cart.set_position({-4, 0, 0});
+    cart.add<rigid_body>()->set_kinematic(true);
+    for (const auto& [name, side, trigger] :
+         {std::tuple{"front", 1.0f, false}, {"zone", 0, true}, {"back", -1, false}}) {
+        const object part = add_box(name, {}, vec3{0.3f}, trigger);
+        part.set_parent(cart);
+        part.set_local_position({0, 0, side});
+    }
+    run_steps(3);
+    for (int step = 1; step <= 80; ++step) {
+        cart.set_position({-4 + 0.1f * static_cast<float>(step), 0, 0});
+        run_steps(1);
+    }
+    EXPECT_THAT(post_heard->lines, ElementsAre("enter zone", "exit zone"));
+    EXPECT_THAT(gate_heard->lines, ElementsAre("enter front", "exit front"));
 }
 
 TEST_F(notices, a_contact_is_told_once_with_its_speed) {

@@ -80,14 +80,14 @@ void collider_state::join() {
     placed.setUserPointer(&identity);
     placed.setFriction(owner.friction);
     placed.setRestitution(owner.bounce);
-    leaf = (trigger ? physics().triggers : physics().tree).insert(to_volume(bounds_of(placed)), this);
-    physics().note_changed(leaf->volume, nullptr);  // news to every body, as it has none yet
-    placed_in = physics().trigger_searches();
+    placed_box = to_volume(bounds_of(placed));
+    leaf = (trigger ? physics().triggers : physics().tree).insert(placed_box, this);
+    physics().note_changed(leaf->volume, nullptr, trigger);  // news to every body, as it has none yet
     met_in = 0;  // what it found round itself before may be of its body now, or of its old one
 
     body = live_body_above(owner.self());
     if (!trigger && !body) {
-        fixed_leaf = physics().fixed.insert(to_volume(bounds_of(placed)), this);
+        fixed_leaf = physics().fixed.insert(placed_box, this);
         ++physics_world::fixed_changes;
         physics().note_fixed_boxes_changed();
     }
@@ -107,7 +107,8 @@ void collider_state::place() {
     const bool in_world = placed.getBroadphaseHandle();
     const bounds was = in_world ? filed_bounds(placed) : bounds{};
     placed.setWorldTransform(pose_of(owner.self(), built.offset));
-    btDbvtVolume box = to_volume(bounds_of(placed));
+    placed_box = to_volume(bounds_of(placed));
+    btDbvtVolume box = placed_box;
     if (fixed_leaf) {
         btDbvtVolume same = box;  // an update widens the box it is given
         if (physics().fixed.update(fixed_leaf, same, slack)) physics().note_fixed_boxes_changed();
@@ -115,10 +116,9 @@ void collider_state::place() {
     }
     // Where it was and where it is, as trees hold them: its meetings may have changed in either. Within its slack it
     // is not refiled, and the box that the tree holds is the same.
-    physics().note_changed(leaf->volume, body);
+    physics().note_changed(leaf->volume, body, trigger);
     if ((trigger ? physics().triggers : physics().tree).update(leaf, box, slack))
-        physics().note_changed(leaf->volume, body);
-    placed_in = physics().trigger_searches();
+        physics().note_changed(leaf->volume, body, trigger);
     if (body && !query_only) physics().note_mover_changed(*this);
     if (in_world) {
         physics().solids().updateSingleAabb(&placed);
@@ -135,8 +135,7 @@ void collider_state::place() {
 void collider_state::leave() {
     outdated = true;
     if (!leaf) return;
-    physics().note_changed(leaf->volume, body);
-    placed_in = physics().trigger_searches();
+    physics().note_changed(leaf->volume, body, trigger);
     (trigger ? physics().triggers : physics().tree).remove(std::exchange(leaf, nullptr));
     if (fixed_leaf) {
         physics().fixed.remove(std::exchange(fixed_leaf, nullptr));

@@ -10,19 +10,25 @@ constexpr float touching_gap = 0.005f;  // m
 
 using trigger_notice = void (physics_listener::*)(object);
 
-void tell_one_side(const collider& own, const collider& other, trigger_notice notice) {
+// Whether anybody heard.
+bool tell_one_side(const collider& own, const collider& other, trigger_notice notice) {
     const auto tell = [&](physics_listener& listener) { (listener.*notice)(other.self()); };
     collider_state& state = own.state();
     const object carrier = state.body && !own.is_trigger() ? state.body->owner.self() : object{};
-    notify(own.self(), state.own_hearers, tell);
-    if (carrier != own.self()) notify(carrier, state.carrier_hearers, tell);
+    bool heard = notify(own.self(), state.own_hearers, tell);
+    if (carrier != own.self()) heard |= notify(carrier, state.carrier_hearers, tell);
+    return heard;
 }
 
-void tell_both_sides(const std::pair<ref<collider>, ref<collider>>& sides, trigger_notice notice) {
-    const auto& [first, second] = sides;
+// Notes in the meeting when nobody on either side heard, which `component_changes` alone could change.
+void tell_both_sides(trigger_meeting& meeting, trigger_notice notice) {
+    const auto& [first, second] = meeting.sides;
+    meeting.unheard_at = 0;
     if (!first || !second || !first->live() || !second->live()) return;
-    tell_one_side(*first, *second, notice);
-    tell_one_side(*second, *first, notice);
+    const uint64_t now = component_changes() + 1;
+    const bool first_heard = tell_one_side(*first, *second, notice);
+    const bool second_heard = tell_one_side(*second, *first, notice);
+    if (!first_heard && !second_heard && component_changes() + 1 == now) meeting.unheard_at = now;
 }
 
 bool meet_as_trigger(const collider_state& mover, const collider_state& other) {
@@ -48,24 +54,27 @@ vec3 approach_of(const solid_owner& side) {
 
 }  // namespace
 
-void physics_world::note_changed(const btDbvtVolume& box, const body_state* holder) {
+void physics_world::note_changed(const btDbvtVolume& box, const body_state* holder, bool trigger) {
     // A list longer than this costs more to read than the searches that it spares.
     constexpr size_t most_changes = 256;
     if (changed_everywhere_) return;
-    // A moving body notes where each of its colliders was and is, one after another: as one box round them all, the
-    // list is a fraction as long, and each mover that asks whether something changed round it reads that much less.
-    // The box is wider than its parts, so a mover beside it may search the tree again where it need not; what it
-    // finds is the same.
-    if (holder && !changed_.empty() && changed_.back().holder == holder) {
-        Merge(changed_.back().box, box, changed_.back().box);
-        return;
+    // A moving body notes where each of its colliders was and is, one after another: as one box round its triggers
+    // and one round the rest, the list is a fraction as long, and each mover that asks whether something changed
+    // round it reads that much less. The box is wider than its parts, so a mover beside it may search the tree again
+    // where it need not; what it finds is the same.
+    const auto same_holder = [&](const change& news) { return news.holder == holder; };
+    if (holder && !changed_.empty() && same_holder(changed_.back())) {
+        change* kind = &changed_.back();
+        if (kind->trigger != trigger && changed_.size() > 1 && same_holder(changed_.end()[-2]))
+            kind = &changed_.end()[-2];
+        if (kind->trigger == trigger) return Merge(kind->box, box, kind->box);
     }
     if (changed_.size() == most_changes) {
         changed_everywhere_ = true;
         changed_.clear();
         return;
     }
-    changed_.push_back({box, holder});
+    changed_.push_back({box, holder, trigger});
 }
 
 void physics_world::note_mover_changed(collider_state& mover) {
@@ -75,7 +84,7 @@ void physics_world::note_mover_changed(collider_state& mover) {
 // It is no mover now: the next search forgets what it met, and never reads it, as it may be gone by then.
 void physics_world::forget_mover(collider_state& mover) {
     if (std::exchange(mover.due, false)) std::erase(due_movers_, &mover);
-    if (mover.searched_leaf) searched_.remove(std::exchange(mover.searched_leaf, nullptr));
+    if (mover.searched_leaf) searched_[mover.trigger].remove(std::exchange(mover.searched_leaf, nullptr));
     gone_movers_.push_back(&mover);
 }
 
@@ -108,7 +117,11 @@ void physics_world::find_trigger_overlaps(const overlap_list& before, overlap_li
                 }
             };
             collide_callback<decltype(touched)> each{touched};
-            searched_.collideTVNoStackAlloc(searched_.m_root, news.box, stack_, each);
+            const btDbvt& triggers_round = searched_[true];
+            triggers_round.collideTVNoStackAlloc(triggers_round.m_root, news.box, stack_, each);
+            if (!news.trigger) continue;
+            const btDbvt& solids_round = searched_[false];
+            solids_round.collideTVNoStackAlloc(solids_round.m_root, news.box, stack_, each);
         }
     }
     for (collider_state* mover : due_movers_) mover->due = false;
@@ -128,7 +141,7 @@ void physics_world::find_trigger_overlaps(const overlap_list& before, overlap_li
     const auto nearby_kept = [&](const collider_state& mover) {
         if (everywhere || mover.met_in == 0) return false;
         return std::ranges::none_of(changed_, [&](const change& news) {
-            return news.holder != mover.body && Intersect(news.box, mover.searched);
+            return news.holder != mover.body && (news.trigger || mover.trigger) && Intersect(news.box, mover.searched);
         });
     };
     for (collider_state* mover : looked_at_) {
@@ -136,8 +149,8 @@ void physics_world::find_trigger_overlaps(const overlap_list& before, overlap_li
         const bool kept = nearby_kept(*mover);
         // Two colliders meet as a trigger only if one of them is one.
         const bool trigger = mover->trigger;
-        const bounds own = bounds_of(mover->placed);
-        const btDbvtVolume box = to_volume(own);
+        const btDbvtVolume& box = mover->placed_box;
+        const bounds own{from_bullet(box.Mins()), from_bullet(box.Maxs())};
         if (!kept || !mover->searched.Contain(box)) {
             const bounds region{own.low - search_margin, own.high + search_margin};
             const auto note = [&](collider_state& other) {
@@ -145,10 +158,11 @@ void physics_world::find_trigger_overlaps(const overlap_list& before, overlap_li
             };
             mover->nearby.clear();
             mover->searched = to_volume(region);
+            btDbvt& searches = searched_[trigger];
             if (mover->searched_leaf) {
-                searched_.update(mover->searched_leaf, mover->searched);
+                searches.update(mover->searched_leaf, mover->searched);
             } else {
-                mover->searched_leaf = searched_.insert(mover->searched, mover);
+                mover->searched_leaf = searches.insert(mover->searched, mover);
             }
             trigger ? for_each_near(region, note) : for_each_trigger_near(region, note);
         }
@@ -156,7 +170,7 @@ void physics_world::find_trigger_overlaps(const overlap_list& before, overlap_li
         for (const collider_state* other : mover->nearby) {
             const btDbvtNode* filed = other->leaf;
             if (!filed || !Intersect(filed->volume, box) || !meet_as_trigger(*mover, *other)) continue;
-            found.push_back({std::minmax(mover->serial, other->serial), {&mover->owner, &other->owner}, mover});
+            found.push_back({std::minmax(mover->serial, other->serial), {&mover->owner, &other->owner}, mover, 0});
         }
         mover->met_in = search;
     }
@@ -171,12 +185,15 @@ void physics_world::tell_triggers() {
     const auto holds = [](const overlap_list& list, const serial_pair& key) {
         return std::ranges::binary_search(list, key, {}, &trigger_meeting::serials);
     };
-    for (const auto& [key, sides, finder] : overlaps_before_) {
-        if (!holds(overlaps_, key)) tell_both_sides(sides, &physics_listener::on_trigger_exit);
+    for (trigger_meeting& ended : overlaps_before_) {
+        if (!holds(overlaps_, ended.serials)) tell_both_sides(ended, &physics_listener::on_trigger_exit);
     }
-    for (const auto& [key, sides, finder] : overlaps_) {
-        tell_both_sides(sides, holds(overlaps_before_, key) ? &physics_listener::on_trigger_stay
-                                                            : &physics_listener::on_trigger_enter);
+    for (trigger_meeting& meeting : overlaps_) {
+        if (!holds(overlaps_before_, meeting.serials)) {
+            tell_both_sides(meeting, &physics_listener::on_trigger_enter);
+        } else if (meeting.unheard_at != component_changes() + 1) {
+            tell_both_sides(meeting, &physics_listener::on_trigger_stay);
+        }
     }
 }
 

@@ -34,6 +34,9 @@ struct trigger_meeting {
     std::pair<uint64_t, uint64_t> serials;
     std::pair<ref<collider>, ref<collider>> sides;
     const collider_state* finder = nullptr;
+    // `component_changes` and one, when a notice of it found nobody to tell on either side: while no component joins
+    // or leaves an object, nobody is there to hear that it stays, as a squirrel's trigger rests on the ground.
+    uint64_t unheard_at = 0;
 };
 
 // A ray within `reach` as `btRayAabb2` takes it, from one end to the other as Bullet reads them.
@@ -64,8 +67,9 @@ struct collider_need {
     bool query_only = true;  // the step, whose searches for trigger meetings and contacts pass these over, needs none
 };
 
-// Its own line first: a step's search for trigger meetings reads the front of every body's collider, which a picture
-// has pushed out of the caches since the last step, and a still one needs no more than these two lines.
+// Its own lines first: a step's search for trigger meetings reads the first two of each mover that it looks at, and
+// the first of each collider that a mover finds round it, which a picture has pushed out of the caches since the last
+// step.
 struct alignas(64) collider_state {
     explicit collider_state(collider& owner) : owner(owner) {}
 
@@ -94,7 +98,6 @@ struct alignas(64) collider_state {
     btDbvtVolume searched;
     body_state* body = nullptr;
     uint64_t met_in = 0;
-    uint64_t placed_in = 0;  // the searches before it was last placed, joined or taken out
     // The collider's own, as it joined, kept here beside the rest that a search for triggers or a cast reads of every
     // collider that it meets: its layer is also `identity`'s, which lies lines away.
     bool trigger = false, query_only = false;
@@ -102,8 +105,11 @@ struct alignas(64) collider_state {
     bool noted = false;
     bool outdated = true;  // in more than its pose
     bool due = false;      // among the movers that the next search for trigger overlaps must look at
+    // Its shape's box where it was last placed or joined, as the search for triggers asks of each mover that it looks
+    // at: worked out again, it would read the pose and the shape, lines away.
+    alignas(64) btDbvtVolume placed_box;
     std::vector<collider_state*> nearby;
-    btDbvtNode* searched_leaf = nullptr;  // its `searched` box, in the world's tree of them
+    btDbvtNode* searched_leaf = nullptr;  // its `searched` box, in the world's trees of them
     uint64_t serial = 0;                  // rises with each collider that is enabled
     btDbvtNode* leaf = nullptr;           // while queries can meet it: in `triggers` or in `tree`, by what it is
     btDbvtNode* fixed_leaf = nullptr;     // the second leaf of one that is neither a trigger nor a body's
@@ -237,20 +243,14 @@ public:
         triggers.collideTVNoStackAlloc(triggers.m_root, to_volume(region), stack_, each);
     }
 
+    // In the order of Bullet's own walk along a ray, which would allocate its stack anew for every ray.
     template <class Visit>
     void for_each_along(const ray& path, float reach, Visit visit, collider_kinds kinds = collider_kinds::all) {
-        if (kinds == collider_kinds::fixed) {
-            const auto every = [&](collider_state& met) {
-                visit(met);
-                return false;
-            };
-            any_along(path, reach, every, kinds);
-            return;
-        }
-        collide_callback<Visit> each{visit};
-        for (btDbvt* searched : trees_for(kinds)) {
-            if (searched) btDbvt::rayTest(searched->m_root, to_bullet(path.origin), to_bullet(path.at(reach)), each);
-        }
+        const auto every = [&](collider_state& met) {
+            visit(met);
+            return false;
+        };
+        any_along(path, reach, every, kinds);
     }
 
     // Whether `hit(collider_state&)` holds for one of the colliders whose boxes the ray meets within `reach`. It stops
@@ -305,10 +305,9 @@ public:
 
     btDiscreteDynamicsWorld& solids() { return *solids_; }
 
-    // Notes a box of the tree where something of `holder` (none for a static collider) was placed, joined or taken
-    // out since the last search for triggers.
-    void note_changed(const btDbvtVolume& box, const body_state* holder);
-    uint64_t trigger_searches() const { return trigger_searches_; }
+    // Notes a box of the tree where something of `holder` (none for a static collider), a trigger or not, was placed,
+    // joined or taken out since the last search for triggers.
+    void note_changed(const btDbvtVolume& box, const body_state* holder, bool trigger);
 
     // The bodies that the physics moves, in the order of `bodies`. Most of a level's are kinematic or guided, and
     // the loops that need only these would read every body otherwise, each far from the last in memory.
@@ -397,9 +396,11 @@ private:
     overlap_list overlaps_, overlaps_before_;
     uint64_t trigger_searches_ = 0;
     uint64_t ignored_pairs_seen_ = 0;  // `ignored_pair_changes` at the last search
+    // A change of what is no trigger matters only to the triggers round it, which alone can meet it as one.
     struct change {
         btDbvtVolume box;
         const body_state* holder;
+        bool trigger;
     };
     std::vector<change> changed_;
     std::vector<body_state*> simulated_;
@@ -409,10 +410,11 @@ private:
     uint64_t bodies_joined_ = 0;
     // The movers that the next search for trigger overlaps looks at: those placed, joined or taken out since the
     // last, and those whose `searched` boxes meet a change; the movers taken out since, which it only forgets; and
-    // a tree of the `searched` boxes, which finds the second kind.
+    // trees of the `searched` boxes, which find the second kind: of the solid movers, and of the triggers, by
+    // `collider_state::trigger`. Most changes are of solids, which only the second tree need be asked of.
     std::vector<collider_state*> due_movers_, looked_at_;
     std::vector<const collider_state*> gone_movers_;
-    btDbvt searched_;
+    std::array<btDbvt, 2> searched_;
     std::vector<body_state*> ending_passes_;  // that pass until no other body stands in them
     void end_passes();
     bool simulated_outdated_ = true;
