@@ -110,7 +110,7 @@ void keep_order_screens_clear(object controls) {
 // The use button follows the point in reach in every frame: a picture shows several frames' worth of play, and a
 // button refreshed more rarely could show for a point left behind, or be missing for the one that E would use.
 // A child found by its name once, and again only once it is gone or has left its parent: the use button, refreshed
-// twice in every frame, would otherwise search its children by name six times.
+// in every frame, would otherwise search its children by name three times.
 struct kept_child {
     std::string_view name;
     object parent, found;
@@ -180,10 +180,11 @@ void cs_hud::on_frame() {
     // The town's signs are in the language of the words, however it was chosen.
     set_picture_language(cs_main::sett.lang == "en" ? "" : cs_main::sett.lang);
     update_collisions();
-    // E acts on what is in reach now, and the picture shows what is in reach after the keys.
+    // E acts on what is in reach now, and the picture shows what is in reach after the keys. In most frames no key
+    // goes down, and the keys change nothing that the button shows.
     refresh_use_button();
     if (!is_any(cs_main::gui_state, "title", "disable")) read_game_keys();
-    refresh_use_button();
+    if (input::any_key_pressed()) refresh_use_button();
     refresh_sit_button();
     refresh_money();
     refresh_crosshair();

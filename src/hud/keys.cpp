@@ -94,6 +94,8 @@ float face_height_on(object stand) {
 }  // namespace
 
 void read_game_keys() {
+    // In most frames no key goes down, and only the talk's menu has anything to do: it keeps its highlight.
+    if (!input::any_key_pressed()) return void(talk_menu::read_keys(0, std::nullopt));
     if (input::key_pressed("escape")) {
         const activity* open = activity_of_screen(cs_main::gui_state);
         if (cs_main::gui_state == "none")

@@ -30,6 +30,7 @@ namespace {
 
 constexpr float secondary_size = 0.8f;  // of a bubble's size, beside the offered one
 constexpr int look_every = 3;           // frames, in one of which each marker looks for its thing
+constexpr int far_turns = 4;            // of those, through which a far marker faded out of the picture rests
 
 // What every marker of a frame reads of the lens and of her, worked out by the first of them: they are tens in a
 // street, and nothing that a marker does moves the lens or her, or opens a screen. Forgotten before each frame's
@@ -148,8 +149,8 @@ size_t unchecked_after_sweep = 0;
 // Markers far from her and from the lens, whose bubbles are some pixels across, are judged in one frame of three,
 // their turn to look, as far bodies are posed less often; in between they rest, each with the frame of its next turn.
 // So do those faded out of the picture, which nothing shows, but each wakes in the frame in which its bubble, as large
-// as it could be drawn, could come into view. The input taken or freed, or a jump of her or the lens that no walk
-// makes, wakes them all at once.
+// as it could be drawn, could come into view; a far one of those rests through four of its turns. The input taken or
+// freed, or a jump of her or the lens that no walk makes, wakes them all at once.
 struct rest {
     int64_t until;
     ref<cs_action> marker;
@@ -357,21 +358,29 @@ void cs_action::rest_if_idle(bool curtain_still) {
     if (!curtain_still || !stood || !view.showing || !view.her_active || cs_main::mobile || !kept_clear.empty() ||
         icon_moved || marker_lit || marker_secondary)
         return;
+    const bool near = distance(at, view.her_feet) <= far_off || distance(at, view.lens.lens) <= far_off;
+    if (near && marker_opacity > 0) return;
     float size = 0;
-    if (distance(at, view.her_feet) <= far_off || distance(at, view.lens.lens) <= far_off) {
-        if (marker_opacity > 0) return;
+    int turns = 1;  // of its looks that it rests through
+    if (near || marker_opacity == 0) {
         // Sized against what it hangs from, it is drawn as large whatever that is, but for a holder of no size.
         const object holder = obj_ico.parent();
         const float inherited = holder ? std::abs(holder.world_scale().x) : 1;
         size = markers::quad_size * markers::offered_growth * std::max(1.0f, inherited);
-        if (could_show(view, view.lens.to_viewport(at), size)) return;
+        const bool could = could_show(view, view.lens.to_viewport(at), size);
+        if (near && could) return;
+        // A far one faded out of the picture has nothing to do until the lens turns to it, which wakes it, or until
+        // it moves: it stood still, and the room round the picture's edges is metres wide that far off, more than a
+        // runner starting from a standstill covers before its later turn.
+        if (!near && could) size = 0;
+        if (!near && !could) turns = far_turns;
     }
     rest_in_frames(true);
     rested_view = {view.her_feet, view.lens.lens, view.showing};
     if (std::exchange(resting, true)) return;  // listed already
     int64_t until = frame_count() + 1;
     while ((until + look_turn) % look_every != 0) ++until;
-    resting_markers.push_back({until, ref<cs_action>{this}, at, size});
+    resting_markers.push_back({until + (turns - 1) * look_every, ref<cs_action>{this}, at, size});
 }
 
 void cs_action::end_rest() {

@@ -5,6 +5,7 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/scene/declare.h"
+#include "platform/scene/query.h"
 #include "state/cs_main.h"
 #include "support/physics_yard.h"
 #include "support/scene_test.h"
@@ -84,11 +85,37 @@ TEST_F(ferris_wheel, turns_six_tenths_of_a_degree_a_second_past_a_whole_turn_wit
     wheel.get<cs_fw>()->rot_x = 359.9f;
     run_seconds(1);
     EXPECT_NEAR(wheel.get<cs_fw>()->rot_x, 360.5f, 0.01f);
+    read_query("level");  // as the state is read
     for (int i = 0; i < cs_fw::cabin_count; ++i) {
         SCOPED_TRACE(i);
         EXPECT_THAT(cabin(i).position(), is_near(wheel.child(fmt::format("anchor{}", i)).position(), 1e-3f));
         EXPECT_THAT(cabin(i).euler(), is_near({0, 0, 0}));
     }
+}
+
+// What physics holds, and what the player sees from near, is at its point in every frame; a cabin far from both lags
+// some frames, as nobody sees it, until the state is read.
+TEST_F(ferris_wheel, keeps_held_cabins_at_their_points_in_every_frame_and_every_cabin_while_the_player_is_near) {
+    const auto at_point = [&](int number) {
+        return distance(cabin(number).position(), wheel.child(fmt::format("anchor{}", number)).position()) < 1e-5f;
+    };
+    const object player = object::create("obj_player");
+    cs_main::obj_player = player;
+    for (const auto [from_hub, all_placed] : {std::pair{60.0f, false}, std::pair{15.0f, true}}) {
+        SCOPED_TRACE(from_hub);
+        player.set_position(wheel.position() + vec3{from_hub, 0, 0});
+        run_seconds(0.3f);  // the doors have looked for the platform
+        bool any_behind = false;
+        for (int frame = 0; frame < 2 * cs_fw::placed_every; ++frame) {
+            run_frames(1);
+            EXPECT_TRUE(at_point(0) && at_point(1));  // at the platform, and 3.3 m from it
+            for (int i = 2; i < cs_fw::cabin_count; ++i) any_behind |= !at_point(i);
+        }
+        EXPECT_EQ(any_behind, !all_placed);
+        read_query("level");
+        for (int i = 0; i < cs_fw::cabin_count; ++i) EXPECT_TRUE(at_point(i)) << i;
+    }
+    cs_main::obj_player = {};
 }
 
 // Somebody waiting on the platform slows it while a cabin's doorway faces the edge, and only then; a rider does not.

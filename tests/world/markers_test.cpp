@@ -339,6 +339,28 @@ TEST_F(resting_markers, a_marker_out_of_the_picture_is_judged_in_the_frame_that_
     }
 }
 
+// Far off and faded out behind the lens, it rests for longer, and still comes back in the frame in which the lens
+// comes round to it.
+TEST_F(resting_markers, a_far_marker_faded_out_of_the_picture_is_judged_in_the_frame_that_it_comes_into_view) {
+    for (int into_rest = 0; into_rest < 12; ++into_rest) {
+        SCOPED_TRACE("in frame " + std::to_string(into_rest));
+        set_up_far_off();
+        icon.add<mesh_renderer>();  // which it fades
+        const auto use = point.get<cs_action>();
+        lens.look_at(lens.position() * 2.0f - marker);  // away from it
+        run_frames(20);
+        ASSERT_EQ(use->marker_opacity, 0) << "faded out";
+        run_frames(into_rest);
+        lens.look_at(marker);
+        run_frame();
+        EXPECT_FALSE(use->marker_hidden);
+        EXPECT_GT(use->marker_opacity, 0);
+        EXPECT_GT(facing_lens(), square);
+        for (const object made : {point, cs_main::obj_player, lens}) made.destroy();
+        run_frame();
+    }
+}
+
 // A marker fades out where its thing is hidden, by furniture as by a wall, but not by a railing or a chair's back,
 // which are seen past, nor by what stands within the thing's own box.
 TEST_F(walled_markers, a_thing_behind_furniture_hides_its_marker) {

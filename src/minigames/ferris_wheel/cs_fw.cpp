@@ -9,6 +9,8 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/scene/declare.h"
+#include "platform/scene/query.h"
+#include "platform/scene/time.h"
 #include "state/cs_main.h"
 #include "world/carried.h"
 
@@ -45,17 +47,51 @@ void cs_fw::on_create() {
 void cs_fw::on_frame() {
     rot_x += speed_now() * frame_time;
     self().set_local_euler({rot_x, 0, 0});
+    ++turn;
+    const object player = cs_main::obj_player;
+    const bool watched = turn == 1 || (player && distance(player.position(), self().position()) < near_wheel);
+    const int64_t frame = frame_count();
     for (int i = 0; i < cabin_count; ++i) {
-        if (anchors[i] && cabins[i]) cabins[i].set_position(anchors[i].position());
+        if (watched || !put_away[i] || (frame + i) % placed_every == 0) place(i);
     }
 }
 
+void cs_fw::place(int cabin) {
+    if (std::exchange(placed_in[cabin], turn) == turn || !anchors[cabin] || !cabins[cabin]) return;
+    cabins[cabin].set_position(anchors[cabin].position());
+}
+
+int cs_fw::index_of(object cabin) const {
+    const auto found = std::ranges::find(cabins, cabin);
+    return found == cabins.end() ? -1 : static_cast<int>(found - cabins.begin());
+}
+
+void cs_fw::bring_to_point(object cabin) {
+    if (const int index = index_of(cabin); index >= 0) place(index);
+}
+
+void cs_fw::bring_all_to_points() {
+    for (int i = 0; i < cabin_count; ++i) place(i);
+}
+
+void cs_fw::hold_in_place(object cabin, bool held) {
+    if (const int index = index_of(cabin); index >= 0) put_away[index] = !held;
+}
+
+namespace {
+
+// The digest and the scripts read every cabin where the frames would have put it.
+const state_settler placing{[] { for_each_live<cs_fw>([](cs_fw& wheel) { wheel.bring_all_to_points(); }); }};
+
+}  // namespace
+
 // Riders go round at the full speed; only somebody on the platform, not yet aboard, slows it.
-float cs_fw::speed_now() const {
+float cs_fw::speed_now() {
     const object player = cs_main::obj_player;
     if (!player || !entrance || player.parent()) return fw_speed;
     const vec3 edge = entrance.position();
     if (distance(player.position(), edge) > waiting_reach) return fw_speed;
+    bring_all_to_points();
     const auto facing = [&](object inside) { return inside && distance(inside.position(), edge) < aligned_reach; };
     return std::ranges::any_of(insides, facing) ? fw_speed * boarding_share : fw_speed;
 }
@@ -108,6 +144,8 @@ void cs_fw_trigger::on_create() {
 }
 
 void cs_fw_trigger::on_start() {
+    const object ride = self().parent().parent().parent();
+    if (ride) wheel = ride.child("obj_wheel").get<cs_fw>();
     start(f_door_update());
 }
 
@@ -131,8 +169,10 @@ void cs_fw_trigger::on_step() {
 void cs_fw_trigger::hold_seated_rider() const {
     if (!obj_entrance) return;
     const object cabin = self().parent();
-    const bool aligned = distance(self().position(), obj_entrance.position()) < cs_fw::aligned_reach;
     const bool seated_here = cs_body::bench_spot && cs_body::bench_spot.is_within(cabin);
+    if (!seated_here && cs_body::ride_under_way != cabin) return;
+    if (wheel) wheel->bring_to_point(cabin);
+    const bool aligned = distance(self().position(), obj_entrance.position()) < cs_fw::aligned_reach;
     if (seated_here && !aligned) cs_body::ride_under_way = cabin;
     if (aligned && cs_body::ride_under_way == cabin) cs_body::ride_under_way = {};
 }
@@ -153,6 +193,7 @@ routine cs_fw_trigger::f_door_update() {
     const auto gates = obj_entrance.get<cs_fw_gates>();
     while (true) {
         co_await seconds(check_every);
+        if (wheel) wheel->bring_to_point(self().parent());
         const float d = distance(self().position(), obj_entrance.position());
         make_solid(d < solid_reach || carries());
         if (d < platform_reach && step == state::closed) {
@@ -187,6 +228,7 @@ void cs_fw_trigger::let_off_standing() const {
 }
 
 void cs_fw_trigger::make_solid(bool solid) const {
+    if (wheel) wheel->hold_in_place(self().parent(), solid);
     if (solids.active() == solid) return;
     // With nothing of it to meet, the cabin's body is left out of physics too: it would otherwise be filed again and
     // wake what lies round it in every step. It comes back first, so that its parts join it and not the ground.
