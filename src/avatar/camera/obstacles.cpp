@@ -33,6 +33,22 @@ constexpr layer_mask mask_stalls = only_layers(layer::scenery, layer::seats);
 constexpr int widest_swing = 90;  // degrees
 constexpr int refinements = 5;    // halvings of the last degree, so that the slide is smooth
 
+// Whether nothing of those layers stands within the box, turned as `frame`, round all of these points: where nothing
+// does, no cast among them between any two of the points meets anything, and the casts are spared. One search of the
+// colliders' tree for a box reads about as much of it as one ray does, and most of the camera's rays run through the
+// open.
+bool clear_round(std::initializer_list<vec3> points, const quat& frame, layer_mask layers) {
+    constexpr float rounding = 0.01f;  // m round the box, more than a cast's own ends may stray by
+    const quat to_frame = inverse(frame);
+    vec3 low{INFINITY}, high{-INFINITY};
+    for (const vec3 point : points) {
+        const vec3 local = to_frame * point;
+        low = min(low, local);
+        high = max(high, local);
+    }
+    return overlap_box(frame * ((low + high) / 2.0f), (high - low) / 2.0f + rounding, frame, {layers, false}).empty();
+}
+
 // A ray from the lens through one of `columns` points spaced evenly across the picture, at `up` of its half height:
 // its way, and how far it runs for each metre of depth along the view.
 struct picture_ray {
@@ -98,6 +114,14 @@ std::optional<float> rail_across(vec3 from, vec3 to, float reach) {
     const query_filter furniture{only_layers(layer::seats), false};
     // Only one on her feet, whom a rail crosses from her waist down: a seat's back behind one who sits is no rail.
     if (cs_body::sit_state != posture::free) return {};
+    const auto start_of = [&](float down) { return from - world_up * down; };
+    const auto end_of = [&](float down) { return start_of(down) + normalize(to - start_of(down)) * reach; };
+    const vec3 way = to - from;
+    const quat heading = from_euler(0, degrees(std::atan2(way.x, way.z)), 0);
+    if (clear_round({start_of(down_her[0]), start_of(down_her[1]), start_of(down_her[2]), end_of(down_her[0]),
+                     end_of(down_her[1]), end_of(down_her[2])},
+                    heading, furniture.layers))
+        return {};
     std::optional<float> nearest;
     int crossing = 0;
     for (const float down : down_her) {
@@ -491,10 +515,19 @@ float cs_camera::room_beside(const orbit& place) const {
     const vec3 lens = spot_of(place);
     const quat heading = from_euler(0, place.yaw, 0);
     const query_filter walls{only_layers(layer::scenery, layer::props), false};
+    const auto way_to = [&](float angle, float side) {
+        return heading * vec3{side * std::sin(radians(angle)), 0, std::cos(radians(angle))};
+    };
     float room = reach;
-    for (const float angle : aside) {
-        for (const float side : {1.0f, -1.0f}) {
-            const vec3 way = heading * vec3{side * std::sin(radians(angle)), 0, std::cos(radians(angle))};
+    for (const float side : {1.0f, -1.0f}) {
+        // Each side's rays at once, as a side in the open has nothing within reach.
+        const vec3 low = lens - world_up * down[1];
+        if (clear_round({lens, low, lens + way_to(aside[0], side) * reach, lens + way_to(aside[1], side) * reach,
+                         low + way_to(aside[0], side) * reach, low + way_to(aside[1], side) * reach},
+                        heading, walls.layers))
+            continue;
+        for (const float angle : aside) {
+            const vec3 way = way_to(angle, side);
             for (const float below : down) {
                 const auto hit = raycast(lens - world_up * below, way, reach, walls);
                 if (!hit || std::abs(hit->normal.y) >= floor_like) continue;
@@ -521,6 +554,16 @@ float cs_camera::walled_before_her(const orbit& place) const {
     const vec3 lens = spot_of(place);
     const quat looking = from_euler(place.pitch, place.yaw, 0);
     const query_filter walls{only_layers(layer::scenery, layer::seats, layer::props), false};
+    // The rays end at that depth, within the rectangle of the corners' ends.
+    const auto corner = [&](int column, float row) {
+        const picture_ray ray = ray_through(looking, column, columns, row);
+        return lens + ray.way * (reach * ray.per_metre);
+    };
+    const auto [lowest, highest] = std::ranges::minmax(heights);
+    if (clear_round(
+            {lens, corner(0, lowest), corner(0, highest), corner(columns - 1, lowest), corner(columns - 1, highest)},
+            looking, walls.layers))
+        return 0;
     int walled = 0;
     for (const float row : heights) {
         for (int column = 0; column < columns; ++column) {
