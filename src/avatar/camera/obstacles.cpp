@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "avatar/camera/clear_round.h"
 #include "avatar/cs_body.h"
 #include "avatar/cs_camera.h"
 #include "platform/physics/collider.h"
@@ -32,22 +33,6 @@ constexpr layer_mask mask_stalls = only_layers(layer::scenery, layer::seats);
 
 constexpr int widest_swing = 90;  // degrees
 constexpr int refinements = 5;    // halvings of the last degree, so that the slide is smooth
-
-// Whether nothing of those layers stands within the box, turned as `frame`, round all of these points: where nothing
-// does, no cast among them between any two of the points meets anything, and the casts are spared. One search of the
-// colliders' tree for a box reads about as much of it as one ray does, and most of the camera's rays run through the
-// open.
-bool clear_round(std::initializer_list<vec3> points, const quat& frame, layer_mask layers) {
-    constexpr float rounding = 0.01f;  // m round the box, more than a cast's own ends may stray by
-    const quat to_frame = inverse(frame);
-    vec3 low{INFINITY}, high{-INFINITY};
-    for (const vec3 point : points) {
-        const vec3 local = to_frame * point;
-        low = min(low, local);
-        high = max(high, local);
-    }
-    return overlap_box(frame * ((low + high) / 2.0f), (high - low) / 2.0f + rounding, frame, {layers, false}).empty();
-}
 
 // A ray from the lens through one of `columns` points spaced evenly across the picture, at `up` of its half height:
 // its way, and how far it runs for each metre of depth along the view.
