@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "avatar/camera/clear_round.h"
 #include "avatar/cs_body.h"
 #include "avatar/cs_camera.h"
 #include "platform/physics/collider.h"
@@ -98,6 +99,14 @@ std::optional<float> rail_across(vec3 from, vec3 to, float reach) {
     const query_filter furniture{only_layers(layer::seats), false};
     // Only one on her feet, whom a rail crosses from her waist down: a seat's back behind one who sits is no rail.
     if (cs_body::sit_state != posture::free) return {};
+    const auto start_of = [&](float down) { return from - world_up * down; };
+    const auto end_of = [&](float down) { return start_of(down) + normalize(to - start_of(down)) * reach; };
+    const vec3 way = to - from;
+    const quat heading = from_euler(0, degrees(std::atan2(way.x, way.z)), 0);
+    if (clear_round({start_of(down_her[0]), start_of(down_her[1]), start_of(down_her[2]), end_of(down_her[0]),
+                     end_of(down_her[1]), end_of(down_her[2])},
+                    heading, furniture.layers))
+        return {};
     std::optional<float> nearest;
     int crossing = 0;
     for (const float down : down_her) {
@@ -491,10 +500,19 @@ float cs_camera::room_beside(const orbit& place) const {
     const vec3 lens = spot_of(place);
     const quat heading = from_euler(0, place.yaw, 0);
     const query_filter walls{only_layers(layer::scenery, layer::props), false};
+    const auto way_to = [&](float angle, float side) {
+        return heading * vec3{side * std::sin(radians(angle)), 0, std::cos(radians(angle))};
+    };
     float room = reach;
-    for (const float angle : aside) {
-        for (const float side : {1.0f, -1.0f}) {
-            const vec3 way = heading * vec3{side * std::sin(radians(angle)), 0, std::cos(radians(angle))};
+    for (const float side : {1.0f, -1.0f}) {
+        // Each side's rays at once, as a side in the open has nothing within reach.
+        const vec3 low = lens - world_up * down[1];
+        if (clear_round({lens, low, lens + way_to(aside[0], side) * reach, lens + way_to(aside[1], side) * reach,
+                         low + way_to(aside[0], side) * reach, low + way_to(aside[1], side) * reach},
+                        heading, walls.layers))
+            continue;
+        for (const float angle : aside) {
+            const vec3 way = way_to(angle, side);
             for (const float below : down) {
                 const auto hit = raycast(lens - world_up * below, way, reach, walls);
                 if (!hit || std::abs(hit->normal.y) >= floor_like) continue;
@@ -521,6 +539,16 @@ float cs_camera::walled_before_her(const orbit& place) const {
     const vec3 lens = spot_of(place);
     const quat looking = from_euler(place.pitch, place.yaw, 0);
     const query_filter walls{only_layers(layer::scenery, layer::seats, layer::props), false};
+    // The rays end at that depth, within the rectangle of the corners' ends.
+    const auto corner = [&](int column, float row) {
+        const picture_ray ray = ray_through(looking, column, columns, row);
+        return lens + ray.way * (reach * ray.per_metre);
+    };
+    const auto [lowest, highest] = std::ranges::minmax(heights);
+    if (clear_round(
+            {lens, corner(0, lowest), corner(0, highest), corner(columns - 1, lowest), corner(columns - 1, highest)},
+            looking, walls.layers))
+        return 0;
     int walled = 0;
     for (const float row : heights) {
         for (int column = 0; column < columns; ++column) {
