@@ -251,6 +251,20 @@ protected:
         return dot(icon.rotation() * vec3{0, 0, 1}, normalize(lens.position() - icon.position()));
     }
     static constexpr float square = 0.99999f;  // a frame's turn of the lens below takes it to 0.9999
+
+    // Faded out with the lens turned away, after `frames` more of its rest the lens comes round to it: it must show,
+    // turned to the lens, in that very frame.
+    void expect_shown_as_the_lens_comes_round(int frames) {
+        const auto use = point.get<cs_action>();
+        run_frames(frames);
+        lens.look_at(marker);
+        run_frame();
+        EXPECT_FALSE(use->marker_hidden);
+        EXPECT_GT(use->marker_opacity, 0);
+        EXPECT_GT(facing_lens(), square);
+        for (const object made : {point, cs_main::obj_player, lens}) made.destroy();
+        run_frame();
+    }
 };
 
 // Read between its frames, it is as its last frame would have left it: turned to the lens, and hidden as soon as a
@@ -329,13 +343,7 @@ TEST_F(resting_markers, a_marker_out_of_the_picture_is_judged_in_the_frame_that_
             if (dot(icon.rotation() * vec3{0, 0, 1}, normalize(lens.position() - icon.position())) < 0.99999f) ++behind;
         }
         ASSERT_GT(behind, 0) << "it was judged in every frame";
-        run_frames(into_rest);
-        lens.look_at(marker);
-        run_frame();
-        EXPECT_FALSE(use->marker_hidden);
-        EXPECT_GT(use->marker_opacity, 0);
-        for (const object made : {point, cs_main::obj_player, lens}) made.destroy();
-        run_frame();
+        expect_shown_as_the_lens_comes_round(into_rest);
     }
 }
 
@@ -350,14 +358,7 @@ TEST_F(resting_markers, a_far_marker_faded_out_of_the_picture_is_judged_in_the_f
         lens.look_at(lens.position() * 2.0f - marker);  // away from it
         run_frames(20);
         ASSERT_EQ(use->marker_opacity, 0) << "faded out";
-        run_frames(into_rest);
-        lens.look_at(marker);
-        run_frame();
-        EXPECT_FALSE(use->marker_hidden);
-        EXPECT_GT(use->marker_opacity, 0);
-        EXPECT_GT(facing_lens(), square);
-        for (const object made : {point, cs_main::obj_player, lens}) made.destroy();
-        run_frame();
+        expect_shown_as_the_lens_comes_round(into_rest);
     }
 }
 
