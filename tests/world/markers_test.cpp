@@ -252,6 +252,12 @@ protected:
     }
     static constexpr float square = 0.99999f;  // a frame's turn of the lens below takes it to 0.9999
 
+    void fade_out_with_the_lens_turned_away() {
+        icon.add<mesh_renderer>();  // which it fades
+        lens.look_at(lens.position() * 2.0f - marker);
+        run_frames(20);
+        ASSERT_EQ(point.get<cs_action>()->marker_opacity, 0) << "faded out";
+    }
     // Faded out with the lens turned away, after `frames` more of its rest the lens comes round to it: it must show,
     // turned to the lens, in that very frame.
     void expect_shown_as_the_lens_comes_round(int frames) {
@@ -331,11 +337,7 @@ TEST_F(resting_markers, a_marker_out_of_the_picture_is_judged_in_the_frame_that_
     for (int into_rest = 0; into_rest < 3; ++into_rest) {
         SCOPED_TRACE("in frame " + std::to_string(into_rest));
         set_up_a_marker_before_her();
-        icon.add<mesh_renderer>();  // which it fades
-        const auto use = point.get<cs_action>();
-        lens.look_at(lens.position() * 2.0f - marker);  // away from it
-        run_frames(20);
-        ASSERT_EQ(use->marker_opacity, 0) << "faded out";
+        ASSERT_NO_FATAL_FAILURE(fade_out_with_the_lens_turned_away());
         int behind = 0;  // frames that left it turned to where the lens had been
         for (int frame = 0; frame < 6; ++frame) {
             lens.move({0.05f, 0, 0});
@@ -353,11 +355,7 @@ TEST_F(resting_markers, a_far_marker_faded_out_of_the_picture_is_judged_in_the_f
     for (int into_rest = 0; into_rest < 12; ++into_rest) {
         SCOPED_TRACE("in frame " + std::to_string(into_rest));
         set_up_far_off();
-        icon.add<mesh_renderer>();  // which it fades
-        const auto use = point.get<cs_action>();
-        lens.look_at(lens.position() * 2.0f - marker);  // away from it
-        run_frames(20);
-        ASSERT_EQ(use->marker_opacity, 0) << "faded out";
+        ASSERT_NO_FATAL_FAILURE(fade_out_with_the_lens_turned_away());
         expect_shown_as_the_lens_comes_round(into_rest);
     }
 }
