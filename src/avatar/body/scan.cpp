@@ -695,7 +695,10 @@ void cs_body::scan_surroundings() {
     if (free) add_seated_people(round_knees, *this, within);
     for (const object near : within) {
         if (!volume && near.tag() == "tag_camera") volume = near;
-        const rank own{claim_of(near, *this, near == held),
+        // Most points in reach have no claim, as her own head and a room's volume, and are not ranked.
+        const claim kind = claim_of(near, *this, near == held);
+        if (kind == claim::none) continue;
+        const rank own{kind,
                        turned_from_thing(near, *this),
                        place_of_thing(near, *this, near == held),
                        marker_ahead(near, *this),
@@ -704,7 +707,7 @@ void cs_body::scan_surroundings() {
                        is_seat(near),
                        length(flattened(near.position() - obj_h_dummy.position())),
                        near == held};
-        if (own.kind == claim::none || (chosen && !own.beats(best))) continue;
+        if (chosen && !own.beats(best)) continue;
         best = own;
         chosen = near;
     }
