@@ -118,7 +118,6 @@ public:
     float run_force = 0;  // the sprint's power in a race, 0..3
 
 private:
-    float own_mass = 0;  // kg, as her template gives it, while she walks
     posture& pose() override { return sit_state; }
     // The world takes the stick: no screen is open.
     static bool at_play();
@@ -138,8 +137,6 @@ private:
     // The push, turned to pass what it meets.
     vec3 around_obstacles(vec3 move) const;
     void hold_back();
-    void hold_ground(bool planted);
-    bool companion_at_hand() const;
     gait choose_gait() const;
 
     // scan.cpp

@@ -204,23 +204,10 @@ void cs_body::hold_back() {
     }
     const bool moving = racing() || stick_deflected() || target_pos_counter > 0 || sit_state == posture::swimming;
     moving ? keep_moving(moving_drag) : stand_firm(moving_drag);
-    hold_ground(!moving && sit_state == posture::free && companion_at_hand());
-}
-
-// Standing still on her feet beside the companion she holds her ground: the companion's free body, shoved into her by
-// a walker on her way to a desk or a table, stops against her rather than sliding her off the spot that she chose.
-// Things, such as a float in the current, still nudge her as they did.
-void cs_body::hold_ground(bool planted) {
-    constexpr float planted_share = 1000;  // times her own mass
-    if (own_mass == 0) own_mass = rb_comp->mass();
-    const float mass = planted ? own_mass * planted_share : own_mass;
-    if (rb_comp->mass() != mass) rb_comp->set_mass(mass);
-}
-
-bool cs_body::companion_at_hand() const {
-    constexpr float near_her = 0.75f, waist = 0.9f;  // m from her middle, and up from her feet
-    constexpr query_filter companion{only_layers(layer::companion), false};
-    return !overlap_sphere(self().position() + world_up * waist, near_her, companion).empty();
+    // Standing still on her feet she holds her ground against the companion's body: shoved into her by a walker on
+    // her way to a desk or a table, the companion stops against her rather than sliding her off the spot that she
+    // chose. Everything else meets her as ever, and walking she shoulders the companion aside as before.
+    rb_comp->set_firm_against(!moving && sit_state == posture::free ? only_layers(layer::companion) : 0);
 }
 
 gait cs_body::choose_gait() const {

@@ -54,6 +54,10 @@ bool rigid_body::passing() const {
     return state_->passing;
 }
 
+void rigid_body::set_firm_against(layer_mask layers) {
+    state_->firm_against = layers;
+}
+
 void rigid_body::restart() {
     state_->leave();
     state_->note_moved();

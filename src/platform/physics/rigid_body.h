@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/physics/layers.h"
 #include "platform/scene/component.h"
 
 namespace talvik {
@@ -56,6 +57,9 @@ public:
     // still meets.
     void set_passing(bool passing);
     bool passing() const;
+    // In its contacts with the moving bodies on these layers it stands as a fixed one: they stop against it, and it is
+    // not pushed. Its contacts with the rest are as ever. Cheap enough for every step.
+    void set_firm_against(layer_mask layers);
 
     // For the physics' own code.
     body_state& state() const { return *state_; }

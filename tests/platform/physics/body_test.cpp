@@ -154,6 +154,34 @@ TEST_F(bodies, a_sleeper_falls_when_its_floor_is_ignored_or_gone) {
     EXPECT_LT(ball->self().position().y, -3);
 }
 
+// A body firm against a layer stands as a wall to the moving bodies of that layer, which stop against it, and it is
+// pushed by the rest as ever; taken back, the firmness leaves it its own mass, and the same body shoves it again.
+struct a_firm_body : scene_test, testing::WithParamInterface<int> {};
+INSTANTIATE_TEST_SUITE_P(bodies, a_firm_body, testing::Values(11, 12));
+
+TEST_P(a_firm_body, is_not_pushed_by_the_layer_that_it_is_firm_against_alone) {
+    add_floor();
+    const auto stander = add_person({0, 0, 0});
+    const auto pusher = add_person({-1, 0, 0});
+    pusher->self().set_layer(GetParam());
+    stander->set_firm_against(only_layers(3, 11));
+    const auto shove = [&](float seconds) {
+        for (int step = 0; step < round_to_int(seconds / step_time); ++step) {
+            pusher->add_force({600, 0, 0});
+            run_steps(1);
+        }
+    };
+    shove(2);
+    if (GetParam() == 11) {
+        EXPECT_THAT(stander->self().position(), is_near({0, 0, 0}, 0.001f));
+        EXPECT_NEAR(pusher->self().position().x, -0.84f, 0.01f);
+        stander->set_firm_against(0);
+        shove(1);
+    }
+    EXPECT_GT(stander->self().position().x, 0.5f);
+    EXPECT_NEAR(stander->self().position().x - pusher->self().position().x, 0.84f, 0.01f);
+}
+
 // Bodies switch between being moved by the physics and by the game; only those that the physics moves are woken,
 // stepped and shown, so each switch must count at once.
 TEST_F(bodies, a_body_let_go_falls_onto_a_kinematic_floor_and_wakes_when_that_rises) {

@@ -42,7 +42,7 @@ void body_state::rebuild() {
     identity = {owner.self(), owner.self().layer(), this};
     assemble_shape();
 
-    btVector3 inertia = btVector3{1, 1, 1} * owner.mass_ * bare_inertia;
+    inertia = btVector3{1, 1, 1} * owner.mass_ * bare_inertia;
     if (parts_.size() == 1) parts_[0]->calculateLocalInertia(owner.mass_, inertia);
     if (parts_.size() > 1) shape_->calculateLocalInertia(owner.mass_, inertia);
     if (chosen_inertia) inertia = to_bullet(*chosen_inertia);

@@ -268,6 +268,42 @@ void physics_world::wake_bodies_in(const bounds& region, const bounds& other) {
     }
 }
 
+namespace {
+
+// The side of a contact between two moving bodies that stands firm against the other's layer, if either does.
+btRigidBody* firm_side(const btPersistentManifold& contact) {
+    // Most contacts are with what stands still, which Bullet's own flags tell without a look at either owner.
+    if (contact.getBody0()->isStaticOrKinematicObject() || contact.getBody1()->isStaticOrKinematicObject())
+        return nullptr;
+    const solid_owner& first = solid_owner::of(contact.getBody0());
+    const solid_owner& second = solid_owner::of(contact.getBody1());
+    if (!first.body || !second.body || !first.body->simulated() || !second.body->simulated()) return nullptr;
+    if (first.body->firm_against & only_layers(second.layer)) return &first.body->core;
+    if (second.body->firm_against & only_layers(first.layer)) return &second.body->core;
+    return nullptr;
+}
+
+}  // namespace
+
+// A body of no mass, and with no solver body of its own yet, is met as the fixed one; a static one's flag, which the
+// mass sets, says the same.
+void firm_solver::convertContacts(btPersistentManifold** manifolds, int count, const btContactSolverInfo& info) {
+    for (int i = 0; i < count; ++i) {
+        btRigidBody* const firm = firm_side(*manifolds[i]);
+        if (!firm) {
+            convertContact(manifolds[i], info);
+            continue;
+        }
+        const body_state& state = *solid_owner::of(firm).body;
+        const int own = firm->getCompanionId();
+        firm->setMassProps(0, {0, 0, 0});
+        firm->setCompanionId(-1);
+        convertContact(manifolds[i], info);
+        firm->setMassProps(state.owner.mass(), state.inertia);
+        firm->setCompanionId(own);
+    }
+}
+
 bool collide(const solid_owner& first, const solid_owner& second, bool even_passing) {
     if (layer_pair_ignored(first.layer, second.layer)) return false;
     if (!first.body || !second.body) return true;

@@ -179,8 +179,10 @@ struct alignas(64) body_state {
     solid_owner identity;
     std::vector<collider_state*> colliders;
     std::optional<vec3> chosen_center, chosen_inertia;
-    vec3 center;             // of mass, from the object along its axes
-    uint64_t joined_as = 0;  // its place in the world's bodies, which keep the order in which they joined
+    btVector3 inertia;            // as its mass was last set with it
+    layer_mask firm_against = 0;  // the layers of the moving bodies that cannot push it: read only where two meet
+    vec3 center;                  // of mass, from the object along its axes
+    uint64_t joined_as = 0;       // its place in the world's bodies, which keep the order in which they joined
 
 private:
     struct pose {
@@ -205,6 +207,12 @@ private:
 public:
     // Last, as it is most of the size: what each of a step's loops asks of every body lies together in front of it.
     btRigidBody core{0, nullptr, nullptr};
+};
+
+// Bullet's solver, but for a body firm against the other's layer: in their contact it is converted as the fixed body,
+// and given back its own mass at once, exactly as it was set.
+class firm_solver : public btSequentialImpulseConstraintSolver {
+    void convertContacts(btPersistentManifold** manifolds, int count, const btContactSolverInfo& info) override;
 };
 
 class physics_world {
@@ -385,7 +393,7 @@ private:
     btDefaultCollisionConfiguration configuration_;
     btCollisionDispatcher dispatcher_{&configuration_};
     btDbvtBroadphase broadphase_;
-    btSequentialImpulseConstraintSolver solver_;
+    firm_solver solver_;
     std::unique_ptr<btDiscreteDynamicsWorld> solids_;
     btNodeStack stack_;
     std::vector<const btDbvtNode*> ray_stack_;
