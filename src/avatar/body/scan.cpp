@@ -635,21 +635,28 @@ void add_held_past_ends(vec3 knees, const sphere_search& round_knees, const cs_b
     }
 }
 
-// The nearest of a seat's points is within reach wherever Space finds the seat, which it feels for by the seat's whole
-// volume and a little farther out than a point's: come at a bench's front corner by the stick, she stopped where Space
-// would sit her, short of the volume of her place's point, and was offered nothing. Only the nearest, so that before
-// the other place of a bench she is offered that one, as she was.
-void add_seat_point(vec3 knees, const sphere_search& round_knees, std::vector<object>& within) {
+// The seat's point that she is turned to most squarely is within reach wherever Space finds the seat, which it feels
+// for by the seat's whole volume and a little farther out than a point's: come at a bench's front corner by the stick,
+// she stopped where Space would sit her, short of the volume of her place's point, and was offered nothing. Before
+// one place of a bench she is offered that one, as she was; come at its corner aslant and turned to its middle, the
+// place that she looks at, where the nearest place lay 50 degrees round to her side, too far round to be faced.
+void add_seat_point(const cs_body& body, vec3 knees, const sphere_search& round_knees, std::vector<object>& within) {
     static_assert(seat_lap == use_reach::height && seat_reach <= free_reach);
     const std::vector<object> seats = round_knees.within(seat_reach, [](object near) { return is_seat_volume(near); });
     if (seats.empty()) return;
-    object nearest;
+    const vec3 eye = body.obj_h_dummy.position();
+    const auto off_facing = [&](object point) { return std::abs(bearing(body.self(), eye, faced_part(point, body))); };
+    const auto apart = [&](object point) { return length(flattened(point.position() - knees)); };
+    object squarest;
+    float least = INFINITY;
     for (const object point : seats.back().children_view()) {
         if (!point.active() || !is_seat(point)) continue;
-        if (!nearest || length(flattened(point.position() - knees)) < length(flattened(nearest.position() - knees)))
-            nearest = point;
+        const float off = off_facing(point);
+        if (squarest && (off > least || (off == least && apart(point) >= apart(squarest)))) continue;
+        squarest = point;
+        least = off;
     }
-    if (nearest && !contains(within, nearest)) within.push_back(nearest);
+    if (squarest && !contains(within, squarest)) within.push_back(squarest);
 }
 
 void follow_camera_volume(object volume) {
@@ -677,7 +684,7 @@ void cs_body::scan_surroundings() {
                                     {.solids = false});
     std::vector<object> within = round_knees.within(use_reach::radius);
     if (free) add_held_past_ends(knees, round_knees, *this, within);
-    if (free) add_seat_point(knees, round_knees, within);
+    if (free) add_seat_point(*this, knees, round_knees, within);
     std::vector<object> passed;
     for (const object near : within)
         if (stepped_past(near, within, *this)) passed.push_back(near);
