@@ -65,6 +65,21 @@ struct animator::machine {
         }
         behind = 0;
         std::ranges::fill(stepped, 0u);
+        for (size_t at = 0; at < layers.size(); ++at) note_waiting(at);
+    }
+
+    // Before a pose: the layers that show something, or may come to, leaving those that wait for a trigger to take
+    // their steps when they are asked after, ordered, or, at the latest, once `longest_wait` frames have come, so that
+    // they are not read in every frame. As good as stepping them all while no trigger is set, as `catch_up(number)` is.
+    void catch_up_shown() {
+        constexpr uint32_t longest_wait = 60;  // frames
+        if (behind == 0) return;
+        if (waiting == 0 || behind >= longest_wait ||
+            std::ranges::find(parameters.set_triggers, true) != parameters.set_triggers.end())
+            return catch_up();
+        for (size_t at = 0; at < layers.size(); ++at) {
+            if (!(at < 64 && (waiting >> at & 1))) catch_up(static_cast<int>(at));
+        }
     }
 
     // Only one layer, which is as good as stepping them all while no trigger is set: none can be set meanwhile
@@ -75,6 +90,14 @@ struct animator::machine {
         if (std::ranges::find(parameters.set_triggers, true) != parameters.set_triggers.end()) return catch_up();
         for (uint32_t frame = stepped[at]; frame < behind; ++frame) layers[at].advance(step_behind, parameters);
         stepped[at] = behind;
+        note_waiting(at);
+    }
+
+    // After a layer's state may have changed.
+    void note_waiting(size_t at) {
+        if (at >= 64) return;
+        const uint64_t bit = uint64_t{1} << at;
+        waiting = layers[at].waits_for_trigger() ? waiting | bit : waiting & ~bit;
     }
 
     // A frame's step, put off until something asks after the layers or the bones are posed; a step of another
@@ -104,6 +127,7 @@ struct animator::machine {
     float step_behind = 0;
     std::vector<uint32_t> stepped;
     std::vector<uint64_t> driven_by;  // for each float, a bit for each layer with a state whose speed it is
+    uint64_t waiting = 0;             // a bit for each layer that waits for a trigger, as last stepped or ordered
     bool bound = false;               // put off until the first pose, as the bones may be made after the animator
 };
 
@@ -130,6 +154,7 @@ void animator::set_controller(std::string_view name) {
     machine_->layers.clear();
     machine_->stepped.clear();
     machine_->driven_by.clear();
+    machine_->waiting = 0;
     machine_->behind = 0;
     machine_->bound = false;
     if (!machine_->source) return;
@@ -145,6 +170,8 @@ void animator::set_controller(std::string_view name) {
         machine_->layers.emplace_back(layer);
     }
     machine_->stepped.assign(machine_->layers.size(), 0);
+    machine_->waiting = 0;
+    for (size_t at = 0; at < machine_->layers.size(); ++at) machine_->note_waiting(at);
 }
 
 void animator::set_fine_parts(std::vector<std::string> branches) {
@@ -168,6 +195,7 @@ void animator::cross_fade_seconds(std::string_view state, float duration, int la
     machine_->catch_up();
     state_machine& running = *machine_->layer(layer);
     running.go_to(running.layer().index_of(state), duration, time);
+    machine_->note_waiting(static_cast<size_t>(layer));
 }
 
 void animator::set_trigger(std::string_view name) {
@@ -266,7 +294,7 @@ void animator::evaluate_in_frame(float step, bool pose_now) {
     if (!pose_now && std::max(pose_interval, 1) != turn_interval_) take_turn();
     posed_ = pose_now || turn_interval_ == 1 || frame_count() % turn_interval_ == turn_;
     if (!posed_) return;
-    running.catch_up();
+    running.catch_up_shown();
     posed_at_ = frame_count();
     pose();
 }
@@ -305,7 +333,10 @@ void animator::pose() {
     machine& running = *machine_;
     running.bones.pose(
         [&](std::vector<local_pose>& poses) {
-            for (const state_machine& layer : running.layers) layer.cover(poses);
+            // One that waits for a trigger shows nothing, and is left unread.
+            for (size_t at = 0; at < running.layers.size(); ++at) {
+                if (!(at < 64 && (running.waiting >> at & 1))) running.layers[at].cover(poses);
+            }
         },
         fine_parts_posed);
 }

@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <numeric>
+#include <optional>
 
 #include "platform/scene/loop.h"
 
@@ -23,9 +24,18 @@ void lay_over(std::vector<local_pose>& poses, const fade_stack::entry& shown, co
     const std::span<const float> rows = source->rows;
     const size_t row = source->row_size;
     const auto packed = [](packed_column column) { return column.offset != packed_column::none; };
-    for (const bound_clip::column_set& track : shown.clip->tracks) {
-        const size_t slot = track.slot;
+    for (const bound_clip::track_ref ref : shown.clip->tracks) {
+        const size_t slot = ref.slot();
         if (!mask.empty() && !mask[slot]) continue;
+        if (ref.how() == bound_clip::track_ref::turns_by_rows) {
+            poses[slot].rotation = mix.of_quat(rows, row, {ref.column});
+            continue;
+        }
+        if (ref.how() == bound_clip::track_ref::turns_by_constant) {
+            poses[slot].rotation = source->fixed_quat({ref.column});
+            continue;
+        }
+        const bound_clip::column_set& track = shown.clip->full[ref.column];
         local_pose pose = poses[slot];
         if (packed(track.position)) {
             pose.position = mix.of_vec3(rows, row, track.position);
@@ -52,6 +62,20 @@ void lay_over(std::vector<local_pose>& poses, const fade_stack::entry& shown, co
     }
 }
 
+// The short form of a track that only turns its bone.
+std::optional<bound_clip::track_ref> plain_turn(const bound_clip::column_set& set) {
+    const auto packed = [](packed_column column) { return column.offset != packed_column::none; };
+    using ref = bound_clip::track_ref;
+    if (packed(set.position) || packed(set.fixed_position) || packed(set.scale) || packed(set.fixed_scale) ||
+        packed(set.weight) || packed(set.fixed_weight))
+        return std::nullopt;
+    if (packed(set.rotation))
+        return ref{set.slot | uint32_t{ref::turns_by_rows} << ref::slot_bits, set.rotation.offset};
+    if (packed(set.fixed_rotation))
+        return ref{set.slot | uint32_t{ref::turns_by_constant} << ref::slot_bits, set.fixed_rotation.offset};
+    return std::nullopt;
+}
+
 object find_part(object root, const std::string& path) {
     const object found = path == "." ? root : root.find_deep(path);
     if (!found) log_warning("{} has no \"{}\" to animate", root.path(), path);
@@ -68,9 +92,20 @@ bound_clip::bound_clip(asset<clip> source, std::vector<rig_slot>& slots) : sourc
         slot->moves |= !track.position.empty();
         slot->turns |= !track.rotation.empty();
         slot->scales |= !track.scale.empty();
-        tracks.push_back({static_cast<uint32_t>(slot - slots.begin()), track.packed_position, track.packed_rotation,
-                          track.packed_scale, track.packed_weight, track.fixed_position, track.fixed_rotation,
-                          track.fixed_scale, track.fixed_weight});
+        const auto at = static_cast<uint32_t>(slot - slots.begin());
+        if (at >> track_ref::slot_bits) throw data_error("a clip names too many objects to animate");
+        const column_set set{at,
+                             track.packed_position,
+                             track.packed_rotation,
+                             track.packed_scale,
+                             track.packed_weight,
+                             track.fixed_position,
+                             track.fixed_rotation,
+                             track.fixed_scale,
+                             track.fixed_weight};
+        tracks.push_back(plain_turn(set).value_or(
+            track_ref{at | uint32_t{track_ref::full} << track_ref::slot_bits, static_cast<uint32_t>(full.size())}));
+        if (tracks.back().how() == track_ref::full) full.push_back(set);
     }
 }
 

@@ -40,9 +40,23 @@ struct bound_clip {
         packed_column position, rotation, scale, weight;
         packed_column fixed_position, fixed_rotation, fixed_scale, fixed_weight;
     };
+    // One track in eight bytes. Nearly every track of a body's clips only turns its bone, from the rows or by one
+    // value, and a pose reads the whole list of each clip shown, which the picture has pushed out of the caches: the
+    // full sets of the 36 bytes took half a line a track.
+    struct track_ref {
+        enum kind : uint32_t { turns_by_rows, turns_by_constant, full };
+        static constexpr uint32_t slot_bits = 30;
+
+        uint32_t slot() const { return slot_and_kind & ((uint32_t{1} << slot_bits) - 1); }
+        kind how() const { return static_cast<kind>(slot_and_kind >> slot_bits); }
+
+        uint32_t slot_and_kind = 0;
+        uint32_t column = 0;  // the rotation's place in the rows or the constants, or the place of the full set
+    };
 
     asset<clip> source;
-    std::vector<column_set> tracks;
+    std::vector<track_ref> tracks;  // in the clip's order
+    std::vector<column_set> full;   // of the tracks that do more than turn
 };
 
 // The clips that show on one layer: the last one fades in over all that came before it.

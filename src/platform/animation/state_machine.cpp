@@ -25,6 +25,13 @@ void state_machine::advance(float step, machine_parameters& parameters) {
     shown_.advance_fades(step);
 }
 
+bool state_machine::waits_for_trigger() const {
+    if (in_transition()) return false;
+    const controller_state& state = current();
+    return !state.motion.source &&
+           std::ranges::none_of(state.transitions, [](const state_transition& way) { return way.trigger.empty(); });
+}
+
 float state_machine::normalized_time() const {
     return static_cast<float>(current_entry().time / current_entry().clip->length());
 }

@@ -27,6 +27,9 @@ public:
     const controller_state& current() const { return layer_->states[current_entry().id]; }
     float normalized_time() const;
     bool in_transition() const { return shown_.fading(); }
+    // Settled in a state that shows no clip and that only a trigger leads out of: until one is set, a step moves
+    // nothing but its time, and a pose finds nothing of it to lay over the bones.
+    bool waits_for_trigger() const;
 
 private:
     const fade_stack::entry& current_entry() const;

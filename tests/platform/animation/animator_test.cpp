@@ -221,6 +221,42 @@ TEST_F(animator_test, steps_put_off_between_poses_come_out_as_if_taken_in_every_
     EXPECT_EQ(turns->state(), "Walk");
 }
 
+// A layer settled in a state that shows nothing and waits for a trigger is not stepped with each pose, and must come
+// out bit for bit as one that is asked after in every frame: its time, the trigger that leads out of it, the gesture
+// that ends in it again, a strip that does not wait and a wait longer than a pose puts it off.
+TEST_F(animator_test, a_layer_that_waits_for_a_trigger_comes_out_as_if_stepped_in_every_frame) {
+    const object twin = object::create("twin");
+    const object twin_leg = object::create("leg", twin);
+    const object twin_hand = object::create("hand", object::create("arm", twin));
+    const ref<animator> asked = twin.add<animator>();
+    asked->set_controller("body");
+    const std::map<int, std::function<void(animator&)>> orders{
+        {90, [](animator& each) { each.set_trigger("wave"); }},
+        {130, [](animator& each) { each.set_float("zest", 2); }},
+        {150, [](animator& each) { each.play("Strip", 1, 0.5f); }},
+        {160, [](animator& each) { each.cross_fade_seconds("None", 0.1f, 1); }},
+        {170, [](animator& each) { each.set_trigger("go"); }},
+    };
+    double waited = 0;  // s, as the layer's time adds up frame by frame
+    for (int frame = 0; frame < 260; ++frame) {
+        if (const auto order = orders.find(frame); order != orders.end()) {
+            order->second(*posed);
+            order->second(*asked);
+        }
+        run_frame();
+        waited += frame_time;
+        asked->in_transition(1);  // takes the twin's step in its own frame
+        ASSERT_EQ(hand.local_position(), twin_hand.local_position()) << "frame " << frame;
+        ASSERT_EQ(leg.local_position(), twin_leg.local_position()) << "frame " << frame;
+        if (frame % 7 != 3) continue;
+        ASSERT_EQ(posed->state(1), asked->state(1)) << "frame " << frame;
+        ASSERT_EQ(posed->normalized_time(1), asked->normalized_time(1)) << "frame " << frame;
+        if (frame < 90) ASSERT_EQ(posed->normalized_time(1), static_cast<float>(waited)) << "frame " << frame;
+    }
+    EXPECT_EQ(posed->state(1), "None");
+    EXPECT_EQ(posed->state(), "Walk");
+}
+
 // A crowd that goes far off in the same frame is posed in turns: each frame poses an even share of it, and each body
 // is posed once in each interval, also once a few have gone and others come in their place.
 TEST_F(animator_test, bodies_posed_less_often_take_turns_so_that_each_frame_poses_an_even_share) {
