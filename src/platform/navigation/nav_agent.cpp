@@ -17,6 +17,7 @@ constexpr float look_time = 0.8f;       // s of its own way in which it minds ot
 constexpr float storey = 1.5f;          // m of height beyond which others are on another floor
 constexpr float near_body = 0.05f;      // m from a firm body's, within which its body holds this one there
 constexpr float clear_of = 0.3f;        // m from a firm body's, beyond which it has come away from it
+constexpr float round_apart = 0.05f;    // m kept off a firm body's while it steps round her
 constexpr float round_feeler = 0.1f;    // m ahead on a way round a firm body, which must be free of walls in each frame
 
 // The way to go, in place of `heading`, so as to pass something of that clearance at `offset`.
@@ -102,6 +103,7 @@ bool nav_agent::settle() {
 
 void nav_agent::leave_mesh() {
     rounding_ = {};
+    taken_side_ = 0;
     held_at_end_ = false;
     held_frames_ = 0;
     corridor_.reset();
@@ -160,7 +162,7 @@ void nav_agent::advance(std::span<const nav_neighbour> firm, std::vector<nav_nei
     object holder;
     const vec3 wanted = velocity_;
     velocity_ = held_off(wanted, firm, holder);
-    if (!held_at_end_) velocity_ = going_round(wanted, pace, velocity_, holder, firm, others);
+    if (!held_at_end_) velocity_ = going_round(pace, velocity_, holder, firm, others);
     if (velocity_ != vec3{}) step_clear_of(firm);
     place_object();
 }
@@ -211,19 +213,29 @@ vec3 nav_agent::held_off(vec3 velocity, std::span<const nav_neighbour> firm, obj
 }
 
 // Held up on its way by a firm body, whose owner may stand there for as long as she likes, it steps round her, on the
-// side where the ground beside her and past her is free of walls, furniture and people, keeping a hand's breadth off
-// her until its way leads away from her. With no room on either side it waits against her, looking again now and
-// then, as others move; `held_up_for` tells its owner how long, so that a route that she blocks, in a doorway or an
-// aisle, does not stall for ever.
-vec3 nav_agent::going_round(vec3 wanted, float pace, vec3 held, object holder, std::span<const nav_neighbour> firm,
+// side toward where its own way goes on past her, where the ground round her is free of walls, furniture and people
+// until that way clears her, keeping a hand's breadth off her until its way leads away from her. Once it has taken a
+// side it keeps to it, as one who turned back to try the other would swing to and fro between two dead ends. With no
+// room it waits against her, looking again now and then, as others move; `held_up_for` tells its owner how long, so
+// that a route that she blocks, in a doorway or an aisle, does not stall for ever.
+vec3 nav_agent::going_round(float pace, vec3 held, object holder, std::span<const nav_neighbour> firm,
                             std::vector<nav_neighbour>& others) {
     constexpr int look_again = 20;  // frames between two looks for room while it waits
-    constexpr float apart = 0.05f;  // m kept off her body while it steps round her
-    if (!rounding_ && holder) {
+    if (taken_side_ != 0 && !rounding_) {
+        // The side taken holds until it has come round her or away from her, or another holds it up.
+        const auto taken = std::ranges::find(firm, taken_from_, &nav_neighbour::self);
+        const float touching = taken == firm.end() ? 0 : body_reach(self(), radius) + taken->radius;
+        if ((holder && holder != taken_from_) || taken == firm.end() ||
+            length(flattened(taken->position - placed_)) > touching + clear_of)
+            taken_side_ = 0;
+    }
+    if (!rounding_ && holder && held_frames_ % look_again == 0) {
         const auto found = std::ranges::find(firm, holder, &nav_neighbour::self);
-        const bool look = held_frames_ % look_again == 0;
-        rounding_side_ = look ? side_with_room(*found, wanted, others) : 0;
-        if (rounding_side_ != 0) rounding_ = holder;
+        rounding_side_ = side_with_room(*found, others, taken_side_);
+        if (rounding_side_ != 0) {
+            rounding_ = taken_from_ = holder;
+            taken_side_ = rounding_side_;
+        }
     }
     const auto round = rounding_ ? std::ranges::find(firm, rounding_, &nav_neighbour::self) : firm.end();
     if (round == firm.end()) {
@@ -242,12 +254,15 @@ vec3 nav_agent::going_round(vec3 wanted, float pace, vec3 held, object holder, s
         angle_between(normalized(own_way), offset / gap) >= misses_by) {
         rounding_ = {};
         held_frames_ = 0;
+        taken_side_ = 0;
         return held;
     }
     const vec3 toward = offset / gap;
     const vec3 along = angle_axis(90 * rounding_side_, world_up) * toward;
-    const float off_by = std::clamp((touching + apart - gap) / frame_time, 0.0f, pace / 2);
-    const vec3 step = along * pace - toward * off_by;
+    const float off_by = std::clamp((touching + round_apart - gap) / frame_time, 0.0f, pace / 2);
+    vec3 step = along * pace - toward * off_by;
+    // Against a wall at its back it keeps on round her all the same, as near her as it has come.
+    if (!corridor_->has_room(normalized(step) * round_feeler)) step = along * pace;
     if (!corridor_->has_room(normalized(step) * round_feeler)) {
         rounding_ = {};  // a wall or a rail closes in: it waits, and looks again
         return held;
@@ -256,31 +271,59 @@ vec3 nav_agent::going_round(vec3 wanted, float pace, vec3 held, object holder, s
     return held_off(step, firm, ignored);
 }
 
-// Which way round the firm body it may step: first the way that it already turns to, then the other; 0 for neither.
-// The points beside her and past her must lie on the walkable ground, which keeps an agent's reach off walls and
-// furniture, with nobody else standing there.
-float nav_agent::side_with_room(const nav_neighbour& holder, vec3 wanted, std::vector<nav_neighbour>& others) {
-    constexpr float apart = 0.1f;    // m between the bodies, beside her
+// Which way round the firm body it may step, `only` that one if it is not 0: first the side toward where its way goes
+// on past her, then the other; 0 for neither. Its way round her, from where it stands until the way on clears her, and
+// a step on from there, must lie on the walkable ground, which keeps an agent's reach off walls and furniture, with
+// nobody else standing there.
+float nav_agent::side_with_room(const nav_neighbour& holder, std::vector<nav_neighbour>& others, float only) {
     constexpr float keep_right = 3;  // degrees, as when two meet head on
+    constexpr float arc_step = 15;   // degrees round her between two points of the way round
+    constexpr int longest_arc = 12;  // steps of it: half way round her
+    constexpr float scrape = 0.01f;  // m by which the way on may seem to touch her
     const vec3 offset = flattened(holder.position - placed_);
-    if (length(offset) < 1e-4f || wanted == vec3{}) return 0;
+    if (length(offset) < 1e-4f) return 0;
     const vec3 toward = normalized(offset);
-    const float reach = body_reach(self(), radius) + holder.radius + apart;
-    const float first = signed_angle(toward, normalized(wanted), world_up) > -keep_right ? 1.0f : -1.0f;
+    const float touching = body_reach(self(), radius) + holder.radius;
+    const float reach = touching + round_apart;
+    const vec3 centre = placed_ + offset;
+    const vec3 corner = corridor_->corner_past(holder.position, reach);
+    const vec3 goal{corner.x, placed_.y, corner.z};
+    // Where the way on from `from` toward the goal comes nearest her.
+    const auto nearest_on = [&](vec3 from) {
+        const vec3 leg = goal - from;
+        return from + leg * std::clamp(dot(centre - from, leg) / std::max(dot(leg, leg), 1e-8f), 0.0f, 1.0f);
+    };
+    const auto clears_her = [&](vec3 from) { return length(centre - nearest_on(from)) >= touching - scrape; };
+    const vec3 onward = goal - placed_;
+    const float toward_way = onward == vec3{} ? 0 : signed_angle(toward, normalized(onward), world_up);
+    const float first = only != 0 ? only : toward_way > -keep_right ? 1.0f : -1.0f;
     gather(others);
     for (const float side : {first, -first}) {
-        const vec3 along = angle_axis(90 * side, world_up) * toward;
-        if (!corridor_->has_room(along * round_feeler)) continue;
-        const vec3 beside = holder.position + along * reach;
-        const vec3 past = beside + toward * reach;
+        if (only != 0 && side != only) break;
+        if (!corridor_->has_room(angle_axis(90 * side, world_up) * toward * round_feeler)) continue;
+        // Round her, until the way on clears her; then along it past her, and a step on.
+        std::array<vec3, longest_arc + 2> way;
+        std::size_t points = 0;
+        do {
+            const float turned = -side * arc_step * static_cast<float>(points + 1);
+            way[points] = centre - angle_axis(turned, world_up) * toward * reach;
+        } while (!clears_her(way[points++]) && points < longest_arc);
+        const vec3 off = way[points - 1];
+        if (!clears_her(off)) continue;
+        const vec3 by_her = nearest_on(off);
+        if (length(by_her - off) > 1e-3f) way[points++] = by_her;
+        if (const vec3 on = goal - by_her; length(on) > round_feeler)
+            way[points++] = by_her + normalized(on) * round_feeler;
+        const std::span<vec3> route = std::span{way}.first(points);
         const auto stands_there = [&](const nav_neighbour& other) {
             if (other.self == holder.self || other.self.is_within(self())) return false;
             const float room = radius + other.radius;
-            return length(flattened(other.position - beside)) < room || length(flattened(other.position - past)) < room;
+            return std::ranges::any_of(route,
+                                       [&](vec3 point) { return length(flattened(other.position - point)) < room; });
         };
         if (std::ranges::any_of(others, stands_there)) continue;
-        const vec3 way[] = {beside - placed_, past - placed_};
-        if (corridor_->has_room_along(way)) return side;
+        for (vec3& point : route) point -= placed_;
+        if (corridor_->has_room_along(route)) return side;
     }
     return 0;
 }

@@ -70,9 +70,9 @@ private:
     vec3 velocity_along_path();
     vec3 avoiding_others(vec3 wanted, std::vector<nav_neighbour>& others) const;
     vec3 held_off(vec3 velocity, std::span<const nav_neighbour> firm, object& holder);
-    vec3 going_round(vec3 wanted, float pace, vec3 held, object holder, std::span<const nav_neighbour> firm,
+    vec3 going_round(float pace, vec3 held, object holder, std::span<const nav_neighbour> firm,
                      std::vector<nav_neighbour>& others);
-    float side_with_room(const nav_neighbour& holder, vec3 wanted, std::vector<nav_neighbour>& others);
+    float side_with_room(const nav_neighbour& holder, std::vector<nav_neighbour>& others, float only);
     void step_clear_of(std::span<const nav_neighbour> firm);
     void place_object();
 
@@ -85,8 +85,10 @@ private:
     bool held_at_end_ = false;
     int held_frames_ = 0;  // in a row that a firm body has held it up on its way
     object rounding_;      // the firm body that it steps round
-    float rounding_side_ =
-        0;  // the way round it: 1 turns from it as `angle_axis` turns about the vertical, -1 the other
+    // The way round it: 1 turns from it as `angle_axis` turns about the vertical, -1 the other.
+    float rounding_side_ = 0;
+    object taken_from_;     // the firm body that it last stepped round
+    float taken_side_ = 0;  // the side it took round her, while it stays near her; 0 for none
 };
 
 }  // namespace talvik

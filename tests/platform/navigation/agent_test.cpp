@@ -154,6 +154,35 @@ TEST_F(agents, step_round_a_firm_body_on_the_side_with_room_or_wait_against_her)
     }
 }
 
+// A firm body just aside of the way, at the corner of a block that stands beyond her, as the player at the head of an
+// aisle between desks: the line from the walker to her points past her into the block, but the way goes on along the
+// aisle. The walker steps round her on the aisle's side and on along it, never turning back, and arrives.
+TEST_F(agents, step_round_a_firm_body_on_the_way_on_and_never_turn_back) {
+    constexpr float touching = 0.84f;  // m between two bodies' axes
+    for (const float side : {1.0f, -1.0f}) {
+        reset_scene();
+        lay_out();
+        add_box("desks", {-3.45f, 1, -1.9f * side}, {5.1f, 2, 2.2f});
+        const vec3 stands{0, 0, 0};
+        const object person = add_standing(stands, true);
+        const auto walker = add_walker({4, 0, 0.45f * side});
+        walker->set_destination({-5, 0, 0.45f * side});
+        float closest = INFINITY, farthest_on = 4;
+        bool turned_back = false;
+        for (float time = 0; time < 6; time += frame_time) {
+            run_frame();
+            const vec3 at = walker->self().position();
+            closest = std::min(closest, length(flattened(at - person.position())));
+            turned_back |= at.x > farthest_on + 0.02f;
+            farthest_on = std::min(farthest_on, at.x);
+        }
+        EXPECT_GT(closest, touching - 0.001f) << side;
+        EXPECT_FALSE(turned_back) << side;
+        EXPECT_THAT(walker->self().position(), is_near({-5, 0, 0.45f * side}, 0.05f)) << side;
+        EXPECT_LT(length(flattened(person.position() - stands)), 0.001f) << side;
+    }
+}
+
 // A firm body in a doorway, with no room to go round her: the walker waits against her for as long as she stands
 // there, telling how long, and never walks into her nor moves her; once she steps out of the doorway, it goes on.
 TEST_F(agents, wait_for_a_firm_body_in_a_doorway_and_go_on_once_she_steps_aside) {

@@ -64,6 +64,18 @@ path_corridor::outlook path_corridor::look_ahead() {
     return ahead;
 }
 
+vec3 path_corridor::corner_past(vec3 centre, float reach) {
+    std::array<vec3, corners_ahead> corners;
+    std::array<unsigned char, corners_ahead> flags;
+    std::array<dtPolyRef, corners_ahead> polygons;
+    const int count = polygons_.findCorners(&corners[0].x, flags.data(), polygons.data(), corners_ahead,
+                                            &mesh().query(), &mesh().filter());
+    for (const vec3 corner : std::span{corners}.first(std::max(count, 0))) {
+        if (length(flattened(corner - centre)) > reach) return corner;
+    }
+    return end();
+}
+
 bool path_corridor::has_room(vec3 offset) const {
     const vec3 wanted = position() + offset;
     dtRaycastHit wall{};

@@ -23,6 +23,9 @@ public:
     bool keep_valid();
     void aim_at(vec3 destination);
     outlook look_ahead();
+    // The first corner of the way, or its end, that lies farther than `reach` from `centre` over the ground: where the
+    // way goes on past somebody who stands there.
+    vec3 corner_past(vec3 centre, float reach);
     bool has_room(vec3 offset) const;
     // Whether it could walk straight through each of those points, as offsets from where it stands, in turn.
     bool has_room_along(std::span<const vec3> offsets) const;
