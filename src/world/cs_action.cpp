@@ -107,8 +107,9 @@ bool walled_off(const cs_action::wall_check& check, kept_ray& her_rays, kept_ray
 // prop that stands still. A shelf's bubble seen over a sofa that hid the shelf read as the sofa's. What the ray meets
 // only within the thing's box is a part of the thing, as the prizes' bed inside a crane game's glass is; a solid that
 // is thin either way is taken for one seen past or round, as a railing, a trellis, a fence or a chair's back are; and
-// what keeps the lens out of a head hides nothing. People move, and are seen round.
-bool screened(vec3 from, vec3 spot, const use_front& front) {
+// what keeps the lens out of a head hides nothing. People move, and are seen round. `kept` is the ray of the last look
+// from there, which is asked again as she and the lens walk on.
+bool screened(vec3 from, vec3 spot, const use_front& front, kept_ray& kept) {
     constexpr float seen_past = 0.21f;  // m across, the thinnest way
     constexpr float within = 0.05f;     // m round the thing's box, where its neighbours meet it
     const query_filter solids{
@@ -127,7 +128,7 @@ bool screened(vec3 from, vec3 spot, const use_front& front) {
         const vec3 extent = (own.high - own.low) * glm::abs(met.self().world_scale());
         return std::min({extent.x, extent.y, extent.z}) >= seen_past;
     };
-    return ray_hits(from, ahead, apart, solids, hides);
+    return ray_hits(from, ahead, apart, solids, hides, kept);
 }
 
 // Whether a bubble of that size in m could be in the picture: before the lens, within its reach, and in its view with
@@ -224,7 +225,9 @@ bool pinned_to_her(frame_view& view, vec3 marker, vec3 seen, float across) {
 // picture's edge but for a corner of its top. The thing is looked for on its box's top and front within a stride either
 // way of the marker, nearest it first, so that one in plain view costs a single look. A point of a place, a date spot
 // or a seat, has no thing, and its bubble is its own.
-bool thing_in_sight(frame_view& view, const use_front* front, vec3 marker, bool pinned, uint8_t& last_seen) {
+// `her_rays` and `lens_rays` are kept from its last look.
+bool thing_in_sight(frame_view& view, const use_front* front, vec3 marker, bool pinned, uint8_t& last_seen,
+                    kept_ray& her_rays, kept_ray& lens_rays) {
     if (!front) return true;
     std::optional<ui_box> figure =
         pinned && view.her_active ? markers::picture_box(*view.view, view.her) : std::optional<ui_box>{};
@@ -247,8 +250,8 @@ bool thing_in_sight(frame_view& view, const use_front* front, vec3 marker, bool 
         if (shown.z <= 0 || shown.x < edge.x || shown.x > 1 - edge.x || shown.y < edge.y || shown.y > 1 - edge.y)
             return false;
         if (figure && shown.z > her_depth && figure->contains(vec2{shown})) return false;
-        if (from.her_eyes && !screened(*from.her_eyes, at, *front)) return true;
-        return !screened(from.lens, at, *front);
+        if (from.her_eyes && !screened(*from.her_eyes, at, *front, her_rays)) return true;
+        return !screened(from.lens, at, *front, lens_rays);
     };
     constexpr float stride = 0.5f;  // m along the face
     const float across[] = {marker_x, marker_x - stride, marker_x + stride};
@@ -336,7 +339,8 @@ bool cs_action::judge() {
     if (in_view && (!std::exchange(looked_in_view, true) || (frame_count() + look_turn) % look_every == 0)) {
         looked_pinned = pinned_to_her(*view, at, seen, across);
         const std::optional<use_front> front = thing_front();
-        thing_seen = thing_in_sight(*view, front ? &*front : nullptr, at, looked_pinned, last_spot_seen);
+        thing_seen = thing_in_sight(*view, front ? &*front : nullptr, at, looked_pinned, last_spot_seen, her_sight_rays,
+                                    lens_sight_rays);
     }
     if (!in_view) looked_in_view = false;
     const bool pinned = still_shown && (in_view ? looked_pinned : pinned_to_her(*view, at, seen, across));

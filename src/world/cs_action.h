@@ -96,6 +96,7 @@ private:
     };
     std::optional<walls_answer> last_walls;
     kept_ray her_rays, lens_rays;  // what the check's two rays last found, as it is asked again as they move
+    kept_ray her_sight_rays, lens_sight_rays;  // the same of the look for its thing
     bool walled(const wall_check& check);
     bool listed_unchecked = false;
 

@@ -127,13 +127,6 @@ struct lens_view {
     }
 };
 
-bounds bounds_of(object thing) {
-    bounds box;
-    if (!thing) return box;
-    for (const auto& renderer : thing.get_all_in_children<mesh_renderer>()) box.add(renderer->world_bounds());
-    return box;
-}
-
 // A lit screen sized for its distance, as the view shows it where its table hangs it.
 struct sized {
     cs_screen* screen;
@@ -173,7 +166,7 @@ std::vector<ui_box> kept_clear_in(const lens_view& seen, std::span<const bounds>
 
 // Moves the card in the plane that faces the lens. The view is not flat: a move measured at the card's foot is
 // corrected twice, where it fell short or over.
-void move_by(const sized& card, vec2 move, const lens_view& seen) {
+void move_by(const sized& card, object screen, vec2 move, const lens_view& seen) {
     const vec3 up{0, 1, 0};
     const vec2 aim = card.foot + move;
     vec3 offset = seen.aside * (move.x / card.per_metre.x) + up * (move.y / card.per_metre.y);
@@ -181,7 +174,6 @@ void move_by(const sized& card, vec2 move, const lens_view& seen) {
         const vec2 missed = aim - seen.seen_at(card.bottom + offset);
         offset += seen.aside * (missed.x / card.per_metre.x) + up * (missed.y / card.per_metre.y);
     }
-    const object screen = card.screen->self().child("screen");
     screen.set_position(screen.position() + offset);
 }
 
@@ -214,11 +206,11 @@ void cs_screen::lay_out() {
     // Each lamp is measured once: a walk through its parts for every mesh that they draw.
     std::vector<bounds> lamps;
     lamps.reserve(live.size());
-    for (const cs_screen* each : live) lamps.push_back(bounds_of(each->lamp));
+    for (const cs_screen* each : live) lamps.push_back(each->lamp_bounds());
     std::vector<sized> shown;
     for (size_t index = 0; index < live.size(); ++index) {
         cs_screen* each = live[index];
-        const object screen = each->self().child("screen");
+        const object screen = each->screen();
         if (!screen || each->own_scale <= 0) continue;
         // Placed as the table has it first, to measure from there.
         vec3 at = each->own_place;
@@ -276,7 +268,7 @@ void cs_screen::lay_out() {
                       : screen_layout::apart(kept_clear_in(seen, lamps, player, kept_clear), cards, gap, picture);
     for (size_t i = 0; i < shown.size(); ++i) {
         shown[i].screen->moved_aside = moves[i];
-        if (moves[i] != vec2{0}) move_by(shown[i], moves[i], seen);
+        if (moves[i] != vec2{0}) move_by(shown[i], shown[i].screen->screen(), moves[i], seen);
     }
     for (cs_screen* each : live) {
         const auto card = std::ranges::find(shown, each, &sized::screen);
@@ -293,16 +285,34 @@ void cs_screen::lay_out() {
 
 void cs_screen::fade(bool in_sight) const {
     constexpr float fade_time = 0.2f;  // s; a card that came at once, as its table comes into the picture, would blink
-    const auto group = self().child("screen").get<ui_group>();
+    const auto group = screen().get<ui_group>();
     if (!group) return;
     // It goes at once: left to fade where its table hangs it, it would stand cut by the picture's edge.
     group->opacity = in_sight ? std::min(1.0f, group->opacity + delta_time() / fade_time) : 0.0f;
 }
 
+object cs_screen::screen() const {
+    if (!screen_found || screen_found.parent() != self()) screen_found = self().child("screen");
+    return screen_found;
+}
+
+bounds cs_screen::lamp_bounds() const {
+    bounds box;
+    if (!lamp) return box;
+    if (!lamp_found || component_changes() != lamp_components || arrangement_changes() != lamp_arrangement) {
+        lamp_meshes = lamp.get_all_in_children<mesh_renderer>();
+        lamp_found = true;
+        lamp_components = component_changes();
+        lamp_arrangement = arrangement_changes();
+    }
+    for (const auto& renderer : lamp_meshes) box.add(renderer->world_bounds());
+    return box;
+}
+
 void cs_screen::tie_stem(vec3 lens, bool seen) const {
     constexpr float corner = 36;    // canvas units: the card's rounded corners, where a stem would hang loose
     constexpr float shortest = 12;  // canvas units; shorter, it only peeks out under the card
-    const object screen = self().child("screen");
+    const object screen = this->screen();
     const auto stem = screen_stem.get<ui_rect>();
     const auto rect = screen.get<ui_rect>();
     if (!stem || !rect) return;

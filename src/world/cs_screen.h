@@ -11,6 +11,8 @@
 
 namespace talvik {
 
+class mesh_renderer;
+
 // What the tea room keeps between its tables, its kitchen, its guests and the job, class-wide so that the guests, the
 // display spots, the cooking screen and the job read one ledger.
 struct cafe_ledger {
@@ -67,6 +69,12 @@ private:
     routine f_blank_later();
     void show(std::string text, float opacity);
     object table_part(std::string_view name) const { return self().parent().child(name); }
+    // Its canvas, found by its name once and again only once it is gone or has left it: the layout asks for it three
+    // times a frame.
+    object screen() const;
+    // Where the meshes of its lamp lie, from those found once and again only once an object or a component anywhere
+    // has come, gone or moved among its parents.
+    bounds lamp_bounds() const;
 
     object screen_text, screen_img, screen_card, screen_stem;
     object lamp;                          // the table's own, which the layout keeps every screen clear of
@@ -78,6 +86,10 @@ private:
     bool lit = false;                     // showing an order or its end
     vec2 moved_aside{0};                  // where the layout put it in the last frame, in the view's units
     running_routine countdown, blanking;  // one of each at a time
+    mutable object screen_found;
+    mutable std::vector<ref<mesh_renderer>> lamp_meshes;
+    mutable uint64_t lamp_components = 0, lamp_arrangement = 0;  // the changes that they were found after
+    mutable bool lamp_found = false;
 
     static inline std::vector<cs_screen*> live;
     // Once the lens has taken its place for the picture, and every order of the frame is in: the frame's last hook,

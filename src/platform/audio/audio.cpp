@@ -8,6 +8,8 @@ namespace talvik {
 namespace {
 
 std::vector<std::unique_ptr<voice>> loose_sounds;
+// The sources that have a voice, as only those have anything to mix: of the tens in a street, a few at a time.
+std::vector<audio_source*> sounding;
 
 object ears() {
     object newest;
@@ -35,7 +37,14 @@ void advance_all(std::vector<std::unique_ptr<voice>>& voices, const voice_settin
 
 struct audio_mixer {
     static void mix() {
-        for_each_live<audio_source>([](audio_source& source) { source.update(); });
+        for (audio_source* source : sounding) {
+            if (source->live()) source->update();
+        }
+        std::erase_if(sounding, [](audio_source* source) {
+            if (source->main_ || !source->one_shots_.empty()) return false;
+            source->listed_ = false;
+            return true;
+        });
         advance_all(loose_sounds, {});
     }
 };
@@ -44,10 +53,18 @@ const loop_hook mixing{phase::effects, audio_mixer::mix};
 const loop_hook silencing{phase::reset, [] { loose_sounds.clear(); }};
 
 audio_source::audio_source() = default;
-audio_source::~audio_source() = default;
+audio_source::~audio_source() {
+    if (listed_) std::erase(sounding, this);
+}
+
+void audio_source::list_sounding() {
+    if (!std::exchange(listed_, true)) sounding.push_back(this);
+}
 
 void audio_source::play() {
-    if (live()) main_ = std::make_unique<voice>(clip, 1, settings_of(*this, loop));
+    if (!live()) return;
+    main_ = std::make_unique<voice>(clip, 1, settings_of(*this, loop));
+    list_sounding();
 }
 
 void audio_source::stop() {
@@ -56,7 +73,9 @@ void audio_source::stop() {
 }
 
 void audio_source::play_one_shot(std::string_view name, float volume_scale) {
-    if (live()) one_shots_.push_back(std::make_unique<voice>(name, volume_scale, settings_of(*this, false)));
+    if (!live()) return;
+    one_shots_.push_back(std::make_unique<voice>(name, volume_scale, settings_of(*this, false)));
+    list_sounding();
 }
 
 bool audio_source::playing() const {

@@ -44,9 +44,11 @@ private:
     void on_enable() override;
     void on_disable() override;
     void update();
+    void list_sounding();
 
     std::unique_ptr<voice> main_;
     std::vector<std::unique_ptr<voice>> one_shots_;
+    bool listed_ = false;  // among those mixed in each frame
 };
 
 // The ears, usually on the main camera. The newest live one hears.

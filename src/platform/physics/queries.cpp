@@ -138,9 +138,13 @@ bool ray_hits_counted(vec3 origin, vec3 direction, float reach, query_filter fil
                        [&](const collider_state& met, float distance) { return counts(context, met.owner, distance); });
 }
 
-bool ray_hits(vec3 origin, vec3 direction, float reach, query_filter filter, kept_ray& kept) {
-    // m round the ray in which no box may lie for it to be kept as clear; half as far, a slab test's rounding is far
-    // below what it could miss.
+namespace {
+
+// The kept ray of `ray_hits` and `ray_hits_counted`: whatever `counts(collider_state, distance)` holds of a collider
+// that the ray hits.
+bool kept_ray_hits(vec3 origin, vec3 direction, float reach, query_filter filter, kept_ray& kept, auto counts) {
+    // m round the ray in which the boxes are kept as near; half as far, a slab test's rounding is far below what it
+    // could miss.
     constexpr float room = 0.25f;
     const ray path{origin, normalized(direction)};
     if (!is_finite(origin) || !is_finite(direction) || path.direction == vec3{} || !(reach > 0)) return false;
@@ -149,29 +153,61 @@ bool ray_hits(vec3 origin, vec3 direction, float reach, query_filter filter, kep
     reach = std::min(reach, farthest);
     const uint64_t version = static_colliders_version();
     const vec3 end = path.at(reach);
-    if (std::exchange(kept.version, version) != version) {
-        kept.clear.reset();
+    if (std::exchange(kept.version, version) != version || std::exchange(kept.layers, filter.layers) != filter.layers) {
+        kept.missed.reset();
+        kept.near_count = 0;
         kept.met = {};
     }
-    if (kept.clear && distance(kept.clear->first, origin) <= room / 2 && distance(kept.clear->second, end) <= room / 2)
-        return false;
-    kept.clear.reset();
     const auto hits = [&](const collider_state& candidate) {
-        return passes(candidate, filter) && cast_ray_at(candidate.placed, path, reach).has_value();
+        if (!passes(candidate, filter)) return false;
+        const std::optional<cast_hit> hit = cast_ray_at(candidate.placed, path, reach);
+        return hit && counts(candidate, hit->distance);
     };
-    if (kept.met && kept.met->state().fixed_leaf && physics_world::meets_fixed_box(path, reach, kept.met->state()) &&
-        hits(kept.met->state()))
-        return true;
-    bool near = false;
+    // As the search would judge it, had it come to its box.
+    const auto met_as_searched = [&](const collider& met) {
+        const collider_state& state = met.state();
+        return state.fixed_leaf && physics_world::meets_fixed_box(path, reach, state) && hits(state);
+    };
+    if (kept.missed && distance(kept.missed->first, origin) <= room / 2 &&
+        distance(kept.missed->second, end) <= room / 2) {
+        for (uint8_t at = 0; at < kept.near_count; ++at) {
+            if (const collider* near = kept.near[at].get(); near && met_as_searched(*near)) {
+                kept.met = kept.near[at];
+                return true;
+            }
+        }
+        return false;
+    }
+    kept.missed.reset();
+    if (kept.met && met_as_searched(*kept.met)) return true;
+    size_t near = 0;
     const bool hit = physics().any_fixed_along_with_room(path, reach, room, [&](collider_state& candidate, bool met) {
         if (!passes(candidate, filter)) return false;
-        near = true;
+        if (near < kept.near.size()) kept.near[near] = &candidate.owner;
+        ++near;
         if (!met || !hits(candidate)) return false;
         kept.met = &candidate.owner;
         return true;
     });
-    if (!hit && !near) kept.clear = {origin, end};
+    // One that passes by more than the few it can keep is searched again.
+    if (!hit && near <= kept.near.size()) {
+        kept.missed = {origin, end};
+        kept.near_count = static_cast<uint8_t>(near);
+    }
     return hit;
+}
+
+}  // namespace
+
+bool ray_hits(vec3 origin, vec3 direction, float reach, query_filter filter, kept_ray& kept) {
+    return kept_ray_hits(origin, direction, reach, filter, kept, [](const collider_state&, float) { return true; });
+}
+
+bool ray_hits_counted(vec3 origin, vec3 direction, float reach, query_filter filter, hit_counts counts,
+                      const void* context, kept_ray& kept) {
+    return kept_ray_hits(origin, direction, reach, filter, kept, [&](const collider_state& met, float distance) {
+        return counts(context, met.owner, distance);
+    });
 }
 
 uint64_t static_colliders_version() {

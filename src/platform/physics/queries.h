@@ -2,6 +2,8 @@
 // object. Casts give the nearest first, overlaps the oldest first.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -56,19 +58,35 @@ class collider;
 // check is asked in every frame while she and the lens walk on a few cm at a time.
 struct kept_ray {
     uint64_t version = 0;  // of the static colliders, as `static_colliders_version` gives it
-    // The ends of a ray along which no box of a collider that the filter passes came within `room` of it, if it was
-    // the last asked.
-    std::optional<std::pair<vec3, vec3>> clear;
+    layer_mask layers{};   // of the filter that it was asked with
+    // The ends of a ray that met nothing, if it was the last asked, and the colliders that the filter passes whose
+    // boxes came within `room` of it: all that a ray with its ends within half the room of those could meet. Mostly
+    // the counter under a bubble, or the wall beside it, which a ray that only passes near them was searched for
+    // afresh in every frame.
+    std::optional<std::pair<vec3, vec3>> missed;
+    std::array<ref<collider>, 4> near;
+    uint8_t near_count = 0;
     ref<collider> met;  // what it last hit, which is tried first
 };
 // As `ray_hits` with `triggers` and `bodies` false, which it must be given. A ray whose ends are both within half the
-// room of those of a clear one kept meets no box either, and is clear too; one that meets the collider last hit, as the
-// search would have met it, has hit something. Either way, there is no search.
+// room of those of a missed one kept is tried against its near colliders alone, as nothing else can lie on it; one that
+// meets the collider last hit, as the search would have met it, has hit something. Either way, there is no search.
 bool ray_hits(vec3 origin, vec3 direction, float reach, query_filter filter, kept_ray& kept);
 
 using hit_counts = bool (*)(const void* context, const collider& met, float distance);
 bool ray_hits_counted(vec3 origin, vec3 direction, float reach, query_filter filter, hit_counts counts,
                       const void* context);
+bool ray_hits_counted(vec3 origin, vec3 direction, float reach, query_filter filter, hit_counts counts,
+                      const void* context, kept_ray& kept);
+
+// A counted ray kept as above: `counts` must say the same of a collider at the same distance each time it is asked.
+template <class Counts>
+bool ray_hits(vec3 origin, vec3 direction, float reach, query_filter filter, const Counts& counts, kept_ray& kept) {
+    const hit_counts ask = [](const void* context, const collider& met, float distance) {
+        return (*static_cast<const Counts*>(context))(met, distance);
+    };
+    return ray_hits_counted(origin, direction, reach, filter, ask, &counts, kept);
+}
 
 template <class Counts>
 bool ray_hits(vec3 origin, vec3 direction, float reach, query_filter filter, const Counts& counts) {

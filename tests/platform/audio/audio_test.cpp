@@ -120,6 +120,31 @@ TEST_F(silent_audio, a_clip_keeps_game_time_without_a_device) {
     EXPECT_FALSE(source->playing());
 }
 
+// Only the sources that have a voice are mixed: one that fell silent and was let go keeps time again once it plays
+// anew, beside another, and one destroyed while it sounds is let go with it.
+TEST_F(silent_audio, a_source_that_fell_silent_keeps_time_again_when_played_anew) {
+    const ref<audio_source> other = object::create("other").add<audio_source>();
+    const object gone = object::create("gone");
+    const ref<audio_source> short_lived = gone.add<audio_source>();
+    source->clip = other->clip = short_lived->clip = "tone";
+    source->play();
+    short_lived->play();
+    run_seconds(1.5f);  // past its end and the device's lag
+    EXPECT_FALSE(source->playing());
+    short_lived->play();
+    gone.destroy();
+    other->play();
+    source->play();
+    run_seconds(0.3f);
+    EXPECT_NEAR(source->time(), 0.3f, 0.02f);
+    EXPECT_NEAR(other->time(), 0.3f, 0.02f);
+    source->play_one_shot("tone");
+    source->stop();
+    run_seconds(0.1f);
+    EXPECT_FALSE(source->playing());
+    EXPECT_NEAR(other->time(), 0.4f, 0.02f);
+}
+
 TEST_F(silent_audio, a_broken_clip_is_silence_and_one_warning) {
     source->play_one_shot("broken");
     EXPECT_FALSE(source->playing());

@@ -405,7 +405,8 @@ TEST_F(queries, a_cast_for_walls_meets_each_box_on_its_way_and_follows_the_tree)
 }
 
 // A ray kept from one ask to the next gives what a fresh one gives, as its ends creep a few cm at a time past boxes,
-// into and out of them and along their sides, and as boxes come onto it, go, move or change their layer halfway.
+// into and out of them and along their sides, and as boxes come onto it, go, move or change their layer halfway; so
+// does one that counts only some of what it hits, as a thing's look passes over what stands within its own box.
 TEST_F(queries, a_kept_ray_answers_as_a_fresh_one_as_its_ends_creep_and_the_boxes_change) {
     std::mt19937 chance{11};
     std::uniform_real_distribution<float> across{-6, 6}, size{0.2f, 2};
@@ -430,8 +431,10 @@ TEST_F(queries, a_kept_ray_answers_as_a_fresh_one_as_its_ends_creep_and_the_boxe
             met.set_position(met.position() + vec3{0.02f, 0, 0});
         },
     };
-    kept_ray kept;
-    int hits = 0, asks = 0;
+    // Only what it hits over a metre and a half on, or the spare box anywhere.
+    const auto counts = [&](const collider& met, float at) { return at > 1.5f || met.self() == spare; };
+    kept_ray kept, kept_counted;
+    int hits = 0, asks = 0, counted = 0;
     for (int walk = 0; walk < 70; ++walk) {
         // Both ends creep 3 cm an ask, about as she and the lens do as she walks.
         vec3 from{across(chance), across(chance), across(chance)}, to{across(chance), across(chance), across(chance)};
@@ -445,13 +448,19 @@ TEST_F(queries, a_kept_ray_answers_as_a_fresh_one_as_its_ends_creep_and_the_boxe
             const bool fresh = ray_hits(from, to - from, distance(from, to), walls);
             ASSERT_EQ(ray_hits(from, to - from, distance(from, to), walls, kept), fresh)
                 << "walk " << walk << ", step " << step;
+            const bool fresh_counted = ray_hits(from, to - from, distance(from, to), walls, counts);
+            ASSERT_EQ(ray_hits(from, to - from, distance(from, to), walls, counts, kept_counted), fresh_counted)
+                << "counted, walk " << walk << ", step " << step;
             hits += fresh;
+            counted += fresh_counted;
             ++asks;
         }
     }
     // Enough of both for the answers to have changed often on the way.
     EXPECT_GT(hits, asks / 5);
     EXPECT_LT(hits, asks * 4 / 5);
+    EXPECT_GT(counted, asks / 10);
+    EXPECT_LT(counted, hits);
 }
 
 // A check whether a ray meets anything stops at the first thing that it meets: not at a box of the tree that it only
