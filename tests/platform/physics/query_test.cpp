@@ -697,5 +697,23 @@ TEST_F(notices, a_contact_is_told_once_with_its_speed) {
     EXPECT_NEAR(own->last.relative_velocity.y, 4.4f, 0.3f);
 }
 
+// A pair that sleeps keeps its touch from step to step unread: each time one ball is lifted off the floor that it
+// sleeps on, by a few centimetres or a metre, and lands again, that is a new touch, while its neighbour, asleep on the
+// same floor, is told nothing more.
+TEST_F(notices, a_sleeper_lifted_off_its_floor_is_told_of_its_landing_and_its_sleeping_neighbour_of_nothing) {
+    const auto floor = add_floor().add<diary>();
+    const auto lifted = add_ball({0, 1.1f, 0});
+    const auto own = lifted->self().add<diary>();
+    const auto neighbour = add_ball({2, 1.1f, 0})->self().add<diary>();
+    run_seconds(4);  // both asleep by now
+    for (const float lift : {0.05f, 1.0f}) {
+        lifted->self().set_position({0, 0.1f + lift, 0});
+        run_seconds(4);
+    }
+    EXPECT_THAT(own->lines, ElementsAre("touch floor", "touch floor", "touch floor"));
+    EXPECT_THAT(neighbour->lines, ElementsAre("touch floor"));
+    EXPECT_EQ(floor->lines.size(), 4);
+}
+
 }  // namespace
 }  // namespace talvik

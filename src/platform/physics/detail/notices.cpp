@@ -197,22 +197,53 @@ void physics_world::tell_triggers() {
     }
 }
 
+// A manifold whose two sides were both asleep or static at the last step's end, and are so still, has not been touched
+// since: Bullet neither meets such a pair nor solves it, and a body that is woken cannot fall asleep again within the
+// step. It touches as it did then, under the same key, which is taken from then rather than read from its owners, a
+// cold line or two on either side: a crane game's sleeping prizes, each on its floor, are most of a level's manifolds.
 void physics_world::tell_contacts() {
-    const std::set<serial_pair> before = std::exchange(touching_, {});
+    std::swap(touching_, touching_before_);
+    std::swap(manifolds_, manifolds_before_);
+    touching_.clear();
+    manifolds_.clear();
+    std::ranges::sort(manifolds_before_, {}, &manifold_seen::manifold);
     std::vector<std::pair<object, contact>> news;
+    const auto seen_asleep = [&](const btPersistentManifold* manifold) -> const manifold_seen* {
+        const auto found = std::ranges::lower_bound(manifolds_before_, manifold, {}, &manifold_seen::manifold);
+        if (found == manifolds_before_.end() || found->manifold != manifold || !found->asleep) return nullptr;
+        const bool same_sides = found->first == manifold->getBody0() && found->second == manifold->getBody1();
+        return same_sides ? &*found : nullptr;
+    };
     for (int i = 0; i < dispatcher_.getNumManifolds(); ++i) {
         const btPersistentManifold& manifold = *dispatcher_.getManifoldByIndexInternal(i);
+        const bool asleep = !manifold.getBody0()->isActive() && !manifold.getBody1()->isActive();
+        if (const manifold_seen* kept = asleep ? seen_asleep(&manifold) : nullptr) {
+            manifolds_.push_back(*kept);
+            if (kept->touching) touching_.push_back(kept->key);
+            continue;
+        }
+        manifold_seen seen{&manifold, manifold.getBody0(), manifold.getBody1(), asleep};
         const btManifoldPoint* touch = touching_point(manifold);
-        if (!touch) continue;
+        if (!touch) {
+            manifolds_.push_back(seen);
+            continue;
+        }
         const solid_owner &first = solid_owner::of(manifold.getBody0()), &second = solid_owner::of(manifold.getBody1());
-        const serial_pair key = std::minmax({first.holder.serial(), second.holder.serial()});
-        if (!touching_.insert(key).second || before.contains(key)) continue;
+        seen.key = std::minmax({first.holder.serial(), second.holder.serial()});
+        seen.touching = true;
+        manifolds_.push_back(seen);
+        // Told once for the first manifold of a pair that began to touch: the rest of its manifolds add nothing.
+        const bool told = std::ranges::find(touching_, seen.key) != touching_.end();
+        touching_.push_back(seen.key);
+        if (told || std::ranges::binary_search(touching_before_, seen.key)) continue;
 
         const vec3 point = from_bullet(touch->m_positionWorldOnB), normal = from_bullet(touch->m_normalWorldOnB);
         const vec3 closing = approach_of(second) - approach_of(first);
         news.push_back({first.holder, {second.holder, point, normal, closing}});
         news.push_back({second.holder, {first.holder, point, -normal, -closing}});
     }
+    std::ranges::sort(touching_);
+    touching_.erase(std::ranges::unique(touching_).begin(), touching_.end());
     for (const auto& [hearer, touch] : news) {
         notify<physics_listener>(hearer, [&](physics_listener& listener) { listener.on_contact(touch); });
     }

@@ -31,8 +31,11 @@ void straighten(btManifoldPoint& touch, const btCollisionObject& ground, bool gr
 void gather(btPersistentManifold& manifold, std::vector<ground_contact>& contacts) {
     const bool ground_first = manifold.getBody0()->isStaticObject();
     if (!ground_first && !manifold.getBody1()->isStaticObject()) return;
-    const body_state* body = solid_owner::of(ground_first ? manifold.getBody1() : manifold.getBody0()).body;
-    if (!body || !body->round || !body->core.isActive()) return;
+    // Asked of the collision object first, which the step has just read: its owner lies lines away.
+    const btCollisionObject* moving = ground_first ? manifold.getBody1() : manifold.getBody0();
+    if (!moving->isActive()) return;
+    const body_state* body = solid_owner::of(moving).body;
+    if (!body || !body->round) return;
     // Last first, since removing one moves the last into its place.
     for (int i = manifold.getNumContacts() - 1; i >= 0; --i) {
         btManifoldPoint& touch = manifold.getContactPoint(i);
@@ -57,7 +60,8 @@ bool hides(const ground_contact& face, const ground_contact& edge) {
 }  // namespace
 
 void drop_seam_contacts(btDispatcher& dispatcher) {
-    std::vector<ground_contact> contacts;
+    static std::vector<ground_contact> contacts;  // kept, as it is asked for in every step
+    contacts.clear();
     for (int i = 0; i < dispatcher.getNumManifolds(); ++i) gather(*dispatcher.getManifoldByIndexInternal(i), contacts);
     for (const ground_contact& edge : contacts) {
         if (std::ranges::any_of(contacts, [&](const ground_contact& face) { return hides(face, edge); })) {

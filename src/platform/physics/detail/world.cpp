@@ -17,9 +17,15 @@ uint64_t ignored_changes = 0;
 
 struct pair_filter : btOverlapFilterCallback {
     bool needBroadphaseCollision(btBroadphaseProxy* first, btBroadphaseProxy* second) const override {
+        // Two things static to Bullet never meet: static colliders, and kinematic and guided bodies, which join as
+        // such. Told by the boxes' groups, which the broad phase has at hand, as it finds each walker that moves over
+        // static boxes, where the objects' flags would be a cold line apiece. A body's group is given as it joins,
+        // and it leaves before its mass, and so whether it is static, can change.
+        if (first->m_collisionFilterGroup & second->m_collisionFilterGroup & btBroadphaseProxy::StaticFilter) {
+            return false;
+        }
         const auto* one = static_cast<btCollisionObject*>(first->m_clientObject);
         const auto* other = static_cast<btCollisionObject*>(second->m_clientObject);
-        if (one->isStaticObject() && other->isStaticObject()) return false;
         return collide(solid_owner::of(one), solid_owner::of(other));
     }
 } filter;
@@ -93,6 +99,25 @@ struct seamless_world : btDiscreteDynamicsWorld {
     }
     // It would visit every static collider in every step, for a kind of body that we do not use.
     void saveKinematicState(btScalar) override {}
+
+    // The world's own loops over every simulated body, sleeping or not, a cold line or two apiece, for what we do
+    // not use. Its gravity is none, and no force or torque is ever given to Bullet (ours become speeds before the
+    // step), so adding the one and clearing the others leaves every body as it was; no body has a motion state to
+    // be told its pose; and none has a speed above which it would be swept, so no contact is foreseen.
+    void applyGravity() override {}
+    void clearForces() override {}
+    void synchronizeMotionStates() override {}
+    void createPredictiveContacts(btScalar) override {}
+
+    // A sleeping body has no speed, as the world took it away as the body fell asleep, and damping is none: what the
+    // base class would foresee for it is where it is, kept where only a box made in the step reads it, and only an
+    // awake body's box is made in a step. Waking mid-step, in an island, it is moved from its own pose.
+    void predictUnconstraintMotion(btScalar step) override {
+        for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+            btRigidBody& body = *m_nonStaticRigidBodies[i];
+            if (body.isActive()) body.predictIntegratedTransform(step, body.getInterpolationWorldTransform());
+        }
+    }
 
     void addRigidBody(btRigidBody* body) override {
         ++arrangements;

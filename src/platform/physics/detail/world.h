@@ -6,7 +6,6 @@
 
 #include <array>
 #include <map>
-#include <set>
 
 #include "platform/physics/collider.h"
 #include "platform/physics/detail/packed_tree.h"
@@ -427,7 +426,16 @@ private:
     void end_passes();
     bool simulated_outdated_ = true;
     bool changed_everywhere_ = true;  // too many changes to list, or none of the searches yet
-    std::set<serial_pair> touching_;
+    // The pairs that touched at the end of the last step, in order, and what each manifold was then.
+    struct manifold_seen {
+        const btPersistentManifold* manifold;
+        const btCollisionObject *first, *second;
+        bool asleep;  // both sides
+        bool touching = false;
+        serial_pair key;  // while touching
+    };
+    std::vector<serial_pair> touching_, touching_before_;
+    std::vector<manifold_seen> manifolds_, manifolds_before_;
 };
 
 physics_world& physics();
