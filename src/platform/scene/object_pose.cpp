@@ -107,15 +107,20 @@ void scene_node::refresh_rotation() {
 
 void scene_node::invalidate() {
     ++changes;
-    if (changed_at > valid_at) return;  // stale already, without a look up the tree
+    // Stale already, without a look up the tree. The turn is never older than the matrix, and may have been read
+    // alone since the matrix went out of date: then the clock must move for it, though the matrix's watchers have
+    // been told.
+    if (changed_at > turned_at) return;
     // Stale too if anything above changed since. A rig poses parents first, so a bone's parent mostly says so at
     // once, where asking for the latest change would climb to the root for every bone: each write moves the clock.
     uint64_t above = 0;
+    bool told = changed_at > valid_at;
     for (const scene_node* at = parent; at; at = at->parent) {
-        if (at->changed_at > valid_at) return;
+        if (at->changed_at > turned_at) return;
+        told |= at->changed_at > valid_at;
         above = std::max(above, at->changed_at);
     }
-    invalidate_from(above, false);
+    invalidate_from(above, told);
 }
 
 void scene_node::invalidate_from(uint64_t above, bool was_stale) {
