@@ -220,23 +220,42 @@ quat object::rotation() const {
 
 // Each step up puts the point through a parent's pose: its distance from the parent's origin is at most the local
 // position's length and the largest part of the scale times the distance below. A scale that enlarges nothing counts
-// as 1, so that the way up reads only each node's first line.
-object::pose_bound object::bound_from_root() const {
+// as 1, so that the way up reads only each node's first line, and the second of those with a pose that is asked about.
+// A world pose that is up to date puts the point through all the rest at once, and the way on up only counts scales.
+object::pose_bound object::bound_from_known_pose() const {
     if (!node()) return {};
     const auto largest = [](const scene_node& node) {
         if (!node.enlarged) return 1.0f;
         const vec3 scale = node.local_scale;
         return std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)});
     };
-    const scene_node* at = node_;
-    pose_bound bound{.root = at->local_position, .scale = largest(*at)};
-    for (float below = length(at->local_position); at->parent; below = length(at->local_position) + bound.reach) {
-        at = at->parent;
-        const float grown = largest(*at);
-        bound.scale *= grown;
-        bound.root = at->local_position;
-        bound.reach = grown * below;
+    scene_node* at = node_;
+    pose_bound bound{.scale = largest(*at)};
+    if (!at->stale()) {
+        bound.centre = vec3{at->world[3]};
+        for (at = at->parent; at; at = at->parent) bound.scale *= largest(*at);
+        return bound;
     }
+    // The origin lies within `reach` of `centre` in its parent's space, until a known pose takes it to the world's.
+    bound.centre = at->local_position;
+    float above = 1;  // the scales from a known pose up
+    bool known = false;
+    for (; at->parent; at = at->parent) {
+        scene_node& parent = *at->parent;
+        const float grown = largest(parent);
+        bound.scale *= grown;
+        if (known) {
+            above *= grown;
+        } else if (!parent.stale()) {
+            known = true;
+            above = grown;
+            bound.centre = vec3{parent.world * vec4{bound.centre, 1}};
+        } else {
+            bound.reach = grown * (length(bound.centre) + bound.reach);
+            bound.centre = parent.local_position;
+        }
+    }
+    bound.reach *= above;
     return bound;
 }
 

@@ -48,15 +48,15 @@ bool collider_state::may_meet(const btDbvtVolume& region) {
     constexpr float rounding_room = 1e-3f, rounding_share = 1e-4f;
     if (outdated || !query_only || !leaf || !(least_scale_ > 0)) return true;
     if (const uint64_t now = object::pose_changes(); std::exchange(bounded_at_, now) != now) {
-        const object::pose_bound at = owner.self().bound_from_root();
+        const object::pose_bound at = owner.self().bound_from_known_pose();
         const float grown = std::max(1.0f, at.scale / least_scale_);
         float room = at.reach + reach_ * grown;
-        room += rounding_room + rounding_share * (length(at.root) + room);
-        if (!is_finite(at.root) || !std::isfinite(room)) {
+        room += rounding_room + rounding_share * (length(at.centre) + room);
+        if (!is_finite(at.centre) || !std::isfinite(room)) {
             bounded_at_ = 0;
             return true;
         }
-        bound_ = to_volume({at.root - room, at.root + room});
+        bound_ = to_volume({at.centre - room, at.centre + room});
     }
     return Intersect(bound_, region) || Intersect(leaf->volume, region);
 }

@@ -87,8 +87,9 @@ struct alignas(64) collider_state {
     bool solid() const { return leaf && !owner.is_trigger() && !owner.query_only; }
     // Whether a search of `region` must take it in first. A search meets one that only queries meet, and that has only
     // moved, by the box that the tree holds for where it was taken in last, and by its shape there; taken in, by its
-    // shape where it is now, which lies in a ball round its root that the local poses bound. While neither that box
-    // nor that ball meets the region, it is met neither way, and it may wait.
+    // shape where it is now, which lies in a ball that the local poses bound round the nearest known world pose above
+    // it: a walker's, or her creator's. While neither that box nor that ball meets the region, it is met neither way,
+    // and it may wait.
     bool may_meet(const btDbvtVolume& region);
 
     // The last search for trigger overlaps that looked at it as a body's collider. The tree was searched round a box
