@@ -205,9 +205,12 @@ TEST_F(queries, a_moved_marker_waits_for_a_search_that_could_meet_it_and_every_a
         object marker, block;
     };
     std::vector<person> people;
+    // Four of them walk as a level's walkers do, hung from a creator far off, which turns now and then.
+    const object creator = object::create("creator");
+    creator.set_position({-20, 0, 10});
     for (const float x : {0.0f, 1.5f, 3.0f, 6.0f, 12.0f, 30.0f}) {
         person& each = people.emplace_back();
-        each.root = object::create("person");
+        each.root = object::create("person", people.size() % 3 == 1 ? object{} : creator);
         each.root.set_position({x, 0, x / 3});
         each.root.add<rigid_body>()->set_kinematic(true);
         object above = each.root;
@@ -304,6 +307,7 @@ TEST_F(queries, a_moved_marker_waits_for_a_search_that_could_meet_it_and_every_a
             if (round % 7 == 3) each.bones[1].set_local_scale(vec3{1 + unit(chance) * 0.3f});
             if (round % 11 == 5) each.root.set_local_scale(vec3{1 + unit(chance) * 0.2f});
         }
+        if (round % 13 == 6) creator.set_local_rotation(from_euler({0, unit(chance) * 5, 0}));
         tall.set_position(tall.position() + vec3{unit(chance), 0, unit(chance)});
         spine[1 + round % 4].set_local_scale(vec3{1 + unit(chance) * 0.3f});
         if (round % 5 == 2) tall.set_local_scale(vec3{1 + unit(chance) * 0.3f});
@@ -324,6 +328,33 @@ TEST_F(queries, a_moved_marker_waits_for_a_search_that_could_meet_it_and_every_a
     }
     EXPECT_GT(waited, 100u);  // most heads were far from most searches and waited
     EXPECT_GT(met, 40u);      // and the searches met them often
+}
+
+// Walkers hang from a creator, far from most of them: a marker on a head at the far end of the level waits while the
+// searches are round the player, however far its walker has gone from the creator, and is met once one reaches it.
+TEST_F(queries, a_far_walkers_marker_waits_for_a_search_round_her_and_not_round_her_creator) {
+    const object creator = object::create("creator");
+    creator.set_position({5, 0, 5});
+    const object walker = object::create("walker", creator);
+    walker.add<rigid_body>()->set_kinematic(true);
+    const object head = object::create("head", walker);
+    head.set_local_position({0, 1.6f, 0});
+    head.add<sphere_collider>([](sphere_collider& shape) {
+        shape.set_radius(0.9f);
+        shape.set_trigger(true);
+        shape.query_only = true;
+    });
+    for (const float x : {20.0f, 40.0f, 60.0f}) {
+        walker.set_position({x, 0, 0});
+        run_steps(1);
+        const vec3 far_side{x - 12, 1, 0};
+        walker.set_position({x + 1, 0, 0.5f});  // on her way again
+        head.set_local_rotation(from_euler({0, x, 0}));
+        EXPECT_THAT(overlap_sphere(far_side, 2, {.solids = false}), IsEmpty()) << x;
+        EXPECT_EQ(colliders_waiting(), 1u) << x;
+        EXPECT_THAT(overlap_sphere({x + 1, 1.6f, 0.5f}, 0.2f, {.solids = false}), ElementsAre(head)) << x;
+        EXPECT_EQ(colliders_waiting(), 0u) << x;
+    }
 }
 
 // The casts for walls read a packed copy of the static colliders' tree: they must meet every box that lies on the ray,
