@@ -681,6 +681,29 @@ TEST_F(notices, a_creeping_trigger_meets_what_it_comes_to_and_what_comes_to_it) 
                 ElementsAre("enter crate", "exit crate", "enter late", "enter walker", "exit walker", "exit late"));
 }
 
+// A moving body whose search found nothing round it, and which stays within the box searched, is passed by, as a
+// turning wheel's cabins are in the sky; one that found something there must still meet it in the very step that it
+// comes to it, and leave it in the step that it goes.
+TEST_F(notices, a_mover_meets_what_lay_round_it_in_the_step_it_comes_to_it) {
+    const object zone = add_box("zone", {0, 0, 0}, vec3{1}, true);
+    const auto heard = zone.add<diary>();
+    const auto ball = add_ball({0.85f, 0, 0}, 0.2f);  // 0.15 m off, within what is searched round it
+    ball->set_kinematic(true);
+    const auto lone = add_ball({6, 0, 0}, 0.2f);  // nothing round it
+    lone->set_kinematic(true);
+    run_steps(2);
+    const struct {
+        float x;
+        std::vector<std::string> lines;
+    } steps[] = {{0.84f, {}}, {0.68f, {"enter ball"}}, {0.7f, {"enter ball"}}, {0.85f, {"enter ball", "exit ball"}}};
+    for (const auto& [x, lines] : steps) {
+        ball->self().set_position({x, 0, 0});
+        lone->self().set_position({6 + (0.85f - x) / 4, 0, 0});
+        run_steps(1);
+        EXPECT_EQ(heard->lines, lines) << "at " << x;
+    }
+}
+
 // A change of something that is no trigger is told only to the triggers round it, and a moving body notes its
 // triggers apart from its other colliders: a cart that carries a trigger between two solids past a resting body and a
 // resting trigger must bring each of them what it meets, and nothing else.

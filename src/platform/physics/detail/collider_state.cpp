@@ -119,7 +119,11 @@ void collider_state::place() {
     physics().note_changed(leaf->volume, body, trigger);
     if ((trigger ? physics().triggers : physics().tree).update(leaf, box, slack))
         physics().note_changed(leaf->volume, body, trigger);
-    if (body && !query_only) physics().note_mover_changed(*this);
+    // One that met nothing round itself, and stays within the box searched round it, meets nothing still: the next
+    // search looks at it only if something changes in that box, as at one that stands still. So a turning wheel's
+    // cabins, with their many parts, are passed by in the sky.
+    if (body && !query_only && !(met_in != 0 && nearby.empty() && searched.Contain(placed_box)))
+        physics().note_mover_changed(*this);
     if (in_world) {
         physics().solids().updateSingleAabb(&placed);
         physics().wake_bodies_in(was, bounds_of(placed));  // what rested on it, and what it was put into

@@ -95,7 +95,8 @@ struct alignas(64) collider_state {
     // The last search for trigger overlaps that looked at it as a body's collider. The tree was searched round a box
     // wider than its own, `searched`, and what lay in it that another body or none holds is kept in `nearby`: while
     // it stays within that box and nothing of another body changes there, those are all that it can meet, and the
-    // tree need not be walked again; while it also stands still, it meets the same again, and no search looks at it.
+    // tree need not be walked again; while it also stands still, or found nothing there, it meets the same again, and
+    // no search looks at it.
     btDbvtVolume searched;
     body_state* body = nullptr;
     uint64_t met_in = 0;
