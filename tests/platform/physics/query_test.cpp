@@ -231,11 +231,12 @@ TEST_F(queries, a_moved_marker_waits_for_a_search_that_could_meet_it_and_every_a
                 shape.query_only = true;
             });
         } else {
-            each.marker.add<sphere_collider>([](sphere_collider& shape) {
+            // One is a plain trigger, which the steps meet too, and which a search likewise leaves waiting.
+            each.marker.add<sphere_collider>([plain = people.size() == 3](sphere_collider& shape) {
                 shape.set_center({0, -0.6f, 0});
                 shape.set_radius(0.95f);
                 shape.set_trigger(true);
-                shape.query_only = true;
+                shape.query_only = !plain;
             });
         }
         each.block = object::create("block");

@@ -46,7 +46,7 @@ void collider_state::refresh() {
 bool collider_state::may_meet(const btDbvtVolume& region) {
     // m, and a share of the distance from the world's middle: more than the rounding of the world poses.
     constexpr float rounding_room = 1e-3f, rounding_share = 1e-4f;
-    if (outdated || !query_only || !leaf || !(least_scale_ > 0)) return true;
+    if (outdated || !(trigger || query_only) || !leaf || !(least_scale_ > 0)) return true;
     if (const uint64_t now = object::pose_changes(); std::exchange(bounded_at_, now) != now) {
         const object::pose_bound at = owner.self().bound_from_known_pose();
         const float grown = std::max(1.0f, at.scale / least_scale_);

@@ -85,11 +85,11 @@ struct alignas(64) collider_state {
     }
     void leave();
     bool solid() const { return leaf && !owner.is_trigger() && !owner.query_only; }
-    // Whether a search of `region` must take it in first. A search meets one that only queries meet, and that has only
-    // moved, by the box that the tree holds for where it was taken in last, and by its shape there; taken in, by its
-    // shape where it is now, which lies in a ball that the local poses bound round the nearest known world pose above
-    // it: a walker's, or her creator's. While neither that box nor that ball meets the region, it is met neither way,
-    // and it may wait.
+    // Whether a search of `region` must take it in first. A search meets a trigger, or one that only queries meet,
+    // that has only moved, by the box that the tree holds for where it was taken in last, and by its shape there; taken
+    // in, by its shape where it is now, which lies in a ball that the local poses bound round the nearest known world
+    // pose above it: a walker's, or her creator's. While neither that box nor that ball meets the region, it is met
+    // neither way, and it may wait.
     bool may_meet(const btDbvtVolume& region);
 
     // The last search for trigger overlaps that looked at it as a body's collider. The tree was searched round a box
@@ -217,8 +217,9 @@ public:
     // which has only moved, is left for a search that can meet it: such as the marker on each body's head, which the
     // frame's posing carries along, and which every cast of the camera's, and every step, would otherwise refile.
     void take_in_changes(const collider_need& need = {});
-    // The same for a search of `region` alone: one that only queries meet, and that has only moved, waits while it
-    // could not meet the region, taken in or not.
+    // The same for a search of `region` alone: a trigger, or one that only queries meet, that has only moved, waits
+    // while it could not meet the region, taken in or not, as a turning wheel's cabins do for the scan round the
+    // player's knees; the step takes the triggers in for its own search.
     void take_in_changes_near(const collider_need& need, const bounds& region);
     void step();
     void wake_bodies_in(const bounds& region) { wake_bodies_in(region, region); }
