@@ -1,4 +1,5 @@
 // Poses. The world pose is worked out only when somebody asks for it.
+#include <array>
 #include <bit>
 #include <cstdint>
 
@@ -220,8 +221,10 @@ quat object::rotation() const {
 
 // Each step up puts the point through a parent's pose: its distance from the parent's origin is at most the local
 // position's length and the largest part of the scale times the distance below. A scale that enlarges nothing counts
-// as 1, so that the way up reads only each node's first line, and the second of those with a pose that is asked about.
-// A world pose that is up to date puts the point through all the rest at once, and the way on up only counts scales.
+// as 1, so that the way up reads only each node's first line. A world pose that is up to date, as the nearest that was
+// worked out after every change on the way down to it, puts the point through all the rest at once: told from the root
+// down by the same first lines, where asking each node whether it is stale would read its second line too, a cold line
+// apiece for every waiting marker in every search.
 object::pose_bound object::bound_from_known_pose() const {
     if (!node()) return {};
     const auto largest = [](const scene_node& node) {
@@ -229,32 +232,35 @@ object::pose_bound object::bound_from_known_pose() const {
         const vec3 scale = node.local_scale;
         return std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)});
     };
-    scene_node* at = node_;
-    pose_bound bound{.scale = largest(*at)};
-    if (!at->stale()) {
-        bound.centre = vec3{at->world[3]};
-        for (at = at->parent; at; at = at->parent) bound.scale *= largest(*at);
+    constexpr size_t deepest = 128;
+    std::array<const scene_node*, deepest> chain;
+    size_t depth = 0;
+    for (const scene_node* at = node_; at; at = at->parent) {
+        if (depth == deepest) return {.centre = vec3{NAN}};  // no bound: it is taken in
+        chain[depth++] = at;
+    }
+    size_t known = depth;  // none
+    uint64_t latest = 0;   // the last change from the root down
+    for (size_t at = depth; at-- > 0;) {
+        latest = std::max(latest, chain[at]->changed_at);
+        if (latest <= chain[at]->valid_at) known = at;
+    }
+    pose_bound bound;
+    for (size_t at = 0; at < depth; ++at) bound.scale *= largest(*chain[at]);
+    if (known == 0) {
+        bound.centre = vec3{chain[0]->world[3]};
         return bound;
     }
-    // The origin lies within `reach` of `centre` in its parent's space, until a known pose takes it to the world's.
-    bound.centre = at->local_position;
-    float above = 1;  // the scales from a known pose up
-    bool known = false;
-    for (; at->parent; at = at->parent) {
-        scene_node& parent = *at->parent;
-        const float grown = largest(parent);
-        bound.scale *= grown;
-        if (known) {
-            above *= grown;
-        } else if (!parent.stale()) {
-            known = true;
-            above = grown;
-            bound.centre = vec3{parent.world * vec4{bound.centre, 1}};
-        } else {
-            bound.reach = grown * (length(bound.centre) + bound.reach);
-            bound.centre = parent.local_position;
-        }
+    // The origin lies within `reach` of `centre` in the space of the parent of the last one passed.
+    bound.centre = chain[0]->local_position;
+    for (size_t at = 1; at < known; ++at) {
+        bound.reach = largest(*chain[at]) * (length(bound.centre) + bound.reach);
+        bound.centre = chain[at]->local_position;
     }
+    if (known == depth) return bound;
+    float above = 1;  // the scales from the known pose up
+    for (size_t at = known; at < depth; ++at) above *= largest(*chain[at]);
+    bound.centre = vec3{chain[known]->world * vec4{bound.centre, 1}};
     bound.reach *= above;
     return bound;
 }
