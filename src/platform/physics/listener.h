@@ -17,11 +17,15 @@ struct contact {
 class physics_listener {
 public:
     virtual void on_trigger_enter(object /*other*/) {}
-    // In every later step of the overlap.
-    virtual void on_trigger_stay(object /*other*/) {}
+    // In every later step of the overlap. While no component joins or leaves an object, a meeting whose stay came to
+    // no listener's own on either side is told no more stays: most listeners hear only of comings and goings.
+    virtual void on_trigger_stay(object /*other*/) { stay_unheard = true; }
     virtual void on_trigger_exit(object /*other*/) {}
     // When two solid things begin to touch.
     virtual void on_contact(const contact& /*touch*/) {}
+
+    // Set by the stay above, which only a listener without one of its own reaches; for the physics' own code.
+    static inline bool stay_unheard = false;
 
 protected:
     ~physics_listener() = default;

@@ -593,6 +593,45 @@ TEST_F(notices, a_listener_that_joins_an_unheard_overlap_hears_it_stay) {
     EXPECT_EQ(on_zone->heard, 1);
 }
 
+// Hears of comings and goings alone, as most listeners do: its stay is the base's, which it counts as it passes on.
+struct passer_by : component, physics_listener {
+    void on_trigger_stay(object other) override {
+        ++told;
+        physics_listener::on_trigger_stay(other);
+    }
+
+    int told = 0;
+};
+
+// A stay that comes to no listener's own handler on either side is told once, and then no more while no component
+// joins or leaves an object, whether the body that meets it rests or moves and is looked at again in every step; once
+// a listener of its own joins either side, the stays of that overlap go on to both sides in every step.
+TEST_F(notices, a_stay_that_nobody_hears_for_itself_is_told_once) {
+    const object zone = add_box("zone", {0, 0, 0}, vec3{3}, true);
+    const auto on_zone = zone.add<passer_by>();
+    const auto resting = add_ball({-0.8f, 0, 0}, 0.3f), moving = add_ball({0.8f, 0, 0}, 0.3f);
+    resting->set_kinematic(true);
+    moving->set_kinematic(true);
+    const auto on_resting = resting->self().add<passer_by>(), on_moving = moving->self().add<passer_by>();
+    const auto walk = [&](int steps) {
+        for (int step = 0; step < steps; ++step) {
+            moving->self().move({0, 0.05f, 0});
+            run_steps(1);
+        }
+    };
+    walk(6);  // entered in the first, and told a stay in the second
+    EXPECT_EQ(on_resting->told, 1);
+    EXPECT_EQ(on_moving->told, 1);
+    EXPECT_EQ(on_zone->told, 2);
+
+    const auto hearer = moving->self().add<stays>();
+    walk(3);
+    EXPECT_EQ(hearer->heard, 3);
+    EXPECT_EQ(on_moving->told, 4);
+    EXPECT_EQ(on_resting->told, 2);  // once more for the component that joined
+    EXPECT_EQ(on_zone->told, 6);
+}
+
 // Bodies look for triggers among the triggers alone, which must follow a box that becomes one, moves, or stops being
 // one.
 TEST_F(notices, a_box_is_met_as_a_trigger_only_while_it_is_one) {

@@ -10,17 +10,25 @@ constexpr float touching_gap = 0.005f;  // m
 
 using trigger_notice = void (physics_listener::*)(object);
 
-// Whether anybody heard.
+// Whether a listener's own handler heard: of a stay, one that was not the base's, which only marks that it came.
 bool tell_one_side(const collider& own, const collider& other, trigger_notice notice) {
-    const auto tell = [&](physics_listener& listener) { (listener.*notice)(other.self()); };
+    bool heard = false;
+    const auto tell = [&](physics_listener& listener) {
+        const bool before = heard;
+        heard = true;  // if the handler ends the callback, as a call through an empty reference does
+        physics_listener::stay_unheard = false;
+        (listener.*notice)(other.self());
+        if (physics_listener::stay_unheard) heard = before;
+    };
     collider_state& state = own.state();
     const object carrier = state.body && !own.is_trigger() ? state.body->owner.self() : object{};
-    bool heard = notify(own.self(), state.own_hearers, tell);
-    if (carrier != own.self()) heard |= notify(carrier, state.carrier_hearers, tell);
+    notify(own.self(), state.own_hearers, tell);
+    if (carrier != own.self()) notify(carrier, state.carrier_hearers, tell);
     return heard;
 }
 
-// Notes in the meeting when nobody on either side heard, which `component_changes` alone could change.
+// Notes in the meeting when a stay came to no handler of its own on either side, which `component_changes` alone
+// could change: the later stays would come to the same, which do nothing.
 void tell_both_sides(trigger_meeting& meeting, trigger_notice notice) {
     const auto& [first, second] = meeting.sides;
     meeting.unheard_at = 0;
@@ -28,7 +36,8 @@ void tell_both_sides(trigger_meeting& meeting, trigger_notice notice) {
     const uint64_t now = component_changes() + 1;
     const bool first_heard = tell_one_side(*first, *second, notice);
     const bool second_heard = tell_one_side(*second, *first, notice);
-    if (!first_heard && !second_heard && component_changes() + 1 == now) meeting.unheard_at = now;
+    const bool stay = notice == &physics_listener::on_trigger_stay;
+    if (stay && !first_heard && !second_heard && component_changes() + 1 == now) meeting.unheard_at = now;
 }
 
 bool meet_as_trigger(const collider_state& mover, const collider_state& other) {
@@ -190,11 +199,14 @@ void physics_world::tell_triggers() {
         if (!holds(overlaps_, ended.serials)) tell_both_sides(ended, &physics_listener::on_trigger_exit);
     }
     for (trigger_meeting& meeting : overlaps_) {
-        if (!holds(overlaps_before_, meeting.serials)) {
+        const auto was = std::ranges::lower_bound(overlaps_before_, meeting.serials, {}, &trigger_meeting::serials);
+        if (was == overlaps_before_.end() || was->serials != meeting.serials) {
             tell_both_sides(meeting, &physics_listener::on_trigger_enter);
-        } else if (meeting.unheard_at != component_changes() + 1) {
-            tell_both_sides(meeting, &physics_listener::on_trigger_stay);
+            continue;
         }
+        // Found again by a mover that was looked at, it is the same meeting.
+        meeting.unheard_at = was->unheard_at;
+        if (meeting.unheard_at != component_changes() + 1) tell_both_sides(meeting, &physics_listener::on_trigger_stay);
     }
 }
 

@@ -33,8 +33,9 @@ struct trigger_meeting {
     std::pair<uint64_t, uint64_t> serials;
     std::pair<ref<collider>, ref<collider>> sides;
     const collider_state* finder = nullptr;
-    // `component_changes` and one, when a notice of it found nobody to tell on either side: while no component joins
-    // or leaves an object, nobody is there to hear that it stays, as a squirrel's trigger rests on the ground.
+    // `component_changes` and one, when its stay came to no listener's own handler on either side: while no component
+    // joins or leaves an object, nobody is there to hear that it stays, as a squirrel's trigger rests on the ground,
+    // or a townsperson sits at a desk whose trigger only offers it.
     uint64_t unheard_at = 0;
 };
 
