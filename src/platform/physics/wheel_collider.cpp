@@ -1,5 +1,7 @@
 #include "platform/physics/wheel_collider.h"
 
+#include <cstring>
+
 #include "platform/physics/detail/world.h"
 #include "platform/scene/declare.h"
 
@@ -22,10 +24,54 @@ std::optional<cast_hit> find_ground(const body_state& body, const ray& down, flo
     return nearest;
 }
 
+bool same_bits(const auto& first, const auto& second) {
+    return std::memcmp(&first, &second, sizeof(first)) == 0;
+}
+
 }  // namespace
 
 TALVIK_COMPONENT(wheel_collider) {
     FIELDS(radius, travel, spring, damper, grip, rolling_resistance, motor_torque, steer_angle);
+}
+
+// What the ray last found, and all that its answer depends on besides the solids round it, which the watch hears of.
+struct wheel_collider::felt_ground : change_watch {
+    vec3 hub, way;
+    float reach = 0;
+    const body_state* body = nullptr;
+    int layer = 0;
+    uint64_t pairs_at = 0, arranged_at = 0;
+    std::optional<cast_hit> found;
+};
+
+void wheel_collider::on_disable() {
+    felt_.reset();
+}
+
+// The ground that a wheel of a parked bicycle rests on is the same from step to step while nothing that its ray could
+// meet has moved, and the ray walks the tree of every solid of the level.
+std::optional<cast_hit> wheel_collider::feel_ground(const body_state& body, const ray& down, float reach) {
+    // m round the ray's box: more than what the slabs of the boxes along it may take in by rounding.
+    constexpr float room = 0.01f;
+    if (!felt_) felt_ = std::make_shared<felt_ground>();
+    felt_ground& felt = *felt_;
+    if (!felt.changed && same_bits(felt.hub, down.origin) && same_bits(felt.way, down.direction) &&
+        same_bits(felt.reach, reach) && felt.body == &body && felt.layer == body.identity.layer &&
+        felt.pairs_at == ignored_pair_changes() && felt.arranged_at == arrangement_changes()) {
+        return felt.found;
+    }
+    felt.found = find_ground(body, down, reach);
+    felt.hub = down.origin;
+    felt.way = down.direction;
+    felt.reach = reach;
+    felt.body = &body;
+    felt.layer = body.identity.layer;
+    felt.pairs_at = ignored_pair_changes();
+    felt.arranged_at = arrangement_changes();
+    const vec3 end = down.at(reach);
+    felt.box = to_volume({glm::min(down.origin, end) - room, glm::max(down.origin, end) + room});
+    physics().watch_changes(felt_);
+    return felt.found;
 }
 
 void wheel_collider::prepare_step() {
@@ -35,7 +81,7 @@ void wheel_collider::prepare_step() {
         return;
     }
     const vec3 up = self().up(), hub = self().position();
-    const auto ground = find_ground(body->state(), {hub, -up}, radius + travel);
+    const auto ground = feel_ground(body->state(), {hub, -up}, radius + travel);
     grounded_ = ground.has_value();
     if (!ground) return;
 

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "platform/physics/hinge_joint.h"
 #include "platform/physics/queries.h"
 #include "platform/physics/wheel_collider.h"
@@ -306,6 +308,57 @@ TEST_F(bodies, wheels_carry_drive_and_steer) {
     wheels[0]->steer_angle = 15;
     run_seconds(1);
     EXPECT_THAT(cart.euler().y, testing::AllOf(testing::Gt(25), testing::Lt(60)));
+}
+
+// A parked cart's wheels rest on the same ground from step to step, and what they felt is kept while nothing that
+// their rays could meet has moved. Each change of the ground under a wheel must still be felt in the very step after
+// it: the floor taken away, moved up, a plank laid under it and another body's crate pushed under it.
+TEST_F(bodies, a_parked_cart_feels_every_change_of_the_ground_under_a_wheel_in_the_next_step) {
+    const object floor = add_floor();
+    const object cart = add_box("cart", {0, 0.45f, 0}, {0.6f, 0.2f, 1.2f});
+    const auto body = cart.add<rigid_body>();
+    body->set_mass(40);
+    body->drag = 20;  // as a parked bicycle's
+    body->upright = true;
+    std::vector<ref<wheel_collider>> wheels;
+    for (const vec3 hub : {vec3{0, 0, 0.6f}, vec3{-0.4f, 0, -0.6f}, vec3{0.4f, 0, -0.6f}}) {
+        wheels.push_back(object::create("wheel", cart).add<wheel_collider>());
+        wheels.back()->self().set_local_position(hub);
+    }
+    const object crate = add_box("crate", {5, 0.025f, 0}, {0.4f, 0.05f, 0.4f});
+    crate.add<rigid_body>()->set_kinematic(true);
+    const auto settle = [&] {
+        run_seconds(4);
+        const vec3 was = cart.position();
+        const quat turned = cart.rotation();
+        run_steps(1);
+        ASSERT_EQ(cart.position(), was) << "it rests to the bit, so that what its wheels felt is kept";
+        ASSERT_EQ(cart.rotation(), turned);
+    };
+    const object plank = add_box("plank", {0, 0.025f, 0.6f}, {0.4f, 0.05f, 0.4f});
+    plank.get<box_collider>()->enabled = false;
+    const struct {
+        const char* change;
+        std::function<void()> make, undo;
+        bool grounded;
+    } changes[] = {
+        {"floor taken away", [&] { floor.get<box_collider>()->enabled = false; },
+         [&] { floor.get<box_collider>()->enabled = true; }, false},
+        {"floor moved up", [&] { floor.move({0, 0.05f, 0}); }, [&] { floor.move({0, -0.05f, 0}); }, true},
+        {"plank laid", [&] { plank.get<box_collider>()->enabled = true; },
+         [&] { plank.get<box_collider>()->enabled = false; }, true},
+        {"crate pushed under", [&] { crate.set_position({0, 0.025f, 0.6f}); },
+         [&] { crate.set_position({5, 0.025f, 0}); }, true},
+    };
+    for (const auto& [change, make, undo, grounded] : changes) {
+        settle();
+        make();
+        run_steps(1);
+        EXPECT_EQ(wheels[0]->grounded(), grounded) << change;
+        // Lifted, or fallen, at once: a wheel that felt the ground as it was would hold it still.
+        EXPECT_GT(std::abs(body->velocity().y), 0.02f) << change;
+        undo();
+    }
 }
 
 }  // namespace

@@ -66,6 +66,14 @@ vec3 approach_of(const solid_owner& side) {
 void physics_world::note_changed(const btDbvtVolume& box, const body_state* holder, bool trigger) {
     // A list longer than this costs more to read than the searches that it spares.
     constexpr size_t most_changes = 256;
+    if (!trigger && !watches_.empty()) {
+        std::erase_if(watches_, [&](const std::shared_ptr<change_watch>& watch) {
+            if (watch.use_count() == 1) return true;
+            if (!Intersect(watch->box, box)) return false;
+            watch->changed = true;
+            return true;
+        });
+    }
     if (changed_everywhere_) return;
     // A moving body notes where each of its colliders was and is, one after another: as one box round its triggers
     // and one round the rest, the list is a fraction as long, and each mover that asks whether something changed
@@ -84,6 +92,11 @@ void physics_world::note_changed(const btDbvtVolume& box, const body_state* hold
         return;
     }
     changed_.push_back({box, holder, trigger});
+}
+
+void physics_world::watch_changes(const std::shared_ptr<change_watch>& watch) {
+    watch->changed = false;
+    if (!contains(watches_, watch)) watches_.push_back(watch);
 }
 
 void physics_world::note_mover_changed(collider_state& mover) {

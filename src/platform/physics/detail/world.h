@@ -55,6 +55,14 @@ struct slab_ray {
     btScalar length;
 };
 
+// A box in which a search whose answer is kept from step to step hears of every change of the colliders that are no
+// triggers: one of them placed, joined or taken out where it meets the box marks it changed, and it is watched no
+// more until it is given again.
+struct change_watch {
+    btDbvtVolume box;
+    bool changed = true;
+};
+
 // Which colliders a search is for: all, those that are no triggers, those that are neither triggers nor a body's, or
 // the triggers alone.
 enum class collider_kinds : uint8_t { all, untriggered, fixed, triggers };
@@ -332,6 +340,8 @@ public:
     void note_forces_left(body_state& body) {
         if (body.listed && !body.simulated() && !contains(forces_left_, &body)) forces_left_.push_back(&body);
     }
+    // Until the next change where it lies, as `change_watch` says; a watch that nobody else holds is let go.
+    void watch_changes(const std::shared_ptr<change_watch>& watch);
     // A collider of a body that has been placed, joined or taken out since the last search for trigger overlaps.
     void note_mover_changed(collider_state& mover);
     void forget_mover(collider_state& mover);
@@ -414,6 +424,7 @@ private:
         bool trigger;
     };
     std::vector<change> changed_;
+    std::vector<std::shared_ptr<change_watch>> watches_;
     std::vector<body_state*> simulated_;
     // The bodies moved or changed since the last step, and the place in `bodies` that each was given as it joined:
     // `bodies` keeps that order.
