@@ -153,7 +153,8 @@ bool character::held_too_long() {
     }
     if (plan.gave_up_at && agent_frames > 0 && plan.holder == gave_up_to && !navmesh_comp->stepping_round())
         return true;
-    return navmesh_comp->held_too_long() || static_cast<float>(plan.held_frames) * frame_time > nav_agent::longest_hold;
+    return navmesh_comp->held_too_long() ||
+           static_cast<float>(plan.held_frames) * frame_time > navmesh_comp->hold_limit();
 }
 
 // The firm body that her own comes up against, of those near enough to stop her.
