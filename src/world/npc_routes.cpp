@@ -337,6 +337,7 @@ routine cs_npc::f_seek_desk() {
         for (float waited = 0; waited < 1 && length(flattened(self().position() - *back)) > 0.05f;
              waited += frame_time) {
             co_await next_frame();
+            if (sub_behavior == npc_sub_behavior::npctalk) co_return;  // the talk's end sends her on
         }
         navmesh_comp->enabled = false;
         f_enable_kinematic();
@@ -347,10 +348,12 @@ routine cs_npc::f_seek_desk() {
         if (length(toward) < 1e-3f) break;
         self().set_rotation(rotate_towards(self().rotation(), look_rotation(toward), turn_speed * frame_time));
         co_await next_frame();
+        if (sub_behavior == npc_sub_behavior::npctalk) co_return;
     }
     for (float waited = 0; waited < longest_wait && player && length(flattened(player.position() - held_at)) < let_by;
          waited += 0.5f) {
         co_await seconds(0.5f);
+        if (sub_behavior == npc_sub_behavior::npctalk) co_return;
     }
     f_visitor_nextwp(false);
 }
