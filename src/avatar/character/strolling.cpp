@@ -96,8 +96,9 @@ walk_news character::go_on(const walk_step& step) {
         if (navmesh_comp) navmesh_comp->enabled = false;
         return next_step();
     }
-    // The player stands on the spot, and nobody walks her off it: this is as near as it comes.
-    if (navmesh_comp && navmesh_comp->held_at_end() && left < near_end) {
+    // The player stands on the spot, and nobody walks her off it: this is as near as it comes, however far the spot
+    // lies beyond her, as where a pupil's desk is, whose chair the player stands beside.
+    if (navmesh_comp && navmesh_comp->held_at_end()) {
         navmesh_comp->enabled = false;
         return next_step();
     }

@@ -106,6 +106,7 @@ void nav_agent::leave_mesh() {
     taken_side_ = 0;
     waiting_on_ = {};
     no_way_ = false;
+    edged_into_ = {};
     held_at_end_ = false;
     held_frames_ = 0;
     corridor_.reset();
@@ -172,6 +173,8 @@ void nav_agent::advance(std::span<const nav_neighbour> firm, std::vector<nav_nei
     object holder;
     const vec3 wanted = velocity_;
     velocity_ = held_off(wanted, firm, holder);
+    // A step that the edge of the ground turned into her last time holds it up as much as one that ran into her.
+    if (const object edged = std::exchange(edged_into_, {}); !holder && velocity_ != vec3{}) holder = edged;
     if (!held_at_end_) velocity_ = going_round(pace, velocity_, holder, firm, others);
     if (velocity_ != vec3{}) step_clear_of(firm);
     place_object();
@@ -190,9 +193,11 @@ void nav_agent::step_clear_of(std::span<const nav_neighbour> firm) {
         const float gap = length(flattened(other.position - to));
         return gap < own + other.radius && gap < length(flattened(other.position - from));
     };
-    if (std::ranges::none_of(firm, walked_into)) return;
+    const auto into = std::ranges::find_if(firm, walked_into);
+    if (into == firm.end()) return;
     corridor_->move_by(from - to);
     velocity_ = {};
+    edged_into_ = into->self;
 }
 
 // The part of a step that would take its body into a firm one's is left out: it slides along that body where the way

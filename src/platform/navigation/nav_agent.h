@@ -101,6 +101,7 @@ private:
     // Whether its way, planned round where a firm body stands, stops short of where it goes beside her, and who she is.
     bool no_way_ = false;
     object waiting_on_;
+    object edged_into_;  // the firm body that the ground's edge turned its last step into, which was taken back
 };
 
 }  // namespace talvik
