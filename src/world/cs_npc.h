@@ -216,6 +216,9 @@ private:
     routine f_npc_shop(std::string wp_name);
     routine f_npc_clothes(std::string wp_name);
     void f_npc_study();
+    // Short of her desk, with somebody in her way: another free desk that she can get to, or her own once let by.
+    routine f_seek_desk();
+    int free_desk_in_reach(int own) const;
     routine f_pray();
     void keep_hours();
     void become_guard();

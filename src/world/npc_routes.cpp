@@ -1,12 +1,15 @@
 // Walking a route from waypoint to waypoint, what a townsperson does at each, and the hours that send her home.
+#include <limits>
 #include <unordered_set>
 
 #include "appearance/cs_clothes.h"
 #include "avatar/character/cs_walk.h"
+#include "avatar/character/seats.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/audio.h"
 #include "platform/core/random.h"
 #include "platform/navigation/nav_agent.h"
+#include "platform/navigation/nav_obstacle.h"
 #include "platform/navigation/nav_surface.h"
 #include "platform/physics/queries.h"
 #include "platform/render/particle_emitter.h"
@@ -181,11 +184,16 @@ routine cs_npc::f_visitor_stopwp() {
     drop_plan();
     f_enable_kinematic();
     settle_state(npc_sub_behavior::wait);
+    const std::string name{waypoint().name()};
+    const stop_act act = act_at(name);
+    // A pupil kept from her desk does not stand there a moment against whoever keeps her from it.
+    if (act == stop_act::study && behavior == npc_behavior::school && (plan.gave_up || !desk_in_reach())) {
+        co_await f_seek_desk();
+        co_return;
+    }
     co_await seconds(1);
     // What she does at a waypoint that she never reached is left undone.
     if (plan.gave_up) co_return advance(false);
-    const std::string name{waypoint().name()};
-    const stop_act act = act_at(name);
     switch (act) {
         case stop_act::photo: start(f_take_photo()); break;
         case stop_act::basin:
@@ -286,6 +294,116 @@ void cs_npc::f_npc_study() {
     if (!desk_in_reach()) return advance(false);
     sub_behavior = npc_sub_behavior::disable;
     f_bench_down();
+}
+
+// She came only so near her desk, held off by somebody standing in her way, whom nobody walks aside: she goes to
+// the nearest free desk that she can get to without passing her, one that no other pupil has as her own; with none,
+// she steps back from the one in her way and waits for her to move, and then goes to her own again. The hour that ends
+// the class sends her home, whatever she waits for.
+routine cs_npc::f_seek_desk() {
+    constexpr float step_back = 0.4f;        // m
+    constexpr float let_by = 0.3f;           // m that the one in her way must move
+    constexpr float longest_wait = 10;       // s before she tries her own desk again all the same
+    constexpr float standing_in_way = 1.2f;  // m between the two: farther off, the player is not what kept her
+    constexpr int bake_frames = 2;           // for the mesh to be planned round where the player stands
+    constexpr int turn_frames = 45;
+    constexpr float turn_speed = 300;  // degrees/s
+    const bool gave_up = std::exchange(plan.gave_up, false);
+    const object player = cs_main::obj_player;
+    const vec3 here = self().position();
+    const bool in_way = player && length(flattened(player.position() - here)) < standing_in_way;
+    // The ways to the other desks are planned round her, as the way to this one was.
+    if (const auto obstacle = in_way ? player.get<nav_obstacle>() : ref<nav_obstacle>{}) {
+        obstacle->keep_clear();
+        for (int frame = 0; frame < bake_frames; ++frame) co_await next_frame();
+    }
+    if (const int other = free_desk_in_reach(next_wp); other >= 0) {
+        next_wp = other;
+        co_return f_visitor_nextwp(false);
+    }
+    // Kept from it by nobody, as when another has sat down there, she walks on as before.
+    if (!in_way) {
+        plan.gave_up = gave_up;
+        co_return advance(false);
+    }
+    const vec3 held_at = player.position();
+    const vec3 away = normalized(flattened(here - held_at));
+    const std::optional<vec3> back = nearest_walkable(here + away * step_back, step_back / 2);
+    if (back && f_navmesh_enable()) {
+        f_disable_kinematic();
+        navmesh_comp->speed = walking_speed;
+        navmesh_comp->stopping_distance = 0;
+        navmesh_comp->set_destination(*back);
+        for (float waited = 0; waited < 1 && length(flattened(self().position() - *back)) > 0.05f;
+             waited += frame_time) {
+            co_await next_frame();
+            if (sub_behavior == npc_sub_behavior::npctalk) co_return;  // the talk's end sends her on
+        }
+        navmesh_comp->enabled = false;
+        f_enable_kinematic();
+    }
+    // Turned back to her, as one who waits to be let by.
+    for (int frame = 0; frame < turn_frames; ++frame) {
+        const vec3 toward = flattened(player.position() - self().position());
+        if (length(toward) < 1e-3f) break;
+        self().set_rotation(rotate_towards(self().rotation(), look_rotation(toward), turn_speed * frame_time));
+        co_await next_frame();
+        if (sub_behavior == npc_sub_behavior::npctalk) co_return;
+    }
+    for (float waited = 0; waited < longest_wait && player && length(flattened(player.position() - held_at)) < let_by;
+         waited += 0.5f) {
+        co_await seconds(0.5f);
+        if (sub_behavior == npc_sub_behavior::npctalk) co_return;
+    }
+    f_visitor_nextwp(false);
+}
+
+// The nearest free desk of the route's, other than `own`, that she can walk to without coming up against the player
+// where she stands; -1 for none.
+int cs_npc::free_desk_in_reach(int own) const {
+    constexpr float arrives_within = 0.3f;  // m of the desk's waypoint that the way must end
+    const object player = cs_main::obj_player;
+    const float touching =
+        body_reach(self(), navmesh_comp ? navmesh_comp->radius : 0.4f) + (player ? body_reach(player, 0.4f) : 0.0f);
+    const vec3 from = self().position();
+    const auto passes_player = [&](const std::vector<vec3>& corners) {
+        if (!player) return false;
+        const vec3 at = flattened(player.position());
+        vec3 start = flattened(from);
+        for (const vec3 corner : corners) {
+            const vec3 end = flattened(corner), leg = end - start;
+            const float along = std::clamp(dot(at - start, leg) / std::max(dot(leg, leg), 1e-8f), 0.0f, 1.0f);
+            if (length(at - (start + leg * along)) < touching) return true;
+            start = end;
+        }
+        return false;
+    };
+    const auto someone_has = [&](int index) {
+        return std::ranges::any_of(character::present(), [&](const ref<character>& other) {
+            const auto* pupil = dynamic_cast<const cs_npc*>(other.get());
+            return pupil && pupil != this && pupil->behavior == npc_behavior::school &&
+                   (pupil->npc_wp_id == index || (pupil->walks() && pupil->next_wp == index));
+        });
+    };
+    int best = -1;
+    float shortest = std::numeric_limits<float>::max();
+    for (int index = 0; index < static_cast<int>(wp_array.size()); ++index) {
+        const object desk = wp_array[static_cast<size_t>(index)];
+        if (index == own || act_at(desk.name()) != stop_act::study || someone_has(index)) continue;
+        const object seat = seat_in_reach(desk.position());
+        if (!is_desk(seat) || !seat_is_free(seat, self())) continue;
+        const std::vector<vec3> way = find_path(from, desk.position());
+        if (way.empty() || length(flattened(way.back() - desk.position())) > arrives_within || passes_player(way))
+            continue;
+        float walked = 0;
+        vec3 last = from;
+        for (const vec3 corner : way) walked += length(flattened(corner - std::exchange(last, corner)));
+        if (walked < shortest) {
+            shortest = walked;
+            best = index;
+        }
+    }
+    return best;
 }
 
 routine cs_npc::f_returnwp(int delay) {

@@ -96,8 +96,9 @@ walk_news character::go_on(const walk_step& step) {
         if (navmesh_comp) navmesh_comp->enabled = false;
         return next_step();
     }
-    // The player stands on the spot, and nobody walks her off it: this is as near as it comes.
-    if (navmesh_comp && navmesh_comp->held_at_end() && left < near_end) {
+    // The player stands on the spot, and nobody walks her off it: this is as near as it comes, however far the spot
+    // lies beyond her, as where a pupil's desk is, whose chair the player stands beside.
+    if (navmesh_comp && navmesh_comp->held_at_end()) {
         navmesh_comp->enabled = false;
         return next_step();
     }
@@ -153,7 +154,8 @@ bool character::held_too_long() {
     }
     if (plan.gave_up_at && agent_frames > 0 && plan.holder == gave_up_to && !navmesh_comp->stepping_round())
         return true;
-    return navmesh_comp->held_too_long() || static_cast<float>(plan.held_frames) * frame_time > nav_agent::longest_hold;
+    return navmesh_comp->held_too_long() ||
+           static_cast<float>(plan.held_frames) * frame_time > navmesh_comp->hold_limit();
 }
 
 // The firm body that her own comes up against, of those near enough to stop her.

@@ -104,6 +104,9 @@ bool nav_agent::settle() {
 void nav_agent::leave_mesh() {
     rounding_ = {};
     taken_side_ = 0;
+    waiting_on_ = {};
+    no_way_ = false;
+    edged_into_ = {};
     held_at_end_ = false;
     held_frames_ = 0;
     corridor_.reset();
@@ -127,6 +130,14 @@ vec3 nav_agent::velocity_along_path() {
     corridor_->aim_at(*destination_);
     const auto [corner, remaining] = corridor_->look_ahead();
     remaining_ = remaining;
+    // Planned round a firm body where she stands, as in a doorway, the way may stop short of its end beside her: come
+    // as far as it goes, it waits for her there.
+    no_way_ = false;
+    if (!corridor_->reaches_end() && remaining <= clear_of) {
+        waiting_on_ = firm_body_near(corridor_->end());
+        no_way_ = static_cast<bool>(waiting_on_);
+    }
+    if (no_way_) return {};
     if (remaining <= std::max(stopping_distance, arrived)) return {};
     const float pace =
         std::min({speed, std::sqrt(2 * braking_share * acceleration * remaining), remaining / frame_time});
@@ -162,6 +173,8 @@ void nav_agent::advance(std::span<const nav_neighbour> firm, std::vector<nav_nei
     object holder;
     const vec3 wanted = velocity_;
     velocity_ = held_off(wanted, firm, holder);
+    // A step that the edge of the ground turned into her last time holds it up as much as one that ran into her.
+    if (const object edged = std::exchange(edged_into_, {}); !holder && velocity_ != vec3{}) holder = edged;
     if (!held_at_end_) velocity_ = going_round(pace, velocity_, holder, firm, others);
     if (velocity_ != vec3{}) step_clear_of(firm);
     place_object();
@@ -180,9 +193,11 @@ void nav_agent::step_clear_of(std::span<const nav_neighbour> firm) {
         const float gap = length(flattened(other.position - to));
         return gap < own + other.radius && gap < length(flattened(other.position - from));
     };
-    if (std::ranges::none_of(firm, walked_into)) return;
+    const auto into = std::ranges::find_if(firm, walked_into);
+    if (into == firm.end()) return;
     corridor_->move_by(from - to);
     velocity_ = {};
+    edged_into_ = into->self;
 }
 
 // The part of a step that would take its body into a firm one's is left out: it slides along that body where the way
@@ -221,6 +236,11 @@ vec3 nav_agent::held_off(vec3 velocity, std::span<const nav_neighbour> firm, obj
 vec3 nav_agent::going_round(float pace, vec3 held, object holder, std::span<const nav_neighbour> firm,
                             std::vector<nav_neighbour>& others) {
     constexpr int look_again = 20;  // frames between two looks for room while it waits
+    if (no_way_) {
+        rounding_ = {};
+        ++held_frames_;
+        return held;
+    }
     if (taken_side_ != 0 && !rounding_) {
         // The side taken holds until it has come round her or away from her, or another holds it up.
         const auto taken = std::ranges::find(firm, taken_from_, &nav_neighbour::self);
@@ -235,6 +255,8 @@ vec3 nav_agent::going_round(float pace, vec3 held, object holder, std::span<cons
         if (rounding_side_ != 0) {
             rounding_ = taken_from_ = holder;
             taken_side_ = rounding_side_;
+        } else {
+            ask_way_past(holder);
         }
     }
     const auto round = rounding_ ? std::ranges::find(firm, rounding_, &nav_neighbour::self) : firm.end();
@@ -329,6 +351,25 @@ float nav_agent::side_with_room(const nav_neighbour& holder, std::vector<nav_nei
     return 0;
 }
 
+// With no room round her, the way is planned again with her standing place taken out of the mesh, as soon as she has
+// stood there a moment: another way, as round the other end of a row of desks, or none, and it waits for her.
+void nav_agent::ask_way_past(object holder) {
+    if (const auto obstacle = holder.get<nav_obstacle>()) obstacle->keep_clear();
+}
+
+// The firm body that stands within a step of `point` where the ground is cut out round her, if any.
+object nav_agent::firm_body_near(vec3 point) const {
+    const float own = body_reach(self(), radius);
+    object found;
+    for_each_live<nav_obstacle>([&](const nav_obstacle& other) {
+        if (!other.firm || found || other.self().is_within(self())) return;
+        const vec3 offset = other.self().position() - point;
+        if (std::abs(offset.y) > storey) return;
+        if (length(flattened(offset)) <= own + body_reach(other.self(), other.radius) + clear_of) found = other.self();
+    });
+    return found;
+}
+
 void nav_agent::place_object() {
     constexpr float slowest_heading = 0.2f;  // m/s; the last millimetres may point anywhere
     constexpr float climb_speed = 3;         // m/s up or down a kerb
@@ -336,8 +377,10 @@ void nav_agent::place_object() {
     if (velocity_ != vec3{}) wanted.y = move_towards(placed_.y, wanted.y, (climb_speed + speed) * frame_time);
     if (wanted != self().position()) self().set_position(wanted);
     placed_ = self().position();
-    if (length(velocity_) < slowest_heading) return;
-    self().set_rotation(rotate_towards(self().rotation(), look_rotation(velocity_), angular_speed * frame_time));
+    // One who waits to be let by turns to the body in her way.
+    const vec3 facing = no_way_ ? flattened(waiting_on_.position() - placed_) : velocity_;
+    if (no_way_ ? length(facing) < 1e-3f : length(velocity_) < slowest_heading) return;
+    self().set_rotation(rotate_towards(self().rotation(), look_rotation(facing), angular_speed * frame_time));
 }
 
 }  // namespace talvik

@@ -47,10 +47,15 @@ public:
     // room to go round her, or stepping round her.
     float held_up_for() const { return static_cast<float>(held_frames_) * frame_time; }
     // Held up so long that its owner had best give up where it goes, as she may stand there for as long as she likes.
-    bool held_too_long() const { return held_up_for() > longest_hold; }
-    static constexpr float longest_hold = 8;  // s
+    bool held_too_long() const { return held_up_for() > hold_limit(); }
+    // s: while a way round her may still open, or while there is none, even with her standing place taken out of the
+    // mesh: then it waits only a moment, turned to her, as one who waits politely to be let by.
+    float hold_limit() const { return no_way_ ? shortest_hold : longest_hold; }
+    static constexpr float longest_hold = 8, shortest_hold = 1.5f;  // s
     // Whether it is stepping round the firm body that held it up, rather than waiting against her.
     bool stepping_round() const { return static_cast<bool>(rounding_); }
+    // Whether the firm body that held it up stands where no way leads past her to where it goes.
+    bool no_way_past() const { return no_way_; }
 
     float speed = 2.5f;           // m/s
     float acceleration = 8;       // m/s²
@@ -75,6 +80,8 @@ private:
     vec3 going_round(float pace, vec3 held, object holder, std::span<const nav_neighbour> firm,
                      std::vector<nav_neighbour>& others);
     float side_with_room(const nav_neighbour& holder, std::vector<nav_neighbour>& others, float only);
+    void ask_way_past(object holder);
+    object firm_body_near(vec3 point) const;
     void step_clear_of(std::span<const nav_neighbour> firm);
     void place_object();
 
@@ -91,6 +98,10 @@ private:
     float rounding_side_ = 0;
     object taken_from_;     // the firm body that it last stepped round
     float taken_side_ = 0;  // the side it took round her, while it stays near her; 0 for none
+    // Whether its way, planned round where a firm body stands, stops short of where it goes beside her, and who she is.
+    bool no_way_ = false;
+    object waiting_on_;
+    object edged_into_;  // the firm body that the ground's edge turned its last step into, which was taken back
 };
 
 }  // namespace talvik

@@ -26,8 +26,9 @@ std::optional<vec3> nav_obstacle::track() {
     if (distance(self().position(), resting_at_) > stir) {
         resting_at_ = self().position();
         rested_ = 0;
+        asked_ = false;
     }
-    return carve && rested_ >= settling ? std::optional{resting_at_} : std::nullopt;
+    return (carve || asked_) && rested_ >= settling ? std::optional{resting_at_} : std::nullopt;
 }
 
 }  // namespace talvik

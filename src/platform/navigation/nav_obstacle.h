@@ -17,13 +17,17 @@ public:
 
     // For the navigation's own code: once a frame. Gives where the hole should be, if anywhere.
     std::optional<vec3> track();
+    // Asked by an agent that it holds up with no room to step round it: it carves as one that carves does, for as
+    // long as it stays put, so that the way is planned round where it stands.
+    void keep_clear() { asked_ = true; }
     // Where it carves if it stands where the level put it: from the mesh's first bake, as a wall would, rather than a
     // moment later, which would bake its tiles a second time.
     vec3 settle_where_placed();
 
 private:
     vec3 resting_at_;
-    float rested_ = 0;  // s
+    float rested_ = 0;    // s
+    bool asked_ = false;  // to carve until it moves
 };
 
 }  // namespace talvik

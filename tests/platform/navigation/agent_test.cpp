@@ -128,14 +128,15 @@ TEST_F(agents, slide_round_or_stop_against_a_firm_body_and_never_move_it) {
 
 // A firm body a little aside of the way, toward a wall that leaves no room between them, so that the walker first turns
 // to that side: she steps round her on the other side, never into her, and arrives. With somebody else standing on
-// that side, there is no room: she waits against her, and never walks into her.
-TEST_F(agents, step_round_a_firm_body_on_the_side_with_room_or_wait_against_her) {
+// that side, there is no room round her: the way is planned round where the two stand, and she arrives by it all the
+// same, never walking into either.
+TEST_F(agents, step_round_a_firm_body_on_the_side_with_room_or_take_another_way) {
     constexpr float touching = 0.84f;  // m between two bodies' axes
     const struct {
         float wall_at;         // m aside of the way, across it
         bool somebody_beside;  // on the side with room
         bool arrives;
-    } cases[] = {{1.2f, false, true}, {-1.2f, false, true}, {1.2f, true, false}};
+    } cases[] = {{1.2f, false, true}, {-1.2f, false, true}, {1.2f, true, true}};
     for (const auto& [wall_at, somebody_beside, arrives] : cases) {
         reset_scene();
         lay_out();
@@ -143,14 +144,21 @@ TEST_F(agents, step_round_a_firm_body_on_the_side_with_room_or_wait_against_her)
         const float aside = wall_at > 0 ? 0.1f : -0.1f;  // toward the wall, so that the walker first turns there
         const vec3 stands{aside, 0, 1};
         const object person = add_standing(stands, true);
-        if (somebody_beside) add_standing({-wall_at, 0, 1}, true);
+        const object other = somebody_beside ? add_standing({-wall_at, 0, 1}, true) : object{};
         const auto walker = add_walker({0, 0, -3});
         walker->set_destination({0, 0, 5});
-        const float closest = closest_within(10, walker->self(), person);
+        float closest = INFINITY, closest_other = INFINITY;
+        for (float time = 0; time < 10; time += frame_time) {
+            run_frame();
+            closest = std::min(closest, length(flattened(walker->self().position() - person.position())));
+            if (other)
+                closest_other =
+                    std::min(closest_other, length(flattened(walker->self().position() - other.position())));
+        }
         EXPECT_GT(closest, touching - 0.001f) << wall_at;
+        EXPECT_GT(closest_other, touching - 0.001f) << wall_at;
         EXPECT_EQ(distance(walker->self().position(), {0, 0, 5}) < 0.05f, arrives) << wall_at;
         EXPECT_LT(length(flattened(person.position() - stands)), 0.001f) << wall_at;
-        if (!arrives) EXPECT_GT(walker->held_up_for(), 5) << wall_at;
     }
 }
 
@@ -183,25 +191,48 @@ TEST_F(agents, step_round_a_firm_body_on_the_way_on_and_never_turn_back) {
     }
 }
 
-// A firm body in a doorway, with no room to go round her: the walker waits against her for as long as she stands
-// there, telling how long, and never walks into her nor moves her; once she steps out of the doorway, it goes on.
-TEST_F(agents, wait_for_a_firm_body_in_a_doorway_and_go_on_once_she_steps_aside) {
+// A firm body in a doorway, with no room to go round her. Where the wall ends a few metres off, the way is planned
+// round where she stands, round the wall's end, and the walker takes it at once. Where the wall closes the floor off,
+// there is no other way: the walker waits before her, turned to her, and soon tells her owner that she has been held
+// too long, never walking into her nor moving her; once she steps out of the doorway, it goes on through it.
+TEST_F(agents, take_another_way_past_a_firm_body_in_a_doorway_or_wait_for_her_turned_to_her) {
     constexpr float touching = 0.84f;  // m between two bodies' axes
-    add_box("wall", {-2.6f, 1, 2}, {4, 2, 0.3f});
-    add_box("wall", {2.6f, 1, 2}, {4, 2, 0.3f});
-    const vec3 stands{0, 0, 2};
-    const object person = add_standing(stands, true);
-    const auto walker = add_walker({0, 0, -2});
-    walker->set_destination({0, 0, 6});
-    EXPECT_GT(closest_within(8, walker->self(), person), touching - 0.001f);
-    EXPECT_THAT(length(flattened(walker->self().position() - stands)), testing::Lt(touching + 0.01f));
-    EXPECT_GT(walker->held_up_for(), 5);
-    EXPECT_LT(length(flattened(person.position() - stands)), 0.001f);
+    for (const float wall_length : {4.0f, 19.5f}) {
+        reset_scene();
+        lay_out();
+        const bool closed = wall_length > 10;
+        for (const float side : {-1.0f, 1.0f}) {
+            add_box("wall", {side * (0.6f + wall_length / 2), 1, 2}, {wall_length, 2, 0.3f});
+        }
+        const vec3 stands{0, 0, 2};
+        const object person = add_standing(stands, true);
+        const auto walker = add_walker({0, 0, -2});
+        walker->set_destination({0, 0, 6});
+        bool held_long = false;
+        float closest = INFINITY;
+        for (float time = 0; time < 8; time += frame_time) {
+            run_frame();
+            closest = std::min(closest, length(flattened(walker->self().position() - person.position())));
+            held_long |= walker->held_too_long();
+        }
+        EXPECT_GT(closest, touching - 0.001f) << wall_length;
+        EXPECT_LT(length(flattened(person.position() - stands)), 0.001f) << wall_length;
+        EXPECT_EQ(held_long, closed) << wall_length;
+        if (!closed) {
+            EXPECT_THAT(walker->self().position(), is_near({0, 0, 6}, 0.05f));
+            continue;
+        }
+        EXPECT_TRUE(walker->no_way_past());
+        EXPECT_LT(length(flattened(walker->self().position() - stands)), touching + 0.3f);
+        EXPECT_LT(angle_between(walker->self().forward(), normalized(flattened(stands - walker->self().position()))),
+                  5);
 
-    person.set_position({3, 0, 4});
-    run_seconds(5);
-    EXPECT_THAT(walker->self().position(), is_near({0, 0, 6}, 0.05f));
-    EXPECT_EQ(walker->held_up_for(), 0);
+        person.set_position({3, 0, 4});
+        run_seconds(5);
+        EXPECT_THAT(walker->self().position(), is_near({0, 0, 6}, 0.05f));
+        EXPECT_EQ(walker->held_up_for(), 0);
+        EXPECT_FALSE(walker->no_way_past());
+    }
 }
 
 TEST_F(agents, plan_round_a_hole_for_as_long_as_it_is_carved) {

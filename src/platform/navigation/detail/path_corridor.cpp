@@ -42,7 +42,9 @@ void path_corridor::search(vec3 destination) {
     searched_for_ = destination;
     const mesh_point start{polygons_.getFirstPoly(), position()};
     mesh_point goal = mesh().goal_near(destination).value_or(start);
+    const dtPolyRef wanted = goal.polygon;
     const std::vector<dtPolyRef> way = mesh().find_way(start, goal);
+    reaches_end_ = !way.empty() && goal.polygon == wanted;
     if (!way.empty()) polygons_.setCorridor(&goal.position.x, way.data(), static_cast<int>(way.size()));
 }
 

@@ -27,10 +27,14 @@ public:
     // way goes on past somebody who stands there.
     vec3 corner_past(vec3 centre, float reach);
     bool has_room(vec3 offset) const;
+    // Whether the last search found a way all the way to the polygon of its destination, not only toward it.
+    bool reaches_end() const { return reaches_end_; }
     // Whether it could walk straight through each of those points, as offsets from where it stands, in turn.
     bool has_room_along(std::span<const vec3> offsets) const;
     void move_by(vec3 offset);
 
+    // Where the way ends: at its destination, or as near to it as the mesh leads.
+    vec3 end() const { return {polygons_.getTarget()[0], polygons_.getTarget()[1], polygons_.getTarget()[2]}; }
     vec3 position() const { return {polygons_.getPos()[0], polygons_.getPos()[1], polygons_.getPos()[2]}; }
     // Where it stands on the colliders: asked again only when it has moved or they have changed, as most of those on
     // a mesh stand still in a frame, and the cast would read the colliders under each of them.
@@ -38,7 +42,6 @@ public:
 
 private:
     walkable_mesh& mesh() const { return surface_->mesh(); }
-    vec3 end() const { return {polygons_.getTarget()[0], polygons_.getTarget()[1], polygons_.getTarget()[2]}; }
     void search(vec3 destination);
 
     ref<nav_surface> surface_;
@@ -46,6 +49,7 @@ private:
     int mesh_version_;
     std::optional<vec3> aimed_at_;
     vec3 searched_for_;
+    bool reaches_end_ = true;
     struct ground_answer {
         vec3 from, ground;
         const walkable_mesh* mesh;
