@@ -25,7 +25,7 @@ collider_kinds kinds_for(const query_filter& filter) {
 }
 
 collider_need need_of(const query_filter& filter) {
-    return {.layers = filter.layers, .triggers = filter.triggers, .bodies = filter.bodies};
+    return {.layers = filter.layers, .triggers = filter.triggers, .bodies = filter.bodies, .solids = filter.solids};
 }
 
 // Takes in what a search of `region` could meet. A millimetre round it holds what a ray's slab test lets through by

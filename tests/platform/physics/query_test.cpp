@@ -358,6 +358,34 @@ TEST_F(queries, a_far_walkers_marker_waits_for_a_search_round_her_and_not_round_
     }
 }
 
+// The block on a head that keeps the lens out is no trigger and only queries meet it: a search for triggers alone round
+// the head, as the scan round the player's knees, meets the head's marker and leaves the block waiting, which the next
+// search that can meet it finds where it has gone.
+TEST_F(queries, a_search_for_triggers_alone_leaves_a_moved_block_that_only_queries_meet_waiting) {
+    const object walker = object::create("walker");
+    walker.add<rigid_body>()->set_kinematic(true);
+    const object head = object::create("head", walker);
+    head.set_local_position({0, 1.6f, 0});
+    const object marker = object::create("marker", head), block = object::create("block", head);
+    marker.add<sphere_collider>([](sphere_collider& shape) {
+        shape.set_radius(0.2f);
+        shape.set_trigger(true);
+        shape.query_only = true;
+    });
+    block.add<sphere_collider>([](sphere_collider& shape) {
+        shape.set_radius(0.3f);
+        shape.query_only = true;
+    });
+    EXPECT_THAT(overlap_sphere({0, 1.6f, 0}, 0.1f), ElementsAre(marker, block));  // both joined
+    for (const float x : {1.0f, 2.0f, 3.0f}) {
+        walker.set_position({x, 0, 0});
+        EXPECT_THAT(overlap_sphere({x, 1.6f, 0}, 1, {.solids = false}), ElementsAre(marker)) << x;
+        EXPECT_EQ(colliders_waiting(), 1u) << x;
+        EXPECT_THAT(overlap_sphere({x, 1.6f, 0}, 0.1f), ElementsAre(marker, block)) << x;
+        EXPECT_EQ(colliders_waiting(), 0u) << x;
+    }
+}
+
 // The casts for walls read a packed copy of the static colliders' tree: they must meet every box that lies on the ray,
 // and none beside it nor on a layer not asked for, a check stop at the first that counts, and all follow each change
 // to the tree, whether a box goes, comes, changes its layer, or moves out of the room that the tree keeps round it, or

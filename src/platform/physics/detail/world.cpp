@@ -189,7 +189,7 @@ physics_world::physics_world()
 }
 
 void physics_world::take_in_changes(const collider_need& need) {
-    if (need.layers == all_layers && need.triggers && need.bodies && need.query_only) {
+    if (need.layers == all_layers && need.triggers && need.bodies && need.query_only && need.solids) {
         for (collider_state* each : changed) each->refresh();
         changed.clear();
         return;

@@ -73,6 +73,9 @@ struct collider_need {
     bool triggers = true;
     bool bodies = true;      // the colliders of bodies that only queries meet; those that are solid are always wanted
     bool query_only = true;  // the step, whose searches for trigger meetings and contacts pass these over, needs none
+    // A search of the triggers alone never meets a collider that only queries meet and that is no trigger, such as
+    // the block on a head that keeps the lens out.
+    bool solids = true;
 };
 
 // Its own lines first: a step's search for trigger meetings reads the first two of each mover that it looks at, and
@@ -89,7 +92,7 @@ struct alignas(64) collider_state {
     bool wanted_by(const collider_need& need) const {
         if (outdated || (!trigger && !query_only)) return true;
         return (need.layers & only_layers(layer)) && (need.triggers || !trigger) && (need.bodies || !body) &&
-               (need.query_only || !query_only);
+               (need.query_only || !query_only) && (need.solids || trigger);
     }
     void leave();
     bool solid() const { return leaf && !owner.is_trigger() && !owner.query_only; }
