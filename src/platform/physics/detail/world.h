@@ -216,6 +216,26 @@ class firm_solver : public btSequentialImpulseConstraintSolver {
     void convertContacts(btPersistentManifold** manifolds, int count, const btContactSolverInfo& info) override;
 };
 
+// Bullet's broad phase keeps two trees: one of the boxes that moved in the last steps, and one of those that stood
+// still since. Left to itself it files a body that has rested for two steps among the static colliders, and takes it
+// out again as soon as it moves, and each time rebalances that tree of hundreds a little in every step for a hundred
+// steps: a walker that stops and goes, or a toy that sleeps and is woken, keeps it at that without end. So a body's
+// box rests in the tree of moving ones, and the static tree holds only what never moves. A box of what is static to
+// Bullet, a kinematic or guided body, is not sought among the static colliders either: no two static things meet.
+struct body_broadphase : btDbvtBroadphase {
+    void setAabb(btBroadphaseProxy* proxy, const btVector3& low, const btVector3& high,
+                 btDispatcher* dispatcher) override;
+    void destroyProxy(btBroadphaseProxy* proxy, btDispatcher* dispatcher) override;
+    void calculateOverlappingPairs(btDispatcher* dispatcher) override;
+
+private:
+    // The bodies' boxes that have stood still for two steps, kept out of the stages whose oldest the base class files
+    // among the static ones. They are linked by their own links, and marked by their stage.
+    static constexpr int resting = -1;
+    btDbvtProxy* resting_ = nullptr;
+    void stir(btDbvtProxy& proxy);
+};
+
 class physics_world {
 public:
     physics_world();
@@ -394,7 +414,7 @@ private:
 
     btDefaultCollisionConfiguration configuration_;
     btCollisionDispatcher dispatcher_{&configuration_};
-    btDbvtBroadphase broadphase_;
+    body_broadphase broadphase_;
     firm_solver solver_;
     std::unique_ptr<btDiscreteDynamicsWorld> solids_;
     btNodeStack stack_;
