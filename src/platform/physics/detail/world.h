@@ -198,12 +198,18 @@ private:
     void adopt_pose();
     void place_core();
     void show(const pose& wanted);
+    void prove_rest();
+    void forgo_head_start();
 
     std::unique_ptr<btCompoundShape> shape_;
     std::vector<std::shared_ptr<btCollisionShape>> parts_;
     float inner_radius_ = 0;
     pose true_, last_step_, step_before_;
     pose asked_, shown_;  // what it last gave the object, and how that read back
+    // The time at rest that it was granted as it joined without speed, while that stands, its time at rest as the
+    // world counted it after the last step, and where it joined.
+    float head_start_ = 0, rest_counted_ = 0;
+    vec3 proving_from_;
 
 public:
     // Last, as it is most of the size: what each of a step's loops asks of every body lies together in front of it.
