@@ -64,7 +64,8 @@ def _toy(name, figure, item, at):
                    cs_action={"obtain": item}, sphere_collider={"radius": 0.8, "is_trigger": True})
     toy = Node(name, sample(f"items/{figure}_figure", TOY_SCALE), pick_up, position=(at[0], FLOOR, at[1]),
                rotation=(0, float(np.degrees(np.arctan2(-at[0], 1))), 0), layer=LOOSE,
-               rigid_body={"mass": 0.2, "upright": True, "drag": 0.5, "angular_drag": 5})
+               rigid_body={"mass": 0.2, "upright": True, "drag": 0.5, "angular_drag": 5,
+                           "placed_at_rest": True})
     return toy.sphere_collider(TOY_RADIUS, (0, TOY_RADIUS, 0))
 
 

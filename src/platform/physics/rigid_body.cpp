@@ -18,7 +18,7 @@ void release_colliders(object holder) {
 }  // namespace
 
 TALVIK_COMPONENT(rigid_body) {
-    FIELDS(drag, angular_drag, use_gravity, upright, interpolate);
+    FIELDS(drag, angular_drag, use_gravity, upright, interpolate, placed_at_rest);
     type.property("mass", &rigid_body::mass, &rigid_body::set_mass);
     type.property("kinematic", &rigid_body::kinematic, &rigid_body::set_kinematic);
     type.property("velocity", &rigid_body::velocity, &rigid_body::set_velocity);
@@ -63,6 +63,10 @@ void rigid_body::restart() {
     state_->note_moved();
     state_->core.setLinearVelocity({0, 0, 0});
     state_->core.setAngularVelocity({0, 0, 0});
+}
+
+bool rigid_body::sleeping() const {
+    return state_->core.isInWorld() && !state_->core.isActive();
 }
 
 // A push wakes the body.

@@ -50,6 +50,9 @@ public:
     bool use_gravity = true;
     bool upright = false;     // it turns about the vertical only
     bool interpolate = true;  // between steps, the object shows a pose between the last two
+    // It is placed at rest, as a toy on the floor of a case: joining without speed, it sleeps once its first steps
+    // show that it stays so, not after the two seconds at rest that a body needs once it has moved.
+    bool placed_at_rest = false;
 
     // For a path agent, which places the body itself: meanwhile it acts as a kinematic one.
     void set_guided(bool guided);
@@ -60,6 +63,9 @@ public:
     // In its contacts with the moving bodies on these layers it stands as a fixed one: they stop against it, and it is
     // not pushed. Its contacts with the rest are as ever. Cheap enough for every step.
     void set_firm_against(layer_mask layers);
+
+    // Left alone by the steps until something wakes it: a push, a move, or a change round it.
+    bool sleeping() const;
 
     // For the physics' own code.
     body_state& state() const { return *state_; }

@@ -253,6 +253,39 @@ TEST_F(bodies, a_stack_wakes_as_one_when_its_bottom_is_pulled_out) {
     EXPECT_NEAR(top->self().position().y, 0.25f, 0.01f);
 }
 
+// A body placed at rest sleeps once its first steps show that it stays so. One that falls, is pushed out of the
+// floor (without speed), or is pushed at once, or is not said to be placed at rest, is still awake a second after it
+// joined, as a body sleeps after two seconds at rest; pushed, a sleeper wakes.
+struct resting_start {
+    const char* name;
+    float height;  // of the ball's middle, its radius 0.1 m above the floor
+    bool placed_at_rest, pushed_at_once;
+    bool asleep_after_a_second;
+};
+struct a_body_placed_at_rest : scene_test, testing::WithParamInterface<resting_start> {};
+INSTANTIATE_TEST_SUITE_P(bodies, a_body_placed_at_rest,
+                         testing::Values(resting_start{"on_the_floor", 0.1f, true, false, true},
+                                         resting_start{"not_so_said", 0.1f, false, false, false},
+                                         resting_start{"in_the_air", 1, true, false, false},
+                                         resting_start{"put_into_the_floor", 0.095f, true, false, false},
+                                         resting_start{"pushed_at_once", 0.1f, true, true, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_P(a_body_placed_at_rest, sleeps_soon_only_while_it_stays_so) {
+    const resting_start start = GetParam();
+    add_floor();
+    const auto ball = add_ball({0, start.height, 0});
+    ball->placed_at_rest = start.placed_at_rest;
+    if (start.pushed_at_once) ball->add_force({0, 0, 10});
+    run_seconds(1);
+    EXPECT_NEAR(ball->self().position().y, 0.1f, 0.002f);
+    EXPECT_EQ(ball->sleeping(), start.asleep_after_a_second);
+    run_seconds(2);
+    EXPECT_EQ(ball->sleeping(), !start.pushed_at_once);  // the pushed one rolls on
+    ball->add_force({10, 0, 0});
+    EXPECT_FALSE(ball->sleeping());
+}
+
 // A collider without a body, moved by the game, wakes what it lands on as well as what it leaves.
 TEST_F(bodies, a_wall_put_into_a_sleeper_pushes_it_aside) {
     add_floor();

@@ -7,6 +7,7 @@ constexpr float max_spin = 7;           // rad/s
 constexpr float resting_speed = 0.04f;  // m/s and rad/s; slower than this for two seconds, a body sleeps
 constexpr float longest_glide = 0.5f;   // m; a pose written within a step is blended to, unless it is farther away
 constexpr float bare_inertia = 0.1f;    // m², for a body without colliders
+constexpr float proving_rest = 0.5f;    // s at rest that a body placed at rest needs to sleep
 
 vec3 dragged(vec3 velocity, float drag) {
     return velocity * std::max(0.0f, 1 - drag * step_time);
@@ -37,6 +38,7 @@ void body_state::leave() {
 }
 
 void body_state::rebuild() {
+    const bool rejoining = core.isInWorld();  // built anew where it was, as when a collider or its layer changes
     leave();
     outdated = false;
     identity = {owner.self(), owner.self().layer(), this};
@@ -48,6 +50,18 @@ void body_state::rebuild() {
     if (chosen_inertia) inertia = to_bullet(*chosen_inertia);
     core.setMassProps(simulated() ? owner.mass_ : 0, simulated() ? inertia : btVector3{0, 0, 0});
     core.forceActivationState(simulated() ? ACTIVE_TAG : ISLAND_SLEEPING);
+    // Placed at rest, and joining without speed, it sleeps once it has stayed so for a moment: so the toys in a crane
+    // game's case are not stepped for two seconds after the level opens. Built anew in the world meanwhile, it may be
+    // pushed by its new shape, and has its time at rest counted as any body's.
+    if (rejoining && head_start_ > 0) forgo_head_start();
+    if (owner.placed_at_rest && !rejoining && simulated() && core.getLinearVelocity().isZero() &&
+        core.getAngularVelocity().isZero()) {
+        const float counted = core.getDeactivationTime();
+        core.setDeactivationTime(std::max(counted, gDeactivationTime - proving_rest));
+        head_start_ += core.getDeactivationTime() - counted;  // left and joined again meanwhile, it keeps the one
+        rest_counted_ = core.getDeactivationTime();
+        proving_from_ = last_step_.position;
+    }
     place_core();
     physics().solids().addRigidBody(&core);
 }
@@ -175,7 +189,32 @@ void body_state::finish_step() {
         true_ = {from_bullet(core.getCenterOfMassPosition()) - rotation * center, rotation};
     }
     last_step_ = true_;
+    if (head_start_ > 0) prove_rest();
     show(true_);
+}
+
+// The world tells rest by speed alone, and a body that it pushes out of what it was put into moves without any, as
+// one put a little into the floor rises out of it at 0.03 m/s. So a body that moves while it proves its rest, farther
+// than it settles into what it stands on, or turns at all, has its time at rest counted as if it had been granted
+// none. Asleep, or its count begun again (it has been woken, or was faster than resting), it has nothing left to
+// prove.
+void body_state::prove_rest() {
+    const float counted = core.getDeactivationTime();
+    if (!core.isActive() || counted < rest_counted_) {
+        head_start_ = 0;
+        return;
+    }
+    rest_counted_ = counted;
+    const float settling = 2 * physics().solids().getSolverInfo().m_linearSlop;  // m
+    constexpr float still = resting_speed / 10 * step_time;                      // rad in a step
+    const quat turn = inverse(step_before_.rotation) * last_step_.rotation;
+    if (distance(proving_from_, last_step_.position) <= settling && 2 * length(vec3{turn.x, turn.y, turn.z}) <= still)
+        return;
+    forgo_head_start();
+}
+
+void body_state::forgo_head_start() {
+    core.setDeactivationTime(std::max(0.0f, core.getDeactivationTime() - std::exchange(head_start_, 0.0f)));
 }
 
 void body_state::show(const pose& wanted) {

@@ -329,6 +329,99 @@ void firm_solver::convertContacts(btPersistentManifold** manifolds, int count, c
     }
 }
 
+namespace {
+
+// As the base class keeps its stages: each a list, the newest first.
+void unlink(btDbvtProxy& proxy, btDbvtProxy*& list) {
+    if (proxy.links[0]) {
+        proxy.links[0]->links[1] = proxy.links[1];
+    } else {
+        list = proxy.links[1];
+    }
+    if (proxy.links[1]) proxy.links[1]->links[0] = proxy.links[0];
+}
+
+void link(btDbvtProxy& proxy, btDbvtProxy*& list) {
+    proxy.links[0] = nullptr;
+    proxy.links[1] = list;
+    if (list) list->links[0] = &proxy;
+    list = &proxy;
+}
+
+bool of_body(const btDbvtProxy& proxy) {
+    return static_cast<const btCollisionObject*>(proxy.m_clientObject)->getInternalType() ==
+           btCollisionObject::CO_RIGID_BODY;
+}
+
+// What the base class finds for a box that it has refiled: each other box that it meets, offered as a pair.
+struct pair_finder : btDbvt::ICollide {
+    explicit pair_finder(btDbvtBroadphase& broadphase, btDbvtProxy& proxy) : broadphase(broadphase), proxy(proxy) {}
+    void Process(const btDbvtNode* first, const btDbvtNode* second) override {
+        if (first == second) return;
+        broadphase.m_paircache->addOverlappingPair(static_cast<btDbvtProxy*>(first->data),
+                                                   static_cast<btDbvtProxy*>(second->data));
+        ++broadphase.m_newpairs;
+    }
+    void Process(const btDbvtNode* leaf) override { Process(leaf, proxy.leaf); }
+    btDbvtBroadphase& broadphase;
+    btDbvtProxy& proxy;
+};
+
+}  // namespace
+
+// A resting box goes back among the moving ones of this stage, as if it had moved in it, before the base class reads
+// or changes its stage.
+void body_broadphase::stir(btDbvtProxy& proxy) {
+    if (proxy.stage != resting) return;
+    unlink(proxy, resting_);
+    proxy.stage = m_stageCurrent;
+    link(proxy, m_stageRoots[m_stageCurrent]);
+}
+
+void body_broadphase::setAabb(btBroadphaseProxy* box, const btVector3& low, const btVector3& high,
+                              btDispatcher* dispatcher) {
+    auto& proxy = *static_cast<btDbvtProxy*>(box);
+    stir(proxy);
+    // The static tree holds static colliders alone, once they have stood still for two steps, and the base class
+    // would look in it first for what a refiled box meets: for a static box, nothing that it may meet is there.
+    if (!(proxy.m_collisionFilterGroup & btBroadphaseProxy::StaticFilter)) {
+        return btDbvtBroadphase::setAabb(box, low, high, dispatcher);
+    }
+    const bool cleanup = std::exchange(m_needcleanup, false);
+    m_deferedcollide = true;
+    btDbvtBroadphase::setAabb(box, low, high, dispatcher);
+    m_deferedcollide = false;
+    if (m_needcleanup) {  // refiled, not only moved within its box
+        pair_finder finder{*this, proxy};
+        m_sets[DYNAMIC_SET].collideTTpersistentStack(m_sets[DYNAMIC_SET].m_root, proxy.leaf, finder);
+    }
+    m_needcleanup |= cleanup;
+}
+
+void body_broadphase::destroyProxy(btBroadphaseProxy* box, btDispatcher* dispatcher) {
+    stir(*static_cast<btDbvtProxy*>(box));
+    btDbvtBroadphase::destroyProxy(box, dispatcher);
+}
+
+// The base class files the oldest stage among the static boxes: the bodies' boxes leave it first, to rest.
+void body_broadphase::calculateOverlappingPairs(btDispatcher* dispatcher) {
+    btDbvtProxy*& oldest = m_stageRoots[(m_stageCurrent + 1) % STAGECOUNT];
+    for (btDbvtProxy* proxy = oldest; proxy;) {
+        btDbvtProxy* const next = proxy->links[1];
+        if (of_body(*proxy)) {
+            unlink(*proxy, oldest);
+            proxy->stage = resting;
+            link(*proxy, resting_);
+        }
+        proxy = next;
+    }
+    btDbvtBroadphase::calculateOverlappingPairs(dispatcher);
+    // Nor is the static tree rebalanced after colliders have joined it, leaf by leaf in each of a hundred steps: as
+    // they join, a level's colliders are filed near one another, and what looks in that tree is seldom more than the
+    // few awake bodies that leave their boxes.
+    m_fixedleft = 0;
+}
+
 bool collide(const solid_owner& first, const solid_owner& second, bool even_passing) {
     if (layer_pair_ignored(first.layer, second.layer)) return false;
     if (!first.body || !second.body) return true;

@@ -210,12 +210,18 @@ private:
     void adopt_pose();
     void place_core();
     void show(const pose& wanted);
+    void prove_rest();
+    void forgo_head_start();
 
     std::unique_ptr<btCompoundShape> shape_;
     std::vector<std::shared_ptr<btCollisionShape>> parts_;
     float inner_radius_ = 0;
     pose true_, last_step_, step_before_;
     pose asked_, shown_;  // what it last gave the object, and how that read back
+    // The time at rest that it was granted as it joined without speed, while that stands, its time at rest as the
+    // world counted it after the last step, and where it joined.
+    float head_start_ = 0, rest_counted_ = 0;
+    vec3 proving_from_;
 
 public:
     // Last, as it is most of the size: what each of a step's loops asks of every body lies together in front of it.
@@ -226,6 +232,26 @@ public:
 // and given back its own mass at once, exactly as it was set.
 class firm_solver : public btSequentialImpulseConstraintSolver {
     void convertContacts(btPersistentManifold** manifolds, int count, const btContactSolverInfo& info) override;
+};
+
+// Bullet's broad phase keeps two trees: one of the boxes that moved in the last steps, and one of those that stood
+// still since. Left to itself it files a body that has rested for two steps among the static colliders, and takes it
+// out again as soon as it moves, and each time rebalances that tree of hundreds a little in every step for a hundred
+// steps: a walker that stops and goes, or a toy that sleeps and is woken, keeps it at that without end. So a body's
+// box rests in the tree of moving ones, and the static tree holds only what never moves. A box of what is static to
+// Bullet, a kinematic or guided body, is not sought among the static colliders either: no two static things meet.
+struct body_broadphase : btDbvtBroadphase {
+    void setAabb(btBroadphaseProxy* proxy, const btVector3& low, const btVector3& high,
+                 btDispatcher* dispatcher) override;
+    void destroyProxy(btBroadphaseProxy* proxy, btDispatcher* dispatcher) override;
+    void calculateOverlappingPairs(btDispatcher* dispatcher) override;
+
+private:
+    // The bodies' boxes that have stood still for two steps, kept out of the stages whose oldest the base class files
+    // among the static ones. They are linked by their own links, and marked by their stage.
+    static constexpr int resting = -1;
+    btDbvtProxy* resting_ = nullptr;
+    void stir(btDbvtProxy& proxy);
 };
 
 class physics_world {
@@ -408,7 +434,7 @@ private:
 
     btDefaultCollisionConfiguration configuration_;
     btCollisionDispatcher dispatcher_{&configuration_};
-    btDbvtBroadphase broadphase_;
+    body_broadphase broadphase_;
     firm_solver solver_;
     std::unique_ptr<btDiscreteDynamicsWorld> solids_;
     btNodeStack stack_;
