@@ -259,7 +259,10 @@ bool ray_hits_counted(vec3 origin, vec3 direction, float reach, query_filter fil
 }
 
 uint64_t static_colliders_version() {
-    physics().take_in_changes({.triggers = false, .bodies = false});
+    physics_world& world = physics();
+    // Noted first: a change that the taking in notes must be taken in by the next ask.
+    if (std::exchange(world.statics_taken_at, world.notes) != world.notes)
+        world.take_in_changes({.triggers = false, .bodies = false});
     return physics_world::fixed_changes;
 }
 

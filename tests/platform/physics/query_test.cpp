@@ -495,6 +495,34 @@ TEST_F(queries, a_kept_ray_answers_as_a_fresh_one_as_its_ends_creep_and_the_boxe
     EXPECT_LT(counted, hits);
 }
 
+// A change to the static colliders shows in their version and in a cast at once, within the frame, also where the
+// collider that changed was already waiting to be taken in, as a moved trigger does until a search could meet it; a
+// moving body's collider, taken in all the same, leaves the version as it was.
+TEST_F(queries, the_static_colliders_version_rises_with_each_change_to_them_before_the_next_frame) {
+    const object wall = add_box("wall", {0, 0, 5}, vec3{1});
+    const object sign = add_box("sign", {0, 0, 3}, vec3{1}, true);
+    const auto ball = add_ball({5, 0, 0}, 0.5f);
+    run_frames(1);
+    const query_filter walls{.triggers = false, .bodies = false};
+    kept_cast kept;
+    const auto met = [&] { return raycast({}, world_forward, 10, walls, kept)->target; };
+    EXPECT_EQ(met(), wall);
+    uint64_t version = static_colliders_version();
+    EXPECT_EQ(static_colliders_version(), version);
+    ball->self().set_position({6, 0, 0});
+    EXPECT_EQ(static_colliders_version(), version);
+    // The trigger waits, as nothing that ignores triggers needs it; made solid, it is a static collider.
+    sign.set_position({0, 0, 2});
+    EXPECT_EQ(static_colliders_version(), version);
+    sign.get<box_collider>()->set_trigger(false);
+    EXPECT_GT(static_colliders_version(), version);
+    EXPECT_EQ(met(), sign);
+    version = static_colliders_version();
+    wall.set_position({0, 0, 1});
+    EXPECT_GT(static_colliders_version(), version);
+    EXPECT_EQ(met(), wall);
+}
+
 // A cast kept from one ask to the next gives the nearest hit that a fresh one gives, as a walker's ray to the ground
 // creeps a few cm at a time over a floor with kerbs and crates on it, onto them, off them and along their sides, and as
 // boxes come under it, go, move or change their layer halfway; of two boxes as near, the older.
