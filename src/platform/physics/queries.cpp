@@ -220,13 +220,16 @@ std::optional<cast_hit> raycast(vec3 origin, vec3 direction, float reach, query_
     };
     if (kept.searched && distance(kept.searched->first, origin) <= room / 2 &&
         distance(kept.searched->second, end) <= room / 2) {
-        for (const ref<collider>& near : std::span{kept.near}.first(kept.near_count)) {
-            const collider* met = near.get();
-            if (!met) continue;
+        const slab_ray slabs{path, reach};
+        for (size_t at = 0; at < kept.near_count; ++at) {
             // As the search would judge it, had it come to its box.
+            const btVector3 box[2] = {to_bullet(kept.boxes[at].low), to_bullet(kept.boxes[at].high)};
+            btScalar enter = 1;
+            if (!btRayAabb2(slabs.from, slabs.inverse, slabs.signs, box, enter, 0, slabs.length)) continue;
+            const collider* met = kept.near[at].get();
+            if (!met) continue;
             const collider_state& state = met->state();
-            if (passes(state, filter) && state.fixed_leaf && physics_world::meets_fixed_box(path, reach, state))
-                test(state);
+            if (passes(state, filter) && state.fixed_leaf) test(state);
         }
         return nearest ? std::optional{nearest->hit} : std::nullopt;
     }
@@ -234,7 +237,11 @@ std::optional<cast_hit> raycast(vec3 origin, vec3 direction, float reach, query_
     size_t near = 0;
     physics().any_fixed_along_with_room(path, reach, room, [&](collider_state& candidate, bool met) {
         if (!passes(candidate, filter)) return false;
-        if (near < kept.near.size()) kept.near[near] = &candidate.owner;
+        if (near < kept.near.size()) {
+            kept.near[near] = &candidate.owner;
+            kept.boxes[near] = {from_bullet(candidate.fixed_leaf->volume.Mins()),
+                                from_bullet(candidate.fixed_leaf->volume.Maxs())};
+        }
         ++near;
         if (met) test(candidate);
         return false;

@@ -83,6 +83,9 @@ struct kept_cast {
     // of it: all that a ray with its ends within half the room of those could meet.
     std::optional<std::pair<vec3, vec3>> searched;
     std::array<ref<collider>, 8> near;
+    // Their boxes as the tree holds them, which stand while the version does: the ray is tried against these, and
+    // only a collider whose box it meets is read, as the floor under her is, rather than all that lie round her.
+    std::array<bounds, 8> boxes;
     uint8_t near_count = 0;
 };
 // As `raycast` with `triggers` and `bodies` false, which it must be given. A ray whose ends are both within half the
