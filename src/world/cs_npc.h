@@ -11,6 +11,7 @@
 namespace talvik {
 
 class cs_customize;
+class cs_walk;
 
 // How a townsperson spends the day: `teacher0` stands with folded arms, and so do the lecturers `teacher1` (in class)
 // and `teacher2` (on the sports ground); `sit` is on a bench, and `desk`, `deck` and `swimring` are on those. The
@@ -172,6 +173,7 @@ public:
 private:
     posture& pose() override { return sit_state; }
     ref<cs_customize> look_of_body_;  // kept, rather than sought among the components in every frame
+    ref<cs_walk> legs_;               // likewise
     void adopt(const gstats& record);
     void take_place();
     void rest_face(std::string_view expression);

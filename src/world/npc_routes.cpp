@@ -70,7 +70,8 @@ void cs_npc::on_frame() {
 
 void cs_npc::sound_steps() {
     if (behavior == npc_behavior::sit) return;
-    const auto legs = sibling<cs_walk>();
+    if (!legs_) legs_ = sibling<cs_walk>();
+    const cs_walk* legs = legs_.get();
     const gait pace = sub_behavior == npc_sub_behavior::wait || !legs ? gait::idle : legs->walk_state;
     sound_footsteps(pace, sit_state, !clothes_array[outfit::shoes].empty());
 }

@@ -1,4 +1,5 @@
 #include "avatar/cs_body.h"
+#include "platform/animation/animator.h"
 #include "platform/core/random.h"
 #include "platform/navigation/nav_agent.h"
 #include "platform/navigation/nav_surface.h"
@@ -105,6 +106,21 @@ TEST_F(walker, a_loop_goes_round_from_the_second_waypoint) {
     ASSERT_TRUE(run_until([&] { return heading_for(npc) == "wp_c"; }, 20));
     ASSERT_TRUE(run_until([&] { return heading_for(npc) == "wp_a"; }, 20));
     ASSERT_TRUE(run_until([&] { return heading_for(npc) == "wp_b"; }, 20));
+}
+
+// Her feet keep pace with her walk, and come to the slowest pace of each gait as she stands, from leg to leg.
+TEST_F(walker, her_stride_keeps_pace_with_her_walk_and_slows_as_she_stops) {
+    const object route = add_route("wp_round", {{"wp_a", {0, 0, 0.1f}}, {"wp_b", {4, 0, 0}}, {"wp_c", {4, 0, 4}}});
+    const auto npc = add({0, 0, 0}, npc_behavior::route, route);
+    const auto pace = [&](std::string_view gait) { return npc->animator_comp->get_float(gait); };
+    for (const char* next : {"wp_c", "wp_a"}) {
+        ASSERT_TRUE(run_until([&] { return pace("walk_speed") > 0.7f; }, 10)) << next;
+        ASSERT_TRUE(run_until([&] { return heading_for(npc) == next; }, 20));
+        ASSERT_TRUE(run_until([&] { return npc->sub_behavior == npc_sub_behavior::wait; }, 20));
+        run_seconds(0.5f);
+        EXPECT_EQ(pace("walk_speed"), 0.45f) << next;
+        EXPECT_EQ(pace("run_speed"), 0.75f);
+    }
 }
 
 TEST_F(walker, turns_where_she_stands_when_somebody_is_on_her_waypoint) {

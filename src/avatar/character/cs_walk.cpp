@@ -69,7 +69,10 @@ void cs_walk::on_step() {
 
     walk_state = gait_for(now, pose, agent != nullptr);
     show_gait(*animator_comp, walk_state, pose);
-    match_stride(*animator_comp, now.fastest());
+    if (const float speed = now.fastest(); std::bit_cast<uint32_t>(speed) != std::bit_cast<uint32_t>(matched_speed_)) {
+        match_stride(*animator_comp, speed);
+        matched_speed_ = speed;
+    }
 }
 
 }  // namespace talvik

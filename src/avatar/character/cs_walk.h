@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "avatar/character/gait.h"
 #include "platform/scene/component.h"
 
@@ -27,6 +29,9 @@ private:
     // Whose posture it reads, as asking by name compares it with the player's and the companion's in each step.
     bool companion_ = false;
     ref<cs_npc> townsperson_;
+    // m/s that the gaits' pace was last matched to. Nothing else sets it on this body, so while the speed stays the
+    // same, as it does for everybody who sits or stands, it is not set again: each set looks the pace up by its name.
+    float matched_speed_ = std::numeric_limits<float>::quiet_NaN();
 };
 
 }  // namespace talvik

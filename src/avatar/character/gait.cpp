@@ -51,14 +51,17 @@ std::span<const gait_change> changes_in(posture pose) {
 }  // namespace
 
 void show_gait(animator& controller, gait wanted, posture pose) {
-    if (controller.in_transition()) return;
+    // Seated, at a table or on a ride, the legs have no gait to change to: their clip's states are not asked after, as
+    // those of a class full of pupils at their desks were in every step.
+    const std::span<const gait_change> changes = changes_in(pose);
+    if (changes.empty() || controller.in_transition()) return;
     // The tag is read once: play() below is the only call here that can move the state.
     const std::string* tag = &controller.state_tag();
     if (pose == posture::swimming && !is_any(*tag, "swim_idle", "swim_run")) {
         controller.play("metarig|SwimIdle");
         tag = &controller.state_tag();
     }
-    for (const gait_change& change : changes_in(pose)) {
+    for (const gait_change& change : changes) {
         if (change.wanted == wanted && *tag == change.from_tag) controller.set_trigger(change.trigger);
     }
 }

@@ -199,6 +199,61 @@ bool kept_ray_hits(vec3 origin, vec3 direction, float reach, query_filter filter
 
 }  // namespace
 
+std::optional<cast_hit> raycast(vec3 origin, vec3 direction, float reach, query_filter filter, kept_cast& kept) {
+    // m round the ray in which the boxes are kept as near: a walker's steps search again some ten frames apart.
+    constexpr float room = 0.5f;
+    const ray path{origin, normalized(direction)};
+    if (!is_finite(origin) || !is_finite(direction) || path.direction == vec3{} || !(reach > 0)) return {};
+    if (filter.triggers || filter.bodies) throw std::logic_error("a kept cast meets only static colliders");
+    if (filter.layers == all_layers) filter.layers = all_layers_but(layer_ignored_by_casts);
+    reach = std::min(reach, farthest);
+    const uint64_t version = static_colliders_version();
+    const vec3 end = path.at(reach);
+    if (std::exchange(kept.version, version) != version || std::exchange(kept.layers, filter.layers) != filter.layers)
+        kept.searched.reset();
+    std::optional<ranked_hit> nearest;
+    const auto test = [&](const collider_state& candidate) {
+        std::optional<cast_hit> hit = cast_ray_at(candidate.placed, path, reach);
+        if (!hit) return;
+        hit->target = candidate.owner.self();
+        if (const ranked_hit found{*hit, candidate.serial}; !nearest || found < *nearest) nearest = found;
+    };
+    if (kept.searched && distance(kept.searched->first, origin) <= room / 2 &&
+        distance(kept.searched->second, end) <= room / 2) {
+        const slab_ray slabs{path, reach};
+        for (size_t at = 0; at < kept.near_count; ++at) {
+            // As the search would judge it, had it come to its box.
+            const btVector3 box[2] = {to_bullet(kept.boxes[at].low), to_bullet(kept.boxes[at].high)};
+            btScalar enter = 1;
+            if (!btRayAabb2(slabs.from, slabs.inverse, slabs.signs, box, enter, 0, slabs.length)) continue;
+            const collider* met = kept.near[at].get();
+            if (!met) continue;
+            const collider_state& state = met->state();
+            if (passes(state, filter) && state.fixed_leaf) test(state);
+        }
+        return nearest ? std::optional{nearest->hit} : std::nullopt;
+    }
+    kept.searched.reset();
+    size_t near = 0;
+    physics().any_fixed_along_with_room(path, reach, room, [&](collider_state& candidate, bool met) {
+        if (!passes(candidate, filter)) return false;
+        if (near < kept.near.size()) {
+            kept.near[near] = &candidate.owner;
+            kept.boxes[near] = {from_bullet(candidate.fixed_leaf->volume.Mins()),
+                                from_bullet(candidate.fixed_leaf->volume.Maxs())};
+        }
+        ++near;
+        if (met) test(candidate);
+        return false;
+    });
+    // One that passes by more than the few it can keep is searched again.
+    if (near <= kept.near.size()) {
+        kept.searched = {origin, end};
+        kept.near_count = static_cast<uint8_t>(near);
+    }
+    return nearest ? std::optional{nearest->hit} : std::nullopt;
+}
+
 bool ray_hits(vec3 origin, vec3 direction, float reach, query_filter filter, kept_ray& kept) {
     return kept_ray_hits(origin, direction, reach, filter, kept, [](const collider_state&, float) { return true; });
 }
@@ -211,7 +266,10 @@ bool ray_hits_counted(vec3 origin, vec3 direction, float reach, query_filter fil
 }
 
 uint64_t static_colliders_version() {
-    physics().take_in_changes({.triggers = false, .bodies = false});
+    physics_world& world = physics();
+    // Noted first: a change that the taking in notes must be taken in by the next ask.
+    if (std::exchange(world.statics_taken_at, world.notes) != world.notes)
+        world.take_in_changes({.triggers = false, .bodies = false});
     return physics_world::fixed_changes;
 }
 

@@ -73,6 +73,26 @@ struct kept_ray {
 // meets the collider last hit, as the search would have met it, has hit something. Either way, there is no search.
 bool ray_hits(vec3 origin, vec3 direction, float reach, query_filter filter, kept_ray& kept);
 
+// The colliders round a ray among the static colliders, kept for casting it again from nearly the same place: as the
+// ray under each walker's feet is cast in every frame while she walks on a few cm at a time, and a search of the tree
+// for each read a good part of it.
+struct kept_cast {
+    uint64_t version = 0;  // of the static colliders, as `static_colliders_version` gives it
+    layer_mask layers{};   // of the filter that it was asked with
+    // The ends of the ray last searched for, and every collider that the filter passes whose box came within the room
+    // of it: all that a ray with its ends within half the room of those could meet.
+    std::optional<std::pair<vec3, vec3>> searched;
+    std::array<ref<collider>, 8> near;
+    // Their boxes as the tree holds them, which stand while the version does: the ray is tried against these, and
+    // only a collider whose box it meets is read, as the floor under her is, rather than all that lie round her.
+    std::array<bounds, 8> boxes;
+    uint8_t near_count = 0;
+};
+// As `raycast` with `triggers` and `bodies` false, which it must be given. A ray whose ends are both within half the
+// room of those of the one kept is cast at its near colliders alone, as nothing else can lie on it; the nearest hit,
+// and of two as near the oldest collider, is the same as a search would give.
+std::optional<cast_hit> raycast(vec3 origin, vec3 direction, float reach, query_filter filter, kept_cast& kept);
+
 using hit_counts = bool (*)(const void* context, const collider& met, float distance);
 bool ray_hits_counted(vec3 origin, vec3 direction, float reach, query_filter filter, hit_counts counts,
                       const void* context);

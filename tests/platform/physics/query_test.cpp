@@ -523,6 +523,101 @@ TEST_F(queries, a_kept_ray_answers_as_a_fresh_one_as_its_ends_creep_and_the_boxe
     EXPECT_LT(counted, hits);
 }
 
+// A change to the static colliders shows in their version and in a cast at once, within the frame, also where the
+// collider that changed was already waiting to be taken in, as a moved trigger does until a search could meet it; a
+// moving body's collider, taken in all the same, leaves the version as it was.
+TEST_F(queries, the_static_colliders_version_rises_with_each_change_to_them_before_the_next_frame) {
+    const object wall = add_box("wall", {0, 0, 5}, vec3{1});
+    const object sign = add_box("sign", {0, 0, 3}, vec3{1}, true);
+    const auto ball = add_ball({5, 0, 0}, 0.5f);
+    run_frames(1);
+    const query_filter walls{.triggers = false, .bodies = false};
+    kept_cast kept;
+    const auto met = [&] { return raycast({}, world_forward, 10, walls, kept)->target; };
+    EXPECT_EQ(met(), wall);
+    uint64_t version = static_colliders_version();
+    EXPECT_EQ(static_colliders_version(), version);
+    ball->self().set_position({6, 0, 0});
+    EXPECT_EQ(static_colliders_version(), version);
+    // The trigger waits, as nothing that ignores triggers needs it; made solid, it is a static collider.
+    sign.set_position({0, 0, 2});
+    EXPECT_EQ(static_colliders_version(), version);
+    sign.get<box_collider>()->set_trigger(false);
+    EXPECT_GT(static_colliders_version(), version);
+    EXPECT_EQ(met(), sign);
+    version = static_colliders_version();
+    wall.set_position({0, 0, 1});
+    EXPECT_GT(static_colliders_version(), version);
+    EXPECT_EQ(met(), wall);
+}
+
+// A cast kept from one ask to the next gives the nearest hit that a fresh one gives, as a walker's ray to the ground
+// creeps a few cm at a time over a floor with kerbs and crates on it, onto them, off them and along their sides, and as
+// boxes come under it, go, move or change their layer halfway; of two boxes as near, the older.
+TEST_F(queries, a_kept_cast_hits_what_a_fresh_one_hits_as_it_creeps_and_the_boxes_change) {
+    std::mt19937 chance{5};
+    std::uniform_real_distribution<float> across{-6, 6}, size{0.1f, 1};
+    add_floor(20);
+    for (int each = 0; each < 50; ++each) {
+        const vec3 box{size(chance), size(chance) / 2, size(chance)};
+        add_box("box", {across(chance), box.y / 2, across(chance)}, box);
+    }
+    const object spare = add_box("spare", {20, 0, 0}, vec3{0.5f});
+    const query_filter ground{.layers = all_layers_but(3), .triggers = false, .bodies = false};
+    constexpr float reach = 0.9f;
+    const auto fresh = [&](vec3 from) { return raycast(from, -world_up, reach, ground); };
+    const auto first_met = [&](vec3 from) { return fresh(from) ? fresh(from)->target : object{}; };
+    const std::function<void(vec3)> changes[] = {
+        [](vec3) {},
+        [&](vec3 from) { spare.set_position(from - world_up * 0.5f); },
+        [&](vec3 from) { add_box("box", from - world_up * 0.6f, vec3{0.3f}); },
+        [&](vec3 from) {
+            // Two as near as each other.
+            for (const char* twin : {"first twin", "second twin"}) add_box(twin, from - world_up * 0.5f, vec3{0.4f});
+        },
+        [&](vec3) { spare.set_position({20, 0, 0}); },
+        [&](vec3 from) {
+            if (const object met = first_met(from); met.name() == "box") met.destroy();
+        },
+        [&](vec3 from) { first_met(from).set_layer(3); },
+        [&](vec3 from) {
+            const object met = first_met(from);
+            met.set_position(met.position() + vec3{0.02f, 0.01f, 0});
+        },
+    };
+    kept_cast kept;
+    int hits = 0, asks = 0, kept_asks = 0, on_boxes = 0, twins = 0;
+    for (int walk = 0; walk < 80; ++walk) {
+        vec3 from{across(chance), 0.6f, across(chance)};
+        const float heading = across(chance);
+        const vec3 way = vec3{std::cos(heading), 0, std::sin(heading)} * 0.03f;
+        for (int step = 0; step < 100; ++step, from += way) {
+            if (step == 50) {
+                changes[walk % std::size(changes)](from);
+                run_frames(1);
+            }
+            const std::optional<cast_hit> expected = fresh(from);
+            kept_asks += kept.searched && distance(kept.searched->first, from) < 0.25f;
+            const std::optional<cast_hit> got = raycast(from, -world_up, reach, ground, kept);
+            ASSERT_EQ(got.has_value(), expected.has_value()) << "walk " << walk << ", step " << step;
+            ++asks;
+            if (!expected) continue;
+            ++hits;
+            on_boxes += expected->target.name() != "floor";
+            twins += expected->target.name() == "first twin";
+            ASSERT_EQ(got->target, expected->target) << "walk " << walk << ", step " << step;
+            ASSERT_EQ(got->point, expected->point);
+            ASSERT_EQ(got->normal, expected->normal);
+            ASSERT_EQ(got->distance, expected->distance);
+        }
+    }
+    // It walked over the boxes often, and was mostly answered by those kept.
+    EXPECT_GT(on_boxes, hits / 10);
+    EXPECT_LT(on_boxes, hits * 9 / 10);
+    EXPECT_GT(twins, 0);
+    EXPECT_GT(kept_asks, asks / 2);
+}
+
 // A check whether a ray meets anything stops at the first thing that it meets: not at a box of the tree that it only
 // crosses, as it does a turned post's box before that post, and never beyond its reach.
 TEST_F(queries, a_ray_meets_what_lies_on_it_not_the_boxes_round_things_beside_it) {

@@ -111,7 +111,7 @@ vec3 path_corridor::ground() {
     if (ground_ && ground_->from == from && ground_->mesh == &mesh() && ground_->step_height == step &&
         ground_->colliders == colliders)
         return ground_->ground;
-    ground_ = {from, mesh().on_ground(from), &mesh(), step, colliders};
+    ground_ = {from, mesh().on_ground(from, under_), &mesh(), step, colliders};
     return ground_->ground;
 }
 

@@ -37,7 +37,8 @@ public:
     vec3 end() const { return {polygons_.getTarget()[0], polygons_.getTarget()[1], polygons_.getTarget()[2]}; }
     vec3 position() const { return {polygons_.getPos()[0], polygons_.getPos()[1], polygons_.getPos()[2]}; }
     // Where it stands on the colliders: asked again only when it has moved or they have changed, as most of those on
-    // a mesh stand still in a frame, and the cast would read the colliders under each of them.
+    // a mesh stand still in a frame, and the cast would read the colliders under each of them; and asked of the few
+    // colliders kept round its last cast while it walks on within their reach, rather than searched for in the tree.
     vec3 ground();
 
 private:
@@ -57,6 +58,7 @@ private:
         uint64_t colliders;  // their version
     };
     std::optional<ground_answer> ground_;
+    kept_cast under_;  // the colliders round its cast to the ground
 };
 
 }  // namespace talvik

@@ -133,4 +133,10 @@ vec3 walkable_mesh::on_ground(vec3 point) const {
     return hit ? hit->point : point;
 }
 
+vec3 walkable_mesh::on_ground(vec3 point, kept_cast& kept) const {
+    const float step = settings_.step_height;
+    const auto hit = raycast(point + world_up * step, -world_up, 3 * step, {layers_, false, false}, kept);
+    return hit ? hit->point : point;
+}
+
 }  // namespace talvik

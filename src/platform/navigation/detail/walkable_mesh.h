@@ -8,6 +8,7 @@
 
 #include "platform/navigation/detail/tile_baker.h"
 #include "platform/physics/layers.h"
+#include "platform/physics/queries.h"
 
 namespace talvik {
 
@@ -34,6 +35,8 @@ public:
     std::vector<dtPolyRef> find_way(const mesh_point& from, mesh_point& to) const;
     // The mesh is only as exact as its cells, so this asks the colliders.
     vec3 on_ground(vec3 point) const;
+    // The same, for somebody who asks again as she walks on.
+    vec3 on_ground(vec3 point, kept_cast& kept) const;
 
     // Rises with every change.
     int version() const { return version_; }

@@ -28,7 +28,10 @@ btTransform pose_of(object target, vec3 offset = {}) {
 }  // namespace
 
 void collider_state::note_change() {
-    if (owner.live() && !std::exchange(noted, true)) physics().changed.push_back(this);
+    if (!owner.live()) return;
+    physics_world& world = physics();
+    ++world.notes;
+    if (!std::exchange(noted, true)) world.changed.push_back(this);
 }
 
 void collider_state::refresh() {

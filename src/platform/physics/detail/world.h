@@ -395,6 +395,12 @@ public:
     // After `fixed` gained, lost or refiled a leaf: its boxes are packed again before the next cast for walls.
     void note_fixed_boxes_changed() { ++fixed_boxes_changes_; }
     std::vector<collider_state*> changed;
+    // Rises with every change noted; and what it stood at as the static colliders' changes were last taken in. While
+    // the two are equal, none of those left in `changed` is wanted among the static colliders, as a collider becomes
+    // wanted only by a change noted: the many asks for their version in a frame then spare the walk through `changed`,
+    // a line for each of the markers and heads that wait there.
+    uint64_t notes = 0;
+    uint64_t statics_taken_at = ~uint64_t{0};
     std::vector<body_state*> bodies;
     std::vector<bounds> static_changes;
     uint64_t next_serial = 0;
