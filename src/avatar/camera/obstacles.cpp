@@ -285,7 +285,7 @@ float cs_camera::crowding(const orbit& place, object used, bool by_lens, wall_be
     constexpr int columns = 20;
     constexpr float floor_like = 0.6f;  // the least upright share of a floor's or a ceiling's normal
     const vec3 lens = spot_of(place);
-    const quat looking = from_euler(place.pitch, place.yaw, 0);
+    const quat looking = looking_from(place);
     const query_filter solid{only_layers(layer::scenery, layer::seats, layer::props, layer::blocker, layer::player),
                              false};
     const std::span<const float> rows = by_lens ? std::span<const float>{heights} : std::span<const float>{&chest, 1};
@@ -317,7 +317,7 @@ float cs_camera::flank(const orbit& place, object used) const {
     constexpr int columns = 20;
     constexpr float floor_like = 0.6f;
     const vec3 lens = spot_of(place);
-    const quat looking = from_euler(place.pitch, place.yaw, 0);
+    const quat looking = looking_from(place);
     const float reach = place.distance - before_her;
     if (reach <= 0) return 0;
     const query_filter solid{all_layers_but(layer::ignored_by_casts, layer::player), false};
@@ -346,7 +346,7 @@ float cs_camera::fronting(const orbit& place, float above) const {
     // the trellis beside the lens on the flat's terrace, in its corner by the flat.
     constexpr float facing = 0.5f;
     const vec3 lens = spot_of(place);
-    const quat looking = from_euler(place.pitch, place.yaw, 0);
+    const quat looking = looking_from(place);
     const query_filter solid{only_layers(layer::scenery, layer::seats, layer::props, layer::blocker, layer::player),
                              false};
     // Furniture that covers her from there, from her shoulders down to her knees, is faded whole by the picture, and
@@ -391,7 +391,7 @@ float cs_camera::walled_in(const orbit& place) const {
     constexpr int columns = 20;
     constexpr float floor_like = 0.6f;
     const vec3 lens = spot_of(place);
-    const quat looking = from_euler(place.pitch, place.yaw, 0);
+    const quat looking = looking_from(place);
     const query_filter walls{only_layers(layer::scenery), false};
     int walled = 0;
     for (const float row : heights) {
@@ -454,7 +454,7 @@ void cs_camera::keep_off_stalls() {
         if (!far_along(there)) return false;
         if (flat) return true;
         const vec3 middle = front->middle + world_up * (front->top / 2);
-        const vec3 seen = inverse(from_euler(there.pitch, there.yaw, 0)) * (middle - spot_of(there));
+        const vec3 seen = inverse(looking_from(there)) * (middle - spot_of(there));
         const float half_width = std::tan(radians(usual_field_of_view / 2)) * wide_screen;
         return seen.z <= 0 || std::abs(seen.x) / seen.z > half_width * towards_edge;
     };
@@ -537,7 +537,7 @@ float cs_camera::walled_before_her(const orbit& place) const {
     const float reach = place.distance - before_her;
     if (reach <= 0) return 0;
     const vec3 lens = spot_of(place);
-    const quat looking = from_euler(place.pitch, place.yaw, 0);
+    const quat looking = looking_from(place);
     const query_filter walls{only_layers(layer::scenery, layer::seats, layer::props), false};
     // The rays end at that depth, within the rectangle of the corners' ends.
     const auto corner = [&](int column, float row) {
@@ -630,7 +630,7 @@ void cs_camera::lean_off_walls() {
         };
         const auto ghosted_at = [&](const orbit& there) {
             const vec3 lens = spot_of(there);
-            const quat looking = from_euler(there.pitch, there.yaw, 0);
+            const quat looking = looking_from(there);
             return std::ranges::any_of(
                 people, [&](const bounds& body) { return ghost_from(body, lens, looking, there.distance); });
         };
@@ -730,7 +730,7 @@ float cs_camera::lean_toward_front() const {
     const vec3 middle = front->middle + world_up * (front->top / 2);
     // Judged where the view settles, as it may still be coming round.
     const orbit settled{camera_y_target, camera_x_target, camera_dist_target};
-    const quat looking = from_euler(settled.pitch, settled.yaw, 0);
+    const quat looking = looking_from(settled);
     // Where in the view from the lens leaning that far: across the picture, in half widths from its middle, and how
     // far ahead of the lens.
     const auto seen_from = [&](vec3 place, float leaning) {
