@@ -158,14 +158,15 @@ bool cs_camera::lowers_aim() const {
     return !front || front->top < eye_level;
 }
 
-// A lens that a wall holds near, or that the user brought in, looks down by as much as from the usual distance, not
-// onto the floor past her: the aim drops less, as far as she is near. Lowered by a drag to look up past her, it drops
-// less too, and none at the lowest, from where she looks up at the sky.
+// A lens that a wall holds near, or that the user brought in, looks down little more than it would at her eyes, not
+// onto the floor past her: the aim drops less, and much less as she is near, where the zoom shows her head and
+// shoulders. Lowered by a drag to look along the ground or up past her, it drops none, as she looks up at the sky.
 float cs_camera::aim_tilt(const orbit& place) const {
     if (aim_lowered <= 0) return 0;
     const float pitch = radians(place.pitch);
-    const float looking_up = std::clamp((place.pitch - min_angle) / (first_view_pitch - min_angle), 0.0f, 1.0f);
-    const float drop = aim_lowered * std::min(place.distance / roomy_distance, 1.0f) * looking_up;
+    const float looking_up = std::clamp(place.pitch / first_view_pitch, 0.0f, 1.0f);
+    const float near = std::min(place.distance / roomy_distance, 1.0f);
+    const float drop = aim_lowered * near * near * looking_up;
     const float down = place.distance * std::sin(pitch) + drop, along = place.distance * std::cos(pitch);
     return degrees(std::atan2(down, along)) - place.pitch;
 }
