@@ -285,7 +285,7 @@ float cs_camera::crowding(const orbit& place, object used, bool by_lens, wall_be
     constexpr int columns = 20;
     constexpr float floor_like = 0.6f;  // the least upright share of a floor's or a ceiling's normal
     const vec3 lens = spot_of(place);
-    const quat looking = looking_from(place);
+    const quat looking = from_euler(place.pitch, place.yaw, 0);
     const query_filter solid{only_layers(layer::scenery, layer::seats, layer::props, layer::blocker, layer::player),
                              false};
     const std::span<const float> rows = by_lens ? std::span<const float>{heights} : std::span<const float>{&chest, 1};
@@ -317,7 +317,7 @@ float cs_camera::flank(const orbit& place, object used) const {
     constexpr int columns = 20;
     constexpr float floor_like = 0.6f;
     const vec3 lens = spot_of(place);
-    const quat looking = looking_from(place);
+    const quat looking = from_euler(place.pitch, place.yaw, 0);
     const float reach = place.distance - before_her;
     if (reach <= 0) return 0;
     const query_filter solid{all_layers_but(layer::ignored_by_casts, layer::player), false};
@@ -346,7 +346,7 @@ float cs_camera::fronting(const orbit& place, float above) const {
     // the trellis beside the lens on the flat's terrace, in its corner by the flat.
     constexpr float facing = 0.5f;
     const vec3 lens = spot_of(place);
-    const quat looking = looking_from(place);
+    const quat looking = from_euler(place.pitch, place.yaw, 0);
     const query_filter solid{only_layers(layer::scenery, layer::seats, layer::props, layer::blocker, layer::player),
                              false};
     // Furniture that covers her from there, from her shoulders down to her knees, is faded whole by the picture, and
@@ -391,7 +391,7 @@ float cs_camera::walled_in(const orbit& place) const {
     constexpr int columns = 20;
     constexpr float floor_like = 0.6f;
     const vec3 lens = spot_of(place);
-    const quat looking = looking_from(place);
+    const quat looking = from_euler(place.pitch, place.yaw, 0);
     const query_filter walls{only_layers(layer::scenery), false};
     int walled = 0;
     for (const float row : heights) {
