@@ -454,7 +454,7 @@ void cs_camera::keep_off_stalls() {
         if (!far_along(there)) return false;
         if (flat) return true;
         const vec3 middle = front->middle + world_up * (front->top / 2);
-        const vec3 seen = inverse(from_euler(there.pitch, there.yaw, 0)) * (middle - spot_of(there));
+        const vec3 seen = inverse(looking_from(there)) * (middle - spot_of(there));
         const float half_width = std::tan(radians(usual_field_of_view / 2)) * wide_screen;
         return seen.z <= 0 || std::abs(seen.x) / seen.z > half_width * towards_edge;
     };
@@ -537,7 +537,7 @@ float cs_camera::walled_before_her(const orbit& place) const {
     const float reach = place.distance - before_her;
     if (reach <= 0) return 0;
     const vec3 lens = spot_of(place);
-    const quat looking = from_euler(place.pitch, place.yaw, 0);
+    const quat looking = looking_from(place);
     const query_filter walls{only_layers(layer::scenery, layer::seats, layer::props), false};
     // The rays end at that depth, within the rectangle of the corners' ends.
     const auto corner = [&](int column, float row) {
@@ -630,7 +630,7 @@ void cs_camera::lean_off_walls() {
         };
         const auto ghosted_at = [&](const orbit& there) {
             const vec3 lens = spot_of(there);
-            const quat looking = from_euler(there.pitch, there.yaw, 0);
+            const quat looking = looking_from(there);
             return std::ranges::any_of(
                 people, [&](const bounds& body) { return ghost_from(body, lens, looking, there.distance); });
         };
@@ -730,7 +730,7 @@ float cs_camera::lean_toward_front() const {
     const vec3 middle = front->middle + world_up * (front->top / 2);
     // Judged where the view settles, as it may still be coming round.
     const orbit settled{camera_y_target, camera_x_target, camera_dist_target};
-    const quat looking = from_euler(settled.pitch, settled.yaw, 0);
+    const quat looking = looking_from(settled);
     // Where in the view from the lens leaning that far: across the picture, in half widths from its middle, and how
     // far ahead of the lens.
     const auto seen_from = [&](vec3 place, float leaning) {
