@@ -29,6 +29,10 @@ public:
     static constexpr float usual_field_of_view = 36;  // degrees
     // The phone's camera frames as a phone does, narrower than the game's view, and zooms in from there.
     static constexpr float phone_field_of_view = 30, phone_narrowest = 10;  // degrees
+    // Where the view comes round to, off what crowds it, is judged in the picture round her at her eyes, 30 degrees
+    // high, not in the wider one lowered to her waist: its floor and its edges would turn the view away from the room
+    // that she faces, onto a wall, as she got up from her bed.
+    static constexpr float heading_field = 30;  // degrees
     // Held in by a wall nearer than `roomy_distance` m, the lens widens, up to `widest_field` degrees, so that she
     // stays about the same size.
     static constexpr float roomy_distance = 3.3f, widest_field = 62;
@@ -150,6 +154,8 @@ private:
     float aim_tilt(const orbit& place) const;
     // The way that the lens looks from there, as the picture shows it.
     quat looking_from(const orbit& place) const;
+    // The way that headings are judged from there: at the view point, not lowered.
+    static quat judging_view(const orbit& place) { return from_euler(place.pitch, place.yaw, 0); }
     orbit current_orbit() const { return {camera_y_current, camera_x_current, camera_dist_current}; }
     void aim_at(object target, float height, const orbit& place);
     void find_view_point();
