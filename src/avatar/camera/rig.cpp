@@ -145,13 +145,14 @@ void cs_camera::on_after_animation() {
     if (camera_lock == camera_mode::kiss) frame_kiss();
 }
 
-// Only the usual view behind her as she walks or stands: sitting, lying, talks, screens, a raised gun, the phone and a
+// Only the usual view behind her as she walks or stands, and not once a drag has turned it, where its middle is what
+// the user looks at, until she walks on: sitting, lying, talks, screens, a raised gun, the phone and a
 // race keep their own aim, at the view point.
 // Nor at a board or a wardrobe taller than she is, which the view shows whole from her eyes.
 bool cs_camera::lowers_aim() const {
     if (camera_lock != camera_mode::follow || !camera_target || camera_target != cs_main::obj_player ||
         cs_body::sit_state != posture::free || using_phone() || camera_angled != side_offset::none || runner ||
-        talk_in_view())
+        talk_in_view() || dragged_away)
         return false;
     if (!thing_used()) return true;
     const auto front = front_of(cs_body::action_trigger);
