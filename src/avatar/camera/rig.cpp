@@ -8,7 +8,6 @@
 #include "platform/scene/declare.h"
 #include "platform/ui/rect.h"
 #include "state/cs_main.h"
-#include "world/use_front.h"
 
 namespace talvik {
 namespace {
@@ -148,15 +147,13 @@ void cs_camera::on_after_animation() {
 // Only the usual view behind her as she walks or stands, and not once a drag has turned it, where its middle is what
 // the user looks at, until she walks on: sitting, lying, talks, screens, a raised gun, the phone and a
 // race keep their own aim, at the view point.
-// Nor at a board or a wardrobe taller than she is, which the view shows whole from her eyes.
+// Nor while she stands at a thing that she uses, a counter, a cooker, a board or a wardrobe: its bubble floats over it
+// before her, and lowered to her waist the picture raised her head up to it, where the bubble read as pinned to her
+// and was drawn faint.
 bool cs_camera::lowers_aim() const {
-    if (camera_lock != camera_mode::follow || !camera_target || camera_target != cs_main::obj_player ||
-        cs_body::sit_state != posture::free || using_phone() || camera_angled != side_offset::none || runner ||
-        talk_in_view() || dragged_away)
-        return false;
-    if (!thing_used()) return true;
-    const auto front = front_of(cs_body::action_trigger);
-    return !front || front->top < eye_level;
+    return camera_lock == camera_mode::follow && camera_target && camera_target == cs_main::obj_player &&
+           cs_body::sit_state == posture::free && !using_phone() && camera_angled == side_offset::none && !runner &&
+           !talk_in_view() && !dragged_away && !thing_used();
 }
 
 // A lens that a wall holds near, or that the user brought in, looks down little more than it would at her eyes, not
