@@ -144,8 +144,9 @@ void cs_camera::on_after_animation() {
     if (camera_lock == camera_mode::kiss) frame_kiss();
 }
 
-// Only the usual view behind her as she walks or stands, and not once a drag has turned it, where its middle is what
-// the user looks at, until she walks on: sitting, lying, talks, screens, a raised gun, the phone and a
+// Only the usual view behind her as she walks or stands, out of an event game, which frames its own course from her
+// eyes (lowered, the race's finish rose up the picture under its clock), and not once a drag has turned it, where its
+// middle is what the user looks at, until she walks on: sitting, lying, talks, screens, a raised gun, the phone and a
 // race keep their own aim, at the view point.
 // Nor while she stands at a thing that she uses, a counter, a cooker, a board or a wardrobe: its bubble floats over it
 // before her, and lowered to her waist the picture raised her head up to it, where the bubble read as pinned to her
@@ -153,7 +154,7 @@ void cs_camera::on_after_animation() {
 bool cs_camera::lowers_aim() const {
     return camera_lock == camera_mode::follow && camera_target && camera_target == cs_main::obj_player &&
            cs_body::sit_state == posture::free && !using_phone() && camera_angled == side_offset::none && !runner &&
-           !talk_in_view() && !dragged_away && !thing_used();
+           cs_main::vr == event_game::none && !talk_in_view() && !dragged_away && !thing_used();
 }
 
 // A lens that a wall holds near, or that the user brought in, looks down little more than it would at her eyes, not
