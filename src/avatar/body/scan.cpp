@@ -692,7 +692,13 @@ void cs_body::scan_surroundings() {
     const object held = contains(passed, action_trigger) ? object{} : action_trigger;
     // What is offered stays offered a little farther out: a person's point rides on her head, and her idle sway
     // and turns would otherwise take the button from a player who stands still at the edge of reach.
-    if (held && !contains(within, held) && round_knees.touches(held, kept_reach)) within.push_back(held);
+    // Not a place of a seat, though, where she has come to stand before another place of it.
+    const auto other_place = [&](object near) {
+        return near != held && is_seat(near) && near.parent() == held.parent();
+    };
+    if (held && !contains(within, held) && round_knees.touches(held, kept_reach) &&
+        !(is_seat(held) && std::ranges::any_of(within, other_place)))
+        within.push_back(held);
     // In a talk whose screen holds the keys, while she stands still, the one spoken to stays offered farther out
     // again, and before all else: her point's box rides on her head, which turns to the player and bows over a book
     // as she speaks, and at the edge of its reach took the button, and with it the talk's view and her turn to the

@@ -11,11 +11,12 @@
 namespace talvik {
 namespace {
 
-constexpr float near_end = 1.5f;    // m: stuck this near, a body may as well stop where it is
-constexpr float turn_share = 0.1f;  // of the rest of the turn, in each frame
-constexpr float on_heading = 1;     // degrees
-constexpr float fall_limit = 1.5f;  // m in one frame, which no walk explains
-constexpr float held_near = 0.3f;   // m from where she was held up, within which she is held there still
+constexpr float near_end = 1.5f;     // m: stuck this near, a body may as well stop where it is
+constexpr float turn_share = 0.1f;   // of the rest of the turn, in each frame
+constexpr float on_heading = 1;      // degrees
+constexpr float fall_limit = 1.5f;   // m in one frame, which no walk explains
+constexpr float held_near = 0.3f;    // m from where she was held up, within which she is held there still
+constexpr float stood_still = 0.1f;  // m from where a go was given up, within which she and her holder still stand
 
 // Where a body that has lost the mesh may take it up again: near itself, a little farther, or by the player.
 constexpr float own_reach = 1.5f, farther_reach = 3, player_reach = 2;  // m
@@ -104,6 +105,9 @@ walk_news character::go_on(const walk_step& step) {
     if (navmesh_comp && step.may_give_up && held_too_long()) {
         navmesh_comp->enabled = false;
         plan.gave_up = true;
+        plan.gave_up_at = plan.holder ? std::optional{self().position()} : std::nullopt;
+        plan.gave_up_to = plan.holder;
+        plan.gave_up_holder_at = plan.holder_at;
         return next_step();
     }
     if (plan.nav_counter != walk_plan::check_every - 1 || !step.may_give_up) return walk_news::none;
@@ -134,6 +138,11 @@ bool character::held_too_long() {
         return holder && near(holder.position(), plan.holder_at, held_near) &&
                near(here, holder.position(), body_reach(self(), navmesh_comp->radius) + plan.holder_reach + held_near);
     };
+    // A go given up against the same body, from the same spot, leaves her with nothing to wait for.
+    const object gave_up_to = plan.gave_up_to;
+    if (plan.gave_up_at && !(near(here, *plan.gave_up_at, stood_still) && gave_up_to &&
+                             near(gave_up_to.position(), plan.gave_up_holder_at, stood_still)))
+        plan.gave_up_at.reset();
     if (still_held()) {
         plan.held_frames = std::max(plan.held_frames + 1, agent_frames);
     } else if (agent_frames > 0) {
@@ -142,6 +151,8 @@ bool character::held_too_long() {
     } else {
         forget_hold();
     }
+    if (plan.gave_up_at && agent_frames > 0 && plan.holder == gave_up_to && !navmesh_comp->stepping_round())
+        return true;
     return navmesh_comp->held_too_long() || static_cast<float>(plan.held_frames) * frame_time > nav_agent::longest_hold;
 }
 

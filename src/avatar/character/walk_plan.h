@@ -55,6 +55,12 @@ struct walk_plan {
     object holder;           // the firm body, if it is known
     vec3 holder_at;          // where that stood then
     float holder_reach = 0;  // m out from its axis
+    // Where a go was last given up, held up there by `gave_up_to`, which then stood at `gave_up_holder_at`. While she
+    // still stands there and that body has not moved, the next go that it holds up with no room round it is given up
+    // at once: her way on from there, as often as not, runs past the same body, and another 8 s would gain nothing.
+    std::optional<vec3> gave_up_at;
+    object gave_up_to;
+    vec3 gave_up_holder_at;
 
     const walk_step* current() const { return at < steps.size() ? &steps[at] : nullptr; }
 };

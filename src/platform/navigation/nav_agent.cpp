@@ -304,10 +304,11 @@ float nav_agent::side_with_room(const nav_neighbour& holder, std::vector<nav_nei
         // Round her, until the way on clears her; then along it past her, and a step on.
         std::array<vec3, longest_arc + 2> way;
         std::size_t points = 0;
-        do {
+        for (bool cleared = false; !cleared && points < longest_arc; ++points) {
             const float turned = -side * arc_step * static_cast<float>(points + 1);
             way[points] = centre - angle_axis(turned, world_up) * toward * reach;
-        } while (!clears_her(way[points++]) && points < longest_arc);
+            cleared = clears_her(way[points]);
+        }
         const vec3 off = way[points - 1];
         if (!clears_her(off)) continue;
         const vec3 by_her = nearest_on(off);

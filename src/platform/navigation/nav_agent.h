@@ -49,6 +49,8 @@ public:
     // Held up so long that its owner had best give up where it goes, as she may stand there for as long as she likes.
     bool held_too_long() const { return held_up_for() > longest_hold; }
     static constexpr float longest_hold = 8;  // s
+    // Whether it is stepping round the firm body that held it up, rather than waiting against her.
+    bool stepping_round() const { return static_cast<bool>(rounding_); }
 
     float speed = 2.5f;           // m/s
     float acceleration = 8;       // m/s²

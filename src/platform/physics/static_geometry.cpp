@@ -9,9 +9,13 @@ namespace {
 
 constexpr float inner_floor_spacing = 1;  // m; less than anybody's height
 
+// What is solid alone makes or changes the ground: a trigger, or a marker that only queries meet, which a walker
+// carries along in every frame, may wait for a search that can meet it.
+constexpr collider_need solids_only{.triggers = false, .query_only = false};
+
 std::vector<const collider_state*> statics_in(const bounds& region, layer_mask layers) {
     std::vector<const collider_state*> found;
-    physics().take_in_changes();
+    physics().take_in_changes(solids_only);
     physics().for_each_near(region, [&](const collider_state& each) {
         if (each.solid() && !each.body && (layers & only_layers(each.layer))) found.push_back(&each);
     });
@@ -86,7 +90,7 @@ std::vector<vec3> static_triangles(const bounds& region, layer_mask layers) {
 }
 
 std::vector<bounds> take_static_changes() {
-    physics().take_in_changes();
+    physics().take_in_changes(solids_only);
     return std::exchange(physics().static_changes, {});
 }
 

@@ -101,14 +101,16 @@ public:
     void set_rotation(quat rotation) const;
     void set_euler(vec3 angles) const { set_rotation(from_euler(angles)); }
     void set_pose(vec3 position, quat rotation) const;
-    // Where its origin can be, from the local poses alone, without working out a world pose: within `reach` of the
-    // root's position, whatever the poses of those between, with no part of its world scale larger than `scale`.
+    // Where its origin can be, without working out a world pose: within `reach` of `centre`, whatever the poses of
+    // those between it and the nearest of it and its ancestors whose world pose is up to date (the root's parent, the
+    // world, if none is), with no part of its world scale larger than `scale`. A walker's marker is so bounded round
+    // her, not round the far creator whom all the walkers hang from.
     struct pose_bound {
-        vec3 root;
+        vec3 centre;
         float reach = 0;
         float scale = 1;
     };
-    pose_bound bound_from_root() const;
+    pose_bound bound_from_known_pose() const;
     // Rises with every change of a local pose or of a parent anywhere: while it stands, so does every world pose.
     static uint64_t pose_changes();
 

@@ -1,4 +1,5 @@
 // Poses. The world pose is worked out only when somebody asks for it.
+#include <array>
 #include <bit>
 #include <cstdint>
 
@@ -107,15 +108,20 @@ void scene_node::refresh_rotation() {
 
 void scene_node::invalidate() {
     ++changes;
-    if (changed_at > valid_at) return;  // stale already, without a look up the tree
+    // Stale already, without a look up the tree. The turn is never older than the matrix, and may have been read
+    // alone since the matrix went out of date: then the clock must move for it, though the matrix's watchers have
+    // been told.
+    if (changed_at > turned_at) return;
     // Stale too if anything above changed since. A rig poses parents first, so a bone's parent mostly says so at
     // once, where asking for the latest change would climb to the root for every bone: each write moves the clock.
     uint64_t above = 0;
+    bool told = changed_at > valid_at;
     for (const scene_node* at = parent; at; at = at->parent) {
-        if (at->changed_at > valid_at) return;
+        if (at->changed_at > turned_at) return;
+        told |= at->changed_at > valid_at;
         above = std::max(above, at->changed_at);
     }
-    invalidate_from(above, false);
+    invalidate_from(above, told);
 }
 
 void scene_node::invalidate_from(uint64_t above, bool was_stale) {
@@ -215,23 +221,47 @@ quat object::rotation() const {
 
 // Each step up puts the point through a parent's pose: its distance from the parent's origin is at most the local
 // position's length and the largest part of the scale times the distance below. A scale that enlarges nothing counts
-// as 1, so that the way up reads only each node's first line.
-object::pose_bound object::bound_from_root() const {
+// as 1, so that the way up reads only each node's first line. A world pose that is up to date, as the nearest that was
+// worked out after every change on the way down to it, puts the point through all the rest at once: told from the root
+// down by the same first lines, where asking each node whether it is stale would read its second line too, a cold line
+// apiece for every waiting marker in every search.
+object::pose_bound object::bound_from_known_pose() const {
     if (!node()) return {};
     const auto largest = [](const scene_node& node) {
         if (!node.enlarged) return 1.0f;
         const vec3 scale = node.local_scale;
         return std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)});
     };
-    const scene_node* at = node_;
-    pose_bound bound{.root = at->local_position, .scale = largest(*at)};
-    for (float below = length(at->local_position); at->parent; below = length(at->local_position) + bound.reach) {
-        at = at->parent;
-        const float grown = largest(*at);
-        bound.scale *= grown;
-        bound.root = at->local_position;
-        bound.reach = grown * below;
+    constexpr size_t deepest = 128;
+    std::array<const scene_node*, deepest> chain;
+    size_t depth = 0;
+    for (const scene_node* at = node_; at; at = at->parent) {
+        if (depth == deepest) return {.centre = vec3{NAN}};  // no bound: it is taken in
+        chain[depth++] = at;
     }
+    size_t known = depth;  // none
+    uint64_t latest = 0;   // the last change from the root down
+    for (size_t at = depth; at-- > 0;) {
+        latest = std::max(latest, chain[at]->changed_at);
+        if (latest <= chain[at]->valid_at) known = at;
+    }
+    pose_bound bound;
+    for (size_t at = 0; at < depth; ++at) bound.scale *= largest(*chain[at]);
+    if (known == 0) {
+        bound.centre = vec3{chain[0]->world[3]};
+        return bound;
+    }
+    // The origin lies within `reach` of `centre` in the space of the parent of the last one passed.
+    bound.centre = chain[0]->local_position;
+    for (size_t at = 1; at < known; ++at) {
+        bound.reach = largest(*chain[at]) * (length(bound.centre) + bound.reach);
+        bound.centre = chain[at]->local_position;
+    }
+    if (known == depth) return bound;
+    float above = 1;  // the scales from the known pose up
+    for (size_t at = known; at < depth; ++at) above *= largest(*chain[at]);
+    bound.centre = vec3{chain[known]->world * vec4{bound.centre, 1}};
+    bound.reach *= above;
     return bound;
 }
 

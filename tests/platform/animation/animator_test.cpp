@@ -40,6 +40,10 @@ protected:
     object leg = object::create("leg", body);
     object hand = object::create("hand", object::create("arm", body));
     ref<animator> posed = body.add<animator>();
+    // A second body of the same bones, to be posed some other way and compared with the first.
+    object twin = object::create("twin");
+    object twin_leg = object::create("leg", twin);
+    object twin_hand = object::create("hand", object::create("arm", twin));
 };
 
 TEST_F(animator_test, a_layer_covers_only_its_mask_and_a_gesture_ends_in_the_empty_state) {
@@ -175,9 +179,6 @@ TEST_F(animator_test, posed_less_often_its_time_still_runs_in_every_frame_and_as
 // come out of them bit for bit as one that steps in every frame, whatever the orders given meanwhile: a trigger that
 // a layer takes in a step put off, a pace that the walk reads, a speed of another length, a fade begun halfway.
 TEST_F(animator_test, steps_put_off_between_poses_come_out_as_if_taken_in_every_frame) {
-    const object twin = object::create("twin");
-    const object twin_leg = object::create("leg", twin);
-    const object twin_hand = object::create("hand", object::create("arm", twin));
     const ref<animator> turns = twin.add<animator>();
     turns->set_controller("body");
     turns->pose_interval = 4;
@@ -225,9 +226,6 @@ TEST_F(animator_test, steps_put_off_between_poses_come_out_as_if_taken_in_every_
 // out bit for bit as one that is asked after in every frame: its time, the trigger that leads out of it, the gesture
 // that ends in it again, a strip that does not wait and a wait longer than a pose puts it off.
 TEST_F(animator_test, a_layer_that_waits_for_a_trigger_comes_out_as_if_stepped_in_every_frame) {
-    const object twin = object::create("twin");
-    const object twin_leg = object::create("leg", twin);
-    const object twin_hand = object::create("hand", object::create("arm", twin));
     const ref<animator> asked = twin.add<animator>();
     asked->set_controller("body");
     const std::map<int, std::function<void(animator&)>> orders{

@@ -205,9 +205,12 @@ TEST_F(queries, a_moved_marker_waits_for_a_search_that_could_meet_it_and_every_a
         object marker, block;
     };
     std::vector<person> people;
+    // Four of them walk as a level's walkers do, hung from a creator far off, which turns now and then.
+    const object creator = object::create("creator");
+    creator.set_position({-20, 0, 10});
     for (const float x : {0.0f, 1.5f, 3.0f, 6.0f, 12.0f, 30.0f}) {
         person& each = people.emplace_back();
-        each.root = object::create("person");
+        each.root = object::create("person", people.size() % 3 == 1 ? object{} : creator);
         each.root.set_position({x, 0, x / 3});
         each.root.add<rigid_body>()->set_kinematic(true);
         object above = each.root;
@@ -228,11 +231,12 @@ TEST_F(queries, a_moved_marker_waits_for_a_search_that_could_meet_it_and_every_a
                 shape.query_only = true;
             });
         } else {
-            each.marker.add<sphere_collider>([](sphere_collider& shape) {
+            // One is a plain trigger, which the steps meet too, and which a search likewise leaves waiting.
+            each.marker.add<sphere_collider>([plain = people.size() == 3](sphere_collider& shape) {
                 shape.set_center({0, -0.6f, 0});
                 shape.set_radius(0.95f);
                 shape.set_trigger(true);
-                shape.query_only = true;
+                shape.query_only = !plain;
             });
         }
         each.block = object::create("block");
@@ -304,6 +308,7 @@ TEST_F(queries, a_moved_marker_waits_for_a_search_that_could_meet_it_and_every_a
             if (round % 7 == 3) each.bones[1].set_local_scale(vec3{1 + unit(chance) * 0.3f});
             if (round % 11 == 5) each.root.set_local_scale(vec3{1 + unit(chance) * 0.2f});
         }
+        if (round % 13 == 6) creator.set_local_rotation(from_euler({0, unit(chance) * 5, 0}));
         tall.set_position(tall.position() + vec3{unit(chance), 0, unit(chance)});
         spine[1 + round % 4].set_local_scale(vec3{1 + unit(chance) * 0.3f});
         if (round % 5 == 2) tall.set_local_scale(vec3{1 + unit(chance) * 0.3f});
@@ -324,6 +329,33 @@ TEST_F(queries, a_moved_marker_waits_for_a_search_that_could_meet_it_and_every_a
     }
     EXPECT_GT(waited, 100u);  // most heads were far from most searches and waited
     EXPECT_GT(met, 40u);      // and the searches met them often
+}
+
+// Walkers hang from a creator, far from most of them: a marker on a head at the far end of the level waits while the
+// searches are round the player, however far its walker has gone from the creator, and is met once one reaches it.
+TEST_F(queries, a_far_walkers_marker_waits_for_a_search_round_her_and_not_round_her_creator) {
+    const object creator = object::create("creator");
+    creator.set_position({5, 0, 5});
+    const object walker = object::create("walker", creator);
+    walker.add<rigid_body>()->set_kinematic(true);
+    const object head = object::create("head", walker);
+    head.set_local_position({0, 1.6f, 0});
+    head.add<sphere_collider>([](sphere_collider& shape) {
+        shape.set_radius(0.9f);
+        shape.set_trigger(true);
+        shape.query_only = true;
+    });
+    for (const float x : {20.0f, 40.0f, 60.0f}) {
+        walker.set_position({x, 0, 0});
+        run_steps(1);
+        const vec3 far_side{x - 12, 1, 0};
+        walker.set_position({x + 1, 0, 0.5f});  // on her way again
+        head.set_local_rotation(from_euler({0, x, 0}));
+        EXPECT_THAT(overlap_sphere(far_side, 2, {.solids = false}), IsEmpty()) << x;
+        EXPECT_EQ(colliders_waiting(), 1u) << x;
+        EXPECT_THAT(overlap_sphere({x + 1, 1.6f, 0.5f}, 0.2f, {.solids = false}), ElementsAre(head)) << x;
+        EXPECT_EQ(colliders_waiting(), 0u) << x;
+    }
 }
 
 // The casts for walls read a packed copy of the static colliders' tree: they must meet every box that lies on the ray,
@@ -657,6 +689,29 @@ TEST_F(notices, a_creeping_trigger_meets_what_it_comes_to_and_what_comes_to_it) 
     }
     EXPECT_THAT(heard->lines,
                 ElementsAre("enter crate", "exit crate", "enter late", "enter walker", "exit walker", "exit late"));
+}
+
+// A moving body whose search found nothing round it, and which stays within the box searched, is passed by, as a
+// turning wheel's cabins are in the sky; one that found something there must still meet it in the very step that it
+// comes to it, and leave it in the step that it goes.
+TEST_F(notices, a_mover_meets_what_lay_round_it_in_the_step_it_comes_to_it) {
+    const object zone = add_box("zone", {0, 0, 0}, vec3{1}, true);
+    const auto heard = zone.add<diary>();
+    const auto ball = add_ball({0.85f, 0, 0}, 0.2f);  // 0.15 m off, within what is searched round it
+    ball->set_kinematic(true);
+    const auto lone = add_ball({6, 0, 0}, 0.2f);  // nothing round it
+    lone->set_kinematic(true);
+    run_steps(2);
+    const struct {
+        float x;
+        std::vector<std::string> lines;
+    } steps[] = {{0.84f, {}}, {0.68f, {"enter ball"}}, {0.7f, {"enter ball"}}, {0.85f, {"enter ball", "exit ball"}}};
+    for (const auto& [x, lines] : steps) {
+        ball->self().set_position({x, 0, 0});
+        lone->self().set_position({6 + (0.85f - x) / 4, 0, 0});
+        run_steps(1);
+        EXPECT_EQ(heard->lines, lines) << "at " << x;
+    }
 }
 
 // A change of something that is no trigger is told only to the triggers round it, and a moving body notes its

@@ -326,6 +326,26 @@ TEST_F(objects, a_turn_read_alone_is_the_matrix_ways_and_follows_moves_above) {
     }
 }
 
+// While no matrix is worked out, as of a far walker's head, whose hair asks only for its turn, each turn read alone
+// must follow every move since the last read, its own or one above, however many come between.
+TEST_F(objects, a_turn_read_alone_follows_every_move_while_no_matrix_is_worked_out) {
+    const object root = object::create("root");
+    const object middle = object::create("middle", root);
+    const object tip = object::create("tip", middle);
+    float yaws[3] = {};
+    const object chain[] = {root, middle, tip};
+    for (int round = 0; round < 12; ++round) {
+        for (int moves = 0; moves <= round % 3; ++moves) {
+            const int moved = (round + moves) % 3;
+            yaws[moved] += 7;
+            chain[moved].set_local_rotation(from_euler({0, yaws[moved], 0}));
+        }
+        const float yaw = yaws[0] + yaws[1] + yaws[2];
+        EXPECT_THAT(tip.forward(), is_near(from_euler({0, yaw, 0}) * world_forward)) << "round " << round;
+        EXPECT_THAT(middle.forward(), is_near(from_euler({0, yaws[0] + yaws[1], 0}) * world_forward)) << round;
+    }
+}
+
 TEST_F(objects, parts_of_a_pose_mark_it_moved_only_when_they_change) {
     const object bone = object::create("bone");
     const object tip = object::create("tip", bone);

@@ -46,17 +46,17 @@ void collider_state::refresh() {
 bool collider_state::may_meet(const btDbvtVolume& region) {
     // m, and a share of the distance from the world's middle: more than the rounding of the world poses.
     constexpr float rounding_room = 1e-3f, rounding_share = 1e-4f;
-    if (outdated || !query_only || !leaf || !(least_scale_ > 0)) return true;
+    if (outdated || !(trigger || query_only) || !leaf || !(least_scale_ > 0)) return true;
     if (const uint64_t now = object::pose_changes(); std::exchange(bounded_at_, now) != now) {
-        const object::pose_bound at = owner.self().bound_from_root();
+        const object::pose_bound at = owner.self().bound_from_known_pose();
         const float grown = std::max(1.0f, at.scale / least_scale_);
         float room = at.reach + reach_ * grown;
-        room += rounding_room + rounding_share * (length(at.root) + room);
-        if (!is_finite(at.root) || !std::isfinite(room)) {
+        room += rounding_room + rounding_share * (length(at.centre) + room);
+        if (!is_finite(at.centre) || !std::isfinite(room)) {
             bounded_at_ = 0;
             return true;
         }
-        bound_ = to_volume({at.root - room, at.root + room});
+        bound_ = to_volume({at.centre - room, at.centre + room});
     }
     return Intersect(bound_, region) || Intersect(leaf->volume, region);
 }
@@ -119,7 +119,11 @@ void collider_state::place() {
     physics().note_changed(leaf->volume, body, trigger);
     if ((trigger ? physics().triggers : physics().tree).update(leaf, box, slack))
         physics().note_changed(leaf->volume, body, trigger);
-    if (body && !query_only) physics().note_mover_changed(*this);
+    // One that met nothing round itself, and stays within the box searched round it, meets nothing still: the next
+    // search looks at it only if something changes in that box, as at one that stands still. So a turning wheel's
+    // cabins, with their many parts, are passed by in the sky.
+    if (body && !query_only && !(met_in != 0 && nearby.empty() && searched.Contain(placed_box)))
+        physics().note_mover_changed(*this);
     if (in_world) {
         physics().solids().updateSingleAabb(&placed);
         physics().wake_bodies_in(was, bounds_of(placed));  // what rested on it, and what it was put into

@@ -89,7 +89,8 @@ void physics_world::forget_mover(collider_state& mover) {
 }
 
 // A mover that has not been placed since its last search, and round which nothing of another body has changed since,
-// meets what it met then: the search passes it by, and keeps its meetings from the last.
+// meets what it met then: the search passes it by, and keeps its meetings from the last. So it does one that found
+// nothing round itself and has been placed only within the box searched, which is never due.
 void physics_world::find_trigger_overlaps(const overlap_list& before, overlap_list& found) {
     // m round a mover's box in which the tree is searched: what it may meet for a few steps of walking, or for many of
     // a turning wheel's cabins, is then known without walking the tree, which costs most in a frame's first touch.

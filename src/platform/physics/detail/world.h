@@ -84,16 +84,18 @@ struct alignas(64) collider_state {
     }
     void leave();
     bool solid() const { return leaf && !owner.is_trigger() && !owner.query_only; }
-    // Whether a search of `region` must take it in first. A search meets one that only queries meet, and that has only
-    // moved, by the box that the tree holds for where it was taken in last, and by its shape there; taken in, by its
-    // shape where it is now, which lies in a ball round its root that the local poses bound. While neither that box
-    // nor that ball meets the region, it is met neither way, and it may wait.
+    // Whether a search of `region` must take it in first. A search meets a trigger, or one that only queries meet,
+    // that has only moved, by the box that the tree holds for where it was taken in last, and by its shape there; taken
+    // in, by its shape where it is now, which lies in a ball that the local poses bound round the nearest known world
+    // pose above it: a walker's, or her creator's. While neither that box nor that ball meets the region, it is met
+    // neither way, and it may wait.
     bool may_meet(const btDbvtVolume& region);
 
     // The last search for trigger overlaps that looked at it as a body's collider. The tree was searched round a box
     // wider than its own, `searched`, and what lay in it that another body or none holds is kept in `nearby`: while
     // it stays within that box and nothing of another body changes there, those are all that it can meet, and the
-    // tree need not be walked again; while it also stands still, it meets the same again, and no search looks at it.
+    // tree need not be walked again; while it also stands still, or found nothing there, it meets the same again, and
+    // no search looks at it.
     btDbvtVolume searched;
     body_state* body = nullptr;
     uint64_t met_in = 0;
@@ -222,8 +224,9 @@ public:
     // which has only moved, is left for a search that can meet it: such as the marker on each body's head, which the
     // frame's posing carries along, and which every cast of the camera's, and every step, would otherwise refile.
     void take_in_changes(const collider_need& need = {});
-    // The same for a search of `region` alone: one that only queries meet, and that has only moved, waits while it
-    // could not meet the region, taken in or not.
+    // The same for a search of `region` alone: a trigger, or one that only queries meet, that has only moved, waits
+    // while it could not meet the region, taken in or not, as a turning wheel's cabins do for the scan round the
+    // player's knees; the step takes the triggers in for its own search.
     void take_in_changes_near(const collider_need& need, const bounds& region);
     void step();
     void wake_bodies_in(const bounds& region) { wake_bodies_in(region, region); }
