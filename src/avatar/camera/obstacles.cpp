@@ -569,7 +569,9 @@ void cs_camera::lean_off_walls() {
     constexpr float widest = 12;    // degrees; beyond it she stands too far aside in the picture
     constexpr float step = 2;       // degrees
     constexpr float worth = 0.2f;   // m of room that a lean short of `wanted` must gain to be taken
-    constexpr float easing = 2.5f;  // per second: slower than a turn, as it follows the wall and not the player
+    // per second: slower than a turn, as it follows the wall and not the player, but round by the time she comes
+    // alongside what it leans off
+    constexpr float easing = 5;
     const auto body = cs_main::body();
     const bool free = body && camera_target == body->self() && camera_lock == camera_mode::follow && !runner &&
                       !turned_into_wall && !using_phone() && cs_body::sit_state == posture::free &&
@@ -681,6 +683,7 @@ void cs_camera::lean_off_walls() {
             // lean that only began there would still be easing round as she stopped.
             constexpr float foresight = 0.6f;  // s
             const vec3 view_point = player_pos;
+            const float previous = judged ? judged->lean : 0;
             if (walking) player_pos += flattened(body->rb_comp->velocity()) * foresight;
             gather_people(spot_of(now), 2 * now.distance * std::sin(radians(widest / 2)) + looming_reach);
             place_people();
@@ -705,7 +708,15 @@ void cs_camera::lean_off_walls() {
                     if (walled <= most_walled) break;
                 }
             }
-            if (least <= most_walled || least <= walled_upright - walled_worth) lean_wanted = best;
+            if (least <= most_walled || least <= walled_upright - walled_worth) {
+                lean_wanted = best;
+            } else if (walking && previous != 0) {
+                // A lean taken a few steps back that still gains is kept, rather than eased out and back in: walking up
+                // to the fruit, the least lean that cleared the pier changed at every judgement, and the lens, easing
+                // between them, never got round.
+                const float kept = walled_at(previous);
+                if (kept < 1 && kept <= walled_upright - walled_worth / 2) lean_wanted = previous;
+            }
             player_pos = view_point;
             walled_judged = walled_judgement{player_pos, now.pitch, now.yaw, now.distance, lean_wanted};
         }
