@@ -25,7 +25,14 @@ public:
     // other.
     enum class side_offset { none, beside_book, beside_items, beside_salon, selfie, aiming, beside_title, between_two };
 
-    static constexpr float usual_field_of_view = 30;  // degrees
+    // Wide enough to show her from head to feet, and the floor round her feet, from the usual distance.
+    static constexpr float usual_field_of_view = 36;  // degrees
+    // The phone's camera frames as a phone does, narrower than the game's view, and zooms in from there.
+    static constexpr float phone_field_of_view = 30, phone_narrowest = 10;  // degrees
+    // Where the view comes round to, off what crowds it, is judged in the picture round her at her eyes, 30 degrees
+    // high, not in the wider one lowered to her waist: its floor and its edges would turn the view away from the room
+    // that she faces, onto a wall, as she got up from her bed.
+    static constexpr float heading_field = 30;  // degrees
     // Held in by a wall nearer than `roomy_distance` m, the lens widens, up to `widest_field` degrees, so that she
     // stays about the same size.
     static constexpr float roomy_distance = 3.3f, widest_field = 62;
@@ -41,6 +48,7 @@ public:
 
     // ---- The rig: rig.cpp
 
+    void on_start() override;
     void on_after_animation() override;
     // At a level's start, and a day's.
     void f_cam_start();
@@ -141,6 +149,13 @@ private:
     // rig.cpp
     static bool using_phone();
     vec3 spot_of(const orbit& place) const;
+    bool lowers_aim() const;
+    // Degrees that the lens looks down past the view point there, to the aim lowered by `aim_lowered`.
+    float aim_tilt(const orbit& place) const;
+    // The way that the lens looks from there, as the picture shows it.
+    quat looking_from(const orbit& place) const;
+    // The way that headings are judged from there: at the view point, not lowered.
+    static quat judging_view(const orbit& place) { return from_euler(place.pitch, place.yaw, 0); }
     orbit current_orbit() const { return {camera_y_current, camera_x_current, camera_dist_current}; }
     void aim_at(object target, float height, const orbit& place);
     void find_view_point();
@@ -293,10 +308,11 @@ private:
     float yaw_in_talk = 0;                 // degrees, where it came round to
     float max_dist = 15;
     float max_angle = 85;
-    float inv_offset = 0;  // degrees turned aside
-    float lerp_time = 0;   // s that this has been easing
-    float extra_view = 0;  // degrees that the lens has widened
-    float risen = 0;       // degrees that the lens has risen over her, above the pitch asked for, to keep off a wall
+    float inv_offset = 0;   // degrees turned aside
+    float lerp_time = 0;    // s that this has been easing
+    float extra_view = 0;   // degrees that the lens has widened
+    float aim_lowered = 0;  // m that the lens looks below the view point, toward her waist, eased
+    float risen = 0;        // degrees that the lens has risen over her, above the pitch asked for, to keep off a wall
     float lean = 0, lean_wanted = 0;  // degrees that the lens stands round from its heading, off a wall beside it
     // The lean off what stands before her, judged once for where she stands and the view that she stands in.
     struct walled_judgement {

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "avatar/cs_camera.h"
 #include "platform/scene/component.h"
 #include "platform/storage/image.h"
 
@@ -46,7 +47,7 @@ public:
     object pbtn_snap, pbtn_selfie, pbtn_zoom, pbtn_save, pbtn_delete;
 
 private:
-    static constexpr float wide_view = 30, narrow_view = 10;  // degrees
+    static constexpr float wide_view = cs_camera::phone_field_of_view, narrow_view = cs_camera::phone_narrowest;
 
     void turn(bool sideways);
     void show_shot(image shot);

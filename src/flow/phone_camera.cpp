@@ -42,6 +42,7 @@ void cs_phone::f_camera_btn() {
     set_opacity(phone_overlay, 0);
     set_opacity(pbtn_selfie, selfie_off_opacity);
     f_phone_cooldown();
+    if (const auto lens = camera::main()) lens->field_of_view = wide_view;
     cs_main::camera_rig()->f_phone_zoom("photo");
     if (cs_chara::behavior == companion_behavior::ufo) cs_chara::behavior = companion_behavior::follow;
 }
@@ -60,7 +61,7 @@ const bool camera_provided = (game_flow.phone_camera_off =
 
 void cs_phone::f_pcamera_disable() {
     show_shot({});
-    if (const auto lens = camera::main()) lens->field_of_view = wide_view;
+    if (const auto lens = camera::main()) lens->field_of_view = cs_camera::usual_field_of_view;
 }
 
 void cs_phone::f_selfie() {

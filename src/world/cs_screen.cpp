@@ -270,9 +270,17 @@ void cs_screen::lay_out() {
         shown[i].screen->moved_aside = moves[i];
         if (moves[i] != vec2{0}) move_by(shown[i], shown[i].screen->screen(), moves[i], seen);
     }
+    // Moved so far aside that it would hang more than two of its heights off its table, it reads as another table's:
+    // it waits, as one whose table is out of the picture does, until the view leaves it room nearer.
+    constexpr float farthest_off = 2;  // of its height
+    const auto astray = [&](const sized& each) {
+        const ui_box box = each.card.box.moved(each.screen->moved_aside);
+        const vec2 tie = each.card.tie;
+        return box.size().y > 0 && distance(glm::clamp(tie, box.low, box.high), tie) > farthest_off * box.size().y;
+    };
     for (cs_screen* each : live) {
         const auto card = std::ranges::find(shown, each, &sized::screen);
-        const bool in_sight = card != shown.end();
+        const bool in_sight = card != shown.end() && !astray(*card);
         // Seated at her own table, the stem of its screen would run down over her face: there the screen hangs over
         // its table, and that says whose it is.
         const bool over_her =

@@ -416,7 +416,7 @@ float cs_camera::talk_view_cost(const orbit& place, float wanted) const {
         usual_field_of_view * std::clamp(std::min(camera_dist_remember, roomy_distance) / place.distance, 1.0f,
                                          widest_field / usual_field_of_view);
     const outline_shown own_shown =
-        outline_in_picture(settled, from_euler(place.pitch, place.yaw, 0), field, cs_main::obj_player, own_face);
+        outline_in_picture(settled, looking_from(place), field, cs_main::obj_player, own_face);
     cost += std::max(0.0f, own_shown.share - own_share_most) * per_share;
     cost += std::max(0.0f, own_shown.cut - own_cut_most) * per_cut;
     if (bubble_before(settled, other_at)) cost += bubble_in_the_way;

@@ -41,9 +41,10 @@ struct picture_ray {
     float per_metre;
 };
 
-picture_ray ray_through(const quat& looking, int column, int columns, float up) {
+picture_ray ray_through(const quat& looking, int column, int columns, float up,
+                        float field = cs_camera::usual_field_of_view) {
     constexpr float wide_screen = 16.0f / 9;
-    const float slope = std::tan(radians(cs_camera::usual_field_of_view / 2));
+    const float slope = std::tan(radians(field / 2));
     const float across =
         (static_cast<float>(column) + 0.5f) / static_cast<float>(columns) * 2 - 1;  // of the half width
     const vec3 local{across * slope * wide_screen, up * slope, 1};
@@ -285,14 +286,14 @@ float cs_camera::crowding(const orbit& place, object used, bool by_lens, wall_be
     constexpr int columns = 20;
     constexpr float floor_like = 0.6f;  // the least upright share of a floor's or a ceiling's normal
     const vec3 lens = spot_of(place);
-    const quat looking = from_euler(place.pitch, place.yaw, 0);
+    const quat looking = judging_view(place);
     const query_filter solid{only_layers(layer::scenery, layer::seats, layer::props, layer::blocker, layer::player),
                              false};
     const std::span<const float> rows = by_lens ? std::span<const float>{heights} : std::span<const float>{&chest, 1};
     int crowded = 0;
     for (const float row : rows) {
         for (int column = 0; column < columns; ++column) {
-            const picture_ray ray = ray_through(looking, column, columns, row);
+            const picture_ray ray = ray_through(looking, column, columns, row, heading_field);
             const auto hit = raycast(lens, ray.way, (place.distance + beyond_her) * ray.per_metre, solid);
             if (!hit || std::abs(hit->normal.y) >= floor_like || hit->target.is_within(used)) continue;
             if (hit->target.is_within(cs_main::obj_player)) continue;
@@ -317,14 +318,14 @@ float cs_camera::flank(const orbit& place, object used) const {
     constexpr int columns = 20;
     constexpr float floor_like = 0.6f;
     const vec3 lens = spot_of(place);
-    const quat looking = from_euler(place.pitch, place.yaw, 0);
+    const quat looking = judging_view(place);
     const float reach = place.distance - before_her;
     if (reach <= 0) return 0;
     const query_filter solid{all_layers_but(layer::ignored_by_casts, layer::player), false};
     int near = 0;
     for (const float row : heights) {
         for (int column = 0; column < columns; ++column) {
-            const picture_ray ray = ray_through(looking, column, columns, row);
+            const picture_ray ray = ray_through(looking, column, columns, row, heading_field);
             const auto hit = raycast(lens, ray.way, reach * ray.per_metre, solid);
             if (hit && std::abs(hit->normal.y) < floor_like && hit->target.is_within(used)) ++near;
         }
@@ -346,7 +347,7 @@ float cs_camera::fronting(const orbit& place, float above) const {
     // the trellis beside the lens on the flat's terrace, in its corner by the flat.
     constexpr float facing = 0.5f;
     const vec3 lens = spot_of(place);
-    const quat looking = from_euler(place.pitch, place.yaw, 0);
+    const quat looking = judging_view(place);
     const query_filter solid{only_layers(layer::scenery, layer::seats, layer::props, layer::blocker, layer::player),
                              false};
     // Furniture that covers her from there, from her shoulders down to her knees, is faded whole by the picture, and
@@ -369,7 +370,7 @@ float cs_camera::fronting(const orbit& place, float above) const {
     float before = 0;
     for (const float row : heights) {
         for (int column = 0; column < columns; ++column) {
-            const picture_ray ray = ray_through(looking, column, columns, row);
+            const picture_ray ray = ray_through(looking, column, columns, row, heading_field);
             const float reach = (place.distance - well_before) * ray.per_metre;
             if (reach <= 0) return 0;  // a lens that near her has nothing well before her
             const auto hit = raycast(lens, ray.way, reach, solid);
@@ -391,12 +392,12 @@ float cs_camera::walled_in(const orbit& place) const {
     constexpr int columns = 20;
     constexpr float floor_like = 0.6f;
     const vec3 lens = spot_of(place);
-    const quat looking = from_euler(place.pitch, place.yaw, 0);
+    const quat looking = judging_view(place);
     const query_filter walls{only_layers(layer::scenery), false};
     int walled = 0;
     for (const float row : heights) {
         for (int column = 0; column < columns; ++column) {
-            const picture_ray ray = ray_through(looking, column, columns, row);
+            const picture_ray ray = ray_through(looking, column, columns, row, heading_field);
             const auto hit = raycast(lens, ray.way, (place.distance + beyond_her) * ray.per_metre, walls);
             if (hit && std::abs(hit->normal.y) < floor_like) ++walled;
         }
@@ -454,8 +455,8 @@ void cs_camera::keep_off_stalls() {
         if (!far_along(there)) return false;
         if (flat) return true;
         const vec3 middle = front->middle + world_up * (front->top / 2);
-        const vec3 seen = inverse(from_euler(there.pitch, there.yaw, 0)) * (middle - spot_of(there));
-        const float half_width = std::tan(radians(usual_field_of_view / 2)) * wide_screen;
+        const vec3 seen = inverse(judging_view(there)) * (middle - spot_of(there));
+        const float half_width = std::tan(radians(heading_field / 2)) * wide_screen;
         return seen.z <= 0 || std::abs(seen.x) / seen.z > half_width * towards_edge;
     };
     if (!grazes(wanted) && crowded_now <= most_crowded && !aside(wanted)) return;
@@ -537,7 +538,7 @@ float cs_camera::walled_before_her(const orbit& place) const {
     const float reach = place.distance - before_her;
     if (reach <= 0) return 0;
     const vec3 lens = spot_of(place);
-    const quat looking = from_euler(place.pitch, place.yaw, 0);
+    const quat looking = looking_from(place);
     const query_filter walls{only_layers(layer::scenery, layer::seats, layer::props), false};
     // The rays end at that depth, within the rectangle of the corners' ends.
     const auto corner = [&](int column, float row) {
@@ -568,7 +569,9 @@ void cs_camera::lean_off_walls() {
     constexpr float widest = 12;    // degrees; beyond it she stands too far aside in the picture
     constexpr float step = 2;       // degrees
     constexpr float worth = 0.2f;   // m of room that a lean short of `wanted` must gain to be taken
-    constexpr float easing = 2.5f;  // per second: slower than a turn, as it follows the wall and not the player
+    // per second: slower than a turn, as it follows the wall and not the player, but round by the time she comes
+    // alongside what it leans off
+    constexpr float easing = 5;
     const auto body = cs_main::body();
     const bool free = body && camera_target == body->self() && camera_lock == camera_mode::follow && !runner &&
                       !turned_into_wall && !using_phone() && cs_body::sit_state == posture::free &&
@@ -630,7 +633,7 @@ void cs_camera::lean_off_walls() {
         };
         const auto ghosted_at = [&](const orbit& there) {
             const vec3 lens = spot_of(there);
-            const quat looking = from_euler(there.pitch, there.yaw, 0);
+            const quat looking = looking_from(there);
             return std::ranges::any_of(
                 people, [&](const bounds& body) { return ghost_from(body, lens, looking, there.distance); });
         };
@@ -680,6 +683,7 @@ void cs_camera::lean_off_walls() {
             // lean that only began there would still be easing round as she stopped.
             constexpr float foresight = 0.6f;  // s
             const vec3 view_point = player_pos;
+            const float previous = judged ? judged->lean : 0;
             if (walking) player_pos += flattened(body->rb_comp->velocity()) * foresight;
             gather_people(spot_of(now), 2 * now.distance * std::sin(radians(widest / 2)) + looming_reach);
             place_people();
@@ -704,7 +708,15 @@ void cs_camera::lean_off_walls() {
                     if (walled <= most_walled) break;
                 }
             }
-            if (least <= most_walled || least <= walled_upright - walled_worth) lean_wanted = best;
+            if (least <= most_walled || least <= walled_upright - walled_worth) {
+                lean_wanted = best;
+            } else if (walking && previous != 0) {
+                // A lean taken a few steps back that still gains is kept, rather than eased out and back in: walking up
+                // to the fruit, the least lean that cleared the pier changed at every judgement, and the lens, easing
+                // between them, never got round.
+                const float kept = walled_at(previous);
+                if (kept < 1 && kept <= walled_upright - walled_worth / 2) lean_wanted = previous;
+            }
             player_pos = view_point;
             walled_judged = walled_judgement{player_pos, now.pitch, now.yaw, now.distance, lean_wanted};
         }
@@ -730,7 +742,7 @@ float cs_camera::lean_toward_front() const {
     const vec3 middle = front->middle + world_up * (front->top / 2);
     // Judged where the view settles, as it may still be coming round.
     const orbit settled{camera_y_target, camera_x_target, camera_dist_target};
-    const quat looking = from_euler(settled.pitch, settled.yaw, 0);
+    const quat looking = looking_from(settled);
     // Where in the view from the lens leaning that far: across the picture, in half widths from its middle, and how
     // far ahead of the lens.
     const auto seen_from = [&](vec3 place, float leaning) {

@@ -13,7 +13,10 @@ namespace talvik {
 namespace {
 
 constexpr float wide_screen = 16.0f / 9;
-constexpr float eye_level = 1.5f;     // m, at full height
+constexpr float eye_level = 1.5f;  // m, at full height
+// m, at full height: the lens behind one on her feet looks at her waist, not her eyes, and so shows her from head to
+// feet and the floor round them.
+constexpr float waist_level = 0.9f;
 constexpr float chest_level = 1.25f;  // m
 constexpr float personal_space = 3;   // m
 constexpr float over_the_back = 26;   // degrees; somebody who lies flat is seen from above, not along her legs
@@ -85,6 +88,10 @@ bool cs_camera::using_phone() {
     return is_any(cs_main::gui_state, "phone_zoom", "phone_selfie");
 }
 
+void cs_camera::on_start() {
+    set_field_of_view(usual_field_of_view);
+}
+
 void cs_camera::on_after_animation() {
     if (fitted_screen != input::screen_size()) f_set_ratio();
     read_presses();
@@ -137,6 +144,36 @@ void cs_camera::on_after_animation() {
     if (camera_lock == camera_mode::kiss) frame_kiss();
 }
 
+// Only the usual view behind her as she walks or stands, out of an event game, which frames its own course from her
+// eyes (lowered, the race's finish rose up the picture under its clock), and not once a drag has turned it, where its
+// middle is what the user looks at, until she walks on: sitting, lying, talks, screens, a raised gun, the phone and a
+// race keep their own aim, at the view point.
+// Nor while she stands at a thing that she uses, a counter, a cooker, a board or a wardrobe: its bubble floats over it
+// before her, and lowered to her waist the picture raised her head up to it, where the bubble read as pinned to her
+// and was drawn faint.
+bool cs_camera::lowers_aim() const {
+    return camera_lock == camera_mode::follow && camera_target && camera_target == cs_main::obj_player &&
+           cs_body::sit_state == posture::free && !using_phone() && camera_angled == side_offset::none && !runner &&
+           cs_main::vr == event_game::none && !talk_in_view() && !dragged_away && !thing_used();
+}
+
+// A lens that a wall holds near, or that the user brought in, looks down little more than it would at her eyes, not
+// onto the floor past her: the aim drops less, and much less as she is near, where the zoom shows her head and
+// shoulders. Lowered by a drag to look along the ground or up past her, it drops none, as she looks up at the sky.
+float cs_camera::aim_tilt(const orbit& place) const {
+    if (aim_lowered <= 0) return 0;
+    const float pitch = radians(place.pitch);
+    const float looking_up = std::clamp(place.pitch / first_view_pitch, 0.0f, 1.0f);
+    const float near = std::min(place.distance / roomy_distance, 1.0f);
+    const float drop = aim_lowered * near * near * looking_up;
+    const float down = place.distance * std::sin(pitch) + drop, along = place.distance * std::cos(pitch);
+    return degrees(std::atan2(down, along)) - place.pitch;
+}
+
+quat cs_camera::looking_from(const orbit& place) const {
+    return from_euler(place.pitch + aim_tilt(place), place.yaw, 0);
+}
+
 vec3 cs_camera::spot_of(const orbit& place) const {
     return player_pos + from_euler(place.pitch, place.yaw + place.lean, 0) * vec3{0, 0, -place.distance};
 }
@@ -163,6 +200,8 @@ void cs_camera::find_view_point() {
 void cs_camera::ease() {
     if (std::abs(current_height - target_height) >= 0.01f)
         current_height = lerp(current_height, target_height, 5 * frame_time);
+    const float lowered = lowers_aim() ? eye_level - waist_level : 0;
+    aim_lowered = std::abs(aim_lowered - lowered) < 0.005f ? lowered : lerp(aim_lowered, lowered, 5 * frame_time);
     camera_x_target = std::fmod(camera_x_target, 360.0f);
     // Let go by a thick wall, the lens eases back out to its nearest, though a wall nearer her than that, which it
     // looks through, holds the way in: turned round from her shoulder to her face, it stayed a hand before her face.
@@ -202,10 +241,13 @@ void cs_camera::place_on_orbit() {
         place.lean = lean;
     }
     place.lean += over_shoulder(place);
-    self().set_pose(spot_of(place), from_euler(place.pitch, place.yaw + inv_offset, 0));
+    const float tilt = aim_tilt(place);
+    self().set_pose(spot_of(place), from_euler(place.pitch + tilt, place.yaw + inv_offset, 0));
+    // What the line of sight keeps clear is the way to where the lens looks, her waist or the view point.
+    const float to_aim = place.distance * std::cos(radians(place.pitch)) / std::cos(radians(place.pitch + tilt));
     // At the crane it looks in through the glass at the claw, which crosses the line of sight and must never be faded
     // as a thing in the way, nor the case with it.
-    sibling<camera>()->subject_distance = cs_main::gui_state == "ufo" ? 0 : place.distance;
+    sibling<camera>()->subject_distance = cs_main::gui_state == "ufo" ? 0 : to_aim;
     sibling<camera>()->subject_bearing = place.lean - inv_offset;
 }
 
@@ -262,6 +304,7 @@ void cs_camera::f_cam_start() {
     camera_dist_current = camera_dist_target = camera_dist_remember;
     lean = lean_wanted = 0;
     current_height = target_height = default_height;
+    aim_lowered = lowers_aim() ? eye_level - waist_level : 0;
     find_view_point();
     // One who sits on a sofa or a bench is seen from before it: behind it, its back would fill the foot of the picture.
     const bool on_a_seat = camera_target == cs_main::obj_player && cs_body::sit_state == posture::seated;

@@ -178,7 +178,8 @@ void cs_camera::turn_details(vec2 turn) {
 }
 
 void cs_camera::turn_phone(vec2 turn, float zoom_amount) {
-    set_field_of_view(std::clamp(sibling<camera>()->field_of_view - 5 * zoom_amount, 10.0f, usual_field_of_view));
+    set_field_of_view(
+        std::clamp(sibling<camera>()->field_of_view - 5 * zoom_amount, phone_narrowest, phone_field_of_view));
     if (turn == vec2{}) return;
     camera_x_target += 5 * turn.x;
     camera_y_target = std::clamp(camera_y_target - 3 * turn.y, -35.0f, 65.0f);
