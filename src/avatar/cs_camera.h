@@ -183,6 +183,8 @@ private:
     void turn_details(vec2 turn);
     void turn_phone(vec2 turn, float zoom_amount);
     bool steer();
+    // By touch, where she stops offered a seat that she walked up to, the view comes round and down to show it.
+    void show_seat_come_to();
 
     // obstacles.cpp
     // How far from the view point the way to that place is blocked, within `reach`.
@@ -350,6 +352,13 @@ private:
     float raised_over_bed = 0;             // degrees that the day's first view rose over her bed
     bool stepping_off = false;             // the step that she takes off a bed, on her feet
     std::optional<float> turn_on_rising;   // degrees of yaw that the view comes round to once the way is clear
+
+    // The seat that she came up to by touch.
+    object seat_shown;          // its point, that the lens last came round to show
+    bool came_walking = false;  // she has walked, on her feet, since then
+    // Degrees of pitch that the lens looked down from before it came round there, and the pitch that it set.
+    std::optional<float> pitch_before_seat;
+    float seat_pitch_set = 0;
 };
 
 }  // namespace talvik

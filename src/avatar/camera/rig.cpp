@@ -113,6 +113,7 @@ void cs_camera::on_after_animation() {
     if (camera_lock == camera_mode::follow && (!mouse_rb_active || looks_about)) keep_pitch_under_ceiling();
     rise_over_wall();
     keep_off_stalls();
+    show_seat_come_to();
     lean_off_walls();
     frame_seated();
     ease_from_crowding();

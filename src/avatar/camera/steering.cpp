@@ -1,5 +1,7 @@
+#include <cmath>
 #include <vector>
 
+#include "avatar/character/seats.h"
 #include "avatar/cs_body.h"
 #include "avatar/cs_camera.h"
 #include "platform/input/input.h"
@@ -7,6 +9,7 @@
 #include "platform/render/camera.h"
 #include "platform/ui/pointer.h"
 #include "state/cs_main.h"
+#include "world/cs_action.h"
 
 namespace talvik {
 namespace {
@@ -187,6 +190,58 @@ void cs_camera::turn_phone(vec2 turn, float zoom_amount) {
     const float facing_her = cs_main::obj_player.euler().y - 180;
     camera_x_target = facing_her + std::clamp(delta_angle(facing_her, camera_x_target), -20.0f, 10.0f);
     camera_y_target = std::clamp(camera_y_target, -15.0f, 20.0f);
+}
+
+// By touch, a seat is taken by tapping its hand, and the player looks for the seat in the picture: come up to a bench
+// by the stick along the path, the view behind her still looked up the path, and showed the bench as a sliver at the
+// picture's foot, or not at all. As she stops there, offered it, the view comes round, once for each seat, to show it
+// beyond her and aside of her body, as it shows a stray at her feet, and looks down to it. It comes round to the side
+// that sees the seat's front, where she will sit, and to the other where a wall stands behind her there. Only for one
+// that she walked up to: got up from a seat, still offered it, she is seen with the room, not turned back to it.
+void cs_camera::show_seat_come_to() {
+    const auto body = cs_main::body();
+    if (!body || cs_body::sit_state != posture::free) came_walking = false;
+    if (body && body->stick_deflected()) came_walking = true;
+    // Walking on, she is seen again from the height that she walked by, unless something else has set it since.
+    if (pitch_before_seat && came_walking) {
+        if (camera_y_target == seat_pitch_set) camera_y_target = *pitch_before_seat;
+        pitch_before_seat.reset();
+    }
+    const object point = cs_body::action_trigger;
+    const auto use = point ? point.get<cs_action>() : nullptr;
+    if (!use || use->action != "sit" || !is_seat_volume(point.parent())) {
+        seat_shown = {};
+        return;
+    }
+    if (!cs_main::mobile || point == seat_shown || !came_walking || camera_target != body->self() ||
+        camera_lock != camera_mode::follow || runner || mouse_rb_active || body->stick_deflected() ||
+        cs_main::gui_state != "none" || talk_in_view())
+        return;
+    seat_shown = point;
+    came_walking = false;
+    constexpr float seat_pitch = 12;      // degrees: with the lens lowered to her waist, down to a seat a step off
+    constexpr float her_breadth = 0.55f;  // m each side of her middle that her body hides from the lens
+    constexpr float margin = 1.4f;        // of her breadth
+    const vec3 her = cs_main::obj_player.position(), seat = point.position();
+    const vec3 toward = flattened(seat - her);
+    const float apart = length(toward);
+    if (apart < 1e-3f) return;
+    const float bearing = degrees(std::atan2(toward.x, toward.z));
+    const float aside =
+        std::clamp(degrees(std::asin(std::min(1.0f, margin * her_breadth / apart))), look_toward_aside, 50.0f);
+    // The seat's front faces its +Z: the lens sees it from the side whose way of looking runs most against that.
+    const vec3 front = flattened(point.parent().forward());
+    const auto against_front = [&](float yaw) { return -dot(from_euler(0, yaw, 0) * world_forward, front); };
+    float first = bearing + aside, second = bearing - aside;
+    if (against_front(second) > against_front(first)) std::swap(first, second);
+    for (const float yaw : {first, second}) {
+        const orbit place{std::max(camera_y_target, seat_pitch), yaw, camera_dist_target};
+        if (obstacle_before(place)) continue;
+        if (place.pitch != camera_y_target) pitch_before_seat = camera_y_target;
+        camera_y_target = seat_pitch_set = place.pitch;
+        camera_x_target = place.yaw;
+        return;
+    }
 }
 
 }  // namespace talvik

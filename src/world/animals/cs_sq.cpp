@@ -246,12 +246,12 @@ void cs_sq::check_player_once() {
     if (agent) agent->speed = calm_speed;
 }
 
-// Out of the picture while it runs, or hidden at its edge, it brings the view round behind her towards the end of its
-// flight: the following view swings as she walks sideways after it, and one who chases it would lose it. Not while she
-// is turning the view herself, nor once she has turned it away and stands there, until she walks again: the view would
-// fight her, brought back round in every second while she looks at something else. Nor while she stands at a stall
-// that the view has come round to show: one that fled as she came up to it would turn the stall's own side into the
-// picture.
+// Out of the picture while it runs, hidden at its edge, or running to a stop outside it, it brings the view round
+// behind her towards the end of its flight: the following view swings as she walks sideways after it, and one who
+// chases it would lose it. Not while she is turning the view herself, nor once she has turned it away and stands there,
+// until she walks again: the view would fight her, brought back round in every second while she looks at something
+// else. Nor while she stands at a stall that the view has come round to show: one that fled as she came up to it would
+// turn the stall's own side into the picture.
 void cs_sq::follow_flight() {
     constexpr float middle = 0.15f;   // m over its feet
     constexpr float lost_beyond = 3;  // m from her: nearer, it is at her feet or about to run into the picture
@@ -271,12 +271,18 @@ void cs_sq::follow_flight() {
     if (length(going) > walking && length(facing) > 1e-3f &&
         dot(normalized(facing), normalized(flattened(here - player.position()))) < after)
         return;
-    // At the picture's very edge, or under the buttons along its foot, it is as good as out of it.
-    constexpr float edge = 0.05f;  // of the picture
-    const vec3 at = lens->world_to_viewport(here + vec3{0, middle, 0});
-    const bool framed = at.z > 0 && at.x > edge && at.x < 1 - edge && at.y > edge && at.y < 1 - edge;
-    if (framed && !under_controls(*lens, here + vec3{0, middle, 0})) return;
+    // At the picture's very edge, or under the buttons along its foot, it is as good as out of it. Where its flight
+    // ends, it stands still, and that must lie well inside: the view that shows the ground round her feet shows one
+    // that runs across it in the middle of the picture, not at its foot, and it came to a stop at the picture's side,
+    // where it walked on out.
+    constexpr float edge = 0.05f, stop_edge = 0.1f;  // of the picture
+    const auto framed = [&](vec3 point, float margin) {
+        const vec3 at = lens->world_to_viewport(point + vec3{0, middle, 0});
+        return at.z > 0 && at.x > margin && at.x < 1 - margin && at.y > margin && at.y < 1 - margin &&
+               !under_controls(*lens, point + vec3{0, middle, 0});
+    };
     const auto goal = agent ? agent->destination() : std::nullopt;
+    if (framed(here, edge) && (!goal || framed(*goal, stop_edge))) return;
     rig->f_look_toward(goal ? *goal : here);
 }
 
