@@ -1,6 +1,7 @@
 #include "platform/physics/wheel_collider.h"
 
-#include <cstring>
+#include <bit>
+#include <cstdint>
 
 #include "platform/physics/detail/world.h"
 #include "platform/scene/declare.h"
@@ -24,8 +25,12 @@ std::optional<cast_hit> find_ground(const body_state& body, const ray& down, flo
     return nearest;
 }
 
-bool same_bits(const auto& first, const auto& second) {
-    return std::memcmp(&first, &second, sizeof(first)) == 0;
+bool same_bits(float first, float second) {
+    return std::bit_cast<uint32_t>(first) == std::bit_cast<uint32_t>(second);
+}
+
+bool same_bits(vec3 first, vec3 second) {
+    return same_bits(first.x, second.x) && same_bits(first.y, second.y) && same_bits(first.z, second.z);
 }
 
 }  // namespace

@@ -29,14 +29,13 @@ bool tell_one_side(const collider& own, const collider& other, trigger_notice no
 
 // Notes in the meeting when a stay came to no handler of its own on either side, which `component_changes` alone
 // could change: the later stays would come to the same, which do nothing.
-void tell_both_sides(trigger_meeting& meeting, trigger_notice notice) {
+void tell_both_sides(trigger_meeting& meeting, trigger_notice notice, bool stay = false) {
     const auto& [first, second] = meeting.sides;
     meeting.unheard_at = 0;
     if (!first || !second || !first->live() || !second->live()) return;
     const uint64_t now = component_changes() + 1;
     const bool first_heard = tell_one_side(*first, *second, notice);
     const bool second_heard = tell_one_side(*second, *first, notice);
-    const bool stay = notice == &physics_listener::on_trigger_stay;
     if (stay && !first_heard && !second_heard && component_changes() + 1 == now) meeting.unheard_at = now;
 }
 
@@ -219,7 +218,8 @@ void physics_world::tell_triggers() {
         }
         // Found again by a mover that was looked at, it is the same meeting.
         meeting.unheard_at = was->unheard_at;
-        if (meeting.unheard_at != component_changes() + 1) tell_both_sides(meeting, &physics_listener::on_trigger_stay);
+        if (meeting.unheard_at != component_changes() + 1)
+            tell_both_sides(meeting, &physics_listener::on_trigger_stay, true);
     }
 }
 
